@@ -1,0 +1,103 @@
+#include "VorlenkCore/Ordering/LexoRank.h"
+
+#include "VorlenkCore/Ordering/RankError.h"
+
+#include <QJsonValue>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+using namespace vorlenk;
+
+namespace {
+
+struct ValidationCase {
+    std::optional<QString> input;
+    std::optional<QString> expected; // normalised text, or none when rejected
+};
+
+QString digitsOf(int count, QChar digit) {
+    return QString(count, digit);
+}
+
+} // namespace
+
+TEST(LexoRankTest, ValidatesAndNormalises) {
+    const QString longest = QStringLiteral("0|") + digitsOf(252, u'a') + u'1';
+    const std::vector<ValidationCase> cases{
+        {QStringLiteral("0|a"), QStringLiteral("0|a")},
+        {QStringLiteral("0|a00"), QStringLiteral("0|a")},
+        {QStringLiteral("2|z9"), QStringLiteral("2|z9")},
+        {QStringLiteral("1|0001"), QStringLiteral("1|0001")},
+        {longest, longest},
+        {longest + digitsOf(40, u'0'), longest},
+        {std::nullopt, std::nullopt},
+        {QString(), std::nullopt},
+        {QStringLiteral("0"), std::nullopt},
+        {QStringLiteral("0|"), std::nullopt},
+        {QStringLiteral("0|0"), std::nullopt},
+        {QStringLiteral("0|000"), std::nullopt},
+        {QStringLiteral("3|a"), std::nullopt},
+        {QStringLiteral("0|A"), std::nullopt},
+        {QStringLiteral("0a|b"), std::nullopt},
+        {QStringLiteral("0||a"), std::nullopt},
+        {QStringLiteral(" 0|a"), std::nullopt},
+        {QStringLiteral("0|a "), std::nullopt},
+        {QStringLiteral("0|-a"), std::nullopt},
+        {QStringLiteral("0|\u00e9"), std::nullopt},
+        {QStringLiteral("0|") + digitsOf(253, u'a') + u'1', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto rank = LexoRank::fromRaw(c.input);
+        ASSERT_EQ(rank.has_value(), c.expected.has_value()) << c.input.value_or("<none>").toStdString();
+        if (rank) {
+            EXPECT_EQ(rank->rawValue, *c.expected);
+        }
+    }
+}
+
+TEST(LexoRankTest, EqualAfterNormalisationHashAlike) {
+    const auto a = LexoRank::fromRaw(QStringLiteral("0|a"));
+    const auto a0 = LexoRank::fromRaw(QStringLiteral("0|a0"));
+    ASSERT_TRUE(a && a0);
+    EXPECT_EQ(*a, *a0);
+    EXPECT_EQ(qHash(*a), qHash(*a0));
+    EXPECT_EQ(std::hash<LexoRank>{}(*a), std::hash<LexoRank>{}(*a0));
+}
+
+TEST(LexoRankTest, OrdersByBytesPrefixFirstAndBucketFirst) {
+    const auto r = [](const char* text) { return *LexoRank::fromRaw(QString::fromLatin1(text)); };
+    EXPECT_LT(r("0|zzzz"), r("1|0001"));
+    EXPECT_LT(r("0|a"), r("0|a1"));
+    EXPECT_LT(r("0|a1"), r("0|b"));
+    EXPECT_LT(r("0|9"), r("0|a"));
+    EXPECT_GE(r("0|b"), r("0|b"));
+    EXPECT_GT(r("2|0001"), r("1|z"));
+    EXPECT_EQ(r("1|a").bucket(), RankBucket::one);
+    EXPECT_EQ(r("1|a").digits(), u"a");
+}
+
+TEST(LexoRankTest, CompareSortsAbsentLast) {
+    const std::optional<LexoRank> none;
+    const auto a = LexoRank::fromRaw(QStringLiteral("0|a"));
+    const auto b = LexoRank::fromRaw(QStringLiteral("0|b"));
+    EXPECT_EQ(LexoRank::compare(none, none), 0);
+    EXPECT_EQ(LexoRank::compare(none, a), 1);
+    EXPECT_EQ(LexoRank::compare(a, none), -1);
+    EXPECT_EQ(LexoRank::compare(a, a), 0);
+    EXPECT_EQ(LexoRank::compare(a, b), -1);
+    EXPECT_EQ(LexoRank::compare(b, a), 1);
+}
+
+TEST(LexoRankTest, JsonRoundTripValidates) {
+    EXPECT_EQ(LexoRank::fromJson(QJsonValue(QStringLiteral("0|b0"))).rawValue, QStringLiteral("0|b"));
+    EXPECT_EQ(LexoRank::fromJson(LexoRank{QStringLiteral("1|x")}.toJson()).rawValue, QStringLiteral("1|x"));
+    try {
+        LexoRank::fromJson(QJsonValue(QStringLiteral("0|B")));
+        FAIL() << "decoded a malformed rank";
+    } catch (const RankError& error) {
+        EXPECT_EQ(error.code, RankError::Code::invalidRank);
+        EXPECT_EQ(error.message, QStringLiteral("Not a rank: 0|B"));
+    }
+    EXPECT_THROW(LexoRank::fromJson(QJsonValue(3)), RankError);
+}
