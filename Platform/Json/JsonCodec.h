@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Platform/Json/CanonicalJson.h"
+#include "Platform/Json/JsonError.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// How one value type is written to and read from JSON. Types specialise it next to their own
+// declaration; decode throws JsonError naming the path it was given.
+template <class T> struct JsonCodec;
+
+template <> struct JsonCodec<QString> {
+    static QJsonValue encode(const QString& value) { return value; }
+    static QString decode(const QJsonValue& json, const QString& path) {
+        if (!json.isString()) {
+            throw JsonError::wrongType(path, QStringLiteral("a string"));
+        }
+        return json.toString();
+    }
+};
+
+template <> struct JsonCodec<bool> {
+    static QJsonValue encode(bool value) { return value; }
+    static bool decode(const QJsonValue& json, const QString& path) {
+        if (!json.isBool()) {
+            throw JsonError::wrongType(path, QStringLiteral("a boolean"));
+        }
+        return json.toBool();
+    }
+};
+
+template <> struct JsonCodec<qint64> {
+    static QJsonValue encode(qint64 value) { return value; }
+    static qint64 decode(const QJsonValue& json, const QString& path) {
+        if (CanonicalJson::holdsInteger(json)) {
+            return json.toInteger();
+        }
+        const double number = json.toDouble();
+        // A whole number written in float form still names an integer; 2^63 itself does not fit.
+        if (json.isDouble() && std::trunc(number) == number && number >= -9223372036854775808.0 &&
+            number < 9223372036854775808.0) {
+            return static_cast<qint64>(number);
+        }
+        throw JsonError::wrongType(path, QStringLiteral("an integer"));
+    }
+};
+
+template <> struct JsonCodec<double> {
+    static QJsonValue encode(double value) { return value; }
+    static double decode(const QJsonValue& json, const QString& path) {
+        if (!json.isDouble()) {
+            throw JsonError::wrongType(path, QStringLiteral("a number"));
+        }
+        return json.toDouble();
+    }
+};
+
+template <class T> struct JsonCodec<std::vector<T>> {
+    static QJsonValue encode(const std::vector<T>& values) {
+        QJsonArray array;
+        for (const T& value : values) {
+            array.append(JsonCodec<T>::encode(value));
+        }
+        return array;
+    }
+    static std::vector<T> decode(const QJsonValue& json, const QString& path) {
+        if (!json.isArray()) {
+            throw JsonError::wrongType(path, QStringLiteral("an array"));
+        }
+        const QJsonArray array = json.toArray();
+        std::vector<T> values;
+        values.reserve(array.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            values.push_back(JsonCodec<T>::decode(array.at(i), jsonPath(path, i)));
+        }
+        return values;
+    }
+};
+
+// Reads a required member: a missing key or null fails with JsonError::Kind::missingKey.
+template <class T> T jsonRequired(const QJsonObject& object, const QString& key, const QString& parent = {}) {
+    const QJsonValue json = object.value(key);
+    if (json.isUndefined() || json.isNull()) {
+        throw JsonError::missingKey(jsonPath(parent, key));
+    }
+    return JsonCodec<T>::decode(json, jsonPath(parent, key));
+}
+
+// Reads an optional member: a missing key or null reads as absent; a present value must decode.
+template <class T>
+std::optional<T> jsonOptional(const QJsonObject& object, const QString& key, const QString& parent = {}) {
+    const QJsonValue json = object.value(key);
+    if (json.isUndefined() || json.isNull()) {
+        return std::nullopt;
+    }
+    return JsonCodec<T>::decode(json, jsonPath(parent, key));
+}
+
+template <class T> void jsonPut(QJsonObject& object, const QString& key, const T& value) {
+    object.insert(key, JsonCodec<T>::encode(value));
+}
+
+// An absent optional leaves the key out.
+template <class T> void jsonPut(QJsonObject& object, const QString& key, const std::optional<T>& value) {
+    if (value) {
+        object.insert(key, JsonCodec<T>::encode(*value));
+    }
+}
+
+} // namespace vorlenk
