@@ -1,0 +1,95 @@
+#include "VorlenkCore/Database/APIEnvironment.h"
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+
+namespace vorlenk {
+
+QString toRaw(APIEnvironment environment) {
+    switch (environment) {
+    case APIEnvironment::prod:
+        return QStringLiteral("prod");
+    case APIEnvironment::qa:
+        return QStringLiteral("qa");
+    case APIEnvironment::dev:
+        return QStringLiteral("dev");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+std::optional<APIEnvironment> apiEnvironmentFromRaw(QStringView raw) {
+    for (const auto environment : allAPIEnvironments) {
+        if (raw == toRaw(environment))
+            return environment;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<APIEnvironment> fromArguments(const QStringList& arguments) {
+    static const QString separate = QStringLiteral("--env");
+    static const QString joined = QStringLiteral("--env=");
+    qsizetype index = 0;
+    while (index < arguments.size()) {
+        const QString& argument = arguments[index];
+        if (argument == separate && index + 1 < arguments.size()) {
+            if (const auto match = apiEnvironmentFromRaw(arguments[index + 1]))
+                return match;
+            // The unmatched value belongs to "--env" and is never read as an option itself.
+            index += 2;
+            continue;
+        }
+        if (argument.startsWith(joined)) {
+            if (const auto match = apiEnvironmentFromRaw(QStringView(argument).mid(joined.size())))
+                return match;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+APIEnvironment resolveAPIEnvironment(const QStringList& arguments, const QHash<QString, QString>& environment,
+                                     const QVariantMap& info) {
+    if (const auto match = fromArguments(arguments))
+        return *match;
+    if (const auto variable = environment.constFind(QString::fromLatin1(apiEnvironmentVariable));
+        variable != environment.constEnd()) {
+        if (const auto match = apiEnvironmentFromRaw(*variable))
+            return *match;
+    }
+    // A bundle value that names no environment means production; it does not fall through.
+    const QVariant value = info.value(QString::fromLatin1(apiEnvironmentInfoKey));
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text == QLatin1String("dev"))
+            return APIEnvironment::dev;
+        if (text == QLatin1String("qa"))
+            return APIEnvironment::qa;
+    }
+    return APIEnvironment::prod;
+}
+
+QVariantMap builtInAPIEnvironmentInfo() {
+#ifdef VORLENK_API_ENVIRONMENT
+    return {{QString::fromLatin1(apiEnvironmentInfoKey), QStringLiteral(VORLENK_API_ENVIRONMENT)}};
+#else
+    return {};
+#endif
+}
+
+APIEnvironment resolveAPIEnvironmentFromProcess(const QVariantMap& info) {
+    QHash<QString, QString> environment;
+    const QProcessEnvironment process = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : process.keys())
+        environment.insert(key, process.value(key));
+    // Before the application object exists there are no parsed arguments to ask for.
+    const QStringList arguments =
+        QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList{};
+    return resolveAPIEnvironment(arguments, environment, info);
+}
+
+} // namespace vorlenk
