@@ -1,0 +1,166 @@
+#include "Platform/Database/Connection.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace vorlenk {
+
+Connection::Connection(const QString& path, Mode mode, int busyTimeoutMs) : path_(path) {
+    int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+    switch (mode) {
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case Mode::Memory:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY;
+        break;
+    }
+    const QByteArray name = mode == Mode::Memory ? QByteArray(":memory:") : path.toUtf8();
+    const int code = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const QString message =
+            db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw DatabaseError(code & 0xff, extended, message, {}, path);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    Statement::installAuthorizer(db_, authorizer_);
+    sqlite3_update_hook(db_, &Connection::onUpdate, this);
+}
+
+Connection::~Connection() {
+    cache_.clear();
+    sqlite3_close_v2(db_);
+}
+
+void Connection::onUpdate(void* user, int, const char*, const char* table, long long) {
+    auto* self = static_cast<Connection*>(user);
+    // Rows of one table usually change in runs: skip the set insert while the table stays the same.
+    if (self->lastChangedTable_ == table)
+        return;
+    self->lastChangedTable_ = table;
+    self->changedTables_.insert(QString::fromUtf8(table));
+}
+
+Connection::Run::Run(Connection& connection, const QString& sql, const StatementArguments& arguments) {
+    auto it = connection.cache_.find(sql);
+    if (it == connection.cache_.end())
+        it = connection.cache_.insert(
+            sql, std::make_shared<Statement>(connection.db_, connection.authorizer_, sql, connection.path_));
+    statement_ = it->get();
+    if (statement_->isEmpty())
+        throw DatabaseError(SQLITE_MISUSE, SQLITE_MISUSE, QStringLiteral("empty statement"), sql,
+                            connection.path_);
+    if (statement_->inUse) {
+        // The same query re-entered from inside its own loop: give it a statement of its own.
+        uncached_ =
+            std::make_unique<Statement>(connection.db_, connection.authorizer_, sql, connection.path_);
+        statement_ = uncached_.get();
+    }
+    statement_->inUse = true;
+    if (connection.readRegion_)
+        connection.readRegion_->insert(statement_->readTables().begin(), statement_->readTables().end());
+    connection.lastChangedTable_.clear();
+    try {
+        statement_->bind(arguments);
+    } catch (...) {
+        statement_->reset();
+        statement_->inUse = false;
+        throw;
+    }
+}
+
+Connection::Run::~Run() {
+    statement_->reset();
+    statement_->inUse = false;
+}
+
+void Connection::execute(const QString& sql, const StatementArguments& arguments) {
+    Run run(*this, sql, arguments);
+    while (run.statement().step()) {
+    }
+}
+
+void Connection::executeScript(const QString& sql) {
+    QString rest = sql;
+    while (!rest.trimmed().isEmpty()) {
+        QString tail;
+        Statement statement(db_, authorizer_, rest, path_, &tail);
+        lastChangedTable_.clear();
+        if (!statement.isEmpty()) {
+            while (statement.step()) {
+            }
+        }
+        rest = tail;
+    }
+}
+
+DatabaseValue Connection::fetchValue(const QString& sql, const StatementArguments& arguments) {
+    return fetchOne<DatabaseValue>(sql, arguments, [](const Row& row) { return row.value(0); })
+        .value_or(DatabaseValue());
+}
+
+bool Connection::tableExists(const QString& table) {
+    return !fetchValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                       {table})
+                .isNull();
+}
+
+std::vector<ColumnInfo> Connection::columns(const QString& table) {
+    auto result = fetchAll<ColumnInfo>(
+        QStringLiteral(
+            "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
+        {table}, [](const Row& row) {
+            return ColumnInfo{row.get<QString>(0), row.get<QString>(1), row.get<bool>(2),
+                              row.isNull(3) ? std::nullopt : std::optional(row.value(3).debugDescription()),
+                              row.get<int>(4)};
+        });
+    for (auto& column : result)
+        if (column.defaultValue && column.defaultValue->startsWith(QLatin1Char('\'')))
+            column.defaultValue = column.defaultValue->mid(1, column.defaultValue->size() - 2);
+    if (result.empty())
+        throw DatabaseError(SQLITE_ERROR, SQLITE_ERROR, QStringLiteral("no such table: %1").arg(table), {},
+                            path_);
+    return result;
+}
+
+qint64 Connection::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Connection::changes() const {
+    return sqlite3_changes(db_);
+}
+
+bool Connection::isInsideTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+QString Connection::beginSavepoint() {
+    const QString name = QStringLiteral("vorlenk_savepoint_%1").arg(++savepointCounter_);
+    execute(QStringLiteral("SAVEPOINT ") + name);
+    savepointTables_.push_back(changedTables_);
+    return name;
+}
+
+void Connection::releaseSavepoint(const QString& name) {
+    execute(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    savepointTables_.pop_back();
+}
+
+void Connection::rollbackSavepoint(const QString& name) {
+    execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    execute(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    // What the rolled-back part wrote is no longer a change of this transaction.
+    changedTables_ = std::move(savepointTables_.back());
+    savepointTables_.pop_back();
+    lastChangedTable_.clear();
+}
+
+} // namespace vorlenk

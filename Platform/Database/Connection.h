@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Platform/Database/ColumnInfo.h"
+#include "Platform/Database/DatabaseError.h"
+#include "Platform/Database/Row.h"
+#include "Platform/Database/Statement.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace vorlenk {
+
+using TableSet = std::set<QString>;
+
+// One SQLite connection. Statements are prepared once and cached; every value reaches SQLite as a bound
+// argument. Not thread-safe: the pool hands a connection to one thread at a time.
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Memory };
+
+    Connection(const QString& path, Mode mode, int busyTimeoutMs);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    void execute(const QString& sql, const StatementArguments& arguments = {});
+    // Runs several statements separated by semicolons, without arguments.
+    void executeScript(const QString& sql);
+
+    template <typename F> void forEach(const QString& sql, const StatementArguments& arguments, F&& onRow) {
+        Run run(*this, sql, arguments);
+        const Row row(run.statement());
+        while (run.statement().step())
+            onRow(row);
+    }
+    template <typename T, typename F>
+    std::vector<T> fetchAll(const QString& sql, const StatementArguments& arguments, F&& decode) {
+        std::vector<T> result;
+        forEach(sql, arguments, [&](const Row& row) { result.push_back(decode(row)); });
+        return result;
+    }
+    template <typename T, typename F>
+    std::optional<T> fetchOne(const QString& sql, const StatementArguments& arguments, F&& decode) {
+        Run run(*this, sql, arguments);
+        if (!run.statement().step())
+            return std::nullopt;
+        return decode(Row(run.statement()));
+    }
+    // The first column of the first row; NULL when there is no row.
+    DatabaseValue fetchValue(const QString& sql, const StatementArguments& arguments = {});
+
+    bool tableExists(const QString& table);
+    std::vector<ColumnInfo> columns(const QString& table);
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    bool isInsideTransaction() const;
+
+    // Runs `body` inside a savepoint: released when it returns, rolled back when it throws (the error is
+    // passed on), leaving the enclosing transaction as it was before the savepoint.
+    template <typename F> decltype(auto) inSavepoint(F&& body) {
+        const QString name = beginSavepoint();
+        try {
+            if constexpr (std::is_void_v<decltype(body())>) {
+                body();
+                releaseSavepoint(name);
+            } else {
+                decltype(auto) result = body();
+                releaseSavepoint(name);
+                return result;
+            }
+        } catch (...) {
+            rollbackSavepoint(name);
+            throw;
+        }
+    }
+
+    // Tables written since the current transaction began (committed or not yet).
+    const TableSet& changedTables() const { return changedTables_; }
+    void clearChangedTables() { changedTables_.clear(); }
+
+    // While a tracking region is open, every statement run adds the tables it reads to it.
+    void beginReadTracking(TableSet* region) { readRegion_ = region; }
+    void endReadTracking() { readRegion_ = nullptr; }
+
+private:
+    // A cached statement in use, with its arguments bound; resets it when done.
+    class Run {
+    public:
+        Run(Connection& connection, const QString& sql, const StatementArguments& arguments);
+        ~Run();
+        Statement& statement() { return *statement_; }
+
+    private:
+        Statement* statement_;
+        std::unique_ptr<Statement> uncached_;
+    };
+
+    static void onUpdate(void* user, int operation, const char* database, const char* table, long long rowid);
+
+    QString beginSavepoint();
+    void releaseSavepoint(const QString& name);
+    void rollbackSavepoint(const QString& name);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    AuthorizerSlot authorizer_;
+    QHash<QString, std::shared_ptr<Statement>> cache_;
+    TableSet changedTables_;
+    std::string lastChangedTable_;
+    std::vector<TableSet> savepointTables_;
+    TableSet* readRegion_ = nullptr;
+    int savepointCounter_ = 0;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,136 @@
+#include "Platform/Database/DatabasePool.h"
+
+#include "Platform/Log/LogCategories.h"
+
+#include <sqlite3.h>
+
+namespace vorlenk {
+
+std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseConfiguration configuration) {
+    std::shared_ptr<DatabasePool> pool(new DatabasePool(path, false, std::move(configuration)));
+    try {
+        pool->writer_ = pool->openConnection(Connection::Mode::ReadWrite);
+        // Read the schema before anything may write: a file that is not a database fails here untouched.
+        pool->writer_->fetchValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        const auto mode = pool->writer_->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!mode.text() || mode.text()->compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw DatabaseError(SQLITE_ERROR, SQLITE_ERROR,
+                                QStringLiteral("could not switch to write-ahead logging (journal mode %1)")
+                                    .arg(mode.debugDescription()),
+                                {}, path);
+    } catch (const DatabaseError& error) {
+        throw error.withPath(path);
+    }
+    return pool;
+}
+
+std::shared_ptr<DatabasePool> DatabasePool::inMemory(DatabaseConfiguration configuration) {
+    std::shared_ptr<DatabasePool> pool(
+        new DatabasePool(QStringLiteral(":memory:"), true, std::move(configuration)));
+    pool->writer_ = pool->openConnection(Connection::Mode::Memory);
+    return pool;
+}
+
+DatabasePool::DatabasePool(QString path, bool inMemory, DatabaseConfiguration configuration)
+    : path_(std::move(path)), inMemory_(inMemory), configuration_(std::move(configuration)) {}
+
+DatabasePool::~DatabasePool() = default;
+
+std::unique_ptr<Connection> DatabasePool::openConnection(Connection::Mode mode) {
+    auto connection = std::make_unique<Connection>(path_, mode, configuration_.busyTimeoutMs);
+    if (configuration_.prepareConnection)
+        configuration_.prepareConnection(*connection);
+    return connection;
+}
+
+DatabasePool::WriterLock::WriterLock(DatabasePool& pool) : pool_(pool) {
+    pool_.writerMutex_.lock();
+    if (pool_.writerThread_ == std::this_thread::get_id()) {
+        pool_.writerMutex_.unlock();
+        throw DatabaseError(SQLITE_MISUSE, SQLITE_MISUSE,
+                            QStringLiteral("a write was started inside another write on the same thread"), {},
+                            pool_.path_);
+    }
+    pool_.writerThread_ = std::this_thread::get_id();
+}
+
+DatabasePool::WriterLock::~WriterLock() {
+    pool_.writerThread_ = {};
+    pool_.writerMutex_.unlock();
+}
+
+DatabasePool::ReaderLease::ReaderLease(DatabasePool& pool) : pool_(pool), connection_(nullptr) {
+    if (pool_.inMemory_) {
+        memoryLock_ = std::unique_lock(pool_.writerMutex_);
+        connection_ = pool_.writer_.get();
+        return;
+    }
+    std::unique_lock lock(pool_.readersMutex_);
+    const auto maximum = std::size_t(std::max(1, pool_.configuration_.maximumReaderCount));
+    pool_.readerAvailable_.wait(
+        lock, [&] { return !pool_.idleReaders_.empty() || pool_.readers_.size() < maximum; });
+    if (!pool_.idleReaders_.empty()) {
+        connection_ = pool_.idleReaders_.back();
+        pool_.idleReaders_.pop_back();
+        return;
+    }
+    pool_.readers_.push_back(pool_.openConnection(Connection::Mode::ReadOnly));
+    connection_ = pool_.readers_.back().get();
+}
+
+DatabasePool::ReaderLease::~ReaderLease() {
+    if (pool_.inMemory_)
+        return;
+    {
+        std::lock_guard lock(pool_.readersMutex_);
+        pool_.idleReaders_.push_back(connection_);
+    }
+    pool_.readerAvailable_.notify_one();
+}
+
+void DatabasePool::beginWrite(Connection& db) {
+    db.clearChangedTables();
+    db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void DatabasePool::commitWrite(Connection& db) {
+    db.execute(QStringLiteral("COMMIT"));
+    TableSet changed = db.changedTables();
+    db.clearChangedTables();
+    if (changed.empty())
+        return;
+    std::vector<std::shared_ptr<TransactionObserver>> observers;
+    {
+        std::lock_guard lock(observersMutex_);
+        for (const auto& [token, observer] : observers_)
+            observers.push_back(observer);
+    }
+    for (const auto& observer : observers)
+        (*observer)(changed);
+}
+
+void DatabasePool::rollbackWrite(Connection& db) {
+    db.clearChangedTables();
+    if (!db.isInsideTransaction())
+        return;
+    try {
+        db.execute(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseError& error) {
+        // The failure that led here is the one the caller must see.
+        qCWarning(lcPersistence).noquote() << "Rollback failed:" << error.what();
+    }
+}
+
+int DatabasePool::addTransactionObserver(TransactionObserver observer) {
+    std::lock_guard lock(observersMutex_);
+    const int token = nextObserverToken_++;
+    observers_.emplace_back(token, std::make_shared<TransactionObserver>(std::move(observer)));
+    return token;
+}
+
+void DatabasePool::removeTransactionObserver(int token) {
+    std::lock_guard lock(observersMutex_);
+    std::erase_if(observers_, [&](const auto& entry) { return entry.first == token; });
+}
+
+} // namespace vorlenk

@@ -1,0 +1,132 @@
+#include "Platform/Database/Statement.h"
+
+#include "Platform/Database/DatabaseError.h"
+
+#include <sqlite3.h>
+
+namespace vorlenk {
+
+namespace {
+
+int authorize(void* user, int action, const char* arg1, const char*, const char*, const char*) {
+    auto* slot = static_cast<AuthorizerSlot*>(user);
+    if (!slot->reads || !arg1)
+        return SQLITE_OK;
+    const QString table = QString::fromUtf8(arg1);
+    if (table.startsWith(QLatin1String("sqlite_")))
+        return SQLITE_OK;
+    switch (action) {
+    case SQLITE_READ:
+        slot->reads->insert(table);
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        slot->writes->insert(table);
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void Statement::installAuthorizer(sqlite3* db, AuthorizerSlot& slot) {
+    sqlite3_set_authorizer(db, authorize, &slot);
+}
+
+Statement::Statement(sqlite3* db, AuthorizerSlot& slot, const QString& sql, const QString& path,
+                     QString* tail)
+    : db_(db), path_(path) {
+    const QByteArray utf8 = sql.toUtf8();
+    const char* rest = nullptr;
+    slot = {&readTables_, &writtenTables_};
+    const int code =
+        sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, &rest);
+    slot = {};
+    const qsizetype used = rest ? rest - utf8.constData() : utf8.size();
+    sql_ = QString::fromUtf8(utf8.constData(), used).trimmed();
+    if (tail)
+        *tail = QString::fromUtf8(utf8.constData() + used, utf8.size() - used);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DatabaseError(code & 0xff, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                            sql_.isEmpty() ? sql : sql_, path_);
+    }
+    if (!stmt_)
+        return;
+    const int count = sqlite3_column_count(stmt_);
+    columnNames_.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columnNames_.append(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+int Statement::columnIndex(QStringView name) const {
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (columnNames_[i] == name)
+            return i;
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (name.compare(columnNames_[i], Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void Statement::bind(const StatementArguments& arguments) {
+    const int expected = sqlite3_bind_parameter_count(stmt_);
+    if (int(arguments.size()) != expected)
+        throw DatabaseError(SQLITE_MISUSE, SQLITE_MISUSE,
+                            QStringLiteral("wrong number of arguments: %1 given, %2 expected")
+                                .arg(arguments.size())
+                                .arg(expected),
+                            sql_, path_);
+    for (int i = 0; i < expected; ++i) {
+        const auto& value = arguments[i];
+        int code = SQLITE_OK;
+        if (value.isNull()) {
+            code = sqlite3_bind_null(stmt_, i + 1);
+        } else if (auto integer = value.integer()) {
+            code = sqlite3_bind_int64(stmt_, i + 1, *integer);
+        } else if (auto real = value.real()) {
+            code = sqlite3_bind_double(stmt_, i + 1, *real);
+        } else if (auto text = value.text()) {
+            const QByteArray utf8 = text->toUtf8();
+            code = sqlite3_bind_text64(stmt_, i + 1, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (auto blob = value.blob()) {
+            code = blob->isEmpty() ? sqlite3_bind_zeroblob(stmt_, i + 1, 0)
+                                   : sqlite3_bind_blob64(stmt_, i + 1, blob->constData(),
+                                                         sqlite3_uint64(blob->size()), SQLITE_TRANSIENT);
+        }
+        if (code != SQLITE_OK)
+            fail(code);
+    }
+}
+
+bool Statement::step() {
+    const int code = sqlite3_step(stmt_);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code == SQLITE_DONE)
+        return false;
+    fail(code);
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::fail(int code) const {
+    const int extended = sqlite3_extended_errcode(db_);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt_);
+    throw DatabaseError(code & 0xff, extended, message, sql_, path_);
+}
+
+} // namespace vorlenk

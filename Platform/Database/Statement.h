@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Platform/Database/DatabaseValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorlenk {
+
+using StatementArguments = std::vector<DatabaseValue>;
+
+// Where the connection's authorizer records the tables a statement touches while it compiles.
+struct AuthorizerSlot {
+    std::set<QString>* reads = nullptr;
+    std::set<QString>* writes = nullptr;
+};
+
+// One prepared statement. It knows the tables it reads and writes (recorded while it was compiled), so
+// value observation can tell which commits concern a fetch.
+class Statement {
+public:
+    // Compiles the first statement of `sql`; `tail` receives what follows it (for scripts).
+    Statement(sqlite3* db, AuthorizerSlot& slot, const QString& sql, const QString& path,
+              QString* tail = nullptr);
+    static void installAuthorizer(sqlite3* db, AuthorizerSlot& slot);
+    bool isEmpty() const { return stmt_ == nullptr; }
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* handle() const { return stmt_; }
+    const QString& sql() const { return sql_; }
+    int columnCount() const { return columnNames_.size(); }
+    const QStringList& columnNames() const { return columnNames_; }
+    // Index of a column, its name matched without regard to case; -1 when there is none.
+    int columnIndex(QStringView name) const;
+
+    const std::set<QString>& readTables() const { return readTables_; }
+    const std::set<QString>& writtenTables() const { return writtenTables_; }
+
+    void bind(const StatementArguments& arguments);
+    // Steps once: true for a row, false when done; throws on failure.
+    bool step();
+    void reset();
+
+    bool inUse = false;
+
+private:
+    [[noreturn]] void fail(int code) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+    QString path_;
+    QStringList columnNames_;
+    std::set<QString> readTables_;
+    std::set<QString> writtenTables_;
+};
+
+} // namespace vorlenk
