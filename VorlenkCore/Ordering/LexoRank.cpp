@@ -1,7 +1,5 @@
 #include "VorlenkCore/Ordering/LexoRank.h"
 
-#include "VorlenkCore/Ordering/RankError.h"
-
 #include <QHashFunctions>
 
 namespace vorlenk {
@@ -49,21 +47,19 @@ int LexoRank::compare(const std::optional<LexoRank>& a, const std::optional<Lexo
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-LexoRank LexoRank::fromJson(const QJsonValue& value) {
-    if (!value.isString())
-        throw RankError(RankError::Code::invalidRank, QStringLiteral("Expected a rank string"));
-    const QString text = value.toString();
-    if (auto rank = fromRaw(text))
-        return *std::move(rank);
-    throw RankError(RankError::Code::invalidRank, QStringLiteral("Not a rank: ") + text);
-}
-
 std::strong_ordering LexoRank::operator<=>(const LexoRank& other) const {
     return QString::compare(rawValue, other.rawValue, Qt::CaseSensitive) <=> 0;
 }
 
 size_t qHash(const LexoRank& rank, size_t seed) {
     return qHash(rank.rawValue, seed);
+}
+
+LexoRank JsonCodec<LexoRank>::decode(const QJsonValue& json, const QString& path) {
+    const QString text = JsonCodec<QString>::decode(json, path);
+    if (auto rank = LexoRank::fromRaw(text))
+        return *std::move(rank);
+    throw JsonError::invalidValue(path, QStringLiteral("Not a rank: ") + text);
 }
 
 } // namespace vorlenk

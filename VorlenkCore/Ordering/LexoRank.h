@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Ordering/RankBucket.h"
 
 #include <QJsonValue>
@@ -32,17 +33,19 @@ struct LexoRank {
     // Three-way: -1, 0 or 1; an absent rank sorts after every present one.
     static int compare(const std::optional<LexoRank>& a, const std::optional<LexoRank>& b);
 
-    // A JSON string holding the text. Decoding validates and normalises; a string that is not a rank
-    // throws RankError invalidRank "Not a rank: " + the text as received.
-    QJsonValue toJson() const { return rawValue; }
-    static LexoRank fromJson(const QJsonValue& value);
-
     bool operator==(const LexoRank& other) const = default;
     // Byte order of the texts (they are ASCII), a proper prefix first.
     std::strong_ordering operator<=>(const LexoRank& other) const;
 };
 
 size_t qHash(const LexoRank& rank, size_t seed = 0);
+
+// One JSON string holding the text. Decoding validates and normalises; a string that is not a rank
+// fails as an invalid value "Not a rank: " + the text as received.
+template <> struct JsonCodec<LexoRank> {
+    static QJsonValue encode(const LexoRank& rank) { return rank.rawValue; }
+    static LexoRank decode(const QJsonValue& json, const QString& path);
+};
 
 } // namespace vorlenk
 

@@ -1,7 +1,5 @@
 #include "VorlenkCore/Ordering/LexoRank.h"
 
-#include "VorlenkCore/Ordering/RankError.h"
-
 #include <QJsonValue>
 #include <gtest/gtest.h>
 #include <optional>
@@ -90,14 +88,17 @@ TEST(LexoRankTest, CompareSortsAbsentLast) {
 }
 
 TEST(LexoRankTest, JsonRoundTripValidates) {
-    EXPECT_EQ(LexoRank::fromJson(QJsonValue(QStringLiteral("0|b0"))).rawValue, QStringLiteral("0|b"));
-    EXPECT_EQ(LexoRank::fromJson(LexoRank{QStringLiteral("1|x")}.toJson()).rawValue, QStringLiteral("1|x"));
+    EXPECT_EQ(JsonCodec<LexoRank>::decode(QJsonValue(QStringLiteral("0|b0")), "order").rawValue,
+              QStringLiteral("0|b"));
+    EXPECT_EQ(JsonCodec<LexoRank>::encode(LexoRank{QStringLiteral("1|x")}),
+              QJsonValue(QStringLiteral("1|x")));
     try {
-        LexoRank::fromJson(QJsonValue(QStringLiteral("0|B")));
+        JsonCodec<LexoRank>::decode(QJsonValue(QStringLiteral("0|B")), "order");
         FAIL() << "decoded a malformed rank";
-    } catch (const RankError& error) {
-        EXPECT_EQ(error.code, RankError::Code::invalidRank);
-        EXPECT_EQ(error.message, QStringLiteral("Not a rank: 0|B"));
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);
+        EXPECT_EQ(error.detail(), QStringLiteral("Not a rank: 0|B"));
+        EXPECT_EQ(error.path(), QStringLiteral("order"));
     }
-    EXPECT_THROW(LexoRank::fromJson(QJsonValue(3)), RankError);
+    EXPECT_THROW(JsonCodec<LexoRank>::decode(QJsonValue(3), "order"), JsonError);
 }
