@@ -118,8 +118,7 @@ std::vector<ColumnInfo> Connection::columns(const QString& table) {
             "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"),
         {table}, [](const Row& row) {
             return ColumnInfo{row.get<QString>(0), row.get<QString>(1), row.get<bool>(2),
-                              row.isNull(3) ? std::nullopt : std::optional(row.value(3).debugDescription()),
-                              row.get<int>(4)};
+                              row.getOptional<QString>(3), row.get<int>(4)};
         });
     for (auto& column : result)
         if (column.defaultValue && column.defaultValue->startsWith(QLatin1Char('\'')))

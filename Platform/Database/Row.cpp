@@ -39,10 +39,21 @@ int Row::indexOf(QStringView name) const {
     return statement_.columnIndex(name);
 }
 
+int Row::indexOf(QLatin1String name) const {
+    return statement_.columnIndex(name);
+}
+
 int Row::index(QStringView name) const {
     const int i = indexOf(name);
     if (i < 0)
         throw RowDecodingError(name.toString(), QStringLiteral("no such column in the row"));
+    return i;
+}
+
+int Row::index(QLatin1String name) const {
+    const int i = indexOf(name);
+    if (i < 0)
+        throw RowDecodingError(QString(name), QStringLiteral("no such column in the row"));
     return i;
 }
 

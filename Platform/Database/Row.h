@@ -23,8 +23,10 @@ public:
     int columnCount() const;
     QString columnName(int index) const;
     bool hasColumn(QStringView name) const { return indexOf(name) >= 0; }
+    bool hasColumn(QLatin1String name) const { return indexOf(name) >= 0; }
     // Index of a named column (case-insensitive); throws when the row has no such column.
     int index(QStringView name) const;
+    int index(QLatin1String name) const;
 
     bool isNull(int index) const;
     DatabaseValue value(int index) const;
@@ -43,9 +45,14 @@ public:
     template <typename T> std::optional<T> getOptional(QStringView name) const {
         return getOptional<T>(index(name));
     }
+    template <typename T> T get(const char* name) const { return get<T>(index(QLatin1String(name))); }
+    template <typename T> std::optional<T> getOptional(const char* name) const {
+        return getOptional<T>(index(QLatin1String(name)));
+    }
 
 private:
     int indexOf(QStringView name) const;
+    int indexOf(QLatin1String name) const;
     qint64 readInteger(int index) const;
     double readReal(int index) const;
     QString readText(int index) const;

@@ -77,6 +77,16 @@ int Statement::columnIndex(QStringView name) const {
     return -1;
 }
 
+int Statement::columnIndex(QLatin1String name) const {
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (columnNames_[i] == name)
+            return i;
+    for (int i = 0; i < columnNames_.size(); ++i)
+        if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 void Statement::bind(const StatementArguments& arguments) {
     const int expected = sqlite3_bind_parameter_count(stmt_);
     if (int(arguments.size()) != expected)

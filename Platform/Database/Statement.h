@@ -39,6 +39,7 @@ public:
     const QStringList& columnNames() const { return columnNames_; }
     // Index of a column, its name matched without regard to case; -1 when there is none.
     int columnIndex(QStringView name) const;
+    int columnIndex(QLatin1String name) const;
 
     const std::set<QString>& readTables() const { return readTables_; }
     const std::set<QString>& writtenTables() const { return writtenTables_; }
