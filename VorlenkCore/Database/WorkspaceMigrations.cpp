@@ -1,0 +1,303 @@
+#include "VorlenkCore/Database/WorkspaceMigrations.h"
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/Ordering/LexoRank.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+// Makes the next synchronisation fetch everything again; the cursor row may not exist yet.
+void clearLastFullFetch(Connection& db) {
+    db.execute(QStringLiteral("UPDATE sync_cursor SET lastFullFetch = NULL"));
+}
+
+// Names are compared without regard to case, as SQLite does: a column that differs only in case would
+// make the addition fail on every open.
+bool hasColumn(Connection& db, const QString& table, const QString& column) {
+    const auto columns = db.columns(table);
+    return std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& info) {
+        return info.name.compare(column, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void addColumnIfMissing(Connection& db, const QString& table, const QString& column, const QString& type) {
+    if (!hasColumn(db, table, column))
+        db.execute(QStringLiteral(R"(ALTER TABLE "%1" ADD COLUMN "%2" %3)").arg(table, column, type));
+}
+
+// Rewrites stored ranks to their normal form; texts that are no rank are dropped.
+void normaliseRanks(Connection& db, const QString& table) {
+    struct Change {
+        QString id;
+        std::optional<QString> order;
+    };
+    std::vector<Change> changes;
+    db.forEach(QStringLiteral(R"(SELECT "id", "order" FROM "%1" WHERE "order" IS NOT NULL)").arg(table), {},
+               [&](const Row& row) {
+                   const QString id = row.get<QString>(0);
+                   const DatabaseValue stored = row.value(1);
+                   const std::optional<QString> text =
+                       stored.text() ? std::optional(*stored.text()) : std::optional<QString>();
+                   const auto rank = LexoRank::fromRaw(text);
+                   if (!rank)
+                       changes.push_back({id, std::nullopt});
+                   else if (rank->rawValue != *text)
+                       changes.push_back({id, rank->rawValue});
+               });
+    for (const Change& change : changes)
+        db.execute(QStringLiteral(R"(UPDATE "%1" SET "order" = ? WHERE "id" = ?)").arg(table),
+                   {change.order, change.id});
+}
+
+void v2(Connection& db) {
+    db.execute(QStringLiteral(R"(ALTER TABLE "workspace" ADD COLUMN "accountUserId" TEXT)"));
+}
+
+void v3(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "templateId" TEXT;
+CREATE INDEX "task_on_templateId" ON "task"("templateId");
+ALTER TABLE "task" ADD COLUMN "instanceNumber" INTEGER;
+)"));
+}
+
+void v4(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "loggedAreaName" TEXT;
+ALTER TABLE "task" ADD COLUMN "loggedProjectName" TEXT;
+ALTER TABLE "task" ADD COLUMN "loggedParentTitle" TEXT;
+)"));
+}
+
+void v5(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+CREATE INDEX "index_area_on_syncState" ON "area"("syncState");
+CREATE INDEX "index_project_on_syncState" ON "project"("syncState");
+CREATE INDEX "index_tag_on_syncState" ON "tag"("syncState");
+CREATE INDEX "index_collection_on_syncState" ON "collection"("syncState");
+)"));
+}
+
+void v6(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+CREATE TABLE "reminder" (
+  "id" TEXT PRIMARY KEY,
+  "taskId" TEXT NOT NULL REFERENCES "task"("id") ON DELETE CASCADE,
+  "scheduledAt" DATETIME NOT NULL,
+  "message" TEXT,
+  "isSent" BOOLEAN NOT NULL DEFAULT 0,
+  "createdAt" DATETIME NOT NULL,
+  "updatedAt" DATETIME NOT NULL,
+  %1);
+CREATE INDEX "reminder_on_taskId" ON "reminder"("taskId");
+CREATE INDEX "reminder_on_scheduledAt" ON "reminder"("scheduledAt");
+CREATE INDEX "index_reminder_on_syncState" ON "reminder"("syncState");
+)")
+                         .arg(syncColumnDefinitions()));
+}
+
+void v7(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "trashedAt" DATETIME;
+CREATE INDEX "task_on_trashedAt" ON "task"("trashedAt");
+ALTER TABLE "task" ADD COLUMN "trashedBatchId" TEXT;
+ALTER TABLE "project" ADD COLUMN "trashedAt" DATETIME;
+CREATE INDEX "project_on_trashedAt" ON "project"("trashedAt");
+ALTER TABLE "project" ADD COLUMN "trashedBatchId" TEXT;
+ALTER TABLE "workspace" ADD COLUMN "trashRetentionDays" INTEGER;
+)"));
+}
+
+void v8(Connection& db) {
+    for (const char* table : {"task", "project", "area"})
+        normaliseRanks(db, QString::fromLatin1(table));
+    db.execute(QStringLiteral(R"(ALTER TABLE "sync_cursor" ADD COLUMN "rankEpoch" TEXT)"));
+}
+
+void v9(Connection& db) {
+    db.execute(QStringLiteral(R"(ALTER TABLE "workspace" ADD COLUMN "captureGrammar" INTEGER)"));
+}
+
+void v10(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "recurrence" TEXT;
+CREATE TABLE "recurrence_request" (
+  "id" TEXT PRIMARY KEY,
+  "operation" TEXT NOT NULL,
+  "body" TEXT,
+  "title" TEXT NOT NULL DEFAULT '',
+  "createdAt" DATETIME NOT NULL,
+  "updatedAt" DATETIME NOT NULL,
+  %1);
+CREATE INDEX "index_recurrence_request_on_syncState" ON "recurrence_request"("syncState");
+)")
+                         .arg(syncColumnDefinitions()));
+}
+
+void v11(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+CREATE TABLE "plan" (
+  "id" TEXT PRIMARY KEY,
+  "name" TEXT NOT NULL,
+  "glyph" TEXT,
+  "optionsJSON" TEXT NOT NULL DEFAULT '{}',
+  "sortOrder" INTEGER NOT NULL DEFAULT 0,
+  "isActive" BOOLEAN NOT NULL DEFAULT 0,
+  "taskIds" TEXT NOT NULL DEFAULT '[]',
+  "projectIds" TEXT NOT NULL DEFAULT '[]',
+  "createdAt" DATETIME NOT NULL,
+  "updatedAt" DATETIME NOT NULL,
+  %1);
+CREATE INDEX "index_plan_on_syncState" ON "plan"("syncState");
+)")
+                         .arg(syncColumnDefinitions()));
+}
+
+void v12(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+CREATE TABLE "attachment" (
+  "id" TEXT PRIMARY KEY,
+  "remoteID" TEXT,
+  "taskID" TEXT,
+  "projectID" TEXT,
+  "filename" TEXT NOT NULL,
+  "mimeType" TEXT,
+  "size" INTEGER NOT NULL DEFAULT 0,
+  "uploadedAt" DATETIME,
+  "filePath" TEXT,
+  "thumbnailPath" TEXT,
+  "createdAt" DATETIME NOT NULL,
+  "updatedAt" DATETIME NOT NULL,
+  %1);
+CREATE INDEX "index_attachment_on_syncState" ON "attachment"("syncState");
+CREATE INDEX "index_attachment_on_taskID" ON "attachment"("taskID");
+CREATE INDEX "index_attachment_on_projectID" ON "attachment"("projectID");
+)")
+                         .arg(syncColumnDefinitions()));
+}
+
+void v13(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "attachment" ADD COLUMN "lastAccessedAt" DATETIME;
+ALTER TABLE "attachment" ADD COLUMN "isPinned" BOOLEAN NOT NULL DEFAULT 0;
+)"));
+}
+
+void v14(Connection& db) {
+    db.execute(QStringLiteral(R"(ALTER TABLE "area" ADD COLUMN "cueColor" TEXT)"));
+    clearLastFullFetch(db);
+}
+
+void v16(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+CREATE TABLE "tag_mirror" (
+  "id" TEXT PRIMARY KEY,
+  "tagId" TEXT NOT NULL,
+  "parentId" TEXT NOT NULL,
+  "createdAt" DATETIME NOT NULL,
+  "updatedAt" DATETIME NOT NULL);
+CREATE INDEX "index_tag_mirror_on_tagId" ON "tag_mirror"("tagId");
+CREATE INDEX "index_tag_mirror_on_parentId" ON "tag_mirror"("parentId");
+)"));
+}
+
+void v18(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "copyAttachmentsFrom" TEXT;
+ALTER TABLE "project" ADD COLUMN "copyAttachmentsFrom" TEXT;
+)"));
+}
+
+void v19(Connection& db) {
+    db.execute(QStringLiteral(R"(ALTER TABLE "task" ADD COLUMN "occurrenceDate" TEXT)"));
+    clearLastFullFetch(db);
+}
+
+void v20(Connection& db) {
+    db.executeScript(QStringLiteral(R"(
+ALTER TABLE "task" ADD COLUMN "ruleRev" INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE "task" ADD COLUMN "ruleAckedRev" INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE "task" ADD COLUMN "ruleCreatePending" BOOLEAN NOT NULL DEFAULT 0;
+)"));
+}
+
+void v22(Connection& db) {
+    db.execute(
+        QStringLiteral("CREATE INDEX task_ruleDirty ON task (id) WHERE isTemplate = 1 AND parentId IS NULL"));
+}
+
+void v23(Connection& db) {
+    db.execute(
+        QStringLiteral(R"(CREATE TABLE "one_shot" ("name" TEXT PRIMARY KEY, "doneAt" DATETIME NOT NULL))"));
+}
+
+void v24(Connection& db) {
+    addColumnIfMissing(db, QStringLiteral("sync_cursor"), QStringLiteral("dataGeneration"),
+                       QStringLiteral("INTEGER"));
+    addColumnIfMissing(db, QStringLiteral("task"), QStringLiteral("occurrenceDate"), QStringLiteral("TEXT"));
+    clearLastFullFetch(db);
+}
+
+void v25(Connection& db) {
+    addColumnIfMissing(db, QStringLiteral("tag"), QStringLiteral("shortcutKey"), QStringLiteral("TEXT"));
+    clearLastFullFetch(db);
+}
+
+void v27(Connection& db) {
+    addColumnIfMissing(db, QStringLiteral("task"), QStringLiteral("optionsJSON"), QStringLiteral("TEXT"));
+    clearLastFullFetch(db);
+}
+
+void v28(Connection& db) {
+    addColumnIfMissing(db, QStringLiteral("attachment"), QStringLiteral("expiresAt"),
+                       QStringLiteral("DATETIME"));
+    addColumnIfMissing(db, QStringLiteral("attachment"), QStringLiteral("expiredAt"),
+                       QStringLiteral("DATETIME"));
+}
+
+} // namespace
+
+const std::vector<WorkspaceMigration>& workspaceMigrations() {
+    // There never were a "v15" or a "v26".
+    static const std::vector<WorkspaceMigration> migrations{
+        {QStringLiteral("v1"), createBaseSchema},
+        {QStringLiteral("v2"), v2},
+        {QStringLiteral("v3"), v3},
+        {QStringLiteral("v4"), v4},
+        {QStringLiteral("v5"), v5},
+        {QStringLiteral("v6"), v6},
+        {QStringLiteral("v7"), v7},
+        {QStringLiteral("v8"), v8},
+        {QStringLiteral("v9"), v9},
+        {QStringLiteral("v10"), v10},
+        {QStringLiteral("v11"), v11},
+        {QStringLiteral("v12"), v12},
+        {QStringLiteral("v13"), v13},
+        {QStringLiteral("v14"), v14},
+        {QStringLiteral("v16"), v16},
+        {QStringLiteral("v17"), clearLastFullFetch},
+        {QStringLiteral("v18"), v18},
+        {QStringLiteral("v19"), v19},
+        {QStringLiteral("v20"), v20},
+        {QStringLiteral("v21"), [](Connection&) {}},
+        {QStringLiteral("v22-recurrence-outbox"), v22},
+        {QStringLiteral("v23-one-shot"), v23},
+        {QStringLiteral("v24-data-generation"), v24},
+        {QStringLiteral("v25-tag-shortcut-key"), v25},
+        {QStringLiteral("v27-task-options"), v27},
+        {QStringLiteral("v28-attachment-expiry"), v28},
+    };
+    return migrations;
+}
+
+DatabaseMigrator makeWorkspaceMigrator() {
+    DatabaseMigrator migrator;
+    for (const WorkspaceMigration& migration : workspaceMigrations())
+        migrator.registerMigration(migration.name, migration.apply);
+    return migrator;
+}
+
+} // namespace vorlenk
