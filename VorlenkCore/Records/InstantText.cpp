@@ -1,0 +1,92 @@
+#include "VorlenkCore/Records/InstantText.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace vorlenk {
+
+namespace {
+
+int number(const QRegularExpressionMatch& match, int group) {
+    return match.capturedView(group).toInt();
+}
+
+// Milliseconds from fraction digits; further digits are cut off, as instants keep milliseconds.
+int milliseconds(QStringView fraction) {
+    const QString digits = fraction.left(3).toString().leftJustified(3, QLatin1Char('0'));
+    return digits.toInt();
+}
+
+std::optional<QDateTime> utcInstant(int year, int month, int day, int hour, int minute, int second, int ms) {
+    const QDate date(year, month, day);
+    if (!date.isValid() || !QTime::isValid(hour, minute, second, ms)) {
+        return std::nullopt;
+    }
+    return QDateTime(date, QTime(hour, minute, second, ms), QTimeZone::utc());
+}
+
+} // namespace
+
+QString InstantText::toRowText(const QDateTime& instant) {
+    return instant.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+std::optional<QDateTime> InstantText::fromRowText(QStringView text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\.([0-9]{1,9}))?)?)?\z)"));
+    const QRegularExpressionMatch match = pattern.match(text.toString());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return utcInstant(number(match, 1), number(match, 2), number(match, 3), number(match, 4),
+                      number(match, 5), number(match, 6), milliseconds(match.capturedView(7)));
+}
+
+QString InstantText::toJsonText(const QDateTime& instant) {
+    return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+std::optional<QDateTime> InstantText::fromJsonText(QStringView text) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[Tt]([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\.([0-9]{1,9}))?(?:([Zz])|([+-])([0-9]{2}):([0-9]{2}))\z)"));
+    const QRegularExpressionMatch match = pattern.match(text.toString());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    std::optional<QDateTime> local =
+        utcInstant(number(match, 1), number(match, 2), number(match, 3), number(match, 4), number(match, 5),
+                   number(match, 6), milliseconds(match.capturedView(7)));
+    if (!local || !match.capturedView(8).isEmpty()) {
+        return local;
+    }
+    const int offsetHours = number(match, 10);
+    const int offsetMinutes = number(match, 11);
+    if (offsetHours > 23 || offsetMinutes > 59) {
+        return std::nullopt;
+    }
+    const int sign = match.capturedView(9) == QLatin1String("-") ? -1 : 1;
+    // The wall time minus its offset is the UTC instant.
+    return local->addSecs(-sign * (offsetHours * 3600 + offsetMinutes * 60));
+}
+
+std::optional<QDateTime> InstantText::fromJsonTextOrDay(QStringView text) {
+    if (auto instant = fromJsonText(text)) {
+        return instant;
+    }
+    static const QRegularExpression day(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}))"));
+    const QRegularExpressionMatch match = day.match(text.toString());
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return utcInstant(number(match, 1), number(match, 2), number(match, 3), 0, 0, 0, 0);
+}
+
+QDateTime JsonCodec<QDateTime>::decode(const QJsonValue& json, const QString& path) {
+    const QString text = JsonCodec<QString>::decode(json, path);
+    if (auto instant = InstantText::fromJsonText(text)) {
+        return *instant;
+    }
+    throw JsonError::invalidValue(path, QStringLiteral("Invalid instant '%1'").arg(text));
+}
+
+} // namespace vorlenk

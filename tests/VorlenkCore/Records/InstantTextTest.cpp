@@ -1,0 +1,66 @@
+#include "VorlenkCore/Records/InstantText.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+} // namespace
+
+TEST(InstantTextTest, WritesUtcWithMillisecondsWhateverTheZone) {
+    const QDateTime berlinSummer(QDate(2024, 7, 1), QTime(9, 30, 5, 42), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(InstantText::toRowText(berlinSummer), QStringLiteral("2024-07-01 07:30:05.042"));
+    EXPECT_EQ(InstantText::toJsonText(berlinSummer), QStringLiteral("2024-07-01T07:30:05.042Z"));
+    EXPECT_EQ(InstantText::fromRowText(InstantText::toRowText(berlinSummer)), berlinSummer);
+    EXPECT_EQ(InstantText::fromJsonText(InstantText::toJsonText(berlinSummer)), berlinSummer);
+}
+
+TEST(InstantTextTest, ReadsJsonFormsAndRefusesOthers) {
+    struct Case {
+        QString text;
+        std::optional<QDateTime> instant;
+    };
+    const std::vector<Case> cases = {
+        {"2024-05-06T09:30:00.123Z", utc(2024, 5, 6, 9, 30, 0, 123)},
+        {"2024-05-06T09:30:00Z", utc(2024, 5, 6, 9, 30, 0)},
+        {"2024-05-06T09:30:00.123456Z", utc(2024, 5, 6, 9, 30, 0, 123)},
+        {"2024-05-06T11:30:00+02:00", utc(2024, 5, 6, 9, 30, 0)},
+        {"2024-05-06T00:30:00-01:30", utc(2024, 5, 6, 2, 0, 0)},
+        {"2024-05-06T09:30:00", std::nullopt},
+        {"2024-05-06 09:30:00Z", std::nullopt},
+        {"2024-05-06T09:30:00Z\n", std::nullopt},
+        {"2024-02-30T09:30:00Z", std::nullopt},
+        {"2024-05-06", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InstantText::fromJsonText(c.text), c.instant) << c.text.toStdString();
+    }
+    EXPECT_EQ(InstantText::fromJsonTextOrDay(u"2024-05-06"), utc(2024, 5, 6, 0, 0, 0));
+    EXPECT_FALSE(InstantText::fromJsonTextOrDay(u"May 6"));
+}
+
+TEST(InstantTextTest, ReadsRowForms) {
+    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06 09:30:00.5"), utc(2024, 5, 6, 9, 30, 0, 500));
+    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06T09:30:00"), utc(2024, 5, 6, 9, 30, 0));
+    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06 09:30"), utc(2024, 5, 6, 9, 30, 0));
+    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06"), utc(2024, 5, 6, 0, 0, 0));
+    EXPECT_FALSE(InstantText::fromRowText(u"2024-05-06 25:00:00"));
+    EXPECT_FALSE(InstantText::fromRowText(u"yesterday"));
+}
+
+TEST(InstantTextTest, JsonCodecNamesTheBadValue) {
+    try {
+        JsonCodec<QDateTime>::decode(QJsonValue(QStringLiteral("soon")), QStringLiteral("createdAt"));
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);
+        EXPECT_EQ(error.message(), QStringLiteral("createdAt: Invalid instant 'soon'"));
+    }
+}
