@@ -1,0 +1,108 @@
+#include "Platform/Undo/UndoManager.h"
+
+#include <stdexcept>
+
+namespace vorlenk {
+
+UndoManager::UndoManager(QObject* parent) : QObject(parent) {}
+
+std::vector<UndoManager::Group>& UndoManager::targetStack() {
+    return state_ == State::Undoing ? redoStack_ : undoStack_;
+}
+
+void UndoManager::registerUndo(Action action) {
+    if (runningTarget_) {
+        runningTarget_->actions.push_back(std::move(action));
+        return;
+    }
+    if (groupingLevel_ > 0) {
+        building_->back().actions.push_back(std::move(action));
+        return;
+    }
+    if (state_ == State::Normal)
+        redoStack_.clear();
+    targetStack().push_back({{}, {std::move(action)}});
+    emit changed();
+}
+
+void UndoManager::setActionName(const QString& name) {
+    if (runningTarget_) {
+        runningTarget_->name = name;
+        return;
+    }
+    if (groupingLevel_ > 0) {
+        building_->back().name = name;
+        return;
+    }
+    auto& stack = targetStack();
+    if (!stack.empty()) {
+        stack.back().name = name;
+        emit changed();
+    }
+}
+
+void UndoManager::beginUndoGrouping() {
+    if (groupingLevel_++ > 0 || runningTarget_)
+        return;
+    if (state_ == State::Normal)
+        redoStack_.clear();
+    building_ = &targetStack();
+    building_->push_back({});
+}
+
+void UndoManager::endUndoGrouping() {
+    if (groupingLevel_ == 0)
+        throw std::logic_error("endUndoGrouping without a matching beginUndoGrouping");
+    if (--groupingLevel_ > 0 || runningTarget_)
+        return;
+    if (building_->back().actions.empty())
+        building_->pop_back();
+    building_ = nullptr;
+    emit changed();
+}
+
+void UndoManager::undo() {
+    run(undoStack_, State::Undoing);
+}
+
+void UndoManager::redo() {
+    run(redoStack_, State::Redoing);
+}
+
+void UndoManager::run(std::vector<Group>& from, State state) {
+    if (groupingLevel_ > 0)
+        throw std::logic_error("undo or redo while an undo group is open");
+    if (from.empty() || state_ != State::Normal)
+        return;
+    Group step = std::move(from.back());
+    from.pop_back();
+    Group opposite{step.name, {}};
+    state_ = state;
+    runningTarget_ = &opposite;
+    try {
+        for (auto it = step.actions.rbegin(); it != step.actions.rend(); ++it)
+            (*it)();
+    } catch (...) {
+        runningTarget_ = nullptr;
+        state_ = State::Normal;
+        if (opposite.actions.empty())
+            from.push_back(std::move(step));
+        else
+            (state == State::Undoing ? redoStack_ : undoStack_).push_back(std::move(opposite));
+        emit changed();
+        throw;
+    }
+    runningTarget_ = nullptr;
+    state_ = State::Normal;
+    if (!opposite.actions.empty())
+        (state == State::Undoing ? redoStack_ : undoStack_).push_back(std::move(opposite));
+    emit changed();
+}
+
+void UndoManager::removeAllActions() {
+    undoStack_.clear();
+    redoStack_.clear();
+    emit changed();
+}
+
+} // namespace vorlenk

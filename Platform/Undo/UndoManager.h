@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace vorlenk {
+
+// Undo and redo history of one window. Actions are grouped into user-visible steps; an action registered
+// while a step is being undone becomes part of the matching redo step, and one registered while redoing
+// becomes part of the undo step again.
+class UndoManager : public QObject {
+    Q_OBJECT
+
+public:
+    using Action = std::function<void()>;
+
+    explicit UndoManager(QObject* parent = nullptr);
+
+    // Records an action. Outside an open group it forms a step of its own.
+    void registerUndo(Action action);
+    // Names the step being built (the open group, or the step just recorded).
+    void setActionName(const QString& name);
+
+    void beginUndoGrouping();
+    void endUndoGrouping();
+    int groupingLevel() const { return groupingLevel_; }
+
+    bool canUndo() const { return !undoStack_.empty(); }
+    bool canRedo() const { return !redoStack_.empty(); }
+    QString undoActionName() const { return undoStack_.empty() ? QString() : undoStack_.back().name; }
+    QString redoActionName() const { return redoStack_.empty() ? QString() : redoStack_.back().name; }
+    bool isUndoing() const { return state_ == State::Undoing; }
+    bool isRedoing() const { return state_ == State::Redoing; }
+
+    // Runs the newest step's actions, newest first. An action that throws stops the step and the error is
+    // passed on; when the failed step recorded nothing, it stays in the history so it can be tried again.
+    void undo();
+    void redo();
+    void removeAllActions();
+
+signals:
+    void changed();
+
+private:
+    struct Group {
+        QString name;
+        std::vector<Action> actions;
+    };
+    enum class State { Normal, Undoing, Redoing };
+
+    std::vector<Group>& targetStack();
+    void run(std::vector<Group>& from, State state);
+
+    std::vector<Group> undoStack_;
+    std::vector<Group> redoStack_;
+    std::vector<Group>* building_ = nullptr; // the stack whose top group is open, while a group is open
+    int groupingLevel_ = 0;
+    State state_ = State::Normal;
+    Group* runningTarget_ = nullptr;
+};
+
+} // namespace vorlenk
