@@ -17,12 +17,24 @@ struct GtdStatusFlags {
     static GtdStatusFlags only(GtdStatus status) {
         GtdStatusFlags flags;
         switch (status) {
-        case GtdStatus::inbox: flags.isInInbox = true; break;
-        case GtdStatus::today: flags.isInToday = true; break;
-        case GtdStatus::anytime: flags.isAnytime = true; break;
-        case GtdStatus::somedayMaybe: flags.isInSomedayMaybe = true; break;
-        case GtdStatus::waitingFor: flags.isWaitingFor = true; break;
-        case GtdStatus::delegated: flags.isDelegated = true; break;
+        case GtdStatus::inbox:
+            flags.isInInbox = true;
+            break;
+        case GtdStatus::today:
+            flags.isInToday = true;
+            break;
+        case GtdStatus::anytime:
+            flags.isAnytime = true;
+            break;
+        case GtdStatus::somedayMaybe:
+            flags.isInSomedayMaybe = true;
+            break;
+        case GtdStatus::waitingFor:
+            flags.isWaitingFor = true;
+            break;
+        case GtdStatus::delegated:
+            flags.isDelegated = true;
+            break;
         }
         return flags;
     }

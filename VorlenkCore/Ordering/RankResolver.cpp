@@ -191,6 +191,9 @@ QStringList moveOrder(const QStringList& moved, const QList<RankRow>& rows) {
             continue; // reached under its parent
         visit(id);
     }
+    // Rows whose parent links form a cycle among the moved rows were all skipped above; they still move.
+    for (const QString& id : moved)
+        visit(id);
     return order;
 }
 
