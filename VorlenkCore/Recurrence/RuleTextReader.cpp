@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QStringList>
-
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -14,13 +14,17 @@ namespace {
 
 using Code = RecurrenceRuleError::Code;
 
-constexpr std::array<QLatin1StringView, 9> knownParts{
-    QLatin1StringView("FREQ"),       QLatin1StringView("INTERVAL"), QLatin1StringView("BYDAY"),
-    QLatin1StringView("BYMONTHDAY"), QLatin1StringView("BYMONTH"),  QLatin1StringView("BYSETPOS"),
-    QLatin1StringView("COUNT"),      QLatin1StringView("UNTIL"),    QLatin1StringView("WKST")};
+constexpr std::array<QLatin1String, 9> knownParts{
+    QLatin1String("FREQ"),       QLatin1String("INTERVAL"), QLatin1String("BYDAY"),
+    QLatin1String("BYMONTHDAY"), QLatin1String("BYMONTH"),  QLatin1String("BYSETPOS"),
+    QLatin1String("COUNT"),      QLatin1String("UNTIL"),    QLatin1String("WKST")};
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 bool allAsciiDigits(const QByteArray& bytes, qsizetype from, qsizetype length) {
     for (qsizetype i = from; i < from + length; ++i) {
@@ -39,7 +43,9 @@ qint64 digitsValue(const QByteArray& bytes, qsizetype from, qsizetype length) {
     return value;
 }
 
-QString quoted(QStringView text) { return u'"' + text.toString() + u'"'; }
+QString quoted(QStringView text) {
+    return u'"' + text.toString() + u'"';
+}
 
 } // namespace
 
@@ -52,12 +58,14 @@ std::map<QString, QString> RuleTextReader::parts(QStringView text) {
         }
         const qsizetype equals = piece.indexOf(u'=');
         if (equals <= 0 || equals == piece.size() - 1) {
-            throw RecurrenceRuleError(Code::malformed, QStringLiteral("expected KEY=VALUE, got ") + quoted(piece));
+            throw RecurrenceRuleError(Code::malformed,
+                                      QStringLiteral("expected KEY=VALUE, got ") + quoted(piece));
         }
         QString name = piece.first(equals).trimmed().toString().toUpper();
         QString value = piece.sliced(equals + 1).trimmed().toString().toUpper();
         if (std::find(knownParts.begin(), knownParts.end(), name) == knownParts.end()) {
-            throw RecurrenceRuleError(Code::unsupportedPart, QStringLiteral("unsupported rule part: ") + name);
+            throw RecurrenceRuleError(Code::unsupportedPart,
+                                      QStringLiteral("unsupported rule part: ") + name);
         }
         if (parts.contains(name)) {
             throw RecurrenceRuleError(Code::duplicatePart, name + QStringLiteral(" appears twice"));
@@ -78,7 +86,8 @@ qint64 RuleTextReader::integer(const QString& name, const QString& value) {
         wellFormed = isAsciiDigit(value[i]);
     }
     if (!wellFormed) {
-        throw RecurrenceRuleError(Code::invalidValue, name + QStringLiteral(" must be an integer, got ") + quoted(value));
+        throw RecurrenceRuleError(Code::invalidValue,
+                                  name + QStringLiteral(" must be an integer, got ") + quoted(value));
     }
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     qint64 magnitude = 0;
@@ -97,7 +106,8 @@ std::vector<RecurrenceByDay> RuleTextReader::byDayList(const QString& value) {
     for (const QStringView piece : QStringView(value).split(u',', Qt::KeepEmptyParts)) {
         const QByteArray bytes = piece.toUtf8();
         const auto invalid = [&] {
-            return RecurrenceRuleError(Code::invalidValue, QStringLiteral("invalid BYDAY entry: ") + quoted(piece));
+            return RecurrenceRuleError(Code::invalidValue,
+                                       QStringLiteral("invalid BYDAY entry: ") + quoted(piece));
         };
         if (bytes.size() < 2) {
             throw invalid();
@@ -138,7 +148,8 @@ PlainDate RuleTextReader::until(const QString& value) {
         date = PlainDate::parse(value);
     }
     if (!date) {
-        throw RecurrenceRuleError(Code::invalidValue, QStringLiteral("UNTIL must be a date, got ") + quoted(value));
+        throw RecurrenceRuleError(Code::invalidValue,
+                                  QStringLiteral("UNTIL must be a date, got ") + quoted(value));
     }
     return *date;
 }
