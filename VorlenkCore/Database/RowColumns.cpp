@@ -1,0 +1,15 @@
+#include "VorlenkCore/Database/RowColumns.h"
+
+namespace vorlenk::RowColumns {
+
+void failValue(const Row& row, int index, const char* expected) {
+    throw RowDecodingError(row.columnName(index),
+                           QStringLiteral("holds %1, not %2")
+                               .arg(row.value(index).debugDescription(), QString::fromLatin1(expected)));
+}
+
+std::optional<LexoRank> rank(const Row& row, QStringView name) {
+    return LexoRank::fromRaw(columnText(row.value(row.index(name))));
+}
+
+} // namespace vorlenk::RowColumns

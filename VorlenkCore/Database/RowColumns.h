@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Database/Row.h"
+#include "Platform/Json/CanonicalJson.h"
+#include "Platform/Json/JsonCodec.h"
+#include "VorlenkCore/Database/ColumnCodec.h"
+
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// Reads of one named column of a row (names matched without regard to case). A column the row lacks, a
+// NULL where a value is required, or a value the type cannot read throws RowDecodingError naming the
+// column: a row never reads as a default.
+namespace RowColumns {
+
+// Throws RowDecodingError with the column and the stored value.
+[[noreturn]] void failValue(const Row& row, int index, const char* expected);
+
+template <class T> std::optional<T> optional(const Row& row, QStringView name) {
+    const int index = row.index(name);
+    const DatabaseValue value = row.value(index);
+    if (value.isNull())
+        return std::nullopt;
+    if (auto decoded = ColumnCodec<T>::decode(value))
+        return decoded;
+    failValue(row, index, ColumnCodec<T>::expected);
+}
+
+template <class T> T required(const Row& row, QStringView name) {
+    if (auto value = optional<T>(row, name))
+        return std::move(*value);
+    throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
+}
+
+// A stored rank that fails validation reads as no rank: a damaged order only loses its place.
+std::optional<LexoRank> rank(const Row& row, QStringView name);
+
+// A value kept as JSON text in one column.
+template <class T> std::optional<T> optionalJson(const Row& row, QStringView name) {
+    const auto text = optional<QString>(row, name);
+    if (!text)
+        return std::nullopt;
+    try {
+        return JsonCodec<T>::decode(CanonicalJson::parse(*text), QString());
+    } catch (const JsonError& error) {
+        throw RowDecodingError(name.toString(),
+                               QStringLiteral("holds JSON that does not read: ") + error.message());
+    }
+}
+
+template <class T> T requiredJson(const Row& row, QStringView name) {
+    if (auto value = optionalJson<T>(row, name))
+        return std::move(*value);
+    throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
+}
+
+} // namespace RowColumns
+
+} // namespace vorlenk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "VorlenkCore/Database/ColumnCodec.h"
+#include "VorlenkCore/Database/TableRecord.h"
+#include "VorlenkCore/Ordering/RankBucket.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// The single row of "sync_cursor": how far pulls have come and which server epochs the local rows
+// belong to. Whole-record equality tells a sync cycle that the stored cursor moved under it.
+struct SyncCursorRecord {
+    qint64 id = 1;
+    std::optional<QDateTime> lastSyncTime;
+    std::optional<QString> changeToken;
+    std::optional<QDateTime> lastFullFetch;
+    std::optional<RankBucket> rankEpoch;
+    std::optional<qint64> dataGeneration;
+
+    // A cursor with id 1 and the given values.
+    static SyncCursorRecord make(std::optional<QDateTime> lastSyncTime, std::optional<QString> changeToken,
+                                 std::optional<QDateTime> lastFullFetch, std::optional<RankBucket> rankEpoch,
+                                 std::optional<qint64> dataGeneration);
+
+    bool operator==(const SyncCursorRecord&) const = default;
+};
+
+size_t qHash(const SyncCursorRecord& record, size_t seed = 0);
+
+template <> struct ColumnCodec<RankBucket> : RawTextColumnCodec<RankBucket, toRaw, rankBucketFromRaw> {
+    static constexpr auto expected = "a rank epoch";
+};
+
+template <> struct TableRecord<SyncCursorRecord> {
+    static const QString table;
+    static const QStringList primaryKey;
+    static SyncCursorRecord decode(const Row& row);
+    static void encode(const SyncCursorRecord& record, RowValues& values);
+};
+
+} // namespace vorlenk

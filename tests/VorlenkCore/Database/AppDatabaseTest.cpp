@@ -1,0 +1,235 @@
+#include "VorlenkCore/Database/AppDatabase.h"
+
+#include "Platform/Log/IntervalRecorder.h"
+#include "SchemaDump.h"
+#include "VorlenkCore/Database/SyncCursorRecord.h"
+#include "VorlenkCore/Database/TableRows.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace vorlenk {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+qint64 count(AppDatabase& database, const char* table) {
+    return *database.reader()
+                .read([&](Connection& db) {
+                    return db.fetchValue(QStringLiteral("SELECT count(*) FROM ") + table);
+                })
+                .integer();
+}
+
+QStringList applied(AppDatabase& database) {
+    return database.reader().read([](Connection& db) { return DatabaseMigrator::appliedMigrations(db); });
+}
+
+TEST(AppDatabaseTest, OpeningAnEnvironmentTheFirstTimeCreatesAMigratedDatabaseWithItsRows) {
+    test::TempDir dir;
+    const WorkspaceFolders folders(dir.path());
+    IntervalRecorder::shared().clear();
+    auto database = AppDatabase::open(APIEnvironment::qa, folders);
+    EXPECT_EQ(IntervalRecorder::shared().intervalsNamed(QStringLiteral("db.open")).size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("Vorlenk/qa/vorlenk.sqlite"))));
+    EXPECT_EQ(database->environment(), APIEnvironment::qa);
+    EXPECT_EQ(applied(*database), AppDatabase::migrator().migrationNames());
+    EXPECT_FALSE(database->ranksFrozen());
+    database->reader().read([](Connection& db) {
+        EXPECT_EQ(TableRows::fetchAll<WorkspaceRecord>(db),
+                  std::vector<WorkspaceRecord>{WorkspaceRecord::defaultFor(APIEnvironment::qa)});
+        EXPECT_EQ(TableRows::fetchAll<SyncCursorRecord>(db),
+                  std::vector<SyncCursorRecord>{SyncCursorRecord{}});
+        EXPECT_EQ(db.fetchValue(QStringLiteral("PRAGMA foreign_keys")), DatabaseValue(1));
+        EXPECT_EQ(db.fetchValue(QStringLiteral("PRAGMA journal_mode")), DatabaseValue("wal"));
+    });
+}
+
+TEST(AppDatabaseTest, OpeningAgainRunsNothingAndAddsNoRow) {
+    test::TempDir dir;
+    const WorkspaceFolders folders(dir.path());
+    QStringList schema;
+    {
+        auto database = AppDatabase::open(APIEnvironment::dev, folders);
+        database->updateWorkspace(
+            [](WorkspaceRecord& record) { record.accountEmail = QStringLiteral("a@b.c"); });
+        schema = test::schemaDump(database->reader());
+    }
+    auto database = AppDatabase::open(APIEnvironment::dev, folders);
+    EXPECT_EQ(test::schemaDump(database->reader()), schema);
+    EXPECT_EQ(applied(*database), AppDatabase::migrator().migrationNames());
+    EXPECT_EQ(count(*database, "workspace"), 1);
+    EXPECT_EQ(count(*database, "sync_cursor"), 1);
+    EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("a@b.c"));
+}
+
+TEST(AppDatabaseTest, AnExistingWorkspaceRowIsKeptEvenForAnotherEnvironment) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("w.sqlite"));
+    AppDatabase::atPath(path, APIEnvironment::dev);
+    auto database = AppDatabase::atPath(path, APIEnvironment::prod);
+    EXPECT_EQ(database->workspace().environment, APIEnvironment::dev);
+}
+
+TEST(AppDatabaseTest, AMissingWorkspaceRowReadsAsTheDefaultAndComesBackAtTheNextOpen) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("w.sqlite"));
+    {
+        auto database = AppDatabase::atPath(path, APIEnvironment::qa);
+        database->updateWorkspace([](WorkspaceRecord& record) { record.mode = WorkspaceMode::account; });
+        database->writer().write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM workspace")); });
+        EXPECT_EQ(database->workspace(), WorkspaceRecord::defaultFor(APIEnvironment::qa));
+        EXPECT_EQ(count(*database, "workspace"), 0);
+    }
+    auto database = AppDatabase::atPath(path, APIEnvironment::qa);
+    EXPECT_EQ(count(*database, "workspace"), 1);
+    EXPECT_EQ(database->workspace(), WorkspaceRecord::defaultFor(APIEnvironment::qa));
+}
+
+TEST(AppDatabaseTest, UpdatingWithoutARowInsertsTheChangedDefault) {
+    auto database = AppDatabase::inMemory(APIEnvironment::dev);
+    database->writer().write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM workspace")); });
+    database->updateWorkspace([](WorkspaceRecord& record) { record.trashRetentionDays = 14; });
+    WorkspaceRecord expected = WorkspaceRecord::defaultFor(APIEnvironment::dev);
+    expected.trashRetentionDays = 14;
+    EXPECT_EQ(database->workspace(), expected);
+    EXPECT_EQ(count(*database, "workspace"), 1);
+}
+
+TEST(AppDatabaseTest, AChangeThatThrowsLeavesTheRowAsItWas) {
+    auto database = AppDatabase::inMemory(APIEnvironment::prod);
+    const WorkspaceRecord before = database->workspace();
+    EXPECT_THROW(database->updateWorkspace([](WorkspaceRecord& record) {
+        record.accountEmail = QStringLiteral("lost@example.org");
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(database->workspace(), before);
+}
+
+TEST(AppDatabaseTest, InMemoryDatabasesAreCompleteAndPrivate) {
+    auto first = AppDatabase::inMemory(APIEnvironment::prod);
+    auto second = AppDatabase::inMemory(APIEnvironment::prod);
+    EXPECT_EQ(applied(*first), AppDatabase::migrator().migrationNames());
+    EXPECT_FALSE(first->ranksFrozen());
+    first->writer().write([](Connection& db) {
+        db.execute(
+            QStringLiteral("INSERT INTO tag (id, name, createdAt, updatedAt) VALUES ('g', 'G', 'x', 'x')"));
+    });
+    EXPECT_EQ(count(*first, "tag"), 1);
+    EXPECT_EQ(count(*second, "tag"), 0);
+    first->reader().read([](Connection& db) {
+        EXPECT_EQ(db.fetchValue(QStringLiteral("PRAGMA foreign_keys")), DatabaseValue(1));
+    });
+}
+
+TEST(AppDatabaseTest, TheRankFreezeIsClearedOnlyByWhoeverSetIt) {
+    auto database = AppDatabase::inMemory(APIEnvironment::prod);
+    EXPECT_TRUE(database->rankFreeze().freezeIfClear());
+    EXPECT_TRUE(database->ranksFrozen());
+    EXPECT_FALSE(database->rankFreeze().freezeIfClear());
+    database->rankFreeze().clear();
+    EXPECT_FALSE(database->ranksFrozen());
+}
+
+TEST(AppDatabaseTest, AFolderThatCannotBeMadeFailsTheOpen) {
+    test::TempDir dir;
+    writeAll(dir.file(QStringLiteral("Vorlenk")), "in the way");
+    EXPECT_THROW(AppDatabase::open(APIEnvironment::prod, WorkspaceFolders(dir.path())), WorkspaceFolderError);
+}
+
+// Files that hold no usable database: each must be refused, named, and left byte for byte as it was.
+struct DamagedFileCase {
+    const char* name;
+    std::function<QByteArray(const QByteArray& healthy)> damage;
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<DamagedFileCase> {};
+
+TEST_P(DamagedFileTest, IsRefusedNamedAndLeftUntouched) {
+    test::TempDir dir;
+    const WorkspaceFolders folders(dir.path());
+    const QString path = folders.databasePath(APIEnvironment::prod);
+    QByteArray healthy;
+    {
+        // A real workspace of the old rollback-journal kind, with a few pages of data.
+        const QString seed = dir.file(QStringLiteral("seed.sqlite"));
+        Connection db(seed, Connection::Mode::ReadWrite, 1000);
+        db.execute(QStringLiteral("PRAGMA page_size = 1024"));
+        db.executeScript(QStringLiteral("CREATE TABLE t (x TEXT); CREATE INDEX t_x ON t (x);"));
+        db.execute(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 200; ++i)
+            db.execute(QStringLiteral("INSERT INTO t (x) VALUES (?)"), {QString(100, QChar(u'a' + i % 26))});
+        db.execute(QStringLiteral("COMMIT"));
+    }
+    healthy = readAll(dir.file(QStringLiteral("seed.sqlite")));
+    ASSERT_GT(healthy.size(), 8 * 1024);
+    const QByteArray damaged = GetParam().damage(healthy);
+    writeAll(path, damaged);
+
+    try {
+        AppDatabase::open(APIEnvironment::prod, folders);
+        FAIL() << "a damaged file must not open";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path)) << error.what();
+    }
+    EXPECT_EQ(readAll(path), damaged);
+    // The in-memory fallback still works.
+    EXPECT_EQ(AppDatabase::inMemory(APIEnvironment::prod)->workspace().mode, WorkspaceMode::local);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFileTest,
+    ::testing::Values(
+        DamagedFileCase{"plainText", [](const QByteArray&) { return QByteArray("not a database at all\n"); }},
+        DamagedFileCase{
+            "headerThenGarbage",
+            [](const QByteArray& healthy) { return healthy.left(100) + QByteArray(4096, '\x5a'); }},
+        DamagedFileCase{"truncated",
+                        [](const QByteArray& healthy) { return healthy.left(healthy.size() / 2); }},
+        DamagedFileCase{"damagedPage",
+                        [](const QByteArray& healthy) {
+                            QByteArray bytes = healthy;
+                            for (int i = 3 * 1024; i < 5 * 1024; ++i)
+                                bytes[i] = char(0xff - (i % 7));
+                            return bytes;
+                        }}),
+    [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
+
+TEST(AppDatabaseTest, AFailingMigrationFailsTheOpenAndKeepsEarlierMigrations) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("w.sqlite"));
+    {
+        auto pool = DatabasePool::open(path);
+        AppDatabase::migrator().migrate(*pool, QStringLiteral("v12"));
+        // A column that "v13" is about to add unconditionally.
+        pool->write([](Connection& db) {
+            db.execute(QStringLiteral("ALTER TABLE attachment ADD COLUMN lastAccessedAt DATETIME"));
+        });
+    }
+    EXPECT_THROW(AppDatabase::atPath(path, APIEnvironment::prod), DatabaseError);
+    auto pool = DatabasePool::open(path);
+    const QStringList names = AppDatabase::migrator().migrationNames();
+    EXPECT_EQ(pool->read([](Connection& db) { return DatabaseMigrator::appliedMigrations(db); }),
+              names.mid(0, names.indexOf(QStringLiteral("v12")) + 1));
+    EXPECT_EQ(pool->read([](Connection& db) {
+        return db.fetchValue(QStringLiteral("SELECT count(*) FROM workspace"));
+    }),
+              DatabaseValue(0));
+}
+
+} // namespace
+} // namespace vorlenk
