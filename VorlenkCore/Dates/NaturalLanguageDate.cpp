@@ -1,7 +1,6 @@
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 #include <utility>
 
@@ -73,7 +72,8 @@ bool isValidDay(qint64 year, qint64 month, qint64 day, const Calendar& calendar)
 }
 
 // "in <count> <unit>" shared by both readers; the unit may carry one plural "s".
-std::optional<DayDate> countedUnit(qint64 count, QString unit, const DayDate& today, const Calendar& calendar) {
+std::optional<DayDate> countedUnit(qint64 count, QString unit, const DayDate& today,
+                                   const Calendar& calendar) {
     if (unit.endsWith(QLatin1Char('s'))) {
         unit.chop(1);
     }
@@ -114,22 +114,22 @@ std::optional<DayDate> nextPhrase(const QString& phrase, const DayDate& today, c
 
 const QHash<QString, Weekday>& NaturalLanguageDate::weekdayNames() {
     static const QHash<QString, Weekday> names{
-        {"sun", Weekday::sunday},       {"sunday", Weekday::sunday},       {"mon", Weekday::monday},
-        {"monday", Weekday::monday},    {"tue", Weekday::tuesday},         {"tues", Weekday::tuesday},
-        {"tuesday", Weekday::tuesday},  {"wed", Weekday::wednesday},       {"weds", Weekday::wednesday},
-        {"wednesday", Weekday::wednesday}, {"thu", Weekday::thursday},     {"thur", Weekday::thursday},
-        {"thurs", Weekday::thursday},   {"thursday", Weekday::thursday},   {"fri", Weekday::friday},
-        {"friday", Weekday::friday},    {"sat", Weekday::saturday},        {"saturday", Weekday::saturday},
+        {"sun", Weekday::sunday},          {"sunday", Weekday::sunday},     {"mon", Weekday::monday},
+        {"monday", Weekday::monday},       {"tue", Weekday::tuesday},       {"tues", Weekday::tuesday},
+        {"tuesday", Weekday::tuesday},     {"wed", Weekday::wednesday},     {"weds", Weekday::wednesday},
+        {"wednesday", Weekday::wednesday}, {"thu", Weekday::thursday},      {"thur", Weekday::thursday},
+        {"thurs", Weekday::thursday},      {"thursday", Weekday::thursday}, {"fri", Weekday::friday},
+        {"friday", Weekday::friday},       {"sat", Weekday::saturday},      {"saturday", Weekday::saturday},
     };
     return names;
 }
 
 const QHash<QString, qint64>& NaturalLanguageDate::monthNames() {
     static const QHash<QString, qint64> names{
-        {"jan", 1},  {"january", 1}, {"feb", 2},      {"february", 2}, {"mar", 3},       {"march", 3},
-        {"apr", 4},  {"april", 4},   {"may", 5},      {"jun", 6},      {"june", 6},      {"jul", 7},
-        {"july", 7}, {"aug", 8},     {"august", 8},   {"sep", 9},      {"sept", 9},      {"september", 9},
-        {"oct", 10}, {"october", 10}, {"nov", 11},    {"november", 11}, {"dec", 12},     {"december", 12},
+        {"jan", 1},  {"january", 1},  {"feb", 2},    {"february", 2},  {"mar", 3},  {"march", 3},
+        {"apr", 4},  {"april", 4},    {"may", 5},    {"jun", 6},       {"june", 6}, {"jul", 7},
+        {"july", 7}, {"aug", 8},      {"august", 8}, {"sep", 9},       {"sept", 9}, {"september", 9},
+        {"oct", 10}, {"october", 10}, {"nov", 11},   {"november", 11}, {"dec", 12}, {"december", 12},
     };
     return names;
 }
@@ -161,7 +161,8 @@ std::optional<DayDate> NaturalLanguageDate::isoDay(const QString& phrase, const 
 
 std::optional<DayDate> NaturalLanguageDate::numericDay(const QString& phrase, const DayDate& today,
                                                        const Calendar& calendar) {
-    static const QRegularExpression numeric = anchored("([0-9]{1,2})[/.]([0-9]{1,2})(?:[/.]([0-9]{2}|[0-9]{4}))?");
+    static const QRegularExpression numeric =
+        anchored("([0-9]{1,2})[/.]([0-9]{1,2})(?:[/.]([0-9]{2}|[0-9]{4}))?");
     const auto match = numeric.match(phrase);
     if (!match.hasMatch()) {
         return std::nullopt;
@@ -304,7 +305,8 @@ std::optional<NaturalLanguageDate::Resolution> NaturalLanguageDate::resolve(cons
         return hit;
     }
     std::optional<DayDate> relative;
-    if (phrase == QLatin1String("today") || phrase == QLatin1String("tod") || phrase == QLatin1String("now")) {
+    if (phrase == QLatin1String("today") || phrase == QLatin1String("tod") ||
+        phrase == QLatin1String("now")) {
         relative = today;
     } else if (phrase == QLatin1String("tomorrow") || phrase == QLatin1String("tom") ||
                phrase == QLatin1String("tmr") || phrase == QLatin1String("tmrw")) {
@@ -368,7 +370,8 @@ std::optional<DayDate> NaturalLanguageDate::match(const QStringList& words, cons
         if (word == QLatin1String("today")) {
             return today;
         }
-        if (word == QLatin1String("tomorrow") || word == QLatin1String("tmr") || word == QLatin1String("tmrw")) {
+        if (word == QLatin1String("tomorrow") || word == QLatin1String("tmr") ||
+            word == QLatin1String("tmrw")) {
             return shiftedDays(today, 1);
         }
         if (word == QLatin1String("yesterday") || word == QLatin1String("yest")) {
