@@ -179,6 +179,15 @@ TEST(RankResolverTest, BoundsInDifferentBucketsRetryFromTheLowerAlone) {
     EXPECT_THROW(RankResolver::ranksBetween(std::nullopt, QStringLiteral("0|B"), 1, off), RankError);
 }
 
+TEST(RankResolverTest, ExhaustedOpenSideIsLoggedButServed) {
+    RankLog log;
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 1, off).size(), 1);
+    EXPECT_TRUE(log.lines().isEmpty());
+    EXPECT_EQ(RankResolver::ranksBetween(QStringLiteral("0|zzzz"), std::nullopt, 2, off),
+              (QList<LexoRank>{{"0|zzzzc"}, {"0|zzzzo"}}));
+    EXPECT_EQ(log.lines(), QStringList{"Rank space exhausted at an open side — a server rebalance is due"});
+}
+
 TEST(RankResolverTest, WriteGuardKeepsFreeRanksAndReplacesDuplicates) {
     const QList<RankRow> rows{row("A", "0|a"), row("B", "0|b"), row("C", "0|c"), row("bad", "0|B"),
                               row("none", std::nullopt)};
