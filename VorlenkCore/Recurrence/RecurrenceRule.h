@@ -23,19 +23,19 @@ struct RecurrenceRule {
     enum class DateAnchor { dueDate, startDate };
 
     RepeatMode repeatMode = RepeatMode::schedule;
-    std::optional<QString> rruleString;
-    std::optional<qint64> completionIntervalDays;
+    std::optional<QString> rruleString{};
+    std::optional<qint64> completionIntervalDays{};
     DateAnchor dateAnchor = DateAnchor::dueDate;
-    std::optional<qint64> dateOffsetDays;
-    std::optional<DayDate> dtstart;
-    std::optional<DayDate> until;
-    std::optional<qint64> count;
-    std::optional<QString> timezone;
+    std::optional<qint64> dateOffsetDays{};
+    std::optional<DayDate> dtstart{};
+    std::optional<DayDate> until{};
+    std::optional<qint64> count{};
+    std::optional<QString> timezone{};
     // Unique and ascending; every way of building a rule keeps it so.
-    std::vector<DayDate> exdates;
-    std::optional<QDateTime> stoppedAt;
-    std::optional<DayDate> materialisedThrough;
-    std::map<QString, AnyJSON> extras;
+    std::vector<DayDate> exdates{};
+    std::optional<QDateTime> stoppedAt{};
+    std::optional<DayDate> materialisedThrough{};
+    std::map<QString, AnyJSON> extras{};
 
     // The blank rule: schedule, due date, nothing else.
     RecurrenceRule() = default;

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Ordering/GtdStatus.h"
+#include "VorlenkCore/Ordering/GtdStatusFlags.h"
+#include "VorlenkCore/Ordering/LexoRank.h"
+#include "VorlenkCore/Records/AttachmentCopySource.h"
+#include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskType.h"
+#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QLatin1String>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+struct Project;
+struct Area;
+struct Tag;
+
+// The task: everything the system knows about one task or list header. Other records are named only
+// by identifier.
+struct TaskItem {
+    ID<TaskItem> id{};
+    QString title{};
+    std::optional<QString> notes{};
+    bool isCompleted = false;
+    double completion = 0;
+    std::optional<QDateTime> completedAt{};
+    std::optional<DayDate> startDate{};
+    std::optional<DayDate> dueDate{};
+    bool isFlagged = false;
+    bool isInInbox = false;
+    bool isInToday = false;
+    bool isAnytime = false;
+    bool isInSomedayMaybe = false;
+    bool isWaitingFor = false;
+    bool isDelegated = false;
+    bool isLogged = false;
+    bool isTrashed = false;
+    std::optional<QDateTime> trashedAt{};
+    std::optional<QString> trashedBatchId{};
+    bool isTemplate = false;
+    std::optional<ID<TaskItem>> templateId{};
+    std::optional<qint64> instanceNumber{};
+    std::optional<RecurrenceRule> recurrence{};
+    std::optional<DayDate> occurrenceDate{};
+    std::optional<ID<Area>> areaId{};
+    std::optional<ID<Project>> projectId{};
+    std::optional<ID<TaskItem>> parentId{};
+    std::vector<ID<Tag>> tagIds{};
+    std::optional<LexoRank> order{};
+    TaskType type = TaskType::task;
+    std::optional<QString> loggedAreaName{};
+    std::optional<QString> loggedProjectName{};
+    std::optional<QString> loggedParentTitle{};
+    std::optional<AttachmentCopySource> copyAttachmentsFrom{};
+    std::optional<QString> optionsJSON{};
+    qint64 ruleRev = 0;
+    qint64 ruleAckedRev = 0;
+    bool ruleCreatePending = false;
+    QDateTime createdAt{};
+    QDateTime updatedAt{};
+
+    // Keys and column names, in field order.
+    struct Field {
+        static constexpr QLatin1String id{"id"};
+        static constexpr QLatin1String title{"title"};
+        static constexpr QLatin1String notes{"notes"};
+        static constexpr QLatin1String isCompleted{"isCompleted"};
+        static constexpr QLatin1String completion{"completion"};
+        static constexpr QLatin1String completedAt{"completedAt"};
+        static constexpr QLatin1String startDate{"startDate"};
+        static constexpr QLatin1String dueDate{"dueDate"};
+        static constexpr QLatin1String isFlagged{"isFlagged"};
+        static constexpr QLatin1String isInInbox{"isInInbox"};
+        static constexpr QLatin1String isInToday{"isInToday"};
+        static constexpr QLatin1String isAnytime{"isAnytime"};
+        static constexpr QLatin1String isInSomedayMaybe{"isInSomedayMaybe"};
+        static constexpr QLatin1String isWaitingFor{"isWaitingFor"};
+        static constexpr QLatin1String isDelegated{"isDelegated"};
+        static constexpr QLatin1String isLogged{"isLogged"};
+        static constexpr QLatin1String isTrashed{"isTrashed"};
+        static constexpr QLatin1String trashedAt{"trashedAt"};
+        static constexpr QLatin1String trashedBatchId{"trashedBatchId"};
+        static constexpr QLatin1String isTemplate{"isTemplate"};
+        static constexpr QLatin1String templateId{"templateId"};
+        static constexpr QLatin1String instanceNumber{"instanceNumber"};
+        static constexpr QLatin1String recurrence{"recurrence"};
+        static constexpr QLatin1String occurrenceDate{"occurrenceDate"};
+        static constexpr QLatin1String areaId{"areaId"};
+        static constexpr QLatin1String projectId{"projectId"};
+        static constexpr QLatin1String parentId{"parentId"};
+        static constexpr QLatin1String tagIds{"tagIds"};
+        static constexpr QLatin1String order{"order"};
+        static constexpr QLatin1String type{"type"};
+        static constexpr QLatin1String loggedAreaName{"loggedAreaName"};
+        static constexpr QLatin1String loggedProjectName{"loggedProjectName"};
+        static constexpr QLatin1String loggedParentTitle{"loggedParentTitle"};
+        static constexpr QLatin1String copyAttachmentsFrom{"copyAttachmentsFrom"};
+        static constexpr QLatin1String optionsJSON{"optionsJSON"};
+        static constexpr QLatin1String ruleRev{"ruleRev"};
+        static constexpr QLatin1String ruleAckedRev{"ruleAckedRev"};
+        static constexpr QLatin1String ruleCreatePending{"ruleCreatePending"};
+        static constexpr QLatin1String createdAt{"createdAt"};
+        static constexpr QLatin1String updatedAt{"updatedAt"};
+    };
+    static constexpr std::array<QLatin1String, 40> fields{Field::id,
+                                                          Field::title,
+                                                          Field::notes,
+                                                          Field::isCompleted,
+                                                          Field::completion,
+                                                          Field::completedAt,
+                                                          Field::startDate,
+                                                          Field::dueDate,
+                                                          Field::isFlagged,
+                                                          Field::isInInbox,
+                                                          Field::isInToday,
+                                                          Field::isAnytime,
+                                                          Field::isInSomedayMaybe,
+                                                          Field::isWaitingFor,
+                                                          Field::isDelegated,
+                                                          Field::isLogged,
+                                                          Field::isTrashed,
+                                                          Field::trashedAt,
+                                                          Field::trashedBatchId,
+                                                          Field::isTemplate,
+                                                          Field::templateId,
+                                                          Field::instanceNumber,
+                                                          Field::recurrence,
+                                                          Field::occurrenceDate,
+                                                          Field::areaId,
+                                                          Field::projectId,
+                                                          Field::parentId,
+                                                          Field::tagIds,
+                                                          Field::order,
+                                                          Field::type,
+                                                          Field::loggedAreaName,
+                                                          Field::loggedProjectName,
+                                                          Field::loggedParentTitle,
+                                                          Field::copyAttachmentsFrom,
+                                                          Field::optionsJSON,
+                                                          Field::ruleRev,
+                                                          Field::ruleAckedRev,
+                                                          Field::ruleCreatePending,
+                                                          Field::createdAt,
+                                                          Field::updatedAt};
+    static constexpr QLatin1String tableName{"task"};
+
+    // A task the user creates: fresh identifier, the one status flag of `status`, created and
+    // updated now, everything else empty.
+    static TaskItem makeNew(const QString& title, GtdStatus status,
+                            const std::optional<ID<Project>>& projectId,
+                            const std::optional<ID<Area>>& areaId, const std::vector<ID<Tag>>& tagIds,
+                            const std::optional<LexoRank>& order, const QDateTime& now);
+
+    GtdStatusFlags statusFlags() const;
+    // Sets all six status fields from the value.
+    void setStatusFlags(const GtdStatusFlags& flags);
+
+    QJsonObject toJson() const;
+    // Throws JsonError naming the key at fault; keys other than the forty are ignored.
+    static TaskItem fromJson(const QJsonObject& object, const QString& path = {});
+
+    bool operator==(const TaskItem& other) const = default;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,76 @@
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+const QDateTime now(QDate(2024, 5, 6), QTime(8, 0), QTimeZone::utc());
+
+} // namespace
+
+TEST(TaskItemTest, NewTaskSetsExactlyTheFlagOfItsStatus) {
+    struct Case {
+        GtdStatus status;
+        GtdStatusFlags flags;
+    };
+    const std::vector<Case> cases = {
+        {GtdStatus::inbox, {.isInInbox = true}},
+        {GtdStatus::today, {.isInToday = true}},
+        {GtdStatus::anytime, {.isAnytime = true}},
+        {GtdStatus::somedayMaybe, {.isInSomedayMaybe = true}},
+        {GtdStatus::waitingFor, {.isWaitingFor = true}},
+        {GtdStatus::delegated, {.isDelegated = true}},
+    };
+    for (const Case& c : cases) {
+        const TaskItem task = TaskItem::makeNew(QStringLiteral("t"), c.status, std::nullopt, std::nullopt, {},
+                                                std::nullopt, now);
+        EXPECT_EQ(task.statusFlags(), c.flags) << toRaw(c.status).toStdString();
+    }
+}
+
+TEST(TaskItemTest, NewTaskTakesItsArgumentsAndNothingElse) {
+    const auto order = LexoRank::fromRaw(QStringLiteral("0|i"));
+    const TaskItem task = TaskItem::makeNew(QStringLiteral("Buy milk"), GtdStatus::anytime, ID<Project>("p"),
+                                            ID<Area>("a"), {"g2", "g1"}, order, now);
+    EXPECT_EQ(task.id.rawValue.size(), 36);
+    EXPECT_EQ(task.id.rawValue, task.id.rawValue.toLower());
+    EXPECT_EQ(task.title, QStringLiteral("Buy milk"));
+    EXPECT_EQ(task.projectId, ID<Project>("p"));
+    EXPECT_EQ(task.areaId, ID<Area>("a"));
+    EXPECT_EQ(task.tagIds, (std::vector<ID<Tag>>{"g2", "g1"}));
+    EXPECT_EQ(task.order, order);
+    EXPECT_EQ(task.createdAt, now);
+    EXPECT_EQ(task.updatedAt, now);
+    EXPECT_EQ(task.type, TaskType::task);
+    EXPECT_EQ(task.completion, 0);
+    EXPECT_FALSE(task.notes);
+    EXPECT_FALSE(task.isCompleted || task.isFlagged || task.isLogged || task.isTrashed || task.isTemplate ||
+                 task.ruleCreatePending);
+    EXPECT_EQ(task.ruleRev, 0);
+    EXPECT_FALSE(task.recurrence || task.parentId || task.templateId || task.copyAttachmentsFrom);
+}
+
+TEST(TaskItemTest, WritingStatusFlagsReplacesAllSix) {
+    TaskItem task = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::inbox, std::nullopt, std::nullopt, {},
+                                      std::nullopt, now);
+    task.isDelegated = true;
+    task.setStatusFlags({.isInToday = true});
+    EXPECT_FALSE(task.isInInbox);
+    EXPECT_FALSE(task.isDelegated);
+    EXPECT_TRUE(task.isInToday);
+    EXPECT_EQ(task.statusFlags(), GtdStatusFlags{.isInToday = true});
+}
+
+TEST(TaskItemTest, EqualityCoversTagOrder) {
+    TaskItem first = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::inbox, std::nullopt, std::nullopt,
+                                       {"a", "b"}, std::nullopt, now);
+    TaskItem second = first;
+    EXPECT_EQ(first, second);
+    second.tagIds = {"b", "a"};
+    EXPECT_NE(first, second);
+    EXPECT_EQ(taskTypeFromRaw(u"header"), TaskType::header);
+    EXPECT_FALSE(taskTypeFromRaw(u"Header"));
+}
