@@ -1,6 +1,6 @@
 #include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
 
-#include "RuleErrorExpectation.h"
+#include "RecurrenceExpectations.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -65,14 +65,10 @@ TEST(RecurrenceRuleSpecTest, ParsedFieldsMatchTheText) {
     const RecurrenceRuleSpec spec =
         RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;INTERVAL=2;BYDAY=FR,MO;UNTIL=20240331");
     const RecurrenceRuleSpec expected{
-        RecurrenceFreq::weekly,
-        2,
-        {{std::nullopt, RecurrenceWeekday::mo}, {std::nullopt, RecurrenceWeekday::fr}},
-        std::nullopt,
-        std::nullopt,
-        std::nullopt,
-        std::nullopt,
-        PlainDate(2024, 3, 31)};
+        .freq = RecurrenceFreq::weekly,
+        .interval = 2,
+        .byDay = {{std::nullopt, RecurrenceWeekday::mo}, {std::nullopt, RecurrenceWeekday::fr}},
+        .until = PlainDate(2024, 3, 31)};
     EXPECT_EQ(spec, expected);
     EXPECT_EQ(qHash(spec), qHash(expected));
 }
@@ -164,18 +160,20 @@ TEST(RecurrenceRuleSpecTest, RefusesWhatLiesOutsideTheSubset) {
 
 TEST(RecurrenceRuleSpecTest, ValidationNormalisesSpecsBuiltFromChoices) {
     using W = RecurrenceWeekday;
-    RecurrenceRuleSpec spec{RecurrenceFreq::weekly, 1, {{std::nullopt, W::fr}, {std::nullopt, W::mo}}};
+    RecurrenceRuleSpec spec{.freq = RecurrenceFreq::weekly,
+                            .byDay = {{std::nullopt, W::fr}, {std::nullopt, W::mo}}};
     spec.byDay.push_back({std::nullopt, W::fr});
     EXPECT_EQ(spec.canonical(), QStringLiteral("FREQ=WEEKLY;BYDAY=MO,FR"));
 
     // Same weekday: -1 first, then the plain entry, then 1 to 4; the list is refused later only for
     // holding more than one ordinal.
     const RecurrenceRuleSpec mixed{
-        RecurrenceFreq::monthly, 1, {{3, W::tu}, {std::nullopt, W::tu}, {-1, W::tu}, {3, W::tu}, {1, W::mo}}};
+        .freq = RecurrenceFreq::monthly,
+        .byDay = {{3, W::tu}, {std::nullopt, W::tu}, {-1, W::tu}, {3, W::tu}, {1, W::mo}}};
     expectRuleError([&] { mixed.validated(); }, Code::invalidValue,
                     QStringLiteral("only one ordinal BYDAY entry is supported"));
 
-    const RecurrenceRuleSpec bothBounds{RecurrenceFreq::daily, 1, {}, {}, {}, {}, 3, PlainDate(2024, 1, 1)};
+    const RecurrenceRuleSpec bothBounds{.count = 3, .until = PlainDate(2024, 1, 1)};
     expectRuleError([&] { bothBounds.canonical(); }, Code::invalidCombination,
                     QStringLiteral("COUNT and UNTIL are mutually exclusive"));
 }

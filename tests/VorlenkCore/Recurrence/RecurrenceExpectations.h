@@ -1,11 +1,18 @@
 #pragma once
 
+#include "VorlenkCore/Recurrence/PlainDate.h"
 #include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace vorlenk {
+
+// Readable dates in failure messages.
+inline void PrintTo(const PlainDate& date, std::ostream* os) {
+    *os << date.description().toStdString();
+}
 
 // The error the body threw, or a failure when it threw none or something else.
 inline std::optional<RecurrenceRuleError> ruleErrorOf(const std::function<void()>& body) {
