@@ -1,0 +1,62 @@
+#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+
+#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+
+namespace vorlenk {
+
+RecurrenceRule makeRecurrenceRule(const RecurrenceRuleSpec& spec, RecurrenceRule::RepeatMode mode,
+                                  const PlainDate& dtstart, RecurrenceRule::DateAnchor anchor,
+                                  std::optional<qint64> offsetDays, const std::vector<PlainDate>& exdates,
+                                  std::optional<QDateTime> stoppedAt,
+                                  std::optional<PlainDate> materialisedThrough,
+                                  std::map<QString, AnyJSON> extras) {
+    RecurrenceRuleSpec reduced = spec;
+    if (reduced.count) {
+        reduced.until.reset();
+    }
+    if (mode == RecurrenceRule::RepeatMode::onCompletion) {
+        reduced.byDay.clear();
+        reduced.byMonthDay.reset();
+        reduced.byMonth.reset();
+        reduced.bySetPos.reset();
+    }
+    const RecurrenceRuleSpec valid = reduced.validated();
+    if (offsetDays && *offsetDays < 0) {
+        throw RecurrenceRuleError(RecurrenceRuleError::Code::invalidArgument,
+                                  QStringLiteral("the date offset must be a non-negative integer or null"));
+    }
+    std::vector<DayDate> excluded;
+    excluded.reserve(exdates.size());
+    for (const PlainDate& day : exdates) {
+        excluded.push_back(day.dayDate());
+    }
+    const auto dayDate = [](const std::optional<PlainDate>& day) {
+        return day ? std::optional<DayDate>(day->dayDate()) : std::nullopt;
+    };
+    return RecurrenceRule(mode, valid.canonical(), std::nullopt, anchor, offsetDays, dtstart.dayDate(),
+                          dayDate(valid.until), valid.count, std::nullopt, std::move(excluded),
+                          std::move(stoppedAt), dayDate(materialisedThrough), std::move(extras));
+}
+
+RecurrenceRuleSpec effectiveSpec(const RecurrenceRule& rule) {
+    QString text;
+    if (rule.rruleString) {
+        text = *rule.rruleString;
+    } else if (rule.completionIntervalDays) {
+        text = QStringLiteral("FREQ=DAILY;INTERVAL=%1").arg(*rule.completionIntervalDays);
+    } else {
+        throw RecurrenceRuleError(RecurrenceRuleError::Code::malformed,
+                                  QStringLiteral("the rule has no RRULE"));
+    }
+    RecurrenceRuleSpec spec = RecurrenceRuleSpec::parse(text);
+    if (rule.count) {
+        spec.count = rule.count;
+        spec.until.reset();
+    } else if (rule.until) {
+        spec.count.reset();
+        spec.until = PlainDate::fromDayDate(*rule.until);
+    }
+    return spec;
+}
+
+} // namespace vorlenk
