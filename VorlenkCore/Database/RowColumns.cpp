@@ -8,8 +8,8 @@ void failValue(const Row& row, int index, const char* expected) {
                                .arg(row.value(index).debugDescription(), QString::fromLatin1(expected)));
 }
 
-std::optional<LexoRank> rank(const Row& row, QStringView name) {
-    return LexoRank::fromRaw(columnText(row.value(row.index(name))));
+std::optional<LexoRank> rank(const Row& row, QAnyStringView name) {
+    return LexoRank::fromRaw(columnText(row.value(row.index(name.toString()))));
 }
 
 } // namespace vorlenk::RowColumns

@@ -5,6 +5,7 @@
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Database/ColumnCodec.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <optional>
 
@@ -18,8 +19,8 @@ namespace RowColumns {
 // Throws RowDecodingError with the column and the stored value.
 [[noreturn]] void failValue(const Row& row, int index, const char* expected);
 
-template <class T> std::optional<T> optional(const Row& row, QStringView name) {
-    const int index = row.index(name);
+template <class T> std::optional<T> optional(const Row& row, QAnyStringView name) {
+    const int index = row.index(name.toString());
     const DatabaseValue value = row.value(index);
     if (value.isNull())
         return std::nullopt;
@@ -28,17 +29,17 @@ template <class T> std::optional<T> optional(const Row& row, QStringView name) {
     failValue(row, index, ColumnCodec<T>::expected);
 }
 
-template <class T> T required(const Row& row, QStringView name) {
+template <class T> T required(const Row& row, QAnyStringView name) {
     if (auto value = optional<T>(row, name))
         return std::move(*value);
     throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
 }
 
 // A stored rank that fails validation reads as no rank: a damaged order only loses its place.
-std::optional<LexoRank> rank(const Row& row, QStringView name);
+std::optional<LexoRank> rank(const Row& row, QAnyStringView name);
 
 // A value kept as JSON text in one column.
-template <class T> std::optional<T> optionalJson(const Row& row, QStringView name) {
+template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView name) {
     const auto text = optional<QString>(row, name);
     if (!text)
         return std::nullopt;
@@ -50,7 +51,7 @@ template <class T> std::optional<T> optionalJson(const Row& row, QStringView nam
     }
 }
 
-template <class T> T requiredJson(const Row& row, QStringView name) {
+template <class T> T requiredJson(const Row& row, QAnyStringView name) {
     if (auto value = optionalJson<T>(row, name))
         return std::move(*value);
     throw RowDecodingError(name.toString(), QStringLiteral("is NULL where a value is required"));
