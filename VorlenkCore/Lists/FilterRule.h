@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace vorlenk {
+
+// The task field a collection rule tests; raw values are the wire names.
+enum class FilterField {
+    tags,
+    project,
+    area,
+    createdAt,
+    updatedAt,
+    completedAt,
+    startDate,
+    dueDate,
+    completionStatus,
+    flagged,
+    logged,
+    thirdParty,
+    actionable,
+    hasContent,
+};
+
+// The comparison of a rule.
+enum class FilterOperator {
+    equals,
+    notEquals,
+    containsAny,
+    containsAll,
+    notContains,
+    isNull,
+    isNotNull,
+    inLast,
+    notInLast,
+    inNext,
+    notInNext,
+    before,
+    after,
+    between,
+    greaterThan,
+    lessThan,
+};
+
+enum class RelativeUnit { days, weeks, months, years };
+
+QString toRaw(FilterField field);
+std::optional<FilterField> filterFieldFromRaw(QStringView raw);
+QString toRaw(FilterOperator op);
+std::optional<FilterOperator> filterOperatorFromRaw(QStringView raw);
+QString toRaw(RelativeUnit unit);
+std::optional<RelativeUnit> relativeUnitFromRaw(QStringView raw);
+
+// The operand of a rule.
+struct FilterValue {
+    struct Strings {
+        std::vector<QString> values;
+        bool operator==(const Strings&) const = default;
+    };
+    struct Id {
+        std::optional<QString> value;
+        bool operator==(const Id&) const = default;
+    };
+    struct Relative {
+        qint64 amount = 0;
+        RelativeUnit unit = RelativeUnit::days;
+        bool operator==(const Relative&) const = default;
+    };
+    struct Date {
+        QString text;
+        bool operator==(const Date&) const = default;
+    };
+    struct Range {
+        QString from;
+        QString to;
+        bool operator==(const Range&) const = default;
+    };
+    struct Bool {
+        bool value = false;
+        bool operator==(const Bool&) const = default;
+    };
+    struct Keyword {
+        QString value;
+        bool operator==(const Keyword&) const = default;
+    };
+    struct Number {
+        double value = 0;
+        bool operator==(const Number&) const = default;
+    };
+    struct None {
+        bool operator==(const None&) const = default;
+    };
+
+    std::variant<Strings, Id, Relative, Date, Range, Bool, Keyword, Number, None> value = None{};
+
+    bool operator==(const FilterValue&) const = default;
+};
+
+// One collection rule.
+struct FilterRule {
+    FilterField field = FilterField::tags;
+    FilterOperator op = FilterOperator::containsAny;
+    FilterValue value{};
+
+    bool operator==(const FilterRule&) const = default;
+};
+
+} // namespace vorlenk

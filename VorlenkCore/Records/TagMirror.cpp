@@ -1,0 +1,27 @@
+#include "VorlenkCore/Records/TagMirror.h"
+
+#include "VorlenkCore/Records/InstantText.h"
+
+namespace vorlenk {
+
+QJsonObject TagMirror::toJson() const {
+    QJsonObject object;
+    jsonPut(object, Field::id, id);
+    jsonPut(object, Field::tagId, tagId);
+    jsonPut(object, Field::parentId, parentId);
+    jsonPut(object, Field::createdAt, createdAt);
+    jsonPut(object, Field::updatedAt, updatedAt);
+    return object;
+}
+
+TagMirror TagMirror::fromJson(const QJsonObject& object, const QString& path) {
+    return TagMirror{
+        .id = jsonRequired<ID<TagMirror>>(object, Field::id, path),
+        .tagId = jsonRequired<ID<Tag>>(object, Field::tagId, path),
+        .parentId = jsonRequired<ID<Tag>>(object, Field::parentId, path),
+        .createdAt = jsonRequired<QDateTime>(object, Field::createdAt, path),
+        .updatedAt = jsonRequired<QDateTime>(object, Field::updatedAt, path),
+    };
+}
+
+} // namespace vorlenk
