@@ -81,3 +81,36 @@ TEST(APIEnvironmentTest, RawTextsRoundTripExactly) {
 
 } // namespace
 } // namespace vorlenk
+
+namespace vorlenk {
+namespace {
+
+// Restores the variable whatever the test did with it.
+class ProcessEnvironmentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("VORLENK_ENV"), hadValue_ = qEnvironmentVariableIsSet("VORLENK_ENV");
+    }
+    void TearDown() override {
+        if (hadValue_)
+            qputenv("VORLENK_ENV", saved_);
+        else
+            qunsetenv("VORLENK_ENV");
+    }
+
+private:
+    QByteArray saved_;
+    bool hadValue_ = false;
+};
+
+TEST_F(ProcessEnvironmentTest, ReadsTheProcessVariableBeforeTheBuildInformation) {
+    const QVariantMap info{{QStringLiteral("VorlenkAPIEnvironment"), QStringLiteral("qa")}};
+    qputenv("VORLENK_ENV", "dev");
+    EXPECT_EQ(resolveAPIEnvironmentFromProcess(info), APIEnvironment::dev);
+    qunsetenv("VORLENK_ENV");
+    EXPECT_EQ(resolveAPIEnvironmentFromProcess(info), APIEnvironment::qa);
+    EXPECT_EQ(resolveAPIEnvironmentFromProcess(QVariantMap{}), APIEnvironment::prod);
+}
+
+} // namespace
+} // namespace vorlenk
