@@ -10,15 +10,15 @@ namespace vorlenk {
 // The window of slots an expansion returns.
 struct RecurrenceOccurrenceOptions {
     // Inclusive lower bound.
-    std::optional<PlainDate> from;
+    std::optional<PlainDate> from = std::nullopt;
     // Inclusive upper bound.
-    std::optional<PlainDate> to;
+    std::optional<PlainDate> to = std::nullopt;
     // Exclusive lower bound.
-    std::optional<PlainDate> after;
+    std::optional<PlainDate> after = std::nullopt;
     // At most this many slots; must not be negative.
-    std::optional<qint64> limit;
+    std::optional<qint64> limit = std::nullopt;
     // Never returned, but still used up against COUNT.
-    std::vector<PlainDate> exdates;
+    std::vector<PlainDate> exdates = {};
 
     bool operator==(const RecurrenceOccurrenceOptions& other) const = default;
 };

@@ -19,13 +19,13 @@ struct RecurrenceRuleSpec {
 
     RecurrenceFreq freq = RecurrenceFreq::daily;
     qint64 interval = 1;
-    std::vector<RecurrenceByDay> byDay;
-    std::optional<qint64> byMonthDay;
-    std::optional<qint64> byMonth;
-    std::optional<qint64> bySetPos;
-    std::optional<qint64> count;
+    std::vector<RecurrenceByDay> byDay = {};
+    std::optional<qint64> byMonthDay = std::nullopt;
+    std::optional<qint64> byMonth = std::nullopt;
+    std::optional<qint64> bySetPos = std::nullopt;
+    std::optional<qint64> count = std::nullopt;
     // Inclusive last day.
-    std::optional<PlainDate> until;
+    std::optional<PlainDate> until = std::nullopt;
 
     // A valid spec in normal form; throws RecurrenceRuleError for anything outside the subset.
     static RecurrenceRuleSpec parse(QStringView text);

@@ -2,7 +2,9 @@
 
 #include "RecurrenceExpectations.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace vorlenk;
 
@@ -329,5 +331,113 @@ TEST(RecurrenceExpandTest, ExplicitRuleFillsInWhatDtstartImplies) {
         const RecurrenceRuleSpec spec = RecurrenceRuleSpec::parse(QString::fromLatin1(c.rule));
         EXPECT_EQ(RecurrenceExpand::explicitRule(spec, day(c.dtstart)).canonical(),
                   QString::fromLatin1(c.explicitText));
+    }
+}
+
+// Random rules and windows, including the ends of the calendar: every result is ascending, inside
+// the window and the rule's bounds, on the rule's pattern, and never crashes the walk.
+TEST(RecurrenceExpandTest, RandomRulesKeepTheirInvariants) {
+    const std::vector<const char*> shapes = {
+        "FREQ=DAILY",
+        "FREQ=WEEKLY",
+        "FREQ=WEEKLY;BYDAY=MO,WE,SU",
+        "FREQ=MONTHLY",
+        "FREQ=MONTHLY;BYMONTHDAY=-1",
+        "FREQ=MONTHLY;BYMONTHDAY=31",
+        "FREQ=MONTHLY;BYDAY=4SA",
+        "FREQ=MONTHLY;BYDAY=-1MO",
+        "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
+        "FREQ=YEARLY",
+        "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30",
+        "FREQ=YEARLY;BYMONTH=9;BYDAY=1TU",
+    };
+    std::mt19937 random(5545);
+    const auto pick = [&](qint64 low, qint64 high) {
+        return std::uniform_int_distribution<qint64>(low, high)(random);
+    };
+    const auto anyDay = [&] {
+        // Mostly near today, sometimes at the ends of the calendar.
+        switch (pick(0, 5)) {
+        case 0:
+            return PlainDate::fromDays(PlainDate::minDays + pick(0, 400));
+        case 1:
+            return PlainDate::fromDays(PlainDate::maxDays - pick(0, 400));
+        default:
+            return PlainDate::fromDays(pick(18000, 22000));
+        }
+    };
+    for (int round = 0; round < 3000; ++round) {
+        RecurrenceRuleSpec spec =
+            RecurrenceRuleSpec::parse(QString::fromLatin1(shapes[pick(0, shapes.size() - 1)]));
+        spec.interval = pick(0, 3) == 0 ? pick(1, 999) : pick(1, 4);
+        const PlainDate dtstart = anyDay();
+        switch (pick(0, 2)) {
+        case 0:
+            spec.count = pick(1, 60);
+            break;
+        case 1:
+            spec.until = anyDay();
+            break;
+        default:
+            break;
+        }
+        RecurrenceOccurrenceOptions options;
+        options.limit = pick(1, 40);
+        if (pick(0, 1)) {
+            options.after = anyDay();
+        }
+        if (pick(0, 1)) {
+            options.from = anyDay();
+        }
+        if (pick(0, 1)) {
+            options.to = anyDay();
+        }
+        for (int i = pick(0, 3); i > 0; --i) {
+            options.exdates.push_back(dtstart.addingDays(
+                std::min<qint64>(pick(0, 60), dtstart.daysUntil(PlainDate(9999, 12, 31)))));
+        }
+        const QString trace = spec.canonical() + QStringLiteral(" from ") + dtstart.description();
+        SCOPED_TRACE(trace.toStdString());
+
+        const std::vector<PlainDate> found = RecurrenceExpand::occurrences(spec, dtstart, options);
+        const RecurrenceRuleSpec rule = RecurrenceExpand::explicitRule(spec, dtstart);
+        ASSERT_LE(qint64(found.size()), *options.limit);
+        for (size_t i = 0; i < found.size(); ++i) {
+            const PlainDate& slot = found[i];
+            ASSERT_TRUE(i == 0 || found[i - 1] < slot);
+            ASSERT_GE(slot, dtstart);
+            ASSERT_TRUE(!options.after || slot > *options.after);
+            ASSERT_TRUE(!options.from || slot >= *options.from);
+            ASSERT_TRUE(!options.to || slot <= *options.to);
+            ASSERT_TRUE(!spec.until || slot <= *spec.until);
+            ASSERT_EQ(std::count(options.exdates.begin(), options.exdates.end(), slot), 0);
+            switch (rule.freq) {
+            case RecurrenceFreq::daily:
+                ASSERT_EQ(dtstart.daysUntil(slot) % rule.interval, 0);
+                break;
+            case RecurrenceFreq::weekly:
+                ASSERT_TRUE(
+                    std::any_of(rule.byDay.begin(), rule.byDay.end(), [&](const RecurrenceByDay& entry) {
+                        return index(entry.day) == slot.weekday();
+                    }));
+                break;
+            case RecurrenceFreq::monthly:
+                ASSERT_EQ(((slot.y * 12 + slot.m) - (dtstart.y * 12 + dtstart.m)) % rule.interval, 0);
+                break;
+            case RecurrenceFreq::yearly:
+                ASSERT_EQ(slot.m, *rule.byMonth);
+                ASSERT_EQ((slot.y - dtstart.y) % rule.interval, 0);
+                break;
+            }
+        }
+        if (spec.count) {
+            // Every slot is among the first COUNT matches from dtstart.
+            const std::vector<PlainDate> counted =
+                RecurrenceExpand::occurrences(spec, dtstart, RecurrenceOccurrenceOptions{});
+            ASSERT_LE(qint64(counted.size()), *spec.count);
+            for (const PlainDate& slot : found) {
+                ASSERT_NE(std::find(counted.begin(), counted.end(), slot), counted.end());
+            }
+        }
     }
 }
