@@ -1,5 +1,7 @@
 #include "VorlenkCore/Ordering/GtdStatus.h"
 
+#include <QHashFunctions>
+
 namespace vorlenk {
 
 QString toRaw(GtdStatus status) {
@@ -27,6 +29,18 @@ std::optional<GtdStatus> gtdStatusFromRaw(QStringView raw) {
         }
     }
     return std::nullopt;
+}
+
+size_t qHash(GtdStatus status, size_t seed) {
+    return ::qHash(toRaw(status), seed);
+}
+
+GtdStatus JsonCodec<GtdStatus>::decode(const QJsonValue& json, const QString& path) {
+    const QString text = JsonCodec<QString>::decode(json, path);
+    if (const auto status = gtdStatusFromRaw(text)) {
+        return *status;
+    }
+    throw JsonError::invalidValue(path, QStringLiteral("Not a GTD status: %1").arg(text));
 }
 
 } // namespace vorlenk

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Ordering/GtdStatus.h"
+
+#include <QJsonObject>
 
 namespace vorlenk {
 
-// A task's six GTD status fields as one value.
+// A task's six GTD status fields as one value. Any combination can be held; the placement rules decide
+// which flag wins when several are set.
 struct GtdStatusFlags {
     bool isInInbox = false;
     bool isInToday = false;
@@ -13,33 +17,24 @@ struct GtdStatusFlags {
     bool isWaitingFor = false;
     bool isDelegated = false;
 
-    // Exactly the one flag of the status set.
-    static GtdStatusFlags only(GtdStatus status) {
-        GtdStatusFlags flags;
-        switch (status) {
-        case GtdStatus::inbox:
-            flags.isInInbox = true;
-            break;
-        case GtdStatus::today:
-            flags.isInToday = true;
-            break;
-        case GtdStatus::anytime:
-            flags.isAnytime = true;
-            break;
-        case GtdStatus::somedayMaybe:
-            flags.isInSomedayMaybe = true;
-            break;
-        case GtdStatus::waitingFor:
-            flags.isWaitingFor = true;
-            break;
-        case GtdStatus::delegated:
-            flags.isDelegated = true;
-            break;
-        }
-        return flags;
+    // The flags of a status: exactly its own flag set, so moving to a status clears the other five.
+    static GtdStatusFlags only(GtdStatus status);
+
+    // Any flag but the inbox one.
+    bool hasNonInboxStatus() const {
+        return isInToday || isAnytime || isInSomedayMaybe || isWaitingFor || isDelegated;
     }
+    bool hasAnyStatusFlag() const { return isInInbox || hasNonInboxStatus(); }
 
     bool operator==(const GtdStatusFlags& other) const = default;
+};
+
+size_t qHash(const GtdStatusFlags& flags, size_t seed = 0);
+
+// An object of the six field names, each a boolean; all six are required.
+template <> struct JsonCodec<GtdStatusFlags> {
+    static QJsonValue encode(const GtdStatusFlags& flags);
+    static GtdStatusFlags decode(const QJsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk
