@@ -2,7 +2,28 @@
 
 #include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
 
+#include <algorithm>
+
 namespace vorlenk {
+
+namespace {
+
+// A stored end day such as 30 February ends the series on the last day of that month, as monthly
+// days past a month's end do; dropping it would let a series that should end repeat forever. A day
+// that is not a day in the years 1 to 9999 at all leaves the rule text's own bound in place.
+std::optional<PlainDate> endDay(const std::optional<DayDate>& until) {
+    if (!until) {
+        return std::nullopt;
+    }
+    const DayDate& day = *until;
+    if (day.year < PlainDate::minYear || day.year > PlainDate::maxYear || day.month < 1 || day.month > 12 ||
+        day.day < 1) {
+        return std::nullopt;
+    }
+    return PlainDate(day.year, day.month, std::min(day.day, PlainDate::daysInMonth(day.year, day.month)));
+}
+
+} // namespace
 
 RecurrenceRule makeRecurrenceRule(const RecurrenceRuleSpec& spec, RecurrenceRule::RepeatMode mode,
                                   const PlainDate& dtstart, RecurrenceRule::DateAnchor anchor,
@@ -52,9 +73,9 @@ RecurrenceRuleSpec effectiveSpec(const RecurrenceRule& rule) {
     if (rule.count) {
         spec.count = rule.count;
         spec.until.reset();
-    } else if (rule.until) {
+    } else if (const auto until = endDay(rule.until)) {
         spec.count.reset();
-        spec.until = PlainDate::fromDayDate(*rule.until);
+        spec.until = until;
     }
     return spec;
 }

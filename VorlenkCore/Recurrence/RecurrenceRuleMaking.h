@@ -24,8 +24,9 @@ RecurrenceRule makeRecurrenceRule(const RecurrenceRuleSpec& spec, RecurrenceRule
                                   std::map<QString, AnyJSON> extras);
 
 // The rule text a stored rule expands by: its RRULE text (or a daily rule of its completion interval)
-// with the stored count or end day in place of the text's own. Parsed, not yet validated beyond the
-// reader's checks. Throws RecurrenceRuleError: malformed without any rule text, the reader's errors.
+// with the stored count or end day in place of the text's own. An end day past its month's length
+// ends on the month's last day; one that is no day at all is ignored. Throws RecurrenceRuleError:
+// malformed without any rule text, the reader's errors.
 RecurrenceRuleSpec effectiveSpec(const RecurrenceRule& rule);
 
 } // namespace vorlenk

@@ -105,8 +105,16 @@ TEST(RecurrenceRuleMakingTest, EffectiveSpecTakesTheStoredBounds) {
          "FREQ=DAILY;COUNT=5"},
         {"stored until over text count",
          stored(QStringLiteral("FREQ=DAILY;COUNT=9"), {}, DayDate{2024, 3, 1}), "FREQ=DAILY;UNTIL=20240301"},
-        {"stored until that is no day",
-         stored(QStringLiteral("FREQ=DAILY;COUNT=9"), {}, DayDate{2023, 2, 29}), "FREQ=DAILY"},
+        // A stored end day past the month's end still ends the series, on the month's last day.
+        {"stored until past the month's end",
+         stored(QStringLiteral("FREQ=DAILY;COUNT=9"), {}, DayDate{2023, 2, 29}), "FREQ=DAILY;UNTIL=20230228"},
+        {"stored until of 31 April", stored(QStringLiteral("FREQ=DAILY"), {}, DayDate{2024, 4, 31}),
+         "FREQ=DAILY;UNTIL=20240430"},
+        {"stored until that is no day keeps the text's bound",
+         stored(QStringLiteral("FREQ=DAILY;COUNT=9"), {}, DayDate{0, 1, 1}), "FREQ=DAILY;COUNT=9"},
+        {"stored until in no month",
+         stored(QStringLiteral("FREQ=DAILY;UNTIL=20240105"), {}, DayDate{2024, 13, 1}),
+         "FREQ=DAILY;UNTIL=20240105"},
         {"completion interval", intervalOnly, "FREQ=DAILY;INTERVAL=3"},
         {"text over completion interval", textWinsOverInterval, "FREQ=WEEKLY"},
     };
