@@ -1,0 +1,86 @@
+#include "VorlenkCore/Mutations/MutationError.h"
+
+namespace vorlenk {
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+QString nestingCaseName(NestingRefusal refusal) {
+    switch (refusal) {
+    case NestingRefusal::targetIsSubtask:
+        return QStringLiteral("targetIsSubtask");
+    case NestingRefusal::targetIsHeader:
+        return QStringLiteral("targetIsHeader");
+    case NestingRefusal::targetIsCompleted:
+        return QStringLiteral("targetIsCompleted");
+    case NestingRefusal::targetIsSelf:
+        return QStringLiteral("targetIsSelf");
+    case NestingRefusal::targetIsRecurring:
+        return QStringLiteral("targetIsRecurring");
+    case NestingRefusal::payloadHasChildren:
+        return QStringLiteral("payloadHasChildren");
+    case NestingRefusal::payloadIsTemplate:
+        return QStringLiteral("payloadIsTemplate");
+    case NestingRefusal::payloadIsHeader:
+        return QStringLiteral("payloadIsHeader");
+    }
+    return {};
+}
+
+QString missing(const char* kind, const QString& id) {
+    return QString::fromLatin1(kind) + u' ' + id + QStringLiteral(" no longer exists");
+}
+
+} // namespace
+
+QString MutationError::description() const {
+    return std::visit(
+        Overloaded{
+            [](const InvalidNesting& e) {
+                return QStringLiteral("Nesting refused (") + nestingCaseName(e.refusal) + u')';
+            },
+            [](const MissingTask& e) { return missing("Task", e.id.rawValue); },
+            [](const MissingProject& e) { return missing("Project", e.id.rawValue); },
+            [](const MissingArea& e) { return missing("Area", e.id.rawValue); },
+            [](const MissingTag& e) { return missing("Tag", e.id.rawValue); },
+            [](const DuplicateTagName& e) {
+                return QStringLiteral("A tag called \u201C") + e.name +
+                       QStringLiteral("\u201D already exists");
+            },
+            [](const InvalidTagParent&) { return QStringLiteral("A tag can't be moved inside itself"); },
+            [](const HeaderNotAllowed&) { return QStringLiteral("Headers can't be completed"); },
+            [](const MissingReminder& e) { return missing("Reminder", e.id.rawValue); },
+            [](const ReminderNotAllowed&) {
+                return QStringLiteral("Headers and repeating tasks can't have reminders");
+            },
+            [](const MissingCollection& e) { return missing("Collection", e.id.rawValue); },
+            [](const UnsupportedCollectionRules&) {
+                return QStringLiteral(
+                    "This collection uses a rule this version of Vorlenk doesn't understand");
+            },
+            [](const MissingPlan& e) { return missing("Plan", e.id.rawValue); },
+            [](const RanksResyncing&) {
+                return QStringLiteral(
+                    "Vorlenk is refreshing the order of your lists \u2014 try again in a moment");
+            },
+            [](const RecurrenceNotAllowed& e) {
+                return QStringLiteral("Recurrence refused (") + caseName(e.refusal) + u')';
+            },
+            [](const InvalidCueColor& e) {
+                return QStringLiteral("\u201C") + e.text + QStringLiteral("\u201D isn't a colour");
+            },
+            [](const ConversionRefused& e) {
+                return QStringLiteral("Conversion refused (") + vorlenk::description(e.refusal) + u')';
+            },
+            [](const InvalidTagShortcut&) {
+                return QStringLiteral("A tag shortcut is one or two lower-case letters or digits");
+            },
+            [](const UnsupportedMutation& e) {
+                return QStringLiteral("The edit ") + e.caseName + QStringLiteral(" isn't available yet");
+            },
+        },
+        errorCase_);
+}
+
+} // namespace vorlenk
