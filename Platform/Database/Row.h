@@ -45,6 +45,10 @@ public:
     template <typename T> std::optional<T> getOptional(QStringView name) const {
         return getOptional<T>(index(name));
     }
+    template <typename T> T get(QLatin1String name) const { return get<T>(index(name)); }
+    template <typename T> std::optional<T> getOptional(QLatin1String name) const {
+        return getOptional<T>(index(name));
+    }
     template <typename T> T get(const char* name) const { return get<T>(index(QLatin1String(name))); }
     template <typename T> std::optional<T> getOptional(const char* name) const {
         return getOptional<T>(index(QLatin1String(name)));
