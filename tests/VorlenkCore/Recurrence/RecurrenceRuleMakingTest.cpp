@@ -129,10 +129,16 @@ TEST(RecurrenceRuleMakingTest, EffectiveSpecTakesTheStoredBounds) {
                     QStringLiteral("unsupported FREQ: HOURLY"));
 }
 
+// Keys a newer client or server adds ride along through make and the stored JSON form.
 TEST(RecurrenceRuleMakingTest, MadeRulesSurviveTheStoredForm) {
+    const std::map<QString, AnyJSON> extras{
+        {QStringLiteral("x-nested"), AnyJSON(AnyJSON::Object{{"list", AnyJSON::Array{1, "two", true}}})},
+        {QStringLiteral("x-null"), AnyJSON()}};
     const RecurrenceRule rule = makeRecurrenceRule(
         spec("FREQ=MONTHLY;BYDAY=-1FR;COUNT=12"), Mode::schedule, PlainDate(2024, 1, 26), Anchor::dueDate, 1,
-        {PlainDate(2024, 3, 29)}, std::nullopt, PlainDate(2024, 2, 23), {});
-    EXPECT_EQ(RecurrenceRule::fromJson(rule.toJson()), rule);
-    EXPECT_EQ(effectiveSpec(rule), spec("FREQ=MONTHLY;BYDAY=-1FR;COUNT=12"));
+        {PlainDate(2024, 3, 29)}, std::nullopt, PlainDate(2024, 2, 23), extras);
+    const RecurrenceRule decoded = RecurrenceRule::fromJson(rule.toJson());
+    EXPECT_EQ(decoded, rule);
+    EXPECT_EQ(decoded.extras, extras);
+    EXPECT_EQ(effectiveSpec(decoded), spec("FREQ=MONTHLY;BYDAY=-1FR;COUNT=12"));
 }
