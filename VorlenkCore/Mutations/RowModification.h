@@ -1,0 +1,48 @@
+#pragma once
+
+#include "VorlenkCore/Mutations/ChangeSet.h"
+#include "VorlenkCore/Mutations/WriteContext.h"
+#include "VorlenkCore/Ordering/RankRow.h"
+
+#include <QList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vorlenk::MutationWriter {
+
+// The row modification procedure: read the rows by id in one query, and for each id in list order take
+// the before snapshot, apply the change to a copy, guard a changed order against the other rows' ranks,
+// stamp updatedAt and locallyModifiedAt with now, move the sync state to "updated" (a "new" row stays
+// "new"), save, take the after snapshot. An id given twice is written twice from the row as read.
+// A row that the change leaves as it was is still stamped, saved and reported.
+//
+// Deletion tombstones count as missing: task ids without a live row are skipped; for the other kinds the
+// first missing id fails with the kind's missing error. A failing change ends the call with its error.
+// Rows saved before a failure stay in the open transaction, which the handler rolls back.
+ChangeSet modifyTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context,
+                      const std::function<void(TaskItem&)>& change);
+ChangeSet modifyProjects(const std::vector<ID<Project>>& ids, const WriteContext& context,
+                         const std::function<void(Project&)>& change);
+ChangeSet modifyAreas(const std::vector<ID<Area>>& ids, const WriteContext& context,
+                      const std::function<void(Area&)>& change);
+ChangeSet modifyReminders(const std::vector<ID<Reminder>>& ids, const WriteContext& context,
+                          const std::function<void(Reminder&)>& change);
+ChangeSet modifyCollections(const std::vector<ID<TaskCollection>>& ids, const WriteContext& context,
+                            const std::function<void(TaskCollection&)>& change);
+ChangeSet modifyPlans(const std::vector<ID<Plan>>& ids, const WriteContext& context,
+                      const std::function<void(Plan&)>& change);
+
+// The rank rows of every visible row of the kind, rows written earlier in the transaction included.
+QList<RankRow> taskRankRows(Connection& db);
+QList<RankRow> projectRankRows(Connection& db);
+QList<RankRow> areaRankRows(Connection& db);
+
+// The order guard: an absent order is left alone; otherwise the rows are loaded on first use, the order
+// is replaced by a free rank when another row holds it, and the final rank is recorded in the rows so
+// that later rows of the same call are guarded against it.
+void guardTaskRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db);
+void guardProjectRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db);
+void guardAreaRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db);
+
+} // namespace vorlenk::MutationWriter
