@@ -1,0 +1,149 @@
+#include "VorlenkCore/Mutations/MutationHandler.h"
+
+#include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Mutations/MutationWriter.h"
+
+#if __has_include("VorlenkCore/Mutations/Writers/ContainerMoveWriter.h")
+#include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
+#endif
+#if __has_include("VorlenkCore/Mutations/Writers/TaskDeletionWriter.h")
+#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#endif
+
+#include <QLoggingCategory>
+
+namespace vorlenk {
+
+Q_LOGGING_CATEGORY(lcCommands, "vorlenk.commands")
+
+namespace {
+
+using namespace MutationWriter;
+
+// Subtasks follow their parent's project and area after every mutation but restore; the alignment
+// lives with the container moves, which may not be part of the build.
+template <class Context> ChangeSet aligned(ChangeSet changes, const Context& context) {
+    if constexpr (requires { alignSubtaskContainers(changes, context); })
+        return alignSubtaskContainers(changes, context);
+    else
+        return changes;
+}
+
+template <class Context> qint64 emptyTrashRows(const Context& context) {
+    if constexpr (requires {
+                      { emptyTrash(context) } -> std::convertible_to<qint64>;
+                  })
+        return emptyTrash(context);
+    else
+        throw MutationError(MutationError::UnsupportedMutation{QStringLiteral("emptyTrash")});
+}
+
+QStringList trashedIds(Connection& db, const QString& table) {
+    QStringList ids;
+    db.forEach(QStringLiteral(R"(SELECT "id" FROM "%1" WHERE "isTrashed" = 1 AND "syncState" <> 'deleted')")
+                   .arg(table),
+               {}, [&](const Row& row) { ids.append(row.get<QString>(0)); });
+    return ids;
+}
+
+} // namespace
+
+MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
+                                 std::shared_ptr<SyncSignal> syncSignal, std::shared_ptr<const Clock> clock,
+                                 UndoManager* undoManager)
+    : undoManager_(undoManager), database_(std::move(database)), syncSignal_(std::move(syncSignal)),
+      clock_(std::move(clock)) {}
+
+Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) const {
+    const auto* restore = mutation.as<Mutation::Restore>();
+    if (!restore || (permanentlyDeletedTasks_.isEmpty() && permanentlyDeletedProjects_.isEmpty()))
+        return mutation;
+    Mutation::Restore kept = *restore;
+    std::erase_if(kept.tasks,
+                  [&](const TaskSnapshot& s) { return permanentlyDeletedTasks_.contains(s.id.rawValue); });
+    std::erase_if(kept.projects, [&](const ProjectSnapshot& s) {
+        return permanentlyDeletedProjects_.contains(s.id.rawValue);
+    });
+    return kept;
+}
+
+ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<QString>& actionName) {
+    if (mutation.generatesRanks() && database_->ranksFrozen())
+        throw MutationError(MutationError::RanksResyncing{});
+    const Mutation applied = droppingPermanentlyDeleted(mutation);
+    const QDateTime now = clock_->now();
+    const DayDate today = DayDate::fromInstant(now, Calendar::gregorian(clock_->timeZone()));
+
+    const ChangeSet changes = Perf::interval(QLatin1StringView("mutation.apply"), [&] {
+        return database_->writer().write([&](Connection& db) {
+            const WriteContext context{db, now, today};
+            ChangeSet written = MutationWriter::apply(applied, context);
+            if (!applied.is<Mutation::Restore>())
+                written = aligned(std::move(written), context);
+            return written;
+        });
+    });
+
+    if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
+        for (const auto& id : changes.affectedIds())
+            permanentlyDeletedTasks_.insert(id.rawValue);
+        for (const auto& id : changes.affectedProjectIds())
+            permanentlyDeletedProjects_.insert(id.rawValue);
+    } else {
+        registerUndo(applied, changes, actionName);
+    }
+    syncSignal_->noteChange();
+    return changes;
+}
+
+void MutationHandler::registerUndo(const Mutation& applied, const ChangeSet& changes,
+                                   const std::optional<QString>& actionName) {
+    UndoManager* undo = undoManager_.data();
+    if (!undo)
+        return;
+    std::optional<Mutation> inverse;
+    if (applied.is<Mutation::MakeRepeat>()) {
+        if (const auto pair = changes.templateAndSource())
+            inverse = Mutation::UndoMakeRepeat{pair->templateId, pair->source};
+    }
+    if (!inverse && !changes.isEmpty())
+        inverse = changes.inverse();
+    if (!inverse)
+        return;
+    undo->registerUndo([this, step = *inverse, actionName] { runUndo(step, actionName); });
+    if (actionName)
+        undo->setActionName(*actionName);
+}
+
+void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QString>& actionName) {
+    try {
+        apply(mutation, actionName);
+    } catch (const std::exception& error) {
+        qCCritical(lcCommands).noquote() << "Undo failed:" << error.what();
+        throw;
+    }
+}
+
+qint64 MutationHandler::emptyTrash() {
+    if (database_->workspace().mode == WorkspaceMode::account)
+        syncSignal_->emptyTrashRemotely();
+    const QDateTime now = clock_->now();
+    const DayDate today = DayDate::fromInstant(now, Calendar::gregorian(clock_->timeZone()));
+    QStringList tasks;
+    QStringList projects;
+    const qint64 count = database_->writer().write([&](Connection& db) {
+        tasks = trashedIds(db, QStringLiteral("task"));
+        projects = trashedIds(db, QStringLiteral("project"));
+        return emptyTrashRows(WriteContext{db, now, today});
+    });
+    for (const QString& id : tasks)
+        permanentlyDeletedTasks_.insert(id);
+    for (const QString& id : projects)
+        permanentlyDeletedProjects_.insert(id);
+    syncSignal_->noteChange();
+    return count;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VorlenkCore/Mutations/ChangeSet.h"
+#include "VorlenkCore/Mutations/Mutation.h"
+
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+class UndoManager;
+
+// The one way the command layer changes the workspace. Main thread only.
+class MutationHandling {
+public:
+    virtual ~MutationHandling() = default;
+
+    // Where undo steps go; none until a window provides one. Never kept alive by the handler.
+    virtual UndoManager* undoManager() const = 0;
+    virtual void setUndoManager(UndoManager* undoManager) = 0;
+
+    // Applies the mutation in one write transaction: all of its rows or none. Throws MutationError,
+    // RankError or DatabaseError; a failed call has written, registered and signalled nothing.
+    virtual ChangeSet apply(const Mutation& mutation,
+                            const std::optional<QString>& actionName = std::nullopt) = 0;
+};
+
+// Emptying the trash for good. Main thread only.
+class TrashEmptying {
+public:
+    virtual ~TrashEmptying() = default;
+    // The number of task and project rows deleted for good.
+    virtual qint64 emptyTrash() = 0;
+};
+
+} // namespace vorlenk
