@@ -1,5 +1,8 @@
 #include "VorlenkCore/Lists/ForecastPlacement.h"
 
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
 namespace vorlenk {
 
 QString toRaw(ForecastPlacement placement) {
@@ -14,6 +17,25 @@ std::optional<ForecastPlacement> forecastPlacementFromRaw(QStringView raw) {
         return ForecastPlacement::startOrDue;
     }
     return std::nullopt;
+}
+
+std::optional<DayDate> placementDate(ForecastPlacement placement, const TaskItem& task) {
+    if (placement == ForecastPlacement::startOrDue && task.startDate) {
+        return task.startDate;
+    }
+    return task.dueDate;
+}
+
+std::optional<DayDate> placementDate(ForecastPlacement, const Project& project) {
+    return project.startDate;
+}
+
+ForecastPlacement JsonCodec<ForecastPlacement>::decode(const QJsonValue& json, const QString& path) {
+    const QString text = JsonCodec<QString>::decode(json, path);
+    if (const auto placement = forecastPlacementFromRaw(text)) {
+        return *placement;
+    }
+    throw JsonError::invalidValue(path, QStringLiteral("Not a forecast placement: %1").arg(text));
 }
 
 } // namespace vorlenk
