@@ -1,0 +1,79 @@
+#include "VorlenkCore/Lists/ContextParents.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+TaskItem task(const char* id, const char* parent = nullptr) {
+    TaskItem t{.id = ID<TaskItem>(id), .title = QString::fromUtf8(id)};
+    if (parent) {
+        t.parentId = ID<TaskItem>(parent);
+    }
+    return t;
+}
+
+// Rows written as "id" or "(id)" for a context parent.
+std::vector<QString> render(const std::vector<DisplayRow>& rows) {
+    std::vector<QString> out;
+    for (const DisplayRow& row : rows) {
+        out.push_back(row.isContextParent ? QStringLiteral("(%1)").arg(row.task.id.rawValue)
+                                          : row.task.id.rawValue);
+    }
+    return out;
+}
+
+std::vector<QString> texts(std::initializer_list<const char*> items) {
+    std::vector<QString> out;
+    for (const char* item : items) {
+        out.push_back(QString::fromUtf8(item));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ContextParentsTest, DisplayRows) {
+    const QHash<QString, TaskItem> workspace = {
+        {QStringLiteral("P"), task("P", "G")},
+        {QStringLiteral("G"), task("G")},
+    };
+    struct Case {
+        const char* name;
+        std::vector<TaskItem> tasks;
+        bool resolves;
+        std::vector<QString> rows;
+        int resolveCalls;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, true, {}, 0},
+        {"no subtasks: resolve untouched", {task("a"), task("b")}, true, texts({"a", "b"}), 0},
+        {"child of a listed parent has no row", {task("P"), task("C", "P")}, true, texts({"P"}), 0},
+        {"siblings gathered under the resolved parent",
+         {task("C1", "P"), task("X"), task("C2", "P")},
+         true,
+         texts({"(P)", "C1", "C2", "X"}),
+         1},
+        {"unresolvable parent: each sibling alone, asked again",
+         {task("C1", "Q"), task("X"), task("C2", "Q")},
+         false,
+         texts({"C1", "X", "C2"}),
+         2},
+        // The context parent's own parent is never looked up.
+        {"one level only", {task("C", "P")}, true, texts({"(P)", "C"}), 1},
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        const ContextParents::Resolve resolve = [&](const ID<TaskItem>& id) -> std::optional<TaskItem> {
+            ++calls;
+            if (!c.resolves || !workspace.contains(id.rawValue)) {
+                return std::nullopt;
+            }
+            return workspace.value(id.rawValue);
+        };
+        EXPECT_EQ(render(ContextParents::displayRows(c.tasks, resolve)), c.rows) << c.name;
+        EXPECT_EQ(calls, c.resolveCalls) << c.name;
+    }
+}
