@@ -1,0 +1,161 @@
+#include "VorlenkCore/Lists/GroupedTasks.h"
+
+#include "VorlenkCore/Lists/GroupingRule.h"
+#include "VorlenkCore/Ordering/RankOrder.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace vorlenk {
+
+namespace {
+
+// The records of each id once, the first one winning, in input order.
+template <class Record> std::vector<Record> firstOfEachId(const std::vector<Record>& records) {
+    std::vector<Record> unique;
+    QSet<decltype(Record::id)> seen;
+    for (const Record& record : records) {
+        if (!seen.contains(record.id)) {
+            seen.insert(record.id);
+            unique.push_back(record);
+        }
+    }
+    return unique;
+}
+
+std::vector<Project> openProjects(const std::vector<Project>& projects) {
+    std::vector<Project> open;
+    std::copy_if(projects.cbegin(), projects.cend(), std::back_inserter(open),
+                 [](const Project& project) { return project.isActive(); });
+    return open;
+}
+
+} // namespace
+
+std::vector<TaskItem> GroupedTasks::allTasks() const {
+    std::vector<TaskItem> all = loose;
+    const auto appendProjects = [&all](const std::vector<ProjectGroup>& groups) {
+        for (const ProjectGroup& group : groups) {
+            all.insert(all.end(), group.tasks.cbegin(), group.tasks.cend());
+        }
+    };
+    appendProjects(looseProjects);
+    for (const AreaGroup& group : areas) {
+        all.insert(all.end(), group.tasks.cbegin(), group.tasks.cend());
+        appendProjects(group.projects);
+    }
+    return all;
+}
+
+GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                                const std::vector<Area>& areas) {
+    GroupedTasks result;
+    if (tasks.empty()) {
+        return result;
+    }
+    // Duplicate records would show one group twice; the first of each id stands for it.
+    const std::vector<Project> uniqueProjects = firstOfEachId(projects);
+    const std::vector<Area> uniqueAreas = firstOfEachId(areas);
+    QSet<ID<Project>> knownProjects;
+    for (const Project& project : uniqueProjects) {
+        knownProjects.insert(project.id);
+    }
+    QSet<ID<Area>> knownAreas;
+    for (const Area& area : uniqueAreas) {
+        knownAreas.insert(area.id);
+    }
+
+    QHash<ID<Project>, std::vector<TaskItem>> byProject;
+    QHash<ID<Area>, std::vector<TaskItem>> byArea;
+    for (const TaskItem& task : tasks) {
+        if (task.projectId && knownProjects.contains(*task.projectId)) {
+            byProject[*task.projectId].push_back(task);
+        } else if (task.areaId && knownAreas.contains(*task.areaId)) {
+            byArea[*task.areaId].push_back(task);
+        } else {
+            result.loose.push_back(task);
+        }
+    }
+
+    const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
+    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
+        std::vector<ProjectGroup> groups;
+        for (const Project& project : rankedProjects) {
+            const auto tasksOfProject = byProject.constFind(project.id);
+            if (project.areaId == area && tasksOfProject != byProject.cend()) {
+                groups.push_back(ProjectGroup{project, *tasksOfProject});
+            }
+        }
+        return groups;
+    };
+
+    result.looseProjects = projectGroups(std::nullopt);
+    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
+        AreaGroup group{area, byArea.value(area.id), projectGroups(area.id)};
+        if (!group.tasks.empty() || !group.projects.empty()) {
+            result.areas.push_back(std::move(group));
+        }
+    }
+    return result;
+}
+
+GroupedTasks GroupedTasks::list(GtdList list, const std::vector<TaskItem>& members,
+                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+    if (!GroupingRule::shouldGroup(list)) {
+        return GroupedTasks{members, {}, {}};
+    }
+    if (list != GtdList::anytime) {
+        return make(members, openProjects(projects), areas);
+    }
+    QSet<ID<Project>> somedayProjects;
+    for (const Project& project : projects) {
+        if (project.isSomedayMaybe) {
+            somedayProjects.insert(project.id);
+        }
+    }
+    std::vector<TaskItem> available;
+    std::copy_if(members.cbegin(), members.cend(), std::back_inserter(available), [&](const TaskItem& task) {
+        return !task.projectId || !somedayProjects.contains(*task.projectId);
+    });
+    return make(available, openProjects(projects), areas);
+}
+
+std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
+                                                const std::vector<Project>& projects) {
+    QSet<ID<Project>> areaProjects;
+    for (const Project& project : projects) {
+        if (project.areaId == area && project.isActive()) {
+            areaProjects.insert(project.id);
+        }
+    }
+    std::vector<TaskItem> members;
+    for (const TaskItem& task : tasks) {
+        if (task.parentId) {
+            continue;
+        }
+        const bool ownTask = !task.projectId && task.areaId == area;
+        const bool inOpenProject = task.projectId && areaProjects.contains(*task.projectId);
+        if (ownTask || inOpenProject) {
+            members.push_back(task);
+        }
+    }
+    return members;
+}
+
+GroupedTasks GroupedTasks::area(const ID<Area>& area, const std::vector<TaskItem>& rows,
+                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+    GroupedTasks grouped = make(rows, openProjects(projects), areas);
+    const auto group =
+        std::find_if(grouped.areas.cbegin(), grouped.areas.cend(),
+                     [&area](const AreaGroup& candidate) { return candidate.area.id == area; });
+    if (group == grouped.areas.cend()) {
+        return grouped;
+    }
+    GroupedTasks page;
+    page.loose = grouped.loose;
+    page.loose.insert(page.loose.end(), group->tasks.cbegin(), group->tasks.cend());
+    page.looseProjects = group->projects;
+    return page;
+}
+
+} // namespace vorlenk

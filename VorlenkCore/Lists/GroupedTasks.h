@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VorlenkCore/Lists/AreaGroup.h"
+#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Lists/ProjectGroup.h"
+
+#include <vector>
+
+namespace vorlenk {
+
+// A page's tasks grouped by where they live: loose tasks, then projects in no area, then areas with
+// their own tasks and projects. Tasks keep the order they were given in; projects and areas follow the
+// manual rank order.
+struct GroupedTasks {
+    std::vector<TaskItem> loose{};
+    std::vector<ProjectGroup> looseProjects{};
+    std::vector<AreaGroup> areas{};
+
+    static GroupedTasks empty() { return {}; }
+    bool isEmpty() const { return loose.empty() && looseProjects.empty() && areas.empty(); }
+    // Loose tasks, loose projects' tasks, then each area's own tasks and its projects' tasks.
+    std::vector<TaskItem> allTasks() const;
+
+    // A task goes to its known project, else its known area, else loose. Projects of an area that is
+    // not given are shown nowhere, with their tasks.
+    static GroupedTasks make(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                             const std::vector<Area>& areas);
+    // The grouping of a GTD list page; lists that do not group keep their members loose. Anytime leaves
+    // out tasks of projects in Someday; only open projects are shown.
+    static GroupedTasks list(GtdList list, const std::vector<TaskItem>& members,
+                             const std::vector<Project>& projects, const std::vector<Area>& areas);
+    // The top-level tasks an area page shows: its own tasks outside projects and those of its open
+    // projects, in input order.
+    static std::vector<TaskItem> areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
+                                             const std::vector<Project>& projects);
+    // An area page: own tasks first, then its projects, without an area header.
+    static GroupedTasks area(const ID<Area>& area, const std::vector<TaskItem>& rows,
+                             const std::vector<Project>& projects, const std::vector<Area>& areas);
+
+    bool operator==(const GroupedTasks& other) const = default;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "VorlenkCore/Lists/GtdList.h"
+
+namespace vorlenk {
+
+// Which GTD list pages group their tasks by project and area.
+struct GroupingRule {
+    // Anytime, Someday, Waiting For and Delegated group; Inbox, Today and Upcoming do not.
+    static bool shouldGroup(GtdList list);
+};
+
+} // namespace vorlenk
