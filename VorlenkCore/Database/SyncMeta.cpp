@@ -6,8 +6,9 @@ namespace vorlenk {
 
 namespace {
 
-size_t hashInstant(const std::optional<QDateTime>& instant) {
-    return instant ? ::qHash(instant->toMSecsSinceEpoch()) : 0;
+// Presence first, so that no instant hashes like none.
+size_t hashInstant(size_t seed, const std::optional<QDateTime>& instant) {
+    return qHashMulti(seed, instant.has_value(), instant ? instant->toMSecsSinceEpoch() : 0);
 }
 
 } // namespace
@@ -32,9 +33,12 @@ void SyncMeta::markLocallyModified(const QDateTime& now) {
 }
 
 size_t qHash(const SyncMeta& meta, size_t seed) {
-    return qHashMulti(seed, static_cast<int>(meta.syncState), hashInstant(meta.lastSyncedAt),
-                      hashInstant(meta.locallyModifiedAt), hashInstant(meta.inflightSince), meta.failureCount,
-                      meta.lastError.value_or(QString()), meta.lastError.has_value());
+    seed = qHash(meta.syncState, seed);
+    seed = hashInstant(seed, meta.lastSyncedAt);
+    seed = hashInstant(seed, meta.locallyModifiedAt);
+    seed = hashInstant(seed, meta.inflightSince);
+    return qHashMulti(seed, meta.failureCount, meta.lastError.has_value(),
+                      meta.lastError.value_or(QString()));
 }
 
 } // namespace vorlenk

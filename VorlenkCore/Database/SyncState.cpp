@@ -1,5 +1,7 @@
 #include "VorlenkCore/Database/SyncState.h"
 
+#include <QHashFunctions>
+
 namespace vorlenk {
 
 QString toRaw(SyncState state) {
@@ -25,6 +27,10 @@ std::optional<SyncState> syncStateFromRaw(QStringView raw) {
         }
     }
     return std::nullopt;
+}
+
+size_t qHash(SyncState state, size_t seed) {
+    return ::qHash(toRaw(state), seed);
 }
 
 } // namespace vorlenk

@@ -16,5 +16,7 @@ inline constexpr std::array<SyncState, 5> allSyncStates{
 // "synced", "new", "updated", "deleted", "inflight" (`new` is a C++ keyword, so the case is `created`).
 QString toRaw(SyncState state);
 std::optional<SyncState> syncStateFromRaw(QStringView raw);
+// By the raw text.
+size_t qHash(SyncState state, size_t seed = 0);
 
 } // namespace vorlenk

@@ -52,3 +52,16 @@ TEST(SyncMetaTest, StatesReadOnlyTheirExactTexts) {
     EXPECT_FALSE(syncStateFromRaw(u"Synced"));
     EXPECT_FALSE(syncStateFromRaw(u""));
 }
+
+TEST(SyncMetaTest, EqualityAndHashTellNoErrorFromAnEmptyOne) {
+    const SyncMeta none{SyncState::synced, earlier, earlier, std::nullopt, 0, std::nullopt};
+    SyncMeta empty = none;
+    empty.lastError = QString();
+    EXPECT_NE(none, empty);
+    EXPECT_NE(qHash(none), qHash(empty));
+    SyncMeta inflightNull = none;
+    inflightNull.inflightSince = QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+    EXPECT_NE(none, inflightNull);
+    EXPECT_NE(qHash(none), qHash(inflightNull));
+    EXPECT_EQ(qHash(none), qHash(SyncMeta(none)));
+}

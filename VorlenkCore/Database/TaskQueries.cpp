@@ -1,0 +1,178 @@
+#include "VorlenkCore/Database/TaskQueries.h"
+
+#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/TaskTagRow.h"
+#include "VorlenkCore/Ordering/RankOrder.h"
+
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+
+namespace vorlenk::TaskQueries {
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// Well below SQLite's limit on bound parameters, so any list of ids can be read.
+constexpr qsizetype idsPerQuery = 500;
+
+QString placeholders(qsizetype count) {
+    QStringList marks;
+    marks.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        marks.append(QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
+std::vector<TaskItem> models(std::vector<Synced<TaskItem>> rows) {
+    std::vector<TaskItem> result;
+    result.reserve(rows.size());
+    for (auto& row : rows)
+        result.push_back(std::move(row.model));
+    return result;
+}
+
+const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
+
+} // namespace
+
+TaskRequest visibleRequest() {
+    return TaskRequest().filter(QStringLiteral(R"("syncState" <> ?)"), {toRaw(SyncState::deleted)});
+}
+
+TaskRequest untrashedRequest() {
+    return visibleRequest()
+        .filter(QStringLiteral(R"("isTrashed" = ?)"), {false})
+        .filter(QStringLiteral(
+            "NOT EXISTS (SELECT 1 FROM project p WHERE p.id = task.projectId AND p.isTrashed = 1)"));
+}
+
+TaskRequest activeRequest(bool logged) {
+    return untrashedRequest().filter(QStringLiteral(R"("isLogged" = ? AND "isTemplate" = ?)"),
+                                     {logged, false});
+}
+
+TaskRequest trashedRequest() {
+    return visibleRequest().filter(QStringLiteral(R"("isTrashed" = ?)"), {true});
+}
+
+std::optional<TaskItem> fetchOne(Connection& db, const ID<TaskItem>& id) {
+    return TableRows::fetchOne<TaskItem>(db, QStringLiteral(R"("id" = ?)"), {id.rawValue});
+}
+
+std::optional<Synced<TaskItem>> fetchSynced(Connection& db, const ID<TaskItem>& id) {
+    return TableRows::fetchOne<Synced<TaskItem>>(db, QStringLiteral(R"("id" = ?)"), {id.rawValue});
+}
+
+std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<TaskItem>>& ids) {
+    // Repeats are dropped first, so that splitting a long list cannot read a row twice.
+    StatementArguments unique;
+    QSet<QString> seen;
+    for (const auto& id : ids) {
+        if (!seen.contains(id.rawValue)) {
+            seen.insert(id.rawValue);
+            unique.emplace_back(id.rawValue);
+        }
+    }
+    std::vector<Synced<TaskItem>> result;
+    for (qsizetype start = 0; start < qsizetype(unique.size()); start += idsPerQuery) {
+        const qsizetype count = std::min<qsizetype>(idsPerQuery, qsizetype(unique.size()) - start);
+        const StatementArguments chunk(unique.begin() + start, unique.begin() + start + count);
+        auto rows = TableRows::fetchAll<Synced<TaskItem>>(
+            db, QStringLiteral(R"("id" IN (%1))").arg(placeholders(count)), chunk);
+        std::move(rows.begin(), rows.end(), std::back_inserter(result));
+    }
+    return result;
+}
+
+std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request) {
+    return models(request.fetchAll(db));
+}
+
+std::vector<TaskItem> fetchVisible(Connection& db) {
+    return fetchModels(db, visibleRequest());
+}
+
+std::vector<TaskItem> fetchActive(Connection& db) {
+    return fetchModels(db, activeRequest(false));
+}
+
+std::vector<TaskItem> fetchLogged(Connection& db) {
+    return fetchModels(db, activeRequest(true));
+}
+
+std::vector<TaskItem> fetchTrashed(Connection& db) {
+    return fetchModels(db, trashedRequest());
+}
+
+std::vector<TaskItem> fetchChildren(Connection& db, const ID<TaskItem>& parentId) {
+    auto children = fetchModels(
+        db, activeRequest(false).filter(QStringLiteral(R"("parentId" = ?)"), {parentId.rawValue}));
+    std::sort(children.begin(), children.end(),
+              [](const TaskItem& a, const TaskItem& b) { return RankOrder::precedes(a, b); });
+    return children;
+}
+
+std::vector<TaskItem> fetchSiblings(Connection& db, const ContainerKey& container,
+                                    const std::optional<GtdList>& view) {
+    const TaskRequest active = activeRequest(false);
+    const TaskRequest scope = std::visit(
+        Overloaded{
+            [&](const ContainerKey::Project& key) {
+                return active.filter(QStringLiteral(R"("projectId" = ?)"), {key.id.rawValue})
+                    .filter(topLevel);
+            },
+            [&](const ContainerKey::Area& key) {
+                return active
+                    .filter(QStringLiteral(R"("areaId" = ? AND "projectId" IS NULL)"), {key.id.rawValue})
+                    .filter(topLevel);
+            },
+            [&](const ContainerKey::Subtasks& key) {
+                return active.filter(QStringLiteral(R"("parentId" = ?)"), {key.parentId.rawValue});
+            },
+            [&](const ContainerKey::DateGroup&) { return active.filter(topLevel); },
+            [&](const ContainerKey::StatusGroup&) { return active.filter(topLevel); },
+            [&](const ContainerKey::Uncategorized&) {
+                if (view != GtdList::inbox)
+                    return active.filter(topLevel);
+                return active.filter(topLevel).filter(
+                    QStringLiteral(R"("isInInbox" = ? OR ("projectId" IS NULL AND "areaId" IS NULL))"),
+                    {true});
+            },
+            [&](const ContainerKey::TodayDue&) { return active; },
+        },
+        container.value);
+    return fetchModels(db, scope);
+}
+
+std::vector<Synced<TaskItem>> fetchTagged(Connection& db, const ID<Tag>& tagId) {
+    const auto links =
+        TableRows::fetchAll<TaskTagRow>(db, QStringLiteral(R"("tagId" = ?)"), {tagId.rawValue});
+    std::vector<ID<TaskItem>> taskIds;
+    taskIds.reserve(links.size());
+    for (const auto& link : links)
+        taskIds.push_back(link.taskId);
+    return fetchSynced(db, taskIds);
+}
+
+std::vector<RankRow> fetchRankRows(Connection& db) {
+    const TaskRequest visible = visibleRequest();
+    std::vector<RankRow> rows;
+    db.forEach(QStringLiteral(R"(SELECT "id", "order", "parentId", "createdAt" FROM "task" WHERE )") +
+                   visible.sqlCondition(),
+               visible.arguments(), [&](const Row& row) {
+                   const auto rank = RowColumns::rank(row, TaskItem::Field::order);
+                   rows.push_back(RankRow{
+                       .id = RowColumns::required<QString>(row, TaskItem::Field::id),
+                       .rank = rank ? std::optional<QString>(rank->rawValue) : std::nullopt,
+                       .parentId = RowColumns::optional<QString>(row, TaskItem::Field::parentId),
+                       .createdAt = RankRow::createdAtKey(
+                           RowColumns::required<QDateTime>(row, TaskItem::Field::createdAt)),
+                   });
+               });
+    return rows;
+}
+
+} // namespace vorlenk::TaskQueries

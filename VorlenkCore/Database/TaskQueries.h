@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/Database/RecordRequest.h"
+#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Lists/ContainerKey.h"
+#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+struct Tag;
+
+using TaskRequest = RecordRequest<Synced<TaskItem>>;
+
+// The shared reads of the "task" table. Each runs on the caller's connection inside the caller's
+// transaction and passes every database error on unchanged. List reads leave out rows marked deleted;
+// reads by id return rows in any sync state. Results come in no particular order unless stated.
+namespace TaskQueries {
+
+// The ladder of requests: visible ⊃ untrashed ⊃ active; trashed is visible and trashed. A task in a
+// trashed project is visible but neither active, logged nor trashed.
+TaskRequest visibleRequest();
+// Visible, not trashed, and not in a trashed project.
+TaskRequest untrashedRequest();
+// Untrashed, logged as asked, and not a series template.
+TaskRequest activeRequest(bool logged);
+TaskRequest trashedRequest();
+
+std::optional<TaskItem> fetchOne(Connection& db, const ID<TaskItem>& id);
+std::optional<Synced<TaskItem>> fetchSynced(Connection& db, const ID<TaskItem>& id);
+// Each existing row once, however often its id is listed; no query for an empty list.
+std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<TaskItem>>& ids);
+
+std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request);
+std::vector<TaskItem> fetchVisible(Connection& db);
+std::vector<TaskItem> fetchActive(Connection& db);
+std::vector<TaskItem> fetchLogged(Connection& db);
+std::vector<TaskItem> fetchTrashed(Connection& db);
+
+// The parent's active subtasks in manual order.
+std::vector<TaskItem> fetchChildren(Connection& db, const ID<TaskItem>& parentId);
+// The active tasks among which moved tasks are placed in a container; the view matters only for the
+// uncategorized container, where the inbox takes top-level tasks marked for it or without project and area.
+std::vector<TaskItem> fetchSiblings(Connection& db, const ContainerKey& container,
+                                    const std::optional<GtdList>& view);
+// Every task linked to the tag, in any state (trashed and deleted rows included).
+std::vector<Synced<TaskItem>> fetchTagged(Connection& db, const ID<Tag>& tagId);
+
+// One rank row per visible task (trashed, logged and template rows included), read from four columns
+// only. An order that is not a valid rank reads as unranked.
+std::vector<RankRow> fetchRankRows(Connection& db);
+
+} // namespace TaskQueries
+
+} // namespace vorlenk

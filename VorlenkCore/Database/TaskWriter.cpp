@@ -1,0 +1,49 @@
+#include "VorlenkCore/Database/TaskWriter.h"
+
+#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/TaskItemRow.h"
+
+#include <QSet>
+
+namespace vorlenk::TaskWriter {
+
+namespace {
+
+// Tag lists also arrive from the server and from automation, where a repeat is not the caller's fault.
+std::vector<ID<Tag>> withoutRepeats(const std::vector<ID<Tag>>& tagIds) {
+    std::vector<ID<Tag>> unique;
+    unique.reserve(tagIds.size());
+    QSet<QString> seen;
+    for (const auto& tagId : tagIds) {
+        if (!seen.contains(tagId.rawValue)) {
+            seen.insert(tagId.rawValue);
+            unique.push_back(tagId);
+        }
+    }
+    return unique;
+}
+
+} // namespace
+
+void save(Connection& db, const Synced<TaskItem>& row) {
+    const std::vector<ID<Tag>> tagIds = withoutRepeats(row.model.tagIds);
+    if (tagIds.size() == row.model.tagIds.size()) {
+        TableRows::save(db, row);
+    } else {
+        Synced<TaskItem> stored = row;
+        stored.model.tagIds = tagIds;
+        TableRows::save(db, stored);
+    }
+    const QString& taskId = row.model.id.rawValue;
+    db.execute(QStringLiteral(R"(DELETE FROM "task_tags" WHERE "taskId" = ?)"), {taskId});
+    for (const auto& tagId : tagIds)
+        db.execute(QStringLiteral(R"(INSERT INTO "task_tags" ("taskId", "tagId") VALUES (?, ?))"),
+                   {taskId, tagId.rawValue});
+}
+
+void hardDelete(Connection& db, const ID<TaskItem>& id) {
+    db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "taskID" = ?)"), {id.rawValue});
+    db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE "id" = ?)"), {id.rawValue});
+}
+
+} // namespace vorlenk::TaskWriter

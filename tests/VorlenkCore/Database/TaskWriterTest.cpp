@@ -1,0 +1,152 @@
+#include "VorlenkCore/Database/TaskWriter.h"
+
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "support/TempDir.h"
+
+#include <QStringList>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+const QDateTime created(QDate(2024, 2, 1), QTime(9, 0, 0, 125), QTimeZone::utc());
+
+Synced<TaskItem> row(const char* id, std::vector<ID<Tag>> tagIds) {
+    TaskItem item;
+    item.id = id;
+    item.title = QStringLiteral("Write");
+    item.tagIds = std::move(tagIds);
+    item.createdAt = created;
+    item.updatedAt = created;
+    return {item, SyncMeta::fresh(created)};
+}
+
+class TaskWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::dev);
+    }
+
+    void save(const Synced<TaskItem>& synced) {
+        database->writer().write([&](Connection& db) { TaskWriter::save(db, synced); });
+    }
+
+    // The task's links in the order they were inserted.
+    QStringList links(const char* taskId) {
+        return database->reader().read([&](Connection& db) {
+            QStringList tags;
+            db.forEach(QStringLiteral(R"(SELECT "tagId" FROM "task_tags" WHERE "taskId" = ? ORDER BY rowid)"),
+                       {taskId}, [&](const Row& r) { tags.append(r.get<QString>(0)); });
+            return tags;
+        });
+    }
+
+    std::optional<Synced<TaskItem>> stored(const char* id) {
+        return database->reader().read([&](Connection& db) { return TaskQueries::fetchSynced(db, id); });
+    }
+
+    qint64 count(const char* table) {
+        return *database->reader()
+                    .read([&](Connection& db) {
+                        return db.fetchValue(QStringLiteral(R"(SELECT count(*) FROM ")") + table + u'"');
+                    })
+                    .integer();
+    }
+
+    test::TempDir dir;
+    std::shared_ptr<AppDatabase> database;
+};
+
+TEST_F(TaskWriterTest, SavingKeepsTheTagLinksExact) {
+    struct Step {
+        const char* name;
+        std::vector<ID<Tag>> tagIds;
+        QStringList expectedLinks;
+        std::vector<ID<Tag>> expectedColumn;
+    };
+    const std::vector<Step> steps = {
+        {"insert of a new row", {"a", "b"}, {"a", "b"}, {"a", "b"}},
+        {"update replaces the links", {"c", "a"}, {"c", "a"}, {"c", "a"}},
+        {"order of the list is the order of the inserts", {"b", "a"}, {"b", "a"}, {"b", "a"}},
+        {"a repeated tag is stored once, first place kept",
+         {"d", "b", "d", "b", "e"},
+         {"d", "b", "e"},
+         {"d", "b", "e"}},
+        {"empty list removes every link", {}, {}, {}},
+    };
+    for (const Step& step : steps) {
+        save(row("t", step.tagIds));
+        EXPECT_EQ(links("t"), step.expectedLinks) << step.name;
+        EXPECT_EQ(stored("t")->model.tagIds, step.expectedColumn) << step.name;
+    }
+    EXPECT_EQ(count("task"), 1);
+}
+
+TEST_F(TaskWriterTest, LinksOfOtherTasksStay) {
+    save(row("one", {"a", "b"}));
+    save(row("two", {"a"}));
+    save(row("one", {}));
+    EXPECT_EQ(links("two"), QStringList{"a"});
+}
+
+TEST_F(TaskWriterTest, EveryColumnAndTheSyncStateRoundTrip) {
+    Synced<TaskItem> full = row("full", {"x"});
+    TaskItem& t = full.model;
+    t.notes = QStringLiteral("notes");
+    t.isCompleted = true;
+    t.completion = 0.5;
+    t.completedAt = created.addSecs(60);
+    t.startDate = DayDate{2024, 2, 3};
+    t.dueDate = DayDate{2024, 2, 29};
+    t.isFlagged = true;
+    t.isWaitingFor = true;
+    t.isLogged = true;
+    t.areaId = "area";
+    t.projectId = "project";
+    t.parentId = "parent";
+    t.order = LexoRank::fromRaw(QStringLiteral("0|i"));
+    t.type = TaskType::header;
+    t.loggedProjectName = QStringLiteral("P");
+    t.optionsJSON = QStringLiteral("{}");
+    t.ruleRev = 3;
+    t.ruleAckedRev = 2;
+    t.ruleCreatePending = true;
+    t.updatedAt = created.addSecs(120);
+    full.sync = SyncMeta{SyncState::inflight,  created, created.addSecs(120),
+                         created.addSecs(130), 4,       QStringLiteral("timeout")};
+    save(full);
+    EXPECT_EQ(stored("full"), full);
+
+    full.sync.markLocallyModified(created.addSecs(200));
+    full.model.title = QStringLiteral("Rewritten");
+    save(full);
+    EXPECT_EQ(stored("full"), full);
+    EXPECT_EQ(stored("full")->sync.syncState, SyncState::updated);
+}
+
+TEST_F(TaskWriterTest, HardDeleteRemovesTheRowItsLinksAndItsAttachmentRows) {
+    save(row("doomed", {"a", "b"}));
+    save(row("kept", {"a"}));
+    database->writer().write([](Connection& db) {
+        const DatabaseValue at = ColumnCodec<QDateTime>::encode(created);
+        for (const char* owner : {"doomed", "doomed", "orphan", "kept"})
+            db.execute(QStringLiteral(
+                           R"(INSERT INTO "attachment" ("id", "taskID", "filename", "createdAt", "updatedAt")
+                                  VALUES (?, ?, ?, ?, ?))"),
+                       {QUuid::createUuid().toString(), owner, "f.txt", at, at});
+    });
+    database->writer().write([](Connection& db) {
+        TaskWriter::hardDelete(db, "doomed");
+        TaskWriter::hardDelete(db, "orphan");
+    });
+    EXPECT_EQ(stored("doomed"), std::nullopt);
+    EXPECT_TRUE(links("doomed").isEmpty());
+    EXPECT_EQ(links("kept"), QStringList{"a"});
+    EXPECT_EQ(count("attachment"), 1);
+    EXPECT_EQ(count("task"), 1);
+}
+
+} // namespace
+} // namespace vorlenk
