@@ -31,14 +31,6 @@ CaptureParse parse(const QString& line, const std::vector<CaptureTarget>& list =
     return CaptureGrammar::parse(line, list, today, berlin, Weekday::monday);
 }
 
-std::vector<Kind> kinds(const CaptureParse& parse) {
-    std::vector<Kind> result;
-    for (const CaptureClaim& claim : parse.claims) {
-        result.push_back(claim.kind);
-    }
-    return result;
-}
-
 } // namespace
 
 TEST(CaptureGrammarTest, ReadsEveryRuleOfOneLine) {
