@@ -49,6 +49,15 @@ TEST(ForecastIntervalTest, MondayOfWeekWhateverTheFirstWeekday) {
     }
 }
 
+TEST(ForecastIntervalTest, MondayOfWeekWhereTheDayHasNoMidnight) {
+    // Clocks jumped from 00:00 to 01:00 on Sunday 4 November 2018 in São Paulo.
+    const Calendar saoPaulo = Calendar::gregorian(QTimeZone("America/Sao_Paulo"));
+    EXPECT_EQ(ForecastIntervals::mondayOfWeek(d(2018, 11, 4), saoPaulo), d(2018, 10, 29));
+    EXPECT_EQ(ForecastIntervals::mondayOfWeek(d(2018, 11, 5), saoPaulo), d(2018, 11, 5));
+    EXPECT_EQ(ForecastIntervals::range(ForecastInterval::thisWeek, d(2018, 11, 4), saoPaulo),
+              (DayRange{d(2018, 10, 29), d(2018, 11, 4)}));
+}
+
 TEST(ForecastIntervalTest, Ranges) {
     struct Case {
         ForecastInterval interval;

@@ -1,0 +1,84 @@
+#include "VorlenkCore/Lists/ForecastModel.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+// Tests one to four of a forecast candidate: everything but having a placement day.
+bool isShownTask(const ForecastModel::Input& input, const TaskItem& task) {
+    return !task.isCompleted && !task.isLogged && !task.isTrashed && !task.isTemplate &&
+           task.type != TaskType::header && input.filters.matches(task, input.today, input.projectAreas);
+}
+
+struct DatedTask {
+    size_t index;
+    DayDate due;
+    const TaskItem* task;
+};
+
+} // namespace
+
+std::optional<DayDate> ForecastModel::candidateDay(const Input& input, const TaskItem& task) {
+    if (!isShownTask(input, task)) {
+        return std::nullopt;
+    }
+    return placementDate(input.placement, task);
+}
+
+bool ForecastModel::qualifies(const Input& input, const Project& project, const DayRange& range) {
+    return !project.isCompleted && !project.isLogged && !project.isTrashed && !project.isSomedayMaybe &&
+           project.startDate && input.filters.matches(project, input.today) &&
+           range.contains(*project.startDate);
+}
+
+std::vector<TaskItem> ForecastModel::pastTasks(const Input& input) {
+    std::vector<DatedTask> overdue;
+    for (size_t i = 0; i < input.tasks.size(); ++i) {
+        const TaskItem& task = input.tasks[i];
+        if (task.dueDate && *task.dueDate < input.today && isShownTask(input, task)) {
+            overdue.push_back(DatedTask{i, *task.dueDate, &task});
+        }
+    }
+    std::sort(overdue.begin(), overdue.end(), [](const DatedTask& a, const DatedTask& b) {
+        return a.due != b.due ? a.due < b.due : a.index < b.index;
+    });
+    std::vector<TaskItem> tasks;
+    tasks.reserve(overdue.size());
+    for (const DatedTask& dated : overdue) {
+        tasks.push_back(*dated.task);
+    }
+    return tasks;
+}
+
+DayDate ForecastModel::futureStart(const Input& input) {
+    const DayDate next = DayDate{input.today.year, input.today.month, 1}.addingMonths(1, input.calendar);
+    const qint64 length = DayDate::daysInMonth(next.year, next.month, input.calendar);
+    return DayDate{next.year, next.month, length}.addingDays(1);
+}
+
+qint64 ForecastModel::futureCount(const Input& input) {
+    const DayDate start = futureStart(input);
+    return std::count_if(input.tasks.cbegin(), input.tasks.cend(), [&](const TaskItem& task) {
+        const std::optional<DayDate> day = candidateDay(input, task);
+        return day && *day >= start;
+    });
+}
+
+QHash<DayDate, qint64> ForecastModel::occupancy(const Input& input, const DayRange& range) {
+    QHash<DayDate, qint64> counts;
+    for (const TaskItem& task : input.tasks) {
+        if (const std::optional<DayDate> day = candidateDay(input, task); day && range.contains(*day)) {
+            ++counts[*day];
+        }
+    }
+    for (const Project& project : input.projects) {
+        if (qualifies(input, project, range)) {
+            ++counts[*project.startDate];
+        }
+    }
+    return counts;
+}
+
+} // namespace vorlenk

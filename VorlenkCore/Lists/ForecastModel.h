@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/DayRange.h"
+#include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/ListFilters.h"
+#include "VorlenkCore/Lists/ProjectAreas.h"
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QHash>
+#include <vector>
+
+namespace vorlenk {
+
+// What the forecast shows: which tasks and projects fall on which days, what is overdue, and how many
+// items each day holds. Overdue goes by the due date alone, strictly before today.
+struct ForecastModel {
+    struct Input {
+        std::vector<TaskItem> tasks{};
+        std::vector<Project> projects{};
+        ListFilters filters{};
+        ProjectAreas projectAreas{};
+        ForecastPlacement placement = ForecastPlacement::due;
+        DayDate today{};
+        Calendar calendar{};
+    };
+
+    // Candidates due strictly before today, earliest due first, equal days in input order.
+    static std::vector<TaskItem> pastTasks(const Input& input);
+    static qint64 pastCount(const Input& input) { return qint64(pastTasks(input).size()); }
+    // The first day of the month after next.
+    static DayDate futureStart(const Input& input);
+    // Candidates placed on or after futureStart; projects are not counted.
+    static qint64 futureCount(const Input& input);
+    // Items per day in the range: candidate tasks by their placement day (days before today too) and
+    // qualifying projects by their start day. Days without items have no entry.
+    static QHash<DayDate, qint64> occupancy(const Input& input, const DayRange& range);
+
+    // An open, live, ordinary task that passes the filters and has a placement day; the day, or none.
+    static std::optional<DayDate> candidateDay(const Input& input, const TaskItem& task);
+    // An open, live project not in Someday that passes the filters and starts within the range.
+    static bool qualifies(const Input& input, const Project& project, const DayRange& range);
+};
+
+} // namespace vorlenk
