@@ -1,0 +1,53 @@
+#include "VorlenkCore/Notes/NoteListItem.h"
+
+namespace vorlenk {
+
+namespace {
+
+QJsonObject objectOf(const QJsonValue& json, const QString& path) {
+    if (!json.isObject()) {
+        throw JsonError::wrongType(path, QStringLiteral("an object"));
+    }
+    return json.toObject();
+}
+
+} // namespace
+
+size_t qHash(const NoteListItem& item, size_t seed) {
+    return qHashMulti(seed, item.depth, item.ordinal.has_value(), item.ordinal.value_or(0),
+                      item.checkbox.has_value(), item.checkbox.value_or(NoteCheckbox{}), item.isContinuation);
+}
+
+QJsonValue JsonCodec<NoteCheckbox>::encode(const NoteCheckbox& checkbox) {
+    QJsonObject object;
+    jsonPut(object, QStringLiteral("i"), checkbox.index);
+    jsonPut(object, QStringLiteral("c"), checkbox.isChecked);
+    return object;
+}
+
+NoteCheckbox JsonCodec<NoteCheckbox>::decode(const QJsonValue& json, const QString& path) {
+    const QJsonObject object = objectOf(json, path);
+    return {jsonRequired<qint64>(object, QStringLiteral("i"), path),
+            jsonRequired<bool>(object, QStringLiteral("c"), path)};
+}
+
+QJsonValue JsonCodec<NoteListItem>::encode(const NoteListItem& item) {
+    QJsonObject object;
+    jsonPut(object, QStringLiteral("d"), item.depth);
+    jsonPut(object, QStringLiteral("o"), item.ordinal);
+    jsonPut(object, QStringLiteral("c"), item.checkbox);
+    if (item.isContinuation) {
+        jsonPut(object, QStringLiteral("k"), true);
+    }
+    return object;
+}
+
+NoteListItem JsonCodec<NoteListItem>::decode(const QJsonValue& json, const QString& path) {
+    const QJsonObject object = objectOf(json, path);
+    return {jsonRequired<qint64>(object, QStringLiteral("d"), path),
+            jsonOptional<qint64>(object, QStringLiteral("o"), path),
+            jsonOptional<NoteCheckbox>(object, QStringLiteral("c"), path),
+            jsonOptional<bool>(object, QStringLiteral("k"), path).value_or(false)};
+}
+
+} // namespace vorlenk
