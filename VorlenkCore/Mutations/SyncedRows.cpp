@@ -1,17 +1,15 @@
 #include "VorlenkCore/Mutations/SyncedRows.h"
 
-#include "VorlenkCore/Database/TaskTagRow.h"
+#include "VorlenkCore/Database/AreaWriter.h"
+#include "VorlenkCore/Database/ProjectWriter.h"
+#include "VorlenkCore/Database/ReminderWriter.h"
+#include "VorlenkCore/Database/TagWriter.h"
+#include "VorlenkCore/Database/TaskWriter.h"
 
 namespace vorlenk::SyncedRows {
 
 void save(Connection& db, const Synced<TaskItem>& row) {
-    TableRows::save(db, row);
-    db.execute(QStringLiteral(R"(DELETE FROM "task_tags" WHERE "taskId" = ?)"), {row.model.id.rawValue});
-    for (const ID<Tag>& tagId : row.model.tagIds) {
-        // A repeated tag id links once.
-        db.execute(QStringLiteral(R"(INSERT OR IGNORE INTO "task_tags" ("taskId", "tagId") VALUES (?, ?))"),
-                   {row.model.id.rawValue, tagId.rawValue});
-    }
+    TaskWriter::save(db, row);
 }
 
 template <class Entity>
@@ -19,8 +17,6 @@ EntitySnapshot<Entity> deleteRow(Connection& db, const ID<Entity>& id, const QDa
     auto stored = fetchOne<Entity>(db, id);
     if (!stored)
         return {id, std::nullopt};
-    if constexpr (std::is_same_v<Entity, Project>)
-        db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "projectID" = ?)"), {id.rawValue});
     if (stored->sync.syncState == SyncState::created) {
         removeRow<Entity>(db, id);
         return {id, std::nullopt};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Platform/Clock/Clock.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "support/DatabaseDump.h"
+#include "support/TempDir.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vorlenk::test {
+
+// Counts what the handler tells the sync engine.
+class CountingSyncSignal final : public SyncSignal {
+public:
+    void noteChange() override { ++changes; }
+    void emptyTrashRemotely() override { ++remoteEmpties; }
+    int changes = 0;
+    int remoteEmpties = 0;
+};
+
+inline QDateTime at(int day, int hour = 9) {
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 0), QTimeZone::utc());
+}
+
+// A workspace database file in a temp folder, a stopped clock and a handler with an undo manager.
+class MutationFixture : public ::testing::Test {
+protected:
+    MutationFixture()
+        : database(AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::dev)),
+          clock(std::make_shared<ManualClock>(at(10))), sync(std::make_shared<CountingSyncSignal>()),
+          handler(database, sync, clock, &undo) {}
+
+    template <class Entity> void seed(const Entity& model, SyncState state = SyncState::synced) {
+        SyncMeta meta = SyncMeta::fresh(at(1));
+        meta.syncState = state;
+        if (state != SyncState::created)
+            meta.lastSyncedAt = at(1, 8);
+        database->writer().write([&](Connection& db) { SyncedRows::save(db, Synced<Entity>{model, meta}); });
+    }
+
+    template <class Entity> std::optional<Synced<Entity>> stored(const ID<Entity>& id) {
+        return database->writer().write([&](Connection& db) { return SyncedRows::fetchOne<Entity>(db, id); });
+    }
+
+    DatabaseDump dump() {
+        return database->writer().write([&](Connection& db) { return dumpDatabase(db); });
+    }
+
+    // Every table without the sync bookkeeping columns.
+    DatabaseDump dumpWithoutSync() {
+        return database->writer().write([&](Connection& db) {
+            DatabaseDump result;
+            for (const auto& [table, rows] : dumpDatabase(db))
+                result[table] = dumpTable(db, table, syncColumns);
+            return result;
+        });
+    }
+
+    static TaskItem task(const char* id, const char* title = "Task") {
+        TaskItem item;
+        item.id = ID<TaskItem>(id);
+        item.title = QString::fromUtf8(title);
+        item.isInInbox = true;
+        item.createdAt = at(1);
+        item.updatedAt = at(1);
+        return item;
+    }
+
+    static Project project(const char* id) {
+        Project item;
+        item.id = ID<Project>(id);
+        item.name = QStringLiteral("Project");
+        item.createdAt = at(1);
+        item.updatedAt = at(1);
+        return item;
+    }
+
+    inline static const QStringList syncColumns{
+        QStringLiteral("syncState"),     QStringLiteral("lastSyncedAt"), QStringLiteral("locallyModifiedAt"),
+        QStringLiteral("inflightSince"), QStringLiteral("failureCount"), QStringLiteral("lastError")};
+
+    TempDir dir;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<ManualClock> clock;
+    std::shared_ptr<CountingSyncSignal> sync;
+    UndoManager undo;
+    MutationHandler handler;
+};
+
+} // namespace vorlenk::test
