@@ -165,7 +165,12 @@ TEST_F(MutationHandlerTest, RankFreezeRefusesOnlyRankAssigningMutations) {
     EXPECT_TRUE(stored<TaskItem>("a")->model.isFlagged);
     undo.undo(); // a restore: accepted while frozen
     EXPECT_FALSE(stored<TaskItem>("a")->model.isFlagged);
-    handler.apply(Mutation::UndoMakeRepeat{"x", "y"}); // passes the gate whatever its writer says
+    try {
+        handler.apply(Mutation::UndoMakeRepeat{"x", "y"});
+    } catch (const MutationError& error) {
+        // Past the gate: whatever its writer answers, it is not the freeze.
+        EXPECT_FALSE(error.is<MutationError::RanksResyncing>());
+    }
 }
 
 TEST_F(MutationHandlerTest, UnroutedCasesFailTypedAndChangeNothing) {
