@@ -26,14 +26,6 @@ QString placeholders(qsizetype count) {
     return marks.join(QStringLiteral(", "));
 }
 
-std::vector<TaskItem> models(std::vector<Synced<TaskItem>> rows) {
-    std::vector<TaskItem> result;
-    result.reserve(rows.size());
-    for (auto& row : rows)
-        result.push_back(std::move(row.model));
-    return result;
-}
-
 const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
 
 } // namespace
@@ -88,7 +80,8 @@ std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<T
 }
 
 std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request) {
-    return models(request.fetchAll(db));
+    // The request's condition already judges the sync state; only the task's own columns are decoded.
+    return TableRows::fetchAll<TaskItem>(db, request.sqlCondition(), request.arguments());
 }
 
 std::vector<TaskItem> fetchVisible(Connection& db) {

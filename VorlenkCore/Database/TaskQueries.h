@@ -37,6 +37,7 @@ std::optional<Synced<TaskItem>> fetchSynced(Connection& db, const ID<TaskItem>& 
 // Each existing row once, however often its id is listed; no query for an empty list.
 std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<TaskItem>>& ids);
 
+// The tasks of the request's rows; only the task columns are read, the sync columns are judged by SQL.
 std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request);
 std::vector<TaskItem> fetchVisible(Connection& db);
 std::vector<TaskItem> fetchActive(Connection& db);
