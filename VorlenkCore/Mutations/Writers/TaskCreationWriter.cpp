@@ -1,0 +1,53 @@
+#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
+
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Mutations/RowModification.h"
+#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Ordering/RankResolver.h"
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+// The typed refusal of a create over an existing row, once the error vocabulary has it.
+template <class Error = MutationError> [[noreturn]] void refuseExisting(const ID<TaskItem>& id) {
+    if constexpr (requires { typename Error::DuplicateTask; })
+        throw Error(typename Error::DuplicateTask{id});
+    else
+        throw Error(typename Error::UnsupportedMutation{QStringLiteral("createTask over existing task ") +
+                                                        id.rawValue});
+}
+
+} // namespace
+
+ChangeSet createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& at,
+                     const WriteContext& context) {
+    if (TaskQueries::fetchSynced(context.db, task.id))
+        refuseExisting(task.id);
+
+    TaskItem created = task;
+    created.updatedAt = context.now;
+
+    QList<RankRow> rows = taskRankRows(context.db);
+    rows.removeIf([&](const RankRow& row) { return row.id == created.id.rawValue; });
+
+    std::optional<RankSlot<QString>> slot;
+    if (at)
+        slot = at->raw();
+    else if (!created.order)
+        slot = created.parentId ? RankSlot<QString>::nestAppend(created.parentId->rawValue)
+                                : RankSlot<QString>::tail();
+    LexoRank rank = slot ? RankResolver::ranksFor(*slot, 1, rows, {}).front() : *created.order;
+    created.order = RankResolver::guardRank(created.id.rawValue, rank, rows);
+
+    const Synced<TaskItem> row{created, SyncMeta::fresh(context.now)};
+    SyncedRows::save(context.db, row);
+    return ChangeSet::tasks({{created.id, std::nullopt}}, {{created.id, row}});
+}
+
+ChangeSet write(const Mutation::CreateTask& mutation, const WriteContext& context) {
+    return createTask(mutation.task, mutation.at, context);
+}
+
+} // namespace vorlenk::MutationWriter

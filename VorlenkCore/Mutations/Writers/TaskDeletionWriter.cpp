@@ -1,0 +1,257 @@
+#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+
+#include "VorlenkCore/Database/ProjectQueries.h"
+#include "VorlenkCore/Database/ProjectWriter.h"
+#include "VorlenkCore/Database/ReminderQueries.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Mutations/RowModification.h"
+#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Mutations/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
+#include "VorlenkCore/Ordering/RankOrder.h"
+
+#include <QSet>
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+QString newBatchId() {
+    return ID<TaskItem>::generate().rawValue;
+}
+
+std::vector<TaskItem> sortedVisibleTasks(Connection& db) {
+    return RankOrder::sorted(TaskQueries::fetchVisible(db));
+}
+
+// The live rows of the ids in list order, each once.
+std::vector<Synced<TaskItem>> liveRows(const std::vector<ID<TaskItem>>& ids, Connection& db) {
+    const auto rows = SyncedRows::fetchByIds(db, ids);
+    std::vector<Synced<TaskItem>> result;
+    QSet<QString> seen;
+    for (const ID<TaskItem>& id : ids) {
+        const auto found = rows.constFind(id.rawValue);
+        if (found == rows.constEnd() || !found->sync.isVisible() || seen.contains(id.rawValue))
+            continue;
+        seen.insert(id.rawValue);
+        result.push_back(*found);
+    }
+    return result;
+}
+
+std::vector<Synced<Reminder>> remindersOf(Connection& db, const ID<TaskItem>& taskId) {
+    return TableRows::fetchAll<Synced<Reminder>>(db, QStringLiteral(R"("taskId" = ?)"), {taskId.rawValue});
+}
+
+// Removes the task row outright with its reminder rows, tag links and attachment rows.
+void removeTaskRow(Connection& db, const ID<TaskItem>& id) {
+    db.execute(QStringLiteral(R"(DELETE FROM "reminder" WHERE "taskId" = ?)"), {id.rawValue});
+    TaskWriter::hardDelete(db, id);
+}
+
+} // namespace
+
+void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId) {
+    task.isTrashed = true;
+    task.trashedAt = at;
+    task.trashedBatchId = batchId;
+}
+
+void markProjectTrashed(Project& project, const QDateTime& at, const QString& batchId) {
+    project.isTrashed = true;
+    project.trashedAt = at;
+    project.trashedBatchId = batchId;
+}
+
+std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
+                                       const std::vector<ID<TaskItem>>& rootIds, TrashScope scope,
+                                       bool subtree) {
+    QSet<QString> chosen;
+    for (const ID<TaskItem>& id : rootIds)
+        chosen.insert(id.rawValue);
+    if (scope == TrashScope::all) {
+        QSet<QString> series;
+        for (const TaskItem& task : sortedTasks) {
+            if (!chosen.contains(task.id.rawValue))
+                continue;
+            if (task.isTemplate)
+                series.insert(task.id.rawValue);
+            else if (task.templateId)
+                series.insert(task.templateId->rawValue);
+        }
+        for (const TaskItem& task : sortedTasks) {
+            if (series.contains(task.id.rawValue) ||
+                (task.templateId && series.contains(task.templateId->rawValue)))
+                chosen.insert(task.id.rawValue);
+        }
+    }
+    if (subtree) {
+        const QSet<QString> parents = chosen;
+        for (const TaskItem& task : sortedTasks) {
+            if (task.parentId && parents.contains(task.parentId->rawValue))
+                chosen.insert(task.id.rawValue);
+        }
+    }
+    std::vector<ID<TaskItem>> result;
+    for (const TaskItem& task : sortedTasks) {
+        if (chosen.contains(task.id.rawValue) && !task.isTrashed)
+            result.push_back(task.id);
+    }
+    return result;
+}
+
+std::vector<ID<TaskItem>> projectTrashTaskSet(const std::vector<TaskItem>& sortedTasks,
+                                              const ID<Project>& projectId) {
+    std::vector<ID<TaskItem>> roots;
+    for (const TaskItem& task : sortedTasks) {
+        if (task.projectId == projectId && !task.parentId)
+            roots.push_back(task.id);
+    }
+    std::vector<ID<TaskItem>> result = trashTaskSet(sortedTasks, roots, TrashScope::thisTask, true);
+    QSet<QString> seen;
+    for (const ID<TaskItem>& id : result)
+        seen.insert(id.rawValue);
+    for (const TaskItem& task : sortedTasks) {
+        if (task.projectId == projectId && !task.isTrashed && !seen.contains(task.id.rawValue)) {
+            seen.insert(task.id.rawValue);
+            result.push_back(task.id);
+        }
+    }
+    return result;
+}
+
+ChangeSet deleteTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context) {
+    ChangeSet result;
+    for (Synced<TaskItem> row : liveRows(ids, context.db)) {
+        const ID<TaskItem> id = row.model.id;
+        result.before.push_back({id, row});
+        if (row.sync.syncState == SyncState::created) {
+            for (const Synced<Reminder>& reminder : remindersOf(context.db, id)) {
+                result.remindersBefore.push_back({reminder.model.id, reminder});
+                result.remindersAfter.push_back({reminder.model.id, std::nullopt});
+            }
+            removeTaskRow(context.db, id);
+            result.after.push_back({id, std::nullopt});
+        } else {
+            row.sync.markDeleted(context.now);
+            SyncedRows::save(context.db, row);
+            result.after.push_back({id, std::move(row)});
+        }
+    }
+    return result;
+}
+
+ChangeSet deleteTasksPermanently(const std::vector<ID<TaskItem>>& ids, const WriteContext& context) {
+    const auto rows = SyncedRows::fetchByIds(context.db, ids);
+    std::vector<ID<TaskItem>> subtasksFirst;
+    std::vector<ID<TaskItem>> others;
+    for (const ID<TaskItem>& id : ids) {
+        const auto found = rows.constFind(id.rawValue);
+        (found != rows.constEnd() && found->model.parentId ? subtasksFirst : others).push_back(id);
+    }
+    subtasksFirst.insert(subtasksFirst.end(), others.begin(), others.end());
+    return deleteTasks(subtasksFirst, context);
+}
+
+ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& context) {
+    const auto stored = ProjectQueries::fetchSynced(context.db, id);
+    if (!stored || !stored->sync.isVisible())
+        throw MutationError(MutationError::MissingProject{id});
+    std::vector<ID<TaskItem>> trashed;
+    for (const TaskItem& task : RankOrder::sorted(TaskQueries::fetchTrashed(context.db))) {
+        if (task.projectId == id)
+            trashed.push_back(task.id);
+    }
+    ChangeSet tasks = deleteTasksPermanently(trashed, context);
+    return tasks + ChangeSet::projects({{id, stored}}, {ProjectWriter::remove(context.db, id, context.now)});
+}
+
+ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, bool subtree,
+                     const std::optional<QString>& batchId, const WriteContext& context) {
+    const std::vector<ID<TaskItem>> expanded =
+        trashTaskSet(sortedVisibleTasks(context.db), ids, scope, subtree);
+    if (expanded.empty())
+        return {};
+    const QString batch = batchId.value_or(newBatchId());
+    ChangeSet trashed =
+        modifyTasks(expanded, context, [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    return trashed + propagateCompletionToParents(expanded, context);
+}
+
+ChangeSet trashProject(const ID<Project>& id, TrashContents contents, const std::optional<QString>& batchId,
+                       const WriteContext& context) {
+    const auto stored = ProjectQueries::fetchSynced(context.db, id);
+    if (!stored || !stored->sync.isVisible())
+        throw MutationError(MutationError::MissingProject{id});
+    if (stored->model.isTrashed)
+        return {};
+    const QString batch = batchId.value_or(newBatchId());
+    const std::vector<TaskItem> tasks = sortedVisibleTasks(context.db);
+    ChangeSet taskPart;
+    if (contents == TrashContents::keep) {
+        std::vector<ID<TaskItem>> staying;
+        for (const TaskItem& task : tasks) {
+            if (task.projectId == id && !task.isTrashed)
+                staying.push_back(task.id);
+        }
+        if (!staying.empty())
+            taskPart = releaseTasksFromContainer(staying, context);
+    } else {
+        const std::vector<ID<TaskItem>> going = projectTrashTaskSet(tasks, id);
+        if (!going.empty())
+            taskPart = modifyTasks(going, context,
+                                   [&](TaskItem& task) { markTaskTrashed(task, context.now, batch); });
+    }
+    return taskPart + modifyProjects({id}, context, [&](Project& project) {
+               markProjectTrashed(project, context.now, batch);
+           });
+}
+
+qint64 emptyTrash(const WriteContext& context) {
+    qint64 count = 0;
+    for (const Synced<TaskItem>& row : TaskQueries::trashedRequest().fetchAll(context.db)) {
+        ++count;
+        if (row.sync.syncState == SyncState::synced)
+            removeTaskRow(context.db, row.model.id);
+        else
+            deleteTasks({row.model.id}, context);
+    }
+    const auto projects =
+        ProjectQueries::visibleRequest().filter(QStringLiteral(R"("isTrashed" = 1)")).fetchAll(context.db);
+    for (const Synced<Project>& row : projects) {
+        ++count;
+        if (row.sync.syncState == SyncState::synced) {
+            // Its attachment rows go too: nothing would ever show or sync them again.
+            context.db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "projectID" = ?)"),
+                               {row.model.id.rawValue});
+            SyncedRows::removeRow<Project>(context.db, row.model.id);
+        } else {
+            ProjectWriter::remove(context.db, row.model.id, context.now);
+        }
+    }
+    return count;
+}
+
+ChangeSet write(const Mutation::DeleteTasks& mutation, const WriteContext& context) {
+    return deleteTasks(mutation.ids, context);
+}
+
+ChangeSet write(const Mutation::DeleteTasksPermanently& mutation, const WriteContext& context) {
+    return deleteTasksPermanently(mutation.ids, context);
+}
+
+ChangeSet write(const Mutation::DeleteProjectPermanently& mutation, const WriteContext& context) {
+    return deleteProjectPermanently(mutation.id, context);
+}
+
+ChangeSet write(const Mutation::TrashTasks& mutation, const WriteContext& context) {
+    return trashTasks(mutation.ids, mutation.scope, mutation.subtree, mutation.batchId, context);
+}
+
+ChangeSet write(const Mutation::TrashProject& mutation, const WriteContext& context) {
+    return trashProject(mutation.id, mutation.contents, mutation.batchId, context);
+}
+
+} // namespace vorlenk::MutationWriter
