@@ -1,0 +1,85 @@
+#include "VorlenkCore/ReadModel/TrashRows.h"
+
+#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/ReadModel/TrashRetention.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace vorlenk::TrashRows {
+
+namespace {
+
+template <class Record>
+bool isRetained(const Record& record, const std::optional<qint64>& retentionDays, const QDateTime& now) {
+    if (!record.isTrashed)
+        return false;
+    return !retentionDays || !TrashRetention::isExpired(record.trashedAt, *retentionDays, now);
+}
+
+qint64 key(const std::optional<QDateTime>& trashedAt) {
+    return trashedAt ? trashedAt->toMSecsSinceEpoch() : 0;
+}
+
+} // namespace
+
+bool newestFirst(const std::optional<QDateTime>& firstTrashedAt, QStringView firstId,
+                 const std::optional<QDateTime>& secondTrashedAt, QStringView secondId) {
+    const qint64 first = key(firstTrashedAt);
+    const qint64 second = key(secondTrashedAt);
+    if (first != second)
+        return first > second;
+    return compareUtf8(firstId, secondId) < 0;
+}
+
+std::vector<TrashRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                           const std::optional<qint64>& retentionDays, const QDateTime& now) {
+    std::vector<const TaskItem*> retained;
+    QHash<QString, const TaskItem*> byId;
+    for (const TaskItem& task : tasks) {
+        if (!isRetained(task, retentionDays, now))
+            continue;
+        retained.push_back(&task);
+        if (!byId.contains(task.id.rawValue))
+            byId.insert(task.id.rawValue, &task);
+    }
+
+    // The parent a task is listed under: retained, and trashed in the same non-empty batch.
+    const auto batchParent = [&](const TaskItem& task) -> const TaskItem* {
+        const TaskItem* parent = task.parentId ? byId.value(task.parentId->rawValue) : nullptr;
+        if (parent && parent->trashedBatchId && !parent->trashedBatchId->isEmpty() &&
+            task.trashedBatchId == parent->trashedBatchId)
+            return parent;
+        return nullptr;
+    };
+    QHash<QString, std::vector<TaskItem>> childrenByParent;
+    std::vector<const TaskItem*> topLevel;
+    for (const TaskItem* task : retained) {
+        const TaskItem* parent = batchParent(*task);
+        // Under a parent that is itself listed under another there is no row to show it in, so such a
+        // task keeps a row of its own rather than vanishing from the page.
+        if (parent && !batchParent(*parent))
+            childrenByParent[parent->id.rawValue].push_back(*task);
+        else
+            topLevel.push_back(task);
+    }
+
+    std::vector<TrashRow> result;
+    for (const TaskItem* task : topLevel) {
+        std::vector<TaskItem> children = childrenByParent.take(task->id.rawValue);
+        std::stable_sort(children.begin(), children.end(), [](const TaskItem& a, const TaskItem& b) {
+            return newestFirst(a.trashedAt, a.id.rawValue, b.trashedAt, b.id.rawValue);
+        });
+        result.push_back(TrashRow::task(*task, std::move(children)));
+    }
+    for (const Project& project : projects) {
+        if (isRetained(project, retentionDays, now))
+            result.push_back(TrashRow::project(project));
+    }
+    std::stable_sort(result.begin(), result.end(), [](const TrashRow& a, const TrashRow& b) {
+        return newestFirst(a.trashedAt(), a.entityId(), b.trashedAt(), b.entityId());
+    });
+    return result;
+}
+
+} // namespace vorlenk::TrashRows

@@ -1,0 +1,103 @@
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+
+namespace vorlenk {
+
+namespace {
+
+// Keeps the first row of a repeated id.
+template <class Key, class Value> void putFirst(QHash<Key, Value>& hash, const Key& key, const Value& value) {
+    if (!hash.contains(key))
+        hash.insert(key, value);
+}
+
+template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<Record>& records) {
+    QHash<ID<Record>, const Record*> result;
+    result.reserve(qsizetype(records.size()));
+    for (const Record& record : records)
+        putFirst(result, record.id, &record);
+    return result;
+}
+
+} // namespace
+
+WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
+    : snapshot(std::move(source)) {
+    const WorkspaceSnapshot& s = *snapshot;
+
+    tasksById.reserve(qsizetype(s.tasks.size()));
+    for (const TaskItem& task : s.tasks) {
+        putFirst(tasksById, task.id, &task);
+        if (task.parentId)
+            childrenByParent[*task.parentId].push_back(&task);
+        else if (task.projectId)
+            topLevelTasksByProject[*task.projectId].push_back(&task);
+    }
+
+    QSet<ID<TaskItem>> missingParents;
+    for (auto it = childrenByParent.cbegin(); it != childrenByParent.cend(); ++it) {
+        if (!tasksById.contains(it.key()))
+            missingParents.insert(it.key());
+    }
+    if (!missingParents.isEmpty()) {
+        for (const auto* list : {&s.loggedTasks, &s.trashedTasks}) {
+            for (const TaskItem& task : *list) {
+                if (missingParents.contains(task.id))
+                    putFirst(hiddenParentsById, task.id, &task);
+            }
+        }
+    }
+
+    projectsById = byId(s.projects);
+    areasById = byId(s.areas);
+    tagsById = byId(s.tags);
+    collectionsById = byId(s.collections);
+    plansById = byId(s.plans);
+    templatesById = byId(s.templates);
+
+    std::vector<const TaskItem*> seriesTemplates;
+    for (const TaskItem& task : s.templates) {
+        if (!task.parentId && task.recurrence)
+            seriesTemplates.push_back(&task);
+    }
+    if (!seriesTemplates.empty()) {
+        QHash<ID<TaskItem>, std::vector<TaskItem>> occurrences;
+        for (const auto* list : {&s.tasks, &s.loggedTasks, &s.trashedTasks, &s.tasksUnderTrashedProjects}) {
+            for (const TaskItem& task : *list) {
+                if (task.templateId && !task.isTemplate)
+                    occurrences[*task.templateId].push_back(task);
+            }
+        }
+        projectableSeries.reserve(seriesTemplates.size());
+        for (const TaskItem* templateTask : seriesTemplates)
+            projectableSeries.push_back({*templateTask, occurrences.value(templateTask->id)});
+    }
+
+    for (const TaskItem& task : s.tasks) {
+        if (!task.isTemplate && !task.isCompleted && task.templateId)
+            openSeries[*task.templateId].push_back(&task);
+    }
+
+    for (const Attachment& attachment : s.attachments) {
+        if (attachment.taskId)
+            attachmentsByTask[*attachment.taskId].push_back(&attachment);
+        else if (attachment.projectId)
+            attachmentsByProject[*attachment.projectId].push_back(&attachment);
+    }
+}
+
+const std::shared_ptr<const WorkspaceIndexes>& WorkspaceIndexes::empty() {
+    static const auto value =
+        std::make_shared<const WorkspaceIndexes>(std::shared_ptr<const WorkspaceSnapshot>(
+            &WorkspaceSnapshot::empty(), [](const WorkspaceSnapshot*) {}));
+    return value;
+}
+
+const TaskItem* WorkspaceIndexes::parent(const TaskItem& task) const {
+    if (!task.parentId)
+        return nullptr;
+    if (const TaskItem* live = tasksById.value(*task.parentId))
+        return live;
+    return hiddenParentsById.value(*task.parentId);
+}
+
+} // namespace vorlenk

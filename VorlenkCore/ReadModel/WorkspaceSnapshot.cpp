@@ -1,0 +1,153 @@
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+
+#include "VorlenkCore/Database/AreaQueries.h"
+#include "VorlenkCore/Database/AttachmentQueries.h"
+#include "VorlenkCore/Database/CollectionQueries.h"
+#include "VorlenkCore/Database/PlanQueries.h"
+#include "VorlenkCore/Database/ProjectQueries.h"
+#include "VorlenkCore/Database/ReminderQueries.h"
+#include "VorlenkCore/Database/SyncState.h"
+#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/TagMirrorQueries.h"
+#include "VorlenkCore/Database/TagQueries.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/ReadModel/TrashRetention.h"
+
+#include <QSet>
+#include <algorithm>
+#include <variant>
+
+namespace vorlenk {
+
+namespace {
+
+// Synced trashed rows of `table` whose trash time is at or before the cutoff (the first argument).
+QString expiredCondition(const QString& table) {
+    return QStringLiteral(R"(%1."isTrashed" = 1 AND %1."syncState" = ? AND %1."trashedAt" <= ?)").arg(table);
+}
+
+// Expired projects that no task with unsent changes still names: those wait for a later sweep, so that
+// nothing the server has not heard of is lost.
+QString purgedProjectCondition() {
+    return expiredCondition(QStringLiteral("project")) +
+           QStringLiteral(R"( AND NOT EXISTS (SELECT 1 FROM "task" t WHERE t."projectId" = project."id")"
+                          R"( AND t."syncState" NOT IN (?, ?)))");
+}
+
+} // namespace
+
+WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
+    WorkspaceSnapshot snapshot;
+    snapshot.projects = RankOrder::sorted(ProjectQueries::fetchVisible(db));
+
+    std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
+    std::stable_sort(tasks.begin(), tasks.end(), &WorkspaceSnapshot::rankPrecedes);
+
+    QSet<QString> trashedProjectIds;
+    for (const Project& project : snapshot.projects) {
+        if (project.isTrashed)
+            trashedProjectIds.insert(project.id.rawValue);
+    }
+    snapshot.tasks.reserve(tasks.size());
+    for (TaskItem& task : tasks) {
+        if (task.isTrashed)
+            snapshot.trashedTasks.push_back(std::move(task));
+        else if (task.projectId && trashedProjectIds.contains(task.projectId->rawValue))
+            snapshot.tasksUnderTrashedProjects.push_back(std::move(task));
+        else if (task.isTemplate)
+            snapshot.templates.push_back(std::move(task));
+        else if (task.isLogged)
+            snapshot.loggedTasks.push_back(std::move(task));
+        else
+            snapshot.tasks.push_back(std::move(task));
+    }
+
+    if (const auto workspace = TableRows::fetchOne<WorkspaceRecord>(db)) {
+        snapshot.trashRetentionDays = workspace->trashRetentionDays;
+        snapshot.captureGrammar = workspace->captureGrammar;
+        snapshot.workspaceMode = workspace->mode;
+    }
+    snapshot.areas = RankOrder::sorted(AreaQueries::fetchVisible(db));
+    snapshot.tags = TagQueries::fetchVisible(db);
+    snapshot.reminders = ReminderQueries::fetchVisible(db);
+    snapshot.collections = CollectionQueries::fetchVisible(db);
+    snapshot.plans = PlanQueries::fetchVisible(db);
+    snapshot.attachments = AttachmentQueries::fetchAll(db);
+    snapshot.tagMirrors = TagMirrorQueries::fetchAll(db);
+    return snapshot;
+}
+
+const WorkspaceSnapshot& WorkspaceSnapshot::empty() {
+    static const WorkspaceSnapshot value;
+    return value;
+}
+
+bool WorkspaceSnapshot::rankPrecedes(const TaskItem& a, const TaskItem& b) {
+    return RankOrder::precedes(a, b);
+}
+
+qint64 WorkspaceSnapshot::purgeExpiredTrash(const QDateTime& now, Connection& db) {
+    const auto workspace = TableRows::fetchOne<WorkspaceRecord>(db);
+    const qint64 days = TrashRetention::days(workspace ? workspace->trashRetentionDays : std::nullopt);
+    const DatabaseValue cutoff = ColumnCodec<QDateTime>::encode(TrashRetention::cutoff(days, now));
+    const DatabaseValue synced = toRaw(SyncState::synced);
+    const DatabaseValue deleted = toRaw(SyncState::deleted);
+    const StatementArguments projectArguments{synced, cutoff, synced, deleted};
+
+    // The tasks that go: expired synced trash, and the synced tasks of the projects that go, so no live
+    // task is left pointing at a project that no longer exists.
+    const QString purgedTasks =
+        QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + expiredCondition(QStringLiteral("task")) +
+        QStringLiteral(R"( UNION SELECT "id" FROM "task" WHERE "syncState" = ? AND "projectId" IN )"
+                       R"((SELECT "id" FROM "project" WHERE )") +
+        purgedProjectCondition() + u')';
+    StatementArguments taskArguments{synced, cutoff, synced};
+    taskArguments.insert(taskArguments.end(), projectArguments.begin(), projectArguments.end());
+
+    // Attachment rows have no foreign key; they go with their owners.
+    db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "taskID" IN ()") + purgedTasks + u')',
+               taskArguments);
+    db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE "id" IN ()") + purgedTasks + u')', taskArguments);
+    const qint64 tasksRemoved = db.changes();
+    db.execute(QStringLiteral(
+                   R"(DELETE FROM "attachment" WHERE "projectID" IN (SELECT "id" FROM "project" WHERE )") +
+                   purgedProjectCondition() + u')',
+               projectArguments);
+    db.execute(QStringLiteral(R"(DELETE FROM "project" WHERE )") + purgedProjectCondition(),
+               projectArguments);
+    const qint64 projectsRemoved = db.changes();
+    return tasksRemoved + projectsRemoved;
+}
+
+std::vector<Project> WorkspaceSnapshot::trashedProjects() const {
+    std::vector<Project> result;
+    std::copy_if(projects.begin(), projects.end(), std::back_inserter(result),
+                 [](const Project& project) { return project.isTrashed; });
+    return result;
+}
+
+std::vector<Reminder> WorkspaceSnapshot::remindersFor(const ID<TaskItem>& taskId) const {
+    std::vector<Reminder> result;
+    std::copy_if(reminders.begin(), reminders.end(), std::back_inserter(result),
+                 [&](const Reminder& reminder) { return reminder.taskId == taskId; });
+    return result;
+}
+
+std::vector<Attachment> WorkspaceSnapshot::attachmentsFor(const AttachmentOwner& owner) const {
+    std::vector<Attachment> result;
+    if (const auto* task = std::get_if<AttachmentOwner::Task>(&owner.value)) {
+        std::copy_if(attachments.begin(), attachments.end(), std::back_inserter(result),
+                     [&](const Attachment& attachment) { return attachment.taskId == task->id; });
+    } else {
+        const auto& projectId = std::get<AttachmentOwner::Project>(owner.value).id;
+        std::copy_if(attachments.begin(), attachments.end(), std::back_inserter(result),
+                     [&](const Attachment& attachment) {
+                         return !attachment.taskId && attachment.projectId == projectId;
+                     });
+    }
+    return result;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/Database/WorkspaceMode.h"
+#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Records/Area.h"
+#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/AttachmentOwner.h"
+#include "VorlenkCore/Records/Plan.h"
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/Reminder.h"
+#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/TagMirror.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QDateTime>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+struct WorkspaceIndexes;
+
+// Every visible row of the workspace (sync state not "deleted") as one immutable value read in one
+// transaction, sorted and split the way the views need it. Each visible task is in exactly one of the
+// five task lists: trashed, else under a trashed project, else template, else logged, else live.
+struct WorkspaceSnapshot {
+    using Indexes = WorkspaceIndexes;
+
+    std::vector<Area> areas{};
+    // Trashed, completed and logged ones included.
+    std::vector<Project> projects{};
+    // Live tasks, completed ones not yet logged included.
+    std::vector<TaskItem> tasks{};
+    std::vector<TaskItem> loggedTasks{};
+    std::vector<TaskItem> trashedTasks{};
+    // Not trashed themselves, but their own project is.
+    std::vector<TaskItem> tasksUnderTrashedProjects{};
+    std::optional<qint64> trashRetentionDays{};
+    std::optional<qint64> captureGrammar{};
+    WorkspaceMode workspaceMode = WorkspaceMode::local;
+    std::vector<Tag> tags{};
+    std::vector<Reminder> reminders{};
+    std::vector<TaskCollection> collections{};
+    std::vector<Plan> plans{};
+    std::vector<TagMirror> tagMirrors{};
+    // Series templates, logged ones included.
+    std::vector<TaskItem> templates{};
+    std::vector<Attachment> attachments{};
+
+    // Reads every table inside the caller's read; the first database error is passed on.
+    static WorkspaceSnapshot fetch(Connection& db);
+    static const WorkspaceSnapshot& empty();
+
+    // The manual order of tasks: ranked before unranked, rank bytes, earlier creation, id bytes.
+    static bool rankPrecedes(const TaskItem& a, const TaskItem& b);
+
+    // Deletes, inside the caller's write, the trashed tasks and projects whose retention ran out and that
+    // the server has seen ("synced"), with what hangs on them; returns the task and project rows removed.
+    static qint64 purgeExpiredTrash(const QDateTime& now, Connection& db);
+
+    std::vector<Project> trashedProjects() const;
+    std::vector<Reminder> remindersFor(const ID<TaskItem>& taskId) const;
+    // For a task, its attachments; for a project, those that name no task.
+    std::vector<Attachment> attachmentsFor(const AttachmentOwner& owner) const;
+
+    bool operator==(const WorkspaceSnapshot&) const = default;
+};
+
+} // namespace vorlenk

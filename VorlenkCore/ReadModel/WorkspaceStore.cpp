@@ -1,0 +1,259 @@
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Lists/ListMembership.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+QString describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// The empty snapshot, shared without ownership: it lives for the whole process.
+std::shared_ptr<const WorkspaceSnapshot> emptySnapshot() {
+    return {&WorkspaceSnapshot::empty(), [](const WorkspaceSnapshot*) {}};
+}
+
+} // namespace
+
+WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar calendar,
+                               std::shared_ptr<const Clock> clock, DayChangeNotifier* dayChanges,
+                               QObject* parent)
+    : QObject(parent), database_(std::move(database)), calendar_(std::move(calendar)),
+      clock_(std::move(clock)), dayChanges_(dayChanges), snapshot_(emptySnapshot()),
+      indexes_(WorkspaceIndexes::empty()), today_(DayDate::fromInstant(clock_->now(), calendar_)),
+      dueSoonDays_(ListMembership::defaultDueSoonDays) {
+    restartTimer_.setSingleShot(true);
+    connect(&restartTimer_, &QTimer::timeout, this, [this] {
+        if (started_ && !observation_.isActive())
+            beginObserving();
+    });
+}
+
+WorkspaceStore::WorkspaceStore(Mirror, const WorkspaceStore& source, QObject* parent)
+    : QObject(parent), database_(source.database_), calendar_(source.calendar_), clock_(source.clock_),
+      isMirror_(true), snapshot_(emptySnapshot()), indexes_(WorkspaceIndexes::empty()), today_(source.today_),
+      dueSoonDays_(ListMembership::defaultDueSoonDays) {
+    adopt(source);
+}
+
+std::unique_ptr<WorkspaceStore> WorkspaceStore::mirroring(const WorkspaceStore& source, QObject* parent) {
+    return std::unique_ptr<WorkspaceStore>(new WorkspaceStore(Mirror{}, source, parent));
+}
+
+WorkspaceStore::~WorkspaceStore() = default;
+
+void WorkspaceStore::start() {
+    if (isMirror_ || started_)
+        return;
+    started_ = true;
+    const quint64 generation = ++generation_;
+    if (dayChanges_)
+        dayChangeConnection_ =
+            connect(dayChanges_, &DayChangeNotifier::dayChanged, this, &WorkspaceStore::onDayChanged);
+
+    const QDateTime startDate = clock_->now();
+    runInBackground([self = QPointer<WorkspaceStore>(this), generation, startDate, database = database_,
+                     calendar = calendar_, upgrades = upgrades_, materialiser = materialiser_] {
+        try {
+            Perf::interval(QLatin1StringView("trash.sweep"), [&] {
+                database->writer().write(
+                    [&](Connection& db) { WorkspaceSnapshot::purgeExpiredTrash(startDate, db); });
+            });
+        } catch (const std::exception& e) {
+            qCCritical(lcStore).noquote()
+                << QStringLiteral("Trash sweep failed: %1").arg(QString::fromUtf8(e.what()));
+        }
+        if (upgrades)
+            upgrades(startDate, calendar);
+        if (materialiser)
+            materialiser(startDate, calendar);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation] {
+                if (self && self->started_ && self->generation_ == generation)
+                    self->beginObserving();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WorkspaceStore::stop() {
+    if (!started_)
+        return;
+    started_ = false;
+    ++generation_;
+    restartTimer_.stop();
+    QObject::disconnect(dayChangeConnection_);
+    if (observation_.isActive()) {
+        observation_.cancel();
+        emit observingChanged();
+    }
+}
+
+void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chrono::milliseconds max) {
+    firstBackoff_ = first;
+    maxBackoff_ = std::max(first, max);
+    nextBackoff_ = first;
+}
+
+void WorkspaceStore::beginObserving() {
+    const ValueObservation<Delivered> observation(&WorkspaceStore::fetchDelivered);
+    observation_ = observation.start(
+        database_->pool(), this, [this](Delivered delivered) { deliver(std::move(delivered)); },
+        [this](std::exception_ptr error) { observationFailed(error); });
+    emit observingChanged();
+}
+
+WorkspaceStore::Delivered WorkspaceStore::fetchDelivered(Connection& db) {
+    auto snapshot = std::make_shared<const WorkspaceSnapshot>(
+        Perf::interval(QLatin1StringView("snapshot.fetch"), [&] { return WorkspaceSnapshot::fetch(db); }));
+    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
+                                  [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
+    return {std::move(snapshot), std::move(indexes)};
+}
+
+void WorkspaceStore::deliver(Delivered delivered) {
+    if (isMirror_ || !started_)
+        return;
+    nextBackoff_ = firstBackoff_;
+    setObservationFailure({});
+    // The first value always lands, so a store over an empty workspace still counts one snapshot.
+    if (snapshotVersion_ > 0 && *delivered.snapshot == *snapshot_)
+        return;
+    assign(std::move(delivered));
+}
+
+void WorkspaceStore::observationFailed(std::exception_ptr error) {
+    if (!started_)
+        return;
+    const QString message = describe(error);
+    qCCritical(lcStore).noquote() << QStringLiteral("Workspace observation failed: %1").arg(message);
+    setObservationFailure(message);
+    observation_.cancel();
+    emit observingChanged();
+    restartTimer_.start(nextBackoff_);
+    nextBackoff_ = std::min(nextBackoff_ * 2, maxBackoff_);
+}
+
+void WorkspaceStore::setObservationFailure(const QString& failure) {
+    if (observationFailure_ == failure)
+        return;
+    observationFailure_ = failure;
+    emit observationFailureChanged();
+}
+
+void WorkspaceStore::assign(Delivered delivered) {
+    indexes_ = std::move(delivered.indexes);
+    emit indexesChanged();
+    assignSnapshot(std::move(delivered.snapshot));
+}
+
+void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot) {
+    const bool changed = snapshot != snapshot_ && *snapshot != *snapshot_;
+    snapshot_ = std::move(snapshot);
+    if (changed)
+        emit snapshotChanged();
+    if (adopting_)
+        return;
+    ++snapshotVersion_;
+    emit snapshotVersionChanged();
+    runHook();
+}
+
+void WorkspaceStore::assignToday(const DayDate& day) {
+    if (today_ != day) {
+        today_ = day;
+        emit todayChanged();
+    }
+    if (!adopting_)
+        runHook();
+}
+
+void WorkspaceStore::setDueSoonDays(qint64 days) {
+    if (dueSoonDays_ != days) {
+        dueSoonDays_ = days;
+        emit dueSoonDaysChanged();
+    }
+    if (!adopting_)
+        runHook();
+}
+
+void WorkspaceStore::runHook() {
+    if (didChange_)
+        didChange_();
+}
+
+void WorkspaceStore::refreshToday() {
+    assignToday(DayDate::fromInstant(clock_->now(), calendar_));
+}
+
+void WorkspaceStore::onDayChanged() {
+    refreshToday();
+    if (materialiser_) {
+        runInBackground([materialiser = materialiser_, now = clock_->now(), calendar = calendar_] {
+            materialiser(now, calendar);
+        });
+    }
+}
+
+void WorkspaceStore::adopt(const WorkspaceStore& source) {
+    if (&source == this || !isMirror_)
+        return;
+    adopting_ = true;
+    if (snapshotVersion_ != source.snapshotVersion_) {
+        indexes_ = source.indexes_;
+        emit indexesChanged();
+        assignSnapshot(source.snapshot_);
+        snapshotVersion_ = source.snapshotVersion_;
+        emit snapshotVersionChanged();
+    }
+    assignToday(source.today_);
+    setDueSoonDays(source.dueSoonDays_);
+    adopting_ = false;
+}
+
+qint64 WorkspaceStore::sweepExpiredTrash() {
+    const QDateTime now = clock_->now();
+    try {
+        return Perf::interval(QLatin1StringView("trash.sweep"), [&] {
+            return database_->writer().write(
+                [&](Connection& db) { return WorkspaceSnapshot::purgeExpiredTrash(now, db); });
+        });
+    } catch (const std::exception& e) {
+        qCCritical(lcStore).noquote()
+            << QStringLiteral("Trash sweep failed: %1").arg(QString::fromUtf8(e.what()));
+        return 0;
+    }
+}
+
+void WorkspaceStore::sweepTrashAndLoad() {
+    sweepExpiredTrash();
+    auto snapshot = std::make_shared<const WorkspaceSnapshot>(
+        database_->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
+                                  [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
+    if (isMirror_)
+        return;
+    assign({std::move(snapshot), std::move(indexes)});
+}
+
+void WorkspaceStore::runInBackground(std::function<void()> work) {
+    QThreadPool::globalInstance()->start(std::move(work));
+}
+
+} // namespace vorlenk

@@ -1,0 +1,61 @@
+// Entity lookups and subtask queries of the workspace store.
+#include "VorlenkCore/Ordering/SubtaskRules.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+namespace vorlenk {
+
+std::vector<Area> WorkspaceStore::areas() const {
+    std::vector<Area> result;
+    for (const Area& area : snapshot_->areas) {
+        if (area.areaType == AreaType::normal)
+            result.push_back(area);
+    }
+    return result;
+}
+
+std::vector<Project> WorkspaceStore::projects(const std::optional<ID<Area>>& areaId) const {
+    std::vector<Project> result;
+    for (const Project& project : snapshot_->projects) {
+        if (project.areaId == areaId && project.isActive())
+            result.push_back(project);
+    }
+    return result;
+}
+
+std::optional<Project> WorkspaceStore::project(const ID<Project>& id) const {
+    const Project* found = indexes_->project(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<Area> WorkspaceStore::area(const ID<Area>& id) const {
+    const Area* found = indexes_->area(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<QString> WorkspaceStore::areaCue(const AreaCue::Target& target) const {
+    return AreaCue::color(
+        target, [this](const ID<Project>& id) { return project(id); },
+        [this](const ID<Area>& id) { return area(id); });
+}
+
+std::vector<TaskItem> WorkspaceStore::subtasks(const ID<TaskItem>& taskId) const {
+    std::vector<TaskItem> result;
+    const auto it = indexes_->childrenByParent.constFind(taskId);
+    if (it == indexes_->childrenByParent.cend())
+        return result;
+    result.reserve(it->size());
+    for (const TaskItem* child : *it)
+        result.push_back(*child);
+    return result;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>>
+WorkspaceStore::subtaskProgress(const ID<TaskItem>& taskId) const {
+    return SubtaskRules::progress(subtasks(taskId));
+}
+
+double WorkspaceStore::ringCompletion(const TaskItem& task) const {
+    return SubtaskRules::aggregateCompletion(task, subtasks(task.id));
+}
+
+} // namespace vorlenk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/AreaRow.h"
+#include "VorlenkCore/Database/AttachmentRow.h"
+#include "VorlenkCore/Database/ProjectRow.h"
+#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/TaskItemRow.h"
+#include "support/TempDir.h"
+
+#include <QTimeZone>
+#include <memory>
+
+namespace vorlenk::test {
+
+// A workspace database in a real file with helpers that write rows in a chosen sync state.
+class WorkspaceFixture {
+public:
+    WorkspaceFixture()
+        : database(AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::prod)) {}
+
+    static QDateTime at(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
+        return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc());
+    }
+
+    static TaskItem task(const char* id, const QDateTime& created = at(2024, 1, 1)) {
+        TaskItem task;
+        task.id = ID<TaskItem>(id);
+        task.title = QString::fromUtf8(id);
+        task.createdAt = created;
+        task.updatedAt = created;
+        return task;
+    }
+
+    static Project project(const char* id, const QDateTime& created = at(2024, 1, 1)) {
+        Project project;
+        project.id = ID<Project>(id);
+        project.name = QString::fromUtf8(id);
+        project.createdAt = created;
+        project.updatedAt = created;
+        return project;
+    }
+
+    template <class Model> void put(const Model& model, SyncState state = SyncState::synced) {
+        database->writer().write([&](Connection& db) {
+            TableRows::save(db, Synced<Model>{model, SyncMeta{state, {}, {}, {}, 0, {}}});
+        });
+    }
+
+    TempDir dir;
+    std::shared_ptr<AppDatabase> database;
+};
+
+inline std::optional<LexoRank> rank(const char* text) {
+    return LexoRank::fromRaw(QString::fromUtf8(text));
+}
+
+} // namespace vorlenk::test

@@ -1,0 +1,298 @@
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+
+#include "VorlenkCore/Database/TagRow.h"
+#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "WorkspaceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+using test::rank;
+using test::WorkspaceFixture;
+
+std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<QString> ids;
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id.rawValue);
+    return ids;
+}
+
+std::vector<QString> ids(std::initializer_list<const char*> texts) {
+    std::vector<QString> result;
+    for (const char* text : texts)
+        result.push_back(QString::fromUtf8(text));
+    return result;
+}
+
+class WorkspaceSnapshotTest : public ::testing::Test, protected WorkspaceFixture {
+protected:
+    WorkspaceSnapshot fetch() {
+        return database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
+    }
+    qint64 purge(const QDateTime& now) {
+        return database->writer().write(
+            [&](Connection& db) { return WorkspaceSnapshot::purgeExpiredTrash(now, db); });
+    }
+    void setRetention(std::optional<qint64> days) {
+        database->updateWorkspace([&](WorkspaceRecord& record) { record.trashRetentionDays = days; });
+    }
+    void dropWorkspaceRow() {
+        database->writer().write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM workspace")); });
+    }
+};
+
+TEST_F(WorkspaceSnapshotTest, EveryVisibleTaskLandsInExactlyOneListByPrecedence) {
+    Project trashedProject = project("tp");
+    trashedProject.isTrashed = true;
+    put(trashedProject);
+    put(project("live-project"));
+
+    TaskItem trashedInTrashedProject = task("trashed-in-tp");
+    trashedInTrashedProject.isTrashed = true;
+    trashedInTrashedProject.projectId = ID<Project>("tp");
+    TaskItem underTrashed = task("under-tp");
+    underTrashed.projectId = ID<Project>("tp");
+    TaskItem trashedTemplate = task("trashed-template");
+    trashedTemplate.isTemplate = true;
+    trashedTemplate.isTrashed = true;
+    TaskItem loggedTemplate = task("logged-template");
+    loggedTemplate.isTemplate = true;
+    loggedTemplate.isLogged = true;
+    TaskItem logged = task("logged");
+    logged.isLogged = true;
+    TaskItem completed = task("completed");
+    completed.isCompleted = true;
+    TaskItem subtaskOfUnder = task("sub-of-under");
+    subtaskOfUnder.parentId = ID<TaskItem>("under-tp");
+    for (const TaskItem& t : {trashedInTrashedProject, underTrashed, trashedTemplate, loggedTemplate, logged,
+                              completed, subtaskOfUnder, task("live")})
+        put(t);
+    put(task("tombstone"), SyncState::deleted);
+    put(task("unsent"), SyncState::created);
+
+    const WorkspaceSnapshot snapshot = fetch();
+    EXPECT_EQ(idsOf(snapshot.trashedTasks), ids({"trashed-in-tp", "trashed-template"}));
+    EXPECT_EQ(idsOf(snapshot.tasksUnderTrashedProjects), ids({"under-tp"}));
+    EXPECT_EQ(idsOf(snapshot.templates), ids({"logged-template"}));
+    EXPECT_EQ(idsOf(snapshot.loggedTasks), ids({"logged"}));
+    // Only a task's own project decides: the subtask without one stays live.
+    EXPECT_EQ(idsOf(snapshot.tasks), ids({"completed", "live", "sub-of-under", "unsent"}));
+    EXPECT_EQ(snapshot.projects.size(), 2u);
+    EXPECT_EQ(snapshot.trashedProjects(), std::vector<Project>{trashedProject});
+
+    const WorkspaceIndexes indexes(std::make_shared<const WorkspaceSnapshot>(snapshot));
+    const TaskItem* sub = indexes.task(ID<TaskItem>("sub-of-under"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(indexes.parent(*sub), nullptr);
+}
+
+TEST_F(WorkspaceSnapshotTest, TasksComeInRankOrderWithCreationAndIdTieBreaks) {
+    const QDateTime early = at(2024, 1, 1);
+    const QDateTime late = at(2024, 2, 1);
+    TaskItem rankedB = task("r-b", late);
+    rankedB.order = rank("0|b");
+    TaskItem rankedA = task("r-a", late);
+    rankedA.order = rank("0|a");
+    TaskItem rankedPrefix = task("r-prefix", late);
+    rankedPrefix.order = rank("0|a");
+    ASSERT_TRUE(rankedA.order && rankedB.order);
+    TaskItem sameRankEarlier = task("z-same", early);
+    sameRankEarlier.order = rank("0|b");
+    for (const TaskItem& t : {task("u-late-b", late), task("u-late-a", late), task("u-early", early), rankedB,
+                              rankedA, rankedPrefix, sameRankEarlier})
+        put(t);
+
+    EXPECT_EQ(idsOf(fetch().tasks),
+              ids({"r-a", "r-prefix", "z-same", "r-b", "u-early", "u-late-a", "u-late-b"}));
+}
+
+TEST_F(WorkspaceSnapshotTest, WorkspaceRowFieldsAndTheirAbsence) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.trashRetentionDays = 7;
+        record.captureGrammar = 2;
+    });
+    WorkspaceSnapshot snapshot = fetch();
+    EXPECT_EQ(snapshot.workspaceMode, WorkspaceMode::account);
+    EXPECT_EQ(snapshot.trashRetentionDays, 7);
+    EXPECT_EQ(snapshot.captureGrammar, 2);
+
+    dropWorkspaceRow();
+    snapshot = fetch();
+    EXPECT_EQ(snapshot.workspaceMode, WorkspaceMode::local);
+    EXPECT_EQ(snapshot.trashRetentionDays, std::nullopt);
+    EXPECT_EQ(snapshot.captureGrammar, std::nullopt);
+    EXPECT_EQ(snapshot, WorkspaceSnapshot::empty());
+}
+
+TEST_F(WorkspaceSnapshotTest, PurgeUsesTheRetentionWindowAndKeepsUnsentRows) {
+    const QDateTime now = at(2024, 6, 1);
+    const auto trashedAgo = [&](const char* id, qint64 seconds) {
+        TaskItem t = task(id);
+        t.isTrashed = true;
+        t.trashedAt = now.addSecs(-seconds);
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::optional<qint64> retention;
+        bool workspaceRow;
+        std::vector<QString> survivors;
+    };
+    const std::vector<Case> cases{
+        {"no workspace row: 30 days", std::nullopt, false,
+         ids({"day-1", "just-under-1", "day-29", "unsent-old"})},
+        {"zero falls back to 30 days", 0, true, ids({"day-1", "just-under-1", "day-29", "unsent-old"})},
+        {"negative falls back to 30 days", -4, true, ids({"day-1", "just-under-1", "day-29", "unsent-old"})},
+        {"one day: the cutoff itself is expired", 1, true, ids({"just-under-1", "unsent-old"})},
+    };
+    for (const Case& c : cases) {
+        WorkspaceFixture fresh;
+        if (c.workspaceRow)
+            fresh.database->updateWorkspace([&](WorkspaceRecord& r) { r.trashRetentionDays = c.retention; });
+        else
+            fresh.database->writer().write(
+                [](Connection& db) { db.execute(QStringLiteral("DELETE FROM workspace")); });
+        fresh.put(trashedAgo("day-1", 86400));
+        fresh.put(trashedAgo("just-under-1", 86399));
+        fresh.put(trashedAgo("day-29", 29 * 86400));
+        fresh.put(trashedAgo("day-30", 30 * 86400));
+        fresh.put(trashedAgo("unsent-old", 90 * 86400), SyncState::updated);
+        fresh.put(task("live"));
+        const qint64 removed = fresh.database->writer().write(
+            [&](Connection& db) { return WorkspaceSnapshot::purgeExpiredTrash(now, db); });
+        const auto snapshot =
+            fresh.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
+        std::vector<QString> survivors = idsOf(snapshot.trashedTasks);
+        std::sort(survivors.begin(), survivors.end());
+        std::vector<QString> expected = c.survivors;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(survivors, expected) << c.name;
+        EXPECT_EQ(removed, qint64(5 - expected.size())) << c.name;
+        EXPECT_EQ(idsOf(snapshot.tasks), ids({"live"})) << c.name;
+    }
+}
+
+TEST_F(WorkspaceSnapshotTest, PurgedProjectsTakeTheirTasksAndAttachmentsAlong) {
+    const QDateTime now = at(2024, 6, 1);
+    Project expired = project("expired");
+    expired.isTrashed = true;
+    expired.trashedAt = now.addDays(-40);
+    put(expired);
+    Project blocked = project("blocked");
+    blocked.isTrashed = true;
+    blocked.trashedAt = now.addDays(-40);
+    put(blocked);
+
+    TaskItem looseInExpired = task("loose");
+    looseInExpired.projectId = ID<Project>("expired");
+    put(looseInExpired);
+    TaskItem oldTrash = task("old-trash");
+    oldTrash.isTrashed = true;
+    oldTrash.trashedAt = now.addDays(-40);
+    put(oldTrash);
+    TaskItem unsentInBlocked = task("unsent-in-blocked");
+    unsentInBlocked.projectId = ID<Project>("blocked");
+    put(unsentInBlocked, SyncState::updated);
+
+    const auto attachment = [&](const char* id, std::optional<ID<TaskItem>> taskId,
+                                std::optional<ID<Project>> projectId) {
+        Attachment a;
+        a.id = ID<Attachment>(id);
+        a.taskId = std::move(taskId);
+        a.projectId = std::move(projectId);
+        a.filename = QStringLiteral("f.txt");
+        a.createdAt = at(2024, 1, 1);
+        a.updatedAt = a.createdAt;
+        return a;
+    };
+    put(attachment("of-old-trash", ID<TaskItem>("old-trash"), std::nullopt));
+    put(attachment("of-loose", ID<TaskItem>("loose"), std::nullopt));
+    put(attachment("of-expired", std::nullopt, ID<Project>("expired")));
+    put(attachment("of-blocked", std::nullopt, ID<Project>("blocked")));
+
+    EXPECT_EQ(purge(now), 3); // old-trash, loose, expired
+
+    const WorkspaceSnapshot snapshot = fetch();
+    EXPECT_EQ(idsOf(snapshot.tasks), std::vector<QString>{});
+    EXPECT_EQ(idsOf(snapshot.tasksUnderTrashedProjects), ids({"unsent-in-blocked"}));
+    ASSERT_EQ(snapshot.projects.size(), 1u);
+    EXPECT_EQ(snapshot.projects[0].id, ID<Project>("blocked"));
+    ASSERT_EQ(snapshot.attachments.size(), 1u);
+    EXPECT_EQ(snapshot.attachments[0].id, ID<Attachment>("of-blocked"));
+}
+
+TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
+    TaskItem loggedGrandparent = task("logged-grandparent");
+    loggedGrandparent.isLogged = true;
+    TaskItem loggedParent = task("logged-parent");
+    loggedParent.isLogged = true;
+    loggedParent.parentId = ID<TaskItem>("logged-grandparent");
+    TaskItem openChild = task("open-child");
+    openChild.parentId = ID<TaskItem>("logged-parent");
+    openChild.isInToday = true;
+    TaskItem both = task("both");
+    both.parentId = ID<TaskItem>("top");
+    both.projectId = ID<Project>("p");
+    TaskItem top = task("top");
+    top.projectId = ID<Project>("p");
+
+    RecurrenceRule rule;
+    rule.rruleString = QStringLiteral("FREQ=DAILY");
+    rule.dtstart = DayDate{2024, 1, 1};
+    TaskItem series = task("series");
+    series.isTemplate = true;
+    series.recurrence = rule;
+    TaskItem ruleless = task("ruleless");
+    ruleless.isTemplate = true;
+    TaskItem done = task("done");
+    done.templateId = ID<TaskItem>("series");
+    done.isCompleted = true;
+    TaskItem open = task("open");
+    open.templateId = ID<TaskItem>("series");
+    TaskItem trashedOccurrence = task("trashed-occurrence");
+    trashedOccurrence.templateId = ID<TaskItem>("series");
+    trashedOccurrence.isTrashed = true;
+    for (const TaskItem& t : {loggedGrandparent, loggedParent, openChild, both, top, series, ruleless, done,
+                              open, trashedOccurrence})
+        put(t);
+
+    Attachment shared;
+    shared.id = ID<Attachment>("shared");
+    shared.taskId = ID<TaskItem>("top");
+    shared.projectId = ID<Project>("p");
+    shared.filename = QStringLiteral("a");
+    shared.createdAt = at(2024, 1, 1);
+    shared.updatedAt = shared.createdAt;
+    put(shared);
+
+    const auto snapshot = std::make_shared<const WorkspaceSnapshot>(fetch());
+    const WorkspaceIndexes indexes(snapshot);
+
+    EXPECT_EQ(indexes.childrenByParent.value(ID<TaskItem>("top")).size(), 1u);
+    ASSERT_EQ(indexes.topLevelTasksByProject.value(ID<Project>("p")).size(), 1u);
+    EXPECT_EQ(indexes.topLevelTasksByProject.value(ID<Project>("p"))[0]->id, ID<TaskItem>("top"));
+
+    const TaskItem* parent = indexes.parent(*indexes.task(ID<TaskItem>("open-child")));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->id, ID<TaskItem>("logged-parent"));
+    EXPECT_FALSE(indexes.hiddenParentsById.contains(ID<TaskItem>("logged-grandparent")));
+
+    EXPECT_TRUE(indexes.templatesById.contains(ID<TaskItem>("ruleless")));
+    ASSERT_EQ(indexes.projectableSeries.size(), 1u);
+    EXPECT_EQ(indexes.projectableSeries[0].templateTask.id, ID<TaskItem>("series"));
+    EXPECT_EQ(idsOf(indexes.projectableSeries[0].occurrences), ids({"done", "open", "trashed-occurrence"}));
+    ASSERT_EQ(indexes.openSeries.value(ID<TaskItem>("series")).size(), 1u);
+    EXPECT_EQ(indexes.openSeries.value(ID<TaskItem>("series"))[0]->id, ID<TaskItem>("open"));
+
+    EXPECT_EQ(indexes.attachmentsByTask.value(ID<TaskItem>("top")).size(), 1u);
+    EXPECT_FALSE(indexes.attachmentsByProject.contains(ID<Project>("p")));
+    EXPECT_EQ(snapshot->attachmentsFor(AttachmentOwner::task(ID<TaskItem>("top"))).size(), 1u);
+    EXPECT_TRUE(snapshot->attachmentsFor(AttachmentOwner::project(ID<Project>("p"))).empty());
+}
+
+} // namespace
+} // namespace vorlenk

@@ -1,0 +1,191 @@
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "WorkspaceFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+using test::rank;
+
+std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<QString> ids;
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id.rawValue);
+    return ids;
+}
+
+// Saturday 2024-06-01 in Berlin; due soon means due by tomorrow.
+class WorkspaceStoreListsTest : public ::testing::Test, protected test::WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    WorkspaceStore store{database, Calendar::gregorian(QTimeZone("Europe/Berlin")), clock};
+
+    TaskItem with(const char* id, const std::function<void(TaskItem&)>& edit) {
+        TaskItem t = task(id);
+        edit(t);
+        return t;
+    }
+
+    void SetUp() override {
+        const ID<Project> p("p");
+        const ID<Area> a("a");
+        put(project("p"));
+        for (const TaskItem& t : {
+                 with("inbox-flag", [](TaskItem& t) { t.isInInbox = true; }),
+                 task("inbox-bare"),
+                 with("today-flag", [](TaskItem& t) { t.isInToday = true; }),
+                 with("due-tomorrow",
+                      [&](TaskItem& t) {
+                          t.dueDate = DayDate{2024, 6, 2}, t.projectId = p;
+                      }),
+                 with("overdue",
+                      [&](TaskItem& t) {
+                          t.dueDate = DayDate{2024, 5, 30}, t.projectId = p;
+                      }),
+                 with("upcoming-b",
+                      [&](TaskItem& t) {
+                          t.startDate = DayDate{2024, 6, 5}, t.projectId = p;
+                      }),
+                 with("upcoming-a",
+                      [](TaskItem& t) {
+                          t.startDate = DayDate{2024, 6, 3};
+                      }),
+                 with("anytime-area", [&](TaskItem& t) { t.areaId = a; }),
+                 with("someday", [](TaskItem& t) { t.isInSomedayMaybe = true; }),
+                 with("waiting", [](TaskItem& t) { t.isWaitingFor = true; }),
+                 with("delegated", [](TaskItem& t) { t.isDelegated = true; }),
+                 with("completed-today", [](TaskItem& t) { t.isInToday = true, t.isCompleted = true; }),
+                 with("header", [](TaskItem& t) { t.isInToday = true, t.type = TaskType::header; }),
+                 with("logged-parent", [](TaskItem& t) { t.isLogged = true; }),
+                 with("sub-of-logged",
+                      [](TaskItem& t) { t.isInToday = true, t.parentId = ID<TaskItem>("logged-parent"); }),
+                 with("sub-open",
+                      [](TaskItem& t) { t.isInToday = true, t.parentId = ID<TaskItem>("today-flag"); }),
+                 with("trashed", [](TaskItem& t) { t.isInToday = true, t.isTrashed = true; }),
+             })
+            put(t);
+        store.sweepTrashAndLoad();
+    }
+};
+
+TEST_F(WorkspaceStoreListsTest, ContentsAndCountsOfEveryList) {
+    struct Case {
+        GtdList list;
+        std::vector<QString> contents;
+        OutstandingCount count;
+    };
+    const auto ids = [](std::initializer_list<const char*> texts) {
+        std::vector<QString> result;
+        for (const char* text : texts)
+            result.push_back(QString::fromUtf8(text));
+        return result;
+    };
+    const std::vector<Case> cases{
+        {GtdList::inbox, ids({"inbox-bare", "inbox-flag"}), {2, 0}},
+        {GtdList::today,
+         ids({"completed-today", "due-tomorrow", "overdue", "sub-open", "today-flag"}),
+         {4, 1}},
+        {GtdList::upcoming, ids({"upcoming-a", "upcoming-b"}), {2, 0}},
+        {GtdList::anytime, ids({"anytime-area", "due-tomorrow", "overdue"}), {3, 1}},
+        {GtdList::someday, ids({"someday"}), {1, 0}},
+        {GtdList::waitingFor, ids({"waiting"}), {1, 0}},
+        {GtdList::delegated, ids({"delegated"}), {1, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(idsOf(store.tasksIn(c.list)), c.contents) << toRaw(c.list).toStdString();
+        EXPECT_EQ(store.outstanding(c.list), c.count) << toRaw(c.list).toStdString();
+        EXPECT_EQ(store.count(c.list), c.count.total) << toRaw(c.list).toStdString();
+    }
+    const auto counts =
+        WorkspaceStore::outstandingCounts(store.snapshot().tasks, store.today(), 1,
+                                          [&](const TaskItem& t) { return store.indexes().parent(t); });
+    EXPECT_EQ(counts.at(GtdList::today), 4);
+}
+
+TEST_F(WorkspaceStoreListsTest, TodaySplitsIntoMainAndDue) {
+    const auto sections = store.todaySections();
+    EXPECT_EQ(idsOf(sections.main),
+              (std::vector<QString>{QStringLiteral("completed-today"), QStringLiteral("sub-open"),
+                                    QStringLiteral("today-flag")}));
+    EXPECT_EQ(idsOf(sections.due),
+              (std::vector<QString>{QStringLiteral("due-tomorrow"), QStringLiteral("overdue")}));
+}
+
+TEST_F(WorkspaceStoreListsTest, CountsWithinAnAreaKeepTheWholeInbox) {
+    const std::optional<ID<Area>> area = ID<Area>("a");
+    EXPECT_EQ(store.count(GtdList::anytime, area), 1);
+    EXPECT_EQ(store.count(GtdList::today, area), 0);
+    EXPECT_EQ(store.count(GtdList::inbox, area), store.count(GtdList::inbox));
+    EXPECT_EQ(store.count(GtdList::anytime), 3);
+}
+
+TEST_F(WorkspaceStoreListsTest, ContainersAndTallies) {
+    EXPECT_EQ(idsOf(store.tasksInProject(ID<Project>("p"))),
+              (std::vector<QString>{QStringLiteral("due-tomorrow"), QStringLiteral("overdue"),
+                                    QStringLiteral("upcoming-b")}));
+    EXPECT_TRUE(store.tasksInProject(ID<Project>("none")).empty());
+    EXPECT_EQ(idsOf(store.tasksInArea(ID<Area>("a"))), std::vector<QString>{QStringLiteral("anytime-area")});
+    EXPECT_EQ(store.projectTally(ID<Project>("p")), (ProjectTaskTally{3, 0, 1}));
+    EXPECT_EQ(store.projectTally(ID<Project>("none")), ProjectTaskTally{});
+    EXPECT_EQ(store.task(ID<TaskItem>("logged-parent")), std::nullopt);
+    EXPECT_EQ(store.subtaskProgress(ID<TaskItem>("today-flag")), (std::pair<qsizetype, qsizetype>{0, 1}));
+    EXPECT_EQ(store.subtaskProgress(ID<TaskItem>("inbox-bare")), std::nullopt);
+}
+
+TEST_F(WorkspaceStoreListsTest, ANewDayRebuildsTheCachedCounts) {
+    EXPECT_EQ(store.count(GtdList::today), 4);
+    EXPECT_EQ(store.count(GtdList::upcoming), 2);
+    clock->set(at(2024, 6, 3, 10));
+    store.refreshToday();
+    // upcoming-a starts today now, and due-tomorrow is overdue.
+    EXPECT_EQ(store.outstanding(GtdList::today), (OutstandingCount{5, 2}));
+    EXPECT_EQ(store.count(GtdList::upcoming), 1);
+}
+
+TEST_F(WorkspaceStoreListsTest, UpcomingSortsByStartThenManualOrder) {
+    const DayDate day{2024, 6, 10};
+    put(with("same-day-unranked", [&](TaskItem& t) { t.startDate = day; }));
+    put(with("same-day-ranked", [&](TaskItem& t) { t.startDate = day, t.order = rank("0|z"); }));
+    put(with("earlier", [&](TaskItem& t) { t.startDate = DayDate{2024, 6, 9}, t.order = rank("0|zz"); }));
+    store.sweepTrashAndLoad();
+    EXPECT_EQ(idsOf(store.tasksIn(GtdList::upcoming)),
+              (std::vector<QString>{QStringLiteral("upcoming-a"), QStringLiteral("upcoming-b"),
+                                    QStringLiteral("earlier"), QStringLiteral("same-day-ranked"),
+                                    QStringLiteral("same-day-unranked")}));
+}
+
+TEST_F(WorkspaceStoreListsTest, LookupsOfAreasProjectsAndCues) {
+    Area normal;
+    normal.id = ID<Area>("a");
+    normal.name = QStringLiteral("Home");
+    normal.cueColor = QStringLiteral("#a1b2c3");
+    normal.createdAt = at(2024, 1, 1);
+    normal.updatedAt = normal.createdAt;
+    Area trash = normal;
+    trash.id = ID<Area>("t");
+    trash.areaType = AreaType::trash;
+    Area badCue = normal;
+    badCue.id = ID<Area>("bad");
+    badCue.cueColor = QStringLiteral("#abcde");
+    for (const Area& area : {normal, trash, badCue})
+        put(area);
+    Project inArea = project("in-area");
+    inArea.areaId = ID<Area>("a");
+    Project completed = project("completed");
+    completed.isCompleted = true;
+    put(inArea);
+    put(completed);
+    store.sweepTrashAndLoad();
+
+    EXPECT_EQ(store.areas().size(), 2u);
+    EXPECT_EQ(store.projects(std::nullopt).size(), 1u); // "p" only: the completed one is left out
+    EXPECT_EQ(store.projects(ID<Area>("a")).size(), 1u);
+    EXPECT_EQ(store.areaCue(AreaCue::Target::project(ID<Project>("in-area"))), QStringLiteral("#a1b2c3"));
+    EXPECT_EQ(store.areaCue(AreaCue::Target::area(ID<Area>("bad"))), std::nullopt);
+    EXPECT_EQ(store.areaCue(AreaCue::Target::project(ID<Project>("p"))), std::nullopt);
+    EXPECT_EQ(store.areaCue(AreaCue::Target::none()), std::nullopt);
+}
+
+} // namespace
+} // namespace vorlenk
