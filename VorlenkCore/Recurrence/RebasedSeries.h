@@ -1,0 +1,19 @@
+#pragma once
+
+#include "VorlenkCore/Recurrence/PlainDate.h"
+#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+
+#include <vector>
+
+namespace vorlenk {
+
+// A series restarted at a later first slot with the pattern it had.
+struct RebasedSeries {
+    RecurrenceRuleSpec rule{};
+    PlainDate dtstart{};
+    std::vector<PlainDate> exdates{};
+
+    bool operator==(const RebasedSeries&) const = default;
+};
+
+} // namespace vorlenk
