@@ -4,4 +4,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
 cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+# Ninja re-runs moc only for headers it already knows; when a module gains a header, the configure step
+# rewrites the module's AutogenInfo.json, so a moc stamp older than that must be redone.
+find "$dir" -name AutogenInfo.json -path '*_autogen.dir/*' | while read -r info; do
+  target=$(basename "$(dirname "$info")" .dir)
+  stamp="$(dirname "$(dirname "$(dirname "$info")")")/$target/timestamp"
+  if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
+done
 cmake --build "$dir" --parallel "$(nproc)"
