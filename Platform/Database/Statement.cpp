@@ -8,6 +8,43 @@ namespace vorlenk {
 
 namespace {
 
+// A hash of a column name that ignores ASCII case, so lookups compare numbers before texts.
+template <typename View> quint32 foldedHash(View name) {
+    quint32 hash = 2166136261u;
+    for (auto ch : name) {
+        char16_t c;
+        if constexpr (std::is_same_v<View, QLatin1String>)
+            c = char16_t(uchar(ch));
+        else
+            c = ch.unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+template <typename View>
+int findColumn(const QStringList& names, const std::vector<quint32>& hashes, View name) {
+    const quint32 hash = foldedHash(name);
+    int folded = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        if (hashes[i] != hash)
+            continue;
+        if (names[i] == name)
+            return i;
+        if (folded < 0 && names[i].compare(name, Qt::CaseInsensitive) == 0)
+            folded = i;
+    }
+    if (folded >= 0)
+        return folded;
+    // Names that differ beyond ASCII case still match without regard to case.
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 int authorize(void* user, int action, const char* arg1, const char*, const char*, const char*) {
     auto* slot = static_cast<AuthorizerSlot*>(user);
     if (!slot->reads || !arg1)
@@ -61,6 +98,9 @@ Statement::Statement(sqlite3* db, AuthorizerSlot& slot, const QString& sql, cons
     columnNames_.reserve(count);
     for (int i = 0; i < count; ++i)
         columnNames_.append(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
+    foldedNameHashes_.reserve(count);
+    for (const auto& name : columnNames_)
+        foldedNameHashes_.push_back(foldedHash(QStringView(name)));
 }
 
 Statement::~Statement() {
@@ -68,23 +108,11 @@ Statement::~Statement() {
 }
 
 int Statement::columnIndex(QStringView name) const {
-    for (int i = 0; i < columnNames_.size(); ++i)
-        if (columnNames_[i] == name)
-            return i;
-    for (int i = 0; i < columnNames_.size(); ++i)
-        if (name.compare(columnNames_[i], Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return findColumn(columnNames_, foldedNameHashes_, name);
 }
 
 int Statement::columnIndex(QLatin1String name) const {
-    for (int i = 0; i < columnNames_.size(); ++i)
-        if (columnNames_[i] == name)
-            return i;
-    for (int i = 0; i < columnNames_.size(); ++i)
-        if (columnNames_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return findColumn(columnNames_, foldedNameHashes_, name);
 }
 
 void Statement::bind(const StatementArguments& arguments) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 struct sqlite3;
@@ -59,6 +60,7 @@ private:
     QString sql_;
     QString path_;
     QStringList columnNames_;
+    std::vector<quint32> foldedNameHashes_; // per column, for lookups by name that ignore case
     std::set<QString> readTables_;
     std::set<QString> writtenTables_;
 };

@@ -9,7 +9,7 @@ void failValue(const Row& row, int index, const char* expected) {
 }
 
 std::optional<LexoRank> rank(const Row& row, QAnyStringView name) {
-    return LexoRank::fromRaw(columnText(row.value(row.index(name.toString()))));
+    return LexoRank::fromRaw(columnText(row.value(columnIndex(row, name))));
 }
 
 } // namespace vorlenk::RowColumns

@@ -19,8 +19,19 @@ namespace RowColumns {
 // Throws RowDecodingError with the column and the stored value.
 [[noreturn]] void failValue(const Row& row, int index, const char* expected);
 
+// Index of a named column, without copying the name on the way (this runs for every column of every row).
+inline int columnIndex(const Row& row, QAnyStringView name) {
+    return name.visit([&](auto view) -> int {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView> || std::is_same_v<View, QLatin1String>)
+            return row.index(view);
+        else
+            return row.index(view.toString());
+    });
+}
+
 template <class T> std::optional<T> optional(const Row& row, QAnyStringView name) {
-    const int index = row.index(name.toString());
+    const int index = columnIndex(row, name);
     const DatabaseValue value = row.value(index);
     if (value.isNull())
         return std::nullopt;
