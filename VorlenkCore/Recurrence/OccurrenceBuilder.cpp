@@ -1,0 +1,101 @@
+#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
+
+#include "VorlenkCore/Database/AttachmentQueries.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Recurrence/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/SeriesRows.h"
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+std::optional<DayDate> dayDate(const std::optional<PlainDate>& date) {
+    return date ? std::optional(date->dayDate()) : std::nullopt;
+}
+
+TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
+                      const RecurrenceOccurrenceDates& dates, const QDateTime& now, Connection& db) {
+    const TaskItem& t = templateTask;
+    TaskItem row;
+    row.id = id;
+    row.title = t.title;
+    row.notes = t.notes;
+    row.startDate = dayDate(dates.start);
+    row.dueDate = dayDate(dates.due);
+    row.isFlagged = t.isFlagged;
+    row.isInSomedayMaybe = t.isInSomedayMaybe;
+    row.isWaitingFor = t.isWaitingFor;
+    row.isDelegated = t.isDelegated;
+    // Someday and waiting keep an occurrence out of Anytime; otherwise only delegation does.
+    row.isAnytime = !(t.isInSomedayMaybe || t.isWaitingFor) && !t.isDelegated;
+    row.templateId = t.id;
+    row.occurrenceDate = slot.dayDate();
+    row.areaId = t.areaId;
+    row.projectId = t.projectId;
+    row.tagIds = t.tagIds;
+    if (!AttachmentQueries::fetch(db, AttachmentOwner::task(t.id)).empty())
+        row.copyAttachmentsFrom = AttachmentCopySource::task(t.id);
+    // Where the template itself came from is no concern of its occurrences.
+    row.optionsJSON = TaskOptions::fromJson(t.optionsJSON).instanceJSON();
+    row.createdAt = now;
+    row.updatedAt = now;
+    return row;
+}
+
+TaskItem subtaskCopy(const TaskItem& subtask, const ID<TaskItem>& occurrenceId, const QDateTime& now) {
+    TaskItem row;
+    row.id = ID<TaskItem>(RecurrenceIdentity::uuidV5(occurrenceId.rawValue, subtask.id.rawValue));
+    row.title = subtask.title;
+    row.notes = subtask.notes;
+    row.isFlagged = subtask.isFlagged;
+    row.tagIds = subtask.tagIds;
+    row.parentId = occurrenceId;
+    row.createdAt = now;
+    row.updatedAt = now;
+    return row;
+}
+
+} // namespace
+
+std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
+                                               const PlainDate& slot,
+                                               const std::optional<RecurrenceOccurrenceDates>& dates,
+                                               const ID<TaskItem>& after, const QDateTime& now,
+                                               Connection& db) {
+    if (!templateTask.recurrence)
+        throw MutationError(MutationError::MissingTask{templateTask.id});
+    const RecurrenceRule& rule = *templateTask.recurrence;
+    const RecurrenceOccurrenceDates occurrenceDates =
+        dates ? *dates
+              : RecurrenceDates::datesFor(slot, recurrenceDateAnchor(rule.dateAnchor), rule.dateOffsetDays);
+    const std::vector<TaskItem> subtasks = templateSubtasks(templateTask.id, db);
+
+    // Rank rows read only their own columns, so another row that does not decode cannot stop this one.
+    // A rank anchor without a rank of its own (or gone meanwhile) puts the occurrence at the end rather
+    // than failing the whole write.
+    const std::vector<RankRow> rankRows = TaskQueries::fetchRankRows(db);
+    const RankBounds gap = RankResolver::resolvedBounds(RankSlot<QString>::root(after.rawValue, std::nullopt),
+                                                        QList<RankRow>(rankRows.begin(), rankRows.end()), {});
+    const QList<LexoRank> ranks =
+        RankResolver::ranksBetween(gap.lower, gap.upper, std::int64_t(1 + subtasks.size()));
+
+    std::vector<TaskItem> models{occurrenceOf(templateTask, id, slot, occurrenceDates, now, db)};
+    models.front().order = ranks.front();
+    for (size_t k = 0; k < subtasks.size(); ++k) {
+        models.push_back(subtaskCopy(subtasks[k], id, now));
+        models.back().order = ranks[qsizetype(k + 1)];
+    }
+    std::vector<Synced<TaskItem>> rows;
+    for (TaskItem& model : models) {
+        rows.push_back({std::move(model), SyncMeta::fresh(now)});
+        TaskWriter::save(db, rows.back());
+    }
+    return rows;
+}
+
+} // namespace vorlenk::MutationWriter

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Recurrence/PlainDate.h"
+#include "VorlenkCore/Recurrence/RecurrenceOccurrenceDates.h"
+
+#include <QDateTime>
+#include <optional>
+#include <vector>
+
+namespace vorlenk::MutationWriter {
+
+// Writes one occurrence of the template at the slot, with a copy of each live template subtask, as new
+// rows ranked right after `after` at the top level (the end of the list when that row is not ranked).
+// Dates are the explicit ones when given, else those the rule's anchor and offset give the slot.
+// Returns the saved rows, occurrence first. Throws MutationError missingTask when the template has no
+// rule, RecurrenceRuleError for dates out of range or a subtask identifier, RankError.
+std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
+                                               const PlainDate& slot,
+                                               const std::optional<RecurrenceOccurrenceDates>& dates,
+                                               const ID<TaskItem>& after, const QDateTime& now,
+                                               Connection& db);
+
+} // namespace vorlenk::MutationWriter

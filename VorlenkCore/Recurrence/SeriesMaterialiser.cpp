@@ -1,0 +1,132 @@
+#include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
+
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Recurrence/Materialise.h"
+#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
+#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+#include "VorlenkCore/Recurrence/SeriesIsolation.h"
+#include "VorlenkCore/Recurrence/SeriesRows.h"
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+bool isScheduledTemplate(const Synced<TaskItem>& row) {
+    const TaskItem& t = row.model;
+    if (!row.sync.isVisible() || !t.isTemplate || t.parentId || t.isTrashed || t.ruleCreatePending)
+        return false;
+    const std::optional<RecurrenceRule>& rule = t.recurrence;
+    return rule && rule->repeatMode == RecurrenceRule::RepeatMode::schedule && !rule->stoppedAt &&
+           rule->dtstart;
+}
+
+// The template with its rule's progress recorded: exception days merged, written-through moved. Added
+// exception days change the rule, which the revision records.
+Synced<TaskItem> recordProgress(Synced<TaskItem> row, const MaterialiseResult& plan, const QDateTime& now,
+                                Connection& db) {
+    RecurrenceRule& rule = *row.model.recurrence;
+    std::vector<DayDate> exdates = rule.exdates;
+    for (const PlainDate& day : plan.newExdates)
+        exdates.push_back(day.dayDate());
+    rule.exdates = RecurrenceRule::uniqueAscending(std::move(exdates));
+    rule.materialisedThrough = plan.materialisedThrough.dayDate();
+    if (!plan.newExdates.empty()) {
+        row.model.ruleRev += 1;
+        if (!isAccountWorkspace(db))
+            row.model.ruleAckedRev = row.model.ruleRev;
+        row.model.updatedAt = now;
+        row.sync.locallyModifiedAt = now;
+    }
+    return row;
+}
+
+ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& today, const QDateTime& now,
+                              const std::optional<DayDate>& firstDay, Connection& db) {
+    const std::optional<Synced<TaskItem>> templateRow = TaskQueries::fetchSynced(db, templateId);
+    if (!templateRow || !isScheduledTemplate(*templateRow))
+        return ChangeSet::empty();
+    const TaskItem& templateTask = templateRow->model;
+    const RecurrenceRule& rule = *templateTask.recurrence;
+    const std::optional<PlainDate> dtstart = PlainDate::fromDayDate(*rule.dtstart);
+    const std::optional<PlainDate> localToday = PlainDate::fromDayDate(today);
+    if (!dtstart || !localToday)
+        return ChangeSet::empty();
+
+    std::vector<TaskItem> occurrences;
+    std::vector<PlainDate> existingSlots;
+    for (const Synced<TaskItem>& row : occurrenceRows(templateId, db)) {
+        if (const std::optional<PlainDate> slot = occurrenceSlot(row.model, rule))
+            existingSlots.push_back(*slot);
+        // A tombstone keeps its slot taken but cannot be ranked against.
+        if (row.sync.isVisible())
+            occurrences.push_back(row.model);
+    }
+
+    const std::optional<PlainDate> storedThrough = rule.plainMaterialisedThrough();
+    PlainDate through = storedThrough ? *storedThrough : PlainDate::fromDays(localToday->days() - 1);
+    if (const std::optional<PlainDate> first = firstDay ? PlainDate::fromDayDate(*firstDay) : std::nullopt)
+        through = std::max(through, first->addingDays(-1));
+
+    MaterialiseInput input;
+    input.rule = effectiveSpec(rule);
+    input.dtstart = *dtstart;
+    input.exdates = rule.plainExdates();
+    input.materialisedThrough = through;
+    input.localToday = *localToday;
+    input.anchor = recurrenceDateAnchor(rule.dateAnchor);
+    input.offset = rule.dateOffsetDays;
+    input.existingSlots = existingSlots;
+    input.cap = Materialise::catchUpCap;
+    const MaterialiseResult plan = Materialise::slotsToMaterialise(input);
+
+    ChangeSet changes;
+    for (const PlainDate& slot : plan.plannedSlots) {
+        const ID<TaskItem> id(RecurrenceIdentity::occurrenceId(templateId.rawValue, slot));
+        if (TaskQueries::fetchSynced(db, id))
+            continue;
+        const std::optional<TaskItem> anchor = latestOccurrence(slot, occurrences, rule);
+        const std::vector<Synced<TaskItem>> written =
+            insertOccurrence(templateTask, id, slot, std::nullopt, anchor ? anchor->id : templateId, now, db);
+        occurrences.push_back(written.front().model);
+        changes += insertChanges(written);
+    }
+
+    if (!plan.newExdates.empty() || !storedThrough || plan.materialisedThrough != *storedThrough) {
+        const std::optional<Synced<TaskItem>> current = TaskQueries::fetchSynced(db, templateId);
+        if (!current || !current->model.recurrence)
+            throw MutationError(MutationError::MissingTask{templateId});
+        const Synced<TaskItem> updated = recordProgress(*current, plan, now, db);
+        TaskWriter::save(db, updated);
+        changes += ChangeSet::tasks({{templateId, *current}}, {{templateId, updated}});
+    }
+    if (!plan.plannedSlots.empty())
+        qCDebug(lcSeries, "Materialised %ld occurrence(s)", long(plan.plannedSlots.size()));
+    return changes;
+}
+
+} // namespace
+
+ChangeSet materialiseAllSeries(const DayDate& today, const QDateTime& now, Connection& db) {
+    // Ids first, so that a template whose row does not read is skipped on its own.
+    const TaskRequest templates = TaskQueries::visibleRequest().filter(
+        QStringLiteral(R"("isTemplate" = ? AND "parentId" IS NULL AND "recurrence" IS NOT NULL)"), {true});
+    const std::vector<QString> ids =
+        db.fetchAll<QString>(QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + templates.sqlCondition(),
+                             templates.arguments(), [](const Row& row) { return row.get<QString>(0); });
+    ChangeSet changes;
+    for (const QString& id : ids)
+        changes += materialiseOccurrences(ID<TaskItem>(id), today, now, std::nullopt, db);
+    return changes;
+}
+
+ChangeSet materialiseOccurrences(const ID<TaskItem>& templateId, const DayDate& today, const QDateTime& now,
+                                 const std::optional<DayDate>& firstDay, Connection& db) {
+    return isolatedSeriesWrite(db, templateId, "materialise",
+                               [&] { return writeDueOccurrences(templateId, today, now, firstDay, db); });
+}
+
+} // namespace vorlenk::MutationWriter

@@ -1,0 +1,85 @@
+#include "VorlenkCore/Recurrence/SeriesRows.h"
+
+#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+
+#include <algorithm>
+
+namespace vorlenk::MutationWriter {
+
+std::vector<Synced<TaskItem>> occurrenceRows(const ID<TaskItem>& templateId, Connection& db) {
+    return TableRows::fetchAll<Synced<TaskItem>>(
+        db, QStringLiteral(R"("templateId" = ? AND "isTemplate" = ?)"), {templateId.rawValue, false});
+}
+
+std::vector<Synced<TaskItem>> templateChildRows(const ID<TaskItem>& templateId, Connection& db) {
+    return TableRows::fetchAll<Synced<TaskItem>>(db, QStringLiteral(R"("parentId" = ? AND "isTemplate" = ?)"),
+                                                 {templateId.rawValue, true});
+}
+
+std::vector<TaskItem> templateSubtasks(const ID<TaskItem>& templateId, Connection& db) {
+    std::vector<TaskItem> subtasks = TaskQueries::fetchModels(
+        db, TaskQueries::visibleRequest().filter(
+                QStringLiteral(R"("parentId" = ? AND "isTemplate" = ? AND "isTrashed" = ?)"),
+                {templateId.rawValue, true, false}));
+    std::ranges::sort(subtasks, &WorkspaceSnapshot::rankPrecedes);
+    return subtasks;
+}
+
+std::optional<PlainDate> occurrenceSlot(const TaskItem& occurrence, const RecurrenceRule& rule) {
+    std::optional<DayDate> day = occurrence.occurrenceDate;
+    if (!day)
+        day = rule.dateAnchor == RecurrenceRule::DateAnchor::startDate ? occurrence.startDate
+                                                                       : occurrence.dueDate;
+    return day ? PlainDate::fromDayDate(*day) : std::nullopt;
+}
+
+std::optional<TaskItem> latestOccurrence(const PlainDate& slot, const std::vector<TaskItem>& rows,
+                                         const RecurrenceRule& rule) {
+    const TaskItem* latest = nullptr;
+    std::optional<PlainDate> latestSlot;
+    for (const TaskItem& row : rows) {
+        const std::optional<PlainDate> rowSlot = occurrenceSlot(row, rule);
+        if (!rowSlot || *rowSlot >= slot)
+            continue;
+        if (!latestSlot || *rowSlot > *latestSlot) {
+            latest = &row;
+            latestSlot = rowSlot;
+        }
+    }
+    return latest ? std::optional<TaskItem>(*latest) : std::nullopt;
+}
+
+ChangeSet insertChanges(const std::vector<Synced<TaskItem>>& rows) {
+    ChangeSet changes;
+    for (const Synced<TaskItem>& row : rows) {
+        changes.before.push_back({row.model.id, std::nullopt});
+        changes.after.push_back({row.model.id, row});
+    }
+    return changes;
+}
+
+bool isAccountWorkspace(Connection& db) {
+    const std::optional<WorkspaceRecord> workspace = TableRows::fetchOne<WorkspaceRecord>(db);
+    return workspace && workspace->mode == WorkspaceMode::account;
+}
+
+Synced<TaskItem> seriesTemplate(const ID<TaskItem>& taskId, Connection& db) {
+    const std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, taskId);
+    if (!row || !row->sync.isVisible())
+        throw MutationError(MutationError::MissingTask{taskId});
+    if (row->model.isTemplate)
+        return *row;
+    if (!row->model.templateId)
+        throw MutationError(MutationError::MissingTask{taskId});
+    const std::optional<Synced<TaskItem>> templateRow = TaskQueries::fetchSynced(db, *row->model.templateId);
+    if (!templateRow || !templateRow->sync.isVisible() || !templateRow->model.recurrence)
+        throw MutationError(MutationError::MissingTask{taskId});
+    return *templateRow;
+}
+
+} // namespace vorlenk::MutationWriter
