@@ -1,0 +1,67 @@
+#include "WriterFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+class TaskCreationWriterTest : public WriterFixture {};
+
+TEST_F(TaskCreationWriterTest, NewRowIsStampedRankedAndNew) {
+    TaskItem created = task("n");
+    created.updatedAt = at(3);
+    const ChangeSet changes = handler.apply(Mutation::CreateTask{created, std::nullopt});
+    const auto row = stored(ID<TaskItem>("n"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->sync, SyncMeta::fresh(at(10)));
+    EXPECT_EQ(row->model.updatedAt, at(10));
+    EXPECT_EQ(row->model.createdAt, at(1));
+    EXPECT_TRUE(row->model.order);
+    ASSERT_EQ(changes.before.size(), 1u);
+    EXPECT_FALSE(changes.before.front().row);
+    EXPECT_EQ(changes.after.front().row, row);
+}
+
+TEST_F(TaskCreationWriterTest, SubtaskGoesAfterItsSiblingsAndTopLevelAfterTheOthers) {
+    handler.apply(Mutation::CreateTask{task("p"), std::nullopt});
+    handler.apply(Mutation::CreateTask{subtask("c1", "p"), std::nullopt});
+    handler.apply(Mutation::CreateTask{subtask("c2", "p"), std::nullopt});
+    handler.apply(Mutation::CreateTask{task("q"), std::nullopt});
+    EXPECT_LT(storedTask("c1").order->rawValue, storedTask("c2").order->rawValue);
+    EXPECT_LT(storedTask("p").order->rawValue, storedTask("q").order->rawValue);
+}
+
+TEST_F(TaskCreationWriterTest, TakenOrderIsReplacedAndSlotWins) {
+    TaskItem first = task("a");
+    first.order = LexoRank{QStringLiteral("0|h")};
+    seed(first);
+    TaskItem clash = task("b");
+    clash.order = first.order;
+    handler.apply(Mutation::CreateTask{clash, std::nullopt});
+    EXPECT_NE(storedTask("b").order, first.order);
+
+    TaskItem free = task("c");
+    free.order = LexoRank{QStringLiteral("0|i")};
+    handler.apply(Mutation::CreateTask{free, std::nullopt});
+    EXPECT_EQ(storedTask("c").order, free.order);
+
+    TaskItem slotted = task("d");
+    slotted.order = LexoRank{QStringLiteral("0|z")};
+    handler.apply(
+        Mutation::CreateTask{slotted, RankSlot<ID<TaskItem>>::root(std::nullopt, ID<TaskItem>("a"))});
+    EXPECT_LT(storedTask("d").order->rawValue, first.order->rawValue);
+}
+
+TEST_F(TaskCreationWriterTest, ExistingIdIsRefusedAndLeftAlone) {
+    seed(task("live"));
+    seed(task("gone"), SyncState::deleted);
+    for (const char* id : {"live", "gone"}) {
+        SCOPED_TRACE(id);
+        TaskItem again = task(id, "Other title");
+        const DatabaseDump original = dump();
+        EXPECT_THROW(handler.apply(Mutation::CreateTask{again, std::nullopt}), MutationError);
+        EXPECT_EQ(dump(), original);
+    }
+    EXPECT_FALSE(undo.canUndo());
+}
+
+} // namespace
+} // namespace vorlenk::test
