@@ -1,0 +1,150 @@
+// One task completion through the mutation handler (gate, write transaction, writers, subtask alignment,
+// undo registration, sync signal) on a 50,000-task workspace, beside a raw single-row sqlite3 UPDATE on the
+// same file, so the cost of the write path shows as a ratio within one run. Each iteration is timed on its
+// own; the counters report the median (p50) in milliseconds.
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncedRows.h"
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+using namespace vorlenk;
+using Clock = std::chrono::steady_clock;
+
+const int taskCount = [] {
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("VORLENK_BENCH_TASKS", &ok);
+    return ok && count > 0 ? count : 50000;
+}();
+
+const QDateTime created(QDate(2026, 11, 1), QTime(10, 0), QTimeZone::utc());
+
+QString taskId(int i) {
+    return QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+class NoSync final : public SyncSignal {
+public:
+    void noteChange() override {}
+    void emptyTrashRemotely() override {}
+};
+
+// The workspace file, filled once: every fifth task a parent of the next four, in 40 projects.
+struct Workspace {
+    QTemporaryDir dir;
+    std::shared_ptr<AppDatabase> database;
+
+    Workspace() {
+        database = AppDatabase::atPath(dir.filePath(QStringLiteral("bench.sqlite")), APIEnvironment::dev);
+        database->writer().write([](Connection& db) {
+            for (int i = 0; i < taskCount; ++i) {
+                TaskItem task;
+                task.id = ID<TaskItem>(taskId(i));
+                task.title = QStringLiteral("Call the supplier about order %1").arg(i);
+                task.projectId = ID<Project>(QStringLiteral("project-%1").arg((i / 5) % 40));
+                task.isAnytime = true;
+                if (i % 5 != 0)
+                    task.parentId = ID<TaskItem>(taskId(i - i % 5));
+                task.order = LexoRank{QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0'))};
+                task.createdAt = created;
+                task.updatedAt = created;
+                SyncMeta meta = SyncMeta::fresh(created);
+                meta.syncState = SyncState::synced;
+                SyncedRows::save(db, Synced<TaskItem>{task, meta});
+            }
+        });
+    }
+};
+
+Workspace& workspace() {
+    static Workspace instance;
+    return instance;
+}
+
+double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+double completionP50 = 0;
+double rawP50 = 0;
+
+// Completes (and on the next pass reopens) one top-level task with subtasks per iteration.
+void BM_CompleteTaskThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSync>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        const int index = (i % (taskCount / 5)) * 5;
+        const bool complete = (i / (taskCount / 5)) % 2 == 0;
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes = handler.apply(
+            Mutation::SetCompleted{{ID<TaskItem>(taskId(index))}, complete}, QStringLiteral("Complete"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    completionP50 = median(samples);
+    state.counters["p50_ms"] = completionP50;
+}
+
+// The same file, one raw UPDATE of one row in its own transaction.
+void BM_RawSingleRowUpdate(benchmark::State& state) {
+    Workspace& ws = workspace();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ws.database->pool()->path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, R"(UPDATE task SET isCompleted = ?, completion = ?, "updatedAt" = ? WHERE id = ?)",
+                       -1, &stmt, nullptr);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        const QByteArray id = taskId((i % (taskCount / 5)) * 5).toUtf8();
+        const auto start = Clock::now();
+        sqlite3_bind_int(stmt, 1, i % 2);
+        sqlite3_bind_double(stmt, 2, i % 2);
+        sqlite3_bind_text(stmt, 3, "2026-11-02 10:00:00.000", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 4, id.constData(), int(id.size()), SQLITE_STATIC);
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++i;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    rawP50 = median(samples);
+    state.counters["p50_ms"] = rawP50;
+    if (completionP50 > 0 && rawP50 > 0)
+        state.counters["completion_to_raw"] = completionP50 / rawP50;
+}
+
+BENCHMARK(BM_CompleteTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The per-mutation timing lines would dominate what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.perf.debug=false\nvorlenk.perf.info=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
