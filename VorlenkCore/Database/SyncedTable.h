@@ -26,9 +26,11 @@ template <class Model> std::optional<Synced<Model>> fetchSynced(Connection& db, 
     return TableRows::fetchOne<Synced<Model>>(db, QStringLiteral(R"("id" = ?)"), {id.rawValue});
 }
 
-// One IN condition over the distinct ids; rows come in database order, each once.
+// Rows by id, each once, in database order within each batch. Repeats are dropped first, and long lists
+// are read in batches so that no statement exceeds SQLite's limit on bound arguments.
 template <class Model>
 std::vector<Synced<Model>> fetchSynced(Connection& db, const std::vector<ID<Model>>& ids) {
+    constexpr qsizetype idsPerQuery = 500;
     StatementArguments unique;
     QSet<QString> seen;
     for (const auto& id : ids) {
@@ -37,13 +39,18 @@ std::vector<Synced<Model>> fetchSynced(Connection& db, const std::vector<ID<Mode
             unique.emplace_back(id.rawValue);
         }
     }
-    if (unique.empty())
-        return {};
-    QStringList marks;
-    for (size_t i = 0; i < unique.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    return TableRows::fetchAll<Synced<Model>>(
-        db, QStringLiteral(R"("id" IN (%1))").arg(marks.join(QStringLiteral(", "))), unique);
+    std::vector<Synced<Model>> result;
+    for (qsizetype start = 0; start < qsizetype(unique.size()); start += idsPerQuery) {
+        const qsizetype count = std::min<qsizetype>(idsPerQuery, qsizetype(unique.size()) - start);
+        const StatementArguments batch(unique.begin() + start, unique.begin() + start + count);
+        QStringList marks;
+        for (qsizetype i = 0; i < count; ++i)
+            marks.append(QStringLiteral("?"));
+        auto rows = TableRows::fetchAll<Synced<Model>>(
+            db, QStringLiteral(R"("id" IN (%1))").arg(marks.join(QStringLiteral(", "))), batch);
+        std::move(rows.begin(), rows.end(), std::back_inserter(result));
+    }
+    return result;
 }
 
 template <class Model> std::vector<Model> models(std::vector<Synced<Model>> rows) {

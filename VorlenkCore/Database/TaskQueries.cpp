@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/TaskQueries.h"
 
 #include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/SyncedTable.h"
 #include "VorlenkCore/Database/TaskTagRow.h"
 #include "VorlenkCore/Ordering/RankOrder.h"
 
@@ -14,17 +15,6 @@ namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
-// Well below SQLite's limit on bound parameters, so any list of ids can be read.
-constexpr qsizetype idsPerQuery = 500;
-
-QString placeholders(qsizetype count) {
-    QStringList marks;
-    marks.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        marks.append(QStringLiteral("?"));
-    return marks.join(QStringLiteral(", "));
-}
 
 const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
 
@@ -59,24 +49,7 @@ std::optional<Synced<TaskItem>> fetchSynced(Connection& db, const ID<TaskItem>& 
 }
 
 std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<TaskItem>>& ids) {
-    // Repeats are dropped first, so that splitting a long list cannot read a row twice.
-    StatementArguments unique;
-    QSet<QString> seen;
-    for (const auto& id : ids) {
-        if (!seen.contains(id.rawValue)) {
-            seen.insert(id.rawValue);
-            unique.emplace_back(id.rawValue);
-        }
-    }
-    std::vector<Synced<TaskItem>> result;
-    for (qsizetype start = 0; start < qsizetype(unique.size()); start += idsPerQuery) {
-        const qsizetype count = std::min<qsizetype>(idsPerQuery, qsizetype(unique.size()) - start);
-        const StatementArguments chunk(unique.begin() + start, unique.begin() + start + count);
-        auto rows = TableRows::fetchAll<Synced<TaskItem>>(
-            db, QStringLiteral(R"("id" IN (%1))").arg(placeholders(count)), chunk);
-        std::move(rows.begin(), rows.end(), std::back_inserter(result));
-    }
-    return result;
+    return SyncedTable::fetchSynced(db, ids);
 }
 
 std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request) {
