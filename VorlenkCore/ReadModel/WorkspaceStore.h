@@ -9,6 +9,7 @@
 #include "VorlenkCore/Lists/GtdList.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
+#include "VorlenkCore/ReadModel/SnapshotTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
@@ -54,9 +55,9 @@ public:
     };
 
     struct TodaySections {
-        std::vector<TaskItem> main;
+        SnapshotTasks main;
         // In Today only because they are due soon or overdue.
-        std::vector<TaskItem> due;
+        SnapshotTasks due;
     };
 
     // A live store; `dayChanges` (not owned, may be null) tells it when the calendar day changes.
@@ -102,10 +103,10 @@ public:
     void setDidChange(std::function<void()> hook) { didChange_ = std::move(hook); }
     const std::function<void()>& didChange() const { return didChange_; }
 
-    // List contents and counts.
-    std::vector<TaskItem> tasksInProject(const ID<Project>& projectId) const;
-    std::vector<TaskItem> tasksInArea(const ID<Area>& areaId) const;
-    std::vector<TaskItem> tasksIn(GtdList list) const;
+    // List contents and counts. Lists keep the snapshot order, except Upcoming (by start day, then rank).
+    SnapshotTasks tasksInProject(const ID<Project>& projectId) const;
+    SnapshotTasks tasksInArea(const ID<Area>& areaId) const;
+    SnapshotTasks tasksIn(GtdList list) const;
     TodaySections todaySections() const;
     std::optional<TaskItem> task(const ID<TaskItem>& id) const;
     OutstandingCount outstanding(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;

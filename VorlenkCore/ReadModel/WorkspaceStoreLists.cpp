@@ -12,16 +12,6 @@ namespace vorlenk {
 
 namespace {
 
-std::vector<TaskItem> copies(const std::vector<const TaskItem*>* tasks) {
-    std::vector<TaskItem> result;
-    if (!tasks)
-        return result;
-    result.reserve(tasks->size());
-    for (const TaskItem* task : *tasks)
-        result.push_back(*task);
-    return result;
-}
-
 // Upcoming: by start day, then the manual order.
 bool upcomingPrecedes(const TaskItem& a, const TaskItem& b) {
     static const DayDate last{9999, 12, 31};
@@ -34,40 +24,43 @@ bool upcomingPrecedes(const TaskItem& a, const TaskItem& b) {
 
 } // namespace
 
-std::vector<TaskItem> WorkspaceStore::tasksInProject(const ID<Project>& projectId) const {
-    const auto it = indexes_->topLevelTasksByProject.constFind(projectId);
-    return copies(it == indexes_->topLevelTasksByProject.cend() ? nullptr : &*it);
+SnapshotTasks WorkspaceStore::tasksInProject(const ID<Project>& projectId) const {
+    return {snapshot_, indexes_->topLevelTasksByProject.value(projectId)};
 }
 
-std::vector<TaskItem> WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
-    std::vector<TaskItem> result;
+SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
+    std::vector<const TaskItem*> result;
     for (const TaskItem& task : snapshot_->tasks) {
         if (task.areaId == areaId && !task.projectId && !task.parentId)
-            result.push_back(task);
+            result.push_back(&task);
     }
-    return result;
+    return {snapshot_, std::move(result)};
 }
 
-std::vector<TaskItem> WorkspaceStore::tasksIn(GtdList list) const {
-    std::vector<TaskItem> result;
+SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {
+    std::vector<const TaskItem*> result;
     for (const TaskItem& task : snapshot_->tasks) {
         if (ListMembership::contains(task, list, indexes_->parent(task), today_, dueSoonDays_))
-            result.push_back(task);
+            result.push_back(&task);
     }
-    if (list == GtdList::upcoming)
-        std::stable_sort(result.begin(), result.end(), &upcomingPrecedes);
-    return result;
+    if (list == GtdList::upcoming) {
+        std::stable_sort(result.begin(), result.end(),
+                         [](const TaskItem* a, const TaskItem* b) { return upcomingPrecedes(*a, *b); });
+    }
+    return {snapshot_, std::move(result)};
 }
 
 WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
-    TodaySections sections;
-    for (TaskItem& task : tasksIn(GtdList::today)) {
-        if (ListMembership::isTodayDueOnly(task, today_, dueSoonDays_))
-            sections.due.push_back(std::move(task));
+    std::vector<const TaskItem*> main;
+    std::vector<const TaskItem*> due;
+    const SnapshotTasks today = tasksIn(GtdList::today);
+    for (const TaskItem* task : today.items()) {
+        if (ListMembership::isTodayDueOnly(*task, today_, dueSoonDays_))
+            due.push_back(task);
         else
-            sections.main.push_back(std::move(task));
+            main.push_back(task);
     }
-    return sections;
+    return {{snapshot_, std::move(main)}, {snapshot_, std::move(due)}};
 }
 
 std::optional<TaskItem> WorkspaceStore::task(const ID<TaskItem>& id) const {

@@ -8,9 +8,9 @@ namespace {
 
 using test::rank;
 
-std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+std::vector<QString> idsOf(const SnapshotTasks& tasks) {
     std::vector<QString> ids;
-    for (const TaskItem& task : tasks)
+    for (const TaskItem& task : tasks.toVector())
         ids.push_back(task.id.rawValue);
     return ids;
 }
