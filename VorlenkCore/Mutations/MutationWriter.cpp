@@ -1,9 +1,11 @@
 #include "VorlenkCore/Mutations/MutationWriter.h"
 
+#include "VorlenkCore/Database/ReminderRow.h"
+#include "VorlenkCore/Database/ReminderWriter.h"
+#include "VorlenkCore/Database/SyncedTable.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RestoreWriter.h"
 #include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Mutations/TaskRowWriters.h"
 
 // The per-case writers of tasks and projects, each family in its own file.
@@ -30,6 +32,9 @@
 #endif
 #if __has_include("VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h")
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
+#endif
+#if __has_include("VorlenkCore/Recurrence/SeriesMutationWriter.h")
+#include "VorlenkCore/Recurrence/SeriesMutationWriter.h"
 #endif
 
 namespace vorlenk::MutationWriter {
@@ -66,11 +71,10 @@ ChangeSet write(const Mutation::UpdateReminder& m, const WriteContext& c) {
     });
 }
 ChangeSet write(const Mutation::RemoveReminder& m, const WriteContext& c) {
-    const auto stored = SyncedRows::fetchOne<Reminder>(c.db, m.id);
+    const auto stored = SyncedTable::fetchSynced(c.db, m.id);
     if (!stored || !stored->sync.isVisible())
         throw MutationError(MutationError::MissingReminder{m.id});
-    ChangeSet result =
-        ChangeSet::reminders({{m.id, stored}}, {SyncedRows::deleteRow<Reminder>(c.db, m.id, c.now)});
+    ChangeSet result = ChangeSet::reminders({{m.id, stored}}, {ReminderWriter::remove(c.db, m.id, c.now)});
     return result;
 }
 ChangeSet write(const Mutation::MarkReminderSent& m, const WriteContext& c) {

@@ -22,10 +22,11 @@ protected:
 
     SeriesFixture()
         : database(AppDatabase::atPath(dir.file(QStringLiteral("workspace.sqlite")), APIEnvironment::dev)),
-          clock(QDateTime(QDate(2025, 6, 18), QTime(8, 0), QTimeZone::utc())) {}
+          clock(std::make_shared<ManualClock>(QDateTime(QDate(2025, 6, 18), QTime(8, 0), QTimeZone::utc()))) {
+    }
 
-    QDateTime now() const { return clock.now(); }
-    Calendar calendar() const { return Calendar::gregorian(clock.timeZone()); }
+    QDateTime now() const { return clock->now(); }
+    Calendar calendar() const { return Calendar::gregorian(clock->timeZone()); }
 
     static QDateTime earlier() { return QDateTime(QDate(2024, 1, 1), QTime(9, 0), QTimeZone::utc()); }
 
@@ -91,7 +92,7 @@ protected:
 
     test::TempDir dir;
     std::shared_ptr<AppDatabase> database;
-    ManualClock clock;
+    std::shared_ptr<ManualClock> clock;
 };
 
 } // namespace vorlenk::test

@@ -1,0 +1,131 @@
+#include "VorlenkCore/Recurrence/SeriesCompletion.h"
+
+#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Recurrence/AfterCompletion.h"
+#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
+#include "VorlenkCore/Recurrence/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+#include "VorlenkCore/Recurrence/SeriesIsolation.h"
+#include "VorlenkCore/Recurrence/SeriesRows.h"
+
+#include <algorithm>
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+ID<TaskItem> followOnId(const TaskItem& templateTask, const TaskItem& occurrence) {
+    return ID<TaskItem>(
+        RecurrenceIdentity::afterCompletionId(templateTask.id.rawValue, occurrence.id.rawValue));
+}
+
+ChangeSet writeFollowOn(const TaskItem& completed, const DayDate& completionDay, const QDateTime& now,
+                        Connection& db) {
+    const std::optional<TaskItem> templateTask = completionTemplate(completed, db);
+    if (!templateTask)
+        return ChangeSet::empty();
+    const RecurrenceRule& rule = *templateTask->recurrence;
+    const std::optional<PlainDate> day = PlainDate::fromDayDate(completionDay);
+    if (!day)
+        return ChangeSet::empty();
+    const ID<TaskItem> nextId = followOnId(*templateTask, completed);
+    if (TaskQueries::fetchSynced(db, nextId))
+        return ChangeSet::empty();
+
+    const std::vector<Synced<TaskItem>> rows = occurrenceRows(templateTask->id, db);
+    const bool anotherOpen = std::ranges::any_of(rows, [&](const Synced<TaskItem>& row) {
+        return row.model.id != completed.id && !row.model.isCompleted && !row.model.isTrashed &&
+               row.sync.isVisible();
+    });
+    if (anotherOpen)
+        return ChangeSet::empty();
+    if (rule.count && qint64(rows.size()) >= *rule.count)
+        return ChangeSet::empty();
+
+    const std::optional<PlainDate> next = AfterCompletion::nextAfterCompletion(effectiveSpec(rule), *day);
+    if (!next)
+        return ChangeSet::empty();
+    return insertChanges(insertOccurrence(*templateTask, nextId, *next, std::nullopt, completed.id, now, db));
+}
+
+// A date present on one side only counts as a difference.
+bool sameDates(const TaskItem& row, const RecurrenceOccurrenceDates& expected) {
+    const auto day = [](const std::optional<PlainDate>& date) {
+        return date ? std::optional(date->dayDate()) : std::nullopt;
+    };
+    return row.startDate == day(expected.start) && row.dueDate == day(expected.due);
+}
+
+ChangeSet takeBackFollowOn(const TaskItem& reopened, const QDateTime& now, Connection& db) {
+    const std::optional<TaskItem> templateTask = completionTemplate(reopened, db);
+    if (!templateTask)
+        return ChangeSet::empty();
+    const RecurrenceRule& rule = *templateTask->recurrence;
+    const std::optional<Synced<TaskItem>> next =
+        TaskQueries::fetchSynced(db, followOnId(*templateTask, reopened));
+    if (!next || !next->sync.isVisible())
+        return ChangeSet::empty();
+    const TaskItem& followOn = next->model;
+    if (followOn.isCompleted || followOn.isTrashed)
+        return ChangeSet::empty();
+
+    std::optional<RecurrenceOccurrenceDates> expected;
+    if (const std::optional<PlainDate> slot = occurrenceSlot(followOn, rule))
+        expected =
+            RecurrenceDates::datesFor(*slot, recurrenceDateAnchor(rule.dateAnchor), rule.dateOffsetDays);
+    const std::vector<Synced<TaskItem>> children =
+        TableRows::fetchAll<Synced<TaskItem>>(db, QStringLiteral(R"("parentId" = ? AND "syncState" <> ?)"),
+                                              {followOn.id.rawValue, toRaw(SyncState::deleted)});
+
+    // Only a follow-on that still looks as it was written is taken back.
+    if (followOn.title != templateTask->title || followOn.notes != templateTask->notes)
+        return ChangeSet::empty();
+    if (expected && !sameDates(followOn, *expected))
+        return ChangeSet::empty();
+    if (std::ranges::any_of(children, [](const Synced<TaskItem>& child) { return child.model.isCompleted; }))
+        return ChangeSet::empty();
+
+    std::vector<ID<TaskItem>> ids;
+    for (const Synced<TaskItem>& child : children)
+        ids.push_back(child.model.id);
+    ids.push_back(followOn.id);
+    // Deletion reads no calendar day; the context carries one only because every writer's does.
+    return deleteTasks(ids, WriteContext{db, now, DayDate::fromInstant(now, Calendar::utc())});
+}
+
+} // namespace
+
+std::optional<TaskItem> completionTemplate(const TaskItem& occurrence, Connection& db) {
+    if (occurrence.isTemplate || !occurrence.templateId)
+        return std::nullopt;
+    const std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, *occurrence.templateId);
+    if (!row || !row->sync.isVisible())
+        return std::nullopt;
+    const TaskItem& templateTask = row->model;
+    if (!templateTask.isTemplate || templateTask.isTrashed || !templateTask.recurrence ||
+        templateTask.recurrence->repeatMode != RecurrenceRule::RepeatMode::onCompletion ||
+        templateTask.recurrence->stoppedAt)
+        return std::nullopt;
+    return templateTask;
+}
+
+ChangeSet advanceSeries(const TaskItem& completed, const DayDate& completionDay, const QDateTime& now,
+                        Connection& db) {
+    if (!completed.templateId || completed.isTemplate)
+        return ChangeSet::empty();
+    return isolatedSeriesWrite(db, *completed.templateId, "advance",
+                               [&] { return writeFollowOn(completed, completionDay, now, db); });
+}
+
+ChangeSet rewindSeries(const TaskItem& reopened, const QDateTime& now, Connection& db) {
+    if (!reopened.templateId || reopened.isTemplate)
+        return ChangeSet::empty();
+    return isolatedSeriesWrite(db, *reopened.templateId, "rewind",
+                               [&] { return takeBackFollowOn(reopened, now, db); });
+}
+
+} // namespace vorlenk::MutationWriter
