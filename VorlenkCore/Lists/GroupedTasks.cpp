@@ -78,12 +78,15 @@ GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::v
     }
 
     const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
+    // Each project and area is taken at most once, so its task list can be moved out of the table.
     const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
         std::vector<ProjectGroup> groups;
         for (const Project& project : rankedProjects) {
-            const auto tasksOfProject = byProject.constFind(project.id);
-            if (project.areaId == area && tasksOfProject != byProject.cend()) {
-                groups.push_back(ProjectGroup{project, *tasksOfProject});
+            if (project.areaId != area) {
+                continue;
+            }
+            if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
+                groups.push_back(ProjectGroup{project, std::move(*tasksOfProject)});
             }
         }
         return groups;
@@ -91,7 +94,7 @@ GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::v
 
     result.looseProjects = projectGroups(std::nullopt);
     for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, byArea.value(area.id), projectGroups(area.id)};
+        AreaGroup group{area, byArea.take(area.id), projectGroups(area.id)};
         if (!group.tasks.empty() || !group.projects.empty()) {
             result.areas.push_back(std::move(group));
         }

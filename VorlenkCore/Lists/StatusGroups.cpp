@@ -123,15 +123,13 @@ std::vector<TaskItem> StatusGroups::offGroupChildren(const std::vector<TaskItem>
     return result;
 }
 
-TaskPatch StatusGroups::ensuringStatus(const TaskPatch& patch, const TaskItem& task) {
+TaskPatch StatusGroups::ensuringStatus(TaskPatch patch, const TaskItem& task) {
     TaskItem patched = task;
     patch.apply(patched);
-    if (hasAnyStatus(patched)) {
-        return patch;
+    if (!hasAnyStatus(patched)) {
+        patch.isAnytime = true;
     }
-    TaskPatch ensured = patch;
-    ensured.isAnytime = true;
-    return ensured;
+    return patch;
 }
 
 TaskPatch StatusGroups::transition(const TaskItem& task, StatusGroupID into, const DayDate& today) {

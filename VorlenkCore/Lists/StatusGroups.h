@@ -40,7 +40,7 @@ struct StatusGroups {
     static TaskPatch transition(const TaskItem& task, StatusGroupID into, const DayDate& today);
     static TaskPatch upcomingTransition(const TaskItem& task, const DayDate& startDate, const DayDate& today);
     // A patch that would leave the task without any status flag also makes it Anytime.
-    static TaskPatch ensuringStatus(const TaskPatch& patch, const TaskItem& task);
+    static TaskPatch ensuringStatus(TaskPatch patch, const TaskItem& task);
 };
 
 } // namespace vorlenk
