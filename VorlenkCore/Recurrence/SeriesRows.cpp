@@ -30,14 +30,6 @@ std::vector<TaskItem> templateSubtasks(const ID<TaskItem>& templateId, Connectio
     return subtasks;
 }
 
-std::optional<PlainDate> occurrenceSlot(const TaskItem& occurrence, const RecurrenceRule& rule) {
-    std::optional<DayDate> day = occurrence.occurrenceDate;
-    if (!day)
-        day = rule.dateAnchor == RecurrenceRule::DateAnchor::startDate ? occurrence.startDate
-                                                                       : occurrence.dueDate;
-    return day ? PlainDate::fromDayDate(*day) : std::nullopt;
-}
-
 std::optional<TaskItem> latestOccurrence(const PlainDate& slot, const std::vector<TaskItem>& rows,
                                          const RecurrenceRule& rule) {
     const TaskItem* latest = nullptr;

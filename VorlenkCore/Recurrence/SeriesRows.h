@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/Synced.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
 #include "VorlenkCore/Recurrence/PlainDate.h"
 #include "VorlenkCore/Recurrence/RecurrenceRule.h"
 
@@ -22,9 +23,6 @@ std::vector<Synced<TaskItem>> templateChildRows(const ID<TaskItem>& templateId, 
 // The live template subtasks (not deleted, not trashed) in manual order.
 std::vector<TaskItem> templateSubtasks(const ID<TaskItem>& templateId, Connection& db);
 
-// The slot an occurrence fills: its occurrenceDate, else the date the rule anchors to. None when that
-// day is absent or not a real calendar day.
-std::optional<PlainDate> occurrenceSlot(const TaskItem& occurrence, const RecurrenceRule& rule);
 // The row with the latest slot strictly before `slot`; the first in list order among equals.
 std::optional<TaskItem> latestOccurrence(const PlainDate& slot, const std::vector<TaskItem>& rows,
                                          const RecurrenceRule& rule);

@@ -1,0 +1,62 @@
+#include "VorlenkCore/Recurrence/SeriesMutationWriter.h"
+
+#include "SeriesFixture.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
+
+namespace vorlenk::test {
+namespace {
+
+class SeriesMutationWriterTest : public SeriesFixture {
+protected:
+    SeriesMutationWriterTest() : handler(database, std::make_shared<NoSyncSignal>(), clock, &undo) {}
+
+    UndoManager undo;
+    MutationHandler handler;
+};
+
+// Carried fields reach the template alone; the occurrences written afterwards copy them.
+TEST_F(SeriesMutationWriterTest, ApplyToFutureWritesTheTemplateForLaterOccurrences) {
+    seed(seriesTemplate(rule("FREQ=DAILY", {2025, 6, 1})));
+    TaskItem occurrence = task("occ");
+    occurrence.templateId = ID<TaskItem>(templateId);
+    occurrence.occurrenceDate = DayDate{2025, 6, 17};
+    seed(occurrence);
+
+    const std::vector<SeriesFutureField> fields{
+        {SeriesFutureField::Title{QStringLiteral("Water the herbs")}},
+        {SeriesFutureField::IsFlagged{true}},
+        {SeriesFutureField::Title{QStringLiteral("Water the basil")}},
+        {SeriesFutureField::Options{std::nullopt}},
+    };
+    const ChangeSet changes = handler.apply(Mutation::ApplyToFuture{"occ", fields},
+                                            QStringLiteral("Applied to future occurrences"));
+
+    ASSERT_EQ(changes.after.size(), 1u);
+    EXPECT_EQ(changes.after.front().id, ID<TaskItem>(templateId));
+    const Synced<TaskItem> templateRow = *stored(templateId);
+    EXPECT_EQ(templateRow.model.title, QStringLiteral("Water the basil"));
+    EXPECT_TRUE(templateRow.model.isFlagged);
+    EXPECT_EQ(templateRow.model.optionsJSON, QStringLiteral("{}"));
+    EXPECT_EQ(templateRow.sync.syncState, SyncState::updated);
+    EXPECT_EQ(stored("occ")->model, occurrence);
+
+    SeriesMaterialisation::materialiseSeries(*database, today, now());
+    const auto rows = occurrences();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.back().model.title, QStringLiteral("Water the basil"));
+    EXPECT_TRUE(rows.back().model.isFlagged);
+    EXPECT_FALSE(rows.back().model.optionsJSON);
+
+    try {
+        seed(task("plain"));
+        handler.apply(Mutation::ApplyToFuture{"plain", fields});
+        ADD_FAILURE() << "no error";
+    } catch (const MutationError& error) {
+        EXPECT_EQ(error, MutationError(MutationError::MissingTask{"plain"}));
+    }
+}
+
+} // namespace
+} // namespace vorlenk::test
