@@ -3,6 +3,7 @@
 #include "SeriesFixture.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 #include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
 
 namespace vorlenk::test {
@@ -56,6 +57,32 @@ TEST_F(SeriesMutationWriterTest, ApplyToFutureWritesTheTemplateForLaterOccurrenc
     } catch (const MutationError& error) {
         EXPECT_EQ(error, MutationError(MutationError::MissingTask{"plain"}));
     }
+}
+
+// Completion and restore run the series steps: completing an occurrence of a schedule-mode series writes
+// what has come due; a restored template writes from today on, however far behind it is.
+TEST_F(SeriesMutationWriterTest, CompletionAndRestoreMaterialiseTheirSeries) {
+    RecurrenceRule daily = rule("FREQ=DAILY", {2025, 6, 1});
+    daily.materialisedThrough = DayDate{2025, 6, 17};
+    seed(seriesTemplate(daily));
+    TaskItem yesterday = task("occ");
+    yesterday.templateId = ID<TaskItem>(templateId);
+    yesterday.occurrenceDate = DayDate{2025, 6, 17};
+    seed(yesterday);
+
+    handler.apply(Mutation::SetCompleted{{"occ"}, true});
+    EXPECT_EQ(occurrences().size(), 2u);
+    EXPECT_EQ(occurrences().back().model.occurrenceDate, today);
+
+    write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM task")); });
+    daily.materialisedThrough = DayDate{2025, 6, 10};
+    seed(seriesTemplate(daily));
+    const ChangeSet restored = write([&](Connection& db) {
+        return MutationWriter::materialiseRestoredTemplates({templateId}, WriteContext{db, now(), today});
+    });
+    EXPECT_EQ(SeriesMaterialisation::insertedRows(restored), 1);
+    ASSERT_EQ(occurrences().size(), 1u);
+    EXPECT_EQ(occurrences().front().model.occurrenceDate, today);
 }
 
 } // namespace
