@@ -76,6 +76,12 @@ QString MutationError::description() const {
             [](const InvalidTagShortcut&) {
                 return QStringLiteral("A tag shortcut is one or two lower-case letters or digits");
             },
+            [](const DuplicateTask& e) {
+                return QStringLiteral("Task ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
+            [](const DuplicateProject& e) {
+                return QStringLiteral("Project ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
             [](const UnsupportedMutation& e) {
                 return QStringLiteral("The edit ") + e.caseName + QStringLiteral(" isn't available yet");
             },

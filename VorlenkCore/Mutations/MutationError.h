@@ -89,6 +89,15 @@ public:
     struct InvalidTagShortcut {
         bool operator==(const InvalidTagShortcut&) const = default;
     };
+    // A create whose id already has a row (a tombstone included); the row is left as it was.
+    struct DuplicateTask {
+        ID<TaskItem> id;
+        bool operator==(const DuplicateTask&) const = default;
+    };
+    struct DuplicateProject {
+        ID<Project> id;
+        bool operator==(const DuplicateProject&) const = default;
+    };
     // A case whose writer is not part of this build yet; nothing was written.
     struct UnsupportedMutation {
         QString caseName;
@@ -99,7 +108,7 @@ public:
                               DuplicateTagName, InvalidTagParent, HeaderNotAllowed, MissingReminder,
                               ReminderNotAllowed, MissingCollection, UnsupportedCollectionRules, MissingPlan,
                               RanksResyncing, RecurrenceNotAllowed, InvalidCueColor, ConversionRefused,
-                              InvalidTagShortcut, UnsupportedMutation>;
+                              InvalidTagShortcut, DuplicateTask, DuplicateProject, UnsupportedMutation>;
 
     template <class C>
     requires std::is_constructible_v<Case, C&&> MutationError(C&& errorCase)

@@ -74,11 +74,12 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
         throw MutationError(MutationError::RanksResyncing{});
     const Mutation applied = droppingPermanentlyDeleted(mutation);
     const QDateTime now = clock_->now();
-    const DayDate today = DayDate::fromInstant(now, Calendar::gregorian(clock_->timeZone()));
+    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const DayDate today = DayDate::fromInstant(now, calendar);
 
     const ChangeSet changes = Perf::interval(QLatin1StringView("mutation.apply"), [&] {
         return database_->writer().write([&](Connection& db) {
-            const WriteContext context{db, now, today};
+            const WriteContext context{db, now, today, calendar};
             ChangeSet written = MutationWriter::apply(applied, context);
             if (!applied.is<Mutation::Restore>())
                 written = aligned(std::move(written), context);
@@ -130,13 +131,14 @@ qint64 MutationHandler::emptyTrash() {
     if (database_->workspace().mode == WorkspaceMode::account)
         syncSignal_->emptyTrashRemotely();
     const QDateTime now = clock_->now();
-    const DayDate today = DayDate::fromInstant(now, Calendar::gregorian(clock_->timeZone()));
+    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const DayDate today = DayDate::fromInstant(now, calendar);
     QStringList tasks;
     QStringList projects;
     const qint64 count = database_->writer().write([&](Connection& db) {
         tasks = trashedIds(db, QStringLiteral("task"));
         projects = trashedIds(db, QStringLiteral("project"));
-        return emptyTrashRows(WriteContext{db, now, today});
+        return emptyTrashRows(WriteContext{db, now, today, calendar});
     });
     for (const QString& id : tasks)
         permanentlyDeletedTasks_.insert(id);

@@ -13,22 +13,6 @@
 
 namespace vorlenk::MutationWriter {
 
-namespace {
-
-// The handler's calendar once the context carries one; the zone of this machine until then.
-template <class Context> Calendar calendarOf(const Context& context) {
-    if constexpr (requires { context.calendar; })
-        return context.calendar;
-    else
-        return Calendar::gregorian(QTimeZone::systemTimeZone());
-}
-
-} // namespace
-
-Calendar followUpCalendar(const WriteContext& context) {
-    return calendarOf(context);
-}
-
 FollowUps::Source followUpSource(const TaskItem& task, Connection& db) {
     std::optional<QString> projectName;
     std::optional<QString> areaName;
@@ -69,7 +53,7 @@ bool isUnmodifiedFollowUp(const TaskItem& followUp, const std::vector<CreateTask
 ChangeSet runFollowUps(const std::vector<ID<TaskItem>>& completed, const std::vector<ID<TaskItem>>& reopened,
                        const WriteContext& context) {
     ChangeSet result;
-    const Calendar calendar = followUpCalendar(context);
+    const Calendar calendar = context.calendar;
     const auto rows = SyncedRows::fetchByIds(context.db, completed);
     std::vector<TaskItem> tasks;
     QSet<QString> seen;
@@ -110,7 +94,7 @@ ChangeSet takeBackFollowUps(const ID<TaskItem>& id, const WriteContext& context)
     }
     if (actions.empty() || open.empty())
         return {};
-    const Calendar calendar = followUpCalendar(context);
+    const Calendar calendar = context.calendar;
     const FollowUps::Source source = followUpSource(task, context.db);
     std::vector<ID<TaskItem>> untouched;
     for (const TaskItem& followUp : open) {

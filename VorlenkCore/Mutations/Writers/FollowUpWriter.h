@@ -10,7 +10,6 @@
 namespace vorlenk::MutationWriter {
 
 // The calendar follow-up days and {completedDate} are worked out in.
-Calendar followUpCalendar(const WriteContext& context);
 
 // For tasks just completed, creates the tasks of their follow-up actions (subtasks' before the others');
 // for tasks just reopened, moves their untouched, open follow-ups to the trash.

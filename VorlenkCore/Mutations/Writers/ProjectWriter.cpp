@@ -17,13 +17,8 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-// The typed refusal of a create over an existing row, once the error vocabulary has it.
-template <class Error = MutationError> [[noreturn]] void refuseExisting(const ID<Project>& id) {
-    if constexpr (requires { typename Error::DuplicateProject; })
-        throw Error(typename Error::DuplicateProject{id});
-    else
-        throw Error(typename Error::UnsupportedMutation{
-            QStringLiteral("createProject over existing project ") + id.rawValue});
+[[noreturn]] void refuseExisting(const ID<Project>& id) {
+    throw MutationError(MutationError::DuplicateProject{id});
 }
 
 // The live project row; a tombstone counts as missing.

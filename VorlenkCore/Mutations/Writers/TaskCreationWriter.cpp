@@ -10,13 +10,8 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-// The typed refusal of a create over an existing row, once the error vocabulary has it.
-template <class Error = MutationError> [[noreturn]] void refuseExisting(const ID<TaskItem>& id) {
-    if constexpr (requires { typename Error::DuplicateTask; })
-        throw Error(typename Error::DuplicateTask{id});
-    else
-        throw Error(typename Error::UnsupportedMutation{QStringLiteral("createTask over existing task ") +
-                                                        id.rawValue});
+[[noreturn]] void refuseExisting(const ID<TaskItem>& id) {
+    throw MutationError(MutationError::DuplicateTask{id});
 }
 
 } // namespace

@@ -43,7 +43,12 @@ TEST_F(ProjectWriterTest, CreateFillsReviewDefaultsRanksAtTheEndAndRefusesExisti
     EXPECT_NE(storedProject("c").order, storedProject("a").order);
 
     const DatabaseDump original = dump();
-    EXPECT_THROW(handler.apply(Mutation::CreateProject{project("a")}), MutationError);
+    try {
+        handler.apply(Mutation::CreateProject{project("a")});
+        ADD_FAILURE() << "a create over an existing row must fail";
+    } catch (const MutationError& error) {
+        EXPECT_TRUE(error.is<MutationError::DuplicateProject>());
+    }
     EXPECT_EQ(dump(), original);
 }
 

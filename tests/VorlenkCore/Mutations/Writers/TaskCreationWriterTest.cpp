@@ -57,7 +57,12 @@ TEST_F(TaskCreationWriterTest, ExistingIdIsRefusedAndLeftAlone) {
         SCOPED_TRACE(id);
         TaskItem again = task(id, "Other title");
         const DatabaseDump original = dump();
-        EXPECT_THROW(handler.apply(Mutation::CreateTask{again, std::nullopt}), MutationError);
+        try {
+            handler.apply(Mutation::CreateTask{again, std::nullopt});
+            ADD_FAILURE() << "a create over an existing row must fail";
+        } catch (const MutationError& error) {
+            EXPECT_EQ(error.errorCase(), MutationError::Case(MutationError::DuplicateTask{ID<TaskItem>(id)}));
+        }
         EXPECT_EQ(dump(), original);
     }
     EXPECT_FALSE(undo.canUndo());
