@@ -1,5 +1,9 @@
 #include "VorlenkCore/Mutations/RestoreWriter.h"
 
+#include "VorlenkCore/Database/AreaWriter.h"
+#include "VorlenkCore/Database/ProjectWriter.h"
+#include "VorlenkCore/Database/ReminderWriter.h"
+#include "VorlenkCore/Database/TagWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
@@ -44,6 +48,22 @@ template <class Context> EntitySnapshot<TaskItem> deleteTask(const ID<TaskItem>&
     }
 }
 
+// The kind's own deletion: a row the server never saw goes, any other becomes a tombstone.
+template <class Entity> EntitySnapshot<Entity> deleteRow(const ID<Entity>& id, const WriteContext& context) {
+    if constexpr (std::is_same_v<Entity, TaskItem>)
+        return deleteTask(id, context);
+    else if constexpr (std::is_same_v<Entity, Tag>)
+        return TagWriter::remove(context.db, id, context.now);
+    else if constexpr (std::is_same_v<Entity, Project>)
+        return ProjectWriter::remove(context.db, id, context.now);
+    else if constexpr (std::is_same_v<Entity, Area>)
+        return AreaWriter::remove(context.db, id, context.now);
+    else if constexpr (std::is_same_v<Entity, Reminder>)
+        return ReminderWriter::remove(context.db, id, context.now);
+    else
+        return SyncedTable::deleteRow(context.db, id, context.now);
+}
+
 template <class Entity>
 std::pair<std::vector<EntitySnapshot<Entity>>, std::vector<EntitySnapshot<Entity>>>
 restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteContext& context) {
@@ -51,20 +71,17 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
     std::vector<EntitySnapshot<Entity>> after;
     std::optional<QList<RankRow>> rankRows;
     for (const EntitySnapshot<Entity>& snapshot : snapshots) {
-        const std::optional<Synced<Entity>> stored = SyncedRows::fetchOne<Entity>(context.db, snapshot.id);
+        const std::optional<Synced<Entity>> stored = SyncedTable::fetchSynced(context.db, snapshot.id);
         before.push_back({snapshot.id, stored});
         if constexpr (std::is_same_v<Entity, Reminder>) {
             if (!snapshot.asksForGone() &&
-                !SyncedRows::fetchOne<TaskItem>(context.db, snapshot.row->model.taskId)) {
+                !SyncedTable::fetchSynced(context.db, snapshot.row->model.taskId)) {
                 after.push_back({snapshot.id, stored});
                 continue;
             }
         }
         if (snapshot.asksForGone()) {
-            if constexpr (std::is_same_v<Entity, TaskItem>)
-                after.push_back(deleteTask(snapshot.id, context));
-            else
-                after.push_back(SyncedRows::deleteRow<Entity>(context.db, snapshot.id, context.now));
+            after.push_back(deleteRow(snapshot.id, context));
             continue;
         }
         Synced<Entity> row{snapshot.row->model, stored ? stored->sync : SyncMeta::fresh(context.now)};

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/RowModification.h"
 
+#include "VorlenkCore/Database/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Ordering/RankResolver.h"
@@ -10,10 +11,15 @@ namespace vorlenk::MutationWriter {
 namespace {
 
 template <class Entity> QList<RankRow> rankRowsOf(Connection& db) {
-    QList<RankRow> rows;
-    for (const auto& row : SyncedRows::fetchVisible<Entity>(db))
-        rows.append(rankRow(row.model));
-    return rows;
+    if constexpr (std::is_same_v<Entity, TaskItem>) {
+        const std::vector<RankRow> rows = TaskQueries::fetchRankRows(db);
+        return QList<RankRow>(rows.begin(), rows.end());
+    } else {
+        QList<RankRow> rows;
+        for (const Entity& model : SyncedTable::fetchVisible<Entity>(db))
+            rows.append(rankRow(model));
+        return rows;
+    }
 }
 
 template <class Entity> void guardRank(Entity& record, std::optional<QList<RankRow>>& rows, Connection& db) {

@@ -44,7 +44,7 @@ protected:
     }
 
     template <class Entity> std::optional<Synced<Entity>> stored(const ID<Entity>& id) {
-        return database->writer().write([&](Connection& db) { return SyncedRows::fetchOne<Entity>(db, id); });
+        return database->writer().write([&](Connection& db) { return SyncedTable::fetchSynced(db, id); });
     }
 
     DatabaseDump dump() {
