@@ -1,4 +1,5 @@
 #include "Platform/Json/CanonicalJson.h"
+#include "RecordSamples.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Attachment.h"
 #include "VorlenkCore/Records/Project.h"
@@ -160,6 +161,12 @@ template <> struct Samples<Attachment> {
     }
 };
 
+template <> struct Samples<Reminder> : test::RecordSamples<Reminder> {};
+template <> struct Samples<Tag> : test::RecordSamples<Tag> {};
+template <> struct Samples<TagMirror> : test::RecordSamples<TagMirror> {};
+template <> struct Samples<Plan> : test::RecordSamples<Plan> {};
+template <> struct Samples<TaskCollection> : test::RecordSamples<TaskCollection> {};
+
 template <class Record> QJsonObject viaText(const Record& record) {
     return CanonicalJson::parseObject(QByteArrayView(CanonicalJson::write(record.toJson())));
 }
@@ -180,7 +187,8 @@ JsonError::Kind decodeFailure(const auto& decode, QString* path = nullptr) {
 } // namespace
 
 template <class Record> class RecordJsonTest : public ::testing::Test {};
-using RecordTypes = ::testing::Types<TaskItem, Project, Area, Attachment>;
+using RecordTypes =
+    ::testing::Types<TaskItem, Project, Area, Attachment, Reminder, Tag, TagMirror, Plan, TaskCollection>;
 TYPED_TEST_SUITE(RecordJsonTest, RecordTypes);
 
 TYPED_TEST(RecordJsonTest, RoundTripsWithEveryOptionalPresentAndAbsent) {
@@ -254,7 +262,32 @@ TEST(RecordJsonValueTest, RefusesBadValuesInsteadOfDefaultingThem) {
         object.insert(QString::fromUtf8(key), value);
         return [object] { Project::fromJson(object); };
     };
+    auto with = []<class Record>(std::type_identity<Record>, const char* key, QJsonValue value) {
+        QJsonObject object = Samples<Record>::full().toJson();
+        object.insert(QString::fromUtf8(key), value);
+        return [object] { Record::fromJson(object); };
+    };
+    constexpr std::type_identity<TaskCollection> collection;
+    constexpr std::type_identity<Plan> plan;
     const std::vector<Case> cases = {
+        {"match logic Any", with(collection, "matchLogic", "Any"), JsonError::Kind::invalidValue,
+         "matchLogic"},
+        {"match logic none", with(collection, "matchLogic", "none"), JsonError::Kind::invalidValue,
+         "matchLogic"},
+        {"collection sort order as text", with(collection, "sortOrder", "1"), JsonError::Kind::wrongType,
+         "sortOrder"},
+        {"plan task id not text", with(plan, "taskIds", QJsonArray{"t1", QJsonValue::Null}),
+         JsonError::Kind::wrongType, "taskIds[1]"},
+        {"plan ids as text", with(plan, "projectIds", "p1"), JsonError::Kind::wrongType, "projectIds"},
+        {"plan active as number", with(plan, "isActive", 0), JsonError::Kind::wrongType, "isActive"},
+        {"reminder sent as text", with(std::type_identity<Reminder>(), "isSent", "true"),
+         JsonError::Kind::wrongType, "isSent"},
+        {"reminder instant as number", with(std::type_identity<Reminder>(), "scheduledAt", 1710000000),
+         JsonError::Kind::wrongType, "scheduledAt"},
+        {"tag parent not text", with(std::type_identity<Tag>(), "parentId", 3), JsonError::Kind::wrongType,
+         "parentId"},
+        {"mirror tag not text", with(std::type_identity<TagMirror>(), "tagId", true),
+         JsonError::Kind::wrongType, "tagId"},
         {"type Header", task("type", "Header"), JsonError::Kind::invalidValue, "type"},
         {"due 2024-5-6", task("dueDate", "2024-5-6"), JsonError::Kind::invalidValue, "dueDate"},
         {"bad rank", task("order", "3|x"), JsonError::Kind::invalidValue, "order"},
