@@ -19,56 +19,48 @@ std::vector<ID<typename Snapshot::EntityType>> idsOf(const std::vector<Snapshot>
     return ids;
 }
 
+// A change set holding one kind's two lists.
+template <class Snapshot>
+ChangeSet onePair(std::vector<Snapshot> ChangeSet::*beforeList, std::vector<Snapshot> ChangeSet::*afterList,
+                  std::vector<Snapshot> before, std::vector<Snapshot> after) {
+    ChangeSet set;
+    set.*beforeList = std::move(before);
+    set.*afterList = std::move(after);
+    return set;
+}
+
 } // namespace
 
 ChangeSet ChangeSet::tasks(std::vector<TaskSnapshot> before, std::vector<TaskSnapshot> after) {
-    ChangeSet set;
-    set.before = std::move(before);
-    set.after = std::move(after);
-    return set;
+    return onePair(&ChangeSet::before, &ChangeSet::after, std::move(before), std::move(after));
 }
 
 ChangeSet ChangeSet::tags(std::vector<TagSnapshot> before, std::vector<TagSnapshot> after) {
-    ChangeSet set;
-    set.tagsBefore = std::move(before);
-    set.tagsAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::tagsBefore, &ChangeSet::tagsAfter, std::move(before), std::move(after));
 }
 
 ChangeSet ChangeSet::projects(std::vector<ProjectSnapshot> before, std::vector<ProjectSnapshot> after) {
-    ChangeSet set;
-    set.projectsBefore = std::move(before);
-    set.projectsAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::projectsBefore, &ChangeSet::projectsAfter, std::move(before),
+                   std::move(after));
 }
 
 ChangeSet ChangeSet::areas(std::vector<AreaSnapshot> before, std::vector<AreaSnapshot> after) {
-    ChangeSet set;
-    set.areasBefore = std::move(before);
-    set.areasAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::areasBefore, &ChangeSet::areasAfter, std::move(before), std::move(after));
 }
 
 ChangeSet ChangeSet::reminders(std::vector<ReminderSnapshot> before, std::vector<ReminderSnapshot> after) {
-    ChangeSet set;
-    set.remindersBefore = std::move(before);
-    set.remindersAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::remindersBefore, &ChangeSet::remindersAfter, std::move(before),
+                   std::move(after));
 }
 
 ChangeSet ChangeSet::collections(std::vector<CollectionSnapshot> before,
                                  std::vector<CollectionSnapshot> after) {
-    ChangeSet set;
-    set.collectionsBefore = std::move(before);
-    set.collectionsAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::collectionsBefore, &ChangeSet::collectionsAfter, std::move(before),
+                   std::move(after));
 }
 
 ChangeSet ChangeSet::plans(std::vector<PlanSnapshot> before, std::vector<PlanSnapshot> after) {
-    ChangeSet set;
-    set.plansBefore = std::move(before);
-    set.plansAfter = std::move(after);
-    return set;
+    return onePair(&ChangeSet::plansBefore, &ChangeSet::plansAfter, std::move(before), std::move(after));
 }
 
 bool ChangeSet::isEmpty() const {

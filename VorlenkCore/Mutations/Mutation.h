@@ -360,13 +360,13 @@ struct Mutation {
         bool operator==(const DemoteProject&) const = default;
     };
     struct Restore { // 66; a snapshot without a row, or with a tombstone, deletes that row
-        std::vector<TaskSnapshot> tasks;
-        std::vector<TagSnapshot> tags;
-        std::vector<ProjectSnapshot> projects;
-        std::vector<AreaSnapshot> areas;
-        std::vector<ReminderSnapshot> reminders;
-        std::vector<CollectionSnapshot> collections;
-        std::vector<PlanSnapshot> plans;
+        std::vector<TaskSnapshot> tasks{};
+        std::vector<TagSnapshot> tags{};
+        std::vector<ProjectSnapshot> projects{};
+        std::vector<AreaSnapshot> areas{};
+        std::vector<ReminderSnapshot> reminders{};
+        std::vector<CollectionSnapshot> collections{};
+        std::vector<PlanSnapshot> plans{};
         bool operator==(const Restore&) const = default;
     };
     struct SkipSlot { // 67
