@@ -4,13 +4,9 @@
 #include "VorlenkCore/Database/ProjectWriter.h"
 #include "VorlenkCore/Database/ReminderWriter.h"
 #include "VorlenkCore/Database/TagWriter.h"
-#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
-
-#if __has_include("VorlenkCore/Mutations/Writers/TaskDeletionWriter.h")
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#endif
 
 namespace vorlenk::MutationWriter {
 
@@ -33,25 +29,22 @@ void guardRestoredRank(Entity& model, const std::optional<Synced<Entity>>& store
         guardAreaRank(model, rows, db);
 }
 
-// A template so that the task deletion writer is looked up where it is used: it lives with the task
-// writers, which may not be part of the build.
-template <class Context> EntitySnapshot<TaskItem> deleteTask(const ID<TaskItem>& id, const Context& context) {
-    if constexpr (requires { deleteTasks(std::vector<ID<TaskItem>>{id}, context); }) {
-        const ChangeSet deleted = deleteTasks(std::vector<ID<TaskItem>>{id}, context);
-        if (deleted.after.empty())
-            return {id, std::nullopt};
-        return deleted.after.front();
-    } else {
-        // Task deletion takes reminders and attachments with it; until that writer is built the restore
-        // refuses rather than leave them behind.
-        throw MutationError(MutationError::UnsupportedMutation{Mutation::caseNameOf(20)});
-    }
+// Task deletion takes reminders and attachments with it. A tombstone it leaves alone is reported as
+// stored, so that the after entry says what the table holds.
+TaskSnapshot deleteTask(const ID<TaskItem>& id, const std::optional<Synced<TaskItem>>& stored,
+                        const WriteContext& context) {
+    const ChangeSet deleted = deleteTasks({id}, context);
+    if (deleted.after.empty())
+        return {id, stored};
+    return deleted.after.front();
 }
 
 // The kind's own deletion: a row the server never saw goes, any other becomes a tombstone.
-template <class Entity> EntitySnapshot<Entity> deleteRow(const ID<Entity>& id, const WriteContext& context) {
+template <class Entity>
+EntitySnapshot<Entity> deleteRow(const ID<Entity>& id, const std::optional<Synced<Entity>>& stored,
+                                 const WriteContext& context) {
     if constexpr (std::is_same_v<Entity, TaskItem>)
-        return deleteTask(id, context);
+        return deleteTask(id, stored, context);
     else if constexpr (std::is_same_v<Entity, Tag>)
         return TagWriter::remove(context.db, id, context.now);
     else if constexpr (std::is_same_v<Entity, Project>)
@@ -81,7 +74,7 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
             }
         }
         if (snapshot.asksForGone()) {
-            after.push_back(deleteRow(snapshot.id, context));
+            after.push_back(deleteRow(snapshot.id, stored, context));
             continue;
         }
         Synced<Entity> row{snapshot.row->model, stored ? stored->sync : SyncMeta::fresh(context.now)};
