@@ -47,23 +47,10 @@ TaskPatch applyDeferDate(const std::optional<DayDate>& startDate, const DayDate&
 }
 
 GtdStatus statusForView(const ViewContext& context) {
+    // Upcoming names no status: the view's container decides, as without a list.
     if (context.activeList) {
-        switch (*context.activeList) {
-        case GtdList::inbox:
-            return GtdStatus::inbox;
-        case GtdList::today:
-            return GtdStatus::today;
-        case GtdList::anytime:
-            return GtdStatus::anytime;
-        case GtdList::someday:
-            return GtdStatus::somedayMaybe;
-        case GtdList::waitingFor:
-            return GtdStatus::waitingFor;
-        case GtdList::delegated:
-            return GtdStatus::delegated;
-        case GtdList::upcoming:
-            break;
-        }
+        if (const std::optional<GtdStatus> status = statusOf(*context.activeList))
+            return *status;
     }
     return context.selectedProjectId || context.selectedAreaId ? GtdStatus::anytime : GtdStatus::inbox;
 }
