@@ -154,6 +154,8 @@ TEST(AppDatabaseTest, AFolderThatCannotBeMadeFailsTheOpen) {
 struct DamagedFileCase {
     const char* name;
     std::function<QByteArray(const QByteArray& healthy)> damage;
+    // The seed is a write-ahead-log workspace, as this program writes them, instead of the old kind.
+    bool writeAheadLog = false;
 };
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedFileCase> {};
@@ -168,6 +170,8 @@ TEST_P(DamagedFileTest, IsRefusedNamedAndLeftUntouched) {
         const QString seed = dir.file(QStringLiteral("seed.sqlite"));
         Connection db(seed, Connection::Mode::ReadWrite, 1000);
         db.execute(QStringLiteral("PRAGMA page_size = 1024"));
+        if (GetParam().writeAheadLog)
+            db.fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
         db.executeScript(QStringLiteral("CREATE TABLE t (x TEXT); CREATE INDEX t_x ON t (x);"));
         db.execute(QStringLiteral("BEGIN"));
         for (int i = 0; i < 200; ++i)
@@ -176,6 +180,7 @@ TEST_P(DamagedFileTest, IsRefusedNamedAndLeftUntouched) {
     }
     healthy = readAll(dir.file(QStringLiteral("seed.sqlite")));
     ASSERT_GT(healthy.size(), 8 * 1024);
+    ASSERT_EQ(int(healthy[18]), GetParam().writeAheadLog ? 2 : 1); // the file format's journal kind
     const QByteArray damaged = GetParam().damage(healthy);
     writeAll(path, damaged);
 
@@ -206,7 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                             for (int i = 3 * 1024; i < 5 * 1024; ++i)
                                 bytes[i] = char(0xff - (i % 7));
                             return bytes;
-                        }}),
+                        }},
+        DamagedFileCase{
+            "logHeaderThenGarbage",
+            [](const QByteArray& healthy) { return healthy.left(100) + QByteArray(4096, '\x5a'); }, true},
+        DamagedFileCase{"logTruncated",
+                        [](const QByteArray& healthy) { return healthy.left(healthy.size() / 2); }, true}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
 
 TEST(AppDatabaseTest, AFailingMigrationFailsTheOpenAndKeepsEarlierMigrations) {
