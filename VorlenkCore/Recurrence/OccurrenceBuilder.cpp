@@ -67,6 +67,15 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
                                                const std::optional<RecurrenceOccurrenceDates>& dates,
                                                const ID<TaskItem>& after, const QDateTime& now,
                                                Connection& db) {
+    RankRowCache rankRows;
+    return insertOccurrence(templateTask, id, slot, dates, after, now, db, rankRows);
+}
+
+std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
+                                               const PlainDate& slot,
+                                               const std::optional<RecurrenceOccurrenceDates>& dates,
+                                               const ID<TaskItem>& after, const QDateTime& now,
+                                               Connection& db, RankRowCache& rankRows) {
     if (!templateTask.recurrence)
         throw MutationError(MutationError::MissingTask{templateTask.id});
     const RecurrenceRule& rule = *templateTask.recurrence;
@@ -78,9 +87,12 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
     // Rank rows read only their own columns, so another row that does not decode cannot stop this one.
     // A rank anchor without a rank of its own (or gone meanwhile) puts the occurrence at the end rather
     // than failing the whole write.
-    const std::vector<RankRow> rankRows = TaskQueries::fetchRankRows(db);
-    const RankBounds gap = RankResolver::resolvedBounds(RankSlot<QString>::root(after.rawValue, std::nullopt),
-                                                        QList<RankRow>(rankRows.begin(), rankRows.end()), {});
+    if (!rankRows) {
+        const std::vector<RankRow> stored = TaskQueries::fetchRankRows(db);
+        rankRows = QList<RankRow>(stored.begin(), stored.end());
+    }
+    const RankBounds gap =
+        RankResolver::resolvedBounds(RankSlot<QString>::root(after.rawValue, std::nullopt), *rankRows, {});
     const QList<LexoRank> ranks =
         RankResolver::ranksBetween(gap.lower, gap.upper, std::int64_t(1 + subtasks.size()));
 
@@ -92,6 +104,7 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
     }
     std::vector<Synced<TaskItem>> rows;
     for (TaskItem& model : models) {
+        rankRows->append(rankRow(model));
         rows.push_back({std::move(model), SyncMeta::fresh(now)});
         TaskWriter::save(db, rows.back());
     }

@@ -2,11 +2,13 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Ordering/RankRow.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Recurrence/PlainDate.h"
 #include "VorlenkCore/Recurrence/RecurrenceOccurrenceDates.h"
 
 #include <QDateTime>
+#include <QList>
 #include <optional>
 #include <vector>
 
@@ -22,5 +24,14 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
                                                const std::optional<RecurrenceOccurrenceDates>& dates,
                                                const ID<TaskItem>& after, const QDateTime& now,
                                                Connection& db);
+
+// The rank rows of the visible tasks as the series writers of one write see them: read on first use
+// and kept up to date with the rows they insert, so that a pass over many series reads them once.
+using RankRowCache = std::optional<QList<RankRow>>;
+std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
+                                               const PlainDate& slot,
+                                               const std::optional<RecurrenceOccurrenceDates>& dates,
+                                               const ID<TaskItem>& after, const QDateTime& now,
+                                               Connection& db, RankRowCache& rankRows);
 
 } // namespace vorlenk::MutationWriter

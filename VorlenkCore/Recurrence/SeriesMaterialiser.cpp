@@ -45,7 +45,8 @@ Synced<TaskItem> recordProgress(Synced<TaskItem> row, const MaterialiseResult& p
 }
 
 ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& today, const QDateTime& now,
-                              const std::optional<DayDate>& firstDay, Connection& db) {
+                              const std::optional<DayDate>& firstDay, Connection& db,
+                              RankRowCache& rankRows) {
     const std::optional<Synced<TaskItem>> templateRow = TaskQueries::fetchSynced(db, templateId);
     if (!templateRow || !isScheduledTemplate(*templateRow))
         return ChangeSet::empty();
@@ -89,8 +90,8 @@ ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& tod
         if (TaskQueries::fetchSynced(db, id))
             continue;
         const std::optional<TaskItem> anchor = latestOccurrence(slot, occurrences, rule);
-        const std::vector<Synced<TaskItem>> written =
-            insertOccurrence(templateTask, id, slot, std::nullopt, anchor ? anchor->id : templateId, now, db);
+        const std::vector<Synced<TaskItem>> written = insertOccurrence(
+            templateTask, id, slot, std::nullopt, anchor ? anchor->id : templateId, now, db, rankRows);
         occurrences.push_back(written.front().model);
         changes += insertChanges(written);
     }
@@ -108,6 +109,18 @@ ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& tod
     return changes;
 }
 
+// One template on its own: what it cannot write leaves neither rows nor cached rank rows behind.
+ChangeSet materialiseIsolated(const ID<TaskItem>& templateId, const DayDate& today, const QDateTime& now,
+                              const std::optional<DayDate>& firstDay, Connection& db,
+                              RankRowCache& rankRows) {
+    return isolatedSeriesWrite(db, templateId, "materialise", [&] {
+        RankRowCache extended = rankRows;
+        ChangeSet changes = writeDueOccurrences(templateId, today, now, firstDay, db, extended);
+        rankRows = std::move(extended);
+        return changes;
+    });
+}
+
 } // namespace
 
 ChangeSet materialiseAllSeries(const DayDate& today, const QDateTime& now, Connection& db) {
@@ -118,15 +131,16 @@ ChangeSet materialiseAllSeries(const DayDate& today, const QDateTime& now, Conne
         db.fetchAll<QString>(QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + templates.sqlCondition(),
                              templates.arguments(), [](const Row& row) { return row.get<QString>(0); });
     ChangeSet changes;
+    RankRowCache rankRows;
     for (const QString& id : ids)
-        changes += materialiseOccurrences(ID<TaskItem>(id), today, now, std::nullopt, db);
+        changes += materialiseIsolated(ID<TaskItem>(id), today, now, std::nullopt, db, rankRows);
     return changes;
 }
 
 ChangeSet materialiseOccurrences(const ID<TaskItem>& templateId, const DayDate& today, const QDateTime& now,
                                  const std::optional<DayDate>& firstDay, Connection& db) {
-    return isolatedSeriesWrite(db, templateId, "materialise",
-                               [&] { return writeDueOccurrences(templateId, today, now, firstDay, db); });
+    RankRowCache rankRows;
+    return materialiseIsolated(templateId, today, now, firstDay, db, rankRows);
 }
 
 } // namespace vorlenk::MutationWriter
