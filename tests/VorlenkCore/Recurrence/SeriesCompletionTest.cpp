@@ -152,6 +152,12 @@ TEST_F(SeriesCompletionTest, ReopeningKeepsATouchedFollowOn) {
         EXPECT_FALSE(occurrence().isCompleted);
         EXPECT_EQ(stored(followOnId()), touched);
         EXPECT_EQ(children(followOnId()).size(), 2u);
+
+        // Completing again writes nothing new: the follow-on's identifier is taken.
+        const size_t rows = occurrences().size();
+        complete("occ");
+        EXPECT_EQ(occurrences().size(), rows);
+        EXPECT_EQ(stored(followOnId()), touched);
     }
 }
 
