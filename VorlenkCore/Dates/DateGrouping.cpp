@@ -1,0 +1,140 @@
+#include "VorlenkCore/Dates/DateGrouping.h"
+
+#include "VorlenkCore/Dates/DateFormatterCache.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+template <class Item> struct Dated {
+    size_t index;
+    DayDate date;
+    const Item* item;
+};
+
+template <class Item> void sortByDay(std::vector<Dated<Item>>& dated) {
+    std::sort(dated.begin(), dated.end(), [](const Dated<Item>& a, const Dated<Item>& b) {
+        return a.date != b.date ? a.date < b.date : a.index < b.index;
+    });
+}
+
+} // namespace
+
+DayDate DateGrouping::followingMonth(const DayDate& today, const Calendar& calendar) {
+    DayDate month = DayDate{today.year, today.month, 1}.addingMonths(1, calendar);
+    month.day = 1;
+    return month;
+}
+
+DateBucket DateGrouping::bucket(const DayDate& day, const DayDate& today, const Calendar& calendar) {
+    if (day <= today.addingDays(6)) {
+        return DateBucket::day(day);
+    }
+    if (day <= today.addingDays(13)) {
+        return DateBucket::nextWeek();
+    }
+    if (day <= DayDate{today.year, today.month, DayDate::daysInMonth(today.year, today.month, calendar)}) {
+        return DateBucket::restOfMonth();
+    }
+    const DayDate month = followingMonth(today, calendar);
+    if (day <= DayDate{month.year, month.month, DayDate::daysInMonth(month.year, month.month, calendar)}) {
+        return DateBucket::month(month);
+    }
+    return DateBucket::later();
+}
+
+std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const Calendar& calendar) {
+    return {DateBucket::day(today),
+            DateBucket::day(today.addingDays(1)),
+            DateBucket::day(today.addingDays(2)),
+            DateBucket::day(today.addingDays(3)),
+            DateBucket::day(today.addingDays(4)),
+            DateBucket::day(today.addingDays(5)),
+            DateBucket::day(today.addingDays(6)),
+            DateBucket::nextWeek(),
+            DateBucket::restOfMonth(),
+            DateBucket::month(followingMonth(today, calendar)),
+            DateBucket::later()};
+}
+
+std::vector<DateGroup> DateGrouping::groups(const std::vector<TaskItem>& tasks,
+                                            const std::vector<Project>& projects, const DayDate& today,
+                                            const Calendar& calendar, ForecastPlacement placement) {
+    QHash<DateBucket, std::vector<Dated<TaskItem>>> filed;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const std::optional<DayDate> day = placementDate(placement, tasks[i]);
+        if (day && *day >= today) {
+            filed[bucket(*day, today, calendar)].push_back({i, *day, &tasks[i]});
+        }
+    }
+
+    std::vector<DateGroup> result;
+    for (const DateBucket& each : bucketOrder(today, calendar)) {
+        auto found = filed.find(each);
+        if (found == filed.end()) {
+            continue;
+        }
+        sortByDay(found.value());
+        DateGroup group{each};
+        group.tasks.reserve(found->size());
+        for (const Dated<TaskItem>& dated : found.value()) {
+            group.tasks.push_back(*dated.item);
+        }
+        result.push_back(std::move(group));
+    }
+
+    std::vector<Dated<Project>> dated;
+    for (size_t j = 0; j < projects.size(); ++j) {
+        const Project& project = projects[j];
+        if (!project.isSomedayMaybe && project.startDate && *project.startDate > today) {
+            dated.push_back({j, *project.startDate, &project});
+        }
+    }
+    sortByDay(dated);
+    for (const Dated<Project>& each : dated) {
+        const DateBucket target = bucket(each.date, today, calendar);
+        auto group = std::find_if(result.begin(), result.end(),
+                                  [&](const DateGroup& candidate) { return candidate.bucket == target; });
+        if (group != result.end()) {
+            group->projects.push_back(*each.item);
+        } else {
+            result.push_back(DateGroup{target, {}, {*each.item}});
+        }
+    }
+    return result;
+}
+
+QString DateGrouping::label(const DateBucket& bucket, const DayDate& today, const Calendar& calendar,
+                            const QLocale& locale) {
+    return std::visit(Overloaded{
+                          [&](const DateBucket::Day& b) {
+                              if (b.day == today) {
+                                  return QStringLiteral("Today");
+                              }
+                              if (b.day == today.addingDays(1)) {
+                                  return QStringLiteral("Tomorrow");
+                              }
+                              return formatted(b.day, QStringLiteral("EEEE, MMM d"), calendar, locale);
+                          },
+                          [](const DateBucket::NextWeek&) { return QStringLiteral("Next Week"); },
+                          [](const DateBucket::RestOfMonth&) { return QStringLiteral("Rest of Month"); },
+                          [&](const DateBucket::Month& b) {
+                              return formatted(b.firstDay, QStringLiteral("MMMM"), calendar, locale);
+                          },
+                          [](const DateBucket::Later&) { return QStringLiteral("Later"); },
+                      },
+                      bucket.value);
+}
+
+QString DateGrouping::formatted(const DayDate& day, const QString& pattern, const Calendar& calendar,
+                                const QLocale& locale) {
+    return DateFormatterCache::formatter(DateFormatterCache::Pattern{pattern}, calendar, locale)
+        ->string(day.date(calendar));
+}
+
+} // namespace vorlenk

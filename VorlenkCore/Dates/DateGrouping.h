@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Dates/DateBucket.h"
+#include "VorlenkCore/Dates/DateGroup.h"
+#include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/ForecastPlacement.h"
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace vorlenk {
+
+// Sorts dated tasks and projects into the sections of the upcoming-style lists: each of the seven days from
+// today, the seven days after, the rest of today's month, the following month, later.
+struct DateGrouping {
+    // Tasks by their placement day from today on; projects by their start day from tomorrow on, whatever
+    // the placement. Groups holding tasks come in bucket order; groups only projects reached follow, in
+    // the order of their first project.
+    static std::vector<DateGroup> groups(const std::vector<TaskItem>& tasks,
+                                         const std::vector<Project>& projects, const DayDate& today,
+                                         const Calendar& calendar, ForecastPlacement placement);
+    // Days before today fall in their own day bucket.
+    static DateBucket bucket(const DayDate& day, const DayDate& today, const Calendar& calendar);
+    static std::array<DateBucket, 11> bucketOrder(const DayDate& today, const Calendar& calendar);
+    // "Today", "Tomorrow", "Next Week", "Rest of Month" and "Later" are fixed English titles; other days
+    // and the month are formatted in the locale.
+    static QString label(const DateBucket& bucket, const DayDate& today, const Calendar& calendar,
+                         const QLocale& locale);
+    static QString formatted(const DayDate& day, const QString& pattern, const Calendar& calendar,
+                             const QLocale& locale);
+
+private:
+    // The first day of the month after today's.
+    static DayDate followingMonth(const DayDate& today, const Calendar& calendar);
+};
+
+} // namespace vorlenk

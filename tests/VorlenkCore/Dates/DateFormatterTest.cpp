@@ -1,0 +1,87 @@
+#include "VorlenkCore/Dates/DateFormatter.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+const QLocale enGB(QLocale::English, QLocale::UnitedKingdom);
+const QLocale deDE(QLocale::German, QLocale::Germany);
+const QLocale jaJP(QLocale::Japanese, QLocale::Japan);
+
+struct PatternCase {
+    const char* pattern;
+    QLocale locale;
+    const char* expected;
+};
+
+struct TemplateCase {
+    const char* fields;
+    QLocale locale;
+    const char* pattern;
+};
+
+} // namespace
+
+TEST(DateFormatterTest, FormatsPatternFieldsInTheLocaleAndZone) {
+    const QTimeZone berlin("Europe/Berlin");
+    // 23:30 UTC on 4 March is already Friday 5 March in Berlin.
+    const QDateTime instant(QDate(2027, 3, 4), QTime(23, 30), QTimeZone::utc());
+    const std::vector<PatternCase> cases = {
+        {"EEEE, MMM d", enUS, "Friday, Mar 5"},
+        {"EEEE", enUS, "Friday"},
+        {"EEE", enUS, "Fri"},
+        {"MMMM", enUS, "March"},
+        {"MMMM", deDE, "März"},
+        {"EEEE", deDE, "Freitag"},
+        {"d/M/yy", enUS, "5/3/27"},
+        {"dd.MM.y", enUS, "05.03.2027"},
+        {"yyyy", enUS, "2027"},
+        {"H:mm 'Uhr' h a", enUS, "0:30 Uhr 12 AM"},
+        {"'o''clock' ''d''", enUS, "o'clock '5'"},
+        {"LLL", enGB, "Mar"},
+    };
+    for (const PatternCase& c : cases) {
+        const DateFormatter formatter(QString::fromUtf8(c.pattern), berlin, c.locale);
+        EXPECT_EQ(formatter.string(instant), QString::fromUtf8(c.expected)) << c.pattern;
+    }
+}
+
+TEST(DateFormatterTest, YearsAreWrittenWithoutGroupSeparators) {
+    const DateFormatter formatter(QStringLiteral("y"), QTimeZone::utc(), enUS);
+    EXPECT_EQ(formatter.string(QDateTime(QDate(12345, 1, 1), QTime(12, 0), QTimeZone::utc())), u"12345");
+}
+
+TEST(DateFormatterTest, TemplatesTakeTheLocaleOrderAndSeparators) {
+    const std::vector<TemplateCase> cases = {
+        {"dMMM", enUS, "MMM d"},
+        {"dMMMy", enUS, "MMM d, y"},
+        {"dMMM", enGB, "d MMM"},
+        {"dMMMy", enGB, "d MMM y"},
+        {"dMMM", deDE, "d. MMM"},
+        {"dMMMy", deDE, "d. MMM y"},
+        {"yMd", enUS, "M/d/y"},
+        {"EEEEdMMMM", enUS, "EEEE, MMMM d"},
+        // A locale that writes its months as numbers with a suffix keeps the number.
+        {"dMMM", jaJP, "M月d"},
+    };
+    for (const TemplateCase& c : cases) {
+        EXPECT_EQ(DateFormatter::patternFromTemplate(QString::fromUtf8(c.fields), c.locale),
+                  QString::fromUtf8(c.pattern))
+            << c.fields << " " << c.locale.bcp47Name().toStdString();
+    }
+}
+
+TEST(DateFormatterTest, ShortStandaloneMonthSymbolsComeFromTheLocale) {
+    const QStringList us =
+        DateFormatter(QStringLiteral("MMM"), QTimeZone::utc(), enUS).shortStandaloneMonthSymbols();
+    ASSERT_EQ(us.size(), 12);
+    EXPECT_EQ(us.first(), u"Jan");
+    EXPECT_EQ(us.last(), u"Dec");
+    EXPECT_EQ(
+        DateFormatter(QStringLiteral("MMM"), QTimeZone::utc(), deDE).shortStandaloneMonthSymbols().at(2),
+        u"Mär");
+}
