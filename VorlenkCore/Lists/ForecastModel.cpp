@@ -1,5 +1,7 @@
 #include "VorlenkCore/Lists/ForecastModel.h"
 
+#include "VorlenkCore/Dates/DateGrouping.h"
+
 #include <algorithm>
 
 namespace vorlenk {
@@ -56,6 +58,46 @@ DayDate ForecastModel::futureStart(const Input& input) {
     const DayDate next = DayDate{input.today.year, input.today.month, 1}.addingMonths(1, input.calendar);
     const qint64 length = DayDate::daysInMonth(next.year, next.month, input.calendar);
     return DayDate{next.year, next.month, length}.addingDays(1);
+}
+
+std::vector<ForecastSection> ForecastModel::datedSections(const Input& input, const DayRange& range) {
+    std::vector<TaskItem> tasks;
+    for (const TaskItem& task : input.tasks) {
+        if (const std::optional<DayDate> day = candidateDay(input, task); day && range.contains(*day)) {
+            tasks.push_back(task);
+        }
+    }
+    std::vector<Project> projects;
+    for (const Project& project : input.projects) {
+        if (qualifies(input, project, range)) {
+            projects.push_back(project);
+        }
+    }
+    std::vector<ForecastSection> sections;
+    for (DateGroup& group :
+         DateGrouping::groups(tasks, projects, input.today, input.calendar, input.placement)) {
+        sections.push_back(ForecastSection::dated(std::move(group)));
+    }
+    return sections;
+}
+
+std::vector<ForecastSection> ForecastModel::sections(const Input& input, ForecastMode mode,
+                                                     const ForecastWindow& window) {
+    switch (mode) {
+    case ForecastMode::window:
+        if (const std::optional<DayRange> range = window.visibleRange(input.today, input.calendar)) {
+            return datedSections(input, *range);
+        }
+        return {};
+    case ForecastMode::past:
+        if (std::vector<TaskItem> overdue = pastTasks(input); !overdue.empty()) {
+            return {ForecastSection::overdue(std::move(overdue))};
+        }
+        return {};
+    case ForecastMode::future:
+        return datedSections(input, DayRange{futureStart(input), DayDate{9999, 12, 31}});
+    }
+    return {};
 }
 
 qint64 ForecastModel::futureCount(const Input& input) {

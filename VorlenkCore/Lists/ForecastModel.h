@@ -3,7 +3,10 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Lists/DayRange.h"
+#include "VorlenkCore/Lists/ForecastMode.h"
 #include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/ForecastSection.h"
+#include "VorlenkCore/Lists/ForecastWindow.h"
 #include "VorlenkCore/Lists/ListFilters.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Records/Project.h"
@@ -26,6 +29,14 @@ struct ForecastModel {
         DayDate today{};
         Calendar calendar{};
     };
+
+    // Window: the dated sections of the window's visible range (none when it ends before today). Past: one
+    // overdue section, or none when nothing is overdue. Future: the dated sections from futureStart on.
+    static std::vector<ForecastSection> sections(const Input& input, ForecastMode mode,
+                                                 const ForecastWindow& window);
+    // Candidates and qualifying projects of the range, grouped by date: tasks from today on, projects from
+    // tomorrow on.
+    static std::vector<ForecastSection> datedSections(const Input& input, const DayRange& range);
 
     // Candidates due strictly before today, earliest due first, equal days in input order.
     static std::vector<TaskItem> pastTasks(const Input& input);

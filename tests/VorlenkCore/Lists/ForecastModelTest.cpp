@@ -166,3 +166,141 @@ TEST(ForecastModelTest, Occupancy) {
     filtered.filters.viewFilter = ViewFilter::completed;
     EXPECT_TRUE(ForecastModel::occupancy(filtered, range).isEmpty());
 }
+
+namespace {
+
+// "overdue: ids" or "bucket id: task ids | project ids" per section.
+std::vector<std::string> describe(const std::vector<ForecastSection>& sections) {
+    std::vector<std::string> out;
+    for (const ForecastSection& section : sections) {
+        QString line;
+        if (const auto* overdue = std::get_if<ForecastSection::Overdue>(&section.value)) {
+            line = QStringLiteral("overdue:");
+            for (const TaskItem& t : overdue->tasks) {
+                line += u' ' + t.id.rawValue;
+            }
+        } else {
+            const DateGroup& group = std::get<ForecastSection::Dated>(section.value).group;
+            line = group.bucket.id() + u':';
+            for (const TaskItem& t : group.tasks) {
+                line += u' ' + t.id.rawValue;
+            }
+            line += QStringLiteral(" |");
+            for (const Project& p : group.projects) {
+                line += u' ' + p.id.rawValue;
+            }
+        }
+        out.push_back(line.toStdString());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(ForecastModelTest, SectionsOfEachModeAndPlacement) {
+    const DayDate today{2024, 3, 13};
+    std::vector<TaskItem> tasks = {
+        due("startsTomorrow", today.addingDays(5), [&](TaskItem& t) { t.startDate = today.addingDays(1); }),
+        task("startOnly", [&](TaskItem& t) { t.startDate = today.addingDays(2); }),
+        due("overdueStartsNextWeek", today.addingDays(-1),
+            [&](TaskItem& t) { t.startDate = today.addingDays(7); }),
+        due("overdueFirst", today.addingDays(-3)),
+    };
+    for (const TaskItem& hidden : hiddenStates(today.addingDays(1))) {
+        tasks.push_back(hidden);
+    }
+    const std::vector<Project> projects = {
+        project("startsToday", nullptr, [&](Project& p) { p.startDate = today; }),
+        project("startsFriday", nullptr, [&](Project& p) { p.startDate = today.addingDays(2); }),
+        project("someday", nullptr,
+                [&](Project& p) {
+                    p.startDate = today.addingDays(1);
+                    p.isSomedayMaybe = true;
+                }),
+        project("completed", nullptr,
+                [&](Project& p) {
+                    p.startDate = today.addingDays(1);
+                    p.isCompleted = true;
+                }),
+        project("undated", nullptr),
+    };
+    const ForecastWindow twoWeeks = ForecastWindow::selection(today.addingDays(-3), today.addingDays(13));
+
+    struct Case {
+        ForecastMode mode;
+        ForecastPlacement placement;
+        ForecastWindow window;
+        std::vector<std::string> sections;
+    };
+    const std::vector<Case> cases = {
+        {ForecastMode::window,
+         ForecastPlacement::due,
+         twoWeeks,
+         {"day:2024-03-18: startsTomorrow |", "day:2024-03-15: | startsFriday"}},
+        {ForecastMode::window,
+         ForecastPlacement::startOrDue,
+         twoWeeks,
+         {"day:2024-03-14: startsTomorrow |", "day:2024-03-15: startOnly | startsFriday",
+          "nextWeek: overdueStartsNextWeek |"}},
+        // Only the part from today on is shown; a window wholly in the past shows nothing.
+        {ForecastMode::window,
+         ForecastPlacement::startOrDue,
+         ForecastWindow::day(today.addingDays(1)),
+         {"day:2024-03-14: startsTomorrow |"}},
+        {ForecastMode::window,
+         ForecastPlacement::due,
+         ForecastWindow::selection(today.addingDays(-10), today.addingDays(-1)),
+         {}},
+        // The window does not matter in the past and future modes.
+        {ForecastMode::past,
+         ForecastPlacement::due,
+         twoWeeks,
+         {"overdue: overdueFirst overdueStartsNextWeek"}},
+        {ForecastMode::past,
+         ForecastPlacement::startOrDue,
+         ForecastWindow::day(today),
+         {"overdue: overdueFirst overdueStartsNextWeek"}},
+        {ForecastMode::future, ForecastPlacement::startOrDue, twoWeeks, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toRaw(c.mode).toStdString() + " " + toRaw(c.placement).toStdString());
+        EXPECT_EQ(
+            describe(ForecastModel::sections(input(tasks, projects, today, c.placement), c.mode, c.window)),
+            c.sections);
+    }
+
+    // Never an empty overdue section.
+    EXPECT_TRUE(ForecastModel::sections(input({due("later", today)}, {}, today), ForecastMode::past, twoWeeks)
+                    .empty());
+
+    auto flagged = input(tasks, projects, today, ForecastPlacement::startOrDue);
+    flagged.filters.flaggedOnly = true;
+    flagged.tasks[1].isFlagged = true;
+    EXPECT_EQ(describe(ForecastModel::sections(flagged, ForecastMode::window, twoWeeks)),
+              std::vector<std::string>{"day:2024-03-15: startOnly |"});
+}
+
+TEST(ForecastModelTest, FutureSectionsStartWithTheMonthAfterNext) {
+    const DayDate today{2024, 1, 15};
+    const std::vector<TaskItem> tasks = {
+        due("leapDay", {2024, 2, 29}),
+        due("far", {2030, 6, 1}),
+        due("first", {2024, 3, 1}),
+    };
+    const std::vector<Project> projects = {
+        project("beforeStart", nullptr,
+                [](Project& p) {
+                    p.startDate = DayDate{2024, 2, 10};
+                }),
+        project("may", nullptr,
+                [](Project& p) {
+                    p.startDate = DayDate{2024, 5, 1};
+                }),
+    };
+    const auto in = input(tasks, projects, today);
+    const std::vector<std::string> expected = {"later: first far | may"};
+    EXPECT_EQ(describe(ForecastModel::sections(in, ForecastMode::future, ForecastWindow::defaultWindow())),
+              expected);
+    EXPECT_EQ(describe(ForecastModel::datedSections(in, DayRange{today, {2024, 2, 29}})),
+              (std::vector<std::string>{"month:2024-02: leapDay | beforeStart"}));
+}

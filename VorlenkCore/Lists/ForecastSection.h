@@ -1,0 +1,31 @@
+#pragma once
+
+#include "VorlenkCore/Dates/DateGroup.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <variant>
+#include <vector>
+
+namespace vorlenk {
+
+// One section of the forecast: the overdue tasks of the past mode, or one date group of the window and
+// future modes.
+struct ForecastSection {
+    struct Overdue {
+        std::vector<TaskItem> tasks;
+        bool operator==(const Overdue&) const = default;
+    };
+    struct Dated {
+        DateGroup group;
+        bool operator==(const Dated&) const = default;
+    };
+
+    std::variant<Overdue, Dated> value;
+
+    static ForecastSection overdue(std::vector<TaskItem> tasks) { return {Overdue{std::move(tasks)}}; }
+    static ForecastSection dated(DateGroup group) { return {Dated{std::move(group)}}; }
+
+    bool operator==(const ForecastSection&) const = default;
+};
+
+} // namespace vorlenk
