@@ -2,6 +2,7 @@
 // snapshot, beside a raw sqlite3 read of the same rows in the same run; and the contents and counts of
 // Today and Anytime taken from a loaded snapshot.
 #include "Platform/Clock/Clock.h"
+#include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/ProjectRow.h"
 #include "VorlenkCore/Database/Synced.h"
@@ -170,7 +171,9 @@ void BM_CommitToPublishedSnapshot(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     };
     waitFor(1);
-    int round = 0;
+    // Kept across runs, so a repeated run never writes the title the file already holds.
+    static int round = 0;
+    IntervalRecorder::shared().clear();
     for (auto _ : state) {
         const qint64 next = store.snapshotVersion() + 1;
         TaskItem changed = sampleTask(1);
@@ -181,6 +184,15 @@ void BM_CommitToPublishedSnapshot(benchmark::State& state) {
         waitFor(next);
     }
     store.stop();
+    // Where the time goes: the fetch and the indexing off the main thread, in milliseconds per commit.
+    for (const char* name : {"snapshot.fetch", "snapshot.index"}) {
+        const auto intervals = IntervalRecorder::shared().intervalsNamed(QString::fromLatin1(name));
+        std::chrono::nanoseconds total{};
+        for (const RecordedInterval& interval : intervals)
+            total += interval.duration;
+        if (!intervals.empty())
+            state.counters[name] = double(total.count()) / 1e6 / double(intervals.size());
+    }
 }
 BENCHMARK(BM_CommitToPublishedSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -61,30 +61,55 @@ bool isAnytime(const TaskItem& task, const DayDate& today) {
     return flagged && (!task.startDate || *task.startDate <= today);
 }
 
-QSet<GtdList> lists(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays) {
-    QSet<GtdList> result;
-    if (!isListEligible(task, parent))
-        return result;
-    if (isInInbox(task))
-        result.insert(GtdList::inbox);
-    if (isInToday(task, today, dueSoonDays))
-        result.insert(GtdList::today);
-    if (isUpcoming(task, today))
-        result.insert(GtdList::upcoming);
-    if (isAnytime(task, today))
-        result.insert(GtdList::anytime);
-    if (task.isInSomedayMaybe)
-        result.insert(GtdList::someday);
-    if (task.isWaitingFor)
-        result.insert(GtdList::waitingFor);
-    if (task.isDelegated)
-        result.insert(GtdList::delegated);
-    return result;
-}
-
 bool contains(const TaskItem& task, GtdList list, const TaskItem* parent, const DayDate& today,
               qint64 dueSoonDays) {
-    return lists(task, parent, today, dueSoonDays).contains(list);
+    if (!isListEligible(task, parent))
+        return false;
+    switch (list) {
+    case GtdList::inbox:
+        return isInInbox(task);
+    case GtdList::today:
+        return isInToday(task, today, dueSoonDays);
+    case GtdList::upcoming:
+        return isUpcoming(task, today);
+    case GtdList::anytime:
+        return isAnytime(task, today);
+    case GtdList::someday:
+        return task.isInSomedayMaybe;
+    case GtdList::waitingFor:
+        return task.isWaitingFor;
+    case GtdList::delegated:
+        return task.isDelegated;
+    }
+    return false;
+}
+
+quint32 listBits(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays) {
+    if (!isListEligible(task, parent))
+        return 0;
+    quint32 bits = 0;
+    const auto put = [&](GtdList list, bool member) {
+        if (member)
+            bits |= bit(list);
+    };
+    put(GtdList::inbox, isInInbox(task));
+    put(GtdList::today, isInToday(task, today, dueSoonDays));
+    put(GtdList::upcoming, isUpcoming(task, today));
+    put(GtdList::anytime, isAnytime(task, today));
+    put(GtdList::someday, task.isInSomedayMaybe);
+    put(GtdList::waitingFor, task.isWaitingFor);
+    put(GtdList::delegated, task.isDelegated);
+    return bits;
+}
+
+QSet<GtdList> lists(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays) {
+    const quint32 bits = listBits(task, parent, today, dueSoonDays);
+    QSet<GtdList> result;
+    for (const GtdList list : allGtdLists) {
+        if (bits & bit(list))
+            result.insert(list);
+    }
+    return result;
 }
 
 } // namespace vorlenk::ListMembership

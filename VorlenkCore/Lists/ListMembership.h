@@ -30,6 +30,12 @@ bool isAnytime(const TaskItem& task, const DayDate& today);
 
 // Every list the task is in; empty for a task that is not eligible.
 QSet<GtdList> lists(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays);
+// The same lists as bits (`bit(list)`), for loops over many tasks that must not build a set per task.
+quint32 listBits(const TaskItem& task, const TaskItem* parent, const DayDate& today, qint64 dueSoonDays);
+constexpr quint32 bit(GtdList list) {
+    return 1u << unsigned(list);
+}
+// Tests the one list only.
 bool contains(const TaskItem& task, GtdList list, const TaskItem* parent, const DayDate& today,
               qint64 dueSoonDays);
 

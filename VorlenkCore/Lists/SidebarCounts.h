@@ -26,6 +26,10 @@ struct SidebarCounts {
     // A task counts in every list that holds it; lists without tasks are absent.
     static std::map<GtdList, OutstandingCount> lists(const std::vector<TaskItem>& tasks, const DayDate& today,
                                                      qint64 dueSoonDays, const ParentLookup& parent);
+    // The same over tasks held elsewhere.
+    static std::map<GtdList, OutstandingCount> listsOf(const std::vector<const TaskItem*>& tasks,
+                                                       const DayDate& today, qint64 dueSoonDays,
+                                                       const ParentLookup& parent);
     // Tasks of active count as completed when they are; every logged task counts as completed. Headers,
     // templates and tasks without project are skipped.
     static QHash<ID<Project>, ProjectTaskTally>

@@ -43,7 +43,13 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     snapshot.projects = RankOrder::sorted(ProjectQueries::fetchVisible(db));
 
     std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
-    std::stable_sort(tasks.begin(), tasks.end(), &WorkspaceSnapshot::rankPrecedes);
+    // Sorted through pointers: every task is then moved once, straight into its list.
+    std::vector<TaskItem*> sorted;
+    sorted.reserve(tasks.size());
+    for (TaskItem& task : tasks)
+        sorted.push_back(&task);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const TaskItem* a, const TaskItem* b) { return rankPrecedes(*a, *b); });
 
     QSet<QString> trashedProjectIds;
     for (const Project& project : snapshot.projects) {
@@ -51,7 +57,8 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
             trashedProjectIds.insert(project.id.rawValue);
     }
     snapshot.tasks.reserve(tasks.size());
-    for (TaskItem& task : tasks) {
+    for (TaskItem* sortedTask : sorted) {
+        TaskItem& task = *sortedTask;
         if (task.isTrashed)
             snapshot.trashedTasks.push_back(std::move(task));
         else if (task.projectId && trashedProjectIds.contains(task.projectId->rawValue))

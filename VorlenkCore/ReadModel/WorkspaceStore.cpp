@@ -135,7 +135,8 @@ void WorkspaceStore::deliver(Delivered delivered) {
     // The first value always lands, so a store over an empty workspace still counts one snapshot.
     if (snapshotVersion_ > 0 && *delivered.snapshot == *snapshot_)
         return;
-    assign(std::move(delivered));
+    const bool changed = snapshotVersion_ > 0 || *delivered.snapshot != *snapshot_;
+    assign(std::move(delivered), changed);
 }
 
 void WorkspaceStore::observationFailed(std::exception_ptr error) {
@@ -157,15 +158,16 @@ void WorkspaceStore::setObservationFailure(const QString& failure) {
     emit observationFailureChanged();
 }
 
-void WorkspaceStore::assign(Delivered delivered) {
-    indexes_ = std::move(delivered.indexes);
+void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
+    releaseInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
     emit indexesChanged();
-    assignSnapshot(std::move(delivered.snapshot));
+    assignSnapshot(std::move(delivered.snapshot), changed);
 }
 
-void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot) {
-    const bool changed = snapshot != snapshot_ && *snapshot != *snapshot_;
-    snapshot_ = std::move(snapshot);
+void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
+                                    std::optional<bool> knownChanged) {
+    const bool changed = knownChanged ? *knownChanged : snapshot != snapshot_ && *snapshot != *snapshot_;
+    releaseInBackground(std::exchange(snapshot_, std::move(snapshot)));
     if (changed)
         emit snapshotChanged();
     if (adopting_)
@@ -254,6 +256,13 @@ void WorkspaceStore::sweepTrashAndLoad() {
 
 void WorkspaceStore::runInBackground(std::function<void()> work) {
     QThreadPool::globalInstance()->start(std::move(work));
+}
+
+template <class T> void WorkspaceStore::releaseInBackground(std::shared_ptr<const T> value) {
+    // Freeing a large snapshot takes tens of milliseconds; the main thread only drops its reference.
+    if (value.use_count() != 1)
+        return;
+    runInBackground([value = std::move(value)]() mutable { value.reset(); });
 }
 
 } // namespace vorlenk

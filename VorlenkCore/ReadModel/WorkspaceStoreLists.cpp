@@ -103,12 +103,12 @@ WorkspaceStore::makeListCounts(const std::optional<ID<Area>>& area) const {
     ListFilters filter;
     filter.areaId = area;
     const ProjectAreas projectAreas(snapshot_->projects);
-    std::vector<TaskItem> inArea;
+    std::vector<const TaskItem*> inArea;
     for (const TaskItem& task : snapshot_->tasks) {
         if (filter.matches(task, today_, projectAreas))
-            inArea.push_back(task);
+            inArea.push_back(&task);
     }
-    auto counts = SidebarCounts::lists(inArea, today_, dueSoonDays_, parent);
+    auto counts = SidebarCounts::listsOf(inArea, today_, dueSoonDays_, parent);
     // The Inbox count is never limited to an area.
     counts.erase(GtdList::inbox);
     if (const auto inbox = all.find(GtdList::inbox); inbox != all.end())

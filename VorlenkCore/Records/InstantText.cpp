@@ -25,6 +25,34 @@ std::optional<QDateTime> utcInstant(int year, int month, int day, int hour, int 
     return QDateTime(date, QTime(hour, minute, second, ms), QTimeZone::utc());
 }
 
+// The value of `count` ASCII digits from `from`, or -1 when one of them is no digit.
+int digits(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The form every row is written in, "yyyy-MM-dd HH:mm:ss.SSS", read without the pattern: this runs for
+// every instant column of every row fetched. Anything else is left to the full reader.
+std::optional<std::optional<QDateTime>> fromWrittenRowText(QStringView text) {
+    static constexpr qsizetype length = 23;
+    if (text.size() != length || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':' || text[19] != u'.')
+        return std::nullopt;
+    const int fields[] = {digits(text, 0, 4),  digits(text, 5, 2),  digits(text, 8, 2), digits(text, 11, 2),
+                          digits(text, 14, 2), digits(text, 17, 2), digits(text, 20, 3)};
+    for (const int field : fields) {
+        if (field < 0)
+            return std::nullopt;
+    }
+    return utcInstant(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]);
+}
+
 } // namespace
 
 QString InstantText::toRowText(const QDateTime& instant) {
@@ -32,6 +60,8 @@ QString InstantText::toRowText(const QDateTime& instant) {
 }
 
 std::optional<QDateTime> InstantText::fromRowText(QStringView text) {
+    if (auto written = fromWrittenRowText(text))
+        return *written;
     static const QRegularExpression pattern(QStringLiteral(
         R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})(?:[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\.([0-9]{1,9}))?)?)?\z)"));
     const QRegularExpressionMatch match = pattern.match(text.toString());

@@ -207,6 +207,10 @@ TEST(ListMembershipTest, ListsOfATaskFollowItsFlagsDatesAndContainer) {
             EXPECT_EQ(ListMembership::contains(task, list, parentPointer, c.on, c.dueSoonDays),
                       lists.contains(list))
                 << c.name << " " << toRaw(list).toStdString();
+            EXPECT_EQ(bool(ListMembership::listBits(task, parentPointer, c.on, c.dueSoonDays) &
+                           ListMembership::bit(list)),
+                      lists.contains(list))
+                << c.name << " " << toRaw(list).toStdString();
         }
     }
 }

@@ -46,13 +46,40 @@ TEST(InstantTextTest, ReadsJsonFormsAndRefusesOthers) {
     EXPECT_FALSE(InstantText::fromJsonTextOrDay(u"May 6"));
 }
 
-TEST(InstantTextTest, ReadsRowForms) {
-    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06 09:30:00.5"), utc(2024, 5, 6, 9, 30, 0, 500));
-    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06T09:30:00"), utc(2024, 5, 6, 9, 30, 0));
-    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06 09:30"), utc(2024, 5, 6, 9, 30, 0));
-    EXPECT_EQ(InstantText::fromRowText(u"2024-05-06"), utc(2024, 5, 6, 0, 0, 0));
-    EXPECT_FALSE(InstantText::fromRowText(u"2024-05-06 25:00:00"));
-    EXPECT_FALSE(InstantText::fromRowText(u"yesterday"));
+TEST(InstantTextTest, ReadsRowFormsAndRefusesOthers) {
+    struct Case {
+        QString text;
+        std::optional<QDateTime> instant;
+    };
+    const std::vector<Case> cases = {
+        // The written form, and the near misses of its quick reader.
+        {"2024-05-06 09:30:00.123", utc(2024, 5, 6, 9, 30, 0, 123)},
+        {"2024-12-31 23:59:59.999", utc(2024, 12, 31, 23, 59, 59, 999)},
+        {"2024-02-29 00:00:00.000", utc(2024, 2, 29, 0, 0, 0)},
+        {"2023-02-29 00:00:00.000", std::nullopt},
+        {"2024-13-01 00:00:00.000", std::nullopt},
+        {"2024-05-06 24:00:00.000", std::nullopt},
+        {"2024-05-06 09:60:00.000", std::nullopt},
+        {"0000-05-06 09:30:00.000", std::nullopt},
+        {"2024-05-06 09:30:00.12x", std::nullopt},
+        {"2024-05-06 09:30:00,123", std::nullopt},
+        {"2024-05-06 09:3a:00.123", std::nullopt},
+        {QStringLiteral("2024-05-06 09:30:00.12") + QChar(0x0663), std::nullopt},
+        {"2024-05-06 09:30:00.123 ", std::nullopt},
+        // Older and hand-written forms.
+        {"2024-05-06T09:30:00.123", utc(2024, 5, 6, 9, 30, 0, 123)},
+        {"2024-05-06 09:30:00.5", utc(2024, 5, 6, 9, 30, 0, 500)},
+        {"2024-05-06 09:30:00.123456", utc(2024, 5, 6, 9, 30, 0, 123)},
+        {"2024-05-06T09:30:00", utc(2024, 5, 6, 9, 30, 0)},
+        {"2024-05-06 09:30", utc(2024, 5, 6, 9, 30, 0)},
+        {"2024-05-06", utc(2024, 5, 6, 0, 0, 0)},
+        {"2024-05-06 25:00:00", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InstantText::fromRowText(c.text), c.instant) << c.text.toStdString();
+    }
 }
 
 TEST(InstantTextTest, JsonCodecNamesTheBadValue) {
