@@ -6,16 +6,25 @@
 #include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/DayRange.h"
+#include "VorlenkCore/Lists/ForecastMode.h"
+#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/ForecastWindow.h"
+#include "VorlenkCore/Lists/GroupedTasks.h"
 #include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Lists/ListFilters.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/ReadModel/SnapshotTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+#include "VorlenkCore/Recurrence/SeriesGhost.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -44,6 +53,9 @@ public:
     // every day change; the composition root sets them (post-migration upgrades, series materialisation).
     // They log their own failures.
     using BackgroundStep = std::function<void(const QDateTime& now, const Calendar& calendar)>;
+
+    // A test of the probe task of a projected occurrence; an empty one lets every one through.
+    using GhostMatches = std::function<bool(const TaskItem&)>;
 
     // Key of the count caches.
     struct ListCountKey {
@@ -129,6 +141,57 @@ public:
     std::optional<std::pair<qsizetype, qsizetype>> subtaskProgress(const ID<TaskItem>& taskId) const;
     double ringCompletion(const TaskItem& task) const;
 
+    // Grouped pages and project figures.
+    GroupedTasks groupedTasksIn(GtdList list) const;
+    // The area's own top-level tasks and those of its open projects, in snapshot order.
+    std::vector<TaskItem> areaMembers(const ID<Area>& areaId) const;
+    GroupedTasks groupedTasksInArea(const ID<Area>& areaId) const;
+    // The area page over rows the caller has already narrowed or reordered.
+    GroupedTasks groupedTasksInArea(const ID<Area>& areaId, const std::vector<TaskItem>& rows) const;
+    // Open top-level tasks of the project, headers left out; 0 for an unknown project.
+    qint64 openTaskCountInProject(const ID<Project>& projectId) const;
+    // Completed over all tasks of the project's tally; 0 without tasks.
+    double projectCompletion(const ID<Project>& projectId) const;
+
+    // The forecast, from a fresh input on every call.
+    ForecastModel::Input forecastInput(ForecastPlacement placement, const ListFilters& filters) const;
+    QHash<DayDate, qint64> forecastOccupancy(ForecastPlacement placement, const ListFilters& filters,
+                                             const DayRange& range) const;
+    qint64 forecastPastCount(ForecastPlacement placement, const ListFilters& filters) const;
+    qint64 forecastFutureCount(ForecastPlacement placement, const ListFilters& filters) const;
+    // Whether a projected occurrence (its probe task) is shown under the filters: never for a series in a
+    // Someday project. The predicate keeps copies of what it needs from this moment.
+    GhostMatches ghostFilter(const ListFilters& filters) const;
+    // Projected occurrences placed (under the placement) inside the range, projected from today; none
+    // for a range that ends today or earlier.
+    std::vector<SeriesGhost> forecastGhosts(ForecastPlacement placement, const DayRange& range,
+                                            const GhostMatches& matches = {}) const;
+    // Those of a forecast section: none for the past, the visible window, or the future section (from
+    // its start through ten years after today).
+    std::vector<SeriesGhost> forecastSectionGhosts(ForecastMode mode, const ForecastWindow& window,
+                                                   ForecastPlacement placement,
+                                                   const ListFilters& filters) const;
+    // The placement days of the projected occurrences inside the range.
+    QSet<DayDate> forecastGhostDays(ForecastPlacement placement, const ListFilters& filters,
+                                    const DayRange& range) const;
+    // At most one projected occurrence per series within two years: the first after its written ones.
+    std::vector<SeriesGhost> upcomingGhosts(const GhostMatches& matches = {}) const;
+    // Projects neither completed, logged nor trashed (Someday ones included), in snapshot order.
+    std::vector<Project> openProjects() const;
+    // The calendar dates are bucketed with.
+    const Calendar& bucketCalendar() const { return calendar_; }
+
+    // Repeating series. A template is its own series template; the rule may be stopped.
+    std::optional<TaskItem> seriesTemplate(const TaskItem& task) const;
+    // The template of an occurrence whose series still runs (has a rule without a stop time).
+    std::optional<TaskItem> activeSeriesTemplate(const TaskItem& task) const;
+    bool isActiveOccurrence(const TaskItem& task) const;
+    // A template repeats unless its rule is stopped; any other task while its series runs.
+    bool repeats(const TaskItem& task) const;
+    std::optional<RecurrenceRule> recurrenceRule(const TaskItem& task) const;
+    // The latest slot written for the template, read from the database now; none when the read fails.
+    std::optional<DayDate> latestRealSlot(const ID<TaskItem>& templateId) const;
+
 signals:
     void snapshotChanged();
     void indexesChanged();
@@ -150,13 +213,17 @@ private:
     void beginObserving();
     void deliver(Delivered delivered);
     void observationFailed(std::exception_ptr error);
-    void assign(Delivered delivered);
-    void assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot);
+    // `changed` tells whether the snapshot differs from the current one, when the caller already knows.
+    void assign(Delivered delivered, std::optional<bool> changed = std::nullopt);
+    void assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
+                        std::optional<bool> changed = std::nullopt);
     void assignToday(const DayDate& day);
     void setObservationFailure(const QString& failure);
     void runHook();
     void onDayChanged();
-    void runInBackground(std::function<void()> work);
+    static void runInBackground(std::function<void()> work);
+    // Drops the last reference to a replaced value off the main thread.
+    template <class T> static void releaseInBackground(std::shared_ptr<const T> value);
 
     std::shared_ptr<AppDatabase> database_;
     Calendar calendar_;

@@ -1,0 +1,83 @@
+// Forecast input, open projects and the repeating-series lookups of the workspace store.
+#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
+
+#include <QSet>
+
+namespace vorlenk {
+
+ForecastModel::Input WorkspaceStore::forecastInput(ForecastPlacement placement,
+                                                   const ListFilters& filters) const {
+    return {
+        snapshot_->tasks, snapshot_->projects, filters, ProjectAreas(snapshot_->projects), placement, today_,
+        calendar_};
+}
+
+WorkspaceStore::GhostMatches WorkspaceStore::ghostFilter(const ListFilters& filters) const {
+    QSet<ID<Project>> somedayProjects;
+    for (const Project& project : snapshot_->projects) {
+        if (project.isSomedayMaybe)
+            somedayProjects.insert(project.id);
+    }
+    // Copies only: the predicate may run after the store has moved on to another snapshot or day.
+    return [somedayProjects = std::move(somedayProjects), projectAreas = ProjectAreas(snapshot_->projects),
+            today = today_, filters](const TaskItem& probe) {
+        if (probe.projectId && somedayProjects.contains(*probe.projectId))
+            return false;
+        return !filters.isActive() || filters.matches(probe, today, projectAreas);
+    };
+}
+
+std::vector<Project> WorkspaceStore::openProjects() const {
+    std::vector<Project> result;
+    for (const Project& project : snapshot_->projects) {
+        if (project.isActive())
+            result.push_back(project);
+    }
+    return result;
+}
+
+std::optional<TaskItem> WorkspaceStore::seriesTemplate(const TaskItem& task) const {
+    if (task.isTemplate)
+        return task;
+    if (!task.templateId)
+        return std::nullopt;
+    const TaskItem* found = indexes_->templatesById.value(*task.templateId);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<TaskItem> WorkspaceStore::activeSeriesTemplate(const TaskItem& task) const {
+    if (task.isTemplate || !task.templateId)
+        return std::nullopt;
+    const TaskItem* found = indexes_->templatesById.value(*task.templateId);
+    if (!found || !found->recurrence || found->recurrence->stoppedAt)
+        return std::nullopt;
+    return *found;
+}
+
+bool WorkspaceStore::isActiveOccurrence(const TaskItem& task) const {
+    return activeSeriesTemplate(task).has_value();
+}
+
+bool WorkspaceStore::repeats(const TaskItem& task) const {
+    if (task.isTemplate)
+        return !(task.recurrence && task.recurrence->stoppedAt);
+    return isActiveOccurrence(task);
+}
+
+std::optional<RecurrenceRule> WorkspaceStore::recurrenceRule(const TaskItem& task) const {
+    const std::optional<TaskItem> templateTask = seriesTemplate(task);
+    return templateTask ? templateTask->recurrence : std::nullopt;
+}
+
+std::optional<DayDate> WorkspaceStore::latestRealSlot(const ID<TaskItem>& templateId) const {
+    try {
+        return SeriesMaterialisation::latestRealSlot(*database_, templateId);
+    } catch (const std::exception&) {
+        // Absent, like a template without written occurrences: the callers only skip ahead with it.
+        return std::nullopt;
+    }
+}
+
+} // namespace vorlenk
