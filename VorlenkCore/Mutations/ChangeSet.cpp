@@ -63,19 +63,26 @@ ChangeSet ChangeSet::plans(std::vector<PlanSnapshot> before, std::vector<PlanSna
     return onePair(&ChangeSet::plansBefore, &ChangeSet::plansAfter, std::move(before), std::move(after));
 }
 
+ChangeSet ChangeSet::attachments(std::vector<AttachmentSnapshot> before,
+                                 std::vector<AttachmentSnapshot> after) {
+    return onePair(&ChangeSet::attachmentsBefore, &ChangeSet::attachmentsAfter, std::move(before),
+                   std::move(after));
+}
+
 bool ChangeSet::isEmpty() const {
     return before.empty() && tagsBefore.empty() && projectsBefore.empty() && areasBefore.empty() &&
-           remindersBefore.empty() && collectionsBefore.empty() && plansBefore.empty();
+           remindersBefore.empty() && collectionsBefore.empty() && plansBefore.empty() &&
+           attachmentsBefore.empty();
 }
 
 Mutation ChangeSet::inverse() const {
     return Mutation::Restore{before,          tagsBefore,        projectsBefore, areasBefore,
-                             remindersBefore, collectionsBefore, plansBefore};
+                             remindersBefore, collectionsBefore, plansBefore,    attachmentsBefore};
 }
 
 Mutation ChangeSet::redo() const {
     return Mutation::Restore{after,          tagsAfter,        projectsAfter, areasAfter,
-                             remindersAfter, collectionsAfter, plansAfter};
+                             remindersAfter, collectionsAfter, plansAfter,    attachmentsAfter};
 }
 
 std::vector<ID<TaskItem>> ChangeSet::affectedIds() const {
@@ -145,6 +152,8 @@ ChangeSet& ChangeSet::operator+=(const ChangeSet& right) {
     append(collectionsAfter, right.collectionsAfter);
     append(plansBefore, right.plansBefore);
     append(plansAfter, right.plansAfter);
+    append(attachmentsBefore, right.attachmentsBefore);
+    append(attachmentsAfter, right.attachmentsAfter);
     return *this;
 }
 

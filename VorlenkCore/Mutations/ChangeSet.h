@@ -25,6 +25,9 @@ struct ChangeSet {
     std::vector<CollectionSnapshot> collectionsAfter{};
     std::vector<PlanSnapshot> plansBefore{};
     std::vector<PlanSnapshot> plansAfter{};
+    // Attachment rows a change removed or put back with their task or project, so undo loses none.
+    std::vector<AttachmentSnapshot> attachmentsBefore{};
+    std::vector<AttachmentSnapshot> attachmentsAfter{};
 
     struct TemplateAndSource {
         ID<TaskItem> templateId;
@@ -41,8 +44,10 @@ struct ChangeSet {
     static ChangeSet collections(std::vector<CollectionSnapshot> before,
                                  std::vector<CollectionSnapshot> after);
     static ChangeSet plans(std::vector<PlanSnapshot> before, std::vector<PlanSnapshot> after);
+    static ChangeSet attachments(std::vector<AttachmentSnapshot> before,
+                                 std::vector<AttachmentSnapshot> after);
 
-    // True when the seven before lists are empty; by the pairing the after lists are then empty too.
+    // True when every before list is empty; by the pairing the after lists are then empty too.
     bool isEmpty() const;
     // The restore of the before lists: the undo.
     Mutation inverse() const;

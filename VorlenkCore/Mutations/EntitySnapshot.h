@@ -3,6 +3,7 @@
 #include "VorlenkCore/Database/Synced.h"
 #include "VorlenkCore/Lists/TaskCollection.h"
 #include "VorlenkCore/Records/Area.h"
+#include "VorlenkCore/Records/Attachment.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
@@ -35,5 +36,6 @@ using AreaSnapshot = EntitySnapshot<Area>;
 using ReminderSnapshot = EntitySnapshot<Reminder>;
 using CollectionSnapshot = EntitySnapshot<TaskCollection>;
 using PlanSnapshot = EntitySnapshot<Plan>;
+using AttachmentSnapshot = EntitySnapshot<Attachment>;
 
 } // namespace vorlenk

@@ -367,6 +367,7 @@ struct Mutation {
         std::vector<ReminderSnapshot> reminders{};
         std::vector<CollectionSnapshot> collections{};
         std::vector<PlanSnapshot> plans{};
+        std::vector<AttachmentSnapshot> attachments{};
         bool operator==(const Restore&) const = default;
     };
     struct SkipSlot { // 67

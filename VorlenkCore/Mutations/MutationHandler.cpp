@@ -66,6 +66,14 @@ Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) c
     std::erase_if(kept.projects, [&](const ProjectSnapshot& s) {
         return permanentlyDeletedProjects_.contains(s.id.rawValue);
     });
+    // Attachment rows of an owner deleted for good must not come back without it.
+    std::erase_if(kept.attachments, [&](const AttachmentSnapshot& s) {
+        if (!s.row)
+            return false;
+        const Attachment& attachment = s.row->model;
+        return (attachment.taskId && permanentlyDeletedTasks_.contains(attachment.taskId->rawValue)) ||
+               (attachment.projectId && permanentlyDeletedProjects_.contains(attachment.projectId->rawValue));
+    });
     return kept;
 }
 

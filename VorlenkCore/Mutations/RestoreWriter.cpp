@@ -1,6 +1,7 @@
 #include "VorlenkCore/Mutations/RestoreWriter.h"
 
 #include "VorlenkCore/Database/AreaWriter.h"
+#include "VorlenkCore/Database/AttachmentRow.h"
 #include "VorlenkCore/Database/ProjectWriter.h"
 #include "VorlenkCore/Database/ReminderWriter.h"
 #include "VorlenkCore/Database/TagWriter.h"
@@ -29,22 +30,27 @@ void guardRestoredRank(Entity& model, const std::optional<Synced<Entity>>& store
         guardAreaRank(model, rows, db);
 }
 
-// Task deletion takes reminders and attachments with it. A tombstone it leaves alone is reported as
-// stored, so that the after entry says what the table holds.
+// Task deletion takes reminders and attachments with it; those rows join `removed`, so that undoing this
+// restore puts them back too. A tombstone it leaves alone is reported as stored, so that the after entry
+// says what the table holds.
 TaskSnapshot deleteTask(const ID<TaskItem>& id, const std::optional<Synced<TaskItem>>& stored,
-                        const WriteContext& context) {
-    const ChangeSet deleted = deleteTasks({id}, context);
+                        const WriteContext& context, ChangeSet& removed) {
+    ChangeSet deleted = deleteTasks({id}, context);
     if (deleted.after.empty())
         return {id, stored};
-    return deleted.after.front();
+    TaskSnapshot task = deleted.after.front();
+    deleted.before.clear();
+    deleted.after.clear();
+    removed += deleted;
+    return task;
 }
 
 // The kind's own deletion: a row the server never saw goes, any other becomes a tombstone.
 template <class Entity>
 EntitySnapshot<Entity> deleteRow(const ID<Entity>& id, const std::optional<Synced<Entity>>& stored,
-                                 const WriteContext& context) {
+                                 const WriteContext& context, ChangeSet& removed) {
     if constexpr (std::is_same_v<Entity, TaskItem>)
-        return deleteTask(id, stored, context);
+        return deleteTask(id, stored, context, removed);
     else if constexpr (std::is_same_v<Entity, Tag>)
         return TagWriter::remove(context.db, id, context.now);
     else if constexpr (std::is_same_v<Entity, Project>)
@@ -59,7 +65,8 @@ EntitySnapshot<Entity> deleteRow(const ID<Entity>& id, const std::optional<Synce
 
 template <class Entity>
 std::pair<std::vector<EntitySnapshot<Entity>>, std::vector<EntitySnapshot<Entity>>>
-restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteContext& context) {
+restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteContext& context,
+            ChangeSet& removed) {
     std::vector<EntitySnapshot<Entity>> before;
     std::vector<EntitySnapshot<Entity>> after;
     std::optional<QList<RankRow>> rankRows;
@@ -74,7 +81,7 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
             }
         }
         if (snapshot.asksForGone()) {
-            after.push_back(deleteRow(snapshot.id, stored, context));
+            after.push_back(deleteRow(snapshot.id, stored, context, removed));
             continue;
         }
         Synced<Entity> row{snapshot.row->model, stored ? stored->sync : SyncMeta::fresh(context.now)};
@@ -88,6 +95,14 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
         after.push_back({snapshot.id, std::move(row)});
     }
     return {std::move(before), std::move(after)};
+}
+
+// One kind's restore as a change set; rows its deletions took along go to `removed`.
+template <class Entity, class Make>
+ChangeSet restoredKind(Make make, const std::vector<EntitySnapshot<Entity>>& snapshots,
+                       const WriteContext& context, ChangeSet& removed) {
+    auto [before, after] = restoreKind(snapshots, context, removed);
+    return make(std::move(before), std::move(after));
 }
 
 bool ruleChanged(const TaskItem& restored, const TaskItem& stored) {
@@ -112,49 +127,70 @@ void carryRuleRevision(TaskItem& restored, const std::optional<TaskItem>& stored
 }
 
 ChangeSet restoreTasks(const std::vector<TaskSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::tasks(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::tasks, snapshots, context, removed) + removed;
 }
 
 ChangeSet restoreTags(const std::vector<TagSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::tags(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::tags, snapshots, context, removed) + removed;
 }
 
 ChangeSet restoreProjects(const std::vector<ProjectSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::projects(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::projects, snapshots, context, removed) + removed;
 }
 
 ChangeSet restoreAreas(const std::vector<AreaSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::areas(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::areas, snapshots, context, removed) + removed;
 }
 
 ChangeSet restoreReminders(const std::vector<ReminderSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::reminders(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::reminders, snapshots, context, removed) + removed;
 }
 
 ChangeSet restoreCollections(const std::vector<CollectionSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::collections(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::collections, snapshots, context, removed) + removed;
 }
 
 ChangeSet restorePlans(const std::vector<PlanSnapshot>& snapshots, const WriteContext& context) {
-    auto [before, after] = restoreKind(snapshots, context);
-    return ChangeSet::plans(std::move(before), std::move(after));
+    ChangeSet removed;
+    return restoredKind(&ChangeSet::plans, snapshots, context, removed) + removed;
+}
+
+// Attachment rows come back exactly as recorded (their upload state is the attachment service's, not an
+// edit to push), and go again as the deletion that removed them did: outright.
+ChangeSet restoreAttachments(const std::vector<AttachmentSnapshot>& snapshots, const WriteContext& context) {
+    std::vector<AttachmentSnapshot> before;
+    std::vector<AttachmentSnapshot> after;
+    for (const AttachmentSnapshot& snapshot : snapshots) {
+        before.push_back({snapshot.id, SyncedTable::fetchSynced(context.db, snapshot.id)});
+        if (snapshot.row)
+            TableRows::save(context.db, *snapshot.row);
+        else
+            context.db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "id" = ?)"),
+                               {snapshot.id.rawValue});
+        after.push_back(snapshot);
+    }
+    return ChangeSet::attachments(std::move(before), std::move(after));
 }
 
 ChangeSet restore(const Mutation::Restore& restore, const WriteContext& context) {
-    ChangeSet result = restoreTasks(restore.tasks, context);
-    result += restoreTags(restore.tags, context);
-    result += restoreProjects(restore.projects, context);
-    result += restoreAreas(restore.areas, context);
-    result += restoreReminders(restore.reminders, context);
-    result += restoreCollections(restore.collections, context);
-    result += restorePlans(restore.plans, context);
-    return result;
+    // Rows that task deletions took along come last: an undo puts them back after every entry that names
+    // them as already gone.
+    ChangeSet removed;
+    ChangeSet result = restoredKind(&ChangeSet::tasks, restore.tasks, context, removed);
+    result += restoredKind(&ChangeSet::tags, restore.tags, context, removed);
+    result += restoredKind(&ChangeSet::projects, restore.projects, context, removed);
+    result += restoredKind(&ChangeSet::areas, restore.areas, context, removed);
+    result += restoredKind(&ChangeSet::reminders, restore.reminders, context, removed);
+    result += restoredKind(&ChangeSet::collections, restore.collections, context, removed);
+    result += restoredKind(&ChangeSet::plans, restore.plans, context, removed);
+    result += restoreAttachments(restore.attachments, context);
+    return result + removed;
 }
 
 } // namespace vorlenk::MutationWriter

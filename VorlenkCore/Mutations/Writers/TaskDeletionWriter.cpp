@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
 
+#include "VorlenkCore/Database/AttachmentRow.h"
 #include "VorlenkCore/Database/ProjectQueries.h"
 #include "VorlenkCore/Database/ProjectWriter.h"
 #include "VorlenkCore/Database/ReminderQueries.h"
@@ -43,6 +44,10 @@ std::vector<Synced<TaskItem>> liveRows(const std::vector<ID<TaskItem>>& ids, Con
 
 std::vector<Synced<Reminder>> remindersOf(Connection& db, const ID<TaskItem>& taskId) {
     return TableRows::fetchAll<Synced<Reminder>>(db, QStringLiteral(R"("taskId" = ?)"), {taskId.rawValue});
+}
+
+std::vector<Synced<Attachment>> attachmentsOf(Connection& db, const ID<TaskItem>& taskId) {
+    return TableRows::fetchAll<Synced<Attachment>>(db, QStringLiteral(R"("taskID" = ?)"), {taskId.rawValue});
 }
 
 // Removes the task row outright with its reminder rows, tag links and attachment rows.
@@ -131,6 +136,10 @@ ChangeSet deleteTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& 
             for (const Synced<Reminder>& reminder : remindersOf(context.db, id)) {
                 result.remindersBefore.push_back({reminder.model.id, reminder});
                 result.remindersAfter.push_back({reminder.model.id, std::nullopt});
+            }
+            for (const Synced<Attachment>& attachment : attachmentsOf(context.db, id)) {
+                result.attachmentsBefore.push_back({attachment.model.id, attachment});
+                result.attachmentsAfter.push_back({attachment.model.id, std::nullopt});
             }
             removeTaskRow(context.db, id);
             result.after.push_back({id, std::nullopt});

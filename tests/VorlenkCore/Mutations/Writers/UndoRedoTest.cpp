@@ -26,10 +26,14 @@ TEST_P(UndoRedoTest, RestoresEveryRow) {
         expectStamped(changes, at(1));
         const DatabaseDump after = dump();
         EXPECT_NE(after, before);
-        undo.undo();
-        EXPECT_EQ(dump(), before);
-        undo.redo();
-        EXPECT_EQ(dump(), after);
+        // Twice round, so nothing is lost across apply, undo, redo, undo.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            undo.undo();
+            EXPECT_EQ(dump(), before);
+            undo.redo();
+            EXPECT_EQ(dump(), after);
+        }
     }
 }
 
@@ -64,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](WriterFixture& f) { family(f); },
                  {Mutation::AssignToProject{{"c1"}, "p"}, Mutation::AssignToArea{{"parent"}, "x"}}},
         UndoCase{"deletionOfNeverSyncedTask",
-                 [](WriterFixture& f) { family(f); },
+                 [](WriterFixture& f) {
+                     family(f);
+                     f.seedAttachment("a-local", "c1", SyncState::created);
+                     f.seedAttachment("a-uploaded", "c1");
+                 },
                  {Mutation::DeleteTasks{{"c1"}}}},
         UndoCase{"trash",
                  [](WriterFixture& f) { family(f); },
