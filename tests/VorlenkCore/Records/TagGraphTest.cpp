@@ -1,0 +1,135 @@
+#include "VorlenkCore/Records/TagGraph.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+Tag tag(const char* id, const char* parent = nullptr) {
+    Tag t{.id = ID<Tag>(id), .name = QString::fromUtf8(id)};
+    if (parent) {
+        t.parentId = ID<Tag>(parent);
+    }
+    return t;
+}
+
+TagMirror mirror(const char* id, const char* tagId, const char* parent) {
+    return TagMirror{.id = ID<TagMirror>(id), .tagId = ID<Tag>(tagId), .parentId = ID<Tag>(parent)};
+}
+
+QSet<ID<Tag>> ids(std::initializer_list<const char*> raw) {
+    QSet<ID<Tag>> out;
+    for (const char* id : raw) {
+        out.insert(ID<Tag>(id));
+    }
+    return out;
+}
+
+std::vector<ID<Tag>> list(std::initializer_list<const char*> raw) {
+    std::vector<ID<Tag>> out;
+    for (const char* id : raw) {
+        out.emplace_back(id);
+    }
+    return out;
+}
+
+struct GraphCase {
+    const char* name;
+    std::vector<Tag> tags;
+    std::vector<TagMirror> mirrors;
+    const char* of;
+    std::vector<ID<Tag>> children;
+    QSet<ID<Tag>> descendants;
+};
+
+} // namespace
+
+TEST(TagGraphTest, ChildrenAndDescendantsThroughParentsAndMirrors) {
+    const std::vector<GraphCase> cases = {
+        {"no tags", {}, {mirror("m", "a", "b")}, "a", {}, {}},
+        {"duplicate id: the first parent wins",
+         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
+         {},
+         "b",
+         {},
+         {}},
+        {"duplicate id: the first parent wins",
+         {tag("c", "a"), tag("c", "b"), tag("a"), tag("b")},
+         {},
+         "a",
+         list({"c"}),
+         ids({"c"})},
+        {"own parent makes no edge", {tag("a", "a")}, {}, "a", {}, {}},
+        {"missing parent still collects", {tag("c", "ghost")}, {}, "ghost", list({"c"}), ids({"c"})},
+        {"mirror of a missing tag is passed over", {tag("a")}, {mirror("m", "ghost", "a")}, "a", {}, {}},
+        {"real before mirrored, each once",
+         {tag("a"), tag("b", "a"), tag("c")},
+         {mirror("m1", "c", "a"), mirror("m2", "b", "a"), mirror("m3", "c", "a")},
+         "a",
+         list({"b", "c"}),
+         ids({"b", "c"})},
+        {"mirror under itself", {tag("a")}, {mirror("m", "a", "a")}, "a", list({"a"}), {}},
+        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "a", list({"b"}), ids({"b"})},
+        {"parent loop", {tag("a", "b"), tag("b", "a")}, {}, "b", list({"a"}), ids({"a"})},
+        {"mirrored under its own child",
+         {tag("a"), tag("c", "a")},
+         {mirror("m", "a", "c")},
+         "c",
+         list({"a"}),
+         ids({"a"})},
+        {"mirrored under its own child",
+         {tag("a"), tag("c", "a")},
+         {mirror("m", "a", "c")},
+         "a",
+         list({"c"}),
+         ids({"c"})},
+        {"real child of a mirrored tag",
+         {tag("a"), tag("b"), tag("c", "b")},
+         {mirror("m", "b", "a")},
+         "a",
+         list({"b"}),
+         ids({"b", "c"})},
+    };
+    for (const GraphCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TagGraph graph(c.tags, c.mirrors);
+        EXPECT_EQ(graph.children(ID<Tag>(c.of)), c.children);
+        EXPECT_EQ(graph.descendants(ID<Tag>(c.of)), c.descendants);
+        QSet<ID<Tag>> withSelf = c.descendants;
+        withSelf.insert(ID<Tag>(c.of));
+        EXPECT_EQ(graph.descendantsIncludingSelf(ID<Tag>(c.of)), withSelf);
+    }
+}
+
+TEST(TagGraphTest, PlacementsKeepEveryMirrorInOrder) {
+    const TagGraph graph({tag("a"), tag("b")}, {mirror("m1", "b", "a"), mirror("m2", "b", "a")});
+    EXPECT_EQ(graph.mirroredChildrenOf("a"), list({"b"}));
+    const std::vector<TagMirrorPlacement> expected = {{"m1", "a"}, {"m2", "a"}};
+    EXPECT_EQ(graph.placements("b"), expected);
+    EXPECT_TRUE(graph.placements("a").empty());
+    EXPECT_EQ(TagGraph({}, {mirror("m", "a", "b")}), TagGraph::empty());
+}
+
+TEST(TagGraphTest, CanPlaceRefusesLoops) {
+    struct Case {
+        std::vector<Tag> tags;
+        std::vector<TagMirror> mirrors;
+        const char* tag;
+        const char* under;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, "x", "y", true},
+        {{}, {}, "x", "x", false},
+        {{tag("a")}, {mirror("m", "a", "a")}, "a", "a", false},
+        {{tag("a", "b"), tag("b", "a")}, {}, "a", "b", false},
+        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "a", "c", false},
+        {{tag("a"), tag("b"), tag("c", "b")}, {mirror("m", "b", "a")}, "c", "a", true},
+        {{tag("a"), tag("b")}, {}, "a", "b", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TagGraph(c.tags, c.mirrors).canPlace(c.tag, c.under), c.allowed)
+            << c.tag << " under " << c.under;
+    }
+}
