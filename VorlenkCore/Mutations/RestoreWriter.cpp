@@ -126,44 +126,10 @@ void carryRuleRevision(TaskItem& restored, const std::optional<TaskItem>& stored
     restored.ruleRev = restored.ruleCreatePending ? revision : std::max(revision, restored.ruleAckedRev);
 }
 
-ChangeSet restoreTasks(const std::vector<TaskSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::tasks, snapshots, context, removed) + removed;
-}
-
-ChangeSet restoreTags(const std::vector<TagSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::tags, snapshots, context, removed) + removed;
-}
-
-ChangeSet restoreProjects(const std::vector<ProjectSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::projects, snapshots, context, removed) + removed;
-}
-
-ChangeSet restoreAreas(const std::vector<AreaSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::areas, snapshots, context, removed) + removed;
-}
-
-ChangeSet restoreReminders(const std::vector<ReminderSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::reminders, snapshots, context, removed) + removed;
-}
-
-ChangeSet restoreCollections(const std::vector<CollectionSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::collections, snapshots, context, removed) + removed;
-}
-
-ChangeSet restorePlans(const std::vector<PlanSnapshot>& snapshots, const WriteContext& context) {
-    ChangeSet removed;
-    return restoredKind(&ChangeSet::plans, snapshots, context, removed) + removed;
-}
-
 // Attachment rows come back exactly as recorded (their upload state is the attachment service's, not an
 // edit to push), and go again as the deletion that removed them did: outright.
-ChangeSet restoreAttachments(const std::vector<AttachmentSnapshot>& snapshots, const WriteContext& context) {
+static ChangeSet restoreAttachments(const std::vector<AttachmentSnapshot>& snapshots,
+                                    const WriteContext& context) {
     std::vector<AttachmentSnapshot> before;
     std::vector<AttachmentSnapshot> after;
     for (const AttachmentSnapshot& snapshot : snapshots) {

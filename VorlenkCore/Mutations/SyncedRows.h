@@ -13,6 +13,7 @@
 #include "VorlenkCore/Database/TaskWriter.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 // The row reads and writes of the database layer in the shapes the mutation writers use: rows looked up
@@ -26,6 +27,30 @@ QHash<QString, Synced<Entity>> fetchByIds(Connection& db, const std::vector<ID<E
     for (auto& row : SyncedTable::fetchSynced(db, ids))
         rows.insert(row.model.id.rawValue, std::move(row));
     return rows;
+}
+
+// The live rows of the listed ids, in list order and each once; tombstones count as missing.
+template <class Entity>
+std::vector<Synced<Entity>> liveRows(Connection& db, const std::vector<ID<Entity>>& ids) {
+    const auto rows = fetchByIds(db, ids);
+    std::vector<Synced<Entity>> result;
+    QSet<QString> seen;
+    for (const ID<Entity>& id : ids) {
+        const auto found = rows.constFind(id.rawValue);
+        if (found == rows.constEnd() || !found->sync.isVisible() || seen.contains(id.rawValue))
+            continue;
+        seen.insert(id.rawValue);
+        result.push_back(*found);
+    }
+    return result;
+}
+
+// The models of `liveRows`.
+inline std::vector<TaskItem> liveTasks(Connection& db, const std::vector<ID<TaskItem>>& ids) {
+    std::vector<TaskItem> tasks;
+    for (auto& row : liveRows(db, ids))
+        tasks.push_back(std::move(row.model));
+    return tasks;
 }
 
 // Updates the row with the record's id in every column, or inserts it. A task's tag links are rewritten

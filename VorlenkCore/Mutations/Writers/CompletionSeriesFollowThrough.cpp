@@ -11,21 +11,6 @@ SeriesSteps& installed() {
     return steps;
 }
 
-// The live rows of the ids, in list order, each once.
-std::vector<TaskItem> liveTasks(const std::vector<ID<TaskItem>>& ids, Connection& db) {
-    const auto rows = SyncedRows::fetchByIds(db, ids);
-    std::vector<TaskItem> tasks;
-    QSet<QString> seen;
-    for (const ID<TaskItem>& id : ids) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found == rows.constEnd() || !found->sync.isVisible() || seen.contains(id.rawValue))
-            continue;
-        seen.insert(id.rawValue);
-        tasks.push_back(found->model);
-    }
-    return tasks;
-}
-
 } // namespace
 
 void installSeriesSteps(SeriesSteps steps) {
@@ -41,7 +26,7 @@ ChangeSet propagateCompletionToSeries(const std::vector<ID<TaskItem>>& ids, bool
     const SeriesSteps& steps = seriesSteps();
     ChangeSet result;
     std::vector<ID<TaskItem>> templates;
-    for (const TaskItem& task : liveTasks(ids, context.db)) {
+    for (const TaskItem& task : SyncedRows::liveTasks(context.db, ids)) {
         if (!task.templateId || task.isTemplate)
             continue;
         const auto& step = completed ? steps.advance : steps.rewind;
@@ -62,7 +47,7 @@ ChangeSet materialiseRestoredTemplates(const std::vector<ID<TaskItem>>& ids, con
     ChangeSet result;
     if (!steps.materialise)
         return result;
-    for (const TaskItem& task : liveTasks(ids, context.db)) {
+    for (const TaskItem& task : SyncedRows::liveTasks(context.db, ids)) {
         if (task.isTemplate && !task.parentId)
             result += steps.materialise(task.id, context.today, context);
     }

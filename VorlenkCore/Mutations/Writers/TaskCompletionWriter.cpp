@@ -16,21 +16,6 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-// The live rows of the ids in list order, each once; tombstones count as missing.
-std::vector<TaskItem> liveTasks(const std::vector<ID<TaskItem>>& ids, Connection& db) {
-    const auto rows = SyncedRows::fetchByIds(db, ids);
-    std::vector<TaskItem> tasks;
-    QSet<QString> seen;
-    for (const ID<TaskItem>& id : ids) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found == rows.constEnd() || !found->sync.isVisible() || seen.contains(id.rawValue))
-            continue;
-        seen.insert(id.rawValue);
-        tasks.push_back(found->model);
-    }
-    return tasks;
-}
-
 void refuseHeaders(const std::vector<TaskItem>& tasks) {
     for (const TaskItem& task : tasks) {
         if (task.type == TaskType::header)
@@ -47,7 +32,7 @@ void markCompleted(TaskItem& task, bool completed, const QDateTime& at) {
 }
 
 ChangeSet setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed, const WriteContext& context) {
-    refuseHeaders(liveTasks(ids, context.db));
+    refuseHeaders(SyncedRows::liveTasks(context.db, ids));
 
     std::vector<ID<TaskItem>> extended = ids;
     if (completed) {
@@ -66,7 +51,7 @@ ChangeSet setCompleted(const std::vector<ID<TaskItem>>& ids, bool completed, con
     }
 
     std::vector<ID<TaskItem>> changing;
-    for (const TaskItem& task : liveTasks(extended, context.db)) {
+    for (const TaskItem& task : SyncedRows::liveTasks(context.db, extended)) {
         if (task.isCompleted != completed)
             changing.push_back(task.id);
     }
@@ -85,7 +70,7 @@ ChangeSet setCompletion(const std::vector<ID<TaskItem>>& ids, double fraction, c
     if (clamped >= 1.0)
         return setCompleted(ids, true, context);
 
-    const std::vector<TaskItem> tasks = liveTasks(ids, context.db);
+    const std::vector<TaskItem> tasks = SyncedRows::liveTasks(context.db, ids);
     refuseHeaders(tasks);
     std::vector<ID<TaskItem>> wereCompleted;
     for (const TaskItem& task : tasks) {
@@ -103,7 +88,7 @@ ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids, con
         listed.insert(id.rawValue);
     QSet<QString> handled;
     ChangeSet result;
-    for (const TaskItem& task : liveTasks(ids, context.db)) {
+    for (const TaskItem& task : SyncedRows::liveTasks(context.db, ids)) {
         if (!task.parentId || listed.contains(task.parentId->rawValue) ||
             handled.contains(task.parentId->rawValue))
             continue;

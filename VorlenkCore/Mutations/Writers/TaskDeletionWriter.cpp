@@ -27,21 +27,6 @@ std::vector<TaskItem> sortedVisibleTasks(Connection& db) {
     return RankOrder::sorted(TaskQueries::fetchVisible(db));
 }
 
-// The live rows of the ids in list order, each once.
-std::vector<Synced<TaskItem>> liveRows(const std::vector<ID<TaskItem>>& ids, Connection& db) {
-    const auto rows = SyncedRows::fetchByIds(db, ids);
-    std::vector<Synced<TaskItem>> result;
-    QSet<QString> seen;
-    for (const ID<TaskItem>& id : ids) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found == rows.constEnd() || !found->sync.isVisible() || seen.contains(id.rawValue))
-            continue;
-        seen.insert(id.rawValue);
-        result.push_back(*found);
-    }
-    return result;
-}
-
 std::vector<Synced<Reminder>> remindersOf(Connection& db, const ID<TaskItem>& taskId) {
     return TableRows::fetchAll<Synced<Reminder>>(db, QStringLiteral(R"("taskId" = ?)"), {taskId.rawValue});
 }
@@ -129,7 +114,7 @@ std::vector<ID<TaskItem>> projectTrashTaskSet(const std::vector<TaskItem>& sorte
 
 ChangeSet deleteTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context) {
     ChangeSet result;
-    for (Synced<TaskItem> row : liveRows(ids, context.db)) {
+    for (Synced<TaskItem> row : SyncedRows::liveRows(context.db, ids)) {
         const ID<TaskItem> id = row.model.id;
         result.before.push_back({id, row});
         if (row.sync.syncState == SyncState::created) {
