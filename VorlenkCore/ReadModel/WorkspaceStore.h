@@ -5,17 +5,23 @@
 #include "Platform/Database/ValueObservation.h"
 #include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Dates/DateBucket.h"
+#include "VorlenkCore/Dates/DateGroup.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Lists/DayRange.h"
+#include "VorlenkCore/Lists/DisplayRow.h"
 #include "VorlenkCore/Lists/ForecastMode.h"
 #include "VorlenkCore/Lists/ForecastModel.h"
 #include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/ForecastSection.h"
 #include "VorlenkCore/Lists/ForecastWindow.h"
+#include "VorlenkCore/Lists/GroupedDisplayRows.h"
 #include "VorlenkCore/Lists/GroupedTasks.h"
 #include "VorlenkCore/Lists/GtdList.h"
 #include "VorlenkCore/Lists/ListFilters.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
+#include "VorlenkCore/Lists/StatusGroupID.h"
 #include "VorlenkCore/ReadModel/SnapshotTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
@@ -148,6 +154,27 @@ public:
     GroupedTasks groupedTasksInArea(const ID<Area>& areaId) const;
     // The area page over rows the caller has already narrowed or reordered.
     GroupedTasks groupedTasksInArea(const ID<Area>& areaId, const std::vector<TaskItem>& rows) const;
+    // A tag page: open tasks carrying the tag or one of its real or mirrored descendants, in snapshot
+    // order; the filters narrow them, their own tag choice aside.
+    std::vector<TaskItem> taggedTasks(const ID<Tag>& tagId, const ListFilters& filters) const;
+    // The tag page grouped by project and area into display sections.
+    std::vector<GroupedDisplayRows> groupedTasksTaggedWith(const ID<Tag>& tagId,
+                                                           const ListFilters& filters) const;
+    struct StatusGroupRows {
+        StatusGroupID group;
+        std::vector<DisplayRow> rows;
+        bool operator==(const StatusGroupRows&) const = default;
+    };
+    // The tag page by status group (active, upcoming, someday), groups without tasks left out.
+    std::vector<StatusGroupRows> statusGroupedTasksTaggedWith(const ID<Tag>& tagId,
+                                                              const ListFilters& filters) const;
+    // Upcoming by date, tasks of Someday projects left out.
+    std::vector<DateGroup> upcomingGroups() const;
+    // The fixed English title of an Upcoming section.
+    QString upcomingLabel(const DateBucket& bucket) const;
+    std::vector<ForecastSection> forecastSections(ForecastMode mode, const ForecastWindow& window,
+                                                  ForecastPlacement placement,
+                                                  const ListFilters& filters) const;
     // Open top-level tasks of the project, headers left out; 0 for an unknown project.
     qint64 openTaskCountInProject(const ID<Project>& projectId) const;
     // Completed over all tasks of the project's tally; 0 without tasks.

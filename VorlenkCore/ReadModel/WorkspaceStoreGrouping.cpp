@@ -1,7 +1,13 @@
 // Grouped list pages, project figures and the forecast figures of the workspace store.
+#include "VorlenkCore/Dates/DateGrouping.h"
+#include "VorlenkCore/Lists/ContextParents.h"
 #include "VorlenkCore/Lists/ForecastModel.h"
 #include "VorlenkCore/Lists/GroupedTasks.h"
+#include "VorlenkCore/Lists/StatusGroups.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Records/TagGraph.h"
+
+#include <QLocale>
 
 namespace vorlenk {
 
@@ -20,6 +26,72 @@ GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId) const {
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId,
                                                 const std::vector<TaskItem>& rows) const {
     return GroupedTasks::area(areaId, rows, snapshot_->projects, areas());
+}
+
+std::vector<TaskItem> WorkspaceStore::taggedTasks(const ID<Tag>& tagId, const ListFilters& filters) const {
+    const QSet<ID<Tag>> tagIds =
+        TagGraph(snapshot_->tags, snapshot_->tagMirrors).descendantsIncludingSelf(tagId);
+    // The page's own tag replaces any tag choice of the filters.
+    ListFilters pageFilters = filters;
+    pageFilters.tagIds.clear();
+    const bool narrows = pageFilters.isActive();
+    const ProjectAreas projectAreas(snapshot_->projects);
+    std::vector<TaskItem> result;
+    for (const TaskItem& task : snapshot_->tasks) {
+        if (GroupedDisplayRows::isTagMatch(task, tagIds) &&
+            (!narrows || pageFilters.matches(task, today_, projectAreas)))
+            result.push_back(task);
+    }
+    return result;
+}
+
+std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksTaggedWith(const ID<Tag>& tagId,
+                                                                       const ListFilters& filters) const {
+    const GroupedTasks grouped = GroupedTasks::make(taggedTasks(tagId, filters), openProjects(), areas());
+    return GroupedDisplayRows::sections(grouped, [this](const ID<TaskItem>& id) { return task(id); });
+}
+
+std::vector<WorkspaceStore::StatusGroupRows>
+WorkspaceStore::statusGroupedTasksTaggedWith(const ID<Tag>& tagId, const ListFilters& filters) const {
+    const auto parts = StatusGroups::partition(
+        taggedTasks(tagId, filters), [this](const TaskItem& t) { return indexes_->parent(t); }, today_);
+    std::vector<StatusGroupRows> result;
+    for (const StatusGroupDescriptor& descriptor : StatusGroups::all()) {
+        const auto part = parts.find(descriptor.id);
+        if (part == parts.end() || part->second.empty())
+            continue;
+        result.push_back(
+            {descriptor.id,
+             ContextParents::displayRows(part->second, [this](const ID<TaskItem>& id) { return task(id); })});
+    }
+    return result;
+}
+
+std::vector<DateGroup> WorkspaceStore::upcomingGroups() const {
+    QSet<ID<Project>> somedayProjects;
+    for (const Project& project : snapshot_->projects) {
+        if (project.isSomedayMaybe)
+            somedayProjects.insert(project.id);
+    }
+    std::vector<TaskItem> tasks;
+    const SnapshotTasks upcoming = tasksIn(GtdList::upcoming);
+    for (const TaskItem* task : upcoming.items()) {
+        if (!task->projectId || !somedayProjects.contains(*task->projectId))
+            tasks.push_back(*task);
+    }
+    return DateGrouping::groups(tasks, openProjects(), today_, calendar_, ForecastPlacement::startOrDue);
+}
+
+QString WorkspaceStore::upcomingLabel(const DateBucket& bucket) const {
+    // Section titles are fixed English, whatever the user's language.
+    static const QLocale english(QStringLiteral("en_GB"));
+    return DateGrouping::label(bucket, today_, calendar_, english);
+}
+
+std::vector<ForecastSection> WorkspaceStore::forecastSections(ForecastMode mode, const ForecastWindow& window,
+                                                              ForecastPlacement placement,
+                                                              const ListFilters& filters) const {
+    return ForecastModel::sections(forecastInput(placement, filters), mode, window);
 }
 
 qint64 WorkspaceStore::openTaskCountInProject(const ID<Project>& projectId) const {

@@ -1,3 +1,5 @@
+#include "VorlenkCore/Database/TagMirrorRow.h"
+#include "VorlenkCore/Database/TagRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 
@@ -212,9 +214,211 @@ TEST_F(WorkspaceStoreGroupingTest, ForecastFiguresComeFromTheCurrentSnapshotAndD
     const QHash<DayDate, qint64> flaggedOnly{{DayDate{2024, 6, 20}, 1}};
     EXPECT_EQ(store.forecastOccupancy(ForecastPlacement::due, flagged, june), flaggedOnly);
 
+    const auto past = store.forecastSections(ForecastMode::past, ForecastWindow::defaultWindow(),
+                                             ForecastPlacement::due, none);
+    ASSERT_EQ(past.size(), 1u);
+    ASSERT_TRUE(std::holds_alternative<ForecastSection::Overdue>(past.front().value));
+    EXPECT_EQ(ids(std::get<ForecastSection::Overdue>(past.front().value).tasks), "k-overdue");
+
     clock->set(at(2024, 6, 25, 10));
     store.refreshToday();
     EXPECT_EQ(store.forecastPastCount(ForecastPlacement::due, none), 2);
+}
+
+std::string render(const std::vector<GroupedDisplayRows>& sections) {
+    QStringList parts;
+    for (const GroupedDisplayRows& section : sections) {
+        const QString name = std::visit(
+            [](const auto& container) -> QString {
+                if constexpr (std::is_same_v<std::decay_t<decltype(container)>, GroupedDisplayRows::Loose>)
+                    return QStringLiteral("loose");
+                else
+                    return container.id.rawValue;
+            },
+            section.container);
+        QStringList rows;
+        for (const DisplayRow& row : section.rows)
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue;
+        parts << name + QStringLiteral(": ") + rows.join(u',');
+    }
+    return parts.join(QStringLiteral(" | ")).toStdString();
+}
+
+std::string render(const std::vector<WorkspaceStore::StatusGroupRows>& groups) {
+    QStringList parts;
+    for (const auto& group : groups) {
+        QStringList rows;
+        for (const DisplayRow& row : group.rows)
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.task.id.rawValue;
+        parts << toRaw(group.group) + QStringLiteral(": ") + rows.join(u',');
+    }
+    return parts.join(QStringLiteral(" | ")).toStdString();
+}
+
+std::string render(const std::vector<DateGroup>& groups) {
+    QStringList parts;
+    for (const DateGroup& group : groups)
+        parts << group.bucket.id() + QStringLiteral(": ") + ids(group.tasks);
+    return parts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Tags: work with calls under it and mail mirrored under it; other apart. Same day and calendar.
+class WorkspaceStoreTagPagesTest : public ::testing::Test, protected test::WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    WorkspaceStore store{database, Calendar::gregorian(QTimeZone("Europe/Berlin")), clock};
+
+    static Tag tag(const char* id, std::optional<const char*> parent = std::nullopt) {
+        Tag t;
+        t.id = ID<Tag>(id);
+        t.name = QString::fromUtf8(id);
+        if (parent)
+            t.parentId = ID<Tag>(*parent);
+        t.createdAt = at(2024, 1, 1);
+        t.updatedAt = t.createdAt;
+        return t;
+    }
+
+    TaskItem tagged(const char* id, std::vector<const char*> tags,
+                    const std::function<void(TaskItem&)>& edit) {
+        TaskItem t = task(id);
+        for (const char* tagId : tags)
+            t.tagIds.push_back(ID<Tag>(tagId));
+        edit(t);
+        return t;
+    }
+
+    void SetUp() override {
+        for (const Tag& t : {tag("work"), tag("calls", "work"), tag("mail"), tag("other")})
+            put(t);
+        TagMirror mirror;
+        mirror.id = ID<TagMirror>("m1");
+        mirror.tagId = ID<Tag>("mail");
+        mirror.parentId = ID<Tag>("work");
+        mirror.createdAt = at(2024, 1, 1);
+        mirror.updatedAt = mirror.createdAt;
+        database->writer().write([&](Connection& db) { TableRows::save(db, mirror); });
+
+        Area home;
+        home.id = ID<Area>("home");
+        home.name = QStringLiteral("Home");
+        home.createdAt = at(2024, 1, 1);
+        home.updatedAt = home.createdAt;
+        put(home);
+        Project pHome = project("p-home");
+        pHome.areaId = home.id;
+        put(pHome);
+        Project pSomeday = project("p-someday");
+        pSomeday.isSomedayMaybe = true;
+        put(pSomeday);
+
+        const ID<Project> inHome("p-home");
+        for (const TaskItem& t : {
+                 tagged("a-calls", {"calls"}, [](TaskItem&) {}),
+                 tagged("b-work-flagged", {"work"},
+                        [&](TaskItem& t) { t.isFlagged = true, t.projectId = inHome; }),
+                 tagged("c-mail-someday", {"mail"}, [](TaskItem& t) { t.isInSomedayMaybe = true; }),
+                 tagged("d-other", {"other"}, [](TaskItem&) {}),
+                 tagged("e-done", {"work"}, [](TaskItem& t) { t.isCompleted = true; }),
+                 tagged("f-logged", {"work"}, [](TaskItem& t) { t.isCompleted = t.isLogged = true; }),
+                 tagged("g-upcoming", {"work", "other"},
+                        [&](TaskItem& t) {
+                            t.startDate = DayDate{2024, 6, 5}, t.areaId = home.id;
+                        }),
+                 tagged("h-header", {"work"},
+                        [&](TaskItem& t) { t.type = TaskType::header, t.projectId = inHome; }),
+                 tagged("i-sub", {"work"},
+                        [&](TaskItem& t) {
+                            t.parentId = ID<TaskItem>("j-parent"), t.projectId = inHome, t.isAnytime = true;
+                        }),
+                 tagged("j-parent", {}, [&](TaskItem& t) { t.projectId = inHome; }),
+                 tagged("k-someday-project", {},
+                        [](TaskItem& t) {
+                            t.startDate = DayDate{2024, 6, 6}, t.projectId = ID<Project>("p-someday");
+                        }),
+                 tagged("l-later", {},
+                        [](TaskItem& t) {
+                            t.startDate = DayDate{2024, 9, 20};
+                        }),
+             })
+            put(t);
+        store.sweepTrashAndLoad();
+    }
+};
+
+TEST_F(WorkspaceStoreTagPagesTest, TagPagesHoldOpenTasksOfTheTagAndItsDescendants) {
+    ListFilters flagged;
+    flagged.flaggedOnly = true;
+    ListFilters otherTag;
+    otherTag.tagIds = {ID<Tag>("other")};
+    ListFilters inHome;
+    inHome.areaId = ID<Area>("home");
+    struct Case {
+        const char* name;
+        const char* tag;
+        ListFilters filters;
+        QString tasks;
+    };
+    const std::vector<Case> cases = {
+        // Completed, logged and header rows never show.
+        {"real and mirrored descendants",
+         "work",
+         {},
+         "a-calls,b-work-flagged,c-mail-someday,g-upcoming,i-sub"},
+        {"a child alone", "calls", {}, "a-calls"},
+        {"a mirrored tag has no descendants of its own", "mail", {}, "c-mail-someday"},
+        {"flagged only", "work", flagged, "b-work-flagged"},
+        {"a tag choice has no effect", "work", otherTag,
+         "a-calls,b-work-flagged,c-mail-someday,g-upcoming,i-sub"},
+        {"area by the project's area too", "work", inHome, "b-work-flagged,g-upcoming,i-sub"},
+        {"unknown tag", "nothing", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ids(store.taggedTasks(ID<Tag>(c.tag), c.filters)), c.tasks) << c.name;
+}
+
+TEST_F(WorkspaceStoreTagPagesTest, TagPagesByContainerAndByStatusGroup) {
+    EXPECT_EQ(render(store.groupedTasksTaggedWith(ID<Tag>("work"), {})),
+              "loose: a-calls,c-mail-someday | home: g-upcoming | p-home: b-work-flagged,^j-parent,i-sub");
+    struct Case {
+        const char* tag;
+        std::string groups;
+    };
+    const std::vector<Case> cases = {
+        {"work",
+         "active: a-calls,b-work-flagged,^j-parent,i-sub | upcoming: g-upcoming | someday: c-mail-someday"},
+        {"mail", "someday: c-mail-someday"},
+        {"nothing", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render(store.statusGroupedTasksTaggedWith(ID<Tag>(c.tag), {})), c.groups) << c.tag;
+}
+
+TEST_F(WorkspaceStoreTagPagesTest, UpcomingGroupsLeaveOutSomedayProjects) {
+    EXPECT_EQ(ids(store.tasksIn(GtdList::upcoming).toVector()), "g-upcoming,k-someday-project,l-later");
+    EXPECT_EQ(render(store.upcomingGroups()), "day:2024-06-05: g-upcoming | later: l-later");
+}
+
+TEST_F(WorkspaceStoreTagPagesTest, UpcomingLabelsAreFixedEnglish) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        DateBucket bucket;
+        QString label;
+    };
+    const std::vector<Case> cases = {
+        {DateBucket::day(DayDate{2024, 6, 1}), "Today"},
+        {DateBucket::day(DayDate{2024, 6, 2}), "Tomorrow"},
+        {DateBucket::day(DayDate{2024, 6, 6}), "Thursday, Jun 6"},
+        {DateBucket::day(DayDate{2024, 5, 31}), "Friday, May 31"},
+        {DateBucket::month(DayDate{2024, 7, 1}), "July"},
+        {DateBucket::nextWeek(), "Next Week"},
+        {DateBucket::restOfMonth(), "Rest of Month"},
+        {DateBucket::later(), "Later"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(store.upcomingLabel(c.bucket), c.label) << c.bucket.id().toStdString();
+    QLocale::setDefault(before);
 }
 
 } // namespace
