@@ -5,6 +5,7 @@
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace vorlenk::CaptureGrammar {
@@ -93,18 +94,50 @@ QStringList tagPass(CaptureScanner& scanner) {
 // What an "@" word can select, matched by name: the Inbox, a target, or a box.
 struct Candidate {
     std::variant<std::monostate, CaptureTarget, CaptureBox> choice;
+    QString name;
+    // The lower-cased name, worked out up front only for names outside ASCII: this runs on every keystroke
+    // against every project and area, and ASCII names compare without copying.
     QString lowerName;
+    bool ascii = true;
 };
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// Whether the lower-cased name begins with `key` (already lower-cased), the whole name when `whole`.
+bool lowerNameMatches(const Candidate& candidate, const QString& key, bool whole) {
+    if (!candidate.ascii)
+        return whole ? candidate.lowerName == key : candidate.lowerName.startsWith(key);
+    const QString& name = candidate.name;
+    if (whole ? name.size() != key.size() : name.size() < key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (asciiLower(name[i].unicode()) != key[i].unicode())
+            return false;
+    return true;
+}
+
+Candidate candidate(std::variant<std::monostate, CaptureTarget, CaptureBox> choice, const QString& name) {
+    Candidate result{std::move(choice), name, {}, isAscii(name)};
+    if (!result.ascii)
+        result.lowerName = name.toLower();
+    return result;
+}
 
 std::vector<Candidate> candidates(const std::vector<CaptureTarget>& targets) {
     std::vector<Candidate> list;
     list.reserve(targets.size() + 6);
-    list.push_back({std::monostate{}, QStringLiteral("inbox")});
+    list.push_back(candidate(std::monostate{}, QStringLiteral("inbox")));
     for (const CaptureTarget& target : targets) {
-        list.push_back({target, target.name.toLower()});
+        list.push_back(candidate(target, target.name));
     }
     for (const CaptureBox box : allCaptureBoxes) {
-        list.push_back({box, toRaw(box)});
+        list.push_back(candidate(box, toRaw(box)));
     }
     return list;
 }
@@ -113,13 +146,13 @@ std::vector<Candidate> candidates(const std::vector<CaptureTarget>& targets) {
 const Candidate* lookUp(const std::vector<Candidate>& list, const QString& word) {
     const QString key = word.toLower();
     for (const Candidate& candidate : list) {
-        if (candidate.lowerName == key) {
+        if (lowerNameMatches(candidate, key, true)) {
             return &candidate;
         }
     }
     const Candidate* found = nullptr;
     for (const Candidate& candidate : list) {
-        if (candidate.lowerName.startsWith(key)) {
+        if (lowerNameMatches(candidate, key, false)) {
             if (found) {
                 return nullptr;
             }
@@ -149,7 +182,8 @@ struct TargetState {
 };
 
 TargetState targetPass(CaptureScanner& scanner, const std::vector<CaptureTarget>& targets) {
-    const std::vector<Candidate> list = candidates(targets);
+    // Built on the first "@" word only: most lines have none.
+    std::optional<std::vector<Candidate>> list;
     TargetState state;
     qsizetype position = 0;
     while (position < scanner.size()) {
@@ -164,11 +198,13 @@ TargetState targetPass(CaptureScanner& scanner, const std::vector<CaptureTarget>
             continue;
         }
         const Candidate* chosen = nullptr;
-        Candidate inbox{std::monostate{}, {}};
+        const Candidate inbox = candidate(std::monostate{}, {});
         if (doubled) {
             chosen = &inbox;
         } else if (end > position + 1) {
-            chosen = lookUp(list, scanner.decoded(position + 1, end));
+            if (!list)
+                list = candidates(targets);
+            chosen = lookUp(*list, scanner.decoded(position + 1, end));
         }
         if (chosen) {
             if (const auto* target = std::get_if<CaptureTarget>(&chosen->choice)) {
