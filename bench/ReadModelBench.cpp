@@ -1,6 +1,6 @@
 // The read model on a 50,000-task workspace: one committed change until the store publishes the new
-// snapshot, beside a raw sqlite3 read of the same rows in the same run; and the contents and counts of
-// Today and Anytime taken from a loaded snapshot.
+// snapshot, beside a raw sqlite3 read of the same rows in the same run; the contents and counts of
+// Today and Anytime taken from a loaded snapshot; and the grouped Anytime and Upcoming pages.
 #include "Platform/Clock/Clock.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/AppDatabase.h"
@@ -235,6 +235,26 @@ void BM_ListCounts(benchmark::State& state) {
     state.SetLabel(toRaw(list).toStdString());
 }
 BENCHMARK(BM_ListCounts)->Arg(int(GtdList::today))->Arg(int(GtdList::anytime))->Unit(benchmark::kMillisecond);
+
+void BM_GroupedListContents(benchmark::State& state) {
+    const WorkspaceStore& store = loadedStore();
+    const auto list = GtdList(state.range(0));
+    for (auto _ : state) {
+        auto grouped = store.groupedTasksIn(list);
+        benchmark::DoNotOptimize(grouped);
+    }
+    state.SetLabel(toRaw(list).toStdString());
+}
+BENCHMARK(BM_GroupedListContents)->Arg(int(GtdList::anytime))->Unit(benchmark::kMillisecond);
+
+void BM_UpcomingGroups(benchmark::State& state) {
+    const WorkspaceStore& store = loadedStore();
+    for (auto _ : state) {
+        auto groups = store.upcomingGroups();
+        benchmark::DoNotOptimize(groups);
+    }
+}
+BENCHMARK(BM_UpcomingGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
