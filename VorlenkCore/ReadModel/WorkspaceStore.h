@@ -146,6 +146,8 @@ public:
     std::vector<TaskItem> subtasks(const ID<TaskItem>& taskId) const;
     std::optional<std::pair<qsizetype, qsizetype>> subtaskProgress(const ID<TaskItem>& taskId) const;
     double ringCompletion(const TaskItem& task) const;
+    // The tag with its real and mirrored descendants; the tag itself also when it is unknown.
+    QSet<ID<Tag>> tagAndDescendantIds(const ID<Tag>& tagId) const;
 
     // Grouped pages and project figures.
     GroupedTasks groupedTasksIn(GtdList list) const;

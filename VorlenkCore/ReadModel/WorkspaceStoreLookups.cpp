@@ -1,6 +1,7 @@
 // Entity lookups and subtask queries of the workspace store.
 #include "VorlenkCore/Ordering/SubtaskRules.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Records/TagGraph.h"
 
 namespace vorlenk {
 
@@ -56,6 +57,10 @@ WorkspaceStore::subtaskProgress(const ID<TaskItem>& taskId) const {
 
 double WorkspaceStore::ringCompletion(const TaskItem& task) const {
     return SubtaskRules::aggregateCompletion(task, subtasks(task.id));
+}
+
+QSet<ID<Tag>> WorkspaceStore::tagAndDescendantIds(const ID<Tag>& tagId) const {
+    return TagGraph(snapshot_->tags, snapshot_->tagMirrors).descendantsIncludingSelf(tagId);
 }
 
 } // namespace vorlenk

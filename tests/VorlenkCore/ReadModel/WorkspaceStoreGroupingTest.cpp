@@ -377,6 +377,26 @@ TEST_F(WorkspaceStoreTagPagesTest, TagPagesHoldOpenTasksOfTheTagAndItsDescendant
         EXPECT_EQ(ids(store.taggedTasks(ID<Tag>(c.tag), c.filters)), c.tasks) << c.name;
 }
 
+TEST_F(WorkspaceStoreTagPagesTest, TagAndDescendantIdsFollowRealAndMirroredEdges) {
+    struct Case {
+        const char* tag;
+        std::vector<const char*> ids;
+    };
+    const std::vector<Case> cases = {
+        {"work", {"work", "calls", "mail"}},
+        {"calls", {"calls"}},
+        // A mirror places mail under work, never work under mail.
+        {"mail", {"mail"}},
+        {"not-a-tag", {"not-a-tag"}},
+    };
+    for (const Case& c : cases) {
+        QSet<ID<Tag>> expected;
+        for (const char* id : c.ids)
+            expected.insert(ID<Tag>(id));
+        EXPECT_EQ(store.tagAndDescendantIds(ID<Tag>(c.tag)), expected) << c.tag;
+    }
+}
+
 TEST_F(WorkspaceStoreTagPagesTest, TagPagesByContainerAndByStatusGroup) {
     EXPECT_EQ(render(store.groupedTasksTaggedWith(ID<Tag>("work"), {})),
               "loose: a-calls,c-mail-someday | home: g-upcoming | p-home: b-work-flagged,^j-parent,i-sub");
