@@ -5,6 +5,7 @@
 #include <QHashFunctions>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 namespace vorlenk {
 
@@ -46,9 +47,10 @@ RelativeDay RelativeDay::classify(const DayDate& day, const DayDate& today) {
     return {Absolute{day}};
 }
 
-QString RelativeDay::label(const DayDate& day, const DayDate& today, const Calendar& calendar,
-                           const QLocale& locale) {
-    const RelativeDay relative = classify(day, today);
+namespace {
+
+// The fixed English words for today, tomorrow and yesterday; none for other days.
+std::optional<QString> fixedWord(const RelativeDay& relative) {
     switch (relative.value.index()) {
     case 0:
         return QStringLiteral("Today");
@@ -56,34 +58,36 @@ QString RelativeDay::label(const DayDate& day, const DayDate& today, const Calen
         return QStringLiteral("Tomorrow");
     case 2:
         return QStringLiteral("Yesterday");
-    case 3:
-        return formatted(day, DateFormatterCache::Pattern{QStringLiteral("EEEE")}, calendar, locale);
     default:
-        return formatted(day,
-                         DateFormatterCache::Template{day.year == today.year ? QStringLiteral("dMMM")
-                                                                             : QStringLiteral("dMMMy")},
-                         calendar, locale);
+        return std::nullopt;
     }
+}
+
+} // namespace
+
+QString RelativeDay::label(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                           const QLocale& locale) {
+    const RelativeDay relative = classify(day, today);
+    if (auto word = fixedWord(relative))
+        return *word;
+    if (relative.value.index() == 3)
+        return formatted(day, DateFormatterCache::Pattern{QStringLiteral("EEEE")}, calendar, locale);
+    return formatted(day,
+                     DateFormatterCache::Template{day.year == today.year ? QStringLiteral("dMMM")
+                                                                         : QStringLiteral("dMMMy")},
+                     calendar, locale);
 }
 
 QString RelativeDay::compactLabel(const DayDate& day, const DayDate& today, const Calendar& calendar,
                                   const QLocale& locale) {
+    const RelativeDay relative = classify(day, today);
+    if (auto word = fixedWord(relative))
+        return *word;
+    if (relative.value.index() == 3)
+        return formatted(day, DateFormatterCache::Pattern{QStringLiteral("EEE")}, calendar, locale);
     const QStringList symbols =
         DateFormatterCache::formatter(DateFormatterCache::Pattern{QStringLiteral("MMM")}, calendar, locale)
             ->shortStandaloneMonthSymbols();
-    const RelativeDay relative = classify(day, today);
-    switch (relative.value.index()) {
-    case 0:
-        return QStringLiteral("Today");
-    case 1:
-        return QStringLiteral("Tomorrow");
-    case 2:
-        return QStringLiteral("Yesterday");
-    case 3:
-        return formatted(day, DateFormatterCache::Pattern{QStringLiteral("EEE")}, calendar, locale);
-    default:
-        break;
-    }
     if (day.year == today.year) {
         return QString::number(day.day) + u' ' + monthAbbreviation(day.month, symbols);
     }
