@@ -1,33 +1,13 @@
 #include "VorlenkCore/Lists/TagTreeSearch.h"
 
+#include "support/TagFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
+using namespace vorlenk::test;
 
-namespace {
-
-Tag tag(const char* id, const char* name, const char* parent = nullptr) {
-    Tag t{.id = ID<Tag>(id), .name = QString::fromUtf8(name)};
-    if (parent) {
-        t.parentId = ID<Tag>(parent);
-    }
-    return t;
-}
-
-// "name@depth", with "+" when the tag has children in the tree.
-std::vector<std::string> describe(const std::vector<TagRow>& rows) {
-    std::vector<std::string> out;
-    for (const TagRow& row : rows) {
-        out.push_back(QStringLiteral("%1@%2%3")
-                          .arg(row.tag.name)
-                          .arg(row.depth)
-                          .arg(row.hasChildren ? QStringLiteral("+") : QString())
-                          .toStdString());
-    }
-    return out;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(TagTreeSearchTest, ShowsMatchesWithTheirAncestorsAndSubtrees) {
     const TagTree tree = TagTree::build({tag("a", "Arbeit"), tag("b", "Büro", "a"), tag("c", "Café", "b"),

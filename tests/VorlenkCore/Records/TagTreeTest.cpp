@@ -1,43 +1,13 @@
 #include "VorlenkCore/Records/TagTree.h"
 
+#include "support/TagFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
+using namespace vorlenk::test;
 
 namespace {
-
-Tag tag(const char* id, const char* name, const char* parent = nullptr) {
-    Tag t{.id = ID<Tag>(id), .name = QString::fromUtf8(name)};
-    if (parent) {
-        t.parentId = ID<Tag>(parent);
-    }
-    return t;
-}
-
-TagMirror mirror(const char* id, const char* tagId, const char* parent) {
-    return TagMirror{.id = ID<TagMirror>(id), .tagId = ID<Tag>(tagId), .parentId = ID<Tag>(parent)};
-}
-
-QSet<ID<Tag>> ids(std::initializer_list<const char*> raw) {
-    QSet<ID<Tag>> out;
-    for (const char* id : raw) {
-        out.insert(ID<Tag>(id));
-    }
-    return out;
-}
-
-// "name@depth", with "+" when the row has children.
-std::vector<std::string> describe(const std::vector<TagRow>& rows) {
-    std::vector<std::string> out;
-    for (const TagRow& row : rows) {
-        out.push_back(QStringLiteral("%1@%2%3")
-                          .arg(row.tag.name)
-                          .arg(row.depth)
-                          .arg(row.hasChildren ? QStringLiteral("+") : QString())
-                          .toStdString());
-    }
-    return out;
-}
 
 // "key kind@depth", "+" with children, " mirrored" for mirrored rows.
 std::vector<std::string> describe(const std::vector<TagDisplayRow>& rows) {
@@ -94,7 +64,7 @@ TEST(TagTreeTest, BuildsRootsAndSiblingsByNameThenInputOrder) {
     EXPECT_EQ(describe(tree.flattenAll()),
               (std::vector<std::string>{"Alpha@0", "alpha@0+", "Ant@1", "zed@1", "beta@0+", "first@1",
                                         "orphan@0", "self@0"}));
-    EXPECT_EQ(describe(tree.flatten(ids({"b"}))),
+    EXPECT_EQ(describe(tree.flatten(tagIds({"b"}))),
               (std::vector<std::string>{"Alpha@0", "alpha@0+", "beta@0+", "first@1", "orphan@0", "self@0"}));
     EXPECT_EQ(names(tree.allTags()),
               (std::vector<std::string>{"Alpha", "alpha", "Ant", "zed", "beta", "first", "orphan", "self"}));
@@ -108,7 +78,7 @@ TEST(TagTreeTest, BuildsRootsAndSiblingsByNameThenInputOrder) {
     for (const TagRow& row : tree.flattenAll()) {
         plain.push_back(TagDisplayRow::fromRow(row));
     }
-    EXPECT_EQ(tree.displayRows(ids({"A", "a", "b", "kid1", "kid2", "dup", "orphan", "self"}), {}), plain);
+    EXPECT_EQ(tree.displayRows(tagIds({"A", "a", "b", "kid1", "kid2", "dup", "orphan", "self"}), {}), plain);
 }
 
 TEST(TagTreeTest, ParentLoopLosesItsLastLink) {
@@ -118,7 +88,7 @@ TEST(TagTreeTest, ParentLoopLosesItsLastLink) {
     EXPECT_EQ(tree.childIdsByParent().value("a"), aChildren);
     EXPECT_EQ(tree.childIdsByParent().size(), 3);
     // By its record C is A's child, so A can be opened, but nothing shows under it.
-    EXPECT_EQ(describe(tree.displayRows(ids({"a", "b", "c"}), {})),
+    EXPECT_EQ(describe(tree.displayRows(tagIds({"a", "b", "c"}), {})),
               (std::vector<std::string>{"c real@0+", "b real@1+", "a real@2+"}));
 }
 
@@ -141,7 +111,7 @@ TEST(TagTreeTest, ReparentRulesFollowRealAndMirroredDescendants) {
     }
     EXPECT_EQ(describe(tree.reparentTargets("a")), (std::vector<std::string>{"D@0"}));
     EXPECT_EQ(describe(tree.reparentTargets("d")), (std::vector<std::string>{"A@0+", "B@1", "C@0"}));
-    EXPECT_EQ(tree.tagAndDescendantIds("a"), ids({"a", "b", "c"}));
+    EXPECT_EQ(tree.tagAndDescendantIds("a"), tagIds({"a", "b", "c"}));
     EXPECT_EQ(names(tree.graphChildren("b")), (std::vector<std::string>{"C"}));
     EXPECT_EQ(names(tree.mirroredChildren("b")), (std::vector<std::string>{"C"}));
     EXPECT_TRUE(tree.hasGraphChildren("b"));
@@ -161,49 +131,49 @@ TEST(TagTreeTest, OutlineShowsMirrorsAndEchoes) {
         {"mirror row under its second parent",
          {tag("a", "A"), tag("b", "B")},
          {mirror("m1", "b", "a")},
-         ids({"a"}),
+         tagIds({"a"}),
          {},
          {"a real@0+", "m:m1 mirror@1 mirrored", "b real@0"}},
         {"closed mirror of a tag with children",
          {tag("a", "A"), tag("b", "B"), tag("c", "C", "b")},
          {mirror("m1", "b", "a")},
-         ids({"a", "b"}),
+         tagIds({"a", "b"}),
          {},
          {"a real@0+", "m:m1 mirror@1+ mirrored", "b real@0+", "c real@1"}},
         {"open mirror shows echoes",
          {tag("a", "A"), tag("b", "B"), tag("c", "C", "b")},
          {mirror("m1", "b", "a")},
-         ids({"a"}),
+         tagIds({"a"}),
          {QStringLiteral("m:m1")},
          {"a real@0+", "m:m1 mirror@1+ mirrored", "m:m1/c echo@2 mirrored", "b real@0+"}},
         {"two mirrors under one parent show once",
          {tag("a", "A"), tag("b", "B")},
          {mirror("m1", "b", "a"), mirror("m2", "b", "a")},
-         ids({"a"}),
+         tagIds({"a"}),
          {},
          {"a real@0+", "m:m1 mirror@1 mirrored", "b real@0"}},
         {"real child mirrored under the same parent",
          {tag("a", "A"), tag("b", "B", "a")},
          {mirror("m1", "b", "a")},
-         ids({"a"}),
+         tagIds({"a"}),
          {},
          {"a real@0+", "b real@1"}},
         {"mirrored under its own child",
          {tag("a", "A"), tag("c", "C", "a")},
          {mirror("m1", "a", "c")},
-         ids({"a", "c"}),
+         tagIds({"a", "c"}),
          {QStringLiteral("m:m1")},
          {"a real@0+", "c real@1+", "m:m1 mirror@2 mirrored"}},
         {"mirrored under itself",
          {tag("a", "A")},
          {mirror("m1", "a", "a")},
-         ids({"a"}),
+         tagIds({"a"}),
          {QStringLiteral("m:m1")},
          {"a real@0+"}},
         {"mirror loop ends in the branch",
          {tag("a", "A"), tag("b", "B"), tag("c", "C", "b")},
          {mirror("m1", "b", "a"), mirror("m2", "a", "c")},
-         ids({"a"}),
+         tagIds({"a"}),
          {QStringLiteral("m:m1"), QStringLiteral("m:m1/c")},
          {"a real@0+", "m:m1 mirror@1+ mirrored", "m:m1/c echo@2 mirrored", "b real@0+"}},
     };
