@@ -112,4 +112,14 @@ QSet<GtdList> lists(const TaskItem& task, const TaskItem* parent, const DayDate&
     return result;
 }
 
+RingState ringState(const TaskItem& task, const DayDate& today, qint64 dueSoonDays) {
+    if (task.isCompleted)
+        return RingState::done;
+    if (!task.dueDate)
+        return RingState::plain;
+    if (*task.dueDate < today)
+        return RingState::overdue;
+    return isDueSoon(task, today, dueSoonDays) ? RingState::dueSoon : RingState::plain;
+}
+
 } // namespace vorlenk::ListMembership

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Ordering/RingState.h"
 
 #include <QSet>
 #include <optional>
@@ -38,6 +39,10 @@ constexpr quint32 bit(GtdList list) {
 // Tests the one list only.
 bool contains(const TaskItem& task, GtdList list, const TaskItem* parent, const DayDate& today,
               qint64 dueSoonDays);
+
+// The urgency of the task's completion ring: done when completed, overdue before today, due soon from
+// today through today plus the window (the same window that puts it in Today), otherwise plain.
+RingState ringState(const TaskItem& task, const DayDate& today, qint64 dueSoonDays);
 
 } // namespace ListMembership
 

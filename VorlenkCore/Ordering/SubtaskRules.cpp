@@ -8,6 +8,31 @@
 
 namespace vorlenk::SubtaskRules {
 
+std::optional<NestingRefusal> refusal(const TaskItem& payload, bool hasChildren, const TaskItem& target,
+                                      bool seriesIsRunning) {
+    if (payload.id == target.id)
+        return NestingRefusal::targetIsSelf;
+    if (target.parentId)
+        return NestingRefusal::targetIsSubtask;
+    if (target.type == TaskType::header)
+        return NestingRefusal::targetIsHeader;
+    if (target.isCompleted || target.isLogged)
+        return NestingRefusal::targetIsCompleted;
+    if (target.isTemplate)
+        return NestingRefusal::targetIsRecurring;
+    if (payload.type == TaskType::header)
+        return NestingRefusal::payloadIsHeader;
+    if (payload.isTemplate || (seriesIsRunning && payload.templateId))
+        return NestingRefusal::payloadIsTemplate;
+    if (hasChildren)
+        return NestingRefusal::payloadHasChildren;
+    return std::nullopt;
+}
+
+bool canNest(const TaskItem& payload, bool hasChildren, const TaskItem& target, bool seriesIsRunning) {
+    return !refusal(payload, hasChildren, target, seriesIsRunning);
+}
+
 std::optional<bool> mirroredCompletion(const TaskItem& parent, const std::vector<TaskItem>& children) {
     if (parent.parentId || parent.isLogged || children.empty() || !TaskOptions::of(parent).isMirrorEnabled())
         return std::nullopt;
