@@ -109,6 +109,8 @@ void BM_RawSingleRowUpdate(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ws.database->pool()->path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(db, 5000);
+    // The same durability as the application's writer, so the ratio compares the work, not the disk.
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, R"(UPDATE task SET isCompleted = ?, completion = ?, "updatedAt" = ? WHERE id = ?)",
                        -1, &stmt, nullptr);

@@ -18,6 +18,9 @@ std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseCo
                                 QStringLiteral("could not switch to write-ahead logging (journal mode %1)")
                                     .arg(mode.debugDescription()),
                                 {}, path);
+        // With a write-ahead log this keeps every commit safe from crashes of the application without
+        // waiting for the disk on each one; only a power cut can lose the last commits, never the file.
+        pool->writer_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
     } catch (const DatabaseError& error) {
         throw error.withPath(path);
     }

@@ -112,7 +112,14 @@ int Statement::columnIndex(QStringView name) const {
 }
 
 int Statement::columnIndex(QLatin1String name) const {
-    return findColumn(columnNames_, foldedNameHashes_, name);
+    // The same address may hold another text later; a hit counts only when the name still matches.
+    const auto hit = latin1Indexes_.constFind(name.data());
+    if (hit != latin1Indexes_.constEnd() && columnNames_[*hit] == name)
+        return *hit;
+    const int index = findColumn(columnNames_, foldedNameHashes_, name);
+    if (index >= 0)
+        latin1Indexes_.insert(name.data(), index);
+    return index;
 }
 
 void Statement::bind(const StatementArguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/DatabaseValue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -61,6 +62,8 @@ private:
     QString path_;
     QStringList columnNames_;
     std::vector<quint32> foldedNameHashes_; // per column, for lookups by name that ignore case
+    // Records decode every row by the same literal names: where each name text was last found.
+    mutable QHash<const char*, int> latin1Indexes_;
     std::set<QString> readTables_;
     std::set<QString> writtenTables_;
 };

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Database/TableRows.h"
 
+#include <QHash>
 #include <stdexcept>
 
 namespace vorlenk::TableRows {
@@ -24,6 +25,37 @@ QString keyCondition(const QStringList& primaryKey, const RowValues& values, Sta
     return terms.join(QStringLiteral(" AND "));
 }
 
+// Statement texts by table, reused while a record kind writes the same columns in the same order (every
+// save of a kind does), so a save does not rebuild its SQL.
+struct StatementText {
+    std::vector<QString> columns;
+    QString sql;
+};
+
+bool sameColumns(const std::vector<QString>& columns, const RowValues& values) {
+    const auto& set = values.columns();
+    if (columns.size() != set.size())
+        return false;
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (columns[i] != set[i].first)
+            return false;
+    }
+    return true;
+}
+
+template <class Build>
+const QString& cachedText(QHash<QString, StatementText>& cache, const QString& table, const RowValues& values,
+                          Build build) {
+    StatementText& entry = cache[table];
+    if (entry.sql.isEmpty() || !sameColumns(entry.columns, values)) {
+        entry.columns.clear();
+        for (const auto& column : values.columns())
+            entry.columns.push_back(column.first);
+        entry.sql = build();
+    }
+    return entry.sql;
+}
+
 } // namespace
 
 QString selectSql(const QString& table, const QString& condition) {
@@ -34,31 +66,40 @@ QString selectSql(const QString& table, const QString& condition) {
 }
 
 void insert(Connection& db, const QString& table, const RowValues& values) {
-    QStringList columns;
-    QStringList placeholders;
+    thread_local QHash<QString, StatementText> texts;
     StatementArguments arguments;
-    for (const auto& [column, value] : values.columns()) {
-        columns.append(quoted(column));
-        placeholders.append(QStringLiteral("?"));
-        arguments.push_back(value);
-    }
-    db.execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-        arguments);
+    arguments.reserve(values.columns().size());
+    for (const auto& column : values.columns())
+        arguments.push_back(column.second);
+    const QString& sql = cachedText(texts, table, values, [&] {
+        QStringList columns;
+        QStringList placeholders;
+        for (const auto& column : values.columns()) {
+            columns.append(quoted(column.first));
+            placeholders.append(QStringLiteral("?"));
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+    });
+    db.execute(sql, arguments);
 }
 
 bool update(Connection& db, const QString& table, const QStringList& primaryKey, const RowValues& values) {
-    QStringList assignments;
+    // Keyed by table and key, since one table can be written by more than one key.
+    thread_local QHash<QString, StatementText> texts;
     StatementArguments arguments;
-    for (const auto& [column, value] : values.columns()) {
-        assignments.append(quoted(column) + QStringLiteral(" = ?"));
-        arguments.push_back(value);
-    }
+    arguments.reserve(values.columns().size() + primaryKey.size());
+    for (const auto& column : values.columns())
+        arguments.push_back(column.second);
     const QString condition = keyCondition(primaryKey, values, arguments);
-    db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                   .arg(quoted(table), assignments.join(QStringLiteral(", ")), condition),
-               arguments);
+    const QString& sql = cachedText(texts, table + u'\n' + primaryKey.join(u','), values, [&] {
+        QStringList assignments;
+        for (const auto& column : values.columns())
+            assignments.append(quoted(column.first) + QStringLiteral(" = ?"));
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(quoted(table), assignments.join(QStringLiteral(", ")), condition);
+    });
+    db.execute(sql, arguments);
     return db.changes() > 0;
 }
 

@@ -32,8 +32,10 @@ TaskRequest untrashedRequest() {
 }
 
 TaskRequest activeRequest(bool logged) {
-    return untrashedRequest().filter(QStringLiteral(R"("isLogged" = ? AND "isTemplate" = ?)"),
-                                     {logged, false});
+    // Fixed flags stay literal: a bound flag that a partial index's condition mentions makes SQLite
+    // prepare the statement anew on every use.
+    return untrashedRequest().filter(logged ? QStringLiteral(R"("isLogged" = 1 AND "isTemplate" = 0)")
+                                            : QStringLiteral(R"("isLogged" = 0 AND "isTemplate" = 0)"));
 }
 
 TaskRequest trashedRequest() {

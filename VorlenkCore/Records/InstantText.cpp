@@ -56,7 +56,32 @@ std::optional<std::optional<QDateTime>> fromWrittenRowText(QStringView text) {
 } // namespace
 
 QString InstantText::toRowText(const QDateTime& instant) {
-    return instant.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QDateTime utc = instant.toUTC();
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    // Every written row carries several instants; the pattern formatter is slow, so four-digit years are
+    // written by hand.
+    if (!date.isValid() || !time.isValid() || date.year() < 0 || date.year() > 9999)
+        return utc.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    char16_t text[23];
+    const auto put = [&text](qsizetype at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[at + i] = char16_t(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    text[4] = u'-';
+    put(5, date.month(), 2);
+    text[7] = u'-';
+    put(8, date.day(), 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    text[19] = u'.';
+    put(20, time.msec(), 3);
+    return QString(reinterpret_cast<const QChar*>(text), 23);
 }
 
 std::optional<QDateTime> InstantText::fromRowText(QStringView text) {

@@ -126,7 +126,7 @@ ChangeSet materialiseIsolated(const ID<TaskItem>& templateId, const DayDate& tod
 ChangeSet materialiseAllSeries(const DayDate& today, const QDateTime& now, Connection& db) {
     // Ids first, so that a template whose row does not read is skipped on its own.
     const TaskRequest templates = TaskQueries::visibleRequest().filter(
-        QStringLiteral(R"("isTemplate" = ? AND "parentId" IS NULL AND "recurrence" IS NOT NULL)"), {true});
+        QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL AND "recurrence" IS NOT NULL)"));
     const std::vector<QString> ids =
         db.fetchAll<QString>(QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + templates.sqlCondition(),
                              templates.arguments(), [](const Row& row) { return row.get<QString>(0); });

@@ -13,19 +13,19 @@ namespace vorlenk::MutationWriter {
 
 std::vector<Synced<TaskItem>> occurrenceRows(const ID<TaskItem>& templateId, Connection& db) {
     return TableRows::fetchAll<Synced<TaskItem>>(
-        db, QStringLiteral(R"("templateId" = ? AND "isTemplate" = ?)"), {templateId.rawValue, false});
+        db, QStringLiteral(R"("templateId" = ? AND "isTemplate" = 0)"), {templateId.rawValue});
 }
 
 std::vector<Synced<TaskItem>> templateChildRows(const ID<TaskItem>& templateId, Connection& db) {
-    return TableRows::fetchAll<Synced<TaskItem>>(db, QStringLiteral(R"("parentId" = ? AND "isTemplate" = ?)"),
-                                                 {templateId.rawValue, true});
+    return TableRows::fetchAll<Synced<TaskItem>>(db, QStringLiteral(R"("parentId" = ? AND "isTemplate" = 1)"),
+                                                 {templateId.rawValue});
 }
 
 std::vector<TaskItem> templateSubtasks(const ID<TaskItem>& templateId, Connection& db) {
     std::vector<TaskItem> subtasks = TaskQueries::fetchModels(
         db, TaskQueries::visibleRequest().filter(
-                QStringLiteral(R"("parentId" = ? AND "isTemplate" = ? AND "isTrashed" = ?)"),
-                {templateId.rawValue, true, false}));
+                QStringLiteral(R"("parentId" = ? AND "isTemplate" = 1 AND "isTrashed" = 0)"),
+                {templateId.rawValue}));
     std::ranges::sort(subtasks, &WorkspaceSnapshot::rankPrecedes);
     return subtasks;
 }

@@ -23,10 +23,15 @@ const SeriesSteps& seriesSteps() {
 
 ChangeSet propagateCompletionToSeries(const std::vector<ID<TaskItem>>& ids, bool completed,
                                       const WriteContext& context) {
+    return propagateCompletionToSeries(SyncedRows::liveTasks(context.db, ids), completed, context);
+}
+
+ChangeSet propagateCompletionToSeries(const std::vector<TaskItem>& tasks, bool completed,
+                                      const WriteContext& context) {
     const SeriesSteps& steps = seriesSteps();
     ChangeSet result;
     std::vector<ID<TaskItem>> templates;
-    for (const TaskItem& task : SyncedRows::liveTasks(context.db, ids)) {
+    for (const TaskItem& task : tasks) {
         if (!task.templateId || task.isTemplate)
             continue;
         const auto& step = completed ? steps.advance : steps.rewind;

@@ -52,18 +52,13 @@ bool isUnmodifiedFollowUp(const TaskItem& followUp, const std::vector<CreateTask
 
 ChangeSet runFollowUps(const std::vector<ID<TaskItem>>& completed, const std::vector<ID<TaskItem>>& reopened,
                        const WriteContext& context) {
+    return runFollowUpsOfRows(SyncedRows::liveTasks(context.db, completed), reopened, context);
+}
+
+ChangeSet runFollowUpsOfRows(std::vector<TaskItem> tasks, const std::vector<ID<TaskItem>>& reopened,
+                             const WriteContext& context) {
     ChangeSet result;
     const Calendar calendar = context.calendar;
-    const auto rows = SyncedRows::fetchByIds(context.db, completed);
-    std::vector<TaskItem> tasks;
-    QSet<QString> seen;
-    for (const ID<TaskItem>& id : completed) {
-        const auto found = rows.constFind(id.rawValue);
-        if (found != rows.constEnd() && found->sync.isVisible() && !seen.contains(id.rawValue)) {
-            seen.insert(id.rawValue);
-            tasks.push_back(found->model);
-        }
-    }
     std::ranges::stable_partition(tasks, [](const TaskItem& task) { return task.parentId.has_value(); });
 
     for (const TaskItem& task : tasks) {
@@ -87,12 +82,15 @@ ChangeSet takeBackFollowUps(const ID<TaskItem>& id, const WriteContext& context)
         return {};
     const TaskItem& task = stored->model;
     const std::vector<CreateTaskAction> actions = TaskOptions::of(task).createTaskActions();
+    // Without actions nothing can be an unmodified follow-up; skip the scan of every task's options.
+    if (actions.empty())
+        return {};
     std::vector<TaskItem> open;
     for (TaskItem& followUp : followUpsOf(context.db, id)) {
         if (!followUp.isCompleted && !followUp.isTrashed)
             open.push_back(std::move(followUp));
     }
-    if (actions.empty() || open.empty())
+    if (open.empty())
         return {};
     const Calendar calendar = context.calendar;
     const FollowUps::Source source = followUpSource(task, context.db);

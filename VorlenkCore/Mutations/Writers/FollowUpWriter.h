@@ -13,6 +13,9 @@ namespace vorlenk::MutationWriter {
 
 // For tasks just completed, creates the tasks of their follow-up actions (subtasks' before the others');
 // for tasks just reopened, moves their untouched, open follow-ups to the trash.
+// The same, the completed tasks given as their live rows, each once.
+ChangeSet runFollowUpsOfRows(std::vector<TaskItem> completed, const std::vector<ID<TaskItem>>& reopened,
+                             const WriteContext& context);
 ChangeSet runFollowUps(const std::vector<ID<TaskItem>>& completed, const std::vector<ID<TaskItem>>& reopened,
                        const WriteContext& context);
 // The open, untrashed follow-ups of the task that still look as its current actions would make them go to

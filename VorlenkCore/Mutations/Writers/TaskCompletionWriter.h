@@ -21,6 +21,9 @@ ChangeSet setCompletion(const std::vector<ID<TaskItem>>& ids, double fraction, c
 // The direct parents of the tasks (not listed themselves) that mirror their subtasks take the completion
 // the subtasks call for, with their follow-ups. Only one level is looked at.
 ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids, const WriteContext& context);
+// The same, given the live rows of the listed ids.
+ChangeSet propagateCompletionToParents(const std::vector<ID<TaskItem>>& ids,
+                                       const std::vector<TaskItem>& tasks, const WriteContext& context);
 
 ChangeSet write(const Mutation::SetCompleted& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::SetCompletion& mutation, const WriteContext& context);

@@ -110,6 +110,17 @@ TEST_F(DatabasePoolTest, FailedStatementReportsCodeAndRollsTheWriteBack) {
     EXPECT_EQ(countItems(*pool), 1);
 }
 
+TEST_F(DatabasePoolTest, WriterKeepsAWriteAheadLogWithoutASyncPerCommit) {
+    auto pool = openPool();
+    pool->write([](Connection& db) {
+        const DatabaseValue mode = db.fetchValue("PRAGMA journal_mode");
+        ASSERT_TRUE(mode.text());
+        EXPECT_EQ(*mode.text(), QStringLiteral("wal"));
+        // 1 is NORMAL: commits survive a crash of the application; the log is synced at checkpoints.
+        EXPECT_EQ(db.fetchValue("PRAGMA synchronous"), DatabaseValue(qint64(1)));
+    });
+}
+
 TEST_F(DatabasePoolTest, ReadersSeeOnlyCommittedDataWhileAWriteIsOpen) {
     auto pool = openPool();
     pool->write([](Connection& db) { db.execute("INSERT INTO item (id) VALUES ('before')"); });

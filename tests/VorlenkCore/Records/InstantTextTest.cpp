@@ -21,6 +21,16 @@ TEST(InstantTextTest, WritesUtcWithMillisecondsWhateverTheZone) {
     EXPECT_EQ(InstantText::fromJsonText(InstantText::toJsonText(berlinSummer)), berlinSummer);
 }
 
+TEST(InstantTextTest, RowTextPadsEveryFieldAndMatchesTheFullFormatter) {
+    for (const QDateTime& instant : {utc(2024, 1, 2, 3, 4, 5, 6), utc(987, 12, 31, 23, 59, 59, 999),
+                                     utc(9999, 12, 31, 0, 0, 0), utc(2024, 10, 10, 10, 10, 10, 100)}) {
+        const QString text = InstantText::toRowText(instant);
+        EXPECT_EQ(text, instant.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        EXPECT_EQ(InstantText::fromRowText(text), instant) << text.toStdString();
+    }
+    EXPECT_EQ(InstantText::toRowText(utc(987, 1, 2, 3, 4, 5, 6)), QStringLiteral("0987-01-02 03:04:05.006"));
+}
+
 TEST(InstantTextTest, ReadsJsonFormsAndRefusesOthers) {
     struct Case {
         QString text;
