@@ -1,0 +1,27 @@
+#pragma once
+
+#include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/TagCount.h"
+
+#include <QHash>
+#include <vector>
+
+namespace vorlenk {
+
+struct TaskItem;
+class TagTree;
+
+// The task counts the tags page and the watch show for every tag at once. Pure rules.
+namespace TagCounts {
+
+// Open: not completed, logged, a template or trashed, and not a header.
+bool isOutstanding(const TaskItem& task);
+
+// One entry for each tag of the tree and no other. The roll-up of a tag with descendants (real or
+// mirrored) holds the open tasks carrying a tag of its branch plus their open direct subtasks, each once.
+QHash<ID<Tag>, TagCount> counts(const std::vector<TaskItem>& tasks, const TagTree& tree);
+
+} // namespace TagCounts
+
+} // namespace vorlenk

@@ -1,0 +1,174 @@
+#include "VorlenkCore/Records/TagCounts.h"
+
+#include "VorlenkCore/Records/TagTree.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "support/TagFixtures.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+using test::mirror;
+
+namespace {
+
+Tag tag(const char* id, const char* parent = nullptr) {
+    return test::tag(id, id, parent);
+}
+
+TaskItem item(
+    const char* id, std::vector<const char*> tags = {},
+    const std::function<void(TaskItem&)>& edit = [](TaskItem&) {}) {
+    TaskItem t;
+    t.id = ID<TaskItem>(id);
+    t.title = QString::fromUtf8(id);
+    for (const char* tagId : tags)
+        t.tagIds.push_back(ID<Tag>(tagId));
+    edit(t);
+    return t;
+}
+
+TaskItem subtask(
+    const char* id, const char* parent, std::vector<const char*> tags = {},
+    const std::function<void(TaskItem&)>& edit = [](TaskItem&) {}) {
+    return item(id, std::move(tags), [&](TaskItem& t) {
+        t.parentId = ID<TaskItem>(parent);
+        edit(t);
+    });
+}
+
+void complete(TaskItem& t) {
+    t.isCompleted = true;
+}
+
+// "tag=self/rollup" by tag id, "-" for no roll-up.
+std::string render(const QHash<ID<Tag>, TagCount>& counts) {
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1=%2/%3")
+                     .arg(it.key().rawValue)
+                     .arg(it->selfCount)
+                     .arg(it->rollup ? QString::number(*it->rollup) : QStringLiteral("-"));
+    parts.sort();
+    return parts.join(u' ').toStdString();
+}
+
+} // namespace
+
+TEST(TagCountsTest, OnlyOpenTasksAreOutstanding) {
+    struct Case {
+        const char* name;
+        std::function<void(TaskItem&)> edit;
+        bool outstanding;
+    };
+    const std::vector<Case> cases = {
+        {"open task", [](TaskItem&) {}, true},
+        {"completed", complete, false},
+        {"logged", [](TaskItem& t) { t.isLogged = true; }, false},
+        {"template", [](TaskItem& t) { t.isTemplate = true; }, false},
+        {"trashed", [](TaskItem& t) { t.isTrashed = true; }, false},
+        {"header", [](TaskItem& t) { t.type = TaskType::header; }, false},
+        {"partly done, flagged, in Someday",
+         [](TaskItem& t) { t.completion = 0.5, t.isFlagged = true, t.isInSomedayMaybe = true; }, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TagCounts::isOutstanding(item("x", {}, c.edit)), c.outstanding) << c.name;
+}
+
+TEST(TagCountsTest, CountsEveryTagOfTheTree) {
+    struct Case {
+        const char* name;
+        std::vector<Tag> tags;
+        std::vector<TagMirror> mirrors;
+        std::vector<TaskItem> tasks;
+        std::string counts;
+    };
+    const std::vector<Case> cases = {
+        {"empty tree", {}, {}, {item("x", {"a"})}, ""},
+        {"no tasks: a leaf has no roll-up, a parent an empty one",
+         {tag("p"), tag("c", "p")},
+         {},
+         {},
+         "c=0/- p=0/0"},
+        {"tags outside the tree get no entry", {tag("a")}, {}, {item("x", {"a", "ghost"})}, "a=1/-"},
+        {"a tag listed twice counts once", {tag("a")}, {}, {item("x", {"a", "a"})}, "a=1/-"},
+        {"closed tasks count neither as tagged tasks nor as subtasks",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("done", {"p"}, complete), item("logged", {"p"}, [](TaskItem& t) { t.isLogged = true; }),
+          item("template", {"c"}, [](TaskItem& t) { t.isTemplate = true; }),
+          item("trashed", {"c"}, [](TaskItem& t) { t.isTrashed = true; }),
+          item("header", {"p"}, [](TaskItem& t) { t.type = TaskType::header; }), item("x", {"p"}),
+          subtask("x-done", "x", {}, complete),
+          subtask("x-trashed", "x", {}, [](TaskItem& t) { t.isTrashed = true; }),
+          subtask("x-header", "x", {}, [](TaskItem& t) { t.type = TaskType::header; })},
+         "c=0/- p=1/1"},
+        {"a task on a tag and its child counts once in the roll-up",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"p", "c"})},
+         "c=1/- p=1/1"},
+        {"open direct subtasks join the parent's roll-up",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"p"}), subtask("s1", "x"), subtask("s2", "x"), subtask("s3", "x"),
+          subtask("s4", "x", {}, complete)},
+         "c=0/- p=1/4"},
+        {"subtasks of a branch task below a child tag join too",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"c"}), subtask("s", "x")},
+         "c=1/- p=0/2"},
+        {"only one level of subtasks",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"p"}), subtask("s", "x"), subtask("ss", "s")},
+         "c=0/- p=1/2"},
+        {"a subtask that also carries a branch tag counts once",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"p"}), subtask("s", "x", {"c"})},
+         "c=1/- p=1/2"},
+        {"a leaf tag never counts subtasks", {tag("a")}, {}, {item("x", {"a"}), subtask("s", "x")}, "a=1/-"},
+        {"an open subtask carrying the tag counts whatever its parent",
+         {tag("a")},
+         {},
+         {item("x", {}, complete), subtask("s", "x", {"a"})},
+         "a=1/-"},
+        {"an open subtask of a closed task is not added through it",
+         {tag("p"), tag("c", "p")},
+         {},
+         {item("x", {"c"}, complete), subtask("s", "x")},
+         "c=0/- p=0/0"},
+        {"a mirrored tag rolls up into its mirror parent",
+         {tag("a"), tag("b")},
+         {mirror("m", "b", "a")},
+         {item("x", {"b"}), item("y", {"b"})},
+         "a=0/2 b=2/-"},
+        {"a mirror of a missing tag is passed over", {tag("a")}, {mirror("m", "ghost", "a")}, {}, "a=0/-"},
+        {"a loop of parents: each tag's branch is the other",
+         {tag("a", "b"), tag("b", "a")},
+         {},
+         {item("x", {"a"}), item("y", {"b"})},
+         "a=1/2 b=1/2"},
+        {"a loop through a mirror",
+         {tag("a"), tag("b", "a"), tag("c", "b")},
+         {mirror("m", "a", "c")},
+         {item("x", {"a"}), item("y", {"c"}), subtask("s", "y")},
+         "a=1/3 b=0/3 c=1/3"},
+        {"a tag mirrored under itself has no branch",
+         {tag("a")},
+         {mirror("m", "a", "a")},
+         {item("x", {"a"}), subtask("s", "x")},
+         "a=1/-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render(TagCounts::counts(c.tasks, TagTree::build(c.tags, c.mirrors))), c.counts) << c.name;
+}
+
+TEST(TagCountsTest, ZeroHasNoRollupAndDiffersFromAnEmptyOne) {
+    EXPECT_EQ(TagCount::zero(), (TagCount{0, std::nullopt}));
+    EXPECT_NE(TagCount::zero(), (TagCount{0, 0}));
+    EXPECT_NE(qHash(TagCount{2, std::nullopt}), qHash(TagCount{2, 0}));
+}
