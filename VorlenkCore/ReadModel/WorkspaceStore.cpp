@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Records/TagCounts.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -28,6 +29,10 @@ std::shared_ptr<const WorkspaceSnapshot> emptySnapshot() {
     return {&WorkspaceSnapshot::empty(), [](const WorkspaceSnapshot*) {}};
 }
 
+std::shared_ptr<const TagTree> emptyTagTree() {
+    return {&TagTree::empty(), [](const TagTree*) {}};
+}
+
 } // namespace
 
 WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar calendar,
@@ -35,7 +40,8 @@ WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar c
                                QObject* parent)
     : QObject(parent), database_(std::move(database)), calendar_(std::move(calendar)),
       clock_(std::move(clock)), dayChanges_(dayChanges), snapshot_(emptySnapshot()),
-      indexes_(WorkspaceIndexes::empty()), today_(DayDate::fromInstant(clock_->now(), calendar_)),
+      indexes_(WorkspaceIndexes::empty()), tagTree_(emptyTagTree()),
+      today_(DayDate::fromInstant(clock_->now(), calendar_)),
       dueSoonDays_(ListMembership::defaultDueSoonDays) {
     restartTimer_.setSingleShot(true);
     connect(&restartTimer_, &QTimer::timeout, this, [this] {
@@ -46,8 +52,8 @@ WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar c
 
 WorkspaceStore::WorkspaceStore(Mirror, const WorkspaceStore& source, QObject* parent)
     : QObject(parent), database_(source.database_), calendar_(source.calendar_), clock_(source.clock_),
-      isMirror_(true), snapshot_(emptySnapshot()), indexes_(WorkspaceIndexes::empty()), today_(source.today_),
-      dueSoonDays_(ListMembership::defaultDueSoonDays) {
+      isMirror_(true), snapshot_(emptySnapshot()), indexes_(WorkspaceIndexes::empty()),
+      tagTree_(emptyTagTree()), today_(source.today_), dueSoonDays_(ListMembership::defaultDueSoonDays) {
     adopt(source);
 }
 
@@ -167,14 +173,43 @@ void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
 void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
                                     std::optional<bool> knownChanged) {
     const bool changed = knownChanged ? *knownChanged : snapshot != snapshot_ && *snapshot != *snapshot_;
-    releaseInBackground(std::exchange(snapshot_, std::move(snapshot)));
+    std::shared_ptr<const WorkspaceSnapshot> old = std::exchange(snapshot_, std::move(snapshot));
     if (changed)
         emit snapshotChanged();
-    if (adopting_)
+    if (!adopting_) {
+        ++snapshotVersion_;
+        emit snapshotVersionChanged();
+        Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old); });
+    }
+    releaseInBackground(std::move(old));
+    if (!adopting_)
+        runHook();
+}
+
+void WorkspaceStore::refreshTagState(const WorkspaceSnapshot& old) {
+    const WorkspaceSnapshot& now = *snapshot_;
+    if (&old == &now)
         return;
-    ++snapshotVersion_;
-    emit snapshotVersionChanged();
-    runHook();
+    const bool sameTags = old.tags == now.tags && old.tagMirrors == now.tagMirrors;
+    if (sameTags && old.tasks == now.tasks)
+        return;
+    if (!sameTags)
+        assignTagTree(std::make_shared<const TagTree>(TagTree::build(now.tags, now.tagMirrors)));
+    assignTagCounts(TagCounts::counts(now.tasks, *tagTree_));
+}
+
+void WorkspaceStore::assignTagTree(std::shared_ptr<const TagTree> tree) {
+    const bool changed = tree != tagTree_ && *tree != *tagTree_;
+    releaseInBackground(std::exchange(tagTree_, std::move(tree)));
+    if (changed)
+        emit tagTreeChanged();
+}
+
+void WorkspaceStore::assignTagCounts(QHash<ID<Tag>, TagCount> counts) {
+    if (counts == tagCounts_)
+        return;
+    tagCounts_ = std::move(counts);
+    emit tagCountsChanged();
 }
 
 void WorkspaceStore::assignToday(const DayDate& day) {
@@ -224,6 +259,8 @@ void WorkspaceStore::adopt(const WorkspaceStore& source) {
         snapshotVersion_ = source.snapshotVersion_;
         emit snapshotVersionChanged();
     }
+    assignTagTree(source.tagTree_);
+    assignTagCounts(source.tagCounts_);
     assignToday(source.today_);
     setDueSoonDays(source.dueSoonDays_);
     adopting_ = false;

@@ -8,6 +8,7 @@
 #include "VorlenkCore/Dates/DateBucket.h"
 #include "VorlenkCore/Dates/DateGroup.h"
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/ContainerKey.h"
 #include "VorlenkCore/Lists/DayRange.h"
 #include "VorlenkCore/Lists/DisplayRow.h"
 #include "VorlenkCore/Lists/ForecastMode.h"
@@ -20,12 +21,18 @@
 #include "VorlenkCore/Lists/GtdList.h"
 #include "VorlenkCore/Lists/ListFilters.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
+#include "VorlenkCore/Lists/PlanLayoutGroup.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/Lists/StatusGroupID.h"
+#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Ordering/RingAppearance.h"
 #include "VorlenkCore/ReadModel/SnapshotTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+#include "VorlenkCore/Records/TagCount.h"
+#include "VorlenkCore/Records/TagTree.h"
 #include "VorlenkCore/Recurrence/SeriesGhost.h"
+#include "VorlenkCore/Recurrence/SeriesStrip.h"
 
 #include <QHash>
 #include <QObject>
@@ -108,6 +115,9 @@ public:
     const std::shared_ptr<const WorkspaceSnapshot>& sharedSnapshot() const { return snapshot_; }
     const WorkspaceIndexes& indexes() const { return *indexes_; }
     qint64 snapshotVersion() const { return snapshotVersion_; }
+    // The tag hierarchy and per-tag task counts of the snapshot, kept current with each assignment.
+    const TagTree& tagTree() const { return *tagTree_; }
+    const QHash<ID<Tag>, TagCount>& tagCounts() const { return tagCounts_; }
     const DayDate& today() const { return today_; }
     qint64 dueSoonDays() const { return dueSoonDays_; }
     void setDueSoonDays(qint64 days);
@@ -126,6 +136,10 @@ public:
     SnapshotTasks tasksInArea(const ID<Area>& areaId) const;
     SnapshotTasks tasksIn(GtdList list) const;
     TodaySections todaySections() const;
+    // Today laid out like a plan page: by project and area in sidebar order, the due-only tasks last.
+    std::vector<PlanLayout::Group> todayGroups() const;
+    // The rows of one list container in snapshot order, as the view sees them.
+    std::vector<TaskItem> container(const ContainerKey& key, const GtdTransitions::ViewContext& view) const;
     std::optional<TaskItem> task(const ID<TaskItem>& id) const;
     OutstandingCount outstanding(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     qint64 count(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
@@ -146,6 +160,7 @@ public:
     std::vector<TaskItem> subtasks(const ID<TaskItem>& taskId) const;
     std::optional<std::pair<qsizetype, qsizetype>> subtaskProgress(const ID<TaskItem>& taskId) const;
     double ringCompletion(const TaskItem& task) const;
+    RingAppearance ringAppearance(const TaskItem& task) const;
     // The tag with its real and mirrored descendants; the tag itself also when it is unknown.
     QSet<ID<Tag>> tagAndDescendantIds(const ID<Tag>& tagId) const;
 
@@ -218,6 +233,9 @@ public:
     // A template repeats unless its rule is stopped; any other task while its series runs.
     bool repeats(const TaskItem& task) const;
     std::optional<RecurrenceRule> recurrenceRule(const TaskItem& task) const;
+    // The neighbours of an occurrence in its running series; none for a template, a task outside any
+    // series or an occurrence of a stopped one.
+    std::optional<SeriesStrip> seriesStrip(const TaskItem& task) const;
     // The latest slot written for the template, read from the database now; none when the read fails.
     std::optional<DayDate> latestRealSlot(const ID<TaskItem>& templateId) const;
 
@@ -225,6 +243,8 @@ signals:
     void snapshotChanged();
     void indexesChanged();
     void snapshotVersionChanged();
+    void tagTreeChanged();
+    void tagCountsChanged();
     void todayChanged();
     void dueSoonDaysChanged();
     void observationFailureChanged();
@@ -246,6 +266,10 @@ private:
     void assign(Delivered delivered, std::optional<bool> changed = std::nullopt);
     void assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
                         std::optional<bool> changed = std::nullopt);
+    // Rebuilds the tag tree only when tags or mirrors changed; recounts when those or the tasks changed.
+    void refreshTagState(const WorkspaceSnapshot& old);
+    void assignTagTree(std::shared_ptr<const TagTree> tree);
+    void assignTagCounts(QHash<ID<Tag>, TagCount> counts);
     void assignToday(const DayDate& day);
     void setObservationFailure(const QString& failure);
     void runHook();
@@ -265,6 +289,9 @@ private:
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;
     qint64 snapshotVersion_ = 0;
+    // Shared, so mirrors adopt the tree without copying it.
+    std::shared_ptr<const TagTree> tagTree_;
+    QHash<ID<Tag>, TagCount> tagCounts_;
     DayDate today_{};
     qint64 dueSoonDays_;
     std::function<void()> didChange_;

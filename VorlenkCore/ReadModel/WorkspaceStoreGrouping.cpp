@@ -5,7 +5,6 @@
 #include "VorlenkCore/Lists/GroupedTasks.h"
 #include "VorlenkCore/Lists/StatusGroups.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Records/TagGraph.h"
 
 #include <QLocale>
 
@@ -29,8 +28,7 @@ GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId,
 }
 
 std::vector<TaskItem> WorkspaceStore::taggedTasks(const ID<Tag>& tagId, const ListFilters& filters) const {
-    const QSet<ID<Tag>> tagIds =
-        TagGraph(snapshot_->tags, snapshot_->tagMirrors).descendantsIncludingSelf(tagId);
+    const QSet<ID<Tag>> tagIds = tagAndDescendantIds(tagId);
     // The page's own tag replaces any tag choice of the filters.
     ListFilters pageFilters = filters;
     pageFilters.tagIds.clear();

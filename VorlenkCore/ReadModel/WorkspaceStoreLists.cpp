@@ -1,7 +1,9 @@
 // List contents and counts of the workspace store.
 #include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Lists/ContainerRows.h"
 #include "VorlenkCore/Lists/ListFilters.h"
 #include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Lists/PlanLayout.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -61,6 +63,19 @@ WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
             main.push_back(task);
     }
     return {{snapshot_, std::move(main)}, {snapshot_, std::move(due)}};
+}
+
+std::vector<PlanLayout::Group> WorkspaceStore::todayGroups() const {
+    const TodaySections sections = todaySections();
+    std::vector<ID<Area>> areaOrder;
+    for (const Area& area : areas())
+        areaOrder.push_back(area.id);
+    return PlanLayout::groups(sections.main.items(), sections.due.items(), indexes_->projectsById, areaOrder);
+}
+
+std::vector<TaskItem> WorkspaceStore::container(const ContainerKey& key,
+                                                const GtdTransitions::ViewContext& view) const {
+    return ContainerRows::rows(key, snapshot_->tasks, view, today_, dueSoonDays_);
 }
 
 std::optional<TaskItem> WorkspaceStore::task(const ID<TaskItem>& id) const {

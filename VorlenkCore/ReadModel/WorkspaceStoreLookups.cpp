@@ -1,7 +1,6 @@
 // Entity lookups and subtask queries of the workspace store.
 #include "VorlenkCore/Ordering/SubtaskRules.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Records/TagGraph.h"
 
 namespace vorlenk {
 
@@ -59,8 +58,12 @@ double WorkspaceStore::ringCompletion(const TaskItem& task) const {
     return SubtaskRules::aggregateCompletion(task, subtasks(task.id));
 }
 
+RingAppearance WorkspaceStore::ringAppearance(const TaskItem& task) const {
+    return RingAppearance::of(task, ringCompletion(task), today_, dueSoonDays_);
+}
+
 QSet<ID<Tag>> WorkspaceStore::tagAndDescendantIds(const ID<Tag>& tagId) const {
-    return TagGraph(snapshot_->tags, snapshot_->tagMirrors).descendantsIncludingSelf(tagId);
+    return tagTree_->tagAndDescendantIds(tagId);
 }
 
 } // namespace vorlenk

@@ -71,6 +71,17 @@ std::optional<RecurrenceRule> WorkspaceStore::recurrenceRule(const TaskItem& tas
     return templateTask ? templateTask->recurrence : std::nullopt;
 }
 
+std::optional<SeriesStrip> WorkspaceStore::seriesStrip(const TaskItem& task) const {
+    const std::optional<TaskItem> templateTask = activeSeriesTemplate(task);
+    if (!templateTask)
+        return std::nullopt;
+    for (const ProjectableSeries& series : indexes_->projectableSeries) {
+        if (series.templateTask.id == templateTask->id)
+            return SeriesStrip::make(series, task, today_);
+    }
+    return std::nullopt;
+}
+
 std::optional<DayDate> WorkspaceStore::latestRealSlot(const ID<TaskItem>& templateId) const {
     try {
         return SeriesMaterialisation::latestRealSlot(*database_, templateId);

@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -13,6 +14,25 @@ std::vector<QString> idsOf(const SnapshotTasks& tasks) {
     for (const TaskItem& task : tasks.toVector())
         ids.push_back(task.id.rawValue);
     return ids;
+}
+
+std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<QString> ids;
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id.rawValue);
+    return ids;
+}
+
+// "group: task,task | group: …"
+std::string render(const std::vector<PlanLayout::Group>& groups) {
+    QStringList parts;
+    for (const PlanLayout::Group& group : groups) {
+        QStringList tasks;
+        for (const ID<TaskItem>& id : group.taskIds)
+            tasks << id.rawValue;
+        parts << group.id() + QStringLiteral(": ") + tasks.join(u',');
+    }
+    return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Saturday 2024-06-01 in Berlin; due soon means due by tomorrow.
@@ -185,6 +205,95 @@ TEST_F(WorkspaceStoreListsTest, LookupsOfAreasProjectsAndCues) {
     EXPECT_EQ(store.areaCue(AreaCue::Target::area(ID<Area>("bad"))), std::nullopt);
     EXPECT_EQ(store.areaCue(AreaCue::Target::project(ID<Project>("p"))), std::nullopt);
     EXPECT_EQ(store.areaCue(AreaCue::Target::none()), std::nullopt);
+}
+
+TEST_F(WorkspaceStoreListsTest, TodayGroupsByProjectAndAreaInSidebarOrder) {
+    EXPECT_EQ(render(store.todayGroups()),
+              "plan-arealess: completed-today,sub-open,today-flag | plan-due: due-tomorrow,overdue");
+
+    Area first;
+    first.id = ID<Area>("b");
+    first.name = QStringLiteral("First");
+    first.order = rank("0|a");
+    first.createdAt = first.updatedAt = at(2024, 1, 1);
+    Area second = first;
+    second.id = ID<Area>("a");
+    second.name = QStringLiteral("Second");
+    second.order = rank("0|b");
+    put(second);
+    put(first);
+    put(with("today-a", [](TaskItem& t) { t.isInToday = true, t.areaId = ID<Area>("a"); }));
+    put(with("today-b", [](TaskItem& t) { t.isInToday = true, t.areaId = ID<Area>("b"); }));
+    put(with("today-p", [](TaskItem& t) { t.isInToday = true, t.projectId = ID<Project>("p"); }));
+    store.sweepTrashAndLoad();
+    EXPECT_EQ(render(store.todayGroups()),
+              "plan-arealess: completed-today,sub-open,today-flag | plan-project-p: today-p | "
+              "plan-area-b: today-b | plan-area-a: today-a | plan-due: due-tomorrow,overdue");
+}
+
+TEST_F(WorkspaceStoreListsTest, ContainerRowsUseTheStoresDayAndWindow) {
+    GtdTransitions::ViewContext onToday;
+    onToday.activeList = GtdList::today;
+    struct Case {
+        const char* name;
+        ContainerKey key;
+        GtdTransitions::ViewContext view;
+        std::vector<QString> rows;
+    };
+    const auto ids = [](std::initializer_list<const char*> texts) {
+        std::vector<QString> result;
+        for (const char* text : texts)
+            result.push_back(QString::fromUtf8(text));
+        return result;
+    };
+    const std::vector<Case> cases = {
+        {"project",
+         ContainerKey::project(ID<Project>("p")),
+         {},
+         ids({"due-tomorrow", "overdue", "upcoming-b"})},
+        {"subtasks", ContainerKey::subtasks(ID<TaskItem>("today-flag")), {}, ids({"sub-open"})},
+        {"today's due ones", ContainerKey::todayDue(), onToday, ids({"due-tomorrow", "overdue"})},
+        {"today's loose ones", ContainerKey::uncategorized(), onToday,
+         ids({"completed-today", "today-flag"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(idsOf(store.container(c.key, c.view)), c.rows) << c.name;
+
+    // Without a due-soon window, tomorrow's task is no longer in Today only because it is due.
+    store.setDueSoonDays(0);
+    EXPECT_EQ(idsOf(store.container(ContainerKey::todayDue(), onToday)), ids({"overdue"}));
+}
+
+TEST_F(WorkspaceStoreListsTest, RingsFollowTheTaskTheDayAndTheWindow) {
+    put(with("parent", [](TaskItem& t) { t.isInToday = true, t.isWaitingFor = true; }));
+    put(with("child-done", [](TaskItem& t) { t.isCompleted = true, t.parentId = ID<TaskItem>("parent"); }));
+    put(with("child-half", [](TaskItem& t) { t.completion = 0.5, t.parentId = ID<TaskItem>("parent"); }));
+    put(with("done-flagged", [](TaskItem& t) {
+        t.isCompleted = true, t.isFlagged = true, t.isInToday = true, t.isInSomedayMaybe = true;
+    }));
+    store.sweepTrashAndLoad();
+    const auto ring = [&](const char* id) { return store.ringAppearance(*store.task(ID<TaskItem>(id))); };
+
+    struct Case {
+        const char* task;
+        RingAppearance ring;
+    };
+    const std::vector<Case> cases = {
+        {"parent", {RingState::plain, false, false, RingBadge::today, 0.75}},
+        {"done-flagged", {RingState::done, true, false, std::nullopt, 0}},
+        {"due-tomorrow", {RingState::dueSoon, false, false, std::nullopt, 0}},
+        {"overdue", {RingState::overdue, false, false, std::nullopt, 0}},
+        {"someday", {RingState::plain, false, true, std::nullopt, 0}},
+        {"waiting", {RingState::plain, false, false, RingBadge::waiting, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ring(c.task), c.ring) << c.task;
+
+    store.setDueSoonDays(0);
+    EXPECT_EQ(ring("due-tomorrow").state, RingState::plain);
+    clock->set(at(2024, 6, 2, 10));
+    store.refreshToday();
+    EXPECT_EQ(ring("due-tomorrow").state, RingState::dueSoon);
 }
 
 } // namespace

@@ -141,6 +141,34 @@ TEST_F(WorkspaceStoreSeriesTest, SeriesLookups) {
     }
 }
 
+TEST_F(WorkspaceStoreSeriesTest, SeriesStripsOnlyForOccurrencesOfRunningSeries) {
+    struct Case {
+        const char* task;
+        std::optional<std::vector<QString>> entries;
+    };
+    const std::vector<Case> cases = {
+        {"daily-1",
+         std::vector<QString>{"daily-1", "projected:2024-06-02", "projected:2024-06-03",
+                              "projected:2024-06-04", "projected:2024-06-05", "projected:2024-06-06"}},
+        {"daily", std::nullopt},
+        {"stopped-1", std::nullopt},
+        {"ruleless-1", std::nullopt},
+        {"orphan-1", std::nullopt},
+        {"plain", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SeriesStrip> strip = store.seriesStrip(tasks.at(QString::fromUtf8(c.task)));
+        std::optional<std::vector<QString>> entries;
+        if (strip) {
+            EXPECT_EQ(strip->templateId, ID<TaskItem>("daily")) << c.task;
+            entries.emplace();
+            for (const SeriesStrip::Entry& entry : strip->entries)
+                entries->push_back(entry.id());
+        }
+        EXPECT_EQ(entries, c.entries) << c.task;
+    }
+}
+
 TEST_F(WorkspaceStoreSeriesTest, LatestWrittenSlotAndOpenProjects) {
     EXPECT_EQ(store.latestRealSlot(ID<TaskItem>("daily")), (DayDate{2024, 6, 1}));
     EXPECT_EQ(store.latestRealSlot(ID<TaskItem>("weekly")), std::nullopt);

@@ -2,9 +2,12 @@
 
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/Database/TagMirrorRow.h"
+#include "VorlenkCore/Database/TagRow.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
 
+#include <QStringList>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -28,7 +31,51 @@ protected:
         put(t, state);
     }
     bool hasTask(const char* id) const { return store.indexes().task(ID<TaskItem>(id)) != nullptr; }
+
+    void putTag(const char* id, const char* name, const char* parent = nullptr) {
+        Tag t;
+        t.id = ID<Tag>(id);
+        t.name = QString::fromUtf8(name);
+        if (parent)
+            t.parentId = ID<Tag>(parent);
+        t.createdAt = t.updatedAt = at(2024, 1, 1);
+        put(t);
+    }
+    void putMirror(const char* id, const char* tagId, const char* parent) {
+        TagMirror m;
+        m.id = ID<TagMirror>(id);
+        m.tagId = ID<Tag>(tagId);
+        m.parentId = ID<Tag>(parent);
+        m.createdAt = m.updatedAt = at(2024, 1, 1);
+        database->writer().write([&](Connection& db) { TableRows::save(db, m); });
+    }
+    void putTagged(const char* id, std::vector<const char*> tags, bool completed = false) {
+        TaskItem t = task(id);
+        for (const char* tagId : tags)
+            t.tagIds.push_back(ID<Tag>(tagId));
+        t.isCompleted = completed;
+        put(t);
+    }
 };
+
+// "tag=self/rollup", by tag id; "-" for no roll-up.
+std::string render(const QHash<ID<Tag>, TagCount>& counts) {
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1=%2/%3")
+                     .arg(it.key().rawValue)
+                     .arg(it->selfCount)
+                     .arg(it->rollup ? QString::number(*it->rollup) : QStringLiteral("-"));
+    parts.sort();
+    return parts.join(u' ').toStdString();
+}
+
+std::string render(const TagTree& tree) {
+    QStringList names;
+    for (const Tag& tag : tree.allTags())
+        names << tag.name;
+    return names.join(u',').toStdString();
+}
 
 TEST_F(WorkspaceStoreTest, PublishesANewSnapshotAfterEachCommitFetchedOffTheMainThread) {
     put(task("a"));
@@ -209,6 +256,131 @@ TEST_F(WorkspaceStoreTest, ExplicitLoadsCountEvenWhenNothingChanged) {
     EXPECT_EQ(store.snapshotVersion(), 2);
     EXPECT_EQ(hookRuns, 1);
     EXPECT_EQ(snapshotChanges, 0);
+}
+
+TEST_F(WorkspaceStoreTest, StartsWithoutTagsAndCounts) {
+    EXPECT_TRUE(store.tagTree().isEmpty());
+    EXPECT_TRUE(store.tagCounts().isEmpty());
+    EXPECT_EQ(store.tagTree(), TagTree::empty());
+    const auto mirror = WorkspaceStore::mirroring(store);
+    EXPECT_TRUE(mirror->tagTree().isEmpty());
+    EXPECT_TRUE(mirror->tagCounts().isEmpty());
+
+    // A workspace without tags keeps both empty through a load.
+    put(task("a"));
+    store.sweepTrashAndLoad();
+    EXPECT_TRUE(store.tagTree().isEmpty());
+    EXPECT_TRUE(store.tagCounts().isEmpty());
+}
+
+TEST_F(WorkspaceStoreTest, TagTreeFollowsTagCommitsAndCountsFollowTaskCommits) {
+    int treeChanges = 0;
+    int countChanges = 0;
+    int hookRuns = 0;
+    QObject::connect(&store, &WorkspaceStore::tagTreeChanged, [&] { ++treeChanges; });
+    QObject::connect(&store, &WorkspaceStore::tagCountsChanged, [&] { ++countChanges; });
+    std::string countsSeenByHook;
+    store.setDidChange([&] {
+        ++hookRuns;
+        countsSeenByHook = render(store.tagCounts());
+    });
+
+    struct Step {
+        const char* name;
+        std::function<void()> commit;
+        std::string tree;
+        std::string counts;
+        bool treeRebuilt;
+        bool countsChanged;
+    };
+    const std::vector<Step> steps = {
+        {"tags and tasks arrive",
+         [&] {
+             putTag("p", "Home"), putTag("c", "Calls", "p"), putTag("m", "Mail");
+             putTagged("x", {"c"});
+         },
+         "Home,Calls,Mail", "c=1/- m=0/- p=0/1", true, true},
+        {"only tasks change: recounted over the same tree",
+         [&] {
+             putTagged("y", {"p", "m"}), putTagged("x-done", {"c"}, true);
+         },
+         "Home,Calls,Mail", "c=1/- m=1/- p=1/2", false, true},
+        {"neither tags nor tasks change", [&] { put(project("elsewhere")); }, "Home,Calls,Mail",
+         "c=1/- m=1/- p=1/2", false, false},
+        {"a mirror puts Mail under Home", [&] { putMirror("mm", "m", "p"); }, "Home,Calls,Mail",
+         "c=1/- m=1/- p=1/2", true, false},
+        {"a new tag under Mail", [&] { putTag("n", "News", "m"); }, "Home,Calls,Mail,News",
+         "c=1/- m=1/1 n=0/- p=1/2", true, true},
+        {"a renamed tag", [&] { putTag("c", "Alls", "p"); }, "Home,Alls,Mail,News", "c=1/- m=1/1 n=0/- p=1/2",
+         true, false},
+    };
+    qint64 version = store.snapshotVersion();
+    for (const Step& step : steps) {
+        const TagTree* treeBefore = &store.tagTree();
+        treeChanges = countChanges = hookRuns = 0;
+        IntervalRecorder::shared().clear();
+        step.commit();
+        store.sweepTrashAndLoad();
+        EXPECT_EQ(store.snapshotVersion(), ++version) << step.name;
+        EXPECT_EQ(render(store.tagTree()), step.tree) << step.name;
+        EXPECT_EQ(render(store.tagCounts()), step.counts) << step.name;
+        EXPECT_EQ(&store.tagTree() != treeBefore, step.treeRebuilt) << step.name;
+        EXPECT_EQ(treeChanges, step.treeRebuilt ? 1 : 0) << step.name;
+        EXPECT_EQ(countChanges, step.countsChanged ? 1 : 0) << step.name;
+        // The tag state is refreshed before the one hook run of the assignment.
+        EXPECT_EQ(hookRuns, 1) << step.name;
+        EXPECT_EQ(countsSeenByHook, step.counts) << step.name;
+        EXPECT_EQ(IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.didSet")).size(), 1u)
+            << step.name;
+    }
+    // The tag pages read the kept tree, mirrors included.
+    EXPECT_EQ(store.tagAndDescendantIds(ID<Tag>("p")),
+              (QSet<ID<Tag>>{ID<Tag>("p"), ID<Tag>("c"), ID<Tag>("m"), ID<Tag>("n")}));
+}
+
+TEST_F(WorkspaceStoreTest, TheObservationKeepsTheTagStateCurrent) {
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() == 1; }));
+    putTag("p", "Home");
+    putTagged("x", {"p"});
+    ASSERT_TRUE(waitUntil([&] { return render(store.tagCounts()) == "p=1/-"; }));
+    EXPECT_EQ(render(store.tagTree()), "Home");
+}
+
+TEST_F(WorkspaceStoreTest, MirrorsAdoptTheTagStateWithoutHooks) {
+    auto mirror = WorkspaceStore::mirroring(store);
+    int mirrorHooks = 0;
+    int treeChanges = 0;
+    int countChanges = 0;
+    mirror->setDidChange([&] { ++mirrorHooks; });
+    QObject::connect(mirror.get(), &WorkspaceStore::tagTreeChanged, [&] { ++treeChanges; });
+    QObject::connect(mirror.get(), &WorkspaceStore::tagCountsChanged, [&] { ++countChanges; });
+
+    putTag("p", "Home");
+    putTag("c", "Calls", "p");
+    putTagged("x", {"c"});
+    store.sweepTrashAndLoad();
+    mirror->sweepTrashAndLoad(); // a mirror never assigns what it reads
+    EXPECT_TRUE(mirror->tagTree().isEmpty());
+
+    mirror->adopt(store);
+    EXPECT_EQ(mirror->tagTree(), store.tagTree());
+    EXPECT_EQ(mirror->tagCounts(), store.tagCounts());
+    EXPECT_EQ(render(mirror->tagCounts()), "c=1/- p=0/1");
+    EXPECT_EQ(treeChanges, 1);
+    EXPECT_EQ(countChanges, 1);
+    EXPECT_EQ(mirrorHooks, 0);
+
+    // Nothing new: adopting again notifies nothing.
+    mirror->adopt(store);
+    EXPECT_EQ(treeChanges, 1);
+    EXPECT_EQ(countChanges, 1);
+
+    // A new mirror starts from the source's tag state.
+    const auto late = WorkspaceStore::mirroring(store);
+    EXPECT_EQ(late->tagTree(), store.tagTree());
+    EXPECT_EQ(late->tagCounts(), store.tagCounts());
+    EXPECT_EQ(late->tagAndDescendantIds(ID<Tag>("p")), (QSet<ID<Tag>>{ID<Tag>("p"), ID<Tag>("c")}));
 }
 
 } // namespace
