@@ -136,7 +136,8 @@ public:
     SnapshotTasks tasksInArea(const ID<Area>& areaId) const;
     SnapshotTasks tasksIn(GtdList list) const;
     TodaySections todaySections() const;
-    // Today laid out like a plan page: by project and area in sidebar order, the due-only tasks last.
+    // Today laid out like a plan page: loose tasks, then by project and area in sidebar order, the
+    // due-only tasks last.
     std::vector<PlanLayout::Group> todayGroups() const;
     // The rows of one list container in snapshot order, as the view sees them.
     std::vector<TaskItem> container(const ContainerKey& key, const GtdTransitions::ViewContext& view) const;
