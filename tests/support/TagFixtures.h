@@ -1,10 +1,13 @@
 #pragma once
 
 #include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/TagCount.h"
 #include "VorlenkCore/Records/TagMirror.h"
 #include "VorlenkCore/Records/TagRow.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,6 +42,18 @@ inline std::vector<std::string> describe(const std::vector<TagRow>& rows) {
                           .arg(row.hasChildren ? QStringLiteral("+") : QString())
                           .toStdString());
     return out;
+}
+
+// "tag=self/rollup" by tag id, sorted; "-" for no roll-up.
+inline std::string describe(const QHash<ID<Tag>, TagCount>& counts) {
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1=%2/%3")
+                     .arg(it.key().rawValue)
+                     .arg(it->selfCount)
+                     .arg(it->rollup ? QString::number(*it->rollup) : QStringLiteral("-"));
+    parts.sort();
+    return parts.join(u' ').toStdString();
 }
 
 } // namespace vorlenk::test

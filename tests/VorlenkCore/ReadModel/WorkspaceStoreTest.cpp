@@ -6,6 +6,7 @@
 #include "VorlenkCore/Database/TagRow.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
+#include "support/TagFixtures.h"
 
 #include <QStringList>
 #include <QThread>
@@ -57,18 +58,6 @@ protected:
         put(t);
     }
 };
-
-// "tag=self/rollup", by tag id; "-" for no roll-up.
-std::string render(const QHash<ID<Tag>, TagCount>& counts) {
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts << QStringLiteral("%1=%2/%3")
-                     .arg(it.key().rawValue)
-                     .arg(it->selfCount)
-                     .arg(it->rollup ? QString::number(*it->rollup) : QStringLiteral("-"));
-    parts.sort();
-    return parts.join(u' ').toStdString();
-}
 
 std::string render(const TagTree& tree) {
     QStringList names;
@@ -282,7 +271,7 @@ TEST_F(WorkspaceStoreTest, TagTreeFollowsTagCommitsAndCountsFollowTaskCommits) {
     std::string countsSeenByHook;
     store.setDidChange([&] {
         ++hookRuns;
-        countsSeenByHook = render(store.tagCounts());
+        countsSeenByHook = test::describe(store.tagCounts());
     });
 
     struct Step {
@@ -323,7 +312,7 @@ TEST_F(WorkspaceStoreTest, TagTreeFollowsTagCommitsAndCountsFollowTaskCommits) {
         store.sweepTrashAndLoad();
         EXPECT_EQ(store.snapshotVersion(), ++version) << step.name;
         EXPECT_EQ(render(store.tagTree()), step.tree) << step.name;
-        EXPECT_EQ(render(store.tagCounts()), step.counts) << step.name;
+        EXPECT_EQ(test::describe(store.tagCounts()), step.counts) << step.name;
         EXPECT_EQ(&store.tagTree() != treeBefore, step.treeRebuilt) << step.name;
         EXPECT_EQ(treeChanges, step.treeRebuilt ? 1 : 0) << step.name;
         EXPECT_EQ(countChanges, step.countsChanged ? 1 : 0) << step.name;
@@ -343,7 +332,7 @@ TEST_F(WorkspaceStoreTest, TheObservationKeepsTheTagStateCurrent) {
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() == 1; }));
     putTag("p", "Home");
     putTagged("x", {"p"});
-    ASSERT_TRUE(waitUntil([&] { return render(store.tagCounts()) == "p=1/-"; }));
+    ASSERT_TRUE(waitUntil([&] { return test::describe(store.tagCounts()) == "p=1/-"; }));
     EXPECT_EQ(render(store.tagTree()), "Home");
 }
 
@@ -366,7 +355,7 @@ TEST_F(WorkspaceStoreTest, MirrorsAdoptTheTagStateWithoutHooks) {
     mirror->adopt(store);
     EXPECT_EQ(mirror->tagTree(), store.tagTree());
     EXPECT_EQ(mirror->tagCounts(), store.tagCounts());
-    EXPECT_EQ(render(mirror->tagCounts()), "c=1/- p=0/1");
+    EXPECT_EQ(test::describe(mirror->tagCounts()), "c=1/- p=0/1");
     EXPECT_EQ(treeChanges, 1);
     EXPECT_EQ(countChanges, 1);
     EXPECT_EQ(mirrorHooks, 0);

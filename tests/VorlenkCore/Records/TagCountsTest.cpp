@@ -42,18 +42,6 @@ void complete(TaskItem& t) {
     t.isCompleted = true;
 }
 
-// "tag=self/rollup" by tag id, "-" for no roll-up.
-std::string render(const QHash<ID<Tag>, TagCount>& counts) {
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts << QStringLiteral("%1=%2/%3")
-                     .arg(it.key().rawValue)
-                     .arg(it->selfCount)
-                     .arg(it->rollup ? QString::number(*it->rollup) : QStringLiteral("-"));
-    parts.sort();
-    return parts.join(u' ').toStdString();
-}
-
 } // namespace
 
 TEST(TagCountsTest, OnlyOpenTasksAreOutstanding) {
@@ -164,7 +152,8 @@ TEST(TagCountsTest, CountsEveryTagOfTheTree) {
          "a=1/-"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(render(TagCounts::counts(c.tasks, TagTree::build(c.tags, c.mirrors))), c.counts) << c.name;
+        EXPECT_EQ(test::describe(TagCounts::counts(c.tasks, TagTree::build(c.tags, c.mirrors))), c.counts)
+            << c.name;
 }
 
 TEST(TagCountsTest, ZeroHasNoRollupAndDiffersFromAnEmptyOne) {
