@@ -63,6 +63,17 @@ template <> struct JsonCodec<double> {
     }
 };
 
+// A nested object the caller reads key by key.
+template <> struct JsonCodec<QJsonObject> {
+    static QJsonValue encode(const QJsonObject& value) { return value; }
+    static QJsonObject decode(const QJsonValue& json, const QString& path) {
+        if (!json.isObject()) {
+            throw JsonError::wrongType(path, QStringLiteral("an object"));
+        }
+        return json.toObject();
+    }
+};
+
 template <class T> struct JsonCodec<std::vector<T>> {
     static QJsonValue encode(const std::vector<T>& values) {
         QJsonArray array;

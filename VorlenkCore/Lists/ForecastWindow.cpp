@@ -14,17 +14,6 @@ const QString extendWeeksKey = QStringLiteral("extendWeeks");
 const QString fromKey = QStringLiteral("from");
 const QString toKey = QStringLiteral("to");
 
-QJsonObject requiredObject(const QJsonObject& object, const QString& key, const QString& parent) {
-    const QJsonValue json = object.value(key);
-    if (json.isUndefined() || json.isNull()) {
-        throw JsonError::missingKey(jsonPath(parent, key));
-    }
-    if (!json.isObject()) {
-        throw JsonError::wrongType(jsonPath(parent, key), QStringLiteral("an object"));
-    }
-    return json.toObject();
-}
-
 } // namespace
 
 ForecastWindow ForecastWindow::interval(ForecastInterval interval, qint64 extendWeeks) {
@@ -103,7 +92,7 @@ QJsonObject ForecastWindow::toJson() const {
 
 ForecastWindow ForecastWindow::fromJson(const QJsonObject& object, const QString& path) {
     const QString sourcePath = jsonPath(path, sourceKey);
-    const QJsonObject sourceObject = requiredObject(object, sourceKey, path);
+    const QJsonObject sourceObject = jsonRequired<QJsonObject>(object, sourceKey, path);
     const bool hasInterval = sourceObject.contains(intervalKey);
     const bool hasSelection = sourceObject.contains(selectionKey);
     if (hasInterval == hasSelection) {
@@ -111,13 +100,13 @@ ForecastWindow ForecastWindow::fromJson(const QJsonObject& object, const QString
                         QStringLiteral("Invalid number of keys found, expected one."));
     }
     if (hasInterval) {
-        const QJsonObject inner = requiredObject(sourceObject, intervalKey, sourcePath);
+        const QJsonObject inner = jsonRequired<QJsonObject>(sourceObject, intervalKey, sourcePath);
         const QString innerPath = jsonPath(sourcePath, intervalKey);
         // The stored count is kept as it is: a negative one acts as 0 and is not highlighted.
         return ForecastWindow{Interval{jsonRequired<ForecastInterval>(inner, intervalValueKey, innerPath),
                                        jsonRequired<qint64>(inner, extendWeeksKey, innerPath)}};
     }
-    const QJsonObject inner = requiredObject(sourceObject, selectionKey, sourcePath);
+    const QJsonObject inner = jsonRequired<QJsonObject>(sourceObject, selectionKey, sourcePath);
     const QString innerPath = jsonPath(sourcePath, selectionKey);
     return selection(jsonRequired<DayDate>(inner, fromKey, innerPath),
                      jsonRequired<DayDate>(inner, toKey, innerPath));

@@ -59,10 +59,7 @@ QJsonValue JsonCodec<NoteBlock>::encode(const NoteBlock& block) {
 }
 
 NoteBlock JsonCodec<NoteBlock>::decode(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    const QJsonObject object = json.toObject();
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     const QString tag = jsonRequired<QString>(object, kindKey, path);
     NoteBlock block;
     if (tag == QLatin1String("p")) {

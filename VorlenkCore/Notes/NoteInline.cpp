@@ -43,17 +43,6 @@ NoteInline NoteInline::suffixFromUTF16(qint64 count) const {
 
 namespace vorlenk {
 
-namespace {
-
-QJsonObject objectOf(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    return json.toObject();
-}
-
-} // namespace
-
 QJsonValue JsonCodec<NoteSpan>::encode(const NoteSpan& span) {
     QJsonObject object;
     jsonPut(object, QStringLiteral("s"), span.start);
@@ -66,7 +55,7 @@ QJsonValue JsonCodec<NoteSpan>::encode(const NoteSpan& span) {
 }
 
 NoteSpan JsonCodec<NoteSpan>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = objectOf(json, path);
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     NoteSpan span;
     span.start = jsonRequired<qint64>(object, QStringLiteral("s"), path);
     span.length = jsonRequired<qint64>(object, QStringLiteral("l"), path);
@@ -90,7 +79,7 @@ QJsonValue JsonCodec<NoteInline>::encode(const NoteInline& content) {
 }
 
 NoteInline JsonCodec<NoteInline>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = objectOf(json, path);
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     return {jsonRequired<QString>(object, QStringLiteral("t"), path),
             jsonOptional<std::vector<NoteSpan>>(object, QStringLiteral("s"), path)
                 .value_or(std::vector<NoteSpan>{})};

@@ -2,17 +2,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-QJsonObject objectOf(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    return json.toObject();
-}
-
-} // namespace
-
 size_t qHash(const NoteListItem& item, size_t seed) {
     return qHashMulti(seed, item.depth, item.ordinal.has_value(), item.ordinal.value_or(0),
                       item.checkbox.has_value(), item.checkbox.value_or(NoteCheckbox{}), item.isContinuation);
@@ -26,7 +15,7 @@ QJsonValue JsonCodec<NoteCheckbox>::encode(const NoteCheckbox& checkbox) {
 }
 
 NoteCheckbox JsonCodec<NoteCheckbox>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = objectOf(json, path);
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     return {jsonRequired<qint64>(object, QStringLiteral("i"), path),
             jsonRequired<bool>(object, QStringLiteral("c"), path)};
 }
@@ -43,7 +32,7 @@ QJsonValue JsonCodec<NoteListItem>::encode(const NoteListItem& item) {
 }
 
 NoteListItem JsonCodec<NoteListItem>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = objectOf(json, path);
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     return {jsonRequired<qint64>(object, QStringLiteral("d"), path),
             jsonOptional<qint64>(object, QStringLiteral("o"), path),
             jsonOptional<NoteCheckbox>(object, QStringLiteral("c"), path),

@@ -53,10 +53,7 @@ QJsonValue JsonCodec<NoteTable>::encode(const NoteTable& table) {
 }
 
 NoteTable JsonCodec<NoteTable>::decode(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    const QJsonObject object = json.toObject();
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     return {jsonRequired<std::vector<NoteTable::Alignment>>(object, QStringLiteral("a"), path),
             jsonRequired<std::vector<NoteInline>>(object, QStringLiteral("h"), path),
             jsonRequired<std::vector<std::vector<NoteInline>>>(object, QStringLiteral("r"), path)};

@@ -57,10 +57,7 @@ QJsonValue JsonCodec<GtdStatusFlags>::encode(const GtdStatusFlags& flags) {
 }
 
 GtdStatusFlags JsonCodec<GtdStatusFlags>::decode(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    const QJsonObject object = json.toObject();
+    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
     return GtdStatusFlags{
         .isInInbox = jsonRequired<bool>(object, inInboxKey, path),
         .isInToday = jsonRequired<bool>(object, inTodayKey, path),

@@ -58,10 +58,7 @@ size_t qHash(const RingAppearance& ring, size_t seed) {
 }
 
 RingAppearance JsonCodec<RingAppearance>::decode(const QJsonValue& json, const QString& path) {
-    if (!json.isObject()) {
-        throw JsonError::wrongType(path, QStringLiteral("an object"));
-    }
-    return RingAppearance::fromJson(json.toObject(), path);
+    return RingAppearance::fromJson(JsonCodec<QJsonObject>::decode(json, path), path);
 }
 
 } // namespace vorlenk
