@@ -6,6 +6,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Sync/SyncSignal.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -33,12 +34,6 @@ const QDateTime created(QDate(2026, 11, 1), QTime(10, 0), QTimeZone::utc());
 QString taskId(int i) {
     return QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0'));
 }
-
-class NoSync final : public SyncSignal {
-public:
-    void noteChange() override {}
-    void emptyTrashRemotely() override {}
-};
 
 // The workspace file, filled once: every fifth task a parent of the next four, in 40 projects.
 struct Workspace {
@@ -85,7 +80,7 @@ void BM_CompleteTaskThroughHandler(benchmark::State& state) {
     Workspace& ws = workspace();
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSync>(), clock, &undo);
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {

@@ -1,29 +1,22 @@
 #include "VorlenkCore/Records/TagGraph.h"
 
+#include "support/TagFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
 
 namespace {
 
+// A tag named after its id.
 Tag tag(const char* id, const char* parent = nullptr) {
-    Tag t{.id = ID<Tag>(id), .name = QString::fromUtf8(id)};
-    if (parent) {
-        t.parentId = ID<Tag>(parent);
-    }
-    return t;
+    return test::tag(id, id, parent);
 }
 
-TagMirror mirror(const char* id, const char* tagId, const char* parent) {
-    return TagMirror{.id = ID<TagMirror>(id), .tagId = ID<Tag>(tagId), .parentId = ID<Tag>(parent)};
-}
+using test::mirror;
 
 QSet<ID<Tag>> ids(std::initializer_list<const char*> raw) {
-    QSet<ID<Tag>> out;
-    for (const char* id : raw) {
-        out.insert(ID<Tag>(id));
-    }
-    return out;
+    return test::tagIds(raw);
 }
 
 std::vector<ID<Tag>> list(std::initializer_list<const char*> raw) {
