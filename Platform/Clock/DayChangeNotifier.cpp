@@ -12,15 +12,18 @@ DayChangeNotifier::DayChangeNotifier(std::shared_ptr<const Clock> clock, QObject
 }
 
 void DayChangeNotifier::start() {
+    started_ = true;
     arm();
 }
 
 void DayChangeNotifier::stop() {
+    started_ = false;
     timer_.stop();
 }
 
 void DayChangeNotifier::notifyDayChanged() {
-    if (timer_.isActive())
+    // Not the timer's state: a single-shot timer is no longer active when its own timeout calls here.
+    if (started_)
         arm();
     emit dayChanged();
 }

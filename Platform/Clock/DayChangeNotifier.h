@@ -30,6 +30,7 @@ private:
 
     std::shared_ptr<const Clock> clock_;
     QTimer timer_;
+    bool started_ = false;
 };
 
 } // namespace vorlenk
