@@ -1,5 +1,6 @@
 #include "VorlenkCore/Database/TaskQueries.h"
 
+#include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Database/RowColumns.h"
 #include "VorlenkCore/Database/SyncedTable.h"
 #include "VorlenkCore/Database/TaskTagRow.h"
@@ -12,9 +13,6 @@
 namespace vorlenk::TaskQueries {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
 

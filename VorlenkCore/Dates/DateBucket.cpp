@@ -1,12 +1,12 @@
 #include "VorlenkCore/Dates/DateBucket.h"
 
+#include "Platform/Util/Overloaded.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 const QLatin1String dayPrefix{"day:"};
 const QLatin1String monthPrefix{"month:"};

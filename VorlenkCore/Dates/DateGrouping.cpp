@@ -1,5 +1,6 @@
 #include "VorlenkCore/Dates/DateGrouping.h"
 
+#include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 
 #include <QHash>
@@ -8,8 +9,6 @@
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 template <class Item> struct Dated {
     size_t index;

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Find/OpenRequest.h"
 
+#include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Records/RowID.h"
 
 #include <QRegularExpression>
@@ -8,8 +9,6 @@
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 // Canonical 8-4-4-4-12 hexadecimal text only: no braces, no other spellings. Lower-cased on reading.
 std::optional<QString> canonicalUuid(const QString& text) {

@@ -1,13 +1,12 @@
 #include "VorlenkCore/Lists/ContainerKey.h"
 
+#include "Platform/Util/Overloaded.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 constexpr QLatin1String projectPrefix("project-");
 constexpr QLatin1String areaPrefix("area-");

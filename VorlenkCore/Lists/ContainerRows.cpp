@@ -1,14 +1,12 @@
 #include "VorlenkCore/Lists/ContainerRows.h"
 
+#include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Lists/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 namespace vorlenk::ContainerRows {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Membership as a top-level task: the containers below only ever take top-level rows.
 bool inList(const TaskItem& task, GtdList list, const DayDate& today, qint64 dueSoonDays) {

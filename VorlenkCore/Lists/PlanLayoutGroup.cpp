@@ -1,13 +1,12 @@
 #include "VorlenkCore/Lists/PlanLayoutGroup.h"
 
+#include "Platform/Util/Overloaded.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk::PlanLayout {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The payload's identifier text; none for the cases without payload.
 const QString* payloadText(const Group::Kind& kind) {

@@ -1,10 +1,10 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 
+#include "Platform/Util/Overloaded.h"
+
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 QString nestingCaseName(NestingRefusal refusal) {
     switch (refusal) {

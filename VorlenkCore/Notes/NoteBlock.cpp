@@ -1,10 +1,10 @@
 #include "VorlenkCore/Notes/NoteBlock.h"
 
+#include "Platform/Util/Overloaded.h"
+
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 const QString kindKey = QStringLiteral("k");
 

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Wire/AnyJSON.h"
 
 #include "Platform/Json/CanonicalJson.h"
+#include "Platform/Util/Overloaded.h"
 
 #include <QHashFunctions>
 #include <QJsonArray>
@@ -10,9 +11,6 @@
 namespace vorlenk {
 
 namespace {
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString composed(const QString& text) {
     return text.normalized(QString::NormalizationForm_C);
