@@ -1,16 +1,9 @@
 #include "VorlenkCore/Capture/CaptureDestination.h"
 
+#include "Platform/Util/HashOptional.h"
 #include "VorlenkCore/Lists/GtdList.h"
 
 namespace vorlenk {
-
-namespace {
-
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value) {
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-
-} // namespace
 
 CaptureDestination CaptureDestination::seed(const GtdTransitions::ViewContext& view,
                                             const std::vector<CaptureTarget>& targets) {

@@ -1,12 +1,10 @@
 #include "VorlenkCore/Capture/CaptureParse.h"
 
+#include "Platform/Util/HashOptional.h"
+
 namespace vorlenk {
 
 namespace {
-
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value) {
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
 
 template <class T> size_t hashList(size_t seed, const std::vector<T>& values) {
     return qHashRange(values.begin(), values.end(), seed);

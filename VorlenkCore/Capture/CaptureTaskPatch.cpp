@@ -1,14 +1,8 @@
 #include "VorlenkCore/Capture/CaptureTaskPatch.h"
 
+#include "Platform/Util/HashOptional.h"
+
 namespace vorlenk {
-
-namespace {
-
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value) {
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-
-} // namespace
 
 size_t qHash(const CaptureTaskPatch& patch, size_t seed) {
     size_t hash = qHashMulti(seed, static_cast<int>(patch.status));
