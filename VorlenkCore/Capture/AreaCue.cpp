@@ -1,5 +1,7 @@
 #include "VorlenkCore/Capture/AreaCue.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <algorithm>
 
 namespace vorlenk {
@@ -10,10 +12,6 @@ bool isAsciiHex(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
            (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-}
-
-bool isBlank(QChar c) {
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
 }
 
 bool isSixHexDigits(QStringView text) {
@@ -29,12 +27,7 @@ bool AreaCue::isCueHex(QStringView text) {
 }
 
 std::optional<QString> AreaCue::normalised(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front())) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && isBlank(text.back())) {
-        text.chop(1);
-    }
+    text = trimmedBlanks(text);
     if (text.startsWith(QLatin1Char('#'))) {
         text = text.sliced(1);
     }

@@ -1,27 +1,12 @@
 #include "VorlenkCore/Capture/CaptureLines.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <QStringList>
 
 namespace vorlenk::CaptureLines {
 
 namespace {
-
-// Spaces and tabs in the platform's sense: tab and the Unicode space separators, not line breaks.
-bool isBlankUnit(QChar unit) {
-    return unit == QLatin1Char('\t') || unit.category() == QChar::Separator_Space;
-}
-
-QString trimmedBlanks(const QString& line) {
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && isBlankUnit(line.at(begin))) {
-        ++begin;
-    }
-    while (end > begin && isBlankUnit(line.at(end - 1))) {
-        --end;
-    }
-    return line.sliced(begin, end - begin);
-}
 
 bool isBlank(const QString& line) {
     return trimmedBlanks(line).isEmpty();
@@ -46,7 +31,7 @@ Split split(const QString& text) {
     if (first == last) {
         return {};
     }
-    Split result{trimmedBlanks(lines.at(first)), std::nullopt};
+    Split result{trimmedBlanks(lines.at(first)).toString(), std::nullopt};
     qsizetype notesStart = first + 1;
     while (notesStart < last && isBlank(lines.at(notesStart))) {
         ++notesStart;

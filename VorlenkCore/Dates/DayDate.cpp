@@ -1,26 +1,12 @@
 #include "VorlenkCore/Dates/DayDate.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <QHashFunctions>
 
 namespace vorlenk {
 
 namespace {
-
-bool isBlank(QChar c) {
-    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
-}
-
-QStringView trimmedBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && isBlank(text[end - 1])) {
-        --end;
-    }
-    return text.sliced(begin, end - begin);
-}
 
 // An optional "+" or "-" and then only decimal digits (at most four here, so no overflow).
 std::optional<qint64> readInteger(QByteArrayView digits) {

@@ -1,14 +1,8 @@
 #include "VorlenkCore/Ordering/RankBucket.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 namespace vorlenk {
-
-namespace {
-
-bool isHeaderBlank(QChar c) {
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-} // namespace
 
 QString toRaw(RankBucket bucket) {
     switch (bucket) {
@@ -35,12 +29,7 @@ std::optional<RankBucket> rankBucketFromRaw(QStringView raw) {
 std::optional<RankBucket> rankBucketFromHeader(const std::optional<QString>& header) {
     if (!header)
         return std::nullopt;
-    QStringView text(*header);
-    while (!text.isEmpty() && isHeaderBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isHeaderBlank(text.back()))
-        text.chop(1);
-    return rankBucketFromRaw(text);
+    return rankBucketFromRaw(trimmedBlanks(*header));
 }
 
 RankBucket next(RankBucket bucket) {

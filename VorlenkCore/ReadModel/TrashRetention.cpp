@@ -1,5 +1,7 @@
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,10 +14,6 @@ double secondsBetween(const QDateTime& from, const QDateTime& to) {
     return double(to.toMSecsSinceEpoch() - from.toMSecsSinceEpoch()) / 1000.0;
 }
 
-bool isTrimmed(QChar c) {
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
 } // namespace
 
 qint64 days(const std::optional<qint64>& announced) {
@@ -25,11 +23,7 @@ qint64 days(const std::optional<qint64>& announced) {
 std::optional<qint64> parse(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
-    QStringView view(*text);
-    while (!view.isEmpty() && isTrimmed(view.front()))
-        view = view.sliced(1);
-    while (!view.isEmpty() && isTrimmed(view.back()))
-        view.chop(1);
+    QStringView view = trimmedBlanks(*text);
     if (view.isEmpty())
         return std::nullopt;
     const bool negative = view.front() == u'-';

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+namespace vorlenk {
+
+// Spaces and tabs in the platform's sense: tab and the Unicode space separators, not line breaks.
+bool isBlank(QChar unit);
+
+// The text without blanks at either end, judged per UTF-16 unit.
+QStringView trimmedBlanks(QStringView text);
+
+} // namespace vorlenk
