@@ -10,8 +10,7 @@ namespace {
 
 // Tests one to four of a forecast candidate: everything but having a placement day.
 bool isShownTask(const ForecastModel::Input& input, const TaskItem& task) {
-    return !task.isCompleted && !task.isLogged && !task.isTrashed && !task.isTemplate &&
-           task.type != TaskType::header && input.filters.matches(task, input.today, input.projectAreas);
+    return task.isOpen() && input.filters.matches(task, input.today, input.projectAreas);
 }
 
 struct DatedTask {

@@ -47,8 +47,7 @@ std::vector<GroupedDisplayRows> GroupedDisplayRows::sections(const GroupedTasks&
 }
 
 bool GroupedDisplayRows::isTagMatch(const TaskItem& task, const QSet<ID<Tag>>& tagIds) {
-    if (task.isCompleted || task.isLogged || task.isTemplate || task.isTrashed ||
-        task.type == TaskType::header) {
+    if (!task.isOpen()) {
         return false;
     }
     return std::any_of(task.tagIds.cbegin(), task.tagIds.cend(),

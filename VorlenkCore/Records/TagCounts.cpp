@@ -8,8 +8,7 @@
 namespace vorlenk {
 
 bool TagCounts::isOutstanding(const TaskItem& task) {
-    return !task.isCompleted && !task.isLogged && !task.isTemplate && !task.isTrashed &&
-           task.type != TaskType::header;
+    return task.isOpen();
 }
 
 QHash<ID<Tag>, TagCount> TagCounts::counts(const std::vector<TaskItem>& tasks, const TagTree& tree) {

@@ -159,6 +159,11 @@ struct TaskItem {
                             const std::optional<ID<Area>>& areaId, const std::vector<ID<Tag>>& tagIds,
                             const std::optional<LexoRank>& order, const QDateTime& now);
 
+    // Not completed, logged, a template, trashed nor a header: a task still to do.
+    bool isOpen() const {
+        return !isCompleted && !isLogged && !isTemplate && !isTrashed && type != TaskType::header;
+    }
+
     GtdStatusFlags statusFlags() const;
     // Sets all six status fields from the value.
     void setStatusFlags(const GtdStatusFlags& flags);
