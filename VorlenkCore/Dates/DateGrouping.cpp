@@ -24,12 +24,6 @@ template <class Item> void sortByDay(std::vector<Dated<Item>>& dated) {
 
 } // namespace
 
-DayDate DateGrouping::followingMonth(const DayDate& today, const Calendar& calendar) {
-    DayDate month = DayDate{today.year, today.month, 1}.addingMonths(1, calendar);
-    month.day = 1;
-    return month;
-}
-
 DateBucket DateGrouping::bucket(const DayDate& day, const DayDate& today, const Calendar& calendar) {
     if (day <= today.addingDays(6)) {
         return DateBucket::day(day);
@@ -37,11 +31,11 @@ DateBucket DateGrouping::bucket(const DayDate& day, const DayDate& today, const 
     if (day <= today.addingDays(13)) {
         return DateBucket::nextWeek();
     }
-    if (day <= DayDate{today.year, today.month, DayDate::daysInMonth(today.year, today.month, calendar)}) {
+    if (day <= today.lastOfMonth(calendar)) {
         return DateBucket::restOfMonth();
     }
-    const DayDate month = followingMonth(today, calendar);
-    if (day <= DayDate{month.year, month.month, DayDate::daysInMonth(month.year, month.month, calendar)}) {
+    const DayDate month = today.firstOfNextMonth(calendar);
+    if (day <= month.lastOfMonth(calendar)) {
         return DateBucket::month(month);
     }
     return DateBucket::later();
@@ -57,7 +51,7 @@ std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const
             DateBucket::day(today.addingDays(6)),
             DateBucket::nextWeek(),
             DateBucket::restOfMonth(),
-            DateBucket::month(followingMonth(today, calendar)),
+            DateBucket::month(today.firstOfNextMonth(calendar)),
             DateBucket::later()};
 }
 

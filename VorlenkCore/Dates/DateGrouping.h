@@ -31,10 +31,6 @@ struct DateGrouping {
                          const QLocale& locale);
     static QString formatted(const DayDate& day, const QString& pattern, const Calendar& calendar,
                              const QLocale& locale);
-
-private:
-    // The first day of the month after today's.
-    static DayDate followingMonth(const DayDate& today, const Calendar& calendar);
 };
 
 } // namespace vorlenk

@@ -87,6 +87,10 @@ DayDate DayDate::firstOfNextMonth(const Calendar& calendar) const {
     return next;
 }
 
+DayDate DayDate::lastOfMonth(const Calendar& calendar) const {
+    return DayDate{year, month, daysInMonth(year, month, calendar)};
+}
+
 qint64 DayDate::daysInMonth(qint64 year, qint64 month, const Calendar&) {
     const std::optional<QDate> first = Calendar::date(year, month, 1);
     return first ? first->daysInMonth() : 30;

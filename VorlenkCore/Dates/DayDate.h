@@ -35,6 +35,7 @@ struct DayDate {
     // Month arithmetic on whole numbers; the day is capped at the target month's length.
     DayDate addingMonths(qint64 months, const Calendar& calendar) const;
     DayDate firstOfNextMonth(const Calendar& calendar) const;
+    DayDate lastOfMonth(const Calendar& calendar) const;
     static qint64 daysInMonth(qint64 year, qint64 month, const Calendar& calendar);
 
     Weekday weekday(const Calendar& calendar) const;

@@ -2,14 +2,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-DayDate lastOfMonth(const DayDate& first, const Calendar& calendar) {
-    return DayDate{first.year, first.month, DayDate::daysInMonth(first.year, first.month, calendar)};
-}
-
-} // namespace
-
 QString toRaw(ForecastInterval interval) {
     switch (interval) {
     case ForecastInterval::next14:
@@ -80,11 +72,11 @@ DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& toda
     }
     case ForecastInterval::thisMonth: {
         const DayDate first{today.year, today.month, 1};
-        return {first, lastOfMonth(first, calendar)};
+        return {first, first.lastOfMonth(calendar)};
     }
     case ForecastInterval::nextMonth: {
-        const DayDate first = DayDate{today.year, today.month, 1}.addingMonths(1, calendar);
-        return {first, lastOfMonth(first, calendar)};
+        const DayDate first = today.firstOfNextMonth(calendar);
+        return {first, first.lastOfMonth(calendar)};
     }
     case ForecastInterval::toEndOfYear:
         return {today, DayDate{today.year, 12, 31}};

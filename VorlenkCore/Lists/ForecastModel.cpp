@@ -54,9 +54,7 @@ std::vector<TaskItem> ForecastModel::pastTasks(const Input& input) {
 }
 
 DayDate ForecastModel::futureStart(const Input& input) {
-    const DayDate next = DayDate{input.today.year, input.today.month, 1}.addingMonths(1, input.calendar);
-    const qint64 length = DayDate::daysInMonth(next.year, next.month, input.calendar);
-    return DayDate{next.year, next.month, length}.addingDays(1);
+    return input.today.firstOfNextMonth(input.calendar).lastOfMonth(input.calendar).addingDays(1);
 }
 
 std::vector<ForecastSection> ForecastModel::datedSections(const Input& input, const DayRange& range) {
