@@ -63,13 +63,8 @@ APIEnvironment resolveAPIEnvironment(const QStringList& arguments, const QHash<Q
     }
     // A bundle value that names no environment means production; it does not fall through.
     const QVariant value = info.value(QString::fromLatin1(apiEnvironmentInfoKey));
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        if (text == QLatin1String("dev"))
-            return APIEnvironment::dev;
-        if (text == QLatin1String("qa"))
-            return APIEnvironment::qa;
-    }
+    if (value.typeId() == QMetaType::QString)
+        return apiEnvironmentFromRaw(value.toString()).value_or(APIEnvironment::prod);
     return APIEnvironment::prod;
 }
 

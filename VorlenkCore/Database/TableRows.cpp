@@ -11,46 +11,54 @@ QString quoted(const QString& name) {
     return u'"' + name + u'"';
 }
 
-// "a" = ? AND "b" = ?, with the key's values in the same order.
-QString keyCondition(const QStringList& primaryKey, const RowValues& values, StatementArguments& arguments) {
-    QStringList terms;
+// Appends the key's values in key order; a row without them cannot be matched.
+void appendKeyArguments(const QStringList& primaryKey, const RowValues& values,
+                        StatementArguments& arguments) {
     for (const QString& column : primaryKey) {
         const auto value = values.value(column);
         if (!value)
             throw std::logic_error(
                 QStringLiteral("row values lack the key column %1").arg(column).toStdString());
-        terms.append(quoted(column) + QStringLiteral(" = ?"));
         arguments.push_back(*value);
     }
+}
+
+// "a" = ? AND "b" = ?, matching appendKeyArguments.
+QString keyCondition(const QStringList& primaryKey) {
+    QStringList terms;
+    for (const QString& column : primaryKey)
+        terms.append(quoted(column) + QStringLiteral(" = ?"));
     return terms.join(QStringLiteral(" AND "));
 }
 
-// Statement texts by table, reused while a record kind writes the same columns in the same order (every
-// save of a kind does), so a save does not rebuild its SQL.
+// Statement texts by table, reused while a record kind writes the same columns in the same order with the
+// same key (every save of a kind does), so a save does not rebuild its SQL.
 struct StatementText {
     std::vector<QString> columns;
+    QStringList primaryKey;
     QString sql;
 };
 
-bool sameColumns(const std::vector<QString>& columns, const RowValues& values) {
+bool sameColumns(const StatementText& entry, const QStringList& primaryKey, const RowValues& values) {
     const auto& set = values.columns();
-    if (columns.size() != set.size())
+    if (entry.primaryKey != primaryKey || entry.columns.size() != set.size())
         return false;
     for (size_t i = 0; i < set.size(); ++i) {
-        if (columns[i] != set[i].first)
+        if (entry.columns[i] != set[i].first)
             return false;
     }
     return true;
 }
 
 template <class Build>
-const QString& cachedText(QHash<QString, StatementText>& cache, const QString& table, const RowValues& values,
-                          Build build) {
+const QString& cachedText(QHash<QString, StatementText>& cache, const QString& table,
+                          const QStringList& primaryKey, const RowValues& values, Build build) {
     StatementText& entry = cache[table];
-    if (entry.sql.isEmpty() || !sameColumns(entry.columns, values)) {
+    if (entry.sql.isEmpty() || !sameColumns(entry, primaryKey, values)) {
         entry.columns.clear();
         for (const auto& column : values.columns())
             entry.columns.push_back(column.first);
+        entry.primaryKey = primaryKey;
         entry.sql = build();
     }
     return entry.sql;
@@ -71,7 +79,7 @@ void insert(Connection& db, const QString& table, const RowValues& values) {
     arguments.reserve(values.columns().size());
     for (const auto& column : values.columns())
         arguments.push_back(column.second);
-    const QString& sql = cachedText(texts, table, values, [&] {
+    const QString& sql = cachedText(texts, table, {}, values, [&] {
         QStringList columns;
         QStringList placeholders;
         for (const auto& column : values.columns()) {
@@ -85,19 +93,18 @@ void insert(Connection& db, const QString& table, const RowValues& values) {
 }
 
 bool update(Connection& db, const QString& table, const QStringList& primaryKey, const RowValues& values) {
-    // Keyed by table and key, since one table can be written by more than one key.
     thread_local QHash<QString, StatementText> texts;
     StatementArguments arguments;
     arguments.reserve(values.columns().size() + primaryKey.size());
     for (const auto& column : values.columns())
         arguments.push_back(column.second);
-    const QString condition = keyCondition(primaryKey, values, arguments);
-    const QString& sql = cachedText(texts, table + u'\n' + primaryKey.join(u','), values, [&] {
+    appendKeyArguments(primaryKey, values, arguments);
+    const QString& sql = cachedText(texts, table, primaryKey, values, [&] {
         QStringList assignments;
         for (const auto& column : values.columns())
             assignments.append(quoted(column.first) + QStringLiteral(" = ?"));
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-            .arg(quoted(table), assignments.join(QStringLiteral(", ")), condition);
+            .arg(quoted(table), assignments.join(QStringLiteral(", ")), keyCondition(primaryKey));
     });
     db.execute(sql, arguments);
     return db.changes() > 0;
@@ -105,8 +112,9 @@ bool update(Connection& db, const QString& table, const QStringList& primaryKey,
 
 bool remove(Connection& db, const QString& table, const QStringList& primaryKey, const RowValues& values) {
     StatementArguments arguments;
-    const QString condition = keyCondition(primaryKey, values, arguments);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), condition), arguments);
+    appendKeyArguments(primaryKey, values, arguments);
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), keyCondition(primaryKey)),
+               arguments);
     return db.changes() > 0;
 }
 
