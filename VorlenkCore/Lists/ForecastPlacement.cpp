@@ -2,8 +2,21 @@
 
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Recurrence/SeriesGhost.h"
 
 namespace vorlenk {
+
+namespace {
+
+std::optional<DayDate> placed(ForecastPlacement placement, const std::optional<DayDate>& start,
+                              const std::optional<DayDate>& due) {
+    if (placement == ForecastPlacement::startOrDue && start) {
+        return start;
+    }
+    return due;
+}
+
+} // namespace
 
 QString toRaw(ForecastPlacement placement) {
     return placement == ForecastPlacement::due ? QStringLiteral("due") : QStringLiteral("startOrDue");
@@ -20,10 +33,11 @@ std::optional<ForecastPlacement> forecastPlacementFromRaw(QStringView raw) {
 }
 
 std::optional<DayDate> placementDate(ForecastPlacement placement, const TaskItem& task) {
-    if (placement == ForecastPlacement::startOrDue && task.startDate) {
-        return task.startDate;
-    }
-    return task.dueDate;
+    return placed(placement, task.startDate, task.dueDate);
+}
+
+std::optional<DayDate> placementDate(ForecastPlacement placement, const SeriesGhost& ghost) {
+    return placed(placement, ghost.start, ghost.due);
 }
 
 std::optional<DayDate> placementDate(ForecastPlacement, const Project& project) {

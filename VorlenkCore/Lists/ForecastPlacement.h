@@ -12,6 +12,7 @@ namespace vorlenk {
 
 struct TaskItem;
 struct Project;
+struct SeriesGhost;
 
 // How a task is placed on a day: by its due day, or by its start day when it has one.
 enum class ForecastPlacement { due, startOrDue };
@@ -24,6 +25,8 @@ std::optional<ForecastPlacement> forecastPlacementFromRaw(QStringView raw);
 
 // The day a task is placed on; none when it has no such date and is not placed.
 std::optional<DayDate> placementDate(ForecastPlacement placement, const TaskItem& task);
+// A projected occurrence is placed by the same rule, from its own start and due days.
+std::optional<DayDate> placementDate(ForecastPlacement placement, const SeriesGhost& ghost);
 // Projects are placed by their start date under either placement.
 std::optional<DayDate> placementDate(ForecastPlacement placement, const Project& project);
 

@@ -25,7 +25,7 @@ std::vector<SeriesGhost> WorkspaceStore::forecastGhosts(ForecastPlacement placem
     std::vector<SeriesGhost> ghosts = RecurrenceProjection::forecast(indexes_->projectableSeries, today_,
                                                                      DayRange{today_, range.upper}, matches);
     std::erase_if(ghosts, [&](const SeriesGhost& ghost) {
-        const std::optional<DayDate> day = placementDate(placement, RecurrenceProjection::probeTask(ghost));
+        const std::optional<DayDate> day = placementDate(placement, ghost);
         return !day || !range.contains(*day);
     });
     return ghosts;
@@ -59,8 +59,7 @@ QSet<DayDate> WorkspaceStore::forecastGhostDays(ForecastPlacement placement, con
                                                 const DayRange& range) const {
     QSet<DayDate> days;
     for (const SeriesGhost& ghost : forecastGhosts(placement, range, ghostFilter(filters))) {
-        if (const std::optional<DayDate> day =
-                placementDate(placement, RecurrenceProjection::probeTask(ghost)))
+        if (const std::optional<DayDate> day = placementDate(placement, ghost))
             days.insert(*day);
     }
     return days;
