@@ -60,16 +60,27 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
             seriesTemplates.push_back(&task);
     }
     if (!seriesTemplates.empty()) {
+        // Only occurrences of kept series are gathered; a repeated template id gets its own copy.
         QHash<ID<TaskItem>, std::vector<TaskItem>> occurrences;
+        QHash<ID<TaskItem>, qsizetype> templatesLeft;
+        for (const TaskItem* templateTask : seriesTemplates) {
+            occurrences.insert(templateTask->id, {});
+            ++templatesLeft[templateTask->id];
+        }
         for (const auto* list : {&s.tasks, &s.loggedTasks, &s.trashedTasks, &s.tasksUnderTrashedProjects}) {
             for (const TaskItem& task : *list) {
-                if (task.templateId && !task.isTemplate)
-                    occurrences[*task.templateId].push_back(task);
+                if (!task.templateId || task.isTemplate)
+                    continue;
+                if (const auto it = occurrences.find(*task.templateId); it != occurrences.end())
+                    it->push_back(task);
             }
         }
         projectableSeries.reserve(seriesTemplates.size());
-        for (const TaskItem* templateTask : seriesTemplates)
-            projectableSeries.push_back({*templateTask, occurrences.value(templateTask->id)});
+        for (const TaskItem* templateTask : seriesTemplates) {
+            const ID<TaskItem>& id = templateTask->id;
+            projectableSeries.push_back(
+                {*templateTask, --templatesLeft[id] == 0 ? occurrences.take(id) : occurrences.value(id)});
+        }
     }
 
     for (const TaskItem& task : s.tasks) {

@@ -294,5 +294,37 @@ TEST_F(WorkspaceSnapshotTest, IndexesGroupLookupAndFindHiddenParents) {
     EXPECT_TRUE(snapshot->attachmentsFor(AttachmentOwner::project(ID<Project>("p"))).empty());
 }
 
+// Indexes built from rows as given: a template id that repeats gets every occurrence for each copy, and
+// occurrences of templates that are no series are left out.
+TEST_F(WorkspaceSnapshotTest, SeriesIndexesKeepOccurrencesForEveryRepeatedTemplate) {
+    RecurrenceRule rule;
+    rule.rruleString = QStringLiteral("FREQ=DAILY");
+    rule.dtstart = DayDate{2024, 1, 1};
+    TaskItem series = task("series");
+    series.isTemplate = true;
+    series.recurrence = rule;
+    TaskItem ruleless = task("ruleless");
+    ruleless.isTemplate = true;
+    const auto occurrence = [](const char* id, const char* templateId) {
+        TaskItem t = task(id);
+        t.templateId = ID<TaskItem>(QString::fromUtf8(templateId));
+        return t;
+    };
+
+    auto snapshot = std::make_shared<WorkspaceSnapshot>();
+    snapshot->templates = {series, ruleless, series};
+    snapshot->tasks = {occurrence("open", "series"), occurrence("plain", "ruleless")};
+    snapshot->loggedTasks = {occurrence("done", "series")};
+    snapshot->trashedTasks = {occurrence("gone", "series")};
+    snapshot->tasksUnderTrashedProjects = {occurrence("hidden", "series")};
+    const WorkspaceIndexes indexes(snapshot);
+
+    ASSERT_EQ(indexes.projectableSeries.size(), 2u);
+    for (const ProjectableSeries& one : indexes.projectableSeries) {
+        EXPECT_EQ(one.templateTask.id, ID<TaskItem>("series"));
+        EXPECT_EQ(idsOf(one.occurrences), ids({"open", "done", "gone", "hidden"}));
+    }
+}
+
 } // namespace
 } // namespace vorlenk
