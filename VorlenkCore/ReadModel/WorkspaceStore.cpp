@@ -33,6 +33,20 @@ std::shared_ptr<const TagTree> emptyTagTree() {
     return {&TagTree::empty(), [](const TagTree*) {}};
 }
 
+// Rows removed for good; a failed sweep is logged and counts 0. Runs on any thread.
+qint64 sweepTrash(AppDatabase& database, const QDateTime& now) {
+    try {
+        return Perf::interval(QLatin1StringView("trash.sweep"), [&] {
+            return database.writer().write(
+                [&](Connection& db) { return WorkspaceSnapshot::purgeExpiredTrash(now, db); });
+        });
+    } catch (const std::exception& e) {
+        qCCritical(lcStore).noquote()
+            << QStringLiteral("Trash sweep failed: %1").arg(QString::fromUtf8(e.what()));
+        return 0;
+    }
+}
+
 } // namespace
 
 WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar calendar,
@@ -75,15 +89,7 @@ void WorkspaceStore::start() {
     const QDateTime startDate = clock_->now();
     runInBackground([self = QPointer<WorkspaceStore>(this), generation, startDate, database = database_,
                      calendar = calendar_, upgrades = upgrades_, materialiser = materialiser_] {
-        try {
-            Perf::interval(QLatin1StringView("trash.sweep"), [&] {
-                database->writer().write(
-                    [&](Connection& db) { WorkspaceSnapshot::purgeExpiredTrash(startDate, db); });
-            });
-        } catch (const std::exception& e) {
-            qCCritical(lcStore).noquote()
-                << QStringLiteral("Trash sweep failed: %1").arg(QString::fromUtf8(e.what()));
-        }
+        sweepTrash(*database, startDate);
         if (upgrades)
             upgrades(startDate, calendar);
         if (materialiser)
@@ -267,27 +273,18 @@ void WorkspaceStore::adopt(const WorkspaceStore& source) {
 }
 
 qint64 WorkspaceStore::sweepExpiredTrash() {
-    const QDateTime now = clock_->now();
-    try {
-        return Perf::interval(QLatin1StringView("trash.sweep"), [&] {
-            return database_->writer().write(
-                [&](Connection& db) { return WorkspaceSnapshot::purgeExpiredTrash(now, db); });
-        });
-    } catch (const std::exception& e) {
-        qCCritical(lcStore).noquote()
-            << QStringLiteral("Trash sweep failed: %1").arg(QString::fromUtf8(e.what()));
-        return 0;
-    }
+    return sweepTrash(*database_, clock_->now());
 }
 
 void WorkspaceStore::sweepTrashAndLoad() {
     sweepExpiredTrash();
     auto snapshot = std::make_shared<const WorkspaceSnapshot>(
         database_->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
-    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
-                                  [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
+    // A mirror still sweeps and reads, so a read failure is thrown alike, but never indexes what it drops.
     if (isMirror_)
         return;
+    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
+                                  [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
     assign({std::move(snapshot), std::move(indexes)});
 }
 
