@@ -1,5 +1,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 
+#include "VorlenkCore/Dates/FloorDivision.h"
+
 namespace vorlenk {
 
 namespace {
@@ -7,10 +9,6 @@ namespace {
 // Far beyond any real date, and small enough that QDate's int year and day steps cannot overflow.
 constexpr qint64 yearLimit = 1'000'000;
 constexpr qint64 dayLimit = 400'000'000;
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
 
 } // namespace
 

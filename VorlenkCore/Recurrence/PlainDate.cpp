@@ -1,5 +1,6 @@
 #include "VorlenkCore/Recurrence/PlainDate.h"
 
+#include "VorlenkCore/Dates/FloorDivision.h"
 #include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
 
 #include <QHashFunctions>
@@ -7,13 +8,6 @@
 namespace vorlenk {
 
 namespace {
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-qint64 floorMod(qint64 a, qint64 b) {
-    return a - floorDiv(a, b) * b;
-}
 
 bool isCalendarDate(qint64 y, qint64 m, qint64 d) {
     return y >= PlainDate::minYear && y <= PlainDate::maxYear && m >= 1 && m <= 12 && d >= 1 &&

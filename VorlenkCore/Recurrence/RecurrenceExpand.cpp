@@ -1,5 +1,6 @@
 #include "VorlenkCore/Recurrence/RecurrenceExpand.h"
 
+#include "VorlenkCore/Dates/FloorDivision.h"
 #include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@ namespace vorlenk {
 namespace {
 
 using Code = RecurrenceRuleError::Code;
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-qint64 floorMod(qint64 a, qint64 b) {
-    return a - floorDiv(a, b) * b;
-}
 
 // Day number of any proleptic date; periods may start past the year 9999 before the walk stops.
 qint64 dayNumber(qint64 year, qint64 month, qint64 day) {
