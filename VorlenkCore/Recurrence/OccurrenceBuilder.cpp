@@ -14,10 +14,6 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-std::optional<DayDate> dayDate(const std::optional<PlainDate>& date) {
-    return date ? std::optional(date->dayDate()) : std::nullopt;
-}
-
 TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
                       const RecurrenceOccurrenceDates& dates, const QDateTime& now, Connection& db) {
     const TaskItem& t = templateTask;

@@ -57,4 +57,9 @@ struct PlainDate {
 
 size_t qHash(const PlainDate& date, size_t seed = 0);
 
+// The same day in the record type; none stays none.
+inline std::optional<DayDate> dayDate(const std::optional<PlainDate>& date) {
+    return date ? std::optional(date->dayDate()) : std::nullopt;
+}
+
 } // namespace vorlenk

@@ -22,10 +22,6 @@ std::optional<PlainDate> shifted(const PlainDate& day, qint64 days) {
     }
 }
 
-std::optional<DayDate> dayDate(const std::optional<PlainDate>& date) {
-    return date ? std::optional(date->dayDate()) : std::nullopt;
-}
-
 bool ghostPrecedes(const SeriesGhost& a, const SeriesGhost& b) {
     if (a.show != b.show)
         return a.show < b.show;
@@ -141,12 +137,7 @@ std::vector<SeriesGhost> RecurrenceProjection::seriesGhosts(const ProjectableSer
         const std::optional<PlainDate> earliest = shifted(today, lead + 1);
         if (!earliest)
             return {};
-        std::optional<PlainDate> latest;
-        for (const TaskItem& occurrence : series.occurrences) {
-            const std::optional<PlainDate> slot = MutationWriter::occurrenceSlot(occurrence, *rule);
-            if (slot && (!latest || *slot > *latest))
-                latest = slot;
-        }
+        const std::optional<PlainDate> latest = MutationWriter::latestSlot(series.occurrences, *rule);
         RecurrenceOccurrenceOptions window;
         window.from = from && *from >= *earliest ? *from : *earliest;
         window.to = through;

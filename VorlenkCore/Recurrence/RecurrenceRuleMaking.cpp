@@ -51,9 +51,6 @@ RecurrenceRule makeRecurrenceRule(const RecurrenceRuleSpec& spec, RecurrenceRule
     for (const PlainDate& day : exdates) {
         excluded.push_back(day.dayDate());
     }
-    const auto dayDate = [](const std::optional<PlainDate>& day) {
-        return day ? std::optional<DayDate>(day->dayDate()) : std::nullopt;
-    };
     return RecurrenceRule(mode, valid.canonical(), std::nullopt, anchor, offsetDays, dtstart.dayDate(),
                           dayDate(valid.until), valid.count, std::nullopt, std::move(excluded),
                           std::move(stoppedAt), dayDate(materialisedThrough), std::move(extras));

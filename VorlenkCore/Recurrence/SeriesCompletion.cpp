@@ -54,10 +54,7 @@ ChangeSet writeFollowOn(const TaskItem& completed, const DayDate& completionDay,
 
 // A date present on one side only counts as a difference.
 bool sameDates(const TaskItem& row, const RecurrenceOccurrenceDates& expected) {
-    const auto day = [](const std::optional<PlainDate>& date) {
-        return date ? std::optional(date->dayDate()) : std::nullopt;
-    };
-    return row.startDate == day(expected.start) && row.dueDate == day(expected.due);
+    return row.startDate == dayDate(expected.start) && row.dueDate == dayDate(expected.due);
 }
 
 ChangeSet takeBackFollowOn(const TaskItem& reopened, const QDateTime& now, Connection& db) {

@@ -2,10 +2,12 @@
 
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
 #include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
 #include "VorlenkCore/Recurrence/SeriesRows.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace vorlenk::SeriesMaterialisation {
 
@@ -28,14 +30,9 @@ std::optional<DayDate> latestRealSlot(AppDatabase& database, const ID<TaskItem>&
         const std::optional<TaskItem> templateTask = TaskQueries::fetchOne(db, templateId);
         if (!templateTask || !templateTask->recurrence)
             return std::nullopt;
-        std::optional<PlainDate> latest;
-        for (const Synced<TaskItem>& row : MutationWriter::occurrenceRows(templateId, db)) {
-            const std::optional<PlainDate> slot =
-                MutationWriter::occurrenceSlot(row.model, *templateTask->recurrence);
-            if (slot && (!latest || *slot > *latest))
-                latest = slot;
-        }
-        return latest ? std::optional(latest->dayDate()) : std::nullopt;
+        const std::vector<Synced<TaskItem>> rows = MutationWriter::occurrenceRows(templateId, db);
+        return dayDate(MutationWriter::latestSlot(rows | std::views::transform(&Synced<TaskItem>::model),
+                                                  *templateTask->recurrence));
     });
 }
 

@@ -30,8 +30,7 @@ SeriesStrip::Entry entryFor(SeriesStrip::Kind kind, const TaskItem& task, const 
 } // namespace
 
 std::optional<DayDate> SeriesStrip::slot(const TaskItem& occurrence, const RecurrenceRule& rule) {
-    const std::optional<PlainDate> day = MutationWriter::occurrenceSlot(occurrence, rule);
-    return day ? std::optional(day->dayDate()) : std::nullopt;
+    return dayDate(MutationWriter::occurrenceSlot(occurrence, rule));
 }
 
 DayDate SeriesStrip::date(const TaskItem& occurrence, const RecurrenceRule& rule) {
@@ -116,12 +115,7 @@ std::vector<SeriesStrip::Entry> SeriesStrip::skippedEntries(const RecurrenceRule
     try {
         const RecurrenceRuleSpec spec = effectiveSpec(rule);
 
-        std::optional<DayDate> latest;
-        for (const TaskItem& occurrence : series.occurrences) {
-            const std::optional<DayDate> day = slot(occurrence, rule);
-            if (day && (!latest || *day > *latest))
-                latest = day;
-        }
+        const std::optional<DayDate> latest = dayDate(MutationWriter::latestSlot(series.occurrences, rule));
         std::vector<DayDate> candidates;
         for (const DayDate& day : rule.exdates) {
             if (day >= today && day < *before && (!latest || day > *latest))
