@@ -15,7 +15,7 @@ namespace vorlenk::MutationWriter {
 namespace {
 
 TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
-                      const RecurrenceOccurrenceDates& dates, const QDateTime& now, Connection& db) {
+                      const RecurrenceOccurrenceDates& dates, const QDateTime& now, bool hasAttachments) {
     const TaskItem& t = templateTask;
     TaskItem row;
     row.id = id;
@@ -34,7 +34,7 @@ TaskItem occurrenceOf(const TaskItem& templateTask, const ID<TaskItem>& id, cons
     row.areaId = t.areaId;
     row.projectId = t.projectId;
     row.tagIds = t.tagIds;
-    if (!AttachmentQueries::fetch(db, AttachmentOwner::task(t.id)).empty())
+    if (hasAttachments)
         row.copyAttachmentsFrom = AttachmentCopySource::task(t.id);
     // Where the template itself came from is no concern of its occurrences.
     row.optionsJSON = TaskOptions::fromJson(t.optionsJSON).instanceJSON();
@@ -64,21 +64,23 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
                                                const ID<TaskItem>& after, const QDateTime& now,
                                                Connection& db) {
     RankRowCache rankRows;
-    return insertOccurrence(templateTask, id, slot, dates, after, now, db, rankRows);
+    TemplateReads templateReads;
+    return insertOccurrence(templateTask, id, slot, dates, after, now, db, rankRows, templateReads);
 }
 
-std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
-                                               const PlainDate& slot,
-                                               const std::optional<RecurrenceOccurrenceDates>& dates,
-                                               const ID<TaskItem>& after, const QDateTime& now,
-                                               Connection& db, RankRowCache& rankRows) {
+std::vector<Synced<TaskItem>>
+insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
+                 const std::optional<RecurrenceOccurrenceDates>& dates, const ID<TaskItem>& after,
+                 const QDateTime& now, Connection& db, RankRowCache& rankRows, TemplateReads& templateReads) {
     if (!templateTask.recurrence)
         throw MutationError(MutationError::MissingTask{templateTask.id});
     const RecurrenceRule& rule = *templateTask.recurrence;
     const RecurrenceOccurrenceDates occurrenceDates =
         dates ? *dates
               : RecurrenceDates::datesFor(slot, recurrenceDateAnchor(rule.dateAnchor), rule.dateOffsetDays);
-    const std::vector<TaskItem> subtasks = templateSubtasks(templateTask.id, db);
+    if (!templateReads.subtasks)
+        templateReads.subtasks = templateSubtasks(templateTask.id, db);
+    const std::vector<TaskItem>& subtasks = *templateReads.subtasks;
 
     // Rank rows read only their own columns, so another row that does not decode cannot stop this one.
     // A rank anchor without a rank of its own (or gone meanwhile) puts the occurrence at the end rather
@@ -92,7 +94,11 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
     const QList<LexoRank> ranks =
         RankResolver::ranksBetween(gap.lower, gap.upper, std::int64_t(1 + subtasks.size()));
 
-    std::vector<TaskItem> models{occurrenceOf(templateTask, id, slot, occurrenceDates, now, db)};
+    if (!templateReads.hasAttachments)
+        templateReads.hasAttachments =
+            !AttachmentQueries::fetch(db, AttachmentOwner::task(templateTask.id)).empty();
+    std::vector<TaskItem> models{
+        occurrenceOf(templateTask, id, slot, occurrenceDates, now, *templateReads.hasAttachments)};
     models.front().order = ranks.front();
     for (size_t k = 0; k < subtasks.size(); ++k) {
         models.push_back(subtaskCopy(subtasks[k], id, now));

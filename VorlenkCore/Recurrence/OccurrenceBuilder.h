@@ -28,10 +28,15 @@ std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, con
 // The rank rows of the visible tasks as the series writers of one write see them: read on first use
 // and kept up to date with the rows they insert, so that a pass over many series reads them once.
 using RankRowCache = std::optional<QList<RankRow>>;
-std::vector<Synced<TaskItem>> insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id,
-                                               const PlainDate& slot,
-                                               const std::optional<RecurrenceOccurrenceDates>& dates,
-                                               const ID<TaskItem>& after, const QDateTime& now,
-                                               Connection& db, RankRowCache& rankRows);
+// What each occurrence copies from one template, read on first use and kept while the same write goes
+// on writing occurrences of that template (its own rows do not change meanwhile).
+struct TemplateReads {
+    std::optional<std::vector<TaskItem>> subtasks;
+    std::optional<bool> hasAttachments;
+};
+std::vector<Synced<TaskItem>>
+insertOccurrence(const TaskItem& templateTask, const ID<TaskItem>& id, const PlainDate& slot,
+                 const std::optional<RecurrenceOccurrenceDates>& dates, const ID<TaskItem>& after,
+                 const QDateTime& now, Connection& db, RankRowCache& rankRows, TemplateReads& templateReads);
 
 } // namespace vorlenk::MutationWriter

@@ -3,7 +3,6 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/TaskQueries.h"
 #include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Recurrence/Materialise.h"
 #include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
 #include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
@@ -85,24 +84,25 @@ ChangeSet writeDueOccurrences(const ID<TaskItem>& templateId, const DayDate& tod
     const MaterialiseResult plan = Materialise::slotsToMaterialise(input);
 
     ChangeSet changes;
+    TemplateReads templateReads;
     for (const PlainDate& slot : plan.plannedSlots) {
         const ID<TaskItem> id(RecurrenceIdentity::occurrenceId(templateId.rawValue, slot));
         if (TaskQueries::fetchSynced(db, id))
             continue;
         const std::optional<TaskItem> anchor = latestOccurrence(slot, occurrences, rule);
-        const std::vector<Synced<TaskItem>> written = insertOccurrence(
-            templateTask, id, slot, std::nullopt, anchor ? anchor->id : templateId, now, db, rankRows);
+        const std::vector<Synced<TaskItem>> written =
+            insertOccurrence(templateTask, id, slot, std::nullopt, anchor ? anchor->id : templateId, now, db,
+                             rankRows, templateReads);
         occurrences.push_back(written.front().model);
         changes += insertChanges(written);
     }
 
+    // The rows written above are new occurrences and their subtasks, so the template row read at the
+    // start is still the stored one.
     if (!plan.newExdates.empty() || !storedThrough || plan.materialisedThrough != *storedThrough) {
-        const std::optional<Synced<TaskItem>> current = TaskQueries::fetchSynced(db, templateId);
-        if (!current || !current->model.recurrence)
-            throw MutationError(MutationError::MissingTask{templateId});
-        const Synced<TaskItem> updated = recordProgress(*current, plan, now, db);
+        const Synced<TaskItem> updated = recordProgress(*templateRow, plan, now, db);
         TaskWriter::save(db, updated);
-        changes += ChangeSet::tasks({{templateId, *current}}, {{templateId, updated}});
+        changes += ChangeSet::tasks({{templateId, *templateRow}}, {{templateId, updated}});
     }
     if (!plan.plannedSlots.empty())
         qCDebug(lcSeries, "Materialised %ld occurrence(s)", long(plan.plannedSlots.size()));
