@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/StatusGroups.h"
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Ordering/MoveResolution.h"
 
 namespace vorlenk::MutationWriter {
 
@@ -44,10 +45,7 @@ ChangeSet writeTaskStatus(const TaskIds& ids, GtdStatus status, const WriteConte
     return patchTaskStatus(
         ids,
         [status](const TaskItem& task, const DayDate& today) {
-            TaskPatch patch = GtdTransitions::applyStatus(status, task.startDate, today);
-            if (status == GtdStatus::inbox && task.parentId)
-                patch.parentId = FieldChange<ID<TaskItem>>::set(std::nullopt);
-            return patch;
+            return MoveResolution::status(task, status, today);
         },
         context);
 }

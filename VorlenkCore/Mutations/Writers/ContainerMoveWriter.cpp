@@ -6,7 +6,7 @@
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Mutations/TaskRowWriters.h"
-#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Ordering/MoveResolution.h"
 #include "VorlenkCore/Ordering/RankText.h"
 
 #include <QHash>
@@ -21,10 +21,6 @@ namespace {
 
 bool sameContainer(const TaskItem& a, const TaskItem& b) {
     return a.projectId == b.projectId && a.areaId == b.areaId;
-}
-
-void applyContainerFlags(TaskItem& task) {
-    GtdTransitions::applyContainerAssignment(task.statusFlags()).apply(task);
 }
 
 } // namespace
@@ -64,21 +60,10 @@ std::vector<ID<TaskItem>> moveRoots(const std::vector<ID<TaskItem>>& ids, Connec
     return roots;
 }
 
-void applyProjectAssignment(TaskItem& task, const ID<Project>& projectId, const Project& project) {
-    applyContainerFlags(task);
-    task.projectId = projectId;
-    task.areaId = project.areaId;
-}
-
-void applyAreaAssignment(TaskItem& task, const ID<Area>& areaId) {
-    applyContainerFlags(task);
-    task.projectId.reset();
-    task.areaId = areaId;
-}
-
 ChangeSet assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId,
                             const WriteContext& context) {
-    return modifyTasks(ids, context, [&](TaskItem& task) { applyAreaAssignment(task, areaId); });
+    return modifyTasks(ids, context,
+                       [&](TaskItem& task) { MoveResolution::assign(task, areaId).apply(task); });
 }
 
 ChangeSet moveTasksIntoContainer(const std::vector<ID<TaskItem>>& ids,
@@ -178,7 +163,7 @@ ChangeSet write(const Mutation::AssignToProject& mutation, const WriteContext& c
     if (!project || !project->sync.isVisible())
         throw MutationError(MutationError::MissingProject{mutation.projectId});
     return modifyTasks(moveRoots(mutation.ids, context.db), context, [&](TaskItem& task) {
-        applyProjectAssignment(task, mutation.projectId, project->model);
+        MoveResolution::assign(task, mutation.projectId, project->model.areaId).apply(task);
     });
 }
 

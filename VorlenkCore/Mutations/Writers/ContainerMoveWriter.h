@@ -12,9 +12,6 @@ namespace vorlenk::MutationWriter {
 // Each task replaced by its parent when that row exists (one level), each root once, listed roots in
 // list order and parents brought in by their subtasks after them, by id.
 std::vector<ID<TaskItem>> moveRoots(const std::vector<ID<TaskItem>>& ids, Connection& db);
-// Filing into a container: out of the Inbox, Anytime when no other status is set.
-void applyProjectAssignment(TaskItem& task, const ID<Project>& projectId, const Project& project);
-void applyAreaAssignment(TaskItem& task, const ID<Area>& areaId);
 ChangeSet assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId,
                             const WriteContext& context);
 // Project and area set to the given ones and out of the Inbox; nothing else changes.
