@@ -4,13 +4,8 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
-
-#if __has_include("VorlenkCore/Mutations/Writers/ContainerMoveWriter.h")
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/TaskDeletionWriter.h")
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#endif
 
 #include <QLoggingCategory>
 
@@ -19,26 +14,6 @@ namespace vorlenk {
 Q_LOGGING_CATEGORY(lcCommands, "vorlenk.commands")
 
 namespace {
-
-using namespace MutationWriter;
-
-// Subtasks follow their parent's project and area after every mutation but restore; the alignment
-// lives with the container moves, which may not be part of the build.
-template <class Context> ChangeSet aligned(ChangeSet changes, const Context& context) {
-    if constexpr (requires { alignSubtaskContainers(changes, context); })
-        return alignSubtaskContainers(changes, context);
-    else
-        return changes;
-}
-
-template <class Context> qint64 emptyTrashRows(const Context& context) {
-    if constexpr (requires {
-                      { emptyTrash(context) } -> std::convertible_to<qint64>;
-                  })
-        return emptyTrash(context);
-    else
-        throw MutationError(MutationError::UnsupportedMutation{QStringLiteral("emptyTrash")});
-}
 
 QStringList trashedIds(Connection& db, const QString& table) {
     QStringList ids;
@@ -89,8 +64,9 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
         return database_->writer().write([&](Connection& db) {
             const WriteContext context{db, now, today, calendar};
             ChangeSet written = MutationWriter::apply(applied, context);
+            // Subtasks follow their parent's project and area after every mutation but restore.
             if (!applied.is<Mutation::Restore>())
-                written = aligned(std::move(written), context);
+                written = MutationWriter::alignSubtaskContainers(written, context);
             return written;
         });
     });
@@ -146,7 +122,7 @@ qint64 MutationHandler::emptyTrash() {
     const qint64 count = database_->writer().write([&](Connection& db) {
         tasks = trashedIds(db, QStringLiteral("task"));
         projects = trashedIds(db, QStringLiteral("project"));
-        return emptyTrashRows(WriteContext{db, now, today, calendar});
+        return MutationWriter::emptyTrash(WriteContext{db, now, today, calendar});
     });
     for (const QString& id : tasks)
         permanentlyDeletedTasks_.insert(id);
