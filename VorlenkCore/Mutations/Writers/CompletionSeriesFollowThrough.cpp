@@ -21,11 +21,6 @@ const SeriesSteps& seriesSteps() {
     return installed();
 }
 
-ChangeSet propagateCompletionToSeries(const std::vector<ID<TaskItem>>& ids, bool completed,
-                                      const WriteContext& context) {
-    return propagateCompletionToSeries(SyncedRows::liveTasks(context.db, ids), completed, context);
-}
-
 ChangeSet propagateCompletionToSeries(const std::vector<TaskItem>& tasks, bool completed,
                                       const WriteContext& context) {
     const SeriesSteps& steps = seriesSteps();
