@@ -37,6 +37,11 @@ void requireArea(Connection& db, const std::optional<ID<Area>>& areaId) {
         throw MutationError(MutationError::MissingArea{*areaId});
 }
 
+// The request narrowed to the project's tasks.
+TaskRequest projectTasks(const TaskRequest& request, const ID<Project>& id) {
+    return request.filter(QStringLiteral(R"("projectId" = ?)"), {id.rawValue});
+}
+
 std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
     std::vector<ID<TaskItem>> ids;
     ids.reserve(tasks.size());
@@ -83,7 +88,8 @@ void markProjectCompleted(Project& project, const QDateTime& at) {
 ChangeSet completeProject(const ID<Project>& id, RemainingTasks remaining, const WriteContext& context) {
     liveProject(context.db, id);
     std::vector<TaskItem> open;
-    for (TaskItem& task : TaskQueries::fetchActive(context.db)) {
+    for (TaskItem& task :
+         TaskQueries::fetchModels(context.db, projectTasks(TaskQueries::activeRequest(false), id))) {
         if (task.projectId == id && !task.isCompleted && task.type != TaskType::header)
             open.push_back(std::move(task));
     }
@@ -116,7 +122,8 @@ ChangeSet completeProject(const ID<Project>& id, RemainingTasks remaining, const
 ChangeSet deleteProject(const ID<Project>& id, DeleteContents contents, const WriteContext& context) {
     const Synced<Project> stored = liveProject(context.db, id);
     std::vector<TaskItem> tasks;
-    for (TaskItem& task : TaskQueries::fetchVisible(context.db)) {
+    for (TaskItem& task :
+         TaskQueries::fetchModels(context.db, projectTasks(TaskQueries::visibleRequest(), id))) {
         if (task.projectId == id)
             tasks.push_back(std::move(task));
     }
@@ -172,8 +179,14 @@ ChangeSet writeProjectRanks(const std::vector<ID<Project>>& ids, const std::opti
 
 ChangeSet moveProjectTasksToArea(const QSet<QString>& projectIds, const std::optional<ID<Area>>& areaId,
                                  const WriteContext& context) {
+    if (projectIds.isEmpty())
+        return {};
+    const QStringList placeholders(projectIds.size(), QStringLiteral("?"));
+    const TaskRequest request = TaskQueries::visibleRequest().filter(
+        QStringLiteral(R"("projectId" IN (%1))").arg(placeholders.join(QStringLiteral(", "))),
+        StatementArguments(projectIds.begin(), projectIds.end()));
     std::vector<TaskItem> moving;
-    for (TaskItem& task : TaskQueries::fetchVisible(context.db)) {
+    for (TaskItem& task : TaskQueries::fetchModels(context.db, request)) {
         if (task.projectId && projectIds.contains(task.projectId->rawValue) && task.areaId != areaId)
             moving.push_back(std::move(task));
     }

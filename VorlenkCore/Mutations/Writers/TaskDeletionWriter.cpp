@@ -154,7 +154,9 @@ ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& co
     if (!stored || !stored->sync.isVisible())
         throw MutationError(MutationError::MissingProject{id});
     std::vector<ID<TaskItem>> trashed;
-    for (const TaskItem& task : RankOrder::sorted(TaskQueries::fetchTrashed(context.db))) {
+    const TaskRequest projectTrash =
+        TaskQueries::trashedRequest().filter(QStringLiteral(R"("projectId" = ?)"), {id.rawValue});
+    for (const TaskItem& task : RankOrder::sorted(TaskQueries::fetchModels(context.db, projectTrash))) {
         if (task.projectId == id)
             trashed.push_back(task.id);
     }
