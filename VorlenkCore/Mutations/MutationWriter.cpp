@@ -2,7 +2,6 @@
 
 #include "VorlenkCore/Database/ReminderRow.h"
 #include "VorlenkCore/Database/ReminderWriter.h"
-#include "VorlenkCore/Database/SyncedTable.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RestoreWriter.h"
 #include "VorlenkCore/Mutations/RowModification.h"
@@ -71,9 +70,7 @@ ChangeSet write(const Mutation::UpdateReminder& m, const WriteContext& c) {
     });
 }
 ChangeSet write(const Mutation::RemoveReminder& m, const WriteContext& c) {
-    const auto stored = SyncedTable::fetchSynced(c.db, m.id);
-    if (!stored || !stored->sync.isVisible())
-        throw MutationError(MutationError::MissingReminder{m.id});
+    const Synced<Reminder> stored = requireLive(c.db, m.id);
     ChangeSet result = ChangeSet::reminders({{m.id, stored}}, {ReminderWriter::remove(c.db, m.id, c.now)});
     return result;
 }

@@ -1,7 +1,6 @@
 #include "VorlenkCore/Mutations/RowModification.h"
 
 #include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Ordering/RankResolver.h"
 #include "VorlenkCore/Ordering/RankedEntity.h"
@@ -37,19 +36,6 @@ template <class Entity> void guardRank(Entity& record, std::optional<QList<RankR
         }
     }
     rows->append(RankRow{id, guarded.rawValue, std::nullopt, std::nullopt});
-}
-
-template <class Entity> void throwMissing(const ID<Entity>& id) {
-    if constexpr (std::is_same_v<Entity, Project>)
-        throw MutationError(MutationError::MissingProject{id});
-    else if constexpr (std::is_same_v<Entity, Area>)
-        throw MutationError(MutationError::MissingArea{id});
-    else if constexpr (std::is_same_v<Entity, Reminder>)
-        throw MutationError(MutationError::MissingReminder{id});
-    else if constexpr (std::is_same_v<Entity, TaskCollection>)
-        throw MutationError(MutationError::MissingCollection{id});
-    else
-        throw MutationError(MutationError::MissingPlan{id});
 }
 
 template <class Entity> constexpr bool hasOrder = RankedEntity<Entity>;

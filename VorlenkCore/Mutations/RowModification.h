@@ -1,12 +1,15 @@
 #pragma once
 
+#include "VorlenkCore/Database/SyncedTable.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
+#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
 #include "VorlenkCore/Ordering/RankRow.h"
 
 #include <QList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace vorlenk::MutationWriter {
@@ -32,6 +35,28 @@ ChangeSet modifyCollections(const std::vector<ID<TaskCollection>>& ids, const Wr
                             const std::function<void(TaskCollection&)>& change);
 ChangeSet modifyPlans(const std::vector<ID<Plan>>& ids, const WriteContext& context,
                       const std::function<void(Plan&)>& change);
+
+// Fails with the kind's missing error (tasks have their own rules for missing rows).
+template <class Entity> [[noreturn]] void throwMissing(const ID<Entity>& id) {
+    if constexpr (std::is_same_v<Entity, Project>)
+        throw MutationError(MutationError::MissingProject{id});
+    else if constexpr (std::is_same_v<Entity, Area>)
+        throw MutationError(MutationError::MissingArea{id});
+    else if constexpr (std::is_same_v<Entity, Reminder>)
+        throw MutationError(MutationError::MissingReminder{id});
+    else if constexpr (std::is_same_v<Entity, TaskCollection>)
+        throw MutationError(MutationError::MissingCollection{id});
+    else
+        throw MutationError(MutationError::MissingPlan{id});
+}
+
+// The live row of the id; a missing row or a tombstone fails with the kind's missing error.
+template <class Entity> Synced<Entity> requireLive(Connection& db, const ID<Entity>& id) {
+    auto stored = SyncedTable::fetchSynced(db, id);
+    if (!stored || !stored->sync.isVisible())
+        throwMissing(id);
+    return std::move(*stored);
+}
 
 // The rank rows of every visible row of the kind, rows written earlier in the transaction included.
 QList<RankRow> taskRankRows(Connection& db);

@@ -1,8 +1,6 @@
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
 
-#include "VorlenkCore/Database/ProjectQueries.h"
 #include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Mutations/TaskRowWriters.h"
@@ -159,11 +157,9 @@ ChangeSet alignSubtaskContainers(const ChangeSet& changes, const WriteContext& c
 }
 
 ChangeSet write(const Mutation::AssignToProject& mutation, const WriteContext& context) {
-    const auto project = ProjectQueries::fetchSynced(context.db, mutation.projectId);
-    if (!project || !project->sync.isVisible())
-        throw MutationError(MutationError::MissingProject{mutation.projectId});
+    const Synced<Project> project = requireLive(context.db, mutation.projectId);
     return modifyTasks(moveRoots(mutation.ids, context.db), context, [&](TaskItem& task) {
-        MoveResolution::assign(task, mutation.projectId, project->model.areaId).apply(task);
+        MoveResolution::assign(task, mutation.projectId, project.model.areaId).apply(task);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
 
-#include "VorlenkCore/Database/AreaQueries.h"
 #include "VorlenkCore/Database/ProjectQueries.h"
 #include "VorlenkCore/Database/ProjectWriter.h"
 #include "VorlenkCore/Database/TaskQueries.h"
@@ -21,20 +20,9 @@ namespace {
     throw MutationError(MutationError::DuplicateProject{id});
 }
 
-// The live project row; a tombstone counts as missing.
-Synced<Project> liveProject(Connection& db, const ID<Project>& id) {
-    auto stored = ProjectQueries::fetchSynced(db, id);
-    if (!stored || !stored->sync.isVisible())
-        throw MutationError(MutationError::MissingProject{id});
-    return std::move(*stored);
-}
-
 void requireArea(Connection& db, const std::optional<ID<Area>>& areaId) {
-    if (!areaId)
-        return;
-    const auto stored = AreaQueries::fetchSynced(db, *areaId);
-    if (!stored || !stored->sync.isVisible())
-        throw MutationError(MutationError::MissingArea{*areaId});
+    if (areaId)
+        requireLive(db, *areaId);
 }
 
 // The request narrowed to the project's tasks.
@@ -86,7 +74,7 @@ void markProjectCompleted(Project& project, const QDateTime& at) {
 }
 
 ChangeSet completeProject(const ID<Project>& id, RemainingTasks remaining, const WriteContext& context) {
-    liveProject(context.db, id);
+    requireLive(context.db, id);
     std::vector<TaskItem> open;
     for (TaskItem& task :
          TaskQueries::fetchModels(context.db, projectTasks(TaskQueries::activeRequest(false), id))) {
@@ -120,7 +108,7 @@ ChangeSet completeProject(const ID<Project>& id, RemainingTasks remaining, const
 }
 
 ChangeSet deleteProject(const ID<Project>& id, DeleteContents contents, const WriteContext& context) {
-    const Synced<Project> stored = liveProject(context.db, id);
+    const Synced<Project> stored = requireLive(context.db, id);
     std::vector<TaskItem> tasks;
     for (TaskItem& task :
          TaskQueries::fetchModels(context.db, projectTasks(TaskQueries::visibleRequest(), id))) {
@@ -151,7 +139,7 @@ ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::option
     for (const ID<Project>& id : moved) {
         const auto found = rows.constFind(id.rawValue);
         if (found == rows.constEnd() || !found->sync.isVisible())
-            throw MutationError(MutationError::MissingProject{id});
+            throwMissing(id);
     }
     requireArea(context.db, areaId);
 

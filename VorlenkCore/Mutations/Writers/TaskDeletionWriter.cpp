@@ -6,7 +6,6 @@
 #include "VorlenkCore/Database/ReminderQueries.h"
 #include "VorlenkCore/Database/TaskQueries.h"
 #include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/RowModification.h"
 #include "VorlenkCore/Mutations/SyncedRows.h"
 #include "VorlenkCore/Mutations/TaskRowWriters.h"
@@ -150,9 +149,7 @@ ChangeSet deleteTasksPermanently(const std::vector<ID<TaskItem>>& ids, const Wri
 }
 
 ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& context) {
-    const auto stored = ProjectQueries::fetchSynced(context.db, id);
-    if (!stored || !stored->sync.isVisible())
-        throw MutationError(MutationError::MissingProject{id});
+    const Synced<Project> stored = requireLive(context.db, id);
     std::vector<ID<TaskItem>> trashed;
     const TaskRequest projectTrash =
         TaskQueries::trashedRequest().filter(QStringLiteral(R"("projectId" = ?)"), {id.rawValue});
@@ -178,10 +175,8 @@ ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, boo
 
 ChangeSet trashProject(const ID<Project>& id, TrashContents contents, const std::optional<QString>& batchId,
                        const WriteContext& context) {
-    const auto stored = ProjectQueries::fetchSynced(context.db, id);
-    if (!stored || !stored->sync.isVisible())
-        throw MutationError(MutationError::MissingProject{id});
-    if (stored->model.isTrashed)
+    const Synced<Project> stored = requireLive(context.db, id);
+    if (stored.model.isTrashed)
         return {};
     const QString batch = batchId.value_or(newBatchId());
     const std::vector<TaskItem> tasks = sortedVisibleTasks(context.db);
