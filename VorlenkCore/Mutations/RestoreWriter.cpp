@@ -16,18 +16,9 @@ namespace {
 template <class Entity>
 void guardRestoredRank(Entity& model, const std::optional<Synced<Entity>>& stored,
                        std::optional<QList<RankRow>>& rows, Connection& db) {
-    const auto text = [](const std::optional<LexoRank>& rank) {
-        return rank ? std::optional(rank->rawValue) : std::nullopt;
-    };
-    const std::optional<QString> storedOrder = stored ? text(stored->model.order) : std::nullopt;
-    if (text(model.order) == storedOrder)
-        return;
-    if constexpr (std::is_same_v<Entity, TaskItem>)
-        guardTaskRank(model, rows, db);
-    else if constexpr (std::is_same_v<Entity, Project>)
-        guardProjectRank(model, rows, db);
-    else
-        guardAreaRank(model, rows, db);
+    const std::optional<LexoRank> storedOrder = stored ? stored->model.order : std::nullopt;
+    if (model.order != storedOrder)
+        guardRank(model, rows, db);
 }
 
 // Task deletion takes reminders and attachments with it; those rows join `removed`, so that undoing this

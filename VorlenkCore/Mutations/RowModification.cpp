@@ -21,7 +21,7 @@ template <class Entity> QList<RankRow> rankRowsOf(Connection& db) {
     }
 }
 
-template <class Entity> void guardRank(Entity& record, std::optional<QList<RankRow>>& rows, Connection& db) {
+template <class Entity> void guardOrder(Entity& record, std::optional<QList<RankRow>>& rows, Connection& db) {
     if (!record.order)
         return;
     if (!rows)
@@ -61,11 +61,8 @@ modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
         Synced<Entity> working = *found;
         change(working.model);
         if constexpr (hasOrder<Entity>) {
-            const auto text = [](const std::optional<LexoRank>& rank) {
-                return rank ? std::optional(rank->rawValue) : std::nullopt;
-            };
-            if (text(working.model.order) != text(found->model.order))
-                guardRank(working.model, rankRows, context.db);
+            if (working.model.order != found->model.order)
+                guardOrder(working.model, rankRows, context.db);
         }
         working.model.updatedAt = context.now;
         working.sync.markLocallyModified(context.now);
@@ -123,14 +120,14 @@ QList<RankRow> areaRankRows(Connection& db) {
     return rankRowsOf<Area>(db);
 }
 
-void guardTaskRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardRank(task, rows, db);
+void guardRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db) {
+    guardOrder(task, rows, db);
 }
-void guardProjectRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardRank(project, rows, db);
+void guardRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db) {
+    guardOrder(project, rows, db);
 }
-void guardAreaRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardRank(area, rows, db);
+void guardRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db) {
+    guardOrder(area, rows, db);
 }
 
 } // namespace vorlenk::MutationWriter

@@ -66,8 +66,8 @@ QList<RankRow> areaRankRows(Connection& db);
 // The order guard: an absent order is left alone; otherwise the rows are loaded on first use, the order
 // is replaced by a free rank when another row holds it, and the final rank is recorded in the rows so
 // that later rows of the same call are guarded against it.
-void guardTaskRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db);
-void guardProjectRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db);
-void guardAreaRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db);
+void guardRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db);
+void guardRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db);
+void guardRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db);
 
 } // namespace vorlenk::MutationWriter
