@@ -128,8 +128,7 @@ static ChangeSet restoreAttachments(const std::vector<AttachmentSnapshot>& snaps
         if (snapshot.row)
             TableRows::save(context.db, *snapshot.row);
         else
-            context.db.execute(QStringLiteral(R"(DELETE FROM "attachment" WHERE "id" = ?)"),
-                               {snapshot.id.rawValue});
+            SyncedRows::removeRow(context.db, snapshot.id);
         after.push_back(snapshot);
     }
     return ChangeSet::attachments(std::move(before), std::move(after));

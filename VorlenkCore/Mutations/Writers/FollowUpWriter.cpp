@@ -101,7 +101,7 @@ ChangeSet takeBackFollowUps(const ID<TaskItem>& id, const WriteContext& context)
     }
     if (untouched.empty())
         return {};
-    const QString batchId = ID<TaskItem>::generate().rawValue;
+    const QString batchId = newBatchId();
     return modifyTasks(untouched, context,
                        [&](TaskItem& followUp) { markTaskTrashed(followUp, context.now, batchId); });
 }

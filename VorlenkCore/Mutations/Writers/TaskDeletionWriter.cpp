@@ -18,10 +18,6 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-QString newBatchId() {
-    return ID<TaskItem>::generate().rawValue;
-}
-
 std::vector<TaskItem> sortedVisibleTasks(Connection& db) {
     return RankOrder::sorted(TaskQueries::fetchVisible(db));
 }
@@ -41,6 +37,10 @@ void removeTaskRow(Connection& db, const ID<TaskItem>& id) {
 }
 
 } // namespace
+
+QString newBatchId() {
+    return ID<TaskItem>::generate().rawValue;
+}
 
 void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId) {
     task.isTrashed = true;

@@ -9,6 +9,8 @@
 
 namespace vorlenk::MutationWriter {
 
+// A fresh id for the rows that one action trashes together.
+QString newBatchId();
 // The trash marks: trashed at the time, under the batch id that groups what one action trashed.
 void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId);
 void markProjectTrashed(Project& project, const QDateTime& at, const QString& batchId);
