@@ -8,33 +8,15 @@
 #include "VorlenkCore/Mutations/TaskRowWriters.h"
 
 // The per-case writers of tasks and projects, each family in its own file.
-#if __has_include("VorlenkCore/Mutations/Writers/TaskCreationWriter.h")
-#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/TaskCompletionWriter.h")
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/TaskDeletionWriter.h")
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/ContainerMoveWriter.h")
-#include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/FollowUpWriter.h")
-#include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/ProjectWriter.h")
-#include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/ProjectRowChanges.h")
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
-#endif
-#if __has_include("VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h")
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
-#endif
-#if __has_include("VorlenkCore/Recurrence/SeriesMutationWriter.h")
+#include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
+#include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
+#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
+#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
 #include "VorlenkCore/Recurrence/SeriesMutationWriter.h"
-#endif
 
 namespace vorlenk::MutationWriter {
 
