@@ -1,9 +1,9 @@
 // The pure day models on a 50,000-task workspace: grouping a page and building its sections with
 // context parents, the sidebar's list counts, a filtered pass, and the forecast's overdue list and
 // items per day.
-#include "VorlenkCore/Lists/ForecastModel.h"
-#include "VorlenkCore/Lists/GroupedDisplayRows.h"
-#include "VorlenkCore/Lists/GroupedTasks.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
+#include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 
 #include <QHash>

@@ -5,8 +5,8 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Sync/SyncSignal.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>

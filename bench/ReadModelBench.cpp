@@ -4,11 +4,11 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TagRow.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The repeat-rule engine's hot paths: the next slot of a long-running series (a jump to the window,
 // not a walk from its start), a counted series walked from its start, reading rule text, and
 // occurrence identifiers.
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 #include <benchmark/benchmark.h>
 

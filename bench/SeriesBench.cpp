@@ -3,9 +3,9 @@
 // day, beside other tasks; and the list projection of the same series for the upcoming list and a 40-day
 // forecast. Each iteration starts from fresh templates, so every iteration does the whole pass.
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Recurrence/RecurrenceProjection.h"
-#include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
+#include "VorlenkCore/Recurrence/Projection/RecurrenceProjection.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // through the task queries, beside the same read done with raw sqlite3 calls into the same task
 // structs, so the overhead of the row coding shows as a ratio within one run.
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "Platform/Json/AnyJSON.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Util/Overloaded.h"

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Capture/CaptureDestination.h"
 
 #include "Platform/Util/HashOptional.h"
-#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 namespace vorlenk {
 

@@ -5,7 +5,7 @@
 #include "VorlenkCore/Capture/CaptureParse.h"
 #include "VorlenkCore/Capture/CaptureTarget.h"
 #include "VorlenkCore/Capture/CaptureTaskPatch.h"
-#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
 
 #include <optional>
 #include <vector>

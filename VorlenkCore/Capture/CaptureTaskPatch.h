@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <optional>
 

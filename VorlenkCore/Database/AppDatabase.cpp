@@ -2,9 +2,9 @@
 
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/Perf.h"
-#include "VorlenkCore/Database/SyncCursorRecord.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/WorkspaceMigrations.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

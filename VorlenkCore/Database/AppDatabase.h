@@ -2,10 +2,10 @@
 
 #include "Platform/Database/DatabaseMigrator.h"
 #include "Platform/Database/DatabasePool.h"
-#include "VorlenkCore/Database/APIEnvironment.h"
 #include "VorlenkCore/Database/RankFreeze.h"
-#include "VorlenkCore/Database/WorkspaceFolders.h"
-#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 
 #include <functional>
 #include <memory>

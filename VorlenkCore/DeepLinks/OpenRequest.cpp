@@ -1,4 +1,4 @@
-#include "VorlenkCore/Find/OpenRequest.h"
+#include "VorlenkCore/DeepLinks/OpenRequest.h"
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Records/RowID.h"

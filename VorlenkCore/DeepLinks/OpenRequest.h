@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Lists/GtdList.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ContainerKey.h"
+#include "VorlenkCore/Gtd/ContainerKey.h"
 
 #include "Platform/Util/Overloaded.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Lists/StatusGroupID.h"
+#include "VorlenkCore/Gtd/StatusGroupID.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Ordering/GtdPlacement.h"
+#include "VorlenkCore/Gtd/GtdPlacement.h"
 
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 namespace vorlenk::GtdPlacement {

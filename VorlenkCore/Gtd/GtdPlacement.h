@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <optional>
 

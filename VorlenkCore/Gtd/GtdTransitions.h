@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/GtdList.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
-#include "VorlenkCore/Ordering/GtdStatusFlags.h"
-#include "VorlenkCore/Ordering/TaskPatch.h"
+#include "VorlenkCore/Gtd/TaskPatch.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdList.h"
+#include "VorlenkCore/Values/GtdStatus.h"
+#include "VorlenkCore/Values/GtdStatusFlags.h"
 
 #include <optional>
 

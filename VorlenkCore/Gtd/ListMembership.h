@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/GtdList.h"
-#include "VorlenkCore/Ordering/RingState.h"
+#include "VorlenkCore/Gtd/Ring/RingState.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <QSet>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/MoveResolution.h"
+#include "VorlenkCore/Gtd/MoveResolution.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/ContainerKey.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
-#include "VorlenkCore/Ordering/GtdTransitions.h"
-#include "VorlenkCore/Ordering/TaskPatch.h"
+#include "VorlenkCore/Gtd/ContainerKey.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Gtd/TaskPatch.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/StatusGroupID.h"
+#include "VorlenkCore/Gtd/StatusGroupID.h"
 
 #include <QHashFunctions>
 

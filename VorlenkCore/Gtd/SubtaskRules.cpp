@@ -1,6 +1,6 @@
-#include "VorlenkCore/Ordering/SubtaskRules.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
 
-#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <algorithm>

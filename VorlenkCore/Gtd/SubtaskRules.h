@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Mutations/NestingRefusal.h"
+#include "VorlenkCore/Gtd/NestingRefusal.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/TaskPatch.h"
+#include "VorlenkCore/Gtd/TaskPatch.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/FieldChange.h"
-#include "VorlenkCore/Ordering/GtdStatusFlags.h"
+#include "VorlenkCore/Gtd/FieldChange.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdStatusFlags.h"
 
 #include <optional>
 

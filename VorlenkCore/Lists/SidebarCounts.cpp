@@ -1,6 +1,6 @@
 #include "VorlenkCore/Lists/SidebarCounts.h"
 
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/GtdList.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <QHash>
 #include <functional>

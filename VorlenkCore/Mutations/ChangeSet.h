@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Mutations/EntitySnapshot.h"
+#include "VorlenkCore/Database/Writers/EntitySnapshot.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Lists/CollectionMatchLogic.h"
-#include "VorlenkCore/Lists/FilterRule.h"
-#include "VorlenkCore/Ordering/FieldChange.h"
+#include "VorlenkCore/Gtd/FieldChange.h"
+#include "VorlenkCore/Lists/Filters/FilterRule.h"
+#include "VorlenkCore/Records/CollectionMatchLogic.h"
 
 #include <QString>
 #include <optional>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Gtd/NestingRefusal.h"
 #include "VorlenkCore/Mutations/ConversionRefusal.h"
-#include "VorlenkCore/Mutations/NestingRefusal.h"
 #include "VorlenkCore/Mutations/RecurrenceRefusal.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
-#include "VorlenkCore/Sync/SyncSignal.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
 
 #include <QPointer>
 #include <QSet>

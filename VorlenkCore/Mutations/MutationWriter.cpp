@@ -1,13 +1,14 @@
 #include "VorlenkCore/Mutations/MutationWriter.h"
 
-#include "VorlenkCore/Database/ReminderRow.h"
-#include "VorlenkCore/Database/ReminderWriter.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/Writers/ReminderWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/RestoreWriter.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/RestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
 
 // The per-case writers of tasks and projects, each family in its own file.
+#include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
 #include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
@@ -16,7 +17,6 @@
 #include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Recurrence/SeriesMutationWriter.h"
 
 namespace vorlenk::MutationWriter {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/FieldChange.h"
+#include "VorlenkCore/Gtd/FieldChange.h"
 #include "VorlenkCore/Records/PlanOptions.h"
 
 #include <QString>

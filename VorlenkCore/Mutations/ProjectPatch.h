@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/FieldChange.h"
+#include "VorlenkCore/Gtd/FieldChange.h"
 
 #include <QDateTime>
 #include <QString>

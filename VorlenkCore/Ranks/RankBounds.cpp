@@ -1,8 +1,8 @@
-#include "VorlenkCore/Ordering/RankBounds.h"
+#include "VorlenkCore/Ranks/RankBounds.h"
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 namespace vorlenk {
 

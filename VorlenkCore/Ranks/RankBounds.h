@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankGap.h"
-#include "VorlenkCore/Ordering/RankedRow.h"
+#include "VorlenkCore/Ranks/RankGap.h"
+#include "VorlenkCore/Ranks/RankedRow.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankError.h"
+#include "VorlenkCore/Ranks/RankError.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankGap.h"
+#include "VorlenkCore/Ranks/RankGap.h"
 
 namespace vorlenk {
 

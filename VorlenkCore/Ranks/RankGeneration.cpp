@@ -1,10 +1,10 @@
-#include "VorlenkCore/Ordering/RankGeneration.h"
+#include "VorlenkCore/Ranks/RankGeneration.h"
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankContractFault.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankGenerationError.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankContractFault.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankGenerationError.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <algorithm>
 #include <vector>

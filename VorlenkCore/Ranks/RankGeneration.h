@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankBucket.h"
-#include "VorlenkCore/Ordering/RankGap.h"
-#include "VorlenkCore/Ordering/RankSplay.h"
-#include "VorlenkCore/Ordering/RankUnits.h"
+#include "VorlenkCore/Ranks/RankGap.h"
+#include "VorlenkCore/Ranks/RankSplay.h"
+#include "VorlenkCore/Ranks/RankUnits.h"
+#include "VorlenkCore/Values/RankBucket.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankText.h"
-#include "VorlenkCore/Ordering/RankedEntity.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Ranks/RankedEntity.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
 #include <QSet>

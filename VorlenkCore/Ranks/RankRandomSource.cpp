@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankRandomSource.h"
+#include "VorlenkCore/Ranks/RankRandomSource.h"
 
 #include <QRandomGenerator>
 

@@ -1,9 +1,9 @@
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankGeneration.h"
-#include "VorlenkCore/Ordering/RankedRow.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankGeneration.h"
+#include "VorlenkCore/Ranks/RankedRow.h"
 
 #include <QLoggingCategory>
 #include <variant>

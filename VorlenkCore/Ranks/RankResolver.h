@@ -1,14 +1,14 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankBounds.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
-#include "VorlenkCore/Ordering/RankPosition.h"
-#include "VorlenkCore/Ordering/RankRow.h"
-#include "VorlenkCore/Ordering/RankSlot.h"
-#include "VorlenkCore/Ordering/RankSplay.h"
-#include "VorlenkCore/Ordering/RankWrite.h"
-#include "VorlenkCore/Ordering/RankedEntity.h"
+#include "VorlenkCore/Ranks/RankBounds.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Ranks/RankPosition.h"
+#include "VorlenkCore/Ranks/RankRow.h"
+#include "VorlenkCore/Ranks/RankSlot.h"
+#include "VorlenkCore/Ranks/RankSplay.h"
+#include "VorlenkCore/Ranks/RankWrite.h"
+#include "VorlenkCore/Ranks/RankedEntity.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QHash>
 #include <QList>

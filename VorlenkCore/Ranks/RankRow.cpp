@@ -1,8 +1,8 @@
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <bit>
 #include <cstdint>

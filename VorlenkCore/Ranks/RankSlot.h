@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankedEntity.h"
+#include "VorlenkCore/Ranks/RankedEntity.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankSplay.h"
+#include "VorlenkCore/Ranks/RankSplay.h"
 
 #include <mutex>
 

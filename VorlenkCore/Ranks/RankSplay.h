@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankRandomSource.h"
+#include "VorlenkCore/Ranks/RankRandomSource.h"
 
 #include <memory>
 #include <variant>

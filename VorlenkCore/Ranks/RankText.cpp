@@ -1,7 +1,7 @@
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankText.h"
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankError.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 namespace vorlenk {
 

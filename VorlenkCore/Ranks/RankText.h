@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankBucket.h"
-#include "VorlenkCore/Ordering/RankError.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Values/RankBucket.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankUnits.h"
+#include "VorlenkCore/Ranks/RankUnits.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
 #include <QString>

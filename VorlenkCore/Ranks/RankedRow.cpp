@@ -1,8 +1,8 @@
-#include "VorlenkCore/Ordering/RankedRow.h"
+#include "VorlenkCore/Ranks/RankedRow.h"
 
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QSet>
 #include <algorithm>

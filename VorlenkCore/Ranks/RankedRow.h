@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "VorlenkCore/ReadModel/TrashRows.h"
 
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankText.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
-#include "VorlenkCore/Recurrence/ProjectableSeries.h"
+#include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
 
 #include <QHash>
 #include <memory>

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/WorkspaceMode.h"
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMode.h"
 #include "VorlenkCore/Records/Area.h"
-#include "VorlenkCore/Records/Attachment.h"
-#include "VorlenkCore/Records/AttachmentOwner.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
-#include "VorlenkCore/Records/Tag.h"
-#include "VorlenkCore/Records/TagMirror.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QDateTime>

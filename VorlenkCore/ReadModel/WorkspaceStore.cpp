@@ -3,8 +3,8 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
-#include "VorlenkCore/Lists/ListMembership.h"
-#include "VorlenkCore/Records/TagCounts.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Records/Tags/TagCounts.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

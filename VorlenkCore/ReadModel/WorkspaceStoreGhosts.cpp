@@ -1,7 +1,7 @@
 // Projected occurrences of repeating series ("ghosts") for the forecast and Upcoming.
-#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Recurrence/RecurrenceProjection.h"
+#include "VorlenkCore/Recurrence/Projection/RecurrenceProjection.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Grouped list pages, project figures and the forecast figures of the workspace store.
-#include "VorlenkCore/Dates/DateGrouping.h"
-#include "VorlenkCore/Lists/ContextParents.h"
-#include "VorlenkCore/Lists/ForecastModel.h"
-#include "VorlenkCore/Lists/GroupedTasks.h"
-#include "VorlenkCore/Lists/StatusGroups.h"
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkCore/Lists/Grouping/ContextParents.h"
+#include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <QLocale>

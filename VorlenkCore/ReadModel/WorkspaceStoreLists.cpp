@@ -1,9 +1,9 @@
 // List contents and counts of the workspace store.
 #include "VorlenkCore/Database/Perf.h"
-#include "VorlenkCore/Lists/ContainerRows.h"
-#include "VorlenkCore/Lists/ListFilters.h"
-#include "VorlenkCore/Lists/ListMembership.h"
-#include "VorlenkCore/Lists/PlanLayout.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/Filters/ListFilters.h"
+#include "VorlenkCore/Lists/Grouping/ContainerRows.h"
+#include "VorlenkCore/Lists/Plans/PlanLayout.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

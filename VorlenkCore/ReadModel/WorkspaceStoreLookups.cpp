@@ -1,5 +1,5 @@
 // Entity lookups and subtask queries of the workspace store.
-#include "VorlenkCore/Ordering/SubtaskRules.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 // Forecast input, open projects and the repeating-series lookups of the workspace store.
-#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Records/Area.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

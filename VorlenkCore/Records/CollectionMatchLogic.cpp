@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/CollectionMatchLogic.h"
+#include "VorlenkCore/Records/CollectionMatchLogic.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Records/Plan.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 #include <algorithm>
 

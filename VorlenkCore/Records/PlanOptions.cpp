@@ -1,6 +1,6 @@
 #include "VorlenkCore/Records/PlanOptions.h"
 
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "Platform/Json/AnyJSON.h"
 
 namespace vorlenk {
 

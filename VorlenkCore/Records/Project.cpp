@@ -1,6 +1,6 @@
 #include "VorlenkCore/Records/Project.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

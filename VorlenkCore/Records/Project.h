@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Records/AttachmentCopySource.h"
+#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

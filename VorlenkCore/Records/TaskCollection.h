@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Lists/CollectionMatchLogic.h"
+#include "VorlenkCore/Records/CollectionMatchLogic.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
-#include "VorlenkCore/Ordering/GtdStatusFlags.h"
-#include "VorlenkCore/Ordering/LexoRank.h"
-#include "VorlenkCore/Records/AttachmentCopySource.h"
+#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/TaskType.h"
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
+#include "VorlenkCore/Values/GtdStatus.h"
+#include "VorlenkCore/Values/GtdStatusFlags.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <QHashFunctions>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/GtdStatus.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <QHashFunctions>
 

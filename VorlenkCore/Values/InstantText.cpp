@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Ordering/RankBucket.h"
+#include "VorlenkCore/Values/RankBucket.h"
 
 #include <QJsonValue>
 #include <QString>

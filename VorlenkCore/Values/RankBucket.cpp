@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RankBucket.h"
+#include "VorlenkCore/Values/RankBucket.h"
 
 #include "Platform/Text/TextBlanks.h"
 

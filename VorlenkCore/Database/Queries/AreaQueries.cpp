@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/AreaQueries.h"
+#include "VorlenkCore/Database/Queries/AreaQueries.h"
 
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 namespace vorlenk::AreaQueries {
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Database/AttachmentQueries.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
 
-#include "VorlenkCore/Database/SyncState.h"
-#include "VorlenkCore/Database/SyncedTable.h"
-#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 #include <variant>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Records/Attachment.h"
-#include "VorlenkCore/Records/AttachmentOwner.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 
 #include <optional>
 #include <vector>

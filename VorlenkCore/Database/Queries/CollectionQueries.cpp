@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/CollectionQueries.h"
+#include "VorlenkCore/Database/Queries/CollectionQueries.h"
 
-#include "VorlenkCore/Database/LocalizedNameOrder.h"
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "Platform/Text/LocalizedNameOrder.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 #include <algorithm>
 

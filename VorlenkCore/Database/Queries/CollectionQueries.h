@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TaskCollectionRow.h"
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 
 #include <optional>
 #include <vector>

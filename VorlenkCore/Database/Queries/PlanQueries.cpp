@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/PlanQueries.h"
+#include "VorlenkCore/Database/Queries/PlanQueries.h"
 
-#include "VorlenkCore/Database/LocalizedNameOrder.h"
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "Platform/Text/LocalizedNameOrder.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 #include <algorithm>
 

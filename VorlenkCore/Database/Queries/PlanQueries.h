@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/PlanRow.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Records/Plan.h"
 
 #include <optional>

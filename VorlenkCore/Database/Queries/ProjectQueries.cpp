@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
 
-#include "VorlenkCore/Database/SyncedTable.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Records/Project.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/ReminderQueries.h"
+#include "VorlenkCore/Database/Queries/ReminderQueries.h"
 
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/ReminderRow.h"
-#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Records/Reminder.h"
 
 #include <optional>

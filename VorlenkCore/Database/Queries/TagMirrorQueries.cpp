@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/TagMirrorQueries.h"
+#include "VorlenkCore/Database/Queries/TagMirrorQueries.h"
 
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 
 namespace vorlenk::TagMirrorQueries {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Records/TagMirror.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
 
 #include <vector>
 

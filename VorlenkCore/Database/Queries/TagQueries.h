@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TagRow.h"
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
 
 #include <optional>
 #include <vector>

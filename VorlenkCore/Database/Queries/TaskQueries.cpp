@@ -1,10 +1,10 @@
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkCore/Database/RowColumns.h"
-#include "VorlenkCore/Database/SyncedTable.h"
-#include "VorlenkCore/Database/TaskTagRow.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/Rows/TaskTagRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
-#include "VorlenkCore/Lists/ContainerKey.h"
-#include "VorlenkCore/Lists/GtdList.h"
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Gtd/ContainerKey.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <optional>
 #include <vector>

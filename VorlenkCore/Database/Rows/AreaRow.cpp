@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/AreaRow.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
 
-#include "VorlenkCore/Database/RecordColumnCodecs.h"
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 
 namespace vorlenk {
 

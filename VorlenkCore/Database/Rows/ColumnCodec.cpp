@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
 
 #include <QStringDecoder>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "Platform/Database/DatabaseValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/LexoRank.h"
 #include "VorlenkCore/Records/ID.h"
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/PlanRow.h"
+#include "VorlenkCore/Database/Rows/PlanRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

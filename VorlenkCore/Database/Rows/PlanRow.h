@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Database/TableRecord.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
 #include "VorlenkCore/Records/Plan.h"
 
 namespace vorlenk {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Database/ColumnCodec.h"
-#include "VorlenkCore/Database/SyncState.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
 #include "VorlenkCore/Records/AreaType.h"
-#include "VorlenkCore/Records/AttachmentCopySource.h"
+#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/TaskType.h"
 
 namespace vorlenk {

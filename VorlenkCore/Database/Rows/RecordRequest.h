@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/ReminderRow.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk::RowColumns {
 

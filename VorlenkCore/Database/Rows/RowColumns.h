@@ -3,7 +3,7 @@
 #include "Platform/Database/Row.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Database/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
 
 #include <QAnyStringView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/RowValues.h"
+#include "VorlenkCore/Database/Rows/RowValues.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Row.h"
-#include "VorlenkCore/Database/RowValues.h"
+#include "VorlenkCore/Database/Rows/RowValues.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/TableRows.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 
 #include <QHash>
 #include <stdexcept>

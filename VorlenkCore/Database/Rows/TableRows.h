@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/TableRecord.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Records/TagMirror.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
 
 namespace vorlenk {
 

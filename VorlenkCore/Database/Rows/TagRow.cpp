@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/TagRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/TaskCollectionRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

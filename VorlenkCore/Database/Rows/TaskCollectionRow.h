@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 
 namespace vorlenk {
 

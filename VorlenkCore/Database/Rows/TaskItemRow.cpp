@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 
-#include "VorlenkCore/Database/RecordColumnCodecs.h"
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

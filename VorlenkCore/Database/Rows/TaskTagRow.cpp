@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/TaskTagRow.h"
+#include "VorlenkCore/Database/Rows/TaskTagRow.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/ColumnCodec.h"
-#include "VorlenkCore/Database/TableRecord.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
 #include "VorlenkCore/Records/ID.h"
 
 namespace vorlenk {

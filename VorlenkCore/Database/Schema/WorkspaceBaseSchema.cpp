@@ -1,5 +1,5 @@
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/WorkspaceMigrations.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
 
 namespace vorlenk {
 

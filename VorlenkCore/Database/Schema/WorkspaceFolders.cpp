@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/WorkspaceFolders.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

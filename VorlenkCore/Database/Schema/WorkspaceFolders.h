@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Database/APIEnvironment.h"
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
 
 #include <QString>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/WorkspaceMigrations.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Ordering/LexoRank.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/WorkspaceMode.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMode.h"
 
 namespace vorlenk {
 

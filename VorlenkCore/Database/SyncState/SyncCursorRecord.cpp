@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/SyncCursorRecord.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 #include <QHashFunctions>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Database/ColumnCodec.h"
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Ordering/RankBucket.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Values/RankBucket.h"
 
 #include <QDateTime>
 #include <QString>

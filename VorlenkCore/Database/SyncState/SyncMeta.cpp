@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/SyncMeta.h"
+#include "VorlenkCore/Database/SyncState/SyncMeta.h"
 
 #include <QHashFunctions>
 

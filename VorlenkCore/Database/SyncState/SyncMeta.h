@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Database/SyncState.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
 
 #include <QDateTime>
 #include <QLatin1String>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/SyncState.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
 
 #include <QHashFunctions>
 

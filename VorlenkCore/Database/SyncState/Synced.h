@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Database/SyncMeta.h"
-#include "VorlenkCore/Database/TableRecord.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Database/SyncState/SyncMeta.h"
 
 #include <QHashFunctions>
 

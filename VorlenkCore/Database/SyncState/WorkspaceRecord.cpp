@@ -1,6 +1,6 @@
-#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 
-#include "VorlenkCore/Database/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
 
 #include <QHashFunctions>
 

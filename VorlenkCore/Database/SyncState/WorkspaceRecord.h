@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Database/APIEnvironment.h"
-#include "VorlenkCore/Database/ColumnCodec.h"
-#include "VorlenkCore/Database/TableRecord.h"
-#include "VorlenkCore/Database/WorkspaceMode.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/TableRecord.h"
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMode.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/AreaWriter.h"
+#include "VorlenkCore/Database/Writers/AreaWriter.h"
 
-#include "VorlenkCore/Database/AreaRow.h"
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 namespace vorlenk::AreaWriter {
 

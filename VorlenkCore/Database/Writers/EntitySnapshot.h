@@ -1,14 +1,14 @@
 #pragma once
 
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Lists/TaskCollection.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Records/Area.h"
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/ProjectWriter.h"
+#include "VorlenkCore/Database/Writers/ProjectWriter.h"
 
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 namespace vorlenk::ProjectWriter {
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/ReminderWriter.h"
+#include "VorlenkCore/Database/Writers/ReminderWriter.h"
 
-#include "VorlenkCore/Database/ReminderRow.h"
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 namespace vorlenk::ReminderWriter {
 

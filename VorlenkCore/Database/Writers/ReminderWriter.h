@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Mutations/EntitySnapshot.h"
+#include "VorlenkCore/Database/Writers/EntitySnapshot.h"
 
 #include <QDateTime>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/RecordRequest.h"
-#include "VorlenkCore/Database/SyncState.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Mutations/EntitySnapshot.h"
+#include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Database/Writers/EntitySnapshot.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/TagWriter.h"
+#include "VorlenkCore/Database/Writers/TagWriter.h"
 
-#include "VorlenkCore/Database/SyncedTable.h"
-#include "VorlenkCore/Database/TagRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 
 namespace vorlenk::TagWriter {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Mutations/EntitySnapshot.h"
-#include "VorlenkCore/Mutations/TagColorChoice.h"
+#include "VorlenkCore/Database/Writers/EntitySnapshot.h"
+#include "VorlenkCore/Database/Writers/TagColorChoice.h"
 
 #include <QDateTime>
 #include <optional>

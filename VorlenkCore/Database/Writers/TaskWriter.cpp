@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
 
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 
 #include <QSet>
 

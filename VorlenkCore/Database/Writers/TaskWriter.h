@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 namespace vorlenk {

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/CreateTaskAction.h"
+#include "VorlenkCore/Gtd/FollowUps/CreateTaskAction.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/FollowUpGtd.h"
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "Platform/Json/AnyJSON.h"
+#include "VorlenkCore/Gtd/FollowUps/FollowUpGtd.h"
 
 #include <QString>
 #include <optional>

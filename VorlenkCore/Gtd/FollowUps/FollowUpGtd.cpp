@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/FollowUpGtd.h"
+#include "VorlenkCore/Gtd/FollowUps/FollowUpGtd.h"
 
 namespace vorlenk {
 

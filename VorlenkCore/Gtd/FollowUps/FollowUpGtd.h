@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/GtdStatus.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Ordering/FollowUps.h"
+#include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "Platform/Json/AnyJSON.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 #include <QLocale>
 #include <QStringList>

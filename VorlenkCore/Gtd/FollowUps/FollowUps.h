@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/CreateTaskAction.h"
+#include "VorlenkCore/Gtd/FollowUps/CreateTaskAction.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 
-#include "VorlenkCore/Records/InstantText.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Ordering/CreateTaskAction.h"
+#include "Platform/Json/AnyJSON.h"
+#include "VorlenkCore/Gtd/FollowUps/CreateTaskAction.h"
 #include "VorlenkCore/Records/ID.h"
-#include "VorlenkCore/Wire/AnyJSON.h"
 
 #include <QDateTime>
 #include <QString>

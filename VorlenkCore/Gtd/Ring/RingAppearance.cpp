@@ -1,6 +1,6 @@
-#include "VorlenkCore/Ordering/RingAppearance.h"
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QHashFunctions>

@@ -2,8 +2,8 @@
 
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Ordering/RingBadge.h"
-#include "VorlenkCore/Ordering/RingState.h"
+#include "VorlenkCore/Gtd/Ring/RingBadge.h"
+#include "VorlenkCore/Gtd/Ring/RingState.h"
 
 #include <QJsonObject>
 #include <QLatin1String>

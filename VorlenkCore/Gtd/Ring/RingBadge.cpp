@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RingBadge.h"
+#include "VorlenkCore/Gtd/Ring/RingBadge.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/RingState.h"
+#include "VorlenkCore/Gtd/Ring/RingState.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/FilterChoices.h"
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

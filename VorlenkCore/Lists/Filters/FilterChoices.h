@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Lists/ListFilters.h"
+#include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Records/ID.h"
 

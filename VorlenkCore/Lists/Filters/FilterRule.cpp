@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/FilterRule.h"
+#include "VorlenkCore/Lists/Filters/FilterRule.h"
 
 #include <array>
 #include <utility>

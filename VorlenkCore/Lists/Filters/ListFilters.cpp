@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/ListFilters.h"
+#include "VorlenkCore/Lists/Filters/ListFilters.h"
 
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankText.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 

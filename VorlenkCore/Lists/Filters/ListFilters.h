@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/Filters/ViewFilter.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
-#include "VorlenkCore/Lists/ViewFilter.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/TagTreeSearch.h"
+#include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
 
-#include "VorlenkCore/Lists/SidebarFilter.h"
+#include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Records/TagRow.h"
-#include "VorlenkCore/Records/TagTree.h"
+#include "VorlenkCore/Records/Tags/TagRow.h"
+#include "VorlenkCore/Records/Tags/TagTree.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ViewFilter.h"
+#include "VorlenkCore/Lists/Filters/ViewFilter.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Dates/DateGrouping.h"
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"

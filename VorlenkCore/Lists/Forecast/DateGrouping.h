@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DateBucket.h"
-#include "VorlenkCore/Dates/DateGroup.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/Forecast/DateGroup.h"
+#include "VorlenkCore/Lists/Forecast/ForecastPlacement.h"
 
 #include <QLocale>
 #include <QString>

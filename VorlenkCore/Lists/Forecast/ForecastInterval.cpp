@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ForecastInterval.h"
+#include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
 namespace vorlenk {
 

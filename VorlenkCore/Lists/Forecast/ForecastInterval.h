@@ -3,7 +3,7 @@
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/DayRange.h"
+#include "VorlenkCore/Dates/DayRange.h"
 
 #include <QString>
 #include <QStringView>

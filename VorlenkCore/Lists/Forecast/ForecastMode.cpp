@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ForecastMode.h"
+#include "VorlenkCore/Lists/Forecast/ForecastMode.h"
 
 namespace vorlenk {
 

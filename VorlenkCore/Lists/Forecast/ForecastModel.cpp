@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 
-#include "VorlenkCore/Dates/DateGrouping.h"
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/Forecast/ForecastPlacement.h"
 
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Recurrence/SeriesGhost.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Dates/DateGroup.h"
+#include "VorlenkCore/Lists/Forecast/DateGroup.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <variant>

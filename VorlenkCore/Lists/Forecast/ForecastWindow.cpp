@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ForecastWindow.h"
+#include "VorlenkCore/Lists/Forecast/ForecastWindow.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/DayRange.h"
-#include "VorlenkCore/Lists/ForecastInterval.h"
+#include "VorlenkCore/Dates/DayRange.h"
+#include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
 #include <QJsonObject>
 #include <optional>

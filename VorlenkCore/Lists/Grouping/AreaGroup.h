@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Lists/ProjectGroup.h"
+#include "VorlenkCore/Lists/Grouping/ProjectGroup.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Lists/ContainerRows.h"
+#include "VorlenkCore/Lists/Grouping/ContainerRows.h"
 
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 namespace vorlenk::ContainerRows {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/ContainerKey.h"
-#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Gtd/ContainerKey.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
 
 #include <vector>
 

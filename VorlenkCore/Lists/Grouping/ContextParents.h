@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Lists/DisplayRow.h"
+#include "VorlenkCore/Lists/Grouping/DisplayRow.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/GroupedDisplayRows.h"
+#include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
 
 #include <algorithm>
 

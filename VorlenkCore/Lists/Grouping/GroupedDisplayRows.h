@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Lists/ContextParents.h"
-#include "VorlenkCore/Lists/DisplayRow.h"
-#include "VorlenkCore/Lists/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/ContextParents.h"
+#include "VorlenkCore/Lists/Grouping/DisplayRow.h"
+#include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Lists/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 
-#include "VorlenkCore/Lists/GroupingRule.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/Lists/Grouping/GroupingRule.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Lists/AreaGroup.h"
-#include "VorlenkCore/Lists/GtdList.h"
-#include "VorlenkCore/Lists/ProjectGroup.h"
+#include "VorlenkCore/Lists/Grouping/AreaGroup.h"
+#include "VorlenkCore/Lists/Grouping/ProjectGroup.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/GroupingRule.h"
+#include "VorlenkCore/Lists/Grouping/GroupingRule.h"
 
 namespace vorlenk {
 

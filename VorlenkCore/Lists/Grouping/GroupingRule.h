@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Lists/GtdList.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/GtdList.h"
-#include "VorlenkCore/Lists/StatusGroupID.h"
+#include "VorlenkCore/Gtd/StatusGroupID.h"
+#include "VorlenkCore/Values/GtdList.h"
 
 #include <QtGlobal>
 #include <functional>

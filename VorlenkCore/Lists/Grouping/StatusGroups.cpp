@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/StatusGroups.h"
+#include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 
-#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QSet>

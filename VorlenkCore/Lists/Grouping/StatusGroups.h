@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Lists/StatusGroupDescriptor.h"
-#include "VorlenkCore/Ordering/TaskPatch.h"
+#include "VorlenkCore/Gtd/TaskPatch.h"
+#include "VorlenkCore/Lists/Grouping/StatusGroupDescriptor.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Lists/PlanLayout.h"
+#include "VorlenkCore/Lists/Plans/PlanLayout.h"
 
-#include "VorlenkCore/Ordering/RankOrder.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Ranks/RankText.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/PlanLayoutBuckets.h"
-#include "VorlenkCore/Lists/PlanLayoutGroup.h"
+#include "VorlenkCore/Lists/Plans/PlanLayoutBuckets.h"
+#include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QHash>

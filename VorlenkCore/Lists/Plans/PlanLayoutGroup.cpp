@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/PlanLayoutGroup.h"
+#include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 
 #include "Platform/Util/Overloaded.h"
 

@@ -1,14 +1,14 @@
-#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
+#include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
 
-#include "VorlenkCore/Database/AttachmentQueries.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
-#include "VorlenkCore/Ordering/TaskOptions.h"
-#include "VorlenkCore/Recurrence/RecurrenceDates.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 namespace vorlenk::MutationWriter {
 

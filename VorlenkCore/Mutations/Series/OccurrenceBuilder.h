@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceOccurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceOccurrenceDates.h"
 
 #include <QDateTime>
 #include <QList>

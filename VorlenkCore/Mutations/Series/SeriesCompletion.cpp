@@ -1,16 +1,16 @@
-#include "VorlenkCore/Recurrence/SeriesCompletion.h"
+#include "VorlenkCore/Mutations/Series/SeriesCompletion.h"
 
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
+#include "VorlenkCore/Mutations/Series/SeriesIsolation.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Recurrence/AfterCompletion.h"
-#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
-#include "VorlenkCore/Recurrence/RecurrenceDates.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
-#include "VorlenkCore/Recurrence/SeriesIsolation.h"
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Recurrence/Rules/AfterCompletion.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleMaking.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
-#include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Recurrence/Projection/OccurrenceSlot.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,14 +1,14 @@
-#include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Recurrence/Materialise.h"
-#include "VorlenkCore/Recurrence/OccurrenceBuilder.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
-#include "VorlenkCore/Recurrence/SeriesIsolation.h"
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
+#include "VorlenkCore/Mutations/Series/SeriesIsolation.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Recurrence/Rules/Materialise.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleMaking.h"
 
 namespace vorlenk::MutationWriter {
 

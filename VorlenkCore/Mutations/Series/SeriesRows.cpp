@@ -1,11 +1,11 @@
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
 
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::vector<TaskItem> templateSubtasks(const ID<TaskItem>& templateId, Connectio
         db, TaskQueries::visibleRequest().filter(
                 QStringLiteral(R"("parentId" = ? AND "isTemplate" = 1 AND "isTrashed" = 0)"),
                 {templateId.rawValue}));
-    std::ranges::sort(subtasks, &WorkspaceSnapshot::rankPrecedes);
+    std::ranges::sort(subtasks, &RankOrder::precedes<TaskItem>);
     return subtasks;
 }
 

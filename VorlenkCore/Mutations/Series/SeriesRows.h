@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/Synced.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Projection/OccurrenceSlot.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
 #include <optional>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
 
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
-#include "VorlenkCore/Ordering/MoveResolution.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Gtd/MoveResolution.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Ranks/RankText.h"
 
 #include <QHash>
 #include <QSet>

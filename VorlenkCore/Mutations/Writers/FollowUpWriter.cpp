@@ -1,13 +1,13 @@
 #include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
 
-#include "VorlenkCore/Database/AreaQueries.h"
-#include "VorlenkCore/Database/ProjectQueries.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Database/Queries/AreaQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Ordering/TaskOptions.h"
 
 #include <QTimeZone>
 

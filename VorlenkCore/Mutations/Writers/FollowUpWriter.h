@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
-#include "VorlenkCore/Ordering/FollowUps.h"
 
 #include <vector>
 

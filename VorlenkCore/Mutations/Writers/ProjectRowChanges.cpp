@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
 namespace vorlenk::MutationWriter {
 

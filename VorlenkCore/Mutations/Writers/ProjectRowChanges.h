@@ -3,7 +3,7 @@
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 
 #include <QList>
 #include <optional>

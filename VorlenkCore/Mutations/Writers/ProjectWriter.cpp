@@ -1,16 +1,16 @@
 #include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
 
-#include "VorlenkCore/Database/ProjectQueries.h"
-#include "VorlenkCore/Database/ProjectWriter.h"
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
 #include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
 namespace vorlenk::MutationWriter {
 

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
-#include "VorlenkCore/Ordering/LexoRank.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QHash>
 #include <QSet>

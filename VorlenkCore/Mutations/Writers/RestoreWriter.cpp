@@ -1,12 +1,12 @@
-#include "VorlenkCore/Mutations/RestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/RestoreWriter.h"
 
-#include "VorlenkCore/Database/AreaWriter.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/ProjectWriter.h"
-#include "VorlenkCore/Database/ReminderWriter.h"
-#include "VorlenkCore/Database/TagWriter.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Writers/AreaWriter.h"
+#include "VorlenkCore/Database/Writers/ProjectWriter.h"
+#include "VorlenkCore/Database/Writers/ReminderWriter.h"
+#include "VorlenkCore/Database/Writers/TagWriter.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
 
 namespace vorlenk::MutationWriter {

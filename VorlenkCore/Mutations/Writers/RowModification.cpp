@@ -1,9 +1,9 @@
-#include "VorlenkCore/Mutations/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
 
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
-#include "VorlenkCore/Ordering/RankedEntity.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/Ranks/RankedEntity.h"
 
 namespace vorlenk::MutationWriter {
 

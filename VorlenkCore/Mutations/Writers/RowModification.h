@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VorlenkCore/Database/SyncedTable.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 
 #include <QList>
 #include <functional>

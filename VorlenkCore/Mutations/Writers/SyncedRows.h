@@ -1,16 +1,16 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
-#include "VorlenkCore/Database/AreaRow.h"
-#include "VorlenkCore/Database/PlanRow.h"
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/ReminderRow.h"
-#include "VorlenkCore/Database/SyncedTable.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TagRow.h"
-#include "VorlenkCore/Database/TaskCollectionRow.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
-#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,13 +1,13 @@
 #include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
 
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 #include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
-#include "VorlenkCore/Ordering/SubtaskRules.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
 
 #include <QHash>
 #include <QSet>

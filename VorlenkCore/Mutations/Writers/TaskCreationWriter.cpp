@@ -1,10 +1,10 @@
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
 namespace vorlenk::MutationWriter {
 

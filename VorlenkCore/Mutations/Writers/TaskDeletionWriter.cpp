@@ -1,16 +1,16 @@
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
 
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/ProjectQueries.h"
-#include "VorlenkCore/Database/ProjectWriter.h"
-#include "VorlenkCore/Database/ReminderQueries.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/ReminderQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Writers/ProjectWriter.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QSet>
 

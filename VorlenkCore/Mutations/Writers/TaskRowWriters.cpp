@@ -1,9 +1,9 @@
-#include "VorlenkCore/Mutations/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
 
-#include "VorlenkCore/Lists/StatusGroups.h"
-#include "VorlenkCore/Mutations/RowModification.h"
-#include "VorlenkCore/Ordering/GtdTransitions.h"
-#include "VorlenkCore/Ordering/MoveResolution.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Gtd/MoveResolution.h"
+#include "VorlenkCore/Lists/Grouping/StatusGroups.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
 
 namespace vorlenk::MutationWriter {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "VorlenkCore/Lists/StatusGroupID.h"
+#include "VorlenkCore/Gtd/FieldChange.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkCore/Gtd/StatusGroupID.h"
+#include "VorlenkCore/Gtd/TaskPatch.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/SeriesFutureField.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
-#include "VorlenkCore/Ordering/FieldChange.h"
-#include "VorlenkCore/Ordering/GtdStatus.h"
-#include "VorlenkCore/Ordering/TaskOptions.h"
-#include "VorlenkCore/Ordering/TaskPatch.h"
+#include "VorlenkCore/Values/GtdStatus.h"
 
 #include <QHash>
 #include <functional>

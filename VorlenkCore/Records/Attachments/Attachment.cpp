@@ -1,7 +1,7 @@
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 
-#include "VorlenkCore/Records/AttachmentRetention.h"
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRetention.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Records/AttachmentOwner.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>

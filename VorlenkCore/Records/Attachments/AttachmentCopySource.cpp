@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/AttachmentCopySource.h"
+#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 
 #include <QHashFunctions>
 

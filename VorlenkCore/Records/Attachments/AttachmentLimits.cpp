@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/AttachmentLimits.h"
+#include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/AttachmentOwner.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 
 #include <QHashFunctions>
 

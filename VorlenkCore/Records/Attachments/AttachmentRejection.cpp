@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/AttachmentRejection.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 namespace vorlenk {
 

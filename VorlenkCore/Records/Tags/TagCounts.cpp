@@ -1,6 +1,6 @@
-#include "VorlenkCore/Records/TagCounts.h"
+#include "VorlenkCore/Records/Tags/TagCounts.h"
 
-#include "VorlenkCore/Records/TagTree.h"
+#include "VorlenkCore/Records/Tags/TagTree.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Records/ID.h"
-#include "VorlenkCore/Records/Tag.h"
-#include "VorlenkCore/Records/TagCount.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/Tags/TagCount.h"
 
 #include <QHash>
 #include <vector>

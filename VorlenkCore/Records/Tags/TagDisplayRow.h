@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Records/Tag.h"
-#include "VorlenkCore/Records/TagMirror.h"
-#include "VorlenkCore/Records/TagRow.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
+#include "VorlenkCore/Records/Tags/TagRow.h"
 
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Records/Tag.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
 
 #include <vector>
 

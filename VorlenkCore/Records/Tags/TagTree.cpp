@@ -1,6 +1,6 @@
-#include "VorlenkCore/Records/TagTree.h"
+#include "VorlenkCore/Records/Tags/TagTree.h"
 
-#include "VorlenkCore/Database/LocalizedNameOrder.h"
+#include "Platform/Text/LocalizedNameOrder.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VorlenkCore/Records/Tag.h"
-#include "VorlenkCore/Records/TagDisplayRow.h"
-#include "VorlenkCore/Records/TagGraph.h"
-#include "VorlenkCore/Records/TagMirror.h"
-#include "VorlenkCore/Records/TagNode.h"
-#include "VorlenkCore/Records/TagRow.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/Tags/TagDisplayRow.h"
+#include "VorlenkCore/Records/Tags/TagGraph.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
+#include "VorlenkCore/Records/Tags/TagNode.h"
+#include "VorlenkCore/Records/Tags/TagRow.h"
 
 #include <QHash>
 #include <QSet>

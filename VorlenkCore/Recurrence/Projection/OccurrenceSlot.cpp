@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
+#include "VorlenkCore/Recurrence/Projection/OccurrenceSlot.h"
 
 namespace vorlenk::MutationWriter {
 

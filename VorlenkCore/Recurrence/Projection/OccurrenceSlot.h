@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
 #include <optional>
 #include <ranges>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Lists/DayRange.h"
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/ProjectableSeries.h"
-#include "VorlenkCore/Recurrence/SeriesGhost.h"
+#include "VorlenkCore/Dates/DayRange.h"
+#include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
 #include <functional>
 #include <optional>

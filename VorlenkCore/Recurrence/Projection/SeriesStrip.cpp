@@ -1,11 +1,11 @@
-#include "VorlenkCore/Recurrence/SeriesStrip.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStrip.h"
 
-#include "VorlenkCore/Ordering/RankText.h"
-#include "VorlenkCore/Recurrence/OccurrenceSlot.h"
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
-#include "VorlenkCore/Recurrence/RecurrenceProjection.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+#include "VorlenkCore/Ranks/RankText.h"
+#include "VorlenkCore/Recurrence/Projection/OccurrenceSlot.h"
+#include "VorlenkCore/Recurrence/Projection/RecurrenceProjection.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleMaking.h"
 
 #include <QHashFunctions>
 #include <algorithm>

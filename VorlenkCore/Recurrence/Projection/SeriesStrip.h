@@ -3,10 +3,10 @@
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Recurrence/ProjectableSeries.h"
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
-#include "VorlenkCore/Recurrence/SeriesStripEntry.h"
-#include "VorlenkCore/Recurrence/SeriesStripKind.h"
+#include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStripEntry.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStripKind.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/SeriesStripEntry.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStripEntry.h"
 
 #include <QHashFunctions>
 

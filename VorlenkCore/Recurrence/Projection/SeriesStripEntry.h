@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Recurrence/SeriesStripKind.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStripKind.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/SeriesStripKind.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStripKind.h"
 
 #include <QHashFunctions>
 

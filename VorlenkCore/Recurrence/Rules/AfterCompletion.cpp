@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/AfterCompletion.h"
+#include "VorlenkCore/Recurrence/Rules/AfterCompletion.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Recurrence/Materialise.h"
+#include "VorlenkCore/Recurrence/Rules/Materialise.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceDates.h"
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <algorithm>
 #include <unordered_set>

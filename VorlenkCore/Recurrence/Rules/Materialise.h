@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/MaterialiseInput.h"
-#include "VorlenkCore/Recurrence/MaterialiseResult.h"
-#include "VorlenkCore/Recurrence/RebasedSeries.h"
+#include "VorlenkCore/Recurrence/Rules/MaterialiseInput.h"
+#include "VorlenkCore/Recurrence/Rules/MaterialiseResult.h"
+#include "VorlenkCore/Recurrence/Rules/RebasedSeries.h"
 
 #include <optional>
 

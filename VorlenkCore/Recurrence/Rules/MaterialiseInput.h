@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceDateAnchor.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDateAnchor.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
 #include <optional>
 #include <vector>

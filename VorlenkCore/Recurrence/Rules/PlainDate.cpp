@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
 #include "VorlenkCore/Dates/FloorDivision.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <QHashFunctions>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
 #include <vector>
 

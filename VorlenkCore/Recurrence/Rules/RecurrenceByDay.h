@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/RecurrenceWeekday.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceWeekday.h"
 
 #include <QHashFunctions>
 #include <optional>

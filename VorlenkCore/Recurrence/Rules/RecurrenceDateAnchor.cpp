@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceDateAnchor.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDateAnchor.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Recurrence/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
 
 #include "VorlenkCore/Dates/FloorDivision.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <algorithm>
 #include <unordered_set>

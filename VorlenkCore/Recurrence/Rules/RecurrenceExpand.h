@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceOccurrenceOptions.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceOccurrenceOptions.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceFreq.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceFreq.h"
 
 namespace vorlenk {
 

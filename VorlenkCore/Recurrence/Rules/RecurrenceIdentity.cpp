@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
-#include "VorlenkCore/Planning/NameBasedIdentifier.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "Platform/Identifiers/NameBasedIdentifier.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
-#include "VorlenkCore/Records/InstantText.h"
+#include "VorlenkCore/Values/InstantText.h"
 
 #include <QJsonArray>
 #include <algorithm>

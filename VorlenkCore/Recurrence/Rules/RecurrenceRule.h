@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Json/AnyJSON.h"
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <QHashFunctions>
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleMaking.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "Platform/Json/AnyJSON.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
-#include "VorlenkCore/Recurrence/RuleTextReader.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RuleTextReader.h"
 
 #include <QHashFunctions>
 #include <QStringList>

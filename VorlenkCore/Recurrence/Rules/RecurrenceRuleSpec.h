@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceByDay.h"
-#include "VorlenkCore/Recurrence/RecurrenceFreq.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceByDay.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceFreq.h"
 
 #include <QString>
 #include <QStringView>

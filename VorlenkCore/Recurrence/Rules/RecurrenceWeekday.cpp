@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceWeekday.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceWeekday.h"
 
 namespace vorlenk {
 

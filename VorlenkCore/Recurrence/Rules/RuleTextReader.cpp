@@ -1,6 +1,6 @@
-#include "VorlenkCore/Recurrence/RuleTextReader.h"
+#include "VorlenkCore/Recurrence/Rules/RuleTextReader.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Recurrence/PlainDate.h"
-#include "VorlenkCore/Recurrence/RecurrenceByDay.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceByDay.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Planning/NameBasedIdentifier.h"
+#include "Platform/Identifiers/NameBasedIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Wire/AnyJSON.h"
+#include "Platform/Json/AnyJSON.h"
 
 #include <gtest/gtest.h>
 #include <limits>

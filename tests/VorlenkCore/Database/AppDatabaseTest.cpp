@@ -1,9 +1,9 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 
 #include "Platform/Log/IntervalRecorder.h"
-#include "SchemaDump.h"
-#include "VorlenkCore/Database/SyncCursorRecord.h"
-#include "VorlenkCore/Database/TableRows.h"
+#include "Schema/SchemaDump.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "support/TempDir.h"
 
 #include <QFile>

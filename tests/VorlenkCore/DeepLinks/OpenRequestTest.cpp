@@ -1,4 +1,4 @@
-#include "VorlenkCore/Find/OpenRequest.h"
+#include "VorlenkCore/DeepLinks/OpenRequest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/GtdPlacement.h"
+#include "VorlenkCore/Gtd/GtdPlacement.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

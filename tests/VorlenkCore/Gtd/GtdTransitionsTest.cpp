@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/GtdTransitions.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

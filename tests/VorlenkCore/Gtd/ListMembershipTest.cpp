@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

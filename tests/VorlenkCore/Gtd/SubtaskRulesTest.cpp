@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/SubtaskRules.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Lists/SidebarCounts.h"
 
-#include "GroupingFixtures.h"
+#include "Grouping/GroupingFixtures.h"
 
 #include <gtest/gtest.h>
 

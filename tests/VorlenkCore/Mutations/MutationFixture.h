@@ -4,7 +4,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "support/DatabaseDump.h"
 #include "support/TempDir.h"
 

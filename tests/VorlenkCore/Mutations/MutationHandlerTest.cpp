@@ -1,7 +1,7 @@
 #include "MutationFixture.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
-#include "VorlenkCore/Mutations/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Ordering/RankOrder.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
 
-#include "VorlenkCore/Ordering/RankPosition.h"
-#include "VorlenkCore/Ordering/RankedEntity.h"
+#include "VorlenkCore/Ranks/RankPosition.h"
+#include "VorlenkCore/Ranks/RankedEntity.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,9 +1,9 @@
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
-#include "VorlenkCore/Ordering/RankContractFault.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankGenerationError.h"
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankContractFault.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankGenerationError.h"
+#include "VorlenkCore/Ranks/RankText.h"
 
 #include <QMutex>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "VorlenkCore/Ordering/RankRow.h"
+#include "VorlenkCore/Ranks/RankRow.h"
 
-#include "VorlenkCore/Ordering/RankBounds.h"
-#include "VorlenkCore/Ordering/RankError.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
-#include "VorlenkCore/Ordering/RankSlot.h"
-#include "VorlenkCore/Ordering/RankedRow.h"
+#include "VorlenkCore/Ranks/RankBounds.h"
+#include "VorlenkCore/Ranks/RankError.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/Ranks/RankSlot.h"
+#include "VorlenkCore/Ranks/RankedRow.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

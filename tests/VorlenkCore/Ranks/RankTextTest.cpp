@@ -1,6 +1,6 @@
-#include "VorlenkCore/Ordering/RankText.h"
+#include "VorlenkCore/Ranks/RankText.h"
 
-#include "VorlenkCore/Ordering/RankError.h"
+#include "VorlenkCore/Ranks/RankError.h"
 
 #include <gtest/gtest.h>
 #include <vector>

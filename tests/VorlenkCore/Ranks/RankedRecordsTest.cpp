@@ -1,5 +1,5 @@
-#include "VorlenkCore/Ordering/RankOrder.h"
-#include "VorlenkCore/Ordering/RankResolver.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"

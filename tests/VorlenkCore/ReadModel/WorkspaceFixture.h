@@ -1,12 +1,12 @@
 #pragma once
 
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/AreaRow.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 #include "support/TempDir.h"
 
 #include <QTimeZone>

@@ -1,7 +1,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
-#include "VorlenkCore/Database/TagRow.h"
-#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "WorkspaceFixture.h"
 

@@ -1,5 +1,5 @@
-#include "VorlenkCore/Database/TagMirrorRow.h"
-#include "VorlenkCore/Database/TagRow.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Log/IntervalRecorder.h"
-#include "VorlenkCore/Database/TagMirrorRow.h"
-#include "VorlenkCore/Database/TagRow.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
 #include "support/TagFixtures.h"

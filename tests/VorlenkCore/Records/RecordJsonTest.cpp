@@ -1,7 +1,7 @@
 #include "Platform/Json/CanonicalJson.h"
 #include "RecordSamples.h"
 #include "VorlenkCore/Records/Area.h"
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VorlenkCore/Lists/TaskCollection.h"
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Reminder.h"
-#include "VorlenkCore/Records/Tag.h"
-#include "VorlenkCore/Records/TagMirror.h"
+#include "VorlenkCore/Records/Tags/Tag.h"
+#include "VorlenkCore/Records/Tags/TagMirror.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 
 #include <QTimeZone>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/GtdStatusFlags.h"
+#include "VorlenkCore/Values/GtdStatusFlags.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

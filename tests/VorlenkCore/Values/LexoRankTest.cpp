@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/LexoRank.h"
+#include "VorlenkCore/Values/LexoRank.h"
 
 #include <QJsonValue>
 #include <gtest/gtest.h>

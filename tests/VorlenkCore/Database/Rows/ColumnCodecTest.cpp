@@ -1,8 +1,8 @@
-#include "VorlenkCore/Database/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
 
 #include "Platform/Database/DatabasePool.h"
-#include "VorlenkCore/Database/RowColumns.h"
-#include "VorlenkCore/Database/RowValues.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/Rows/RowValues.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/APIEnvironment.h"
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/WorkspaceMigrations.h"
+#include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
 
 #include "Platform/Database/DatabasePool.h"
 #include "SchemaDump.h"

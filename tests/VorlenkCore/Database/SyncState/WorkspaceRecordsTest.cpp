@@ -1,7 +1,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/SyncCursorRecord.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskTagRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskTagRow.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Database/TaskWriter.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
 
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "support/TempDir.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Ordering/FollowUps.h"
+#include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 
-#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <gtest/gtest.h>

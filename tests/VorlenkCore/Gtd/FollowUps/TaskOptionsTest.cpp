@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

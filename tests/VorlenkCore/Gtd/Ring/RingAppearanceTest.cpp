@@ -1,7 +1,7 @@
-#include "VorlenkCore/Ordering/RingAppearance.h"
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <gtest/gtest.h>

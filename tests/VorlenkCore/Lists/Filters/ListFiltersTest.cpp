@@ -1,7 +1,7 @@
-#include "VorlenkCore/Lists/ListFilters.h"
+#include "VorlenkCore/Lists/Filters/ListFilters.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/Lists/FilterChoices.h"
+#include "VorlenkCore/Lists/Filters/FilterChoices.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 

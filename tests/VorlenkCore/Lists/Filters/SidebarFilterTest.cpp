@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/SidebarFilter.h"
+#include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/TagTreeSearch.h"
+#include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
 
 #include "support/TagFixtures.h"
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Dates/DateGrouping.h"
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 
-#include "../Lists/GroupingFixtures.h"
+#include "../Grouping/GroupingFixtures.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

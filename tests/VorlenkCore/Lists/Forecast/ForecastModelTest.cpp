@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/ForecastModel.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 
-#include "GroupingFixtures.h"
+#include "../Grouping/GroupingFixtures.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Lists/ForecastWindow.h"
+#include "VorlenkCore/Lists/Forecast/ForecastWindow.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/Lists/ForecastMode.h"
-#include "VorlenkCore/Lists/ForecastPlacement.h"
+#include "VorlenkCore/Lists/Forecast/ForecastMode.h"
+#include "VorlenkCore/Lists/Forecast/ForecastPlacement.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 

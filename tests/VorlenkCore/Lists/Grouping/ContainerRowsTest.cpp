@@ -1,7 +1,7 @@
-#include "VorlenkCore/Lists/ContainerRows.h"
+#include "VorlenkCore/Lists/Grouping/ContainerRows.h"
 
 #include "GroupingFixtures.h"
-#include "VorlenkCore/Lists/ListMembership.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/ContextParents.h"
+#include "VorlenkCore/Lists/Grouping/ContextParents.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

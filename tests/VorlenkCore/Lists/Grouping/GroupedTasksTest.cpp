@@ -1,8 +1,8 @@
-#include "VorlenkCore/Lists/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 
 #include "GroupingFixtures.h"
-#include "VorlenkCore/Lists/GroupedDisplayRows.h"
-#include "VorlenkCore/Lists/GroupingRule.h"
+#include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
+#include "VorlenkCore/Lists/Grouping/GroupingRule.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Lists/StatusGroups.h"
+#include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 
 #include "GroupingFixtures.h"
 

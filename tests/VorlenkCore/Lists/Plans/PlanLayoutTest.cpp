@@ -1,6 +1,6 @@
-#include "VorlenkCore/Lists/PlanLayout.h"
+#include "VorlenkCore/Lists/Plans/PlanLayout.h"
 
-#include "GroupingFixtures.h"
+#include "../Grouping/GroupingFixtures.h"
 #include "VorlenkCore/Records/Plan.h"
 
 #include <QSet>

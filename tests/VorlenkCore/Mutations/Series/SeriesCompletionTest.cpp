@@ -1,8 +1,8 @@
-#include "VorlenkCore/Recurrence/SeriesCompletion.h"
+#include "VorlenkCore/Mutations/Series/SeriesCompletion.h"
 
 #include "SeriesFixture.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/TaskQueries.h"
-#include "VorlenkCore/Database/TaskWriter.h"
-#include "VorlenkCore/Recurrence/SeriesRows.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "support/TempDir.h"
 
 #include <QTimeZone>

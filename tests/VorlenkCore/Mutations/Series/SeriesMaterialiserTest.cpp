@@ -1,12 +1,12 @@
-#include "VorlenkCore/Recurrence/SeriesMaterialiser.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
 
 #include "SeriesFixture.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/WorkspaceRecord.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
-#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 namespace vorlenk::test {
 namespace {

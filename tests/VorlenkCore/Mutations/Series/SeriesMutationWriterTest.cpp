@@ -1,10 +1,10 @@
-#include "VorlenkCore/Recurrence/SeriesMutationWriter.h"
+#include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
 
 #include "SeriesFixture.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
-#include "VorlenkCore/Recurrence/SeriesMaterialisation.h"
 
 namespace vorlenk::test {
 namespace {

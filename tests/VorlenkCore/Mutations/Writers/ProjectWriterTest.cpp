@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "WriterFixture.h"
 
 namespace vorlenk::test {

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Mutations/RestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/RestoreWriter.h"
 
-#include "MutationFixture.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
+#include "../MutationFixture.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,12 +1,12 @@
 #include "VorlenkCore/Database/AppDatabase.h"
-#include "VorlenkCore/Database/AreaRow.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/ProjectRow.h"
-#include "VorlenkCore/Database/RecordColumnCodecs.h"
-#include "VorlenkCore/Database/RowColumns.h"
-#include "VorlenkCore/Database/Synced.h"
-#include "VorlenkCore/Database/TableRows.h"
-#include "VorlenkCore/Database/TaskItemRow.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
+#include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Ordering/TaskOptions.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "WriterFixture.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "WriterFixture.h"
 
 namespace vorlenk::test {

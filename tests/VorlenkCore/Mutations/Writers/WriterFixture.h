@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../MutationFixture.h"
-#include "VorlenkCore/Database/AttachmentRow.h"
-#include "VorlenkCore/Database/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 
 #include <QSet>
 

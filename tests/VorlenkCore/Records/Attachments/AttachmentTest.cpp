@@ -1,8 +1,8 @@
-#include "VorlenkCore/Records/Attachment.h"
+#include "VorlenkCore/Records/Attachments/Attachment.h"
 
-#include "VorlenkCore/Records/AttachmentCopySource.h"
-#include "VorlenkCore/Records/AttachmentLimits.h"
-#include "VorlenkCore/Records/AttachmentRejection.h"
+#include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
+#include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/TagGraph.h"
+#include "VorlenkCore/Records/Tags/TagGraph.h"
 
 #include "support/TagFixtures.h"
 

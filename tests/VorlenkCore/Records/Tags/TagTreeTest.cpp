@@ -1,4 +1,4 @@
-#include "VorlenkCore/Records/TagTree.h"
+#include "VorlenkCore/Records/Tags/TagTree.h"
 
 #include "support/TagFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceProjection.h"
+#include "VorlenkCore/Recurrence/Projection/RecurrenceProjection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/SeriesStrip.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesStrip.h"
 
 #include <QSet>
 #include <QTimeZone>

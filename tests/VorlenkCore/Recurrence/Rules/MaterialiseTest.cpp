@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/Materialise.h"
+#include "VorlenkCore/Recurrence/Rules/Materialise.h"
 
 #include "RecurrenceExpectations.h"
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
 
 #include <gtest/gtest.h>
 

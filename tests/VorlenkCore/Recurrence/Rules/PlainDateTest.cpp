@@ -1,6 +1,6 @@
-#include "VorlenkCore/Recurrence/PlainDate.h"
+#include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
-#include "VorlenkCore/Recurrence/RecurrenceRuleError.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Recurrence/RecurrenceDates.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
 
 #include "RecurrenceExpectations.h"
-#include "VorlenkCore/Recurrence/AfterCompletion.h"
+#include "VorlenkCore/Recurrence/Rules/AfterCompletion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceExpand.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceExpand.h"
 
 #include "RecurrenceExpectations.h"
 

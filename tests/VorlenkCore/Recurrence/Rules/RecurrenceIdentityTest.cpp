@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceIdentity.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 #include "RecurrenceExpectations.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceRuleMaking.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleMaking.h"
 
 #include "RecurrenceExpectations.h"
 

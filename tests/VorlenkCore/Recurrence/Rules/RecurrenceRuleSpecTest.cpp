@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceRuleSpec.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 
 #include "RecurrenceExpectations.h"
 

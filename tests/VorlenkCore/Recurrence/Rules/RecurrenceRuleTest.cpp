@@ -1,4 +1,4 @@
-#include "VorlenkCore/Recurrence/RecurrenceRule.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRule.h"
 
 #include "Platform/Json/CanonicalJson.h"
 
