@@ -1,55 +1,33 @@
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 
-#include "VorlenkCore/Mutations/SyncedRows.h"
+#include "VorlenkCore/Mutations/Series/SeriesCompletion.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 
 namespace vorlenk::MutationWriter {
 
-namespace {
-
-SeriesSteps& installed() {
-    static SeriesSteps steps;
-    return steps;
-}
-
-} // namespace
-
-void installSeriesSteps(SeriesSteps steps) {
-    installed() = std::move(steps);
-}
-
-const SeriesSteps& seriesSteps() {
-    return installed();
-}
-
 ChangeSet propagateCompletionToSeries(const std::vector<TaskItem>& tasks, bool completed,
                                       const WriteContext& context) {
-    const SeriesSteps& steps = seriesSteps();
     ChangeSet result;
     std::vector<ID<TaskItem>> templates;
     for (const TaskItem& task : tasks) {
         if (!task.templateId || task.isTemplate)
             continue;
-        const auto& step = completed ? steps.advance : steps.rewind;
-        if (step)
-            result += step(task, context);
+        result += completed ? advanceSeries(task, context.today, context.now, context.db)
+                            : rewindSeries(task, context.now, context.db);
         if (std::ranges::find(templates, *task.templateId) == templates.end())
             templates.push_back(*task.templateId);
     }
-    if (steps.materialise) {
-        for (const ID<TaskItem>& templateId : templates)
-            result += steps.materialise(templateId, std::nullopt, context);
-    }
+    for (const ID<TaskItem>& templateId : templates)
+        result += materialiseOccurrences(templateId, context.today, context.now, std::nullopt, context.db);
     return result;
 }
 
 ChangeSet materialiseRestoredTemplates(const std::vector<ID<TaskItem>>& ids, const WriteContext& context) {
-    const SeriesSteps& steps = seriesSteps();
     ChangeSet result;
-    if (!steps.materialise)
-        return result;
     for (const TaskItem& task : SyncedRows::liveTasks(context.db, ids)) {
         if (task.isTemplate && !task.parentId)
-            result += steps.materialise(task.id, context.today, context);
+            result += materialiseOccurrences(task.id, context.today, context.now, context.today, context.db);
     }
     return result;
 }

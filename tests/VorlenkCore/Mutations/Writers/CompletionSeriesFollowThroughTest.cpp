@@ -1,76 +1,76 @@
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 
-#include "WriterFixture.h"
+#include "../Series/SeriesFixture.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 
 namespace vorlenk::test {
 namespace {
 
-// Records the series steps that completion asks for, and puts the installed steps back afterwards.
-class CompletionSeriesFollowThroughTest : public WriterFixture {
+// Two on-completion series, "first" and "second", each with one open occurrence, beside a plain task.
+class CompletionSeriesFollowThroughTest : public SeriesFixture {
 protected:
-    CompletionSeriesFollowThroughTest() : saved(MutationWriter::seriesSteps()) {
-        MutationWriter::installSeriesSteps(
-            {[this](const TaskItem& task, const WriteContext&) {
-                 calls.append(QStringLiteral("advance ") + task.id.rawValue);
-                 return ChangeSet{};
-             },
-             [this](const TaskItem& task, const WriteContext&) {
-                 calls.append(QStringLiteral("rewind ") + task.id.rawValue);
-                 return ChangeSet{};
-             },
-             [this](const ID<TaskItem>& templateId, const std::optional<DayDate>& day, const WriteContext&) {
-                 calls.append(QStringLiteral("materialise ") + templateId.rawValue +
-                              (day ? QStringLiteral(" ") + day->description() : QString()));
-                 return ChangeSet{};
-             }});
-    }
-    ~CompletionSeriesFollowThroughTest() override { MutationWriter::installSeriesSteps(saved); }
+    static constexpr const char* first = "0b6f4d0e-9c1a-4e2b-8f3d-5a6b7c8d9e0f";
+    static constexpr const char* second = "1c7a5e1f-0d2b-4f3c-9a4e-6b7c8d9e0f1a";
 
-    static TaskItem occurrence(const char* id, const char* templateId) {
-        TaskItem item = task(id);
-        item.templateId = ID<TaskItem>(templateId);
-        return item;
+    CompletionSeriesFollowThroughTest() : handler(database, std::make_shared<NoSyncSignal>(), clock, &undo) {}
+
+    void seedSeries(const char* id, const char* occurrenceId) {
+        seed(seriesTemplate(rule("FREQ=DAILY", {2025, 6, 1}, RecurrenceRule::RepeatMode::onCompletion), id));
+        TaskItem occurrence = task(occurrenceId, "0|m");
+        occurrence.templateId = ID<TaskItem>(id);
+        occurrence.occurrenceDate = DayDate{2025, 6, 10};
+        seed(occurrence);
     }
 
-    MutationWriter::SeriesSteps saved;
-    QStringList calls;
+    static ID<TaskItem> followOn(const char* series, const char* after) {
+        return ID<TaskItem>(
+            RecurrenceIdentity::afterCompletionId(QString::fromUtf8(series), QString::fromUtf8(after)));
+    }
+
+    UndoManager undo;
+    MutationHandler handler;
 };
 
-TEST_F(CompletionSeriesFollowThroughTest, OccurrencesMoveTheirSeriesThenEachSeriesMaterialisesOnce) {
-    TaskItem templateTask = task("t");
-    templateTask.isTemplate = true;
-    seed(templateTask);
-    seed(occurrence("o1", "t"));
-    seed(occurrence("o2", "t"));
-    seed(occurrence("u1", "u"));
+TEST_F(CompletionSeriesFollowThroughTest, EveryCompletedOccurrenceMovesItsOwnSeriesOn) {
+    seedSeries(first, "o1");
+    seedSeries(second, "u1");
     seed(task("plain"));
 
-    handler.apply(Mutation::SetCompleted{{"o1", "plain", "u1", "o2", "t"}, true});
-    EXPECT_EQ(calls,
-              (QStringList{"advance o1", "advance u1", "advance o2", "materialise t", "materialise u"}));
+    handler.apply(Mutation::SetCompleted{{"o1", "plain", "u1", first}, true});
 
-    calls.clear();
-    handler.apply(Mutation::SetCompleted{{"o2"}, false});
-    EXPECT_EQ(calls, (QStringList{"rewind o2", "materialise t"}));
-
-    // A partial completion has no series step.
-    calls.clear();
-    handler.apply(Mutation::SetCompletion{{"o1"}, 0.5});
-    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_TRUE(stored(followOn(first, "o1")));
+    ASSERT_TRUE(stored(followOn(second, "u1")));
+    // One follow-on each: completing the template itself moves nothing on.
+    EXPECT_EQ(occurrences(first).size(), 2u);
+    EXPECT_EQ(occurrences(second).size(), 2u);
 }
 
-TEST_F(CompletionSeriesFollowThroughTest, RestoredTopLevelTemplatesMaterialiseUpToToday) {
-    TaskItem top = task("top");
-    top.isTemplate = true;
-    seed(top);
-    TaskItem nested = subtask("nested", "top");
-    nested.isTemplate = true;
+TEST_F(CompletionSeriesFollowThroughTest, PartialCompletionLeavesTheSeriesAlone) {
+    seedSeries(first, "o1");
+
+    handler.apply(Mutation::SetCompletion{{"o1"}, 0.5});
+
+    EXPECT_FALSE(stored(followOn(first, "o1")));
+    EXPECT_EQ(occurrences(first).size(), 1u);
+}
+
+TEST_F(CompletionSeriesFollowThroughTest, RestoredTopLevelTemplatesMaterialiseFromToday) {
+    RecurrenceRule daily = rule("FREQ=DAILY", {2025, 6, 1});
+    daily.materialisedThrough = DayDate{2025, 6, 10};
+    seed(seriesTemplate(daily, first));
+    TaskItem nested = seriesTemplate(daily, second);
+    nested.parentId = ID<TaskItem>(first);
     seed(nested);
-    database->writer().write([&](Connection& db) {
-        MutationWriter::materialiseRestoredTemplates({"nested", "top", "missing"},
-                                                     WriteContext{db, at(10), DayDate{2024, 3, 10}});
+
+    write([&](Connection& db) {
+        return MutationWriter::materialiseRestoredTemplates({second, first, "missing"},
+                                                            WriteContext{db, now(), today});
     });
-    EXPECT_EQ(calls, (QStringList{"materialise top 2024-03-10"}));
+
+    ASSERT_EQ(occurrences(first).size(), 1u);
+    EXPECT_EQ(occurrences(first).front().model.occurrenceDate, today);
+    EXPECT_TRUE(occurrences(second).empty());
 }
 
 } // namespace
