@@ -27,6 +27,9 @@ function(vorlenk_test_suite name)
   endif()
   add_executable(${name}Tests ${sources})
   target_link_libraries(${name}Tests PRIVATE ${ARG_LIBS} VorlenkTestSupport GTest::gtest GTest::gmock)
+  # CTest starts the suite once per test; a position-independent sanitizer build spends seconds of each
+  # start relocating millions of pointers, a fixed-address one a fraction of that.
+  target_link_options(${name}Tests PRIVATE -no-pie)
   gtest_discover_tests(${name}Tests
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
