@@ -4,8 +4,6 @@
 #include "Platform/Util/Overloaded.h"
 
 #include <QHashFunctions>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <cmath>
 
 namespace vorlenk {
@@ -34,62 +32,64 @@ QString AnyJSON::jsonString() const {
     }
 }
 
-AnyJSON AnyJSON::fromJsonValue(const QJsonValue& json) {
+AnyJSON AnyJSON::fromJsonValue(const JsonValue& json) {
     switch (json.type()) {
-    case QJsonValue::Bool:
+    case JsonValue::Type::Bool:
         return AnyJSON(json.toBool());
-    case QJsonValue::Double:
+    case JsonValue::Type::Integer:
+    case JsonValue::Type::Unsigned:
+    case JsonValue::Type::Double:
         return AnyJSON(json.toDouble());
-    case QJsonValue::String:
+    case JsonValue::Type::String:
         return AnyJSON(json.toString());
-    case QJsonValue::Array: {
+    case JsonValue::Type::Array: {
         Array array;
-        for (const QJsonValue& element : json.toArray()) {
+        array.reserve(static_cast<size_t>(json.toArray().size()));
+        for (const JsonValue& element : json.toArray()) {
             array.push_back(fromJsonValue(element));
         }
         return AnyJSON(std::move(array));
     }
-    case QJsonValue::Object: {
+    case JsonValue::Type::Object: {
         Object object;
-        const QJsonObject members = json.toObject();
-        for (auto it = members.begin(); it != members.end(); ++it) {
-            object.emplace(it.key(), fromJsonValue(it.value()));
+        for (const JsonMember& member : json.toObject()) {
+            object.emplace(member.key, fromJsonValue(member.value));
         }
         return AnyJSON(std::move(object));
     }
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
+    case JsonValue::Type::Null:
         break;
     }
     return AnyJSON();
 }
 
-QJsonValue AnyJSON::toJsonValue() const {
+JsonValue AnyJSON::toJsonValue() const {
     return std::visit(Overloaded{
-                          [](bool b) { return QJsonValue(b); },
+                          [](bool b) { return JsonValue(b); },
                           [](double number) {
                               if (std::isfinite(number) && std::trunc(number) == number &&
                                   std::fabs(number) < 1e15) {
-                                  return QJsonValue(static_cast<qint64>(number));
+                                  return JsonValue(static_cast<qint64>(number));
                               }
-                              return QJsonValue(number);
+                              return JsonValue(number);
                           },
-                          [](const QString& text) { return QJsonValue(text); },
+                          [](const QString& text) { return JsonValue(text); },
                           [](const Array& array) {
-                              QJsonArray out;
+                              JsonArray out;
+                              out.reserve(static_cast<qsizetype>(array.size()));
                               for (const AnyJSON& element : array) {
                                   out.append(element.toJsonValue());
                               }
-                              return QJsonValue(out);
+                              return JsonValue(std::move(out));
                           },
                           [](const Object& object) {
-                              QJsonObject out;
+                              JsonObject out;
                               for (const auto& [key, member] : object) {
                                   out.insert(key, member.toJsonValue());
                               }
-                              return QJsonValue(out);
+                              return JsonValue(std::move(out));
                           },
-                          [](Null) { return QJsonValue(QJsonValue::Null); },
+                          [](Null) { return JsonValue(); },
                       },
                       value);
 }

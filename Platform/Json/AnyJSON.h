@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Json/JsonValue.h"
 
-#include <QJsonValue>
 #include <QString>
 #include <map>
 #include <optional>
@@ -40,9 +40,10 @@ struct AnyJSON {
     // Canonical text (sorted keys, "/" unescaped); "null" when a number is not finite.
     QString jsonString() const;
 
-    static AnyJSON fromJsonValue(const QJsonValue& json);
+    // Integers of either kind become doubles.
+    static AnyJSON fromJsonValue(const JsonValue& json);
     // Whole numbers below 1e15 become integers; NaN and infinities are kept for the writer to refuse.
-    QJsonValue toJsonValue() const;
+    JsonValue toJsonValue() const;
 
     // Same case and payload; numbers as doubles (0 == -0, NaN equals nothing); texts compare in
     // canonical composition (NFC); objects as maps.
@@ -52,8 +53,8 @@ struct AnyJSON {
 size_t qHash(const AnyJSON& json, size_t seed = 0);
 
 template <> struct JsonCodec<AnyJSON> {
-    static QJsonValue encode(const AnyJSON& json) { return json.toJsonValue(); }
-    static AnyJSON decode(const QJsonValue& json, const QString&) { return AnyJSON::fromJsonValue(json); }
+    static JsonValue encode(const AnyJSON& json) { return json.toJsonValue(); }
+    static AnyJSON decode(const JsonValue& json, const QString&) { return AnyJSON::fromJsonValue(json); }
 };
 
 } // namespace vorlenk

@@ -2,10 +2,8 @@
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonValue.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <cmath>
 #include <optional>
@@ -18,8 +16,8 @@ namespace vorlenk {
 template <class T> struct JsonCodec;
 
 template <> struct JsonCodec<QString> {
-    static QJsonValue encode(const QString& value) { return value; }
-    static QString decode(const QJsonValue& json, const QString& path) {
+    static JsonValue encode(const QString& value) { return value; }
+    static QString decode(const JsonValue& json, const QString& path) {
         if (!json.isString()) {
             throw JsonError::wrongType(path, QStringLiteral("a string"));
         }
@@ -28,8 +26,8 @@ template <> struct JsonCodec<QString> {
 };
 
 template <> struct JsonCodec<bool> {
-    static QJsonValue encode(bool value) { return value; }
-    static bool decode(const QJsonValue& json, const QString& path) {
+    static JsonValue encode(bool value) { return value; }
+    static bool decode(const JsonValue& json, const QString& path) {
         if (!json.isBool()) {
             throw JsonError::wrongType(path, QStringLiteral("a boolean"));
         }
@@ -38,15 +36,15 @@ template <> struct JsonCodec<bool> {
 };
 
 template <> struct JsonCodec<qint64> {
-    static QJsonValue encode(qint64 value) { return value; }
-    static qint64 decode(const QJsonValue& json, const QString& path) {
-        if (CanonicalJson::holdsInteger(json)) {
+    static JsonValue encode(qint64 value) { return value; }
+    static qint64 decode(const JsonValue& json, const QString& path) {
+        if (json.type() == JsonValue::Type::Integer) {
             return json.toInteger();
         }
         const double number = json.toDouble();
         // A whole number written in float form still names an integer; 2^63 itself does not fit.
-        if (json.isDouble() && std::trunc(number) == number && number >= -9223372036854775808.0 &&
-            number < 9223372036854775808.0) {
+        if (json.type() == JsonValue::Type::Double && std::trunc(number) == number &&
+            number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
             return static_cast<qint64>(number);
         }
         throw JsonError::wrongType(path, QStringLiteral("an integer"));
@@ -54,19 +52,25 @@ template <> struct JsonCodec<qint64> {
 };
 
 template <> struct JsonCodec<double> {
-    static QJsonValue encode(double value) { return value; }
-    static double decode(const QJsonValue& json, const QString& path) {
-        if (!json.isDouble()) {
+    static JsonValue encode(double value) { return value; }
+    static double decode(const JsonValue& json, const QString& path) {
+        if (!json.isNumber()) {
             throw JsonError::wrongType(path, QStringLiteral("a number"));
         }
         return json.toDouble();
     }
 };
 
+// Any value, kept as it is.
+template <> struct JsonCodec<JsonValue> {
+    static JsonValue encode(const JsonValue& value) { return value; }
+    static JsonValue decode(const JsonValue& json, const QString&) { return json; }
+};
+
 // A nested object the caller reads key by key.
-template <> struct JsonCodec<QJsonObject> {
-    static QJsonValue encode(const QJsonObject& value) { return value; }
-    static QJsonObject decode(const QJsonValue& json, const QString& path) {
+template <> struct JsonCodec<JsonObject> {
+    static JsonValue encode(const JsonObject& value) { return value; }
+    static JsonObject decode(const JsonValue& json, const QString& path) {
         if (!json.isObject()) {
             throw JsonError::wrongType(path, QStringLiteral("an object"));
         }
@@ -75,18 +79,19 @@ template <> struct JsonCodec<QJsonObject> {
 };
 
 template <class T> struct JsonCodec<std::vector<T>> {
-    static QJsonValue encode(const std::vector<T>& values) {
-        QJsonArray array;
+    static JsonValue encode(const std::vector<T>& values) {
+        JsonArray array;
+        array.reserve(static_cast<qsizetype>(values.size()));
         for (const T& value : values) {
             array.append(JsonCodec<T>::encode(value));
         }
         return array;
     }
-    static std::vector<T> decode(const QJsonValue& json, const QString& path) {
+    static std::vector<T> decode(const JsonValue& json, const QString& path) {
         if (!json.isArray()) {
             throw JsonError::wrongType(path, QStringLiteral("an array"));
         }
-        const QJsonArray array = json.toArray();
+        const JsonArray& array = json.toArray();
         std::vector<T> values;
         values.reserve(array.size());
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -97,30 +102,30 @@ template <class T> struct JsonCodec<std::vector<T>> {
 };
 
 // Reads a required member: a missing key or null fails with JsonError::Kind::missingKey.
-template <class T> T jsonRequired(const QJsonObject& object, const QString& key, const QString& parent = {}) {
-    const QJsonValue json = object.value(key);
-    if (json.isUndefined() || json.isNull()) {
+template <class T> T jsonRequired(const JsonObject& object, const QString& key, const QString& parent = {}) {
+    const JsonValue* json = object.find(key);
+    if (!json || json->isNull()) {
         throw JsonError::missingKey(jsonPath(parent, key));
     }
-    return JsonCodec<T>::decode(json, jsonPath(parent, key));
+    return JsonCodec<T>::decode(*json, jsonPath(parent, key));
 }
 
 // Reads an optional member: a missing key or null reads as absent; a present value must decode.
 template <class T>
-std::optional<T> jsonOptional(const QJsonObject& object, const QString& key, const QString& parent = {}) {
-    const QJsonValue json = object.value(key);
-    if (json.isUndefined() || json.isNull()) {
+std::optional<T> jsonOptional(const JsonObject& object, const QString& key, const QString& parent = {}) {
+    const JsonValue* json = object.find(key);
+    if (!json || json->isNull()) {
         return std::nullopt;
     }
-    return JsonCodec<T>::decode(json, jsonPath(parent, key));
+    return JsonCodec<T>::decode(*json, jsonPath(parent, key));
 }
 
-template <class T> void jsonPut(QJsonObject& object, const QString& key, const T& value) {
+template <class T> void jsonPut(JsonObject& object, const QString& key, const T& value) {
     object.insert(key, JsonCodec<T>::encode(value));
 }
 
 // An absent optional leaves the key out.
-template <class T> void jsonPut(QJsonObject& object, const QString& key, const std::optional<T>& value) {
+template <class T> void jsonPut(JsonObject& object, const QString& key, const std::optional<T>& value) {
     if (value) {
         object.insert(key, JsonCodec<T>::encode(*value));
     }

@@ -110,7 +110,7 @@ size_t qHash(const DayDate& day, size_t seed) {
     return qHashMulti(seed, day.year, day.month, day.day);
 }
 
-DayDate JsonCodec<DayDate>::decode(const QJsonValue& json, const QString& path) {
+DayDate JsonCodec<DayDate>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto day = DayDate::fromText(text)) {
         return *day;

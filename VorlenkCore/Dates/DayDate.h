@@ -50,8 +50,8 @@ size_t qHash(const DayDate& day, size_t seed = 0);
 
 // One JSON string in the text form; text that does not parse fails as invalid ("Invalid day date '…'").
 template <> struct JsonCodec<DayDate> {
-    static QJsonValue encode(const DayDate& day) { return day.description(); }
-    static DayDate decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const DayDate& day) { return day.description(); }
+    static DayDate decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

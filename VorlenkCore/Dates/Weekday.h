@@ -27,8 +27,8 @@ inline std::optional<Weekday> weekdayFromRaw(qint64 raw) {
 
 // Coded as its number.
 template <> struct JsonCodec<Weekday> {
-    static QJsonValue encode(Weekday weekday) { return toRaw(weekday); }
-    static Weekday decode(const QJsonValue& json, const QString& path) {
+    static JsonValue encode(Weekday weekday) { return toRaw(weekday); }
+    static Weekday decode(const JsonValue& json, const QString& path) {
         const qint64 raw = JsonCodec<qint64>::decode(json, path);
         if (const auto weekday = weekdayFromRaw(raw)) {
             return *weekday;

@@ -91,7 +91,7 @@ size_t qHash(const ContainerKey& key, size_t seed) {
     return ::qHash(key.description(), seed);
 }
 
-ContainerKey JsonCodec<ContainerKey>::decode(const QJsonValue& json, const QString& path) {
+ContainerKey JsonCodec<ContainerKey>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (auto key = ContainerKey::parse(text))
         return std::move(*key);

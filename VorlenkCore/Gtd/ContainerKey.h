@@ -73,8 +73,8 @@ size_t qHash(const ContainerKey& key, size_t seed = 0);
 // One JSON string holding the text form; a text that does not parse fails as an invalid value
 // "Unknown container key " followed by the text.
 template <> struct JsonCodec<ContainerKey> {
-    static QJsonValue encode(const ContainerKey& key) { return key.description(); }
-    static ContainerKey decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const ContainerKey& key) { return key.description(); }
+    static ContainerKey decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

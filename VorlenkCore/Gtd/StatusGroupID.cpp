@@ -29,7 +29,7 @@ size_t qHash(StatusGroupID group, size_t seed) {
     return ::qHash(int(group), seed);
 }
 
-StatusGroupID JsonCodec<StatusGroupID>::decode(const QJsonValue& json, const QString& path) {
+StatusGroupID JsonCodec<StatusGroupID>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto group = statusGroupIDFromRaw(text)) {
         return *group;

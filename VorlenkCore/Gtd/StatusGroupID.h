@@ -23,8 +23,8 @@ std::optional<StatusGroupID> statusGroupIDFromRaw(QStringView raw);
 size_t qHash(StatusGroupID group, size_t seed = 0);
 
 template <> struct JsonCodec<StatusGroupID> {
-    static QJsonValue encode(StatusGroupID group) { return toRaw(group); }
-    static StatusGroupID decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(StatusGroupID group) { return toRaw(group); }
+    static StatusGroupID decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -12,15 +12,15 @@ const QString overdueKey = QStringLiteral("overdue");
 
 } // namespace
 
-QJsonObject ProjectTaskTally::toJson() const {
-    QJsonObject object;
+JsonObject ProjectTaskTally::toJson() const {
+    JsonObject object;
     jsonPut(object, totalKey, total);
     jsonPut(object, completedKey, completed);
     jsonPut(object, overdueKey, overdue);
     return object;
 }
 
-ProjectTaskTally ProjectTaskTally::fromJson(const QJsonObject& object, const QString& path) {
+ProjectTaskTally ProjectTaskTally::fromJson(const JsonObject& object, const QString& path) {
     return ProjectTaskTally{jsonRequired<qint64>(object, totalKey, path),
                             jsonRequired<qint64>(object, completedKey, path),
                             jsonRequired<qint64>(object, overdueKey, path)};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "Platform/Json/JsonValue.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,9 +18,9 @@ struct ProjectTaskTally {
     double completion() const { return total == 0 ? 0.0 : double(completed) / double(total); }
 
     // {"total":…,"completed":…,"overdue":…}.
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // All three keys required as integers; throws JsonError otherwise.
-    static ProjectTaskTally fromJson(const QJsonObject& object, const QString& path = {});
+    static ProjectTaskTally fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const ProjectTaskTally& other) const = default;
 };

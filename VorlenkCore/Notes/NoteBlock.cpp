@@ -25,8 +25,8 @@ size_t qHash(const NoteBlock& block, size_t seed) {
                       block.kind);
 }
 
-QJsonValue JsonCodec<NoteBlock>::encode(const NoteBlock& block) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteBlock>::encode(const NoteBlock& block) {
+    JsonObject object;
     std::visit(Overloaded{
                    [&](const NoteBlock::Paragraph&) { object.insert(kindKey, QStringLiteral("p")); },
                    [&](const NoteBlock::Heading& heading) {
@@ -58,8 +58,8 @@ QJsonValue JsonCodec<NoteBlock>::encode(const NoteBlock& block) {
     return object;
 }
 
-NoteBlock JsonCodec<NoteBlock>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteBlock JsonCodec<NoteBlock>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     const QString tag = jsonRequired<QString>(object, kindKey, path);
     NoteBlock block;
     if (tag == QLatin1String("p")) {

@@ -59,8 +59,8 @@ size_t qHash(const NoteBlock& block, size_t seed = 0);
 // "hr") with "n", "li", "lang" or "tb" for its payload, "c" content when not empty, "q" quote depth
 // when above 0.
 template <> struct JsonCodec<NoteBlock> {
-    static QJsonValue encode(const NoteBlock& block);
-    static NoteBlock decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteBlock& block);
+    static NoteBlock decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

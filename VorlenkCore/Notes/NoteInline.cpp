@@ -43,8 +43,8 @@ NoteInline NoteInline::suffixFromUTF16(qint64 count) const {
 
 namespace vorlenk {
 
-QJsonValue JsonCodec<NoteSpan>::encode(const NoteSpan& span) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteSpan>::encode(const NoteSpan& span) {
+    JsonObject object;
     jsonPut(object, QStringLiteral("s"), span.start);
     jsonPut(object, QStringLiteral("l"), span.length);
     if (!span.style.isEmpty()) {
@@ -54,8 +54,8 @@ QJsonValue JsonCodec<NoteSpan>::encode(const NoteSpan& span) {
     return object;
 }
 
-NoteSpan JsonCodec<NoteSpan>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteSpan JsonCodec<NoteSpan>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     NoteSpan span;
     span.start = jsonRequired<qint64>(object, QStringLiteral("s"), path);
     span.length = jsonRequired<qint64>(object, QStringLiteral("l"), path);
@@ -69,8 +69,8 @@ NoteSpan JsonCodec<NoteSpan>::decode(const QJsonValue& json, const QString& path
     return span;
 }
 
-QJsonValue JsonCodec<NoteInline>::encode(const NoteInline& content) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteInline>::encode(const NoteInline& content) {
+    JsonObject object;
     jsonPut(object, QStringLiteral("t"), content.text);
     if (!content.spans.empty()) {
         jsonPut(object, QStringLiteral("s"), content.spans);
@@ -78,8 +78,8 @@ QJsonValue JsonCodec<NoteInline>::encode(const NoteInline& content) {
     return object;
 }
 
-NoteInline JsonCodec<NoteInline>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteInline JsonCodec<NoteInline>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     return {jsonRequired<QString>(object, QStringLiteral("t"), path),
             jsonOptional<std::vector<NoteSpan>>(object, QStringLiteral("s"), path)
                 .value_or(std::vector<NoteSpan>{})};

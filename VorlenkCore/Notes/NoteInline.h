@@ -28,14 +28,14 @@ size_t qHash(const NoteInline& content, size_t seed = 0);
 
 // The short-keyed form sent to the watch: {"s": start, "l": length, "y": style bits, "u": link}.
 template <> struct JsonCodec<NoteSpan> {
-    static QJsonValue encode(const NoteSpan& span);
-    static NoteSpan decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteSpan& span);
+    static NoteSpan decode(const JsonValue& json, const QString& path);
 };
 
 // {"t": text, "s": spans}; no spans leave "s" out.
 template <> struct JsonCodec<NoteInline> {
-    static QJsonValue encode(const NoteInline& content);
-    static NoteInline decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteInline& content);
+    static NoteInline decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

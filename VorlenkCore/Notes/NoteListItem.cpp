@@ -7,21 +7,21 @@ size_t qHash(const NoteListItem& item, size_t seed) {
                       item.checkbox.has_value(), item.checkbox.value_or(NoteCheckbox{}), item.isContinuation);
 }
 
-QJsonValue JsonCodec<NoteCheckbox>::encode(const NoteCheckbox& checkbox) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteCheckbox>::encode(const NoteCheckbox& checkbox) {
+    JsonObject object;
     jsonPut(object, QStringLiteral("i"), checkbox.index);
     jsonPut(object, QStringLiteral("c"), checkbox.isChecked);
     return object;
 }
 
-NoteCheckbox JsonCodec<NoteCheckbox>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteCheckbox JsonCodec<NoteCheckbox>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     return {jsonRequired<qint64>(object, QStringLiteral("i"), path),
             jsonRequired<bool>(object, QStringLiteral("c"), path)};
 }
 
-QJsonValue JsonCodec<NoteListItem>::encode(const NoteListItem& item) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteListItem>::encode(const NoteListItem& item) {
+    JsonObject object;
     jsonPut(object, QStringLiteral("d"), item.depth);
     jsonPut(object, QStringLiteral("o"), item.ordinal);
     jsonPut(object, QStringLiteral("c"), item.checkbox);
@@ -31,8 +31,8 @@ QJsonValue JsonCodec<NoteListItem>::encode(const NoteListItem& item) {
     return object;
 }
 
-NoteListItem JsonCodec<NoteListItem>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteListItem JsonCodec<NoteListItem>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     return {jsonRequired<qint64>(object, QStringLiteral("d"), path),
             jsonOptional<qint64>(object, QStringLiteral("o"), path),
             jsonOptional<NoteCheckbox>(object, QStringLiteral("c"), path),

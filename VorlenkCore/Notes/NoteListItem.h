@@ -22,14 +22,14 @@ size_t qHash(const NoteListItem& item, size_t seed = 0);
 
 // {"i": index, "c": isChecked}, both required.
 template <> struct JsonCodec<NoteCheckbox> {
-    static QJsonValue encode(const NoteCheckbox& checkbox);
-    static NoteCheckbox decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteCheckbox& checkbox);
+    static NoteCheckbox decode(const JsonValue& json, const QString& path);
 };
 
 // {"d": depth, "o": ordinal, "c": checkbox, "k": true for a continuation}.
 template <> struct JsonCodec<NoteListItem> {
-    static QJsonValue encode(const NoteListItem& item);
-    static NoteListItem decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteListItem& item);
+    static NoteListItem decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

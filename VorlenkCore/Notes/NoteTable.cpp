@@ -36,7 +36,7 @@ size_t qHash(const NoteTable& table, size_t seed) {
     return hash;
 }
 
-NoteTable::Alignment JsonCodec<NoteTable::Alignment>::decode(const QJsonValue& json, const QString& path) {
+NoteTable::Alignment JsonCodec<NoteTable::Alignment>::decode(const JsonValue& json, const QString& path) {
     const QString raw = JsonCodec<QString>::decode(json, path);
     if (const auto alignment = noteAlignmentFromRaw(raw)) {
         return *alignment;
@@ -44,16 +44,16 @@ NoteTable::Alignment JsonCodec<NoteTable::Alignment>::decode(const QJsonValue& j
     throw JsonError::invalidValue(path, QStringLiteral("Unknown alignment '%1'").arg(raw));
 }
 
-QJsonValue JsonCodec<NoteTable>::encode(const NoteTable& table) {
-    QJsonObject object;
+JsonValue JsonCodec<NoteTable>::encode(const NoteTable& table) {
+    JsonObject object;
     jsonPut(object, QStringLiteral("a"), table.alignments);
     jsonPut(object, QStringLiteral("h"), table.header);
     jsonPut(object, QStringLiteral("r"), table.rows);
     return object;
 }
 
-NoteTable JsonCodec<NoteTable>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+NoteTable JsonCodec<NoteTable>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     return {jsonRequired<std::vector<NoteTable::Alignment>>(object, QStringLiteral("a"), path),
             jsonRequired<std::vector<NoteInline>>(object, QStringLiteral("h"), path),
             jsonRequired<std::vector<std::vector<NoteInline>>>(object, QStringLiteral("r"), path)};

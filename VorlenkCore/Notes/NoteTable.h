@@ -27,14 +27,14 @@ std::optional<NoteTable::Alignment> noteAlignmentFromRaw(QStringView raw);
 size_t qHash(const NoteTable& table, size_t seed = 0);
 
 template <> struct JsonCodec<NoteTable::Alignment> {
-    static QJsonValue encode(NoteTable::Alignment alignment) { return toRaw(alignment); }
-    static NoteTable::Alignment decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(NoteTable::Alignment alignment) { return toRaw(alignment); }
+    static NoteTable::Alignment decode(const JsonValue& json, const QString& path);
 };
 
 // {"a": alignments, "h": header cells, "r": rows of cells}, all required.
 template <> struct JsonCodec<NoteTable> {
-    static QJsonValue encode(const NoteTable& table);
-    static NoteTable decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const NoteTable& table);
+    static NoteTable decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

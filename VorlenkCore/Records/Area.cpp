@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-QJsonObject Area::toJson() const {
-    QJsonObject object;
+JsonObject Area::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::name, name);
     jsonPut(object, Field::notes, notes);
@@ -17,7 +17,7 @@ QJsonObject Area::toJson() const {
     return object;
 }
 
-Area Area::fromJson(const QJsonObject& object, const QString& path) {
+Area Area::fromJson(const JsonObject& object, const QString& path) {
     return Area{
         .id = jsonRequired<ID<Area>>(object, Field::id, path),
         .name = jsonRequired<QString>(object, Field::name, path),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/AreaType.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -41,9 +41,9 @@ struct Area {
                                                          Field::updatedAt, Field::cueColor};
     static constexpr QLatin1String tableName{"area"};
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault.
-    static Area fromJson(const QJsonObject& object, const QString& path = {});
+    static Area fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Area& other) const = default;
 };

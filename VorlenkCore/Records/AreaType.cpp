@@ -16,7 +16,7 @@ std::optional<AreaType> areaTypeFromRaw(QStringView raw) {
     return std::nullopt;
 }
 
-AreaType JsonCodec<AreaType>::decode(const QJsonValue& json, const QString& path) {
+AreaType JsonCodec<AreaType>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto type = areaTypeFromRaw(text)) {
         return *type;

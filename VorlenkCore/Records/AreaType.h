@@ -16,8 +16,8 @@ QString toRaw(AreaType type);
 std::optional<AreaType> areaTypeFromRaw(QStringView raw);
 
 template <> struct JsonCodec<AreaType> {
-    static QJsonValue encode(AreaType type) { return toRaw(type); }
-    static AreaType decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(AreaType type) { return toRaw(type); }
+    static AreaType decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

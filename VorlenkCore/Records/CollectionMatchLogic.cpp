@@ -14,7 +14,7 @@ std::optional<CollectionMatchLogic> collectionMatchLogicFromRaw(QStringView raw)
     return std::nullopt;
 }
 
-CollectionMatchLogic JsonCodec<CollectionMatchLogic>::decode(const QJsonValue& json, const QString& path) {
+CollectionMatchLogic JsonCodec<CollectionMatchLogic>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto logic = collectionMatchLogicFromRaw(text))
         return *logic;

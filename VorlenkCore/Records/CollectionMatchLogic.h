@@ -16,8 +16,8 @@ QString toRaw(CollectionMatchLogic logic);
 std::optional<CollectionMatchLogic> collectionMatchLogicFromRaw(QStringView raw);
 
 template <> struct JsonCodec<CollectionMatchLogic> {
-    static QJsonValue encode(CollectionMatchLogic logic) { return toRaw(logic); }
-    static CollectionMatchLogic decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(CollectionMatchLogic logic) { return toRaw(logic); }
+    static CollectionMatchLogic decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -14,8 +14,8 @@ bool Plan::contains(const ID<Project>& projectId) const {
     return std::find(projectIds.begin(), projectIds.end(), projectId) != projectIds.end();
 }
 
-QJsonObject Plan::toJson() const {
-    QJsonObject object;
+JsonObject Plan::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::name, name);
     jsonPut(object, Field::glyph, glyph);
@@ -29,7 +29,7 @@ QJsonObject Plan::toJson() const {
     return object;
 }
 
-Plan Plan::fromJson(const QJsonObject& object, const QString& path) {
+Plan Plan::fromJson(const JsonObject& object, const QString& path) {
     return Plan{
         .id = jsonRequired<ID<Plan>>(object, Field::id, path),
         .name = jsonRequired<QString>(object, Field::name, path),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/PlanOptions.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -55,9 +55,9 @@ struct Plan {
     bool contains(const ID<TaskItem>& taskId) const;
     bool contains(const ID<Project>& projectId) const;
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Requires every key but "glyph"; throws JsonError naming the key at fault.
-    static Plan fromJson(const QJsonObject& object, const QString& path = {});
+    static Plan fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Plan& other) const = default;
 };

@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-QJsonObject Project::toJson() const {
-    QJsonObject object;
+JsonObject Project::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::name, name);
     jsonPut(object, Field::description, description);
@@ -30,7 +30,7 @@ QJsonObject Project::toJson() const {
     return object;
 }
 
-Project Project::fromJson(const QJsonObject& object, const QString& path) {
+Project Project::fromJson(const JsonObject& object, const QString& path) {
     return Project{
         .id = jsonRequired<ID<Project>>(object, Field::id, path),
         .name = jsonRequired<QString>(object, Field::name, path),

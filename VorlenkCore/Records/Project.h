@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -93,9 +93,9 @@ struct Project {
     // Neither completed, logged nor trashed; nothing else counts.
     bool isActive() const { return !isCompleted && !isLogged && !isTrashed; }
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault.
-    static Project fromJson(const QJsonObject& object, const QString& path = {});
+    static Project fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Project& other) const = default;
 };

@@ -11,8 +11,8 @@ bool Reminder::byTime(const Reminder& first, const Reminder& second) {
     return first.id.rawValue < second.id.rawValue;
 }
 
-QJsonObject Reminder::toJson() const {
-    QJsonObject object;
+JsonObject Reminder::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::taskId, taskId);
     jsonPut(object, Field::scheduledAt, scheduledAt);
@@ -23,7 +23,7 @@ QJsonObject Reminder::toJson() const {
     return object;
 }
 
-Reminder Reminder::fromJson(const QJsonObject& object, const QString& path) {
+Reminder Reminder::fromJson(const JsonObject& object, const QString& path) {
     return Reminder{
         .id = jsonRequired<ID<Reminder>>(object, Field::id, path),
         .taskId = jsonRequired<ID<TaskItem>>(object, Field::taskId, path),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -41,9 +41,9 @@ struct Reminder {
     // Listing order: earliest first, then by identifier text.
     static bool byTime(const Reminder& first, const Reminder& second);
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault; other keys are ignored.
-    static Reminder fromJson(const QJsonObject& object, const QString& path = {});
+    static Reminder fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Reminder& other) const = default;
 };

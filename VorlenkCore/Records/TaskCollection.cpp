@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-QJsonObject TaskCollection::toJson() const {
-    QJsonObject object;
+JsonObject TaskCollection::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::name, name);
     jsonPut(object, Field::icon, icon);
@@ -17,7 +17,7 @@ QJsonObject TaskCollection::toJson() const {
     return object;
 }
 
-TaskCollection TaskCollection::fromJson(const QJsonObject& object, const QString& path) {
+TaskCollection TaskCollection::fromJson(const JsonObject& object, const QString& path) {
     return TaskCollection{
         .id = jsonRequired<ID<TaskCollection>>(object, Field::id, path),
         .name = jsonRequired<QString>(object, Field::name, path),

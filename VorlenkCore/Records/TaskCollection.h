@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/CollectionMatchLogic.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -43,9 +43,9 @@ struct TaskCollection {
         Field::matchLogic, Field::sortOrder, Field::createdAt, Field::updatedAt};
     static constexpr QLatin1String tableName{"collection"};
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // "icon" and "sortOrder" may be missing; throws JsonError naming the key at fault.
-    static TaskCollection fromJson(const QJsonObject& object, const QString& path = {});
+    static TaskCollection fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const TaskCollection& other) const = default;
 };

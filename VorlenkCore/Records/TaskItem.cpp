@@ -34,8 +34,8 @@ void TaskItem::setStatusFlags(const GtdStatusFlags& flags) {
     isDelegated = flags.isDelegated;
 }
 
-QJsonObject TaskItem::toJson() const {
-    QJsonObject object;
+JsonObject TaskItem::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::title, title);
     jsonPut(object, Field::notes, notes);
@@ -79,7 +79,7 @@ QJsonObject TaskItem::toJson() const {
     return object;
 }
 
-TaskItem TaskItem::fromJson(const QJsonObject& object, const QString& path) {
+TaskItem TaskItem::fromJson(const JsonObject& object, const QString& path) {
     return TaskItem{
         .id = jsonRequired<ID<TaskItem>>(object, Field::id, path),
         .title = jsonRequired<QString>(object, Field::title, path),

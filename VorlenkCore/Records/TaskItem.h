@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
@@ -10,7 +11,6 @@
 #include "VorlenkCore/Values/LexoRank.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -168,9 +168,9 @@ struct TaskItem {
     // Sets all six status fields from the value.
     void setStatusFlags(const GtdStatusFlags& flags);
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault; keys other than the forty are ignored.
-    static TaskItem fromJson(const QJsonObject& object, const QString& path = {});
+    static TaskItem fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const TaskItem& other) const = default;
 };

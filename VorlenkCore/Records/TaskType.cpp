@@ -16,7 +16,7 @@ std::optional<TaskType> taskTypeFromRaw(QStringView raw) {
     return std::nullopt;
 }
 
-TaskType JsonCodec<TaskType>::decode(const QJsonValue& json, const QString& path) {
+TaskType JsonCodec<TaskType>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto type = taskTypeFromRaw(text)) {
         return *type;

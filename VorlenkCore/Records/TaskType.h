@@ -16,8 +16,8 @@ QString toRaw(TaskType type);
 std::optional<TaskType> taskTypeFromRaw(QStringView raw);
 
 template <> struct JsonCodec<TaskType> {
-    static QJsonValue encode(TaskType type) { return toRaw(type); }
-    static TaskType decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(TaskType type) { return toRaw(type); }
+    static TaskType decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

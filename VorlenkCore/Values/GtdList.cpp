@@ -57,7 +57,7 @@ size_t qHash(GtdList list, size_t seed) {
     return ::qHash(toRaw(list), seed);
 }
 
-GtdList JsonCodec<GtdList>::decode(const QJsonValue& json, const QString& path) {
+GtdList JsonCodec<GtdList>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto list = gtdListFromRaw(text)) {
         return *list;

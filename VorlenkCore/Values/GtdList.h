@@ -29,8 +29,8 @@ std::optional<GtdStatus> statusOf(GtdList list);
 size_t qHash(GtdList list, size_t seed = 0);
 
 template <> struct JsonCodec<GtdList> {
-    static QJsonValue encode(GtdList list) { return toRaw(list); }
-    static GtdList decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(GtdList list) { return toRaw(list); }
+    static GtdList decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -35,7 +35,7 @@ size_t qHash(GtdStatus status, size_t seed) {
     return ::qHash(toRaw(status), seed);
 }
 
-GtdStatus JsonCodec<GtdStatus>::decode(const QJsonValue& json, const QString& path) {
+GtdStatus JsonCodec<GtdStatus>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto status = gtdStatusFromRaw(text)) {
         return *status;

@@ -26,8 +26,8 @@ size_t qHash(GtdStatus status, size_t seed = 0);
 
 // One JSON string holding the raw text.
 template <> struct JsonCodec<GtdStatus> {
-    static QJsonValue encode(GtdStatus status) { return toRaw(status); }
-    static GtdStatus decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(GtdStatus status) { return toRaw(status); }
+    static GtdStatus decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -45,8 +45,8 @@ size_t qHash(const GtdStatusFlags& flags, size_t seed) {
                       flags.isWaitingFor, flags.isDelegated);
 }
 
-QJsonValue JsonCodec<GtdStatusFlags>::encode(const GtdStatusFlags& flags) {
-    QJsonObject object;
+JsonValue JsonCodec<GtdStatusFlags>::encode(const GtdStatusFlags& flags) {
+    JsonObject object;
     jsonPut(object, inInboxKey, flags.isInInbox);
     jsonPut(object, inTodayKey, flags.isInToday);
     jsonPut(object, anytimeKey, flags.isAnytime);
@@ -56,8 +56,8 @@ QJsonValue JsonCodec<GtdStatusFlags>::encode(const GtdStatusFlags& flags) {
     return object;
 }
 
-GtdStatusFlags JsonCodec<GtdStatusFlags>::decode(const QJsonValue& json, const QString& path) {
-    const QJsonObject object = JsonCodec<QJsonObject>::decode(json, path);
+GtdStatusFlags JsonCodec<GtdStatusFlags>::decode(const JsonValue& json, const QString& path) {
+    const JsonObject object = JsonCodec<JsonObject>::decode(json, path);
     return GtdStatusFlags{
         .isInInbox = jsonRequired<bool>(object, inInboxKey, path),
         .isInToday = jsonRequired<bool>(object, inTodayKey, path),

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Values/GtdStatus.h"
-
-#include <QJsonObject>
 
 namespace vorlenk {
 
@@ -33,8 +32,8 @@ size_t qHash(const GtdStatusFlags& flags, size_t seed = 0);
 
 // An object of the six field names, each a boolean; all six are required.
 template <> struct JsonCodec<GtdStatusFlags> {
-    static QJsonValue encode(const GtdStatusFlags& flags);
-    static GtdStatusFlags decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const GtdStatusFlags& flags);
+    static GtdStatusFlags decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

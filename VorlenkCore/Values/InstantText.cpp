@@ -106,7 +106,15 @@ std::optional<QDateTime> InstantText::fromJsonText(QStringView text) {
         R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[Tt]([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\.([0-9]{1,9}))?(?:([Zz])|([+-])([0-9]{2}):([0-9]{2}))\z)"));
     const QRegularExpressionMatch match = pattern.match(text.toString());
     if (!match.hasMatch()) {
-        return std::nullopt;
+        // The server's plain form names a UTC wall time, never the device's local time.
+        static const QRegularExpression plain(
+            QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})\z)"));
+        const QRegularExpressionMatch plainMatch = plain.match(text.toString());
+        if (!plainMatch.hasMatch()) {
+            return std::nullopt;
+        }
+        return utcInstant(number(plainMatch, 1), number(plainMatch, 2), number(plainMatch, 3),
+                          number(plainMatch, 4), number(plainMatch, 5), number(plainMatch, 6), 0);
     }
     std::optional<QDateTime> local =
         utcInstant(number(match, 1), number(match, 2), number(match, 3), number(match, 4), number(match, 5),
@@ -136,7 +144,7 @@ std::optional<QDateTime> InstantText::fromJsonTextOrDay(QStringView text) {
     return utcInstant(number(match, 1), number(match, 2), number(match, 3), 0, 0, 0, 0);
 }
 
-QDateTime JsonCodec<QDateTime>::decode(const QJsonValue& json, const QString& path) {
+QDateTime JsonCodec<QDateTime>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (auto instant = InstantText::fromJsonText(text)) {
         return *instant;

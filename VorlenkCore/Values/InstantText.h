@@ -20,7 +20,8 @@ struct InstantText {
 
     // JSON form: RFC 3339 in UTC with milliseconds, "yyyy-MM-ddTHH:mm:ss.SSSZ".
     static QString toJsonText(const QDateTime& instant);
-    // RFC 3339 with or without a fraction, "Z" or a numeric offset; nothing else.
+    // RFC 3339 with or without a fraction, "Z" or a numeric offset, or "yyyy-MM-dd HH:mm:ss" (no fraction,
+    // no zone) read as UTC; nothing else.
     static std::optional<QDateTime> fromJsonText(QStringView text);
     // As fromJsonText, and failing that a text beginning with a "yyyy-MM-dd" day, read as midnight UTC.
     static std::optional<QDateTime> fromJsonTextOrDay(QStringView text);
@@ -28,8 +29,8 @@ struct InstantText {
 
 // One JSON string in the RFC 3339 form; other text fails as invalid ("Invalid instant '…'").
 template <> struct JsonCodec<QDateTime> {
-    static QJsonValue encode(const QDateTime& instant) { return InstantText::toJsonText(instant); }
-    static QDateTime decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const QDateTime& instant) { return InstantText::toJsonText(instant); }
+    static QDateTime decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -55,7 +55,7 @@ size_t qHash(const LexoRank& rank, size_t seed) {
     return qHash(rank.rawValue, seed);
 }
 
-LexoRank JsonCodec<LexoRank>::decode(const QJsonValue& json, const QString& path) {
+LexoRank JsonCodec<LexoRank>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (auto rank = LexoRank::fromRaw(text))
         return *std::move(rank);

@@ -3,7 +3,6 @@
 #include "Platform/Json/JsonCodec.h"
 #include "VorlenkCore/Values/RankBucket.h"
 
-#include <QJsonValue>
 #include <QString>
 #include <compare>
 #include <cstddef>
@@ -43,8 +42,8 @@ size_t qHash(const LexoRank& rank, size_t seed = 0);
 // One JSON string holding the text. Decoding validates and normalises; a string that is not a rank
 // fails as an invalid value "Not a rank: " + the text as received.
 template <> struct JsonCodec<LexoRank> {
-    static QJsonValue encode(const LexoRank& rank) { return rank.rawValue; }
-    static LexoRank decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const LexoRank& rank) { return rank.rawValue; }
+    static LexoRank decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -31,8 +31,8 @@ RingAppearance RingAppearance::of(const TaskItem& task, double completion, const
     };
 }
 
-QJsonObject RingAppearance::toJson() const {
-    QJsonObject object;
+JsonObject RingAppearance::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::state, state);
     jsonPut(object, Field::isFlagged, isFlagged);
     jsonPut(object, Field::isSomeday, isSomeday);
@@ -41,7 +41,7 @@ QJsonObject RingAppearance::toJson() const {
     return object;
 }
 
-RingAppearance RingAppearance::fromJson(const QJsonObject& object, const QString& path) {
+RingAppearance RingAppearance::fromJson(const JsonObject& object, const QString& path) {
     return RingAppearance{
         .state = jsonRequired<RingState>(object, Field::state, path),
         .isFlagged = jsonRequired<bool>(object, Field::isFlagged, path),
@@ -57,8 +57,8 @@ size_t qHash(const RingAppearance& ring, size_t seed) {
     return qHashMulti(seed, int(ring.state), ring.isFlagged, ring.isSomeday, badge, ring.completion);
 }
 
-RingAppearance JsonCodec<RingAppearance>::decode(const QJsonValue& json, const QString& path) {
-    return RingAppearance::fromJson(JsonCodec<QJsonObject>::decode(json, path), path);
+RingAppearance JsonCodec<RingAppearance>::decode(const JsonValue& json, const QString& path) {
+    return RingAppearance::fromJson(JsonCodec<JsonObject>::decode(json, path), path);
 }
 
 } // namespace vorlenk

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Gtd/Ring/RingBadge.h"
 #include "VorlenkCore/Gtd/Ring/RingState.h"
 
-#include <QJsonObject>
 #include <QLatin1String>
 #include <optional>
 
@@ -39,10 +39,10 @@ struct RingAppearance {
                              qint64 dueSoonDays);
 
     // "badge" is left out when there is none.
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault: "state", "isFlagged", "isSomeday" and "completion" are
     // required; a missing or null "badge" is no badge; unknown state or badge texts are refused.
-    static RingAppearance fromJson(const QJsonObject& object, const QString& path = {});
+    static RingAppearance fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const RingAppearance& other) const = default;
 };
@@ -51,8 +51,8 @@ size_t qHash(const RingAppearance& ring, size_t seed = 0);
 
 // The object form of toJson/fromJson, for records that carry a ring.
 template <> struct JsonCodec<RingAppearance> {
-    static QJsonValue encode(const RingAppearance& ring) { return ring.toJson(); }
-    static RingAppearance decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const RingAppearance& ring) { return ring.toJson(); }
+    static RingAppearance decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -29,7 +29,7 @@ size_t qHash(RingBadge badge, size_t seed) {
     return ::qHash(int(badge), seed);
 }
 
-RingBadge JsonCodec<RingBadge>::decode(const QJsonValue& json, const QString& path) {
+RingBadge JsonCodec<RingBadge>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto badge = ringBadgeFromRaw(text)) {
         return *badge;

@@ -24,8 +24,8 @@ size_t qHash(RingBadge badge, size_t seed = 0);
 
 // One JSON string holding the raw text; any other text fails as invalid.
 template <> struct JsonCodec<RingBadge> {
-    static QJsonValue encode(RingBadge badge) { return toRaw(badge); }
-    static RingBadge decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(RingBadge badge) { return toRaw(badge); }
+    static RingBadge decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

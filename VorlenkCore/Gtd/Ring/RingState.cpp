@@ -31,7 +31,7 @@ size_t qHash(RingState state, size_t seed) {
     return ::qHash(int(state), seed);
 }
 
-RingState JsonCodec<RingState>::decode(const QJsonValue& json, const QString& path) {
+RingState JsonCodec<RingState>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto state = ringStateFromRaw(text)) {
         return *state;

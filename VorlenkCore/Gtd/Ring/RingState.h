@@ -24,8 +24,8 @@ size_t qHash(RingState state, size_t seed = 0);
 
 // One JSON string holding the raw text; any other text fails as invalid.
 template <> struct JsonCodec<RingState> {
-    static QJsonValue encode(RingState state) { return toRaw(state); }
-    static RingState decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(RingState state) { return toRaw(state); }
+    static RingState decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -4,7 +4,6 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
 namespace vorlenk {
@@ -138,8 +137,8 @@ bool ListFilters::matches(const Project& project, const DayDate& today) const {
     return passesView(viewFilter, project, today);
 }
 
-QJsonObject ListFilters::toJson() const {
-    QJsonObject object;
+JsonObject ListFilters::toJson() const {
+    JsonObject object;
     jsonPut(object, viewFilterKey, viewFilter);
     jsonPut(object, flaggedOnlyKey, flaggedOnly);
     jsonPut(object, overdueOnlyKey, overdueOnly);
@@ -152,7 +151,7 @@ QJsonObject ListFilters::toJson() const {
     return object;
 }
 
-ListFilters ListFilters::fromJson(const QJsonObject& object, const QString& path) {
+ListFilters ListFilters::fromJson(const JsonObject& object, const QString& path) {
     ListFilters filters;
     if (const auto raw = jsonOptional<QString>(object, viewFilterKey, path)) {
         filters.viewFilter = viewFilterFromRaw(*raw).value_or(ViewFilter::all);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Lists/Filters/ViewFilter.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Records/ID.h"
 
-#include <QJsonObject>
 #include <QSet>
 #include <optional>
 
@@ -51,10 +51,10 @@ struct ListFilters {
     bool matches(const Project& project, const DayDate& today) const;
 
     // "tagIds" always written (sorted for a stable text), "areaId"/"projectId" only when present.
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Every key optional; an unknown view filter reads as all; the older "tagId" is read when "tagIds"
     // is absent. A key with the wrong JSON type throws JsonError.
-    static ListFilters fromJson(const QJsonObject& object, const QString& path = {});
+    static ListFilters fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const ListFilters& other) const = default;
 };

@@ -27,7 +27,7 @@ std::optional<ViewFilter> viewFilterFromRaw(QStringView raw) {
     return std::nullopt;
 }
 
-ViewFilter JsonCodec<ViewFilter>::decode(const QJsonValue& json, const QString& path) {
+ViewFilter JsonCodec<ViewFilter>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto filter = viewFilterFromRaw(text)) {
         return *filter;

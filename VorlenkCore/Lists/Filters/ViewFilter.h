@@ -22,8 +22,8 @@ std::optional<ViewFilter> viewFilterFromRaw(QStringView raw);
 
 // On its own a view filter is its raw text; any other text fails.
 template <> struct JsonCodec<ViewFilter> {
-    static QJsonValue encode(ViewFilter filter) { return toRaw(filter); }
-    static ViewFilter decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(ViewFilter filter) { return toRaw(filter); }
+    static ViewFilter decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -84,7 +84,7 @@ DayRange ForecastIntervals::range(ForecastInterval interval, const DayDate& toda
     return {today, today};
 }
 
-ForecastInterval JsonCodec<ForecastInterval>::decode(const QJsonValue& json, const QString& path) {
+ForecastInterval JsonCodec<ForecastInterval>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto interval = forecastIntervalFromRaw(text)) {
         return *interval;

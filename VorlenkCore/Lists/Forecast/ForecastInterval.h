@@ -33,8 +33,8 @@ struct ForecastIntervals {
 };
 
 template <> struct JsonCodec<ForecastInterval> {
-    static QJsonValue encode(ForecastInterval interval) { return toRaw(interval); }
-    static ForecastInterval decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(ForecastInterval interval) { return toRaw(interval); }
+    static ForecastInterval decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

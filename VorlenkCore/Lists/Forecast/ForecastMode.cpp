@@ -23,7 +23,7 @@ std::optional<ForecastMode> forecastModeFromRaw(QStringView raw) {
     return std::nullopt;
 }
 
-ForecastMode JsonCodec<ForecastMode>::decode(const QJsonValue& json, const QString& path) {
+ForecastMode JsonCodec<ForecastMode>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto mode = forecastModeFromRaw(text)) {
         return *mode;

@@ -19,8 +19,8 @@ QString toRaw(ForecastMode mode);
 std::optional<ForecastMode> forecastModeFromRaw(QStringView raw);
 
 template <> struct JsonCodec<ForecastMode> {
-    static QJsonValue encode(ForecastMode mode) { return toRaw(mode); }
-    static ForecastMode decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(ForecastMode mode) { return toRaw(mode); }
+    static ForecastMode decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -44,7 +44,7 @@ std::optional<DayDate> placementDate(ForecastPlacement, const Project& project) 
     return project.startDate;
 }
 
-ForecastPlacement JsonCodec<ForecastPlacement>::decode(const QJsonValue& json, const QString& path) {
+ForecastPlacement JsonCodec<ForecastPlacement>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (const auto placement = forecastPlacementFromRaw(text)) {
         return *placement;

@@ -31,8 +31,8 @@ std::optional<DayDate> placementDate(ForecastPlacement placement, const SeriesGh
 std::optional<DayDate> placementDate(ForecastPlacement placement, const Project& project);
 
 template <> struct JsonCodec<ForecastPlacement> {
-    static QJsonValue encode(ForecastPlacement placement) { return toRaw(placement); }
-    static ForecastPlacement decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(ForecastPlacement placement) { return toRaw(placement); }
+    static ForecastPlacement decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -70,8 +70,8 @@ ForecastWindow ForecastWindow::extended(const DayDate& today, const Calendar& ca
     return interval(current.interval, current.extendWeeks + 1);
 }
 
-QJsonObject ForecastWindow::toJson() const {
-    QJsonObject inner;
+JsonObject ForecastWindow::toJson() const {
+    JsonObject inner;
     QString key;
     if (const auto* selection = std::get_if<Selection>(&source)) {
         key = selectionKey;
@@ -83,16 +83,16 @@ QJsonObject ForecastWindow::toJson() const {
         jsonPut(inner, intervalValueKey, interval.interval);
         jsonPut(inner, extendWeeksKey, interval.extendWeeks);
     }
-    QJsonObject sourceObject;
+    JsonObject sourceObject;
     sourceObject.insert(key, inner);
-    QJsonObject object;
+    JsonObject object;
     object.insert(sourceKey, sourceObject);
     return object;
 }
 
-ForecastWindow ForecastWindow::fromJson(const QJsonObject& object, const QString& path) {
+ForecastWindow ForecastWindow::fromJson(const JsonObject& object, const QString& path) {
     const QString sourcePath = jsonPath(path, sourceKey);
-    const QJsonObject sourceObject = jsonRequired<QJsonObject>(object, sourceKey, path);
+    const JsonObject sourceObject = jsonRequired<JsonObject>(object, sourceKey, path);
     const bool hasInterval = sourceObject.contains(intervalKey);
     const bool hasSelection = sourceObject.contains(selectionKey);
     if (hasInterval == hasSelection) {
@@ -100,13 +100,13 @@ ForecastWindow ForecastWindow::fromJson(const QJsonObject& object, const QString
                         QStringLiteral("Invalid number of keys found, expected one."));
     }
     if (hasInterval) {
-        const QJsonObject inner = jsonRequired<QJsonObject>(sourceObject, intervalKey, sourcePath);
+        const JsonObject inner = jsonRequired<JsonObject>(sourceObject, intervalKey, sourcePath);
         const QString innerPath = jsonPath(sourcePath, intervalKey);
         // The stored count is kept as it is: a negative one acts as 0 and is not highlighted.
         return ForecastWindow{Interval{jsonRequired<ForecastInterval>(inner, intervalValueKey, innerPath),
                                        jsonRequired<qint64>(inner, extendWeeksKey, innerPath)}};
     }
-    const QJsonObject inner = jsonRequired<QJsonObject>(sourceObject, selectionKey, sourcePath);
+    const JsonObject inner = jsonRequired<JsonObject>(sourceObject, selectionKey, sourcePath);
     const QString innerPath = jsonPath(sourcePath, selectionKey);
     return selection(jsonRequired<DayDate>(inner, fromKey, innerPath),
                      jsonRequired<DayDate>(inner, toKey, innerPath));

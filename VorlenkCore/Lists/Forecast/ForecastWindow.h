@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Dates/DayRange.h"
 #include "VorlenkCore/Lists/Forecast/ForecastInterval.h"
 
-#include <QJsonObject>
 #include <optional>
 #include <variant>
 
@@ -52,9 +52,9 @@ struct ForecastWindow {
     ForecastWindow extended(const DayDate& today, const Calendar& calendar) const;
 
     // {"source":{"interval":{"_0":…,"extendWeeks":…}}} or {"source":{"selection":{"from":…,"to":…}}}.
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError. A selection stored with its days swapped reads back in order.
-    static ForecastWindow fromJson(const QJsonObject& object, const QString& path = {});
+    static ForecastWindow fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const ForecastWindow& other) const = default;
 };

@@ -26,8 +26,8 @@ std::optional<QDateTime> Attachment::expiryBadgeDate(const QDateTime& now) const
     return expiresAt;
 }
 
-QJsonObject Attachment::toJson() const {
-    QJsonObject object;
+JsonObject Attachment::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::remoteId, remoteId);
     jsonPut(object, Field::taskId, taskId);
@@ -47,7 +47,7 @@ QJsonObject Attachment::toJson() const {
     return object;
 }
 
-Attachment Attachment::fromJson(const QJsonObject& object, const QString& path) {
+Attachment Attachment::fromJson(const JsonObject& object, const QString& path) {
     return Attachment{
         .id = jsonRequired<ID<Attachment>>(object, Field::id, path),
         .remoteId = jsonOptional<QString>(object, Field::remoteId, path),

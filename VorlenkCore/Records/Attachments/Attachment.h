@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -70,9 +70,9 @@ struct Attachment {
     // expiresAt while it lies at most the badge window (a fixed number of seconds) after now.
     std::optional<QDateTime> expiryBadgeDate(const QDateTime& now) const;
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError naming the key at fault.
-    static Attachment fromJson(const QJsonObject& object, const QString& path = {});
+    static Attachment fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Attachment& other) const = default;
 };

@@ -53,7 +53,7 @@ size_t qHash(const AttachmentCopySource& source, size_t seed) {
     return qHash(source.rawValue, seed);
 }
 
-AttachmentCopySource JsonCodec<AttachmentCopySource>::decode(const QJsonValue& json, const QString& path) {
+AttachmentCopySource JsonCodec<AttachmentCopySource>::decode(const JsonValue& json, const QString& path) {
     const QString text = JsonCodec<QString>::decode(json, path);
     if (auto source = AttachmentCopySource::fromRaw(text)) {
         return *source;

@@ -41,8 +41,8 @@ size_t qHash(const AttachmentCopySource& source, size_t seed = 0);
 
 // One JSON string; text that is not a copy source fails ("Not a copy source: …").
 template <> struct JsonCodec<AttachmentCopySource> {
-    static QJsonValue encode(const AttachmentCopySource& source) { return source.rawValue; }
-    static AttachmentCopySource decode(const QJsonValue& json, const QString& path);
+    static JsonValue encode(const AttachmentCopySource& source) { return source.rawValue; }
+    static AttachmentCopySource decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

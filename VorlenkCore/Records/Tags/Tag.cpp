@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-QJsonObject Tag::toJson() const {
-    QJsonObject object;
+JsonObject Tag::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::name, name);
     jsonPut(object, Field::colorStyleClass, colorStyleClass);
@@ -18,7 +18,7 @@ QJsonObject Tag::toJson() const {
     return object;
 }
 
-Tag Tag::fromJson(const QJsonObject& object, const QString& path) {
+Tag Tag::fromJson(const JsonObject& object, const QString& path) {
     return Tag{
         .id = jsonRequired<ID<Tag>>(object, Field::id, path),
         .name = jsonRequired<QString>(object, Field::name, path),

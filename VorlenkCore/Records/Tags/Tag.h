@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -40,9 +40,9 @@ struct Tag {
         Field::shortcutKey, Field::parentId, Field::createdAt,       Field::updatedAt};
     static constexpr QLatin1String tableName{"tag"};
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Requires "id", "name", "createdAt" and "updatedAt"; throws JsonError naming the key at fault.
-    static Tag fromJson(const QJsonObject& object, const QString& path = {});
+    static Tag fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const Tag& other) const = default;
 };

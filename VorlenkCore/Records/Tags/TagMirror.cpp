@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-QJsonObject TagMirror::toJson() const {
-    QJsonObject object;
+JsonObject TagMirror::toJson() const {
+    JsonObject object;
     jsonPut(object, Field::id, id);
     jsonPut(object, Field::tagId, tagId);
     jsonPut(object, Field::parentId, parentId);
@@ -14,7 +14,7 @@ QJsonObject TagMirror::toJson() const {
     return object;
 }
 
-TagMirror TagMirror::fromJson(const QJsonObject& object, const QString& path) {
+TagMirror TagMirror::fromJson(const JsonObject& object, const QString& path) {
     return TagMirror{
         .id = jsonRequired<ID<TagMirror>>(object, Field::id, path),
         .tagId = jsonRequired<ID<Tag>>(object, Field::tagId, path),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -33,9 +33,9 @@ struct TagMirror {
                                                          Field::createdAt, Field::updatedAt};
     static constexpr QLatin1String tableName{"tag_mirror"};
 
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // All five keys are required; throws JsonError naming the key at fault.
-    static TagMirror fromJson(const QJsonObject& object, const QString& path = {});
+    static TagMirror fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const TagMirror& other) const = default;
 };

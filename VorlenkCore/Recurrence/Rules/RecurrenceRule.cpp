@@ -2,7 +2,6 @@
 
 #include "VorlenkCore/Values/InstantText.h"
 
-#include <QJsonArray>
 #include <algorithm>
 
 namespace vorlenk {
@@ -23,7 +22,7 @@ const QLatin1String stoppedAtKey("stoppedAt");
 const QLatin1String materialisedThroughKey("materialisedThrough");
 
 // A day key is read as text; text that is no day is forgiven and reads as absent.
-std::optional<DayDate> lenientDay(const QJsonObject& object, const QString& key, const QString& path) {
+std::optional<DayDate> lenientDay(const JsonObject& object, const QString& key, const QString& path) {
     const std::optional<QString> text = jsonOptional<QString>(object, key, path);
     return text ? DayDate::fromText(*text) : std::nullopt;
 }
@@ -80,8 +79,8 @@ const std::array<QLatin1String, 12>& RecurrenceRule::knownKeys() {
     return keys;
 }
 
-QJsonObject RecurrenceRule::toJson() const {
-    QJsonObject object;
+JsonObject RecurrenceRule::toJson() const {
+    JsonObject object;
     // Extras first, so a known key can never be overwritten by a stray copy of itself.
     for (const auto& [key, value] : extras) {
         object.insert(key, value.toJsonValue());
@@ -101,7 +100,7 @@ QJsonObject RecurrenceRule::toJson() const {
     return object;
 }
 
-RecurrenceRule RecurrenceRule::fromJson(const QJsonObject& object, const QString& path) {
+RecurrenceRule RecurrenceRule::fromJson(const JsonObject& object, const QString& path) {
     RecurrenceRule rule;
     const QString modeText = jsonRequired<QString>(object, repeatModeKey, path);
     const auto mode = repeatModeFromRaw(modeText);
@@ -131,9 +130,9 @@ RecurrenceRule RecurrenceRule::fromJson(const QJsonObject& object, const QString
     }
     rule.materialisedThrough = lenientDay(object, materialisedThroughKey, path);
     const auto& known = knownKeys();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
-            rule.extras.emplace(it.key(), AnyJSON::fromJsonValue(it.value()));
+    for (const JsonMember& member : object) {
+        if (std::find(known.begin(), known.end(), member.key) == known.end()) {
+            rule.extras.emplace(member.key, AnyJSON::fromJsonValue(member.value));
         }
     }
     return rule;

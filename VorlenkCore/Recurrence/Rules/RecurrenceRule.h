@@ -2,11 +2,11 @@
 
 #include "Platform/Json/AnyJSON.h"
 #include "Platform/Json/JsonCodec.h"
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Recurrence/Rules/PlainDate.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QLatin1String>
 #include <QString>
 #include <array>
@@ -56,10 +56,10 @@ struct RecurrenceRule {
 
     // The twelve keys of the JSON form; every other key goes to extras.
     static const std::array<QLatin1String, 12>& knownKeys();
-    QJsonObject toJson() const;
+    JsonObject toJson() const;
     // Throws JsonError: "repeatMode" missing or unknown, or a known key of the wrong JSON type.
     // Unreadable days and timestamps read as absent; an unknown anchor reads as dueDate.
-    static RecurrenceRule fromJson(const QJsonObject& object, const QString& path = {});
+    static RecurrenceRule fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const RecurrenceRule& other) const = default;
 };
@@ -70,8 +70,8 @@ QString toRaw(RecurrenceRule::DateAnchor anchor);
 std::optional<RecurrenceRule::DateAnchor> dateAnchorFromRaw(QStringView raw);
 
 template <> struct JsonCodec<RecurrenceRule> {
-    static QJsonValue encode(const RecurrenceRule& rule) { return rule.toJson(); }
-    static RecurrenceRule decode(const QJsonValue& json, const QString& path) {
+    static JsonValue encode(const RecurrenceRule& rule) { return rule.toJson(); }
+    static RecurrenceRule decode(const JsonValue& json, const QString& path) {
         if (!json.isObject()) {
             throw JsonError::wrongType(path, QStringLiteral("an object"));
         }

@@ -2,9 +2,8 @@
 
 #include "Platform/Json/JsonCodec.h"
 #include "Platform/Json/JsonError.h"
+#include "Platform/Json/JsonValue.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -25,8 +24,8 @@ JsonError::Kind errorKindOf(const auto& body) {
 } // namespace
 
 TEST(CanonicalJsonTest, SortsKeysByUtf8BytesAtEveryLevel) {
-    QJsonObject inner{{"zeta", 1}, {"Alpha", 2}, {"alpha", 3}};
-    QJsonObject outer{{"b", inner}, {"a", QJsonArray{QJsonObject{{"y", true}, {"x", false}}}}};
+    JsonObject inner{{"zeta", 1}, {"Alpha", 2}, {"alpha", 3}};
+    JsonObject outer{{"b", inner}, {"a", JsonArray{JsonObject{{"y", true}, {"x", false}}}}};
     // U+FF21 (3 UTF-8 bytes starting 0xEF) sorts before U+1F600 (4 bytes starting 0xF0), though
     // UTF-16 order puts the surrogate pair first.
     outer.insert(QString::fromUtf8("\xF0\x9F\x98\x80"), 1);
@@ -38,21 +37,22 @@ TEST(CanonicalJsonTest, SortsKeysByUtf8BytesAtEveryLevel) {
 
 TEST(CanonicalJsonTest, WritesNumbersExactly) {
     struct Case {
-        QJsonValue value;
+        JsonValue value;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {QJsonValue(qint64(9007199254740993)), "9007199254740993"},
-        {QJsonValue(3.0), "3"},
-        {QJsonValue(-12.0), "-12"},
-        {QJsonValue(-0.0), "0"},
-        {QJsonValue(1.5), "1.5"},
-        {QJsonValue(0.1), "0.1"},
-        {QJsonValue(999999999999999.0), "999999999999999"},
-        // Whole numbers within 64-bit range stay integers (exact); larger ones take float form.
-        {QJsonValue(1e15), "1000000000000000"},
-        {QJsonValue(1e20), "1e+20"},
-        {QJsonValue(1e-7), "1e-07"},
+        {JsonValue(qint64(9007199254740993)), "9007199254740993"},
+        {JsonValue(3.0), "3"},
+        {JsonValue(-12.0), "-12"},
+        {JsonValue(-0.0), "0"},
+        {JsonValue(1.5), "1.5"},
+        {JsonValue(0.1), "0.1"},
+        {JsonValue(999999999999999.0), "999999999999999"},
+        // Integers stay integers; whole doubles from 1e15 up take float form.
+        {JsonValue(qint64(1000000000000000)), "1000000000000000"},
+        {JsonValue(1e15), "1e+15"},
+        {JsonValue(1e20), "1e+20"},
+        {JsonValue(1e-7), "1e-07"},
     };
     for (const Case& c : cases) {
         const QByteArray written = CanonicalJson::write(c.value);
@@ -65,7 +65,7 @@ TEST(CanonicalJsonTest, RefusesNonFiniteNumbersAnywhere) {
     for (const double bad :
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
           -std::numeric_limits<double>::infinity()}) {
-        const QJsonObject object{{"list", QJsonArray{1, QJsonObject{{"n", bad}}}}};
+        const JsonObject object{{"list", JsonArray{1, JsonObject{{"n", bad}}}}};
         try {
             CanonicalJson::write(object);
             ADD_FAILURE() << "non-finite number written";
@@ -96,7 +96,7 @@ TEST(CanonicalJsonTest, ParsesScalarsAtTopLevelAndRefusesBadText) {
 }
 
 TEST(JsonCodecTest, RequiredOptionalAndTypeErrorsNameTheKey) {
-    const QJsonObject object = CanonicalJson::parseObject(
+    const JsonObject object = CanonicalJson::parseObject(
         QStringLiteral(R"({"n":7,"f":7.5,"s":"x","b":true,"nul":null,"list":["a",3]})"));
     EXPECT_EQ(jsonRequired<qint64>(object, QStringLiteral("n")), 7);
     EXPECT_EQ(jsonRequired<double>(object, QStringLiteral("f")), 7.5);

@@ -44,10 +44,9 @@ TEST(DayDateTest, ParsesAndWritesText) {
 }
 
 TEST(DayDateTest, JsonRefusesBadTextWithTheTextQuoted) {
-    EXPECT_EQ(JsonCodec<DayDate>::decode(QJsonValue(QStringLiteral("2024-05-06")), {}),
-              (DayDate{2024, 5, 6}));
+    EXPECT_EQ(JsonCodec<DayDate>::decode(JsonValue(QStringLiteral("2024-05-06")), {}), (DayDate{2024, 5, 6}));
     try {
-        JsonCodec<DayDate>::decode(QJsonValue(QStringLiteral(" 2024-5-6")), QStringLiteral("dueDate"));
+        JsonCodec<DayDate>::decode(JsonValue(QStringLiteral(" 2024-5-6")), QStringLiteral("dueDate"));
         FAIL() << "bad day decoded";
     } catch (const JsonError& error) {
         EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);

@@ -65,14 +65,14 @@ TEST(ContainerKeyTest, ParsingTakesTheFirstMatchingPrefixAndRefusesMalformedText
 
 TEST(ContainerKeyTest, JsonOfAnUnknownKeyFailsNamingTheText) {
     try {
-        JsonCodec<ContainerKey>::decode(QJsonValue(QStringLiteral("area-")), QStringLiteral("section"));
+        JsonCodec<ContainerKey>::decode(JsonValue(QStringLiteral("area-")), QStringLiteral("section"));
         FAIL() << "decoded";
     } catch (const JsonError& error) {
         EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);
         EXPECT_EQ(error.detail(), QStringLiteral("Unknown container key area-"));
         EXPECT_EQ(error.path(), QStringLiteral("section"));
     }
-    EXPECT_THROW(JsonCodec<ContainerKey>::decode(QJsonValue(1), {}), JsonError);
+    EXPECT_THROW(JsonCodec<ContainerKey>::decode(JsonValue(1), {}), JsonError);
 }
 
 TEST(ContainerKeyTest, SubtaskGroupsNameTheirParent) {
@@ -92,5 +92,5 @@ TEST(ContainerKeyTest, StatusGroupsReadOnlyTheirExactTexts) {
         EXPECT_EQ(statusGroupIDFromRaw(toRaw(group)), group);
     EXPECT_FALSE(statusGroupIDFromRaw(u"Someday"));
     EXPECT_FALSE(statusGroupIDFromRaw(u""));
-    EXPECT_THROW(JsonCodec<StatusGroupID>::decode(QJsonValue(QStringLiteral("later")), {}), JsonError);
+    EXPECT_THROW(JsonCodec<StatusGroupID>::decode(JsonValue(QStringLiteral("later")), {}), JsonError);
 }

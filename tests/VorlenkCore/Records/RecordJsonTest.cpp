@@ -167,7 +167,7 @@ template <> struct Samples<TagMirror> : test::RecordSamples<TagMirror> {};
 template <> struct Samples<Plan> : test::RecordSamples<Plan> {};
 template <> struct Samples<TaskCollection> : test::RecordSamples<TaskCollection> {};
 
-template <class Record> QJsonObject viaText(const Record& record) {
+template <class Record> JsonObject viaText(const Record& record) {
     return CanonicalJson::parseObject(QByteArrayView(CanonicalJson::write(record.toJson())));
 }
 
@@ -197,7 +197,7 @@ TYPED_TEST(RecordJsonTest, RoundTripsWithEveryOptionalPresentAndAbsent) {
             << CanonicalJson::writeText(record.toJson()).toStdString();
     }
     // Every field has a key when all optionals are present; only the required ones when absent.
-    const QJsonObject full = Samples<TypeParam>::full().toJson();
+    const JsonObject full = Samples<TypeParam>::full().toJson();
     EXPECT_EQ(static_cast<size_t>(full.size()), TypeParam::fields.size());
     for (const QLatin1String key : TypeParam::fields) {
         EXPECT_TRUE(full.contains(key)) << key.data();
@@ -209,12 +209,12 @@ TYPED_TEST(RecordJsonTest, RoundTripsWithEveryOptionalPresentAndAbsent) {
 }
 
 TYPED_TEST(RecordJsonTest, MissingOrNullRequiredKeysFailNamingTheKey) {
-    const QJsonObject full = Samples<TypeParam>::full().toJson();
+    const JsonObject full = Samples<TypeParam>::full().toJson();
     for (const QString& key : Samples<TypeParam>::required()) {
         for (const bool asNull : {false, true}) {
-            QJsonObject object = full;
+            JsonObject object = full;
             if (asNull) {
-                object.insert(key, QJsonValue::Null);
+                object.insert(key, JsonValue::Null);
             } else {
                 object.remove(key);
             }
@@ -229,10 +229,10 @@ TYPED_TEST(RecordJsonTest, MissingOrNullRequiredKeysFailNamingTheKey) {
 
 TYPED_TEST(RecordJsonTest, OptionalKeysReadNullAsAbsentAndUnknownKeysAreIgnored) {
     const std::vector<QString> required = Samples<TypeParam>::required();
-    QJsonObject object = Samples<TypeParam>::full().toJson();
+    JsonObject object = Samples<TypeParam>::full().toJson();
     for (const QLatin1String key : TypeParam::fields) {
         if (std::find(required.begin(), required.end(), QString(key)) == required.end()) {
-            object.insert(key, QJsonValue::Null);
+            object.insert(key, JsonValue::Null);
         }
     }
     object.insert(QStringLiteral("somethingNew"), 1);
@@ -247,23 +247,23 @@ TEST(RecordJsonValueTest, RefusesBadValuesInsteadOfDefaultingThem) {
         JsonError::Kind kind;
         QString path;
     };
-    auto task = [](const char* key, QJsonValue value) {
-        QJsonObject object = Samples<TaskItem>::full().toJson();
+    auto task = [](const char* key, JsonValue value) {
+        JsonObject object = Samples<TaskItem>::full().toJson();
         object.insert(QString::fromUtf8(key), value);
         return [object] { TaskItem::fromJson(object); };
     };
-    auto area = [](const char* key, QJsonValue value) {
-        QJsonObject object = Samples<Area>::full().toJson();
+    auto area = [](const char* key, JsonValue value) {
+        JsonObject object = Samples<Area>::full().toJson();
         object.insert(QString::fromUtf8(key), value);
         return [object] { Area::fromJson(object); };
     };
-    auto project = [](const char* key, QJsonValue value) {
-        QJsonObject object = Samples<Project>::full().toJson();
+    auto project = [](const char* key, JsonValue value) {
+        JsonObject object = Samples<Project>::full().toJson();
         object.insert(QString::fromUtf8(key), value);
         return [object] { Project::fromJson(object); };
     };
-    auto with = []<class Record>(std::type_identity<Record>, const char* key, QJsonValue value) {
-        QJsonObject object = Samples<Record>::full().toJson();
+    auto with = []<class Record>(std::type_identity<Record>, const char* key, JsonValue value) {
+        JsonObject object = Samples<Record>::full().toJson();
         object.insert(QString::fromUtf8(key), value);
         return [object] { Record::fromJson(object); };
     };
@@ -276,7 +276,7 @@ TEST(RecordJsonValueTest, RefusesBadValuesInsteadOfDefaultingThem) {
          "matchLogic"},
         {"collection sort order as text", with(collection, "sortOrder", "1"), JsonError::Kind::wrongType,
          "sortOrder"},
-        {"plan task id not text", with(plan, "taskIds", QJsonArray{"t1", QJsonValue::Null}),
+        {"plan task id not text", with(plan, "taskIds", JsonArray{"t1", JsonValue::Null}),
          JsonError::Kind::wrongType, "taskIds[1]"},
         {"plan ids as text", with(plan, "projectIds", "p1"), JsonError::Kind::wrongType, "projectIds"},
         {"plan active as number", with(plan, "isActive", 0), JsonError::Kind::wrongType, "isActive"},
@@ -293,9 +293,9 @@ TEST(RecordJsonValueTest, RefusesBadValuesInsteadOfDefaultingThem) {
         {"bad rank", task("order", "3|x"), JsonError::Kind::invalidValue, "order"},
         {"bad copy source", task("copyAttachmentsFrom", "area:a1"), JsonError::Kind::invalidValue,
          "copyAttachmentsFrom"},
-        {"bad rule", task("recurrence", QJsonObject{{"repeatMode", "hourly"}}), JsonError::Kind::invalidValue,
+        {"bad rule", task("recurrence", JsonObject{{"repeatMode", "hourly"}}), JsonError::Kind::invalidValue,
          "recurrence.repeatMode"},
-        {"tag not text", task("tagIds", QJsonArray{"g1", 2}), JsonError::Kind::wrongType, "tagIds[1]"},
+        {"tag not text", task("tagIds", JsonArray{"g1", 2}), JsonError::Kind::wrongType, "tagIds[1]"},
         {"flag as number", task("isFlagged", 1), JsonError::Kind::wrongType, "isFlagged"},
         {"fractional rev", task("ruleRev", 1.5), JsonError::Kind::wrongType, "ruleRev"},
         {"instant without zone", task("createdAt", "2024-03-01 09:15:00.000"), JsonError::Kind::invalidValue,
@@ -312,7 +312,7 @@ TEST(RecordJsonValueTest, RefusesBadValuesInsteadOfDefaultingThem) {
 }
 
 TEST(RecordJsonValueTest, WritesStoredForms) {
-    const QJsonObject task = Samples<TaskItem>::full().toJson();
+    const JsonObject task = Samples<TaskItem>::full().toJson();
     EXPECT_EQ(task.value("dueDate").toString(), QStringLiteral("2024-02-29"));
     EXPECT_EQ(task.value("createdAt").toString(), QStringLiteral("2024-03-01T09:15:00.001Z"));
     EXPECT_EQ(task.value("order").toString(), QStringLiteral("1|0i"));
@@ -320,7 +320,7 @@ TEST(RecordJsonValueTest, WritesStoredForms) {
     EXPECT_EQ(task.value("type").toString(), QStringLiteral("header"));
     EXPECT_TRUE(task.value("optionsJSON").isString());
     EXPECT_TRUE(task.value("recurrence").isObject());
-    const QJsonObject attachment = Samples<Attachment>::full().toJson();
+    const JsonObject attachment = Samples<Attachment>::full().toJson();
     for (const char* key : {"remoteID", "taskID", "projectID"}) {
         EXPECT_TRUE(attachment.contains(QString::fromUtf8(key))) << key;
     }

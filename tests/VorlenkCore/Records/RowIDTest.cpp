@@ -23,10 +23,10 @@ TEST(IDTest, GenerateGivesLowerCaseUuidTexts) {
 TEST(IDTest, IsOpaqueCaseSensitiveTextAndCodesAsAString) {
     EXPECT_NE(ID<TaskItem>("abc"), ID<TaskItem>("ABC"));
     EXPECT_EQ(ID<TaskItem>("abc"), ID<TaskItem>(QStringLiteral("abc")));
-    EXPECT_EQ(JsonCodec<ID<TaskItem>>::decode(QJsonValue(QString()), {}).rawValue, QString());
+    EXPECT_EQ(JsonCodec<ID<TaskItem>>::decode(JsonValue(QString()), {}).rawValue, QString());
     EXPECT_EQ(JsonCodec<ID<TaskItem>>::encode(ID<TaskItem>("server-7")),
-              QJsonValue(QStringLiteral("server-7")));
-    EXPECT_THROW(JsonCodec<ID<TaskItem>>::decode(QJsonValue(7), QStringLiteral("id")), JsonError);
+              JsonValue(QStringLiteral("server-7")));
+    EXPECT_THROW(JsonCodec<ID<TaskItem>>::decode(JsonValue(7), QStringLiteral("id")), JsonError);
 }
 
 TEST(RowIDTest, ParsesKindsAndWritesBackTheSameText) {

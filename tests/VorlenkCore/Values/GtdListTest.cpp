@@ -34,7 +34,7 @@ TEST(GtdListTest, OtherTextsNameNoList) {
     for (const char* text : {"upcoming", "Inbox", "someday", "waitingFor", "", " today"}) {
         EXPECT_FALSE(gtdListFromRaw(QString::fromLatin1(text))) << text;
     }
-    EXPECT_THROW(JsonCodec<GtdList>::decode(QJsonValue(QStringLiteral("upcoming")), QStringLiteral("list")),
+    EXPECT_THROW(JsonCodec<GtdList>::decode(JsonValue(QStringLiteral("upcoming")), QStringLiteral("list")),
                  JsonError);
-    EXPECT_THROW(JsonCodec<GtdList>::decode(QJsonValue(3), QStringLiteral("list")), JsonError);
+    EXPECT_THROW(JsonCodec<GtdList>::decode(JsonValue(3), QStringLiteral("list")), JsonError);
 }

@@ -55,14 +55,14 @@ TEST(GtdStatusTest, FlagsOfAStatusSetOnlyItsOwnFlag) {
 
 TEST(GtdStatusTest, FlagsJsonNeedsAllSixKeys) {
     const GtdStatusFlags flags{.isInInbox = true, .isWaitingFor = true};
-    const QJsonValue json = JsonCodec<GtdStatusFlags>::encode(flags);
+    const JsonValue json = JsonCodec<GtdStatusFlags>::encode(flags);
     EXPECT_EQ(
         CanonicalJson::writeText(json),
         QStringLiteral(R"({"isAnytime":false,"isDelegated":false,"isInInbox":true,"isInSomedayMaybe":false,)"
                        R"("isInToday":false,"isWaitingFor":true})"));
     EXPECT_EQ(JsonCodec<GtdStatusFlags>::decode(json, {}), flags);
 
-    QJsonObject missing = json.toObject();
+    JsonObject missing = json.toObject();
     missing.remove(QStringLiteral("isDelegated"));
     try {
         JsonCodec<GtdStatusFlags>::decode(missing, QStringLiteral("flags"));
@@ -71,5 +71,5 @@ TEST(GtdStatusTest, FlagsJsonNeedsAllSixKeys) {
         EXPECT_EQ(error.kind(), JsonError::Kind::missingKey);
         EXPECT_EQ(error.path(), QStringLiteral("flags.isDelegated"));
     }
-    EXPECT_THROW(JsonCodec<GtdStatusFlags>::decode(QJsonValue(true), {}), JsonError);
+    EXPECT_THROW(JsonCodec<GtdStatusFlags>::decode(JsonValue(true), {}), JsonError);
 }

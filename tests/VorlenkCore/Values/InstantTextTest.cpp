@@ -94,10 +94,47 @@ TEST(InstantTextTest, ReadsRowFormsAndRefusesOthers) {
 
 TEST(InstantTextTest, JsonCodecNamesTheBadValue) {
     try {
-        JsonCodec<QDateTime>::decode(QJsonValue(QStringLiteral("soon")), QStringLiteral("createdAt"));
+        JsonCodec<QDateTime>::decode(JsonValue(QStringLiteral("soon")), QStringLiteral("createdAt"));
         FAIL();
     } catch (const JsonError& error) {
         EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);
         EXPECT_EQ(error.message(), QStringLiteral("createdAt: Invalid instant 'soon'"));
     }
+}
+
+TEST(InstantTextTest, ReadsTheServersThreeFormsAndTheBlankFormAsUtc) {
+    // The suite runs in a zone with daylight saving; the blank form must not be read in it.
+    ASSERT_NE(QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30)).offsetFromUtc(), 0);
+    struct Case {
+        QString text;
+        std::optional<QDateTime> instant;
+    };
+    const std::vector<Case> cases = {
+        {"2024-05-01T10:20:30.123Z", utc(2024, 5, 1, 10, 20, 30, 123)},
+        {"2024-05-01T12:20:30.000+02:00", utc(2024, 5, 1, 10, 20, 30)},
+        {"2024-05-01T10:20:30Z", utc(2024, 5, 1, 10, 20, 30)},
+        {"2024-05-01T05:20:30-05:00", utc(2024, 5, 1, 10, 20, 30)},
+        {"2024-05-01 10:20:30", utc(2024, 5, 1, 10, 20, 30)},
+        {"2024-12-31 23:59:59", utc(2024, 12, 31, 23, 59, 59)},
+        {"2024-02-29 00:00:00", utc(2024, 2, 29, 0, 0, 0)},
+        {"2023-02-29 00:00:00", std::nullopt},
+        {"2024-05-01 24:00:00", std::nullopt},
+        {"2024-05-01 10:20:30.123", std::nullopt},
+        {"2024-05-01 10:20:30+02:00", std::nullopt},
+        {"2024-05-01 10:20", std::nullopt},
+        {"2024-05-01  10:20:30", std::nullopt},
+        {" 2024-05-01 10:20:30", std::nullopt},
+        {"2024-05-01", std::nullopt},
+        {"2024-05-01T10:20Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InstantText::fromJsonText(c.text), c.instant) << c.text.toStdString();
+        if (c.instant) {
+            EXPECT_EQ(JsonCodec<QDateTime>::decode(JsonValue(c.text), QStringLiteral("at")), *c.instant);
+        }
+    }
+    // Written and read again, to the millisecond.
+    const QDateTime instant = utc(2024, 5, 1, 10, 20, 30, 123);
+    EXPECT_EQ(InstantText::fromJsonText(InstantText::toJsonText(instant)), instant);
 }

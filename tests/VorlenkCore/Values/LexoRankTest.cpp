@@ -1,6 +1,5 @@
 #include "VorlenkCore/Values/LexoRank.h"
 
-#include <QJsonValue>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -88,17 +87,16 @@ TEST(LexoRankTest, CompareSortsAbsentLast) {
 }
 
 TEST(LexoRankTest, JsonRoundTripValidates) {
-    EXPECT_EQ(JsonCodec<LexoRank>::decode(QJsonValue(QStringLiteral("0|b0")), "order").rawValue,
+    EXPECT_EQ(JsonCodec<LexoRank>::decode(JsonValue(QStringLiteral("0|b0")), "order").rawValue,
               QStringLiteral("0|b"));
-    EXPECT_EQ(JsonCodec<LexoRank>::encode(LexoRank{QStringLiteral("1|x")}),
-              QJsonValue(QStringLiteral("1|x")));
+    EXPECT_EQ(JsonCodec<LexoRank>::encode(LexoRank{QStringLiteral("1|x")}), JsonValue(QStringLiteral("1|x")));
     try {
-        JsonCodec<LexoRank>::decode(QJsonValue(QStringLiteral("0|B")), "order");
+        JsonCodec<LexoRank>::decode(JsonValue(QStringLiteral("0|B")), "order");
         FAIL() << "decoded a malformed rank";
     } catch (const JsonError& error) {
         EXPECT_EQ(error.kind(), JsonError::Kind::invalidValue);
         EXPECT_EQ(error.detail(), QStringLiteral("Not a rank: 0|B"));
         EXPECT_EQ(error.path(), QStringLiteral("order"));
     }
-    EXPECT_THROW(JsonCodec<LexoRank>::decode(QJsonValue(3), "order"), JsonError);
+    EXPECT_THROW(JsonCodec<LexoRank>::decode(JsonValue(3), "order"), JsonError);
 }

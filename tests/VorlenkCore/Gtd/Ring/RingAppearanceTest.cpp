@@ -170,7 +170,7 @@ TEST(RingAppearanceTest, RefusedJsonNamesTheKey) {
     };
     for (const Case& c : cases) {
         // Nested the way a widget task carries its ring.
-        const QJsonObject holder{{QStringLiteral("ring"), CanonicalJson::parse(QString::fromUtf8(c.json))}};
+        const JsonObject holder{{QStringLiteral("ring"), CanonicalJson::parse(QString::fromUtf8(c.json))}};
         try {
             jsonRequired<RingAppearance>(holder, QStringLiteral("ring"));
             ADD_FAILURE() << "accepted " << c.json;

@@ -5,7 +5,6 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
-#include <QJsonArray>
 #include <functional>
 #include <gtest/gtest.h>
 

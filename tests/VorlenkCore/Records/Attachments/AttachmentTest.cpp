@@ -94,7 +94,7 @@ TEST(AttachmentCopySourceTest, ParsesOnlyTaskAndProjectSources) {
     EXPECT_EQ(AttachmentCopySource::make(AttachmentCopySource::Kind::project, "p").rawValue,
               QStringLiteral("project:p"));
     try {
-        JsonCodec<AttachmentCopySource>::decode(QJsonValue(QStringLiteral("Task:x")), QStringLiteral("c"));
+        JsonCodec<AttachmentCopySource>::decode(JsonValue(QStringLiteral("Task:x")), QStringLiteral("c"));
         FAIL();
     } catch (const JsonError& error) {
         EXPECT_EQ(error.detail(), QStringLiteral("Not a copy source: Task:x"));
