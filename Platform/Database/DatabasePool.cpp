@@ -1,5 +1,6 @@
 #include "Platform/Database/DatabasePool.h"
 
+#include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/LogCategories.h"
 
 #include <sqlite3.h>
@@ -7,9 +8,14 @@
 namespace vorlenk {
 
 std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseConfiguration configuration) {
+    // A file or folder that may not be written is refused before anything touches it.
+    UnwritableDatabaseError::refuseUnwritable(path);
     std::shared_ptr<DatabasePool> pool(new DatabasePool(path, false, std::move(configuration)));
     try {
         pool->writer_ = pool->openConnection(Connection::Mode::ReadWrite);
+        // SQLite quietly falls back to reading when it may not write; every write would fail later.
+        if (sqlite3_db_readonly(pool->writer_->handle(), "main") == 1)
+            throw UnwritableDatabaseError(UnwritableDatabaseError::Cause::readOnlyFile, path);
         // Read the schema before anything may write: a file that is not a database fails here untouched.
         pool->writer_->fetchValue(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         const auto mode = pool->writer_->fetchValue(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -21,6 +27,8 @@ std::shared_ptr<DatabasePool> DatabasePool::open(const QString& path, DatabaseCo
         // With a write-ahead log this keeps every commit safe from crashes of the application without
         // waiting for the disk on each one; only a power cut can lose the last commits, never the file.
         pool->writer_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    } catch (const UnwritableDatabaseError&) {
+        throw;
     } catch (const DatabaseError& error) {
         throw error.withPath(path);
     }

@@ -1,12 +1,16 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 
+#include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Schema/WorkspaceMigrations.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <optional>
 #include <sqlite3.h>
 
 namespace vorlenk {
@@ -21,21 +25,38 @@ DatabaseConfiguration workspaceConfiguration() {
     return configuration;
 }
 
-// Opening switches the file to write-ahead logging and migrates it, both of which write. A damaged file
-// must not be touched, so an existing file is checked first on a read-only connection.
-void refuseDamagedFile(const QString& path) {
+// Opening switches the file to write-ahead logging and migrates it, both of which write. A file that
+// may not be written, or is damaged, must not be touched, so an existing file is checked first on a
+// read-only connection. That connection makes the log's side files beside a file in write-ahead mode;
+// when the file is refused, the ones it made go again, so the folder is left as it was found.
+void refuseUnusableFile(const QString& path) {
+    UnwritableDatabaseError::refuseUnwritable(path);
     const QFileInfo info(path);
     if (!info.exists() || info.size() == 0)
         return;
+    const QStringList sideFiles{path + QStringLiteral("-wal"), path + QStringLiteral("-shm"),
+                                path + QStringLiteral("-journal")};
+    QStringList absent;
+    for (const QString& side : sideFiles) {
+        if (!QFileInfo::exists(side))
+            absent.append(side);
+    }
     try {
-        Connection check(path, Connection::Mode::ReadOnly, workspaceConfiguration().busyTimeoutMs);
-        const DatabaseValue result = check.fetchValue(QStringLiteral("PRAGMA quick_check(1)"));
-        if (result != DatabaseValue(QStringLiteral("ok")))
-            throw DatabaseError(
-                SQLITE_CORRUPT, SQLITE_CORRUPT,
-                QStringLiteral("the workspace database is damaged: %1").arg(result.debugDescription()), {},
-                path);
+        std::optional<DatabaseError> refusal;
+        {
+            Connection check(path, Connection::Mode::ReadOnly, workspaceConfiguration().busyTimeoutMs);
+            const DatabaseValue result = check.fetchValue(QStringLiteral("PRAGMA quick_check(1)"));
+            if (result != DatabaseValue(QStringLiteral("ok")))
+                refusal = DatabaseError(
+                    SQLITE_CORRUPT, SQLITE_CORRUPT,
+                    QStringLiteral("the workspace database is damaged: %1").arg(result.debugDescription()),
+                    {}, path);
+        }
+        if (refusal)
+            throw *refusal;
     } catch (const DatabaseError& error) {
+        for (const QString& side : absent)
+            QFile::remove(side);
         throw error.withPath(path);
     }
 }
@@ -66,7 +87,7 @@ std::shared_ptr<AppDatabase> AppDatabase::make(std::shared_ptr<DatabasePool> poo
 std::shared_ptr<AppDatabase> AppDatabase::open(APIEnvironment environment, const WorkspaceFolders& folders) {
     return Perf::interval(QLatin1StringView("db.open"), [&] {
         const QString path = folders.databasePath(environment);
-        refuseDamagedFile(path);
+        refuseUnusableFile(path);
         auto pool = DatabasePool::open(path, workspaceConfiguration());
         qCInfo(lcPersistence).noquote()
             << QStringLiteral("Opened %1 database at %2").arg(toRaw(environment), path);
@@ -79,7 +100,7 @@ std::shared_ptr<AppDatabase> AppDatabase::inMemory(APIEnvironment environment) {
 }
 
 std::shared_ptr<AppDatabase> AppDatabase::atPath(const QString& path, APIEnvironment environment) {
-    refuseDamagedFile(path);
+    refuseUnusableFile(path);
     return make(DatabasePool::open(path, workspaceConfiguration()), environment);
 }
 

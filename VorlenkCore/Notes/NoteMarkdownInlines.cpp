@@ -1,9 +1,9 @@
 #include "VorlenkCore/Notes/NoteMarkdownInlines.h"
 
+#include "VorlenkCore/Notes/NoteInlineScanner.h"
 #include "VorlenkCore/Notes/NoteParser.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <array>
 #include <list>
 #include <map>
@@ -164,19 +164,9 @@ void processEmphasis(Pieces& pieces) {
     }
 }
 
-const QHash<QString, QString>& namedEntities() {
-    static const QHash<QString, QString> entities{
-        {"amp", "&"},        {"lt", "<"},          {"gt", ">"},         {"quot", "\""},
-        {"apos", "'"},       {"nbsp", "\u00a0"},   {"copy", "\u00a9"},  {"reg", "\u00ae"},
-        {"trade", "\u2122"}, {"hellip", "\u2026"}, {"mdash", "\u2014"}, {"ndash", "\u2013"},
-        {"laquo", "\u00ab"}, {"raquo", "\u00bb"},  {"euro", "\u20ac"},
-    };
-    return entities;
-}
-
 class InlineReader {
 public:
-    explicit InlineReader(const QString& text) : s(text) {}
+    explicit InlineReader(const QString& text) : s(text), scanner(text) {}
 
     std::vector<Node> read() {
         while (pos < s.size()) {
@@ -520,36 +510,17 @@ private:
     }
 
     static std::optional<QString> entityAt(const QString& text, qsizetype at, qsizetype& length) {
-        static const QRegularExpression pattern(
-            QStringLiteral("&(?:#[xX]([0-9a-fA-F]{1,6})|#([0-9]{1,7})|([A-Za-z][A-Za-z0-9]{1,31}));"));
-        const auto match = pattern.match(text, at, QRegularExpression::NormalMatch,
-                                         QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!match.hasMatch()) {
+        const auto match = NoteInlineScanner(text).entity(at);
+        if (!match)
             return std::nullopt;
-        }
-        length = match.capturedLength();
-        if (match.hasCaptured(3)) {
-            const auto& named = namedEntities();
-            const auto found = named.constFind(match.captured(3));
-            if (found == named.cend()) {
-                return std::nullopt;
-            }
-            return *found;
-        }
-        const uint code =
-            match.hasCaptured(1) ? match.captured(1).toUInt(nullptr, 16) : match.captured(2).toUInt();
-        if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return QString(QChar::ReplacementCharacter);
-        }
-        const char32_t character = code;
-        return QString::fromUcs4(&character, 1);
+        length = match->length;
+        return match->text;
     }
 
     void entity() {
-        qsizetype length = 0;
-        if (const auto decoded = entityAt(s, pos, length)) {
-            appendText(*decoded);
-            pos += length;
+        if (const auto match = scanner.entity(pos)) {
+            appendText(match->text);
+            pos += match->length;
         } else {
             appendText(QStringLiteral("&"));
             ++pos;
@@ -557,29 +528,15 @@ private:
     }
 
     void angle() {
-        static const QRegularExpression uri(
-            QStringLiteral("<([A-Za-z][A-Za-z0-9+.\\-]{1,31}:[^<>\\x00-\\x20]*)>"));
-        static const QRegularExpression email(QStringLiteral(
-            "<([a-zA-Z0-9.!#$%&'*+/=?^_`{|}~\\-]+@[a-zA-Z0-9](?:[a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9])?"
-            "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9\\-]{0,61}[a-zA-Z0-9])?)*)>"));
-        static const QRegularExpression html(QStringLiteral(
-            "<[A-Za-z][A-Za-z0-9\\-]*(?:\\s+[A-Za-z_:][A-Za-z0-9_.:\\-]*(?:\\s*=\\s*(?:[^\\s\"'=<>`]+|'[^']*'"
-            "|\"[^\"]*\"))?)*"
-            "\\s*/?>|</[A-Za-z][A-Za-z0-9\\-]*\\s*>|<!--[\\s\\S]*?-->|<\\?[\\s\\S]*?\\?>|<![A-Za-z][^>]*>|"
-            "<!\\[CDATA\\[[\\s\\S]*?\\]\\]>"));
-        const auto anchored = [&](const QRegularExpression& expression) {
-            return expression.match(s, pos, QRegularExpression::NormalMatch,
-                                    QRegularExpression::AnchorAtOffsetMatchOption);
-        };
-        if (const auto match = anchored(uri); match.hasMatch()) {
-            push({Node::Type::link, {}, match.captured(1), textNodes(match.captured(1))});
-            pos += match.capturedLength();
-        } else if (const auto mail = anchored(email); mail.hasMatch()) {
-            push({Node::Type::link, {}, QStringLiteral("mailto:") + mail.captured(1), textNodes(mail.captured(1))});
-            pos += mail.capturedLength();
-        } else if (const auto tag = anchored(html); tag.hasMatch()) {
-            push({Node::Type::html, tag.captured(0), {}, {}});
-            pos += tag.capturedLength();
+        if (const auto uri = scanner.uriAutolink(pos)) {
+            push({Node::Type::link, {}, uri->text, textNodes(uri->text)});
+            pos += uri->length;
+        } else if (const auto mail = scanner.emailAutolink(pos)) {
+            push({Node::Type::link, {}, QStringLiteral("mailto:") + mail->text, textNodes(mail->text)});
+            pos += mail->length;
+        } else if (const auto tag = scanner.html(pos)) {
+            push({Node::Type::html, tag->text, {}, {}});
+            pos += tag->length;
         } else {
             appendText(QStringLiteral("<"));
             ++pos;
@@ -587,6 +544,7 @@ private:
     }
 
     const QString& s;
+    NoteInlineScanner scanner;
     qsizetype pos = 0;
     Pieces pieces;
     std::vector<Pieces::iterator> brackets;

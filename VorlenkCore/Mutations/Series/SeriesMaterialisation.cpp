@@ -37,7 +37,8 @@ std::optional<DayDate> latestRealSlot(AppDatabase& database, const ID<TaskItem>&
 }
 
 qint64 insertedRows(const ChangeSet& changes) {
-    return std::ranges::count_if(changes.before, [](const TaskSnapshot& snapshot) { return !snapshot.row; });
+    return std::count_if(changes.before.begin(), changes.before.end(),
+                         [](const TaskSnapshot& snapshot) { return !snapshot.row; });
 }
 
 } // namespace vorlenk::SeriesMaterialisation

@@ -10,6 +10,7 @@
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
 
 #include <QTimeZone>
+#include <algorithm>
 
 namespace vorlenk::MutationWriter {
 
@@ -59,7 +60,8 @@ ChangeSet runFollowUpsOfRows(std::vector<TaskItem> tasks, const std::vector<ID<T
                              const WriteContext& context) {
     ChangeSet result;
     const Calendar calendar = context.calendar;
-    std::ranges::stable_partition(tasks, [](const TaskItem& task) { return task.parentId.has_value(); });
+    std::stable_partition(tasks.begin(), tasks.end(),
+                          [](const TaskItem& task) { return task.parentId.has_value(); });
 
     for (const TaskItem& task : tasks) {
         const std::vector<CreateTaskAction> actions = TaskOptions::of(task).createTaskActions();

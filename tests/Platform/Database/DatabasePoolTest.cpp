@@ -1,5 +1,6 @@
 #include "Platform/Database/DatabasePool.h"
 
+#include "Platform/Database/UnwritableDatabaseError.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -86,6 +87,18 @@ TEST_F(DatabasePoolTest, TypedReadsRefuseWhatDoesNotFit) {
             }
         });
     });
+}
+
+TEST_F(DatabasePoolTest, AWriterThatComesUpReadOnlyIsRefusedAtTheOpen) {
+    openPool();
+    const QString path = dir.file("test.sqlite");
+    try {
+        DatabasePool::open(QStringLiteral("file:%1?mode=ro").arg(path));
+        FAIL() << "a pool whose writer cannot write must not open";
+    } catch (const UnwritableDatabaseError& error) {
+        EXPECT_EQ(error.cause(), UnwritableDatabaseError::Cause::readOnlyFile);
+        EXPECT_EQ(error.resultCode(), 8); // SQLITE_READONLY
+    }
 }
 
 TEST_F(DatabasePoolTest, FailedStatementReportsCodeAndRollsTheWriteBack) {

@@ -1,14 +1,18 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 
+#include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Schema/SchemaDump.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedScope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace vorlenk {
@@ -31,6 +35,11 @@ qint64 count(AppDatabase& database, const char* table) {
                     return db.fetchValue(QStringLiteral("SELECT count(*) FROM ") + table);
                 })
                 .integer();
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 QStringList applied(AppDatabase& database) {
@@ -183,6 +192,8 @@ TEST_P(DamagedFileTest, IsRefusedNamedAndLeftUntouched) {
     ASSERT_EQ(int(healthy[18]), GetParam().writeAheadLog ? 2 : 1); // the file format's journal kind
     const QByteArray damaged = GetParam().damage(healthy);
     writeAll(path, damaged);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList before = entries(folder);
 
     try {
         AppDatabase::open(APIEnvironment::prod, folders);
@@ -192,6 +203,7 @@ TEST_P(DamagedFileTest, IsRefusedNamedAndLeftUntouched) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path)) << error.what();
     }
     EXPECT_EQ(readAll(path), damaged);
+    EXPECT_EQ(entries(folder), before) << "no side file is left beside a refused file";
     // The in-memory fallback still works.
     EXPECT_EQ(AppDatabase::inMemory(APIEnvironment::prod)->workspace().mode, WorkspaceMode::local);
 }
@@ -218,6 +230,73 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFileCase{"logTruncated",
                         [](const QByteArray& healthy) { return healthy.left(healthy.size() / 2); }, true}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& info) { return std::string(info.param.name); });
+
+// A workspace the process may read but not write: refused at the open, naming the file and the cause,
+// with the file and its folder left exactly as they were.
+struct UnwritableCase {
+    const char* name;
+    bool existingFile;
+    QFile::Permissions fileMode;
+    QFile::Permissions folderMode;
+    UnwritableDatabaseError::Cause cause;
+};
+
+class UnwritableWorkspaceTest : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableWorkspaceTest, IsRefusedAtTheOpenWithItsCauseAndLeftUntouched) {
+    const UnwritableCase& param = GetParam();
+    test::TempDir dir;
+    const WorkspaceFolders folders(dir.path());
+    const QString path = folders.databasePath(APIEnvironment::prod);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (param.existingFile) {
+        auto database = AppDatabase::open(APIEnvironment::prod, folders);
+        database->updateWorkspace([](WorkspaceRecord& record) { record.mode = WorkspaceMode::local; });
+    }
+    const QByteArray bytes = readAll(path);
+    const QStringList before = entries(folder);
+    {
+        test::UnprivilegedScope unprivileged(dir.path());
+        if (param.existingFile)
+            ASSERT_TRUE(QFile::setPermissions(path, param.fileMode));
+        ASSERT_TRUE(QFile::setPermissions(folder, param.folderMode));
+        try {
+            AppDatabase::open(APIEnvironment::prod, folders);
+            ADD_FAILURE() << "a workspace that cannot be written must not open";
+        } catch (const UnwritableDatabaseError& error) {
+            EXPECT_EQ(error.cause(), param.cause);
+            EXPECT_EQ(error.resultCode(), SQLITE_READONLY);
+            EXPECT_EQ(error.path(), path);
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path)) << error.what();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "refused with another error: " << error.what();
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(readAll(path), bytes);
+    EXPECT_EQ(entries(folder), before);
+}
+
+constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions listable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+constexpr QFile::Permissions writableFile = readable | QFile::WriteOwner;
+constexpr QFile::Permissions writableFolder = listable | QFile::WriteOwner;
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableWorkspaceTest,
+                         ::testing::Values(UnwritableCase{"readOnlyFile", true, readable, writableFolder,
+                                                          UnwritableDatabaseError::Cause::readOnlyFile},
+                                           UnwritableCase{"readOnlyFolder", true, writableFile, listable,
+                                                          UnwritableDatabaseError::Cause::readOnlyFolder},
+                                           UnwritableCase{"readOnlyFileAndFolder", true, readable, listable,
+                                                          UnwritableDatabaseError::Cause::readOnlyFile},
+                                           UnwritableCase{"newFileInReadOnlyFolder",
+                                                          false,
+                                                          {},
+                                                          listable,
+                                                          UnwritableDatabaseError::Cause::readOnlyFolder}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(AppDatabaseTest, AFailingMigrationFailsTheOpenAndKeepsEarlierMigrations) {
     test::TempDir dir;
