@@ -344,9 +344,10 @@ QByteArray widenBigIntegers(QByteArrayView text) {
     return changed ? widened : QByteArray();
 }
 
-// Documents up to this size reuse the thread's parser; larger ones get their own, so a thread never
-// keeps the buffers of one huge document.
-constexpr qsizetype reusableParserLimit = 1 << 20;
+// Documents up to this size (a snapshot page and more) reuse the thread's parser: fresh parser buffers
+// cost more than the parse itself. Larger ones get their own, so a thread never keeps the buffers of a
+// huge document.
+constexpr qsizetype reusableParserLimit = 16 << 20;
 
 JsonValue parseWith(simdjson::dom::parser& parser, QByteArrayView utf8) {
     simdjson::dom::element root;
