@@ -1,11 +1,10 @@
 // Reading and writing a snapshot page's worth of task JSON (an array of about 10 MB), with the strict
 // reader and canonical writer against Qt's QJsonDocument on the same text.
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/Records/TaskItem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimeZone>
+#include <QJsonObject>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,39 +13,60 @@ using namespace vorlenk;
 
 constexpr qsizetype pageBytes = 10 * 1000 * 1000;
 
-TaskItem sampleTask(int i) {
-    TaskItem task;
-    task.id = ID<TaskItem>(QStringLiteral("9f1c2a4e-%1-4b7d-9e21-0c6d3f8a5b%2")
-                               .arg(i, 4, 16, QLatin1Char('0'))
-                               .arg(i % 97, 2, 10, QLatin1Char('0')));
-    task.title = QStringLiteral("Call Anna about the lease – ask about the keys %1").arg(i);
+QString instant(int day, int i) {
+    return QStringLiteral("2026-11-%1T09:%2:05.%3Z")
+        .arg(1 + day % 28, 2, 10, QLatin1Char('0'))
+        .arg(i % 60, 2, 10, QLatin1Char('0'))
+        .arg(i % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// One task as the task record writes it: every key, realistic values.
+JsonObject sampleTask(int i) {
+    const bool completed = i % 5 == 4;
+    JsonObject task{
+        {"id", QStringLiteral("9f1c2a4e-%1-4b7d-9e21-0c6d3f8a5b%2")
+                   .arg(i, 4, 16, QLatin1Char('0'))
+                   .arg(i % 97, 2, 10, QLatin1Char('0'))},
+        {"title", QStringLiteral("Call Anna about the lease – ask about the keys %1").arg(i)},
+        {"isCompleted", completed},
+        {"completion", (i % 5) / 4.0},
+        {"dueDate", QStringLiteral("2026-12-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+        {"isFlagged", i % 7 == 0},
+        {"isInInbox", false},
+        {"isInToday", i % 4 == 0},
+        {"isAnytime", i % 4 != 0},
+        {"isInSomedayMaybe", false},
+        {"isWaitingFor", false},
+        {"isDelegated", false},
+        {"isLogged", false},
+        {"isTrashed", false},
+        {"isTemplate", false},
+        {"areaId", QStringLiteral("a-%1").arg(i % 8)},
+        {"projectId", QStringLiteral("p-%1").arg(i % 40)},
+        {"tagIds", JsonArray{QStringLiteral("t-%1").arg(i % 11), QStringLiteral("t-%1").arg(i % 13 + 20)}},
+        {"order", QStringLiteral("0|i%1:").arg(i, 6, 36, QLatin1Char('0'))},
+        {"type", "task"},
+        {"optionsJSON", R"({"reminder":{"minutes":30},"v":2})"},
+        {"ruleRev", i},
+        {"ruleAckedRev", i},
+        {"ruleCreatePending", false},
+        {"createdAt", instant(0, i)},
+        {"updatedAt", instant(i, i)},
+    };
     if (i % 3 == 0) {
-        task.notes =
-            QStringLiteral("Bring the signed copy.\n- deposit receipt\n- \"meter readings\" 📎 %1").arg(i);
+        task.insert(
+            "notes",
+            QStringLiteral("Bring the signed copy.\n- deposit receipt\n- \"meter readings\" 📎 %1").arg(i));
     }
-    task.completion = (i % 5) / 4.0;
-    task.isCompleted = i % 5 == 4;
-    if (task.isCompleted) {
-        task.completedAt = QDateTime(QDate(2026, 11, 1 + i % 28), QTime(9, i % 60, 5, 120), QTimeZone::utc());
+    if (completed) {
+        task.insert("completedAt", instant(i, i));
     }
-    task.dueDate = DayDate{2026, 12, 1 + i % 28};
-    task.isFlagged = i % 7 == 0;
-    task.isInToday = i % 4 == 0;
-    task.isAnytime = i % 4 != 0;
-    task.projectId = ID<Project>(QStringLiteral("p-%1").arg(i % 40));
-    task.areaId = ID<Area>(QStringLiteral("a-%1").arg(i % 8));
-    task.tagIds = {ID<Tag>(QStringLiteral("t-%1").arg(i % 11)),
-                   ID<Tag>(QStringLiteral("t-%1").arg(i % 13 + 20))};
-    task.order = LexoRank::fromRaw(QStringLiteral("0|i%1:").arg(i, 6, 36, QLatin1Char('0')));
     if (i % 10 == 0) {
-        task.recurrence = RecurrenceRule();
-        task.recurrence->rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
-        task.recurrence->dtstart = DayDate{2026, 1, 5};
+        task.insert("recurrence", JsonObject{{"repeatMode", "schedule"},
+                                             {"rruleString", "FREQ=WEEKLY;BYDAY=MO,TH"},
+                                             {"dateAnchor", "dueDate"},
+                                             {"dtstart", "2026-01-05"}});
     }
-    task.optionsJSON = QStringLiteral(R"({"reminder":{"minutes":30},"v":2})");
-    task.ruleRev = i;
-    task.createdAt = QDateTime(QDate(2026, 10, 1), QTime(8, 0, 0, i % 1000), QTimeZone::utc());
-    task.updatedAt = task.createdAt.addSecs(3600 * (i % 100));
     return task;
 }
 
@@ -55,7 +75,7 @@ const QByteArray& pageText() {
         JsonArray tasks;
         qsizetype bytes = 0;
         for (int i = 0; bytes < pageBytes; ++i) {
-            JsonObject task = sampleTask(i).toJson();
+            JsonObject task = sampleTask(i);
             bytes += CanonicalJson::write(task).size() + 1;
             tasks.append(std::move(task));
         }

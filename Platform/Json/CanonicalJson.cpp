@@ -7,6 +7,7 @@
 #include <cmath>
 #include <simdjson.h>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,48 +15,110 @@ namespace vorlenk {
 
 namespace {
 
+// Where a value sits, kept as a chain on the stack and spelled out only when writing fails.
+struct Location {
+    const Location* parent = nullptr;
+    const QString* key = nullptr;
+    qsizetype index = 0;
+
+    QString path() const {
+        const QString parentPath = parent ? parent->path() : QString();
+        if (!parent) {
+            return parentPath;
+        }
+        return key ? jsonPath(parentPath, *key) : jsonPath(parentPath, index);
+    }
+};
+
+void writeEscaped(QByteArray& out, char16_t c) {
+    switch (c) {
+    case u'"':
+        out += "\\\"";
+        return;
+    case u'\\':
+        out += "\\\\";
+        return;
+    case u'\b':
+        out += "\\b";
+        return;
+    case u'\f':
+        out += "\\f";
+        return;
+    case u'\n':
+        out += "\\n";
+        return;
+    case u'\r':
+        out += "\\r";
+        return;
+    case u'\t':
+        out += "\\t";
+        return;
+    default:
+        static constexpr char hex[] = "0123456789abcdef";
+        const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        out.append(escape, sizeof escape);
+    }
+}
+
+// UTF-8 straight from the UTF-16 text; a lone surrogate (which no read text holds) becomes U+FFFD.
 void writeString(QByteArray& out, const QString& text) {
     out += '"';
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (byte) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += QByteArray::number(byte, 16).rightJustified(2, '0');
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            if (c < 0x20 || c == u'"' || c == u'\\') {
+                writeEscaped(out, c);
             } else {
-                out += c;
+                out += static_cast<char>(c);
             }
+            continue;
         }
+        char32_t point = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            point = QChar::surrogateToUcs4(c, units[++i]);
+        } else if (QChar::isSurrogate(c)) {
+            point = 0xFFFD;
+        }
+        char bytes[4];
+        int length = 0;
+        if (point < 0x800) {
+            bytes[length++] = static_cast<char>(0xC0 | (point >> 6));
+        } else if (point < 0x10000) {
+            bytes[length++] = static_cast<char>(0xE0 | (point >> 12));
+            bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        } else {
+            bytes[length++] = static_cast<char>(0xF0 | (point >> 18));
+            bytes[length++] = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+            bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        }
+        bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
+        out.append(bytes, length);
     }
     out += '"';
 }
 
-void writeDouble(QByteArray& out, double number, const QString& path) {
+// Orders UTF-16 texts as their UTF-8 bytes order: code point order, which differs from code unit order
+// only where a surrogate meets a unit from U+E000 up.
+bool utf8Less(const QString& a, const QString& b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x != y) {
+            const auto rank = [](char16_t unit) {
+                return unit >= 0xE000 ? unit - 0x800 : unit >= 0xD800 ? unit + 0x2000 : unit;
+            };
+            return rank(x) < rank(y);
+        }
+    }
+    return a.size() < b.size();
+}
+
+void writeDouble(QByteArray& out, double number, const Location& at) {
     if (!std::isfinite(number)) {
-        throw JsonError(JsonError::Kind::nonFiniteNumber, path, QStringLiteral("number is not finite"));
+        throw JsonError(JsonError::Kind::nonFiniteNumber, at.path(), QStringLiteral("number is not finite"));
     }
     if (std::trunc(number) == number && std::fabs(number) < 1e15) {
         out += QByteArray::number(static_cast<qint64>(number)); // also turns -0 into 0
@@ -70,7 +133,7 @@ void writeDouble(QByteArray& out, double number, const QString& path) {
     out += text;
 }
 
-void writeValue(QByteArray& out, const JsonValue& value, const QString& path) {
+void writeValue(QByteArray& out, const JsonValue& value, const Location& at) {
     switch (value.type()) {
     case JsonValue::Type::Null:
         out += "null";
@@ -85,43 +148,43 @@ void writeValue(QByteArray& out, const JsonValue& value, const QString& path) {
         out += QByteArray::number(value.toUnsigned());
         break;
     case JsonValue::Type::Double:
-        writeDouble(out, value.toDouble(), path);
+        writeDouble(out, value.toDouble(), at);
         break;
     case JsonValue::Type::String:
         writeString(out, value.toString());
         break;
     case JsonValue::Type::Array: {
         out += '[';
-        qsizetype index = 0;
-        for (const JsonValue& element : value.toArray()) {
-            if (index > 0) {
+        Location element{&at, nullptr, 0};
+        for (const JsonValue& item : value.toArray()) {
+            if (element.index > 0) {
                 out += ',';
             }
-            writeValue(out, element, jsonPath(path, index));
-            ++index;
+            writeValue(out, item, element);
+            ++element.index;
         }
         out += ']';
         break;
     }
     case JsonValue::Type::Object: {
         // Each value is written from the member it sits in; nothing is looked up again by key.
-        std::vector<std::pair<QByteArray, const JsonMember*>> members;
-        members.reserve(value.toObject().size());
+        std::vector<const JsonMember*> members;
+        members.reserve(static_cast<size_t>(value.toObject().size()));
         for (const JsonMember& member : value.toObject()) {
-            members.emplace_back(member.key.toUtf8(), &member);
+            members.push_back(&member);
         }
         std::sort(members.begin(), members.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+                  [](const JsonMember* a, const JsonMember* b) { return utf8Less(a->key, b->key); });
         out += '{';
         bool first = true;
-        for (const auto& [utf8, member] : members) {
+        for (const JsonMember* member : members) {
             if (!first) {
                 out += ',';
             }
             first = false;
             writeString(out, member->key);
             out += ':';
-            writeValue(out, member->value, jsonPath(path, member->key));
+            writeValue(out, member->value, Location{&at, &member->key, 0});
         }
         out += '}';
         break;
@@ -152,11 +215,41 @@ bool hasRepeatedKey(std::vector<std::string_view>& keys) {
     return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
 }
 
+// QString::fromUtf8 drops a byte order mark at the start of its input; in a JSON string it is a character
+// like any other and must survive.
 QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    qsizetype marks = 0;
+    while (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+        ++marks;
+    }
+    QString converted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (marks > 0) {
+        converted.prepend(QString(marks, QChar(0xFEFF)));
+    }
+    return converted;
 }
 
-JsonValue toValue(simdjson::dom::element element) {
+// Builds our value from the parsed document. Keys repeat across the objects of a document (every task has
+// an "id"), so each distinct key is decoded once and then shared.
+class ValueBuilder {
+public:
+    JsonValue build(simdjson::dom::element element);
+
+private:
+    const QString& key(std::string_view utf8) {
+        auto [it, added] = keys_.try_emplace(utf8);
+        if (added) {
+            it->second = fromUtf8(utf8);
+        }
+        return it->second;
+    }
+
+    std::unordered_map<std::string_view, QString> keys_;
+};
+
+JsonValue ValueBuilder::build(simdjson::dom::element element) {
     using Type = simdjson::dom::element_type;
     switch (element.type()) {
     case Type::ARRAY: {
@@ -164,7 +257,7 @@ JsonValue toValue(simdjson::dom::element element) {
         JsonArray array;
         array.reserve(static_cast<qsizetype>(elements.size()));
         for (const simdjson::dom::element child : elements) {
-            array.append(toValue(child));
+            array.append(build(child));
         }
         return array;
     }
@@ -181,8 +274,9 @@ JsonValue toValue(simdjson::dom::element element) {
             throw malformed(QStringLiteral("an object names a key twice"));
         }
         JsonObject object;
+        object.reserve(static_cast<qsizetype>(members.size()));
         for (const simdjson::dom::key_value_pair member : members) {
-            object.appendUnique(fromUtf8(member.key), toValue(member.value));
+            object.appendUnique(key(member.key), build(member.value));
         }
         return object;
     }
@@ -250,9 +344,10 @@ QByteArray widenBigIntegers(QByteArrayView text) {
     return changed ? widened : QByteArray();
 }
 
-// Documents up to this size reuse the thread's parser; larger ones get their own, so a thread never
-// keeps the buffers of one huge document.
-constexpr qsizetype reusableParserLimit = 1 << 20;
+// Documents up to this size (a snapshot page and more) reuse the thread's parser: fresh parser buffers
+// cost more than the parse itself. Larger ones get their own, so a thread never keeps the buffers of a
+// huge document.
+constexpr qsizetype reusableParserLimit = 16 << 20;
 
 JsonValue parseWith(simdjson::dom::parser& parser, QByteArrayView utf8) {
     simdjson::dom::element root;
@@ -268,14 +363,14 @@ JsonValue parseWith(simdjson::dom::parser& parser, QByteArrayView utf8) {
     if (error) {
         throw malformed(error);
     }
-    return toValue(root);
+    return ValueBuilder().build(root);
 }
 
 } // namespace
 
 QByteArray CanonicalJson::write(const JsonValue& value) {
     QByteArray out;
-    writeValue(out, value, QString());
+    writeValue(out, value, Location{});
     return out;
 }
 

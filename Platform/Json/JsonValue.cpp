@@ -113,6 +113,10 @@ void JsonObject::appendUnique(QString key, JsonValue value) {
     members_.push_back(JsonMember{std::move(key), std::move(value)});
 }
 
+void JsonObject::reserve(qsizetype size) {
+    members_.reserve(static_cast<size_t>(size));
+}
+
 JsonObject::const_iterator JsonObject::begin() const {
     return members_.begin();
 }

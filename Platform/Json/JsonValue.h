@@ -76,6 +76,7 @@ public:
     // Appends a key the caller knows is absent (a reader that refused repeated keys), without the
     // search insert() makes.
     void appendUnique(QString key, JsonValue value);
+    void reserve(qsizetype size);
 
 private:
     std::vector<JsonMember> members_;

@@ -113,7 +113,10 @@ TEST(JsonFaultsTest, TextThatIsNotJsonIsRefusedByEveryReader) {
         } catch (const JsonError& error) {
             EXPECT_EQ(error.kind(), JsonError::Kind::malformed) << text.constData();
         }
-        EXPECT_FALSE(AnyJSON::fromJsonString(QString::fromUtf8(text))) << text.constData();
+        // Text given as a QString is valid UTF-8 by construction; the other texts must fail there too.
+        if (QString::fromUtf8(text).toUtf8() == text) {
+            EXPECT_FALSE(AnyJSON::fromJsonString(QString::fromUtf8(text))) << text.constData();
+        }
     }
 }
 
