@@ -132,6 +132,9 @@ struct WorkspaceStore::Follower {
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
         SnapshotFollower::Step step = snapshots.next(db, changes);
+        // A full read tells nothing of what changed: it is compared here, off the main thread.
+        if (step.full && last && *last == *step.snapshot)
+            step.changed = false;
         Delivered delivered{step.snapshot, step.indexes, last, step.changed};
         if (step.changed) {
             // The tag state is worked out here too, so the main thread only assigns it.
