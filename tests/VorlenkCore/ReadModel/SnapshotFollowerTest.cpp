@@ -130,10 +130,16 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     seed();
     UndoManager undo;
     MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    // A daily series whose occurrences are written as the days pass.
     RecurrenceRule daily;
     daily.rruleString = QStringLiteral("FREQ=DAILY");
     daily.dtstart = DayDate{2024, 5, 28};
-    handler.apply(Mutation::MakeRepeat{"task-2", daily});
+    TaskItem series = ranked(QStringLiteral("6f1c8f0e-1b2a-4c3d-9e8f-0a1b2c3d4e5f"), 3);
+    series.isTemplate = true;
+    series.recurrence = daily;
+    series.projectId = ID<Project>("project-1");
+    put(series);
+    SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
     IntervalRecorder::shared().clear();
     WorkspaceStore store(database, calendar, clock);
     WorkspaceStore reference(database, calendar, clock);
@@ -222,7 +228,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                     clock->advance(86400 * 1000);
                     store.refreshToday();
                     reference.refreshToday();
-                    materialiseSeries(*database, clock->now(), calendar);
+                    SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
                     break;
                 }
                 case 17:
