@@ -24,7 +24,8 @@ template <class Values> QString jsonArray(const Values& values) {
 }
 
 qint64 schemaVersion(Connection& db) {
-    return db.fetchValue(QStringLiteral("PRAGMA schema_version")).integer().value_or(-1);
+    const DatabaseValue version = db.fetchValue(QStringLiteral("PRAGMA schema_version"));
+    return version.integer() ? *version.integer() : -1;
 }
 
 using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
@@ -87,9 +88,8 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
     auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
         schemaVersion_ = schemaVersion(db);
         taskIdsByRowid_.clear();
-        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, [&](const Row& row) {
-            taskIdsByRowid_.insert(*row.value(0).integer(), *row.value(1).text());
-        });
+        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {},
+                   [&](const Row& row) { taskIdsByRowid_.insert(row.get<qint64>(0), row.get<QString>(1)); });
         return std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
     });
     return indexed(std::move(snapshot), true);
@@ -158,8 +158,8 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 QStringLiteral(
                     R"(SELECT rowid, "id" FROM "task" WHERE rowid IN (SELECT value FROM json_each(?)))"),
                 {jsonArray(rowids)}, [&](const Row& row) {
-                    const QString id = *row.value(1).text();
-                    taskIdsByRowid_.insert(*row.value(0).integer(), id);
+                    const QString id = row.get<QString>(1);
+                    taskIdsByRowid_.insert(row.get<qint64>(0), id);
                     reread.insert(id);
                 });
         }
