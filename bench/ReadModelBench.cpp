@@ -1,15 +1,22 @@
-// The read model on a 50,000-task workspace: one committed change until the store publishes the new
-// snapshot, beside a raw sqlite3 read of the same rows in the same run; the contents and counts of
-// Today and Anytime taken from a loaded snapshot; and the grouped Anytime and Upcoming pages.
+// The read model on a 50,000-task workspace with 500 projects and 200 tags: from the commit of one
+// mutation through the mutation handler (a completion, a title edit, a move between projects, a new task)
+// until the store has published the new snapshot with its indexes, tag counts and list counts, beside a
+// full read of the snapshot and a raw sqlite3 read of the same rows in the same run; the memory a loaded
+// snapshot takes per task; the contents and counts of Today and Anytime taken from a loaded snapshot; and
+// the grouped Anytime and Upcoming pages.
 #include "Platform/Clock/Clock.h"
 #include "Platform/Log/IntervalRecorder.h"
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/ProjectRow.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Records/Tags/TagCounts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <variant>
 
@@ -25,7 +34,8 @@ namespace {
 using namespace vorlenk;
 
 constexpr int taskCount = 50000;
-constexpr int projectCount = 200;
+constexpr int projectCount = 500;
+constexpr int tagCount = 200;
 const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 
 TaskItem sampleTask(int i) {
@@ -49,7 +59,7 @@ TaskItem sampleTask(int i) {
     if (i % 17 == 0)
         task.startDate = DayDate{2026, 4, 1 + i % 28};
     if (i % 4 == 0)
-        task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % 30))};
+        task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
     if (i % 8 == 0 && i > 0)
         task.parentId = ID<TaskItem>(
             QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i - 1, 6, 10, QLatin1Char('0')));
@@ -83,7 +93,7 @@ struct Workspace {
                 project.updatedAt = now;
                 TableRows::insert(db, Synced<Project>{project, synced});
             }
-            for (int t = 0; t < 30; ++t) {
+            for (int t = 0; t < tagCount; ++t) {
                 Tag tag;
                 tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(t));
                 tag.name = QStringLiteral("Tag %1").arg(t);
@@ -161,9 +171,68 @@ void BM_RawReadOfTheSameRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RawReadOfTheSameRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What a full read costs per commit off the main thread: the snapshot, its indexes and its tag counts.
+double fullReadMs = 0;
+
+void BM_FullSnapshotRead(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto snapshot = std::make_shared<const WorkspaceSnapshot>(
+            workspace().database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+        const WorkspaceIndexes indexes(snapshot);
+        const TagTree tree = TagTree::build(snapshot->tags, snapshot->tagMirrors);
+        benchmark::DoNotOptimize(TagCounts::counts(snapshot->tasks, tree));
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    fullReadMs = total / double(state.iterations());
+}
+BENCHMARK(BM_FullSnapshotRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Heap bytes per task that a loaded snapshot holds with its indexes.
+void BM_SnapshotMemory(benchmark::State& state) {
+    double perTask = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        {
+            auto snapshot = std::make_shared<const WorkspaceSnapshot>(workspace().database->reader().read(
+                [](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+            auto indexes = std::make_shared<const WorkspaceIndexes>(snapshot);
+            const size_t after = mallinfo2().uordblks;
+            const size_t tasks = snapshot->tasks.size() + snapshot->loggedTasks.size() +
+                                 snapshot->trashedTasks.size() + snapshot->tasksUnderTrashedProjects.size() +
+                                 snapshot->templates.size();
+            perTask = double(after - before) / double(tasks);
+        }
+    }
+    state.counters["bytes_per_task"] = perTask;
+}
+BENCHMARK(BM_SnapshotMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+enum class Edit { completion, title, move, creation };
+
+const char* editName(Edit edit) {
+    switch (edit) {
+    case Edit::completion:
+        return "completion";
+    case Edit::title:
+        return "title";
+    case Edit::move:
+        return "move";
+    case Edit::creation:
+        return "new task";
+    }
+    return "";
+}
+
+// Timed from the end of the commit until the store has published the snapshot and the sidebar's list counts
+// are read from it.
 void BM_CommitToPublishedSnapshot(benchmark::State& state) {
+    const auto edit = Edit(state.range(0));
     auto clock = std::make_shared<ManualClock>(now);
     WorkspaceStore store(workspace().database, Calendar::gregorian(QTimeZone("Europe/Berlin")), clock);
+    MutationHandler handler(workspace().database, std::make_shared<NoSyncSignal>(), clock);
     store.start();
     const auto waitFor = [&](qint64 version) {
         QDeadlineTimer deadline(60000);
@@ -171,21 +240,55 @@ void BM_CommitToPublishedSnapshot(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     };
     waitFor(1);
-    // Kept across runs, so a repeated run never writes the title the file already holds.
+    // Kept across runs, so a repeated run never writes what the file already holds.
     static int round = 0;
+    double commitMs = 0;
     IntervalRecorder::shared().clear();
+    int step = 0;
     for (auto _ : state) {
         const qint64 next = store.snapshotVersion() + 1;
-        TaskItem changed = sampleTask(1);
-        changed.title = QStringLiteral("Renamed %1").arg(++round);
-        workspace().database->writer().write([&](Connection& db) {
-            TableRows::save(db, Synced<TaskItem>{changed, SyncMeta{SyncState::updated, now, now, {}, 0, {}}});
-        });
+        ++round;
+        // Open top-level tasks of live projects; a completion reopens its task on the next step.
+        int index = 2 + 12 * ((edit == Edit::completion ? step / 2 : round) % 4000);
+        while (index % 23 == 0 || index % 97 == 0 || index % projectCount == 7)
+            index += 12;
+        const bool complete = step++ % 2 == 0;
+        const auto taskId = sampleTask(index).id;
+        const Mutation mutation = [&]() -> Mutation {
+            switch (edit) {
+            case Edit::completion:
+                return Mutation::SetCompleted{{taskId}, complete};
+            case Edit::title:
+                return Mutation::RenameTask{taskId, QStringLiteral("Renamed %1").arg(round)};
+            case Edit::move:
+                return Mutation::AssignToProject{
+                    {taskId}, ID<Project>(QStringLiteral("project-%1").arg(round % 2 ? 11 : 13))};
+            case Edit::creation:
+                break;
+            }
+            TaskItem task;
+            task.id = ID<TaskItem>::generate();
+            task.title = QStringLiteral("New task %1").arg(round);
+            task.projectId = ID<Project>(QStringLiteral("project-11"));
+            task.createdAt = now;
+            task.updatedAt = now;
+            return Mutation::CreateTask{task, std::nullopt};
+        }();
+        const auto begin = std::chrono::steady_clock::now();
+        handler.apply(mutation);
+        const auto committed = std::chrono::steady_clock::now();
         waitFor(next);
+        benchmark::DoNotOptimize(store.tagCounts().size());
+        benchmark::DoNotOptimize(store.makeListCounts(std::nullopt));
+        const auto published = std::chrono::steady_clock::now();
+        commitMs += std::chrono::duration<double, std::milli>(committed - begin).count();
+        state.SetIterationTime(std::chrono::duration<double>(published - committed).count());
     }
     store.stop();
-    // Where the time goes: the fetch and the indexing off the main thread, in milliseconds per commit.
-    for (const char* name : {"snapshot.fetch", "snapshot.index"}) {
+    state.SetLabel(editName(edit));
+    state.counters["commit_ms"] = commitMs / double(state.iterations());
+    // Where the time goes off the main thread, in milliseconds per commit that did it.
+    for (const char* name : {"snapshot.fetch", "snapshot.follow", "snapshot.index", "snapshot.didSet"}) {
         const auto intervals = IntervalRecorder::shared().intervalsNamed(QString::fromLatin1(name));
         std::chrono::nanoseconds total{};
         for (const RecordedInterval& interval : intervals)
@@ -194,7 +297,11 @@ void BM_CommitToPublishedSnapshot(benchmark::State& state) {
             state.counters[name] = double(total.count()) / 1e6 / double(intervals.size());
     }
 }
-BENCHMARK(BM_CommitToPublishedSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CommitToPublishedSnapshot)
+    ->DenseRange(0, 3)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 WorkspaceStore& loadedStore() {
     static auto clock = std::make_shared<ManualClock>(now);

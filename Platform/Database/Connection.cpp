@@ -39,13 +39,13 @@ Connection::~Connection() {
     sqlite3_close_v2(db_);
 }
 
-void Connection::onUpdate(void* user, int, const char*, const char* table, long long) {
+void Connection::onUpdate(void* user, int, const char*, const char* table, long long rowid) {
     auto* self = static_cast<Connection*>(user);
-    // Rows of one table usually change in runs: skip the set insert while the table stays the same.
-    if (self->lastChangedTable_ == table)
-        return;
-    self->lastChangedTable_ = table;
-    self->changedTables_.insert(QString::fromUtf8(table));
+    if (self->lastChangedTable_ != table) {
+        self->lastChangedTable_ = table;
+        self->lastChangedTableName_ = QString::fromUtf8(table);
+    }
+    self->changes_.addRow(self->lastChangedTableName_, rowid);
 }
 
 Connection::Run::Run(Connection& connection, const QString& sql, const StatementArguments& arguments) {
@@ -144,21 +144,21 @@ bool Connection::isInsideTransaction() const {
 QString Connection::beginSavepoint() {
     const QString name = QStringLiteral("vorlenk_savepoint_%1").arg(++savepointCounter_);
     execute(QStringLiteral("SAVEPOINT ") + name);
-    savepointTables_.push_back(changedTables_);
+    savepointChanges_.push_back(changes_);
     return name;
 }
 
 void Connection::releaseSavepoint(const QString& name) {
     execute(QStringLiteral("RELEASE SAVEPOINT ") + name);
-    savepointTables_.pop_back();
+    savepointChanges_.pop_back();
 }
 
 void Connection::rollbackSavepoint(const QString& name) {
     execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     execute(QStringLiteral("RELEASE SAVEPOINT ") + name);
     // What the rolled-back part wrote is no longer a change of this transaction.
-    changedTables_ = std::move(savepointTables_.back());
-    savepointTables_.pop_back();
+    changes_ = std::move(savepointChanges_.back());
+    savepointChanges_.pop_back();
     lastChangedTable_.clear();
 }
 

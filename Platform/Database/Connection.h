@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Database/ColumnInfo.h"
+#include "Platform/Database/DatabaseChanges.h"
 #include "Platform/Database/DatabaseError.h"
 #include "Platform/Database/Row.h"
 #include "Platform/Database/Statement.h"
@@ -9,15 +10,12 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 struct sqlite3;
 
 namespace vorlenk {
-
-using TableSet = std::set<QString>;
 
 // One SQLite connection. Statements are prepared once and cached; every value reaches SQLite as a bound
 // argument. Not thread-safe: the pool hands a connection to one thread at a time.
@@ -85,9 +83,14 @@ public:
         }
     }
 
-    // Tables written since the current transaction began (committed or not yet).
-    const TableSet& changedTables() const { return changedTables_; }
-    void clearChangedTables() { changedTables_.clear(); }
+    // Tables and rows written since the current transaction began (committed or not yet). The row hook sees
+    // no rows removed by a DELETE without WHERE (SQLite empties the table at once).
+    const TableSet& changedTables() const { return changes_.tables; }
+    const DatabaseChanges& writtenChanges() const { return changes_; }
+    void clearChangedTables() {
+        changes_ = {};
+        lastChangedTable_.clear();
+    }
 
     // While a tracking region is open, every statement run adds the tables it reads to it.
     void beginReadTracking(TableSet* region) { readRegion_ = region; }
@@ -116,9 +119,11 @@ private:
     QString path_;
     AuthorizerSlot authorizer_;
     QHash<QString, std::shared_ptr<Statement>> cache_;
-    TableSet changedTables_;
+    DatabaseChanges changes_;
+    // The table of the previous row change and its name as text: rows of one table usually change in runs.
     std::string lastChangedTable_;
-    std::vector<TableSet> savepointTables_;
+    QString lastChangedTableName_;
+    std::vector<DatabaseChanges> savepointChanges_;
     TableSet* readRegion_ = nullptr;
     int savepointCounter_ = 0;
 };

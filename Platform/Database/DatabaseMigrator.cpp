@@ -69,9 +69,7 @@ void DatabaseMigrator::run(Connection& db, const QString& lastName) const {
                                QStringLiteral(" (identifier) VALUES (?)"),
                            {name});
                 db.execute(QStringLiteral("COMMIT"));
-                db.clearChangedTables();
             } catch (...) {
-                db.clearChangedTables();
                 if (db.isInsideTransaction())
                     db.execute(QStringLiteral("ROLLBACK"));
                 if (foreignKeys)

@@ -106,18 +106,28 @@ void DatabasePool::beginWrite(Connection& db) {
 
 void DatabasePool::commitWrite(Connection& db) {
     db.execute(QStringLiteral("COMMIT"));
-    TableSet changed = db.changedTables();
+    const DatabaseChanges changes = db.writtenChanges();
     db.clearChangedTables();
-    if (changed.empty())
+    notify(changes);
+}
+
+void DatabasePool::reportUntrackedWrite() {
+    const DatabaseChanges changes = writer_->writtenChanges().withoutRows();
+    writer_->clearChangedTables();
+    notify(changes);
+}
+
+void DatabasePool::notify(const DatabaseChanges& changes) {
+    if (changes.empty())
         return;
-    std::vector<std::shared_ptr<TransactionObserver>> observers;
+    std::vector<std::shared_ptr<ChangeObserver>> observers;
     {
         std::lock_guard lock(observersMutex_);
         for (const auto& [token, observer] : observers_)
             observers.push_back(observer);
     }
     for (const auto& observer : observers)
-        (*observer)(changed);
+        (*observer)(changes);
 }
 
 void DatabasePool::rollbackWrite(Connection& db) {
@@ -133,9 +143,14 @@ void DatabasePool::rollbackWrite(Connection& db) {
 }
 
 int DatabasePool::addTransactionObserver(TransactionObserver observer) {
+    return addChangeObserver(
+        [observer = std::move(observer)](const DatabaseChanges& changes) { observer(changes.tables); });
+}
+
+int DatabasePool::addChangeObserver(ChangeObserver observer) {
     std::lock_guard lock(observersMutex_);
     const int token = nextObserverToken_++;
-    observers_.emplace_back(token, std::make_shared<TransactionObserver>(std::move(observer)));
+    observers_.emplace_back(token, std::make_shared<ChangeObserver>(std::move(observer)));
     return token;
 }
 

@@ -19,6 +19,7 @@ namespace vorlenk {
 class DatabasePool : public std::enable_shared_from_this<DatabasePool> {
 public:
     using TransactionObserver = std::function<void(const TableSet& changedTables)>;
+    using ChangeObserver = std::function<void(const DatabaseChanges& changes)>;
 
     // Opens or creates the database file. A file that is not a database is refused before anything is
     // written to it; the error names the file.
@@ -54,8 +55,15 @@ public:
     }
 
     // The writer connection outside any transaction (for work that manages its own, such as migrations).
+    // Observers learn the tables it changed afterwards, with the rows not known: such work may change the
+    // schema or commit in parts.
     template <typename F> decltype(auto) writeWithoutTransaction(F&& body) {
         WriterLock lock(*this);
+        struct Report {
+            DatabasePool& pool;
+            ~Report() { pool.reportUntrackedWrite(); }
+        } report{*this};
+        writer_->clearChangedTables();
         return body(*writer_);
     }
 
@@ -87,6 +95,8 @@ public:
 
     // Called on the writing thread after each commit that changed at least one table.
     int addTransactionObserver(TransactionObserver observer);
+    // The same, told the rows too.
+    int addChangeObserver(ChangeObserver observer);
     void removeTransactionObserver(int token);
 
 private:
@@ -117,6 +127,8 @@ private:
     void beginWrite(Connection& db);
     void commitWrite(Connection& db);
     void rollbackWrite(Connection& db);
+    void reportUntrackedWrite();
+    void notify(const DatabaseChanges& changes);
 
     QString path_;
     bool inMemory_;
@@ -132,7 +144,7 @@ private:
     std::vector<Connection*> idleReaders_;
 
     std::mutex observersMutex_;
-    std::vector<std::pair<int, std::shared_ptr<TransactionObserver>>> observers_;
+    std::vector<std::pair<int, std::shared_ptr<ChangeObserver>>> observers_;
     int nextObserverToken_ = 1;
 };
 

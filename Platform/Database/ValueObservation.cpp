@@ -4,21 +4,23 @@
 
 #include <QMetaObject>
 #include <QThreadPool>
+#include <optional>
 
 namespace vorlenk::detail {
 
 ObservationCore::ObservationCore(std::weak_ptr<DatabasePool> pool, QObject* context, Fetch fetch,
-                                 ErrorHandler onError)
-    : pool_(std::move(pool)), context_(context), fetch_(std::move(fetch)), onError_(std::move(onError)) {}
+                                 ErrorHandler onError, bool followsChanges)
+    : pool_(std::move(pool)), context_(context), fetch_(std::move(fetch)), onError_(std::move(onError)),
+      followsChanges_(followsChanges) {}
 
 void ObservationCore::start() {
     auto pool = pool_.lock();
     if (!pool)
         return;
     std::weak_ptr<ObservationCore> weak = shared_from_this();
-    observerToken_ = pool->addTransactionObserver([weak](const TableSet& changed) {
+    observerToken_ = pool->addChangeObserver([weak](const DatabaseChanges& changes) {
         if (auto self = weak.lock())
-            self->onCommit(changed);
+            self->onCommit(changes);
     });
     scheduleFetch();
 }
@@ -30,13 +32,15 @@ void ObservationCore::cancel() {
         pool->removeTransactionObserver(observerToken_);
 }
 
-void ObservationCore::onCommit(const TableSet& changed) {
+void ObservationCore::onCommit(const DatabaseChanges& changes) {
     {
         std::lock_guard lock(regionMutex_);
         // Until the first fetch has told which tables it reads, every commit may concern it.
-        if (regionKnown_ && std::none_of(changed.begin(), changed.end(),
+        if (regionKnown_ && std::none_of(changes.tables.begin(), changes.tables.end(),
                                          [&](const QString& table) { return region_.contains(table); }))
             return;
+        if (followsChanges_)
+            pending_.merge(changes);
     }
     scheduleFetch();
 }
@@ -44,8 +48,32 @@ void ObservationCore::onCommit(const TableSet& changed) {
 void ObservationCore::scheduleFetch() {
     if (cancelled_)
         return;
+    if (followsChanges_) {
+        {
+            std::lock_guard lock(regionMutex_);
+            if (fetching_) {
+                fetchAgain_ = true;
+                return;
+            }
+            fetching_ = true;
+        }
+        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->fetchSerially(); });
+        return;
+    }
     const quint64 sequence = ++nextSequence_;
     QThreadPool::globalInstance()->start([self = shared_from_this(), sequence] { self->runFetch(sequence); });
+}
+
+void ObservationCore::fetchSerially() {
+    for (;;) {
+        runFetch(++nextSequence_);
+        std::lock_guard lock(regionMutex_);
+        if (!fetchAgain_ || cancelled_) {
+            fetching_ = false;
+            return;
+        }
+        fetchAgain_ = false;
+    }
 }
 
 void ObservationCore::runFetch(quint64 sequence) {
@@ -55,6 +83,16 @@ void ObservationCore::runFetch(quint64 sequence) {
     if (!pool)
         return;
     try {
+        // Taken before the read begins: every commit it names is visible to the read, and later ones
+        // schedule another fetch.
+        std::optional<DatabaseChanges> changes;
+        if (followsChanges_) {
+            std::lock_guard lock(regionMutex_);
+            if (fetchedOnce_)
+                changes = std::move(pending_);
+            pending_ = {};
+            fetchedOnce_ = true;
+        }
         TableSet region;
         auto delivery = pool->read([&](Connection& db) {
             db.beginReadTracking(&region);
@@ -62,11 +100,15 @@ void ObservationCore::runFetch(quint64 sequence) {
                 Connection& db;
                 ~EndTracking() { db.endReadTracking(); }
             } end{db};
-            return fetch_(db);
+            return fetch_(db, changes ? &*changes : nullptr);
         });
         {
             std::lock_guard lock(regionMutex_);
-            region_ = std::move(region);
+            // A fetch that follows changes may read only what changed: what it read before stays watched.
+            if (followsChanges_)
+                region_.merge(region);
+            else
+                region_ = std::move(region);
             regionKnown_ = true;
         }
         post(sequence, std::move(delivery));

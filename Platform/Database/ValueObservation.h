@@ -17,21 +17,25 @@ class DatabasePool;
 namespace detail {
 
 // The type-erased machinery of a value observation. A fetch runs on a reader off the calling thread and
-// yields the closure that delivers its value on the context's thread.
+// yields the closure that delivers its value on the context's thread. A fetch that follows changes is
+// given what the commits since the previous fetch began changed (none for the first); such fetches run one
+// at a time, commits arriving meanwhile gathered for the next.
 class ObservationCore : public std::enable_shared_from_this<ObservationCore> {
 public:
-    using Fetch = std::function<std::function<void()>(Connection&)>;
+    using Fetch = std::function<std::function<void()>(Connection&, const DatabaseChanges*)>;
     using ErrorHandler = std::function<void(std::exception_ptr)>;
 
-    ObservationCore(std::weak_ptr<DatabasePool> pool, QObject* context, Fetch fetch, ErrorHandler onError);
+    ObservationCore(std::weak_ptr<DatabasePool> pool, QObject* context, Fetch fetch, ErrorHandler onError,
+                    bool followsChanges);
 
     void start();
     void cancel();
 
 private:
-    void onCommit(const TableSet& changed);
+    void onCommit(const DatabaseChanges& changes);
     void scheduleFetch();
     void runFetch(quint64 sequence);
+    void fetchSerially();
     void post(quint64 sequence, std::function<void()> delivery);
 
     std::weak_ptr<DatabasePool> pool_;
@@ -39,9 +43,17 @@ private:
     Fetch fetch_;
     ErrorHandler onError_;
 
+    bool followsChanges_;
+
     std::mutex regionMutex_;
     TableSet region_;
     bool regionKnown_ = false;
+    // Guarded by regionMutex_, when following changes: what the next fetch is given, whether one runs,
+    // whether another must follow it, and whether a fetch has run yet.
+    DatabaseChanges pending_;
+    bool fetching_ = false;
+    bool fetchAgain_ = false;
+    bool fetchedOnce_ = false;
 
     std::atomic<bool> cancelled_{false};
     std::atomic<quint64> nextSequence_{0};
@@ -79,24 +91,36 @@ private:
 // read. Values are delivered on the thread of the context object; when fetches overlap, the newest wins.
 template <typename T> class ValueObservation {
 public:
-    explicit ValueObservation(std::function<T(Connection&)> fetch) : fetch_(std::move(fetch)) {}
+    // Given what changed since the previous fetch began; none for the first fetch, which reads afresh.
+    using FollowingFetch = std::function<T(Connection&, const DatabaseChanges* changes)>;
+
+    explicit ValueObservation(std::function<T(Connection&)> fetch)
+        : fetch_([fetch = std::move(fetch)](Connection& db, const DatabaseChanges*) { return fetch(db); }) {}
+    // An observation whose fetch builds on its previous value from the rows the commits changed.
+    static ValueObservation followingChanges(FollowingFetch fetch) {
+        return ValueObservation(Following{}, std::move(fetch));
+    }
 
     [[nodiscard]] ObservationHandle start(const std::shared_ptr<DatabasePool>& pool, QObject* context,
                                           std::function<void(T)> onChange,
                                           std::function<void(std::exception_ptr)> onError = {}) const {
-        auto fetch = [fetch = fetch_,
-                      onChange = std::move(onChange)](Connection& db) -> std::function<void()> {
-            auto value = std::make_shared<T>(fetch(db));
+        auto fetch = [fetch = fetch_, onChange = std::move(onChange)](
+                         Connection& db, const DatabaseChanges* changes) -> std::function<void()> {
+            auto value = std::make_shared<T>(fetch(db, changes));
             return [onChange, value] { onChange(std::move(*value)); };
         };
-        auto core =
-            std::make_shared<detail::ObservationCore>(pool, context, std::move(fetch), std::move(onError));
+        auto core = std::make_shared<detail::ObservationCore>(pool, context, std::move(fetch),
+                                                              std::move(onError), followsChanges_);
         core->start();
         return ObservationHandle(std::move(core));
     }
 
 private:
-    std::function<T(Connection&)> fetch_;
+    struct Following {};
+    ValueObservation(Following, FollowingFetch fetch) : fetch_(std::move(fetch)), followsChanges_(true) {}
+
+    FollowingFetch fetch_;
+    bool followsChanges_ = false;
 };
 
 } // namespace vorlenk

@@ -40,7 +40,7 @@ QString purgedProjectCondition() {
 
 WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     WorkspaceSnapshot snapshot;
-    snapshot.projects = RankOrder::sorted(ProjectQueries::fetchVisible(db));
+    snapshot.fetchTable(db, QStringLiteral("project"));
 
     std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
     // Sorted through pointers: every task is then moved once, straight into its list.
@@ -51,39 +51,43 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const TaskItem* a, const TaskItem* b) { return rankPrecedes(*a, *b); });
 
-    QSet<QString> trashedProjectIds;
-    for (const Project& project : snapshot.projects) {
-        if (project.isTrashed)
-            trashedProjectIds.insert(project.id.rawValue);
-    }
+    const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
     snapshot.tasks.reserve(tasks.size());
-    for (TaskItem* sortedTask : sorted) {
-        TaskItem& task = *sortedTask;
-        if (task.isTrashed)
-            snapshot.trashedTasks.push_back(std::move(task));
-        else if (task.projectId && trashedProjectIds.contains(task.projectId->rawValue))
-            snapshot.tasksUnderTrashedProjects.push_back(std::move(task));
-        else if (task.isTemplate)
-            snapshot.templates.push_back(std::move(task));
-        else if (task.isLogged)
-            snapshot.loggedTasks.push_back(std::move(task));
-        else
-            snapshot.tasks.push_back(std::move(task));
-    }
+    for (TaskItem* sortedTask : sorted)
+        (snapshot.*taskListFor(*sortedTask, trashed)).push_back(std::move(*sortedTask));
 
-    if (const auto workspace = TableRows::fetchOne<WorkspaceRecord>(db)) {
-        snapshot.trashRetentionDays = workspace->trashRetentionDays;
-        snapshot.captureGrammar = workspace->captureGrammar;
-        snapshot.workspaceMode = workspace->mode;
-    }
-    snapshot.areas = RankOrder::sorted(AreaQueries::fetchVisible(db));
-    snapshot.tags = TagQueries::fetchVisible(db);
-    snapshot.reminders = ReminderQueries::fetchVisible(db);
-    snapshot.collections = CollectionQueries::fetchVisible(db);
-    snapshot.plans = PlanQueries::fetchVisible(db);
-    snapshot.attachments = AttachmentQueries::fetchAll(db);
-    snapshot.tagMirrors = TagMirrorQueries::fetchAll(db);
+    for (const char* table :
+         {"workspace", "area", "tag", "reminder", "collection", "plan", "attachment", "tag_mirror"})
+        snapshot.fetchTable(db, QString::fromLatin1(table));
     return snapshot;
+}
+
+bool WorkspaceSnapshot::fetchTable(Connection& db, const QString& table) {
+    if (table == u"workspace") {
+        const auto workspace = TableRows::fetchOne<WorkspaceRecord>(db);
+        trashRetentionDays = workspace ? workspace->trashRetentionDays : std::nullopt;
+        captureGrammar = workspace ? workspace->captureGrammar : std::nullopt;
+        workspaceMode = workspace ? workspace->mode : WorkspaceMode::local;
+    } else if (table == u"project") {
+        projects = RankOrder::sorted(ProjectQueries::fetchVisible(db));
+    } else if (table == u"area") {
+        areas = RankOrder::sorted(AreaQueries::fetchVisible(db));
+    } else if (table == u"tag") {
+        tags = TagQueries::fetchVisible(db);
+    } else if (table == u"reminder") {
+        reminders = ReminderQueries::fetchVisible(db);
+    } else if (table == u"collection") {
+        collections = CollectionQueries::fetchVisible(db);
+    } else if (table == u"plan") {
+        plans = PlanQueries::fetchVisible(db);
+    } else if (table == u"attachment") {
+        attachments = AttachmentQueries::fetchAll(db);
+    } else if (table == u"tag_mirror") {
+        tagMirrors = TagMirrorQueries::fetchAll(db);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 const WorkspaceSnapshot& WorkspaceSnapshot::empty() {
@@ -93,6 +97,28 @@ const WorkspaceSnapshot& WorkspaceSnapshot::empty() {
 
 bool WorkspaceSnapshot::rankPrecedes(const TaskItem& a, const TaskItem& b) {
     return RankOrder::precedes(a, b);
+}
+
+QSet<QString> WorkspaceSnapshot::trashedProjectIds(const std::vector<Project>& projects) {
+    QSet<QString> result;
+    for (const Project& project : projects) {
+        if (project.isTrashed)
+            result.insert(project.id.rawValue);
+    }
+    return result;
+}
+
+WorkspaceSnapshot::TaskList WorkspaceSnapshot::taskListFor(const TaskItem& task,
+                                                           const QSet<QString>& trashedProjectIds) {
+    if (task.isTrashed)
+        return &WorkspaceSnapshot::trashedTasks;
+    if (task.projectId && trashedProjectIds.contains(task.projectId->rawValue))
+        return &WorkspaceSnapshot::tasksUnderTrashedProjects;
+    if (task.isTemplate)
+        return &WorkspaceSnapshot::templates;
+    if (task.isLogged)
+        return &WorkspaceSnapshot::loggedTasks;
+    return &WorkspaceSnapshot::tasks;
 }
 
 qint64 WorkspaceSnapshot::purgeExpiredTrash(const QDateTime& now, Connection& db) {

@@ -14,6 +14,8 @@
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -50,10 +52,23 @@ struct WorkspaceSnapshot {
 
     // Reads every table inside the caller's read; the first database error is passed on.
     static WorkspaceSnapshot fetch(Connection& db);
+    // Reads again, inside the caller's read, the fields that come whole from one table other than "task";
+    // false, changing nothing, for any other table.
+    bool fetchTable(Connection& db, const QString& table);
     static const WorkspaceSnapshot& empty();
 
     // The manual order of tasks: ranked before unranked, rank bytes, earlier creation, id bytes.
     static bool rankPrecedes(const TaskItem& a, const TaskItem& b);
+
+    // One of the five task lists.
+    using TaskList = std::vector<TaskItem> WorkspaceSnapshot::*;
+    static constexpr std::array<TaskList, 5> taskLists{
+        &WorkspaceSnapshot::tasks, &WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
+        &WorkspaceSnapshot::tasksUnderTrashedProjects, &WorkspaceSnapshot::templates};
+    // The ids of the trashed ones among the projects.
+    static QSet<QString> trashedProjectIds(const std::vector<Project>& projects);
+    // The list a visible task row lands in, given the ids of the trashed projects.
+    static TaskList taskListFor(const TaskItem& task, const QSet<QString>& trashedProjectIds);
 
     // Deletes, inside the caller's write, the trashed tasks and projects whose retention ran out and that
     // the server has seen ("synced"), with what hangs on them; returns the task and project rows removed.

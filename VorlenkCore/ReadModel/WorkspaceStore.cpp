@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 
 #include <QCoreApplication>
@@ -123,20 +124,41 @@ void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chr
     nextBackoff_ = first;
 }
 
+struct WorkspaceStore::Follower {
+    SnapshotFollower snapshots;
+    std::shared_ptr<const WorkspaceSnapshot> last;
+    std::shared_ptr<const TagTree> tagTree = emptyTagTree();
+    QHash<ID<Tag>, TagCount> tagCounts;
+
+    Delivered next(Connection& db, const DatabaseChanges* changes) {
+        SnapshotFollower::Step step = snapshots.next(db, changes);
+        // A full read tells nothing of what changed: it is compared here, off the main thread.
+        if (step.full && last && *last == *step.snapshot)
+            step.changed = false;
+        Delivered delivered{step.snapshot, step.indexes, last, step.changed};
+        if (step.changed) {
+            // The tag state is worked out here too, so the main thread only assigns it.
+            const WorkspaceSnapshot& now = *step.snapshot;
+            if (!last || last->tags != now.tags || last->tagMirrors != now.tagMirrors)
+                tagTree = std::make_shared<const TagTree>(TagTree::build(now.tags, now.tagMirrors));
+            tagCounts = TagCounts::counts(now.tasks, *tagTree);
+        }
+        delivered.tagTree = tagTree;
+        delivered.tagCounts = tagCounts;
+        last = std::move(step.snapshot);
+        return delivered;
+    }
+};
+
 void WorkspaceStore::beginObserving() {
-    const ValueObservation<Delivered> observation(&WorkspaceStore::fetchDelivered);
+    const auto observation = ValueObservation<Delivered>::followingChanges(
+        [follower = std::make_shared<Follower>()](Connection& db, const DatabaseChanges* changes) {
+            return follower->next(db, changes);
+        });
     observation_ = observation.start(
         database_->pool(), this, [this](Delivered delivered) { deliver(std::move(delivered)); },
         [this](std::exception_ptr error) { observationFailed(error); });
     emit observingChanged();
-}
-
-WorkspaceStore::Delivered WorkspaceStore::fetchDelivered(Connection& db) {
-    auto snapshot = std::make_shared<const WorkspaceSnapshot>(
-        Perf::interval(QLatin1StringView("snapshot.fetch"), [&] { return WorkspaceSnapshot::fetch(db); }));
-    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"),
-                                  [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
-    return {std::move(snapshot), std::move(indexes)};
 }
 
 void WorkspaceStore::deliver(Delivered delivered) {
@@ -144,8 +166,11 @@ void WorkspaceStore::deliver(Delivered delivered) {
         return;
     nextBackoff_ = firstBackoff_;
     setObservationFailure({});
+    // Whether it differs was worked out in the background, against the snapshot still shown.
+    const bool known = delivered.base && delivered.base == snapshot_;
     // The first value always lands, so a store over an empty workspace still counts one snapshot.
-    if (snapshotVersion_ > 0 && *delivered.snapshot == *snapshot_)
+    if (snapshotVersion_ > 0 &&
+        (delivered.snapshot == snapshot_ || (known ? !delivered.changed : *delivered.snapshot == *snapshot_)))
         return;
     const bool changed = snapshotVersion_ > 0 || *delivered.snapshot != *snapshot_;
     assign(std::move(delivered), changed);
@@ -173,11 +198,13 @@ void WorkspaceStore::setObservationFailure(const QString& failure) {
 void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
     releaseInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
     emit indexesChanged();
-    assignSnapshot(std::move(delivered.snapshot), changed);
+    const bool known = delivered.tagTree && delivered.base == snapshot_;
+    auto snapshot = std::move(delivered.snapshot);
+    assignSnapshot(std::move(snapshot), changed, known ? &delivered : nullptr);
 }
 
 void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
-                                    std::optional<bool> knownChanged) {
+                                    std::optional<bool> knownChanged, const Delivered* known) {
     const bool changed = knownChanged ? *knownChanged : snapshot != snapshot_ && *snapshot != *snapshot_;
     std::shared_ptr<const WorkspaceSnapshot> old = std::exchange(snapshot_, std::move(snapshot));
     if (changed)
@@ -185,11 +212,20 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
     if (!adopting_) {
         ++snapshotVersion_;
         emit snapshotVersionChanged();
-        Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old); });
+        Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old, known); });
     }
     releaseInBackground(std::move(old));
     if (!adopting_)
         runHook();
+}
+
+void WorkspaceStore::refreshTagState(const WorkspaceSnapshot& old, const Delivered* known) {
+    if (!known) {
+        refreshTagState(old);
+        return;
+    }
+    assignTagTree(known->tagTree);
+    assignTagCounts(known->tagCounts);
 }
 
 void WorkspaceStore::refreshTagState(const WorkspaceSnapshot& old) {

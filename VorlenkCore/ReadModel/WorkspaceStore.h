@@ -255,20 +255,30 @@ private:
     struct Delivered {
         std::shared_ptr<const WorkspaceSnapshot> snapshot;
         std::shared_ptr<const WorkspaceIndexes> indexes;
+        // Worked out off the main thread against `base`, the snapshot delivered before: whether the snapshot
+        // differs from it and the tag state that goes with it. Used only while `base` is still current.
+        std::shared_ptr<const WorkspaceSnapshot> base{};
+        bool changed = true;
+        std::shared_ptr<const TagTree> tagTree{};
+        QHash<ID<Tag>, TagCount> tagCounts{};
     };
+    // The background side of the observation: the snapshot followed from commit to commit, and the tag
+    // state of the last one.
+    struct Follower;
     struct Mirror {};
     WorkspaceStore(Mirror, const WorkspaceStore& source, QObject* parent);
 
-    static Delivered fetchDelivered(Connection& db);
     void beginObserving();
     void deliver(Delivered delivered);
     void observationFailed(std::exception_ptr error);
     // `changed` tells whether the snapshot differs from the current one, when the caller already knows.
     void assign(Delivered delivered, std::optional<bool> changed = std::nullopt);
     void assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
-                        std::optional<bool> changed = std::nullopt);
+                        std::optional<bool> changed = std::nullopt, const Delivered* known = nullptr);
     // Rebuilds the tag tree only when tags or mirrors changed; recounts when those or the tasks changed.
     void refreshTagState(const WorkspaceSnapshot& old);
+    // The same with the tag state the background worked out, when it was worked out against `old`.
+    void refreshTagState(const WorkspaceSnapshot& old, const Delivered* known);
     void assignTagTree(std::shared_ptr<const TagTree> tree);
     void assignTagCounts(QHash<ID<Tag>, TagCount> counts);
     void assignToday(const DayDate& day);

@@ -4,7 +4,10 @@
 #include "support/TempDir.h"
 
 #include <QThread>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace vorlenk {
 namespace {
@@ -116,6 +119,109 @@ TEST_F(ObservationTest, FetchErrorsReachTheErrorHandler) {
         });
     ASSERT_TRUE(test::waitUntil([&] { return !message.isEmpty(); }));
     EXPECT_TRUE(message.contains("no_such_table"));
+}
+
+TEST_F(ObservationTest, ChangeObserverIsToldTheRowsEachCommitChanged) {
+    std::vector<DatabaseChanges> seen;
+    const int token =
+        pool->addChangeObserver([&](const DatabaseChanges& changes) { seen.push_back(changes); });
+
+    pool->write([](Connection& db) {
+        db.execute("INSERT INTO task VALUES ('1', 'a')");
+        db.execute("INSERT INTO task VALUES ('2', 'b')");
+        db.execute("INSERT INTO tag VALUES ('t')");
+    });
+    pool->write([](Connection& db) {
+        db.execute("UPDATE task SET title = 'c' WHERE id = '2'");
+        try {
+            db.inSavepoint([&] {
+                db.execute("DELETE FROM task WHERE id = '1'");
+                db.execute("INSERT INTO unrelated VALUES (7)");
+                throw std::runtime_error("undo the savepoint");
+            });
+        } catch (const std::runtime_error&) {
+        }
+    });
+    pool->write([](Connection& db) { db.execute("DELETE FROM task WHERE id = '1'"); });
+    pool->writeWithoutTransaction([](Connection& db) { db.execute("INSERT INTO unrelated VALUES (8)"); });
+    pool->removeTransactionObserver(token);
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].tables, (TableSet{"tag", "task"}));
+    EXPECT_EQ(seen[0].rowsOf("task"), (std::set<qint64>{1, 2}));
+    EXPECT_EQ(seen[0].rowsOf("tag"), (std::set<qint64>{1}));
+    EXPECT_EQ(seen[1].tables, (TableSet{"task"})) << "the rolled-back savepoint's rows are dropped";
+    EXPECT_EQ(seen[1].rowsOf("task"), (std::set<qint64>{2}));
+    EXPECT_EQ(seen[2].rowsOf("task"), (std::set<qint64>{1}));
+    EXPECT_EQ(seen[3].tables, (TableSet{"unrelated"}));
+    EXPECT_FALSE(seen[3].knowsRowsOf("unrelated")) << "work outside a tracked transaction";
+}
+
+TEST(DatabaseChangesTest, MergesRowsAndForgetsThemPastTheLimit) {
+    DatabaseChanges first;
+    first.addRow("task", 1);
+    first.addRow("tag", 4);
+    DatabaseChanges later;
+    later.addRow("task", 2);
+    later.addTable("tag");
+    first.merge(later);
+    EXPECT_EQ(first.rowsOf("task"), (std::set<qint64>{1, 2}));
+    EXPECT_FALSE(first.knowsRowsOf("tag"));
+    EXPECT_TRUE(first.knowsRowsOf("area")) << "an unchanged table";
+
+    DatabaseChanges bulk;
+    for (qint64 rowid = 0; rowid <= qint64(DatabaseChanges::rowLimit); ++rowid)
+        bulk.addRow("task", rowid);
+    EXPECT_EQ(bulk.tables, (TableSet{"task"}));
+    EXPECT_FALSE(bulk.knowsRowsOf("task"));
+}
+
+// A following fetch is given what changed since the previous one began; one that is slow makes the
+// commits arriving meanwhile wait for the next fetch, never a second one at the same time.
+TEST_F(ObservationTest, FollowingFetchesRunOneAtATimeAndGatherCommitsMadeMeanwhile) {
+    QObject context;
+    std::mutex mutex;
+    std::vector<std::optional<std::set<qint64>>> given;
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> firstFollowing{true};
+    std::vector<qint64> values;
+    auto observation =
+        ValueObservation<qint64>::followingChanges([&](Connection& db, const DatabaseChanges* changes) {
+            if (running++ > 0)
+                overlapped = true;
+            {
+                std::lock_guard lock(mutex);
+                given.push_back(changes ? std::optional(changes->rowsOf("task")) : std::nullopt);
+            }
+            if (changes && firstFollowing.exchange(false))
+                released.wait();
+            const qint64 count = *db.fetchValue("SELECT count(*) FROM task").integer();
+            --running;
+            return count;
+        });
+    auto handle = observation.start(pool, &context, [&](qint64 count) { values.push_back(count); });
+    ASSERT_TRUE(test::waitUntil([&] { return values.size() == 1; }));
+
+    pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('1', 'a')"); });
+    ASSERT_TRUE(test::waitUntil([&] {
+        std::lock_guard lock(mutex);
+        return given.size() == 2;
+    }));
+    // The second fetch is still running: these two wait for a third.
+    pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('2', 'b')"); });
+    pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('3', 'c')"); });
+    release.set_value();
+    ASSERT_TRUE(test::waitUntil([&] { return !values.empty() && values.back() == 3; }));
+    test::settle();
+
+    EXPECT_FALSE(overlapped);
+    std::lock_guard lock(mutex);
+    const std::vector<std::optional<std::set<qint64>>> expected = {std::nullopt, std::set<qint64>{1},
+                                                                   std::set<qint64>{2, 3}};
+    EXPECT_EQ(given, expected);
 }
 
 } // namespace

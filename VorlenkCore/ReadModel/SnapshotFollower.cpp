@@ -1,0 +1,217 @@
+#include "VorlenkCore/ReadModel/SnapshotFollower.h"
+
+#include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+const QString taskTable = QStringLiteral("task");
+
+// A JSON array for json_each(), so any number of values is one bound argument and one cached statement.
+template <class Values> QString jsonArray(const Values& values) {
+    QJsonArray array;
+    for (const auto& value : values)
+        array.append(value);
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+qint64 schemaVersion(Connection& db) {
+    const DatabaseValue version = db.fetchValue(QStringLiteral("PRAGMA schema_version"));
+    return version.integer() ? *version.integer() : -1;
+}
+
+using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
+
+// The old list without the tasks read again, merged in rank order with the new rows that land in it; the
+// rows left out are noted in `before`.
+std::vector<TaskItem> merged(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
+                             const QSet<QString>& reread, const std::vector<const TaskItem*>& landing,
+                             Before& before) {
+    std::vector<TaskItem> result;
+    result.reserve(old.size() + landing.size());
+    auto next = landing.begin();
+    for (const TaskItem& task : old) {
+        if (reread.contains(task.id.rawValue)) {
+            before.insert(task.id.rawValue, {list, &task});
+            continue;
+        }
+        while (next != landing.end() && WorkspaceSnapshot::rankPrecedes(**next, task))
+            result.push_back(**next++);
+        result.push_back(task);
+    }
+    for (; next != landing.end(); ++next)
+        result.push_back(**next);
+    return result;
+}
+
+} // namespace
+
+const TableSet& SnapshotFollower::tablesRead() {
+    static const TableSet tables{taskTable,
+                                 QStringLiteral("project"),
+                                 QStringLiteral("area"),
+                                 QStringLiteral("tag"),
+                                 QStringLiteral("reminder"),
+                                 QStringLiteral("collection"),
+                                 QStringLiteral("plan"),
+                                 QStringLiteral("attachment"),
+                                 QStringLiteral("tag_mirror"),
+                                 QStringLiteral("workspace")};
+    return tables;
+}
+
+SnapshotFollower::Step SnapshotFollower::next(Connection& db, const DatabaseChanges* changes) {
+    try {
+        if (changes && snapshot_) {
+            if (auto step = follow(db, *changes))
+                return *step;
+        }
+        return readAfresh(db);
+    } catch (...) {
+        snapshot_.reset();
+        indexes_.reset();
+        taskIdsByRowid_.clear();
+        throw;
+    }
+}
+
+SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
+    snapshot_.reset();
+    auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
+        schemaVersion_ = schemaVersion(db);
+        taskIdsByRowid_.clear();
+        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {},
+                   [&](const Row& row) { taskIdsByRowid_.insert(row.get<qint64>(0), row.get<QString>(1)); });
+        return std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
+    });
+    return indexed(std::move(snapshot), true);
+}
+
+SnapshotFollower::Step SnapshotFollower::indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot,
+                                                 bool full) {
+    indexes_ = Perf::interval(QLatin1StringView("snapshot.index"),
+                              [&] { return std::make_shared<const WorkspaceIndexes>(snapshot); });
+    snapshot_ = std::move(snapshot);
+    return {snapshot_, indexes_, true, full};
+}
+
+std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
+                                                               const DatabaseChanges& changes) {
+    if (changes.tables.contains(taskTable) &&
+        (!changes.knowsRowsOf(taskTable) || changes.rowsOf(taskTable).size() > taskRowLimit))
+        return std::nullopt;
+    if (schemaVersion(db) != schemaVersion_)
+        return std::nullopt;
+    if (std::none_of(changes.tables.begin(), changes.tables.end(),
+                     [](const QString& table) { return tablesRead().contains(table); }))
+        return Step{snapshot_, indexes_, false, false};
+    const WorkspaceSnapshot& old = *snapshot_;
+    auto next = std::make_shared<WorkspaceSnapshot>();
+    WorkspaceSnapshot& now = *next;
+    bool changed = false;
+    const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
+        // The small tables are read whole when touched; the others are copied from the previous snapshot.
+        for (const QString& table : tablesRead()) {
+            if (table != taskTable && changes.tables.contains(table)) {
+                now.fetchTable(db, table);
+                changed = true;
+            }
+        }
+        const auto keep = [&](auto field, const QString& table) {
+            if (!changes.tables.contains(table))
+                now.*field = old.*field;
+        };
+        keep(&WorkspaceSnapshot::projects, QStringLiteral("project"));
+        keep(&WorkspaceSnapshot::areas, QStringLiteral("area"));
+        keep(&WorkspaceSnapshot::tags, QStringLiteral("tag"));
+        keep(&WorkspaceSnapshot::reminders, QStringLiteral("reminder"));
+        keep(&WorkspaceSnapshot::collections, QStringLiteral("collection"));
+        keep(&WorkspaceSnapshot::plans, QStringLiteral("plan"));
+        keep(&WorkspaceSnapshot::attachments, QStringLiteral("attachment"));
+        keep(&WorkspaceSnapshot::tagMirrors, QStringLiteral("tag_mirror"));
+        if (!changes.tables.contains(QStringLiteral("workspace"))) {
+            now.trashRetentionDays = old.trashRetentionDays;
+            now.captureGrammar = old.captureGrammar;
+            now.workspaceMode = old.workspaceMode;
+        }
+
+        // The task rows to read again: those at the changed rowids before and after the commits, and the
+        // tasks of projects that went into or out of the trash, as they move between lists.
+        QSet<QString> reread;
+        const std::set<qint64>& rowids = changes.rowsOf(taskTable);
+        for (const qint64 rowid : rowids) {
+            if (const auto it = taskIdsByRowid_.find(rowid); it != taskIdsByRowid_.end()) {
+                reread.insert(*it);
+                taskIdsByRowid_.erase(it);
+            }
+        }
+        if (!rowids.empty()) {
+            db.forEach(
+                QStringLiteral(
+                    R"(SELECT rowid, "id" FROM "task" WHERE rowid IN (SELECT value FROM json_each(?)))"),
+                {jsonArray(rowids)}, [&](const Row& row) {
+                    const QString id = row.get<QString>(1);
+                    taskIdsByRowid_.insert(row.get<qint64>(0), id);
+                    reread.insert(id);
+                });
+        }
+        const QSet<QString> oldTrashed = WorkspaceSnapshot::trashedProjectIds(old.projects);
+        const QSet<QString> newTrashed = WorkspaceSnapshot::trashedProjectIds(now.projects);
+        if (oldTrashed != newTrashed) {
+            const QSet<QString> flipped = (oldTrashed - newTrashed) + (newTrashed - oldTrashed);
+            for (const auto list : WorkspaceSnapshot::taskLists) {
+                for (const TaskItem& task : old.*list) {
+                    if (task.projectId && flipped.contains(task.projectId->rawValue))
+                        reread.insert(task.id.rawValue);
+                }
+            }
+        }
+        if (std::size_t(reread.size()) > taskRowLimit)
+            return false;
+
+        std::vector<TaskItem> rows;
+        if (!reread.isEmpty()) {
+            rows = TableRows::fetchAll<TaskItem>(
+                db, QStringLiteral(R"("syncState" <> ? AND "id" IN (SELECT value FROM json_each(?)))"),
+                {toRaw(SyncState::deleted), jsonArray(reread)});
+            std::sort(rows.begin(), rows.end(), &WorkspaceSnapshot::rankPrecedes);
+        }
+        Before before;
+        for (const auto list : WorkspaceSnapshot::taskLists) {
+            if (reread.isEmpty()) {
+                now.*list = old.*list;
+                continue;
+            }
+            std::vector<const TaskItem*> landing;
+            for (const TaskItem& task : rows) {
+                if (WorkspaceSnapshot::taskListFor(task, newTrashed) == list)
+                    landing.push_back(&task);
+            }
+            now.*list = merged(list, old.*list, reread, landing, before);
+        }
+        // Unchanged when every row read again is back in its list as it was.
+        changed = changed || before.size() != qsizetype(rows.size()) ||
+                  std::any_of(rows.begin(), rows.end(), [&](const TaskItem& task) {
+                      const auto it = before.constFind(task.id.rawValue);
+                      return it == before.cend() ||
+                             it->first != WorkspaceSnapshot::taskListFor(task, newTrashed) ||
+                             *it->second != task;
+                  });
+        return true;
+    });
+    if (!trusted)
+        return std::nullopt;
+    if (!changed)
+        return Step{snapshot_, indexes_, false, false};
+    return indexed(std::move(next), false);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Database/Connection.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
+
+#include <QHash>
+#include <cstddef>
+#include <memory>
+
+namespace vorlenk {
+
+// Follows the workspace from commit to commit: each next snapshot is the previous one with the task rows
+// the commits changed read again, replaced, inserted or removed in rank order, and the small tables they
+// touched read whole. It reads everything afresh at the first step, after a schema change, when more task
+// rows changed than `taskRowLimit`, when the changed rows of a table it reads are not known, and after a
+// step failed. Either way the result equals a full fetch. Not thread-safe: one step at a time.
+class SnapshotFollower {
+public:
+    // Beyond this many changed task rows a full read is cheaper than following them.
+    static constexpr std::size_t taskRowLimit = 2000;
+
+    struct Step {
+        std::shared_ptr<const WorkspaceSnapshot> snapshot;
+        std::shared_ptr<const WorkspaceIndexes> indexes;
+        // False when the snapshot is the previous one: nothing it holds changed.
+        bool changed = true;
+        // Whether the step read the workspace afresh.
+        bool full = true;
+    };
+
+    // The tables a snapshot is read from; commits to other tables leave it as it is.
+    static const TableSet& tablesRead();
+
+    // The next snapshot, inside the caller's read; `changes` is what changed since the previous step began,
+    // none to read afresh. A database error is passed on and the next step reads afresh.
+    Step next(Connection& db, const DatabaseChanges* changes);
+
+private:
+    Step readAfresh(Connection& db);
+    // None when the step cannot be trusted and must read afresh.
+    std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
+    Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
+
+    std::shared_ptr<const WorkspaceSnapshot> snapshot_;
+    std::shared_ptr<const WorkspaceIndexes> indexes_;
+    // Every row of the task table, visible or not: a deleted row is reported by rowid only.
+    QHash<qint64, QString> taskIdsByRowid_;
+    qint64 schemaVersion_ = -1;
+};
+
+} // namespace vorlenk

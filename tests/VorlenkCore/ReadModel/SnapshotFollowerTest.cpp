@@ -1,0 +1,377 @@
+#include "VorlenkCore/ReadModel/SnapshotFollower.h"
+
+#include "Platform/Log/IntervalRecorder.h"
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "WorkspaceFixture.h"
+#include "support/EventLoop.h"
+
+#include <QTimeZone>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <sqlite3.h>
+#include <thread>
+
+namespace vorlenk {
+namespace {
+
+using test::waitUntil;
+
+// Index contents by value, so indexes over two equal snapshots compare equal.
+template <class Key, class Value> QHash<Key, Value> values(const QHash<Key, const Value*>& lookup) {
+    QHash<Key, Value> result;
+    for (auto it = lookup.cbegin(); it != lookup.cend(); ++it)
+        result.insert(it.key(), **it);
+    return result;
+}
+
+template <class Key, class Value>
+QHash<Key, std::vector<Value>> values(const QHash<Key, std::vector<const Value*>>& groups) {
+    QHash<Key, std::vector<Value>> result;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        for (const Value* value : *it)
+            result[it.key()].push_back(*value);
+    }
+    return result;
+}
+
+void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
+    EXPECT_TRUE(values(a.tasksById) == values(b.tasksById));
+    EXPECT_TRUE(values(a.childrenByParent) == values(b.childrenByParent));
+    EXPECT_TRUE(values(a.topLevelTasksByProject) == values(b.topLevelTasksByProject));
+    EXPECT_TRUE(values(a.projectsById) == values(b.projectsById));
+    EXPECT_TRUE(values(a.areasById) == values(b.areasById));
+    EXPECT_TRUE(values(a.tagsById) == values(b.tagsById));
+    EXPECT_TRUE(values(a.hiddenParentsById) == values(b.hiddenParentsById));
+    EXPECT_TRUE(values(a.templatesById) == values(b.templatesById));
+    EXPECT_TRUE(a.projectableSeries == b.projectableSeries);
+    EXPECT_TRUE(values(a.openSeries) == values(b.openSeries));
+    EXPECT_TRUE(values(a.attachmentsByTask) == values(b.attachmentsByTask));
+    EXPECT_TRUE(values(a.attachmentsByProject) == values(b.attachmentsByProject));
+}
+
+class SnapshotFollowerTest : public ::testing::Test, protected test::WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+
+    static TaskItem ranked(const QString& id, int rank) {
+        TaskItem t = task("x");
+        t.id = ID<TaskItem>(id);
+        t.title = id;
+        if (rank % 7 != 0)
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank, 4, 10, QLatin1Char('0')));
+        return t;
+    }
+
+    // Two areas, four projects (one in an area), three tags (one nested), thirty tasks in every state.
+    void seed() {
+        database->writer().write([&](Connection& db) {
+            for (int a = 0; a < 2; ++a) {
+                Area area;
+                area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
+                area.name = area.id.rawValue;
+                area.createdAt = area.updatedAt = at(2024, 1, 1);
+                TableRows::insert(db, Synced<Area>{area, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            }
+            for (int p = 0; p < 4; ++p) {
+                Project project = WorkspaceFixture::project("p");
+                project.id = ID<Project>(QStringLiteral("project-%1").arg(p));
+                project.name = project.id.rawValue;
+                if (p == 3)
+                    project.areaId = ID<Area>("area-0");
+                TableRows::insert(db,
+                                  Synced<Project>{project, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            }
+            for (int t = 0; t < 3; ++t) {
+                Tag tag;
+                tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(t));
+                tag.name = tag.id.rawValue;
+                if (t == 2)
+                    tag.parentId = ID<Tag>("tag-0");
+                tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+                TableRows::insert(db, Synced<Tag>{tag, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            }
+            for (int i = 0; i < 30; ++i) {
+                TaskItem t = ranked(QStringLiteral("task-%1").arg(i), (i * 13) % 31);
+                if (i % 3 == 0)
+                    t.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % 4));
+                else if (i % 5 == 1)
+                    t.areaId = ID<Area>("area-1");
+                else
+                    t.isInInbox = true;
+                if (i % 4 == 0)
+                    t.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % 3))};
+                if (i % 6 == 4)
+                    t.parentId = ID<TaskItem>(QStringLiteral("task-%1").arg(i - 1));
+                if (i % 11 == 5)
+                    t.isLogged = t.isCompleted = true;
+                if (i % 13 == 7) {
+                    t.isTrashed = true;
+                    t.trashedAt = at(2024, 5, 30);
+                }
+                if (i % 5 == 2)
+                    t.dueDate = DayDate{2024, 6, 1 + i % 5};
+                TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            }
+        });
+    }
+};
+
+// After every commit of a random run of real mutations, the followed store holds what a full read gives:
+// the snapshot, its indexes, the tag tree and counts, and the list counts.
+TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
+    seed();
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    // A daily series whose occurrences are written as the days pass.
+    RecurrenceRule daily;
+    daily.rruleString = QStringLiteral("FREQ=DAILY");
+    daily.dtstart = DayDate{2024, 5, 28};
+    TaskItem series = ranked(QStringLiteral("6f1c8f0e-1b2a-4c3d-9e8f-0a1b2c3d4e5f"), 3);
+    series.isTemplate = true;
+    series.recurrence = daily;
+    series.projectId = ID<Project>("project-1");
+    put(series);
+    SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
+    IntervalRecorder::shared().clear();
+    WorkspaceStore store(database, calendar, clock);
+    WorkspaceStore reference(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        int created = 0;
+        for (int step = 0; step < 40; ++step) {
+            reference.sweepTrashAndLoad();
+            const WorkspaceSnapshot& now = reference.snapshot();
+            const auto anyTask = [&]() -> ID<TaskItem> {
+                const auto& list = pick(4) == 0 && !now.trashedTasks.empty() ? now.trashedTasks : now.tasks;
+                return list.empty() ? ID<TaskItem>("task-0") : list[size_t(pick(int(list.size())))].id;
+            };
+            const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
+            const auto anyTag = [&] { return ID<Tag>(QStringLiteral("tag-%1").arg(pick(4))); };
+            const int kind = pick(20);
+            std::string what = std::to_string(kind);
+            try {
+                switch (kind) {
+                case 0: {
+                    TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(40));
+                    if (pick(2))
+                        t.projectId = anyProject();
+                    handler.apply(Mutation::CreateTask{t, std::nullopt});
+                    break;
+                }
+                case 1:
+                case 2:
+                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
+                    break;
+                case 3:
+                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
+                    break;
+                case 4:
+                    handler.apply(Mutation::AssignToProject{{anyTask()}, anyProject()});
+                    break;
+                case 5:
+                    handler.apply(Mutation::AssignToArea{{anyTask()}, ID<Area>("area-0")});
+                    break;
+                case 6:
+                    handler.apply(Mutation::SetTags{{anyTask(), anyTask()}, {anyTag()}});
+                    break;
+                case 7: {
+                    Tag tag;
+                    tag.id = ID<Tag>(QStringLiteral("tag-%1").arg(3));
+                    tag.name = QStringLiteral("made %1").arg(step);
+                    tag.createdAt = tag.updatedAt = clock->now();
+                    handler.apply(Mutation::CreateTag{tag});
+                    break;
+                }
+                case 8:
+                    handler.apply(
+                        Mutation::SetTagParent{anyTag(), pick(2) ? std::optional(anyTag()) : std::nullopt});
+                    break;
+                case 9:
+                    handler.apply(
+                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
+                    break;
+                case 10:
+                    handler.apply(Mutation::TrashProject{
+                        anyProject(), pick(2) ? TrashContents::trash : TrashContents::keep, std::nullopt});
+                    break;
+                case 11:
+                case 12:
+                    if (undo.canUndo())
+                        undo.undo();
+                    break;
+                case 13:
+                    if (undo.canRedo())
+                        undo.redo();
+                    break;
+                case 14:
+                    handler.apply(Mutation::MoveProjects{
+                        {anyProject()}, pick(2) ? std::optional(ID<Area>("area-1")) : std::nullopt});
+                    break;
+                case 15:
+                    handler.apply(Mutation::CompleteProject{anyProject(), RemainingTasks::complete});
+                    break;
+                case 16: {
+                    // A day passes and the series writes its due occurrences.
+                    clock->advance(86400 * 1000);
+                    store.refreshToday();
+                    reference.refreshToday();
+                    SeriesMaterialisation::materialiseSeries(*database, clock->now(), calendar);
+                    break;
+                }
+                case 17:
+                    handler.apply(Mutation::DeleteTasks{{anyTask()}});
+                    break;
+                default: {
+                    // Commits from another thread interleaved with one from this one.
+                    const ID<TaskItem> other = anyTask();
+                    std::thread writer([&] {
+                        for (int i = 0; i < 3; ++i) {
+                            database->writer().write([&](Connection& db) {
+                                db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = ? WHERE "id" = ?)"),
+                                           {QStringLiteral("from a thread %1").arg(i), other.rawValue});
+                            });
+                        }
+                    });
+                    handler.apply(Mutation::SetCompleted{{anyTask()}, true});
+                    writer.join();
+                    break;
+                }
+                }
+            } catch (const std::exception& refused) {
+                what += std::string(" refused: ") + refused.what();
+            }
+            reference.sweepTrashAndLoad();
+            const bool caughtUp = waitUntil([&] { return store.snapshot() == reference.snapshot(); });
+            ASSERT_TRUE(caughtUp) << "seed " << seed << " step " << step << " mutation " << what;
+            expectEqualIndexes(store.indexes(), reference.indexes());
+            EXPECT_EQ(store.tagTree(), reference.tagTree()) << "seed " << seed << " step " << step;
+            EXPECT_EQ(store.tagCounts(), reference.tagCounts()) << "seed " << seed << " step " << step;
+            EXPECT_EQ(store.makeListCounts(std::nullopt), reference.makeListCounts(std::nullopt))
+                << "seed " << seed << " step " << step;
+            if (HasFailure()) {
+                ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what;
+                return;
+            }
+        }
+    }
+    // The commits were followed by their rows, not read afresh each time.
+    EXPECT_GT(IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.follow")).size(),
+              IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.fetch")).size());
+}
+
+// What a follower reads each step, driven by hand with the changes the pool reports.
+class FollowerSteps : public SnapshotFollowerTest {
+protected:
+    void SetUp() override {
+        seed();
+        token = database->pool()->addChangeObserver([this](const DatabaseChanges& c) { changes.merge(c); });
+    }
+    void TearDown() override { database->pool()->removeTransactionObserver(token); }
+
+    SnapshotFollower::Step step(bool withChanges = true) {
+        auto result = database->reader().read(
+            [&](Connection& db) { return follower.next(db, withChanges ? &changes : nullptr); });
+        changes = {};
+        const WorkspaceSnapshot full =
+            database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
+        EXPECT_EQ(*result.snapshot, full);
+        return result;
+    }
+    void rename(const QString& id, const QString& title) {
+        database->writer().write([&](Connection& db) {
+            db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = ? WHERE "id" = ?)"), {title, id});
+        });
+    }
+
+    SnapshotFollower follower;
+    DatabaseChanges changes;
+    int token = 0;
+};
+
+TEST_F(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
+    EXPECT_TRUE(step(false).full) << "the first step";
+
+    rename("task-1", "one");
+    const auto followed = step();
+    EXPECT_FALSE(followed.full);
+    EXPECT_TRUE(followed.changed);
+
+    rename("task-1", "one");
+    const auto same = step();
+    EXPECT_FALSE(same.full);
+    EXPECT_FALSE(same.changed) << "a commit that rewrote what was there";
+    EXPECT_EQ(same.snapshot, followed.snapshot);
+
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral(R"(UPDATE "task" SET "title" = "title" || '!')")); });
+    changes.rows.erase(QStringLiteral("task"));
+    EXPECT_TRUE(step().full) << "rows not known";
+
+    database->writer().write([](Connection& db) {
+        for (size_t i = 0; i <= SnapshotFollower::taskRowLimit; ++i) {
+            TaskItem t = ranked(QStringLiteral("bulk-%1").arg(i), int(i));
+            TableRows::insert(db, Synced<TaskItem>{t, SyncMeta{SyncState::created, {}, {}, {}, 0, {}}});
+        }
+    });
+    EXPECT_TRUE(step().full) << "more rows than the limit";
+
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral(R"(CREATE TABLE "scratch" ("id" INTEGER))")); });
+    rename("task-3", "three");
+    EXPECT_TRUE(step().full) << "a schema change";
+
+    rename("task-3", "three again");
+    EXPECT_THROW(database->reader().read([&](Connection& db) {
+        // Every statement of this step is interrupted.
+        sqlite3_progress_handler(
+            db.handle(), 1, [](void*) { return 1; }, nullptr);
+        struct Restore {
+            Connection& db;
+            ~Restore() { sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr); }
+        } restore{db};
+        return follower.next(db, &changes);
+    }),
+                 DatabaseError);
+    EXPECT_TRUE(step().full) << "after a failed step";
+
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(UPDATE "project" SET "isTrashed" = 1 WHERE "id" = 'project-0')"));
+    });
+    const auto trashed = step();
+    EXPECT_FALSE(trashed.full) << "a project going to the trash moves its tasks between lists";
+    EXPECT_FALSE(trashed.snapshot->tasksUnderTrashedProjects.empty());
+
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(R"(DELETE FROM "task" WHERE "id" = 'task-4')"));
+        db.execute(
+            QStringLiteral(R"(INSERT INTO "task_tags" ("taskId", "tagId") VALUES ('task-1', 'tag-1'))"));
+    });
+    EXPECT_FALSE(step().full) << "a deleted row, and a table the snapshot does not read";
+}
+
+// The follower's list of tables is the one a full read reads.
+TEST_F(FollowerSteps, KnowsEveryTableAFullReadReads) {
+    TableSet region;
+    database->reader().read([&](Connection& db) {
+        db.beginReadTracking(&region);
+        WorkspaceSnapshot::fetch(db);
+        db.endReadTracking();
+    });
+    EXPECT_EQ(region, SnapshotFollower::tablesRead());
+}
+
+} // namespace
+} // namespace vorlenk
