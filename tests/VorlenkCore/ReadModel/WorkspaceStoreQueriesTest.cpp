@@ -1,3 +1,6 @@
+#include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
@@ -125,7 +128,7 @@ protected:
                  projectWith("Binned",
                              [&](Project& p) { p.isTrashed = true, p.trashedAt = now.addDays(-2); }),
                  projectWith("garden ", [](Project& p) { p.areaId = ID<Area>("Office"); }),
-                 projectWith("GARDEN", [](Project& p) {}),
+                 projectWith("GARDEN", [](Project&) {}),
              })
             put(p);
         for (const TaskItem& t : {
