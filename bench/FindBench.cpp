@@ -25,9 +25,11 @@ const QStringList words = {
 QuickFindCatalogue& catalogue() {
     static QuickFindCatalogue built = [] {
         QuickFindCatalogue c;
+        std::vector<Project> projects;
+        std::vector<TaskItem> tasks;
         for (int p = 0; p < projectCount; ++p)
-            c.projects.push_back(Project{.id = ID<Project>(QStringLiteral("project-%1").arg(p)),
-                                         .name = words[p % 20] + QStringLiteral(" project %1").arg(p)});
+            projects.push_back(Project{.id = ID<Project>(QStringLiteral("project-%1").arg(p)),
+                                       .name = words[p % 20] + QStringLiteral(" project %1").arg(p)});
         quint32 seed = 12345;
         auto next = [&seed] {
             seed = seed * 1103515245u + 12345u;
@@ -43,15 +45,17 @@ QuickFindCatalogue& catalogue() {
                 task.notes =
                     QStringLiteral("Notes for ") + words[int(next() % 20)] + QStringLiteral(" and more text");
             if (i % 2 == 0)
-                task.projectId = c.projects[size_t(i % projectCount)].id;
+                task.projectId = projects[size_t(i % projectCount)].id;
             if (i % 11 == 0)
                 task.isFlagged = true;
             if (i % 5 == 0)
                 task.dueDate = today.addingDays(i % 60 - 20);
             if (i % 9 == 0)
                 task.isInToday = true;
-            c.tasks.push_back(std::move(task));
+            tasks.push_back(std::move(task));
         }
+        c.projects = QuickFindCatalogue::owning(std::move(projects));
+        c.tasks = QuickFindCatalogue::owning(std::move(tasks));
         return c;
     }();
     return built;
@@ -81,10 +85,10 @@ void BM_NextUp(benchmark::State& state) {
     const QuickFindCatalogue& c = catalogue();
     std::vector<NextUpRecommender::Candidate> candidates;
     std::vector<ID<TaskItem>> todayOrder;
-    for (const TaskItem& task : c.tasks) {
-        candidates.push_back({task, task.isInToday});
-        if (task.isInToday)
-            todayOrder.push_back(task.id);
+    for (const auto& task : c.tasks) {
+        candidates.push_back({*task, task->isInToday});
+        if (task->isInToday)
+            todayOrder.push_back(task->id);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(

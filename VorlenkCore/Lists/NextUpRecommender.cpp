@@ -50,15 +50,20 @@ std::vector<Pick> recommend(const std::vector<Candidate>& candidates,
     for (qint64 i = 0; i < qint64(todayOrder.size()); ++i)
         if (!positions.contains(todayOrder[size_t(i)]))
             positions.insert(todayOrder[size_t(i)], i);
-    std::vector<Pick> picks;
+    // Sorted as references; only the few picks returned copy their task.
+    struct Ranked {
+        const TaskItem* task;
+        NextUpReason reason;
+    };
+    std::vector<Ranked> ranked;
     for (const Candidate& candidate : candidates) {
         if (std::optional<NextUpReason> reason = reasonFor(candidate, today, dueSoonDays))
-            picks.push_back({candidate.task, *reason});
+            ranked.push_back({&candidate.task, *reason});
     }
     const auto position = [&positions](const TaskItem& task) {
         return positions.value(task.id, std::numeric_limits<qint64>::max());
     };
-    std::sort(picks.begin(), picks.end(), [&](const Pick& a, const Pick& b) {
+    const auto before = [&](const Ranked& a, const Ranked& b) {
         if (a.reason.priority() != b.reason.priority())
             return a.reason.priority() < b.reason.priority();
         if (const auto* overdueA = std::get_if<NextUpReason::Overdue>(&a.reason.value)) {
@@ -71,14 +76,18 @@ std::vector<Pick> recommend(const std::vector<Candidate>& candidates,
             if (soonA->days != soonB.days)
                 return soonA->days < soonB.days;
         }
-        const qint64 positionA = position(a.task);
-        const qint64 positionB = position(b.task);
+        const qint64 positionA = position(*a.task);
+        const qint64 positionB = position(*b.task);
         if (positionA != positionB)
             return positionA < positionB;
-        return RankOrder::precedes(a.task, b.task);
-    });
-    if (qint64(picks.size()) > limit)
-        picks.erase(picks.begin() + std::max<qint64>(limit, 0), picks.end());
+        return RankOrder::precedes(*a.task, *b.task);
+    };
+    const auto count = std::min<qint64>(std::max<qint64>(limit, 0), qint64(ranked.size()));
+    std::partial_sort(ranked.begin(), ranked.begin() + count, ranked.end(), before);
+    std::vector<Pick> picks;
+    picks.reserve(size_t(count));
+    for (qint64 i = 0; i < count; ++i)
+        picks.push_back({*ranked[size_t(i)].task, ranked[size_t(i)].reason});
     return picks;
 }
 

@@ -61,9 +61,17 @@ std::optional<qint64> WorkspaceStore::daysSinceReview(const Project& project) co
 
 QuickFindCatalogue WorkspaceStore::quickFindCatalogue(std::vector<QuickFindEntry> views,
                                                       std::vector<QuickFindListEntry> lists) const {
-    return {std::move(views),      std::move(lists),        snapshot_->tasks, snapshot_->loggedTasks,
-            snapshot_->projects,   snapshot_->areas,        snapshot_->tags,  snapshot_->collections,
-            visibleTrashedTasks(), visibleTrashedProjects()};
+    using C = QuickFindCatalogue;
+    return {std::move(views),
+            std::move(lists),
+            C::sharing(snapshot_, snapshot_->tasks),
+            C::sharing(snapshot_, snapshot_->loggedTasks),
+            C::sharing(snapshot_, snapshot_->projects),
+            C::sharing(snapshot_, snapshot_->areas),
+            C::sharing(snapshot_, snapshot_->tags),
+            C::sharing(snapshot_, snapshot_->collections),
+            C::owning(visibleTrashedTasks()),
+            C::owning(visibleTrashedProjects())};
 }
 
 } // namespace vorlenk

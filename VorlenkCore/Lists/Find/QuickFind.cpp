@@ -12,23 +12,58 @@ QString folded(QStringView text) {
     return text.toString().toLower().normalized(QString::NormalizationForm_C);
 }
 
-bool isAscii(QStringView text) {
+bool isLatin1(QStringView text) {
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+        if (c.unicode() >= 0x100)
             return false;
     }
     return true;
 }
 
-// The needle folded once per search. Most names are plain ASCII: for them a case-insensitive search
-// with the folded needle is the same test without building a lowered copy of every name.
+// Lower case within Latin-1 stays within Latin-1: A-Z and À-Þ (but ×) move down by 32, the rest stay.
+char16_t latin1Lower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 32) : c;
+}
+
+enum class Latin1Search { found, missing, other };
+
+// One pass over a text while it is Latin-1, which holds no combining marks and so is already composed,
+// looking for the folded needle. A match followed by a character outside Latin-1 is left to the full
+// comparison, since a combining mark there would join the needle's last letter.
+Latin1Search latin1Search(QStringView haystack, QStringView needle) {
+    const qsizetype n = needle.size();
+    const qsizetype size = haystack.size();
+    const char16_t* text = haystack.utf16();
+    const char16_t* wanted = needle.utf16();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x100)
+            return Latin1Search::other;
+        if (latin1Lower(c) != wanted[0] || i + n > size)
+            continue;
+        qsizetype k = 1;
+        while (k < n && latin1Lower(text[i + k]) == wanted[k])
+            ++k;
+        if (k == n)
+            return i + n < size && text[i + n] >= 0x100 ? Latin1Search::other : Latin1Search::found;
+    }
+    return Latin1Search::missing;
+}
+
+// The needle folded once per search. Most names are Latin-1: for them one pass over the name with the
+// folded needle is the same test, without building a folded copy of every name.
 class Needle {
 public:
-    explicit Needle(QStringView query) : text_(folded(query)), ascii_(isAscii(text_)) {}
+    explicit Needle(QStringView query) : text_(folded(query)), latin1_(isLatin1(text_)) {}
 
     bool foundIn(QStringView haystack) const {
-        if (isAscii(haystack))
-            return ascii_ && haystack.contains(text_, Qt::CaseInsensitive);
+        if (latin1_) {
+            const Latin1Search quick = latin1Search(haystack, text_);
+            if (quick != Latin1Search::other)
+                return quick == Latin1Search::found;
+        } else if (isLatin1(haystack)) {
+            return false; // a Latin-1 text stays within Latin-1 when folded
+        }
         return folded(haystack).contains(text_);
     }
     bool foundInOptional(const std::optional<QString>& haystack) const {
@@ -37,15 +72,16 @@ public:
 
 private:
     QString text_;
-    bool ascii_;
+    bool latin1_;
 };
 
-template <class Id, class Record> QHash<Id, const Record*> byId(const std::vector<Record>& records) {
+template <class Id, class Record>
+QHash<Id, const Record*> byId(const QuickFindCatalogue::Records<Record>& records) {
     QHash<Id, const Record*> result;
     result.reserve(qsizetype(records.size()));
-    for (const Record& record : records)
-        if (!result.contains(record.id))
-            result.insert(record.id, &record);
+    for (const auto& record : records)
+        if (!result.contains(record->id))
+            result.insert(record->id, record.get());
     return result;
 }
 
@@ -92,7 +128,7 @@ QuickFindContext projectContext(const Project& project, const AreasById& areas) 
     return {QuickFindContext::None{}};
 }
 
-std::vector<ID<Tag>> tagAncestorIds(const Tag& tag, const std::vector<Tag>& tags) {
+std::vector<ID<Tag>> tagAncestorIds(const Tag& tag, const QuickFindCatalogue::Records<Tag>& tags) {
     std::vector<ID<Tag>> result;
     QSet<ID<Tag>> seen{tag.id};
     const Tag* current = &tag;
@@ -101,10 +137,10 @@ std::vector<ID<Tag>> tagAncestorIds(const Tag& tag, const std::vector<Tag>& tags
         result.push_back(parentId);
         seen.insert(parentId);
         const auto parent =
-            std::find_if(tags.begin(), tags.end(), [&parentId](const Tag& t) { return t.id == parentId; });
+            std::find_if(tags.begin(), tags.end(), [&parentId](const auto& t) { return t->id == parentId; });
         if (parent == tags.end())
             break;
-        current = &*parent;
+        current = parent->get();
     }
     return result;
 }
@@ -125,44 +161,41 @@ std::vector<QuickFindHit> results(QStringView query, const QuickFindCatalogue& c
         if (needle.foundIn(entry.name) || needle.foundIn(entry.description))
             hits.push_back({H::List{entry}});
     }
-    for (const TaskItem& task : catalogue.tasks) {
-        if (task.isTrashed || task.isTemplate || task.type == TaskType::header)
+    for (const auto& task : catalogue.tasks) {
+        if (task->isTrashed || task->isTemplate || task->type == TaskType::header ||
+            !taskMatches(*task, needle))
             continue;
-        if (task.projectId) {
-            const Project* project = projects.value(*task.projectId);
-            if (project && project->isLogged)
-                continue;
-        }
-        if (taskMatches(task, needle))
-            hits.push_back({H::Task{task, taskContext(task, projects, areas)}});
+        const Project* project = task->projectId ? projects.value(*task->projectId) : nullptr;
+        if (!project || !project->isLogged)
+            hits.push_back({H::Task{task, taskContext(*task, projects, areas)}});
     }
-    for (const Project& project : catalogue.projects) {
-        if (!project.isTrashed && needle.foundIn(project.name))
-            hits.push_back({H::ProjectHit{project, projectContext(project, areas)}});
+    for (const auto& project : catalogue.projects) {
+        if (!project->isTrashed && needle.foundIn(project->name))
+            hits.push_back({H::ProjectHit{project, projectContext(*project, areas)}});
     }
-    for (const Area& area : catalogue.areas) {
-        if (needle.foundIn(area.name))
+    for (const auto& area : catalogue.areas) {
+        if (needle.foundIn(area->name))
             hits.push_back({H::AreaHit{area}});
     }
-    for (const Tag& tag : catalogue.tags) {
-        if (needle.foundIn(tag.name))
-            hits.push_back({H::TagHit{tag, tagAncestorIds(tag, catalogue.tags)}});
+    for (const auto& tag : catalogue.tags) {
+        if (needle.foundIn(tag->name))
+            hits.push_back({H::TagHit{tag, tagAncestorIds(*tag, catalogue.tags)}});
     }
-    for (const TaskCollection& collection : catalogue.collections) {
-        if (needle.foundIn(collection.name))
+    for (const auto& collection : catalogue.collections) {
+        if (needle.foundIn(collection->name))
             hits.push_back({H::CollectionHit{collection}});
     }
-    for (const TaskItem& task : catalogue.loggedTasks) {
-        if (task.type != TaskType::header && taskMatches(task, needle))
-            hits.push_back({H::LoggedTask{task, taskContext(task, projects, areas)}});
+    for (const auto& task : catalogue.loggedTasks) {
+        if (task->type != TaskType::header && taskMatches(*task, needle))
+            hits.push_back({H::LoggedTask{task, taskContext(*task, projects, areas)}});
     }
-    for (const TaskItem& task : catalogue.trashedTasks) {
-        if (task.isTrashed && task.type != TaskType::header && taskMatches(task, needle))
-            hits.push_back({H::TrashedTask{task, taskContext(task, projects, areas)}});
+    for (const auto& task : catalogue.trashedTasks) {
+        if (task->isTrashed && task->type != TaskType::header && taskMatches(*task, needle))
+            hits.push_back({H::TrashedTask{task, taskContext(*task, projects, areas)}});
     }
-    for (const Project& project : catalogue.trashedProjects) {
-        if (project.isTrashed && needle.foundIn(project.name))
-            hits.push_back({H::TrashedProject{project, projectContext(project, areas)}});
+    for (const auto& project : catalogue.trashedProjects) {
+        if (project->isTrashed && needle.foundIn(project->name))
+            hits.push_back({H::TrashedProject{project, projectContext(*project, areas)}});
     }
     return hits;
 }

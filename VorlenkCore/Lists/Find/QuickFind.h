@@ -20,6 +20,6 @@ std::vector<QuickFindHit> results(QStringView query, const QuickFindCatalogue& c
 QuickFindContext taskContext(const TaskItem& task, const ProjectsById& projects, const AreasById& areas);
 QuickFindContext projectContext(const Project& project, const AreasById& areas);
 // Nearest parent to the root; a loop or a missing parent ends the chain.
-std::vector<ID<Tag>> tagAncestorIds(const Tag& tag, const std::vector<Tag>& tags);
+std::vector<ID<Tag>> tagAncestorIds(const Tag& tag, const QuickFindCatalogue::Records<Tag>& tags);
 
 } // namespace vorlenk::QuickFind

@@ -9,15 +9,15 @@ QString QuickFindHit::id() const {
         Overloaded{
             [](const View& h) { return QStringLiteral("view:") + h.entry.id; },
             [](const List& h) { return QStringLiteral("list:") + toRaw(h.entry.list); },
-            [](const Task& h) { return QStringLiteral("task:") + h.task.id.rawValue; },
-            [](const ProjectHit& h) { return QStringLiteral("project:") + h.project.id.rawValue; },
-            [](const AreaHit& h) { return QStringLiteral("area:") + h.area.id.rawValue; },
-            [](const TagHit& h) { return QStringLiteral("tag:") + h.tag.id.rawValue; },
-            [](const CollectionHit& h) { return QStringLiteral("collection:") + h.collection.id.rawValue; },
-            [](const LoggedTask& h) { return QStringLiteral("logged:") + h.task.id.rawValue; },
-            [](const TrashedTask& h) { return QStringLiteral("trashed:") + h.task.id.rawValue; },
+            [](const Task& h) { return QStringLiteral("task:") + h.task->id.rawValue; },
+            [](const ProjectHit& h) { return QStringLiteral("project:") + h.project->id.rawValue; },
+            [](const AreaHit& h) { return QStringLiteral("area:") + h.area->id.rawValue; },
+            [](const TagHit& h) { return QStringLiteral("tag:") + h.tag->id.rawValue; },
+            [](const CollectionHit& h) { return QStringLiteral("collection:") + h.collection->id.rawValue; },
+            [](const LoggedTask& h) { return QStringLiteral("logged:") + h.task->id.rawValue; },
+            [](const TrashedTask& h) { return QStringLiteral("trashed:") + h.task->id.rawValue; },
             [](const TrashedProject& h) {
-                return QStringLiteral("trashed-project:") + h.project.id.rawValue;
+                return QStringLiteral("trashed-project:") + h.project->id.rawValue;
             },
         },
         value);

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/Find/QuickFindCatalogue.h"
 
 #include <QString>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -31,7 +32,12 @@ struct QuickFindContext {
     bool operator==(const QuickFindContext&) const = default;
 };
 
-// One quick-find result; it owns copies of its records.
+// Hits compare records by value, not by identity.
+template <class T> bool sameRecord(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b) {
+    return a == b || (a && b && *a == *b);
+}
+
+// One quick-find result; it shares its immutable records with the catalogue.
 struct QuickFindHit {
     struct View {
         QuickFindEntry entry;
@@ -42,43 +48,55 @@ struct QuickFindHit {
         bool operator==(const List&) const = default;
     };
     struct Task {
-        TaskItem task;
+        std::shared_ptr<const TaskItem> task;
         QuickFindContext context;
-        bool operator==(const Task&) const = default;
+        bool operator==(const Task& other) const {
+            return sameRecord(task, other.task) && context == other.context;
+        }
     };
     struct ProjectHit {
-        Project project;
+        std::shared_ptr<const Project> project;
         QuickFindContext context;
-        bool operator==(const ProjectHit&) const = default;
+        bool operator==(const ProjectHit& other) const {
+            return sameRecord(project, other.project) && context == other.context;
+        }
     };
     struct AreaHit {
-        Area area;
-        bool operator==(const AreaHit&) const = default;
+        std::shared_ptr<const Area> area;
+        bool operator==(const AreaHit& other) const { return sameRecord(area, other.area); }
     };
     struct TagHit {
-        Tag tag;
+        std::shared_ptr<const Tag> tag;
         // Nearest parent first.
         std::vector<ID<Tag>> ancestorIds;
-        bool operator==(const TagHit&) const = default;
+        bool operator==(const TagHit& other) const {
+            return sameRecord(tag, other.tag) && ancestorIds == other.ancestorIds;
+        }
     };
     struct CollectionHit {
-        TaskCollection collection;
-        bool operator==(const CollectionHit&) const = default;
+        std::shared_ptr<const TaskCollection> collection;
+        bool operator==(const CollectionHit& other) const { return sameRecord(collection, other.collection); }
     };
     struct LoggedTask {
-        TaskItem task;
+        std::shared_ptr<const TaskItem> task;
         QuickFindContext context;
-        bool operator==(const LoggedTask&) const = default;
+        bool operator==(const LoggedTask& other) const {
+            return sameRecord(task, other.task) && context == other.context;
+        }
     };
     struct TrashedTask {
-        TaskItem task;
+        std::shared_ptr<const TaskItem> task;
         QuickFindContext context;
-        bool operator==(const TrashedTask&) const = default;
+        bool operator==(const TrashedTask& other) const {
+            return sameRecord(task, other.task) && context == other.context;
+        }
     };
     struct TrashedProject {
-        Project project;
+        std::shared_ptr<const Project> project;
         QuickFindContext context;
-        bool operator==(const TrashedProject&) const = default;
+        bool operator==(const TrashedProject& other) const {
+            return sameRecord(project, other.project) && context == other.context;
+        }
     };
 
     std::variant<View, List, Task, ProjectHit, AreaHit, TagHit, CollectionHit, LoggedTask, TrashedTask,

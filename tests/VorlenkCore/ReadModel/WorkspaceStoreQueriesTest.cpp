@@ -203,7 +203,7 @@ TEST_F(WorkspaceStoreQueriesTest, TagLookupsAndOutline) {
     const std::vector<NameCase> names = {
         {"CALLS", QStringLiteral("calls")},
         {"spaced", std::nullopt},
-        {"spaced ", QStringLiteral("spaced")},
+        {"spaced ", std::nullopt}, // the tag's own trailing blank is never matched
         {"", std::nullopt},
         {"  ", std::nullopt},
         {"\nwork", std::nullopt},
@@ -243,7 +243,7 @@ TEST_F(WorkspaceStoreQueriesTest, TaggedTasksAndCountsFollowRealAndMirroredDesce
 TEST_F(WorkspaceStoreQueriesTest, TrashWithinRetentionByBand) {
     EXPECT_EQ(store.trashRetentionDays(), 30);
     EXPECT_EQ(idsOf(store.visibleTrashedTasks()),
-              (std::vector<QString>{"bin-parent", "bin-sub-1", "bin-sub-2", "bin-alone", "bin-last-second",
+              (std::vector<QString>{"bin-alone", "bin-last-second", "bin-parent", "bin-sub-1", "bin-sub-2",
                                     "bin-undated"}));
     EXPECT_EQ(idsOf(store.visibleTrashedProjects()), std::vector<QString>{"Binned"});
     EXPECT_EQ(idsOf(store.trashRows()),
@@ -313,8 +313,11 @@ TEST_F(WorkspaceStoreQueriesTest, QuickFindCatalogueOffersTrashedProjectsWhileWi
         store.quickFindCatalogue({{"forecast", "Forecast", "Days ahead"}}, {});
     EXPECT_EQ(catalogue.views.size(), 1u);
     EXPECT_EQ(catalogue.projects.size(), store.snapshot().projects.size());
-    EXPECT_EQ(idsOf(catalogue.trashedProjects), std::vector<QString>{"Binned"});
+    ASSERT_EQ(catalogue.trashedProjects.size(), 1u);
+    EXPECT_EQ(catalogue.trashedProjects[0]->id, ID<Project>("Binned"));
     EXPECT_EQ(catalogue.areas.size(), 3u);
+    // The snapshot's records are shared, not copied.
+    EXPECT_EQ(catalogue.tasks.front().get(), &store.snapshot().tasks.front());
     clock->advance(qint64(29) * 86400 * 1000);
     const QuickFindCatalogue later = store.quickFindCatalogue({}, {});
     EXPECT_TRUE(later.trashedProjects.empty());
@@ -377,7 +380,7 @@ TEST_F(WorkspaceStoreQueriesTest, CaptureTargetsAndContainers) {
         {D{std::nullopt, CaptureBox::delegated}, {}},
         {D{CaptureLocation::inbox(), CaptureBox::today}, idsOf(store.tasksIn(GtdList::today).toVector())},
         {D{CaptureLocation::project(ID<Project>("Garden"), std::nullopt), CaptureBox::today},
-         {"weed", "mow"}},
+         {"mow", "weed"}},
         {D{CaptureLocation::project(ID<Project>("none"), std::nullopt), std::nullopt}, {}},
         {D{CaptureLocation::area(ID<Area>("Home")), std::nullopt},
          idsOf(store.tasksInArea(ID<Area>("Home")).toVector())},

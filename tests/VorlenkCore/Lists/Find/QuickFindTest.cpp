@@ -31,15 +31,17 @@ QuickFindCatalogue sample() {
         {QStringLiteral("forecast"), QStringLiteral("Forecast"), QStringLiteral("Report of days ahead")}};
     c.lists = {{GtdList::upcoming, QStringLiteral("Upcoming"), QStringLiteral("Scheduled work")},
                {GtdList::someday, QStringLiteral("Someday"), QStringLiteral("Maybe later")}};
-    c.areas = {Area{.id = "home", .name = QStringLiteral("Home")}};
-    c.projects = {Project{.id = "p", .name = QStringLiteral("Report card"), .areaId = ID<Area>("home")},
-                  Project{.id = "p", .name = QStringLiteral("Duplicate id")},
-                  Project{.id = "shipped",
-                          .name = QStringLiteral("Shipped"),
-                          .description = QStringLiteral("report"),
-                          .isLogged = true},
-                  Project{.id = "binned", .name = QStringLiteral("Old report"), .isTrashed = true}};
-    c.tasks = {
+    using C = QuickFindCatalogue;
+    c.areas = C::owning(std::vector<Area>{Area{.id = "home", .name = QStringLiteral("Home")}});
+    c.projects = C::owning(std::vector<Project>{
+        Project{.id = "p", .name = QStringLiteral("Report card"), .areaId = ID<Area>("home")},
+        Project{.id = "p", .name = QStringLiteral("Duplicate id")},
+        Project{.id = "shipped",
+                .name = QStringLiteral("Shipped"),
+                .description = QStringLiteral("report"),
+                .isLogged = true},
+        Project{.id = "binned", .name = QStringLiteral("Old report"), .isTrashed = true}});
+    c.tasks = C::owning(std::vector<TaskItem>{
         task("t1", "Write report", [](TaskItem& t) { t.projectId = ID<Project>("p"); }),
         task("t2", "Call mum", [](TaskItem& t) { t.notes = QStringLiteral("about the REPORT"); }),
         task("t3", "report in shipped", [](TaskItem& t) { t.projectId = ID<Project>("shipped"); }),
@@ -48,14 +50,18 @@ QuickFindCatalogue sample() {
         task("t6", "Café réport", [](TaskItem& t) { t.areaId = ID<Area>("home"); }),
         task("t7", "Cafe\u0301 decomposed", [](TaskItem& t) { t.isAnytime = true; }),
         task("t8", "reporting", [](TaskItem& t) { t.projectId = ID<Project>("missing"); }),
-    };
-    c.tags = {Tag{.id = "child", .name = QStringLiteral("report-tag"), .parentId = ID<Tag>("parent")},
-              Tag{.id = "parent", .name = QStringLiteral("work"), .parentId = ID<Tag>("root")},
-              Tag{.id = "root", .name = QStringLiteral("all"), .parentId = ID<Tag>("child")}};
-    c.collections = {TaskCollection{.id = "c", .name = QStringLiteral("Reports")}};
-    c.loggedTasks = {task("l1", "Old report", [](TaskItem& t) { t.isLogged = true; })};
-    c.trashedTasks = {task("x1", "Binned report", [](TaskItem& t) { t.isTrashed = true; }),
-                      task("x2", "Unflagged report")};
+    });
+    c.tags = C::owning(std::vector<Tag>{
+        Tag{.id = "child", .name = QStringLiteral("report-tag"), .parentId = ID<Tag>("parent")},
+        Tag{.id = "parent", .name = QStringLiteral("work"), .parentId = ID<Tag>("root")},
+        Tag{.id = "root", .name = QStringLiteral("all"), .parentId = ID<Tag>("child")}});
+    c.collections =
+        C::owning(std::vector<TaskCollection>{TaskCollection{.id = "c", .name = QStringLiteral("Reports")}});
+    c.loggedTasks =
+        C::owning(std::vector<TaskItem>{task("l1", "Old report", [](TaskItem& t) { t.isLogged = true; })});
+    c.trashedTasks =
+        C::owning(std::vector<TaskItem>{task("x1", "Binned report", [](TaskItem& t) { t.isTrashed = true; }),
+                                        task("x2", "Unflagged report")});
     c.trashedProjects = c.projects;
     return c;
 }
@@ -107,6 +113,15 @@ TEST(QuickFindTest, HitsCarryContextsAndTagAncestors) {
     const auto cafe = QuickFind::results(u"decomposed", c);
     ASSERT_EQ(cafe.size(), 1u);
     EXPECT_EQ(std::get<QuickFindHit::Task>(cafe[0].value).context, C{C::InList{GtdList::anytime}});
+    // Hits share the catalogue's records and compare them by value.
+    EXPECT_EQ(std::get<QuickFindHit::Task>(cafe[0].value).task.get(), c.tasks[6].get());
+    QuickFindHit edited = cafe[0];
+    TaskItem copy = *c.tasks[6];
+    copy.title += u'!';
+    std::get<QuickFindHit::Task>(edited.value).task = std::make_shared<const TaskItem>(copy);
+    EXPECT_NE(edited, cafe[0]);
+    std::get<QuickFindHit::Task>(edited.value).task = std::make_shared<const TaskItem>(*c.tasks[6]);
+    EXPECT_EQ(edited, cafe[0]);
 }
 
 TEST(QuickFindRevealTest, DestinationsOfFoundTasks) {
