@@ -4,6 +4,8 @@
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Database/ValueObservation.h"
 #include "VorlenkCore/Capture/AreaCue.h"
+#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/CaptureTarget.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DateBucket.h"
 #include "VorlenkCore/Dates/DayDate.h"
@@ -13,6 +15,7 @@
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Gtd/StatusGroupID.h"
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
+#include "VorlenkCore/Lists/Find/QuickFindCatalogue.h"
 #include "VorlenkCore/Lists/Forecast/DateGroup.h"
 #include "VorlenkCore/Lists/Forecast/ForecastMode.h"
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
@@ -22,13 +25,20 @@
 #include "VorlenkCore/Lists/Grouping/DisplayRow.h"
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
+#include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
+#include "VorlenkCore/Lists/Logbook/LogbookGroup.h"
+#include "VorlenkCore/Lists/Logbook/LogbookManifestEntry.h"
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
+#include "VorlenkCore/Lists/ReviewQueue.h"
 #include "VorlenkCore/ReadModel/SnapshotTasks.h"
+#include "VorlenkCore/ReadModel/TrashBand.h"
+#include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Records/Tags/TagCount.h"
+#include "VorlenkCore/Records/Tags/TagRow.h"
 #include "VorlenkCore/Records/Tags/TagTree.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesStrip.h"
@@ -240,6 +250,77 @@ public:
     // The latest slot written for the template, read from the database now; none when the read fails.
     std::optional<DayDate> latestRealSlot(const ID<TaskItem>& templateId) const;
 
+    // Tags. Names are matched ignoring letter case after trimming spaces and tabs from the text only.
+    const std::vector<Tag>& tags() const { return snapshot_->tags; }
+    std::optional<Tag> tag(const ID<Tag>& id) const;
+    // The task's tags in its own order; ids without a tag are skipped.
+    std::vector<Tag> tagsFor(const TaskItem& task) const;
+    std::optional<Tag> tagNamed(QStringView name) const;
+    // The tag outline; a node's children are listed only when it is expanded.
+    std::vector<TagRow> tagRows(const QSet<ID<Tag>>& expanded) const;
+    TagCount countsForTag(const ID<Tag>& tagId) const;
+    // Open tasks carrying the tag or one of its real or mirrored descendants, in snapshot order.
+    std::vector<TaskItem> tasksTaggedWith(const ID<Tag>& tagId) const;
+
+    // Trash. Rows stay visible until their retention has run out, whether or not the sweep has run yet.
+    qint64 trashRetentionDays() const;
+    std::vector<TaskItem> visibleTrashedTasks() const;
+    std::vector<Project> visibleTrashedProjects() const;
+    std::vector<TrashRow> trashRows() const;
+    std::vector<TrashRow> trashRows(TrashBand band) const;
+    // Visible trashed items per band (subtasks count one each), every band present.
+    std::map<TrashBand, qint64> trashBandCounts() const;
+    qint64 trashCount() const;
+
+    // Plans and review.
+    const std::vector<Plan>& plans() const { return snapshot_->plans; }
+    std::optional<Plan> plan(const ID<Plan>& id) const;
+    // The first active plan in plan order.
+    std::optional<Plan> activePlan() const;
+    // The plan page; its due group always uses a one-day window, whatever the store's window.
+    std::vector<PlanLayout::Group> groupsInPlan(const ID<Plan>& planId) const;
+    std::vector<TaskItem> tasksInPlan(const ID<Plan>& planId) const;
+    std::vector<ReviewSection> reviewQueue(bool includeUpcoming,
+                                           const std::optional<ID<Area>>& area = std::nullopt) const;
+    ReviewRelativeDate reviewRelativeDate(const Project& project) const;
+    std::optional<qint64> daysSinceReview(const Project& project) const;
+    QuickFindCatalogue quickFindCatalogue(std::vector<QuickFindEntry> views,
+                                          std::vector<QuickFindListEntry> lists) const;
+
+    // Collections. Candidates are the live then the logged tasks, headers left out.
+    const std::vector<TaskCollection>& collections() const { return snapshot_->collections; }
+    std::optional<TaskCollection> collection(const ID<TaskCollection>& id) const;
+    // The members in candidate order; none for an unknown collection, a refused document or no rules.
+    std::vector<TaskItem> tasksInCollection(const ID<TaskCollection>& id) const;
+    // The members the filters keep, by project and area; logged tasks group under their completed project.
+    std::vector<GroupedDisplayRows> groupedTasksInCollection(const ID<TaskCollection>& id,
+                                                             const ListFilters& filters) const;
+    struct StatusGroupSections {
+        StatusGroupID group;
+        std::vector<GroupedDisplayRows> sections;
+        bool operator==(const StatusGroupSections&) const = default;
+    };
+    // By status group: the active one by project and area, the others as one loose section each.
+    std::vector<StatusGroupSections> statusGroupedTasksInCollection(const ID<TaskCollection>& id,
+                                                                    const ListFilters& filters) const;
+
+    // The logbook.
+    std::vector<LogbookGroup> logbook(LogbookDateFilter filter) const;
+    QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>> logbookManifests(LogbookDateFilter filter) const;
+    // Every logged task and project with a completion time, per period.
+    std::map<LogbookDateFilter, qint64> logbookCounts() const;
+    // The project's logged tasks, headers left out, subtasks included.
+    std::vector<TaskItem> loggedTasksInProject(const ID<Project>& projectId) const;
+
+    // Capture. Open projects (Someday ones included) then normal areas; names need not be unique.
+    std::vector<CaptureTarget> captureTargets() const;
+    // The tasks of the place where a capture lands, in that list's order.
+    std::vector<TaskItem> captureContainer(const CaptureDestination& destination) const;
+    // The first open project or normal area whose name equals the text ignoring letter case, after
+    // trimming spaces and tabs from the text only.
+    std::optional<Project> projectNamed(QStringView name) const;
+    std::optional<Area> areaNamed(QStringView name) const;
+
 signals:
     void snapshotChanged();
     void indexesChanged();
@@ -320,6 +401,14 @@ private:
 
     mutable std::optional<std::pair<ListCountKey, std::map<GtdList, OutstandingCount>>> listCounts_;
     mutable std::optional<std::pair<ListCountKey, QHash<ID<Project>, ProjectTaskTally>>> projectTallies_;
+    // The logged tasks by id, built once per snapshot; it holds the snapshot its entries point into.
+    struct LoggedIndex {
+        qint64 version = 0;
+        std::shared_ptr<const WorkspaceSnapshot> source;
+        QHash<ID<TaskItem>, const TaskItem*> byId;
+    };
+    mutable std::optional<LoggedIndex> loggedIndex_;
+    const QHash<ID<TaskItem>, const TaskItem*>& loggedIndex() const;
 };
 
 } // namespace vorlenk

@@ -91,3 +91,152 @@ std::optional<RelativeUnit> relativeUnitFromRaw(QStringView raw) {
 }
 
 } // namespace vorlenk
+
+namespace vorlenk {
+
+namespace {
+
+using Ops = std::vector<FilterOperator>;
+using F = FilterField;
+using O = FilterOperator;
+
+const Ops& dateOperators() {
+    static const Ops ops{O::inLast, O::notInLast, O::inNext, O::notInNext, O::before,
+                         O::after,  O::between,   O::isNull, O::isNotNull};
+    return ops;
+}
+
+} // namespace
+
+const std::vector<FilterOperator>& operatorsFor(FilterField field) {
+    static const Ops tags{O::containsAny, O::containsAll, O::notContains};
+    static const Ops container{O::equals, O::notEquals, O::isNull, O::isNotNull};
+    static const Ops completion{O::equals, O::notEquals, O::greaterThan, O::lessThan};
+    static const Ops choice{O::equals, O::notEquals};
+    switch (field) {
+    case F::tags:
+        return tags;
+    case F::project:
+    case F::area:
+        return container;
+    case F::createdAt:
+    case F::updatedAt:
+    case F::completedAt:
+    case F::startDate:
+    case F::dueDate:
+        return dateOperators();
+    case F::completionStatus:
+        return completion;
+    case F::flagged:
+    case F::logged:
+    case F::thirdParty:
+    case F::actionable:
+    case F::hasContent:
+        return choice;
+    }
+    return choice;
+}
+
+const std::vector<FilterOperator>& editorOperatorsFor(FilterField field) {
+    static const Ops past{O::inLast, O::notInLast, O::before, O::after, O::between};
+    static const Ops completed{O::inLast, O::notInLast, O::before, O::after, O::between, O::isNull};
+    switch (field) {
+    case F::createdAt:
+    case F::updatedAt:
+        return past;
+    case F::completedAt:
+        return completed;
+    default:
+        return operatorsFor(field);
+    }
+}
+
+const std::vector<QString>& keywordsFor(FilterField field) {
+    static const std::vector<QString> none;
+    static const std::vector<QString> completion{QStringLiteral("complete"), QStringLiteral("incomplete")};
+    static const std::vector<QString> thirdParty{QStringLiteral("delegated"), QStringLiteral("waiting_for"),
+                                                 QStringLiteral("either")};
+    static const std::vector<QString> actionable{QStringLiteral("actionable"), QStringLiteral("remaining"),
+                                                 QStringLiteral("not_actionable"),
+                                                 QStringLiteral("someday_maybe")};
+    static const std::vector<QString> content{QStringLiteral("attachments"), QStringLiteral("notes"),
+                                              QStringLiteral("either")};
+    switch (field) {
+    case F::completionStatus:
+        return completion;
+    case F::thirdParty:
+        return thirdParty;
+    case F::actionable:
+        return actionable;
+    case F::hasContent:
+        return content;
+    default:
+        return none;
+    }
+}
+
+bool isDateField(FilterField field) {
+    return field == F::createdAt || field == F::updatedAt || field == F::completedAt ||
+           field == F::startDate || field == F::dueDate;
+}
+
+bool isCompactField(FilterField field) {
+    return field == F::flagged || field == F::logged || field == F::thirdParty || field == F::actionable ||
+           field == F::hasContent;
+}
+
+bool isNullCheck(FilterOperator op) {
+    return op == O::isNull || op == O::isNotNull;
+}
+
+bool isRelative(FilterOperator op) {
+    return op == O::inLast || op == O::notInLast || op == O::inNext || op == O::notInNext;
+}
+
+FilterValue FilterValue::defaultValue(FilterField field, FilterOperator op) {
+    if (isNullCheck(op))
+        return {None{}};
+    switch (field) {
+    case F::tags:
+        return {Strings{}};
+    case F::project:
+    case F::area:
+        return {Id{}};
+    case F::completionStatus:
+        if (op == O::greaterThan || op == O::lessThan)
+            return {Number{0}};
+        return {Keyword{QStringLiteral("incomplete")}};
+    case F::flagged:
+    case F::logged:
+        return {Bool{true}};
+    case F::thirdParty:
+        return {Keyword{QStringLiteral("delegated")}};
+    case F::actionable:
+        return {Keyword{QStringLiteral("actionable")}};
+    case F::hasContent:
+        return {Keyword{QStringLiteral("notes")}};
+    case F::createdAt:
+    case F::updatedAt:
+    case F::completedAt:
+    case F::startDate:
+    case F::dueDate:
+        if (op == O::before || op == O::after)
+            return {Date{}};
+        if (op == O::between)
+            return {Range{}};
+        return {Relative{7, RelativeUnit::days}};
+    }
+    return {None{}};
+}
+
+FilterRule FilterRule::forField(FilterField field) {
+    const FilterOperator op = editorOperatorsFor(field).front();
+    return {field, op, FilterValue::defaultValue(field, op), {}};
+}
+
+const FilterRule& FilterRule::newRule() {
+    static const FilterRule rule = forField(FilterField::tags);
+    return rule;
+}
+
+} // namespace vorlenk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Json/AnyJSON.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -47,6 +49,18 @@ enum class FilterOperator {
 };
 
 enum class RelativeUnit { days, weeks, months, years };
+
+// The operators a rules document accepts for the field, and those the collection editor offers.
+const std::vector<FilterOperator>& operatorsFor(FilterField field);
+const std::vector<FilterOperator>& editorOperatorsFor(FilterField field);
+// The keyword operands of the field; empty for fields without keywords.
+const std::vector<QString>& keywordsFor(FilterField field);
+// Created, updated, completed, start and due.
+bool isDateField(FilterField field);
+// The editor offers the field's rule as one preset choice of operator and value.
+bool isCompactField(FilterField field);
+bool isNullCheck(FilterOperator op);
+bool isRelative(FilterOperator op);
 
 QString toRaw(FilterField field);
 std::optional<FilterField> filterFieldFromRaw(QStringView raw);
@@ -97,6 +111,9 @@ struct FilterValue {
 
     std::variant<Strings, Id, Relative, Date, Range, Bool, Keyword, Number, None> value = None{};
 
+    // The operand a new or re-configured rule starts with.
+    static FilterValue defaultValue(FilterField field, FilterOperator op);
+
     bool operator==(const FilterValue&) const = default;
 };
 
@@ -105,6 +122,14 @@ struct FilterRule {
     FilterField field = FilterField::tags;
     FilterOperator op = FilterOperator::containsAny;
     FilterValue value{};
+    // Keys of the rule object this client does not know, written back unchanged so another client's rule
+    // data survives an edit here.
+    AnyJSON::Object otherKeys{};
+
+    // The field's first editor operator with its default operand.
+    static FilterRule forField(FilterField field);
+    // Any of no tags yet.
+    static const FilterRule& newRule();
 
     bool operator==(const FilterRule&) const = default;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Values/GtdList.h"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace vorlenk {
+
+// Where a found task is shown.
+struct RevealDestination {
+    struct InProject {
+        ID<Project> projectId;
+        // The area the project sits in, when known.
+        std::optional<ID<Area>> areaId;
+        bool operator==(const InProject&) const = default;
+    };
+    struct InArea {
+        ID<Area> areaId;
+        bool operator==(const InArea&) const = default;
+    };
+    struct InList {
+        GtdList list = GtdList::inbox;
+        bool operator==(const InList&) const = default;
+    };
+    struct Logbook {
+        bool operator==(const Logbook&) const = default;
+    };
+
+    std::variant<InProject, InArea, InList, Logbook> value;
+
+    bool operator==(const RevealDestination&) const = default;
+};
+
+namespace QuickFindReveal {
+
+// Logged tasks in the logbook; else the project page (under the project's own area, else the task's),
+// the area page, or the GTD list.
+RevealDestination destination(const TaskItem& task, const std::vector<Project>& projects);
+// Today, waiting, delegated, someday, then anytime (Upcoming when dated), else the Inbox.
+GtdList gtdList(const TaskItem& task);
+
+} // namespace QuickFindReveal
+
+} // namespace vorlenk

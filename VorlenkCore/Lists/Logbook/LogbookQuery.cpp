@@ -1,0 +1,125 @@
+#include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
+
+#include "VorlenkCore/Lists/Logbook/LogbookHierarchy.h"
+
+namespace vorlenk::LogbookQuery {
+
+bool matches(const QDateTime& t, LogbookDateFilter filter, const LogbookDateContext& c,
+             const Calendar& calendar) {
+    switch (filter) {
+    case LogbookDateFilter::all:
+        return true;
+    case LogbookDateFilter::thisWeek:
+        return t >= c.thisWeekStart;
+    case LogbookDateFilter::thisMonth: {
+        const QDate day = calendar.dateOf(t);
+        const QDate today = calendar.dateOf(c.now);
+        return day.year() == today.year() && day.month() == today.month();
+    }
+    case LogbookDateFilter::lastMonth:
+        return c.lastMonthStart <= t && t < c.lastMonthEnd;
+    case LogbookDateFilter::yearSoFar:
+        return t >= c.yearStart;
+    case LogbookDateFilter::lastYear:
+        return c.lastYearStart <= t && t < c.lastYearEnd;
+    case LogbookDateFilter::older:
+        return t < c.lastYearStart;
+    }
+    return false;
+}
+
+bool matches(const std::optional<QDateTime>& completedAt, LogbookDateFilter filter,
+             const LogbookDateContext& context, const Calendar& calendar) {
+    if (!completedAt)
+        return filter == LogbookDateFilter::all;
+    return matches(*completedAt, filter, context, calendar);
+}
+
+bool matches(const LogbookRow& row, LogbookDateFilter filter, const LogbookDateContext& context,
+             const Calendar& calendar) {
+    return matches(row.completedAt(), filter, context, calendar);
+}
+
+bool isInLogbook(const TaskItem& task) {
+    return task.isLogged && !task.isTrashed && !task.isTemplate;
+}
+
+bool isInLogbook(const Project& project) {
+    return project.isLogged && !project.isTrashed;
+}
+
+std::vector<LogbookRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                             LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar) {
+    const LogbookDateContext context(now, calendar);
+    std::vector<LogbookRow> result;
+    for (const TaskItem& task : tasks) {
+        if (isInLogbook(task) && matches(task.completedAt, filter, context, calendar))
+            result.push_back(LogbookRow::task(task));
+    }
+    for (const Project& project : projects) {
+        if (isInLogbook(project) && matches(project.completedAt, filter, context, calendar))
+            result.push_back(LogbookRow::project(project));
+    }
+    return result;
+}
+
+bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId) {
+    if (!task.isCompleted || task.isLogged)
+        return false;
+    if (task.parentId) {
+        if (const TaskItem* parent = byId.value(*task.parentId))
+            return parent->isCompleted;
+    }
+    return true;
+}
+
+std::vector<TaskItem> sweepableTasks(const std::vector<TaskItem>& tasks) {
+    const QHash<ID<TaskItem>, const TaskItem*> byId = LogbookHierarchy::index(tasks);
+    std::vector<TaskItem> result;
+    for (const TaskItem& task : tasks) {
+        if (isSweepEligible(task, byId))
+            result.push_back(task);
+    }
+    return result;
+}
+
+namespace {
+
+bool isSweepableProject(const Project& project) {
+    return project.isCompleted && !project.isLogged;
+}
+
+// Strictly older than the threshold, in elapsed seconds.
+bool isStale(const std::optional<QDateTime>& completedAt, const QDateTime& now, qint64 days) {
+    return completedAt && double(now.toMSecsSinceEpoch() - completedAt->toMSecsSinceEpoch()) / 1000.0 >
+                              double(days) * 86400.0;
+}
+
+} // namespace
+
+EntitySelection sweepAll(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects) {
+    EntitySelection selection;
+    for (const TaskItem& task : sweepableTasks(tasks))
+        selection.tasks.push_back(task.id);
+    for (const Project& project : projects) {
+        if (isSweepableProject(project))
+            selection.projects.push_back(project.id);
+    }
+    return selection;
+}
+
+EntitySelection sweepStale(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                           const QDateTime& now, qint64 days) {
+    EntitySelection selection;
+    for (const TaskItem& task : sweepableTasks(tasks)) {
+        if (isStale(task.completedAt, now, days))
+            selection.tasks.push_back(task.id);
+    }
+    for (const Project& project : projects) {
+        if (isSweepableProject(project) && isStale(project.completedAt, now, days))
+            selection.projects.push_back(project.id);
+    }
+    return selection;
+}
+
+} // namespace vorlenk::LogbookQuery

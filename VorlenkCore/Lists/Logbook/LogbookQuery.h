@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Lists/EntitySelection.h"
+#include "VorlenkCore/Lists/Logbook/LogbookDateContext.h"
+#include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
+#include "VorlenkCore/Lists/Logbook/LogbookRow.h"
+
+#include <QHash>
+#include <optional>
+#include <vector>
+
+namespace vorlenk::LogbookQuery {
+
+// Completed items older than this many days are what the week-old sweep takes.
+inline constexpr qint64 staleCompletionDays = 7;
+
+// Whether the completion instant lies in the filter's period. Periods are half-open: an instant at a
+// boundary belongs to the later period only. This week and the year so far have no upper end.
+bool matches(const QDateTime& completedAt, LogbookDateFilter filter, const LogbookDateContext& context,
+             const Calendar& calendar);
+// Without a completion time, only `all` matches.
+bool matches(const std::optional<QDateTime>& completedAt, LogbookDateFilter filter,
+             const LogbookDateContext& context, const Calendar& calendar);
+bool matches(const LogbookRow& row, LogbookDateFilter filter, const LogbookDateContext& context,
+             const Calendar& calendar);
+
+// Logged, not trashed, not a series template.
+bool isInLogbook(const TaskItem& task);
+// Logged, not trashed.
+bool isInLogbook(const Project& project);
+
+// The logbook rows of the period: the tasks, then the projects, each in input order.
+std::vector<LogbookRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                             LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar);
+
+// A completed, unlogged task, unless its parent (when byId has it) is still open.
+bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId);
+// The eligible tasks in input order; a repeated id's first task decides the parent lookups.
+std::vector<TaskItem> sweepableTasks(const std::vector<TaskItem>& tasks);
+// Everything a sweep may take: eligible tasks, completed unlogged projects.
+EntitySelection sweepAll(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects);
+// What a sweep may take among items completed more than `days` × 86,400 s before now.
+EntitySelection sweepStale(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+                           const QDateTime& now, qint64 days);
+
+} // namespace vorlenk::LogbookQuery

@@ -1,0 +1,77 @@
+// Plan, review and quick-find queries of the workspace store.
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/Plans/PlanLayout.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+namespace vorlenk {
+
+std::optional<Plan> WorkspaceStore::plan(const ID<Plan>& id) const {
+    const Plan* found = indexes_->plansById.value(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<Plan> WorkspaceStore::activePlan() const {
+    for (const Plan& plan : snapshot_->plans) {
+        if (plan.isActive)
+            return plan;
+    }
+    return std::nullopt;
+}
+
+std::vector<PlanLayout::Group> WorkspaceStore::groupsInPlan(const ID<Plan>& planId) const {
+    const Plan* plan = indexes_->plansById.value(planId);
+    if (!plan)
+        return {};
+    std::vector<ID<Area>> areaOrder;
+    for (const Area& area : areas())
+        areaOrder.push_back(area.id);
+    // Plans keep the standard due-soon window; the store's own window serves Today only.
+    return PlanLayout::groups(*plan, snapshot_->tasks, indexes_->projectsById, areaOrder, today_,
+                              ListMembership::defaultDueSoonDays);
+}
+
+std::vector<TaskItem> WorkspaceStore::tasksInPlan(const ID<Plan>& planId) const {
+    std::vector<TaskItem> result;
+    for (const PlanLayout::Group& group : groupsInPlan(planId)) {
+        for (const ID<TaskItem>& id : group.taskIds) {
+            if (const TaskItem* task = indexes_->task(id))
+                result.push_back(*task);
+        }
+    }
+    return result;
+}
+
+std::vector<ReviewSection> WorkspaceStore::reviewQueue(bool includeUpcoming,
+                                                       const std::optional<ID<Area>>& area) const {
+    std::vector<Project> candidates;
+    for (const Project& project : snapshot_->projects) {
+        if (!area || project.areaId == area)
+            candidates.push_back(project);
+    }
+    return ReviewQueue::build(candidates, clock_->now(), calendar_, includeUpcoming);
+}
+
+ReviewRelativeDate WorkspaceStore::reviewRelativeDate(const Project& project) const {
+    return ReviewSchedule::relativeDate(project, clock_->now(), calendar_);
+}
+
+std::optional<qint64> WorkspaceStore::daysSinceReview(const Project& project) const {
+    return ReviewSchedule::daysSinceReview(project, clock_->now(), calendar_);
+}
+
+QuickFindCatalogue WorkspaceStore::quickFindCatalogue(std::vector<QuickFindEntry> views,
+                                                      std::vector<QuickFindListEntry> lists) const {
+    using C = QuickFindCatalogue;
+    return {std::move(views),
+            std::move(lists),
+            C::sharing(snapshot_, snapshot_->tasks),
+            C::sharing(snapshot_, snapshot_->loggedTasks),
+            C::sharing(snapshot_, snapshot_->projects),
+            C::sharing(snapshot_, snapshot_->areas),
+            C::sharing(snapshot_, snapshot_->tags),
+            C::sharing(snapshot_, snapshot_->collections),
+            C::owning(visibleTrashedTasks()),
+            C::owning(visibleTrashedProjects())};
+}
+
+} // namespace vorlenk

@@ -1,0 +1,59 @@
+// Trash queries of the workspace store.
+#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkCore/ReadModel/TrashRows.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+namespace vorlenk {
+
+qint64 WorkspaceStore::trashRetentionDays() const {
+    return TrashRetention::days(snapshot_->trashRetentionDays);
+}
+
+std::vector<TaskItem> WorkspaceStore::visibleTrashedTasks() const {
+    const QDateTime now = clock_->now();
+    const qint64 days = trashRetentionDays();
+    std::vector<TaskItem> result;
+    for (const TaskItem& task : snapshot_->trashedTasks) {
+        if (!TrashRetention::isExpired(task.trashedAt, days, now))
+            result.push_back(task);
+    }
+    return result;
+}
+
+std::vector<Project> WorkspaceStore::visibleTrashedProjects() const {
+    const QDateTime now = clock_->now();
+    const qint64 days = trashRetentionDays();
+    std::vector<Project> result;
+    for (const Project& project : snapshot_->projects) {
+        if (project.isTrashed && !TrashRetention::isExpired(project.trashedAt, days, now))
+            result.push_back(project);
+    }
+    return result;
+}
+
+std::vector<TrashRow> WorkspaceStore::trashRows() const {
+    return TrashRows::rows(snapshot_->trashedTasks, snapshot_->trashedProjects(), trashRetentionDays(),
+                           clock_->now());
+}
+
+std::vector<TrashRow> WorkspaceStore::trashRows(TrashBand band) const {
+    std::vector<TrashRow> rows = trashRows();
+    if (band == TrashBand::all)
+        return rows;
+    return TrashBands::filter(rows, band, clock_->now(), calendar_);
+}
+
+std::map<TrashBand, qint64> WorkspaceStore::trashBandCounts() const {
+    std::vector<std::optional<QDateTime>> times;
+    for (const TaskItem& task : visibleTrashedTasks())
+        times.push_back(task.trashedAt);
+    for (const Project& project : visibleTrashedProjects())
+        times.push_back(project.trashedAt);
+    return TrashBands::counts(times, clock_->now(), calendar_);
+}
+
+qint64 WorkspaceStore::trashCount() const {
+    return qint64(visibleTrashedTasks().size() + visibleTrashedProjects().size());
+}
+
+} // namespace vorlenk

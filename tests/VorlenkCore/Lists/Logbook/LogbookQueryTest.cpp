@@ -1,0 +1,152 @@
+#include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min, s), berlin);
+}
+
+TaskItem logged(const char* id, std::optional<QDateTime> completedAt) {
+    TaskItem task;
+    task.id = ID<TaskItem>(id);
+    task.isCompleted = true;
+    task.isLogged = true;
+    task.completedAt = std::move(completedAt);
+    return task;
+}
+
+std::vector<QString> ids(const std::vector<LogbookRow>& rows) {
+    std::vector<QString> result;
+    for (const LogbookRow& row : rows)
+        result.push_back(row.id());
+    return result;
+}
+
+TEST(LogbookDateContextTest, WeeksStartOnMondayAndMonthsStepBackAcrossTheYear) {
+    // Sunday 14 January 2024; the calendar's own week starts on Sunday.
+    const Calendar calendar = Calendar::gregorian(berlin, 1);
+    const LogbookDateContext c(local(2024, 1, 14, 15), calendar);
+    EXPECT_EQ(c.thisWeekStart, local(2024, 1, 8));
+    EXPECT_EQ(c.lastMonthStart, local(2023, 12, 1));
+    EXPECT_EQ(c.lastMonthEnd, local(2024, 1, 1));
+    EXPECT_EQ(c.yearStart, local(2024, 1, 1));
+    EXPECT_EQ(c.lastYearStart, local(2023, 1, 1));
+    EXPECT_EQ(c.lastYearEnd, local(2024, 1, 1));
+}
+
+// Periods are half-open: an instant at a boundary counts in the later period only. Now is Wednesday
+// 3 April 2024 in Berlin; summer time began on 31 March, so April starts at 22:00 UTC on 31 March.
+TEST(LogbookQueryTest, PeriodsAreHalfOpenAcrossTheDaylightSavingChange) {
+    const Calendar calendar = Calendar::gregorian(berlin);
+    const QDateTime now = local(2024, 4, 3, 12);
+    const LogbookDateContext c(now, calendar);
+    using F = LogbookDateFilter;
+    struct Case {
+        QDateTime at;
+        std::vector<F> periods;
+    };
+    const std::vector<Case> cases = {
+        {local(2024, 4, 1), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
+        {local(2024, 3, 31, 23, 59, 59), {F::all, F::lastMonth, F::yearSoFar}},
+        {local(2024, 3, 31, 3), {F::all, F::lastMonth, F::yearSoFar}},
+        {local(2024, 3, 1), {F::all, F::lastMonth, F::yearSoFar}},
+        {local(2024, 2, 29, 23, 59, 59), {F::all, F::yearSoFar}},
+        {local(2024, 1, 1), {F::all, F::yearSoFar}},
+        {local(2023, 12, 31, 23, 59, 59), {F::all, F::lastYear}},
+        {local(2023, 1, 1), {F::all, F::lastYear}},
+        {local(2022, 12, 31, 23, 59, 59), {F::all, F::older}},
+        // Later than now.
+        {local(2024, 4, 20), {F::all, F::thisWeek, F::thisMonth, F::yearSoFar}},
+    };
+    for (const Case& k : cases) {
+        std::vector<F> found;
+        for (const F filter : allLogbookDateFilters) {
+            if (LogbookQuery::matches(k.at, filter, c, calendar))
+                found.push_back(filter);
+        }
+        EXPECT_EQ(found, k.periods) << k.at.toString(Qt::ISODate).toStdString();
+    }
+    // The first instant of April is 22:00 UTC on 31 March.
+    EXPECT_EQ(c.lastMonthEnd, QDateTime(QDate(2024, 3, 31), QTime(22, 0), QTimeZone::utc()));
+}
+
+TEST(LogbookQueryTest, RowsAreLoggedTasksThenLoggedProjectsInInputOrder) {
+    const Calendar calendar = Calendar::gregorian(berlin);
+    const QDateTime now = local(2024, 4, 3, 12);
+    TaskItem trashed = logged("trashed", local(2024, 4, 2));
+    trashed.isTrashed = true;
+    TaskItem templ = logged("template", local(2024, 4, 2));
+    templ.isTemplate = true;
+    TaskItem open = logged("open", local(2024, 4, 2));
+    open.isLogged = false;
+    Project p1{.id = "p1", .isCompleted = true, .completedAt = local(2024, 4, 1), .isLogged = true};
+    Project p2{.id = "p2", .isCompleted = true, .completedAt = local(2024, 4, 2), .isLogged = true};
+    Project p3{.id = "p3",
+               .isCompleted = true,
+               .completedAt = local(2024, 4, 2),
+               .isLogged = true,
+               .isTrashed = true};
+    const std::vector<TaskItem> tasks = {logged("b", local(2024, 4, 2)),
+                                         trashed,
+                                         logged("undated", {}),
+                                         templ,
+                                         open,
+                                         logged("a", local(2024, 4, 1)),
+                                         logged("old", local(2020, 1, 1))};
+    EXPECT_EQ(ids(LogbookQuery::rows(tasks, {p1, p2, p3}, LogbookDateFilter::thisWeek, now, calendar)),
+              (std::vector<QString>{"task:b", "task:a", "project:p1", "project:p2"}));
+    EXPECT_EQ(ids(LogbookQuery::rows(tasks, {p1}, LogbookDateFilter::all, now, calendar)),
+              (std::vector<QString>{"task:b", "task:undated", "task:a", "task:old", "project:p1"}));
+}
+
+TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentIsOpen) {
+    const QDateTime now = local(2024, 4, 10, 12);
+    auto completed = [](const char* id, std::optional<QDateTime> at, const char* parent = nullptr) {
+        TaskItem task;
+        task.id = ID<TaskItem>(id);
+        task.isCompleted = true;
+        task.completedAt = std::move(at);
+        if (parent)
+            task.parentId = ID<TaskItem>(parent);
+        return task;
+    };
+    TaskItem openParent;
+    openParent.id = ID<TaskItem>("open-parent");
+    const std::vector<TaskItem> tasks = {
+        openParent,
+        completed("under-open", now.addDays(-30), "open-parent"),
+        completed("done-parent", now.addSecs(-604800)),
+        completed("under-done", now.addSecs(-604801), "done-parent"),
+        completed("orphan", now.addDays(-8), "missing"),
+        completed("undated", std::nullopt),
+        logged("already", now.addDays(-30)),
+    };
+    const Project done{.id = "done", .isCompleted = true, .completedAt = now.addDays(-8)};
+    const Project fresh{.id = "fresh", .isCompleted = true, .completedAt = now.addDays(-1)};
+    const EntitySelection all = LogbookQuery::sweepAll(tasks, {done, fresh});
+    EXPECT_EQ(all.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("done-parent"), ID<TaskItem>("under-done"),
+                                                    ID<TaskItem>("orphan"), ID<TaskItem>("undated")}));
+    EXPECT_EQ(all.projects, (std::vector<ID<Project>>{ID<Project>("done"), ID<Project>("fresh")}));
+    // Exactly seven days old is not yet stale.
+    const EntitySelection stale =
+        LogbookQuery::sweepStale(tasks, {done, fresh}, now, LogbookQuery::staleCompletionDays);
+    EXPECT_EQ(stale.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("under-done"), ID<TaskItem>("orphan")}));
+    EXPECT_EQ(stale.projects, (std::vector<ID<Project>>{ID<Project>("done")}));
+    EXPECT_EQ(LogbookQuery::sweepAll({}, {}), EntitySelection{});
+}
+
+TEST(LogbookDateFilterTest, ReadsOnlyExactRawText) {
+    for (const LogbookDateFilter filter : allLogbookDateFilters)
+        EXPECT_EQ(logbookDateFilterFromRaw(toRaw(filter)), filter);
+    EXPECT_EQ(logbookDateFilterFromRaw(u"ThisWeek"), std::nullopt);
+    EXPECT_EQ(logbookDateFilterFromRaw(u"this_week"), std::nullopt);
+}
+
+} // namespace
+} // namespace vorlenk
