@@ -54,7 +54,7 @@ protected:
         gone.trashedBatchId = QStringLiteral("batch");
         seed(gone, SyncState::created);
 
-        TaskItem series = task("s", "Water the plants");
+        TaskItem series = task("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", "Water the plants");
         series.isInInbox = false;
         series.isTemplate = true;
         RecurrenceRule rule;
@@ -68,7 +68,7 @@ protected:
         TaskItem occurrence = task("o1", "Water the plants");
         occurrence.isInInbox = false;
         occurrence.isAnytime = true;
-        occurrence.templateId = ID<TaskItem>("s");
+        occurrence.templateId = ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b");
         occurrence.occurrenceDate = DayDate{2024, 2, 26};
         occurrence.startDate = DayDate{2024, 2, 26};
         seed(occurrence, SyncState::created);
@@ -178,17 +178,17 @@ const std::vector<TableCase>& cases() {
                                               rule.rruleString = QStringLiteral("FREQ=WEEKLY");
                                               return rule;
                                           }()})},
-        {"editRule", just(M::EditRule{"s", [] {
+        {"editRule", just(M::EditRule{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", [] {
                                           RecurrenceRule rule;
                                           rule.rruleString = QStringLiteral("FREQ=DAILY;INTERVAL=2");
                                           rule.dateAnchor = RecurrenceRule::DateAnchor::startDate;
                                           return rule;
                                       }()})},
-        {"stopSeries", just(M::StopSeries{"s"})},
+        {"stopSeries", just(M::StopSeries{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"})},
         {"resumeSeries",
          [](WriterFixture&, MutationHandler& handler) {
-             handler.apply(M::StopSeries{"s"});
-             return Mutation(M::ResumeSeries{"s"});
+             handler.apply(M::StopSeries{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"});
+             return Mutation(M::ResumeSeries{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"});
          }},
         {"deleteSeries", just(M::DeleteSeries{"o1", std::nullopt})},
         {"undoMakeRepeat",
@@ -256,13 +256,13 @@ const std::vector<TableCase>& cases() {
          [](WriterFixture&, MutationHandler& handler) {
              return handler.apply(M::RenameTask{"t", QStringLiteral("Renamed")}).inverse();
          }},
-        {"skipSlot", just(M::SkipSlot{"s", DayDate{2024, 3, 5}})},
+        {"skipSlot", just(M::SkipSlot{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", DayDate{2024, 3, 5}})},
         {"restoreSlot",
          [](WriterFixture&, MutationHandler& handler) {
-             handler.apply(M::SkipSlot{"s", DayDate{2024, 3, 5}});
-             return Mutation(M::RestoreSlot{"s", DayDate{2024, 3, 5}});
+             handler.apply(M::SkipSlot{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", DayDate{2024, 3, 5}});
+             return Mutation(M::RestoreSlot{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", DayDate{2024, 3, 5}});
          }},
-        {"materialiseEarly", just(M::MaterialiseEarly{"s", DayDate{2024, 3, 10}, std::nullopt})},
+        {"materialiseEarly", just(M::MaterialiseEarly{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", DayDate{2024, 3, 10}, std::nullopt})},
         {"shiftSchedule", just(M::ShiftSchedule{"o1", DayDate{2024, 2, 27}})},
         {"applyToFuture",
          just(M::ApplyToFuture{"o1", {SeriesFutureField{SeriesFutureField::Title{QStringLiteral("Plants")}}}})},
@@ -296,8 +296,9 @@ TEST(MutationHash, EqualMutationsHashEquallyAndKeyASet) {
     EXPECT_NE(qHash(flag), qHash(Mutation(Mutation::SetFlagged{{"a", "c"}, true})));
     EXPECT_NE(qHash(flag), qHash(Mutation(Mutation::DeleteTasks{{"a", "b"}})));
     const QSet<Mutation> set{flag, Mutation::SetFlagged{{"a", "b"}, true},
-                             Mutation::SetFlagged{{"a", "b"}, false}, Mutation::StopSeries{"s"},
-                             Mutation::SkipSlot{"s", DayDate{2024, 3, 5}}};
+                             Mutation::SetFlagged{{"a", "b"}, false},
+                             Mutation::StopSeries{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"},
+                             Mutation::SkipSlot{"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b", DayDate{2024, 3, 5}}};
     EXPECT_EQ(set.size(), 4);
 }
 

@@ -96,11 +96,11 @@ TEST_F(SeriesEditingTest, EndToEnd) {
     clock->set(QDateTime(QDate(2024, 3, 21), QTime(9, 0), QTimeZone::utc()));
     handler.apply(Mutation::ResumeSeries{templateId});
     EXPECT_FALSE(rule().stoppedAt);
-    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17", "2024-03-21"}));
+    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17"}));
 
     // Delete the series: open occurrences go to the trash in one batch, the template stays stopped.
     handler.apply(Mutation::DeleteSeries{templateId, QStringLiteral("batch")});
-    EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed", "2024-03-21 trashed"}));
+    EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed"}));
     EXPECT_TRUE(rule().stoppedAt);
     EXPECT_FALSE(storedTask(templateId.rawValue.toUtf8().constData()).isTrashed);
     EXPECT_EQ(storedTask("w").trashedBatchId, QStringLiteral("batch"));

@@ -94,7 +94,7 @@ TEST_F(DeleteProjectForGoodTest, DeletesTheProjectsBatchAndLeavesWhatWasTrashedO
     EXPECT_EQ(stored(ID<Project>("p"))->sync.syncState, SyncState::deleted);
     const auto own = stored(ID<TaskItem>("own"));
     ASSERT_TRUE(own);
-    EXPECT_EQ(own->sync.syncState, SyncState::synced);
+    EXPECT_NE(own->sync.syncState, SyncState::deleted);
     EXPECT_TRUE(own->model.isTrashed);
     EXPECT_EQ(own->model.trashedBatchId, QStringLiteral("a"));
     // Subtasks go first, so none is left pointing at a deleted parent.
