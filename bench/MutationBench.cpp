@@ -1,7 +1,7 @@
-// One task completion through the mutation handler (gate, write transaction, writers, subtask alignment,
-// undo registration, sync signal) on a 50,000-task workspace, beside a raw single-row sqlite3 UPDATE on the
-// same file, so the cost of the write path shows as a ratio within one run. Each iteration is timed on its
-// own; the counters report the median (p50) in milliseconds.
+// One task completion and one series rule edit through the mutation handler (gate, write transaction,
+// writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside a raw
+// single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one run.
+// Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
@@ -98,6 +98,45 @@ void BM_CompleteTaskThroughHandler(benchmark::State& state) {
     state.counters["p50_ms"] = completionP50;
 }
 
+// Edits the rule of one series in the same workspace per iteration, alternating between two rules: the
+// template row is rewritten and the series is materialised again.
+void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    const ID<TaskItem> templateId(QStringLiteral("series-template-5f0c2a8e-1d9b-4c53-9a0e"));
+    ws.database->writer().write([&](Connection& db) {
+        TaskItem series;
+        series.id = templateId;
+        series.title = QStringLiteral("Water the plants");
+        series.isTemplate = true;
+        RecurrenceRule rule;
+        rule.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
+        rule.dtstart = DayDate{2026, 11, 2};
+        series.recurrence = rule;
+        series.order = LexoRank{QStringLiteral("0|zzzzzz")};
+        series.createdAt = created;
+        series.updatedAt = created;
+        SyncedRows::save(db, Synced<TaskItem>{series, SyncMeta::fresh(created)});
+    });
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        RecurrenceRule rule;
+        rule.rruleString =
+            i % 2 == 0 ? QStringLiteral("FREQ=WEEKLY;BYDAY=TU") : QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes =
+            handler.apply(Mutation::EditRule{templateId, rule}, QStringLiteral("Edit Repeat"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    state.counters["p50_ms"] = median(samples);
+}
+
 // The same file, one raw UPDATE of one row in its own transaction.
 void BM_RawSingleRowUpdate(benchmark::State& state) {
     Workspace& ws = workspace();
@@ -133,6 +172,7 @@ void BM_RawSingleRowUpdate(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CompleteTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditSeriesRuleThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -115,4 +115,24 @@ bool Mutation::generatesRanks() const {
     return ranking[value.index()];
 }
 
+size_t qHash(const Mutation& mutation, size_t seed) {
+    seed = qHashMulti(seed, mutation.caseNumber());
+    return std::visit(
+        [seed](const auto& payload) {
+            size_t hash = seed;
+            if constexpr (requires { payload.id.rawValue; })
+                hash = qHashMulti(hash, payload.id.rawValue);
+            if constexpr (requires { payload.ids.front().rawValue; }) {
+                for (const auto& id : payload.ids)
+                    hash = qHashMulti(hash, id.rawValue);
+            }
+            if constexpr (requires { payload.templateId.rawValue; })
+                hash = qHashMulti(hash, payload.templateId.rawValue);
+            if constexpr (requires { payload.occurrence.rawValue; })
+                hash = qHashMulti(hash, payload.occurrence.rawValue);
+            return hash;
+        },
+        mutation.value);
+}
+
 } // namespace vorlenk

@@ -436,4 +436,7 @@ struct Mutation {
 
 static_assert(std::variant_size_v<Mutation::Value> == Mutation::caseCount);
 
+// Equal mutations hash equally: the case and the ids it names, which set most mutations apart.
+size_t qHash(const Mutation& mutation, size_t seed = 0);
+
 } // namespace vorlenk

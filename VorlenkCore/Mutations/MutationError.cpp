@@ -82,6 +82,21 @@ QString MutationError::description() const {
             [](const DuplicateProject& e) {
                 return QStringLiteral("Project ") + e.id.rawValue + QStringLiteral(" already exists");
             },
+            [](const DuplicateTag& e) {
+                return QStringLiteral("Tag ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
+            [](const DuplicateArea& e) {
+                return QStringLiteral("Area ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
+            [](const DuplicateReminder& e) {
+                return QStringLiteral("Reminder ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
+            [](const DuplicateCollection& e) {
+                return QStringLiteral("Collection ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
+            [](const DuplicatePlan& e) {
+                return QStringLiteral("Plan ") + e.id.rawValue + QStringLiteral(" already exists");
+            },
             [](const UnsupportedMutation& e) {
                 return QStringLiteral("The edit ") + e.caseName + QStringLiteral(" isn't available yet");
             },

@@ -98,17 +98,39 @@ public:
         ID<Project> id;
         bool operator==(const DuplicateProject&) const = default;
     };
+    struct DuplicateTag {
+        ID<Tag> id;
+        bool operator==(const DuplicateTag&) const = default;
+    };
+    struct DuplicateArea {
+        ID<Area> id;
+        bool operator==(const DuplicateArea&) const = default;
+    };
+    struct DuplicateReminder {
+        ID<Reminder> id;
+        bool operator==(const DuplicateReminder&) const = default;
+    };
+    struct DuplicateCollection {
+        ID<TaskCollection> id;
+        bool operator==(const DuplicateCollection&) const = default;
+    };
+    struct DuplicatePlan {
+        ID<Plan> id;
+        bool operator==(const DuplicatePlan&) const = default;
+    };
     // A case whose writer is not part of this build yet; nothing was written.
     struct UnsupportedMutation {
         QString caseName;
         bool operator==(const UnsupportedMutation&) const = default;
     };
 
-    using Case = std::variant<InvalidNesting, MissingTask, MissingProject, MissingArea, MissingTag,
-                              DuplicateTagName, InvalidTagParent, HeaderNotAllowed, MissingReminder,
-                              ReminderNotAllowed, MissingCollection, UnsupportedCollectionRules, MissingPlan,
-                              RanksResyncing, RecurrenceNotAllowed, InvalidCueColor, ConversionRefused,
-                              InvalidTagShortcut, DuplicateTask, DuplicateProject, UnsupportedMutation>;
+    using Case =
+        std::variant<InvalidNesting, MissingTask, MissingProject, MissingArea, MissingTag, DuplicateTagName,
+                     InvalidTagParent, HeaderNotAllowed, MissingReminder, ReminderNotAllowed,
+                     MissingCollection, UnsupportedCollectionRules, MissingPlan, RanksResyncing,
+                     RecurrenceNotAllowed, InvalidCueColor, ConversionRefused, InvalidTagShortcut,
+                     DuplicateTask, DuplicateProject, DuplicateTag, DuplicateArea, DuplicateReminder,
+                     DuplicateCollection, DuplicatePlan, UnsupportedMutation>;
 
     template <class C>
     requires std::is_constructible_v<Case, C&&> MutationError(C&& errorCase)

@@ -9,14 +9,22 @@
 
 // The per-case writers of tasks and projects, each family in its own file.
 #include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/AreaMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/CollectionWriter.h"
 #include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
+#include "VorlenkCore/Mutations/Writers/ConversionWriter.h"
 #include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/PlanWriter.h"
 #include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
+#include "VorlenkCore/Mutations/Writers/ReminderMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/TagMutationWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/TaskPlacementWriter.h"
+#include "VorlenkCore/Mutations/Writers/TrashRestoreWriter.h"
 
 namespace vorlenk::MutationWriter {
 
@@ -55,9 +63,6 @@ ChangeSet write(const Mutation::RemoveReminder& m, const WriteContext& c) {
     const Synced<Reminder> stored = requireLive(c.db, m.id);
     ChangeSet result = ChangeSet::reminders({{m.id, stored}}, {ReminderWriter::remove(c.db, m.id, c.now)});
     return result;
-}
-ChangeSet write(const Mutation::MarkReminderSent& m, const WriteContext& c) {
-    return modifyReminders({m.id}, c, [](Reminder& reminder) { reminder.isSent = true; });
 }
 ChangeSet write(const Mutation::Restore& m, const WriteContext& c) {
     return restore(m, c);

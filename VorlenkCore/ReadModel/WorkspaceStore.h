@@ -247,7 +247,7 @@ public:
     // The neighbours of an occurrence in its running series; none for a template, a task outside any
     // series or an occurrence of a stopped one.
     std::optional<SeriesStrip> seriesStrip(const TaskItem& task) const;
-    // The latest slot written for the template, read from the database now; none when the read fails.
+    // The latest slot written for the template, read from the database now; a failing read throws.
     std::optional<DayDate> latestRealSlot(const ID<TaskItem>& templateId) const;
 
     // Tags. Names are matched ignoring letter case after trimming spaces and tabs from the text only.

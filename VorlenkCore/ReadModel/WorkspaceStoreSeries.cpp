@@ -83,12 +83,8 @@ std::optional<SeriesStrip> WorkspaceStore::seriesStrip(const TaskItem& task) con
 }
 
 std::optional<DayDate> WorkspaceStore::latestRealSlot(const ID<TaskItem>& templateId) const {
-    try {
-        return SeriesMaterialisation::latestRealSlot(*database_, templateId);
-    } catch (const std::exception&) {
-        // Absent, like a template without written occurrences: the callers only skip ahead with it.
-        return std::nullopt;
-    }
+    // A failed read is not "nothing written yet": a caller skipping ahead with it would write a slot twice.
+    return SeriesMaterialisation::latestRealSlot(*database_, templateId);
 }
 
 } // namespace vorlenk

@@ -58,6 +58,22 @@ template <class Entity> Synced<Entity> requireLive(Connection& db, const ID<Enti
     return std::move(*stored);
 }
 
+// Creates refuse an id that already has a row, a tombstone included, and leave that row as it is.
+template <class Entity> void refuseExistingRow(Connection& db, const ID<Entity>& id) {
+    if (!SyncedTable::fetchSynced(db, id))
+        return;
+    if constexpr (std::is_same_v<Entity, Tag>)
+        throw MutationError(MutationError::DuplicateTag{id});
+    else if constexpr (std::is_same_v<Entity, Area>)
+        throw MutationError(MutationError::DuplicateArea{id});
+    else if constexpr (std::is_same_v<Entity, Reminder>)
+        throw MutationError(MutationError::DuplicateReminder{id});
+    else if constexpr (std::is_same_v<Entity, TaskCollection>)
+        throw MutationError(MutationError::DuplicateCollection{id});
+    else
+        throw MutationError(MutationError::DuplicatePlan{id});
+}
+
 // The rank rows of every visible row of the kind, rows written earlier in the transaction included.
 QList<RankRow> taskRankRows(Connection& db);
 QList<RankRow> projectRankRows(Connection& db);

@@ -57,38 +57,126 @@ void markProjectTrashed(Project& project, const QDateTime& at, const QString& ba
 std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
                                        const std::vector<ID<TaskItem>>& rootIds, TrashScope scope,
                                        bool subtree) {
-    QSet<QString> chosen;
-    for (const ID<TaskItem>& id : rootIds)
-        chosen.insert(id.rawValue);
-    if (scope == TrashScope::all) {
-        QSet<QString> series;
-        for (const TaskItem& task : sortedTasks) {
-            if (!chosen.contains(task.id.rawValue))
-                continue;
-            if (task.isTemplate)
-                series.insert(task.id.rawValue);
-            else if (task.templateId)
-                series.insert(task.templateId->rawValue);
+    QHash<QString, const TaskItem*> index;
+    for (const TaskItem& task : sortedTasks)
+        if (!index.contains(task.id.rawValue))
+            index.insert(task.id.rawValue, &task);
+    QSet<QString> taken;
+    const auto take = [&](const QString& id) {
+        const auto found = index.constFind(id);
+        if (found == index.constEnd() || (*found)->isTrashed || taken.contains(id))
+            return false;
+        taken.insert(id);
+        return true;
+    };
+    for (const ID<TaskItem>& rootId : rootIds) {
+        const auto root = index.constFind(rootId.rawValue);
+        // A task already in the trash stays as it is, and takes nothing along.
+        if (root == index.constEnd() || (*root)->isTrashed)
+            continue;
+        const TaskItem& task = **root;
+        if (scope == TrashScope::all && (task.isTemplate || task.templateId)) {
+            // The series goes with its open occurrences; completed and logged ones stay where they are.
+            const QString series = task.isTemplate ? task.id.rawValue : task.templateId->rawValue;
+            take(series);
+            for (const TaskItem& occurrence : sortedTasks) {
+                if (occurrence.templateId && occurrence.templateId->rawValue == series &&
+                    !occurrence.isCompleted && !occurrence.isLogged)
+                    take(occurrence.id.rawValue);
+            }
         }
-        for (const TaskItem& task : sortedTasks) {
-            if (series.contains(task.id.rawValue) ||
-                (task.templateId && series.contains(task.templateId->rawValue)))
-                chosen.insert(task.id.rawValue);
-        }
+        take(rootId.rawValue);
     }
     if (subtree) {
-        const QSet<QString> parents = chosen;
-        for (const TaskItem& task : sortedTasks) {
-            if (task.parentId && parents.contains(task.parentId->rawValue))
-                chosen.insert(task.id.rawValue);
+        // Level by level, so subtasks at every depth come along.
+        QSet<QString> frontier = taken;
+        while (!frontier.isEmpty()) {
+            QSet<QString> next;
+            for (const TaskItem& task : sortedTasks) {
+                if (task.parentId && frontier.contains(task.parentId->rawValue) && take(task.id.rawValue))
+                    next.insert(task.id.rawValue);
+            }
+            frontier = std::move(next);
         }
     }
     std::vector<ID<TaskItem>> result;
     for (const TaskItem& task : sortedTasks) {
-        if (chosen.contains(task.id.rawValue) && !task.isTrashed)
+        if (taken.contains(task.id.rawValue)) {
             result.push_back(task.id);
+            taken.remove(task.id.rawValue);
+        }
     }
     return result;
+}
+
+EntitySelection expandActionSet(const QStringList& ids, const std::vector<TaskItem>& tasks,
+                                const std::vector<Project>& projects) {
+    std::vector<const TaskItem*> trashedTasks;
+    QHash<QString, const TaskItem*> taskIndex;
+    for (const TaskItem& task : tasks) {
+        if (task.isTrashed) {
+            trashedTasks.push_back(&task);
+            if (!taskIndex.contains(task.id.rawValue))
+                taskIndex.insert(task.id.rawValue, &task);
+        }
+    }
+    QHash<QString, const Project*> projectIndex;
+    for (const Project& project : projects) {
+        if (project.isTrashed)
+            if (!projectIndex.contains(project.id.rawValue))
+                projectIndex.insert(project.id.rawValue, &project);
+    }
+    const auto batchOf = [](const std::optional<QString>& batch) -> std::optional<QString> {
+        if (batch && !batch->isEmpty())
+            return batch;
+        return std::nullopt;
+    };
+    std::vector<const TaskItem*> taken;
+    QSet<QString> takenIds;
+    const auto take = [&](const TaskItem* task) {
+        if (!takenIds.contains(task->id.rawValue)) {
+            takenIds.insert(task->id.rawValue);
+            taken.push_back(task);
+        }
+    };
+    const auto takeBatchChildren = [&](const TaskItem* parent, const QString& batch) {
+        for (const TaskItem* child : trashedTasks) {
+            if (child->parentId == parent->id && child->trashedBatchId == batch)
+                take(child);
+        }
+    };
+    EntitySelection selection;
+    QSet<QString> projectIds;
+    for (const QString& id : ids) {
+        if (const auto project = projectIndex.constFind(id); project != projectIndex.constEnd()) {
+            if (!projectIds.contains(id)) {
+                projectIds.insert(id);
+                selection.projects.push_back((*project)->id);
+            }
+            const auto batch = batchOf((*project)->trashedBatchId);
+            if (!batch)
+                continue;
+            for (const TaskItem* task : trashedTasks) {
+                if (task->projectId == (*project)->id && task->trashedBatchId == batch) {
+                    take(task);
+                    takeBatchChildren(task, *batch);
+                }
+            }
+        } else if (const auto task = taskIndex.constFind(id); task != taskIndex.constEnd()) {
+            take(*task);
+            if (const auto batch = batchOf((*task)->trashedBatchId))
+                takeBatchChildren(*task, *batch);
+        }
+    }
+    for (const TaskItem* task : taken) {
+        if (!task->parentId)
+            selection.tasks.push_back(task->id);
+    }
+    for (const TaskItem* task : taken) {
+        if (task->parentId)
+            selection.tasks.push_back(task->id);
+    }
+    return selection;
 }
 
 std::vector<ID<TaskItem>> projectTrashTaskSet(const std::vector<TaskItem>& sortedTasks,
@@ -150,14 +238,10 @@ ChangeSet deleteTasksPermanently(const std::vector<ID<TaskItem>>& ids, const Wri
 
 ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& context) {
     const Synced<Project> stored = requireLive(context.db, id);
-    std::vector<ID<TaskItem>> trashed;
-    const TaskRequest projectTrash =
-        TaskQueries::trashedRequest().filter(QStringLiteral(R"("projectId" = ?)"), {id.rawValue});
-    for (const TaskItem& task : RankOrder::sorted(TaskQueries::fetchModels(context.db, projectTrash))) {
-        if (task.projectId == id)
-            trashed.push_back(task.id);
-    }
-    ChangeSet tasks = deleteTasksPermanently(trashed, context);
+    // Only what went to the trash with the project; tasks trashed on their own keep their own batch.
+    const EntitySelection doomed = expandActionSet({id.rawValue}, TaskQueries::fetchTrashed(context.db),
+                                                   ProjectQueries::fetchTrashed(context.db));
+    ChangeSet tasks = deleteTasksPermanently(doomed.tasks, context);
     return tasks + ChangeSet::projects({{id, stored}}, {ProjectWriter::remove(context.db, id, context.now)});
 }
 

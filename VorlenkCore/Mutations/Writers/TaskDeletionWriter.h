@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Lists/EntitySelection.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
@@ -15,11 +16,17 @@ QString newBatchId();
 void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId);
 void markProjectTrashed(Project& project, const QDateTime& at, const QString& batchId);
 
-// The tasks to trash for the roots, in manual order: with scope `all` a repeating task brings its whole
-// series, with `subtree` the subtasks come along; tasks already in the trash are left out.
+// The tasks to trash for the roots, in manual order: with scope `all` a repeating task brings its series
+// template and open occurrences (completed and logged ones stay), with `subtree` the subtasks at every
+// depth come along; tasks already in the trash, and whatever a trashed root would take, are left out.
 std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
                                        const std::vector<ID<TaskItem>>& rootIds, TrashScope scope,
                                        bool subtree);
+// What a restore from the trash or a deletion for good acts on, for ids of trashed projects and tasks:
+// each project with the tasks trashed in its batch and their direct subtasks of that batch, each task
+// with its direct subtasks of its batch. Top-level tasks first, then subtasks; other ids are skipped.
+EntitySelection expandActionSet(const QStringList& ids, const std::vector<TaskItem>& tasks,
+                                const std::vector<Project>& projects);
 // A project's untrashed tasks with their subtasks: its top-level tasks first, then the others.
 std::vector<ID<TaskItem>> projectTrashTaskSet(const std::vector<TaskItem>& sortedTasks,
                                               const ID<Project>& projectId);
@@ -30,7 +37,8 @@ std::vector<ID<TaskItem>> projectTrashTaskSet(const std::vector<TaskItem>& sorte
 ChangeSet deleteTasks(const std::vector<ID<TaskItem>>& ids, const WriteContext& context);
 // As deleteTasks, listed subtasks before everything else.
 ChangeSet deleteTasksPermanently(const std::vector<ID<TaskItem>>& ids, const WriteContext& context);
-// The project's trashed tasks for good, then the project (removed, or a tombstone).
+// The tasks trashed in the project's own batch for good (with their direct subtasks of that batch), then
+// the project (removed, or a tombstone). Tasks the user trashed on their own stay in the trash.
 ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& context);
 // Trashes the tasks of the roots under one batch id (the given one or a new one); mirroring parents follow.
 ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, bool subtree,

@@ -173,6 +173,12 @@ TEST_F(WorkspaceStoreSeriesTest, LatestWrittenSlotAndOpenProjects) {
     EXPECT_EQ(store.latestRealSlot(ID<TaskItem>("daily")), (DayDate{2024, 6, 1}));
     EXPECT_EQ(store.latestRealSlot(ID<TaskItem>("weekly")), std::nullopt);
     EXPECT_EQ(store.latestRealSlot(ID<TaskItem>("missing")), std::nullopt);
+    // A read that fails is reported, never taken for a series without occurrences.
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral(R"(ALTER TABLE "task" RENAME TO "gone")")); });
+    EXPECT_THROW(store.latestRealSlot(ID<TaskItem>("daily")), std::exception);
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral(R"(ALTER TABLE "gone" RENAME TO "task")")); });
 
     std::vector<QString> open;
     for (const Project& p : store.openProjects())

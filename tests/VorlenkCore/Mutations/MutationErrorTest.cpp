@@ -1,0 +1,57 @@
+#include "VorlenkCore/Mutations/MutationError.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+struct TextCase {
+    MutationError error;
+    const char* text;
+};
+
+class MutationErrorTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(MutationErrorTextTest, DescriptionIsTheFixedSentence) {
+    EXPECT_EQ(GetParam().error.description(), QString::fromUtf8(GetParam().text));
+    EXPECT_STREQ(GetParam().error.what(), GetParam().text);
+}
+
+using E = MutationError;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCase, MutationErrorTextTest,
+    testing::Values(
+        TextCase{E(E::InvalidNesting{NestingRefusal::targetIsSelf}), "Nesting refused (targetIsSelf)"},
+        TextCase{E(E::MissingTask{"t1"}), "Task t1 no longer exists"},
+        TextCase{E(E::MissingProject{"p1"}), "Project p1 no longer exists"},
+        TextCase{E(E::MissingArea{"a1"}), "Area a1 no longer exists"},
+        TextCase{E(E::MissingTag{"g1"}), "Tag g1 no longer exists"},
+        TextCase{E(E::DuplicateTagName{QStringLiteral("Work")}),
+                 "A tag called \u201CWork\u201D already exists"},
+        TextCase{E(E::InvalidTagParent{}), "A tag can't be moved inside itself"},
+        TextCase{E(E::HeaderNotAllowed{}), "Headers can't be completed"},
+        TextCase{E(E::MissingReminder{"r1"}), "Reminder r1 no longer exists"},
+        TextCase{E(E::ReminderNotAllowed{}), "Headers and repeating tasks can't have reminders"},
+        TextCase{E(E::MissingCollection{"c1"}), "Collection c1 no longer exists"},
+        TextCase{E(E::UnsupportedCollectionRules{}),
+                 "This collection uses a rule this version of Vorlenk doesn't understand"},
+        TextCase{E(E::MissingPlan{"pl1"}), "Plan pl1 no longer exists"},
+        TextCase{E(E::RanksResyncing{}),
+                 "Vorlenk is refreshing the order of your lists \u2014 try again in a moment"},
+        TextCase{E(E::RecurrenceNotAllowed{RecurrenceRefusal::slotHasRow}),
+                 "Recurrence refused (slotHasRow)"},
+        TextCase{E(E::InvalidCueColor{QStringLiteral("teal")}), "\u201Cteal\u201D isn't a colour"},
+        TextCase{E(E::InvalidTagShortcut{}), "A tag shortcut is one or two lower-case letters or digits"},
+        TextCase{E(E::DuplicateTask{"t1"}), "Task t1 already exists"},
+        TextCase{E(E::DuplicateProject{"p1"}), "Project p1 already exists"},
+        TextCase{E(E::DuplicateTag{"g1"}), "Tag g1 already exists"},
+        TextCase{E(E::DuplicateArea{"a1"}), "Area a1 already exists"},
+        TextCase{E(E::DuplicateReminder{"r1"}), "Reminder r1 already exists"},
+        TextCase{E(E::DuplicateCollection{"c1"}), "Collection c1 already exists"},
+        TextCase{E(E::DuplicatePlan{"pl1"}), "Plan pl1 already exists"},
+        TextCase{E(E::UnsupportedMutation{QStringLiteral("setFlagged")}),
+                 "The edit setFlagged isn't available yet"}));
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,132 @@
+#include "../Writers/WriterFixture.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
+
+namespace vorlenk::test {
+namespace {
+
+// One series through the handler, step by step, with its occurrence rows after each step. The clock
+// stands at Sunday 2024-03-10 in Berlin unless a step moves it.
+class SeriesEditingTest : public WriterFixture {
+protected:
+    static RecurrenceRule daily(const char* rrule) {
+        RecurrenceRule rule;
+        rule.rruleString = QString::fromUtf8(rrule);
+        rule.dateAnchor = RecurrenceRule::DateAnchor::startDate;
+        return rule;
+    }
+
+    // The occurrence days of the series, in day order, as "day" or "day trashed".
+    std::vector<QString> occurrences() {
+        auto rows = database->writer().write(
+            [&](Connection& db) { return MutationWriter::occurrenceRows(templateId, db); });
+        std::ranges::sort(rows, [](const auto& a, const auto& b) {
+            return a.model.occurrenceDate < b.model.occurrenceDate;
+        });
+        std::vector<QString> days;
+        for (const auto& row : rows) {
+            QString text =
+                row.model.occurrenceDate ? row.model.occurrenceDate->description() : QStringLiteral("-");
+            if (row.model.isTrashed)
+                text += QStringLiteral(" trashed");
+            days.push_back(text);
+        }
+        return days;
+    }
+
+    RecurrenceRule rule() { return *storedTask(templateId.rawValue.toUtf8().constData()).recurrence; }
+
+    static std::vector<QString> days(std::initializer_list<const char*> texts) {
+        std::vector<QString> result;
+        for (const char* text : texts)
+            result.push_back(QString::fromUtf8(text));
+        return result;
+    }
+
+    ID<TaskItem> templateId;
+};
+
+TEST_F(SeriesEditingTest, EndToEnd) {
+    TaskItem water = task("w", "Water the plants");
+    water.isInInbox = false;
+    water.isAnytime = true;
+    water.startDate = DayDate{2024, 3, 10};
+    seed(water);
+
+    // Make repeat: the task becomes the first occurrence of a new template.
+    const ChangeSet made = handler.apply(Mutation::MakeRepeat{"w", daily("FREQ=DAILY")});
+    ASSERT_TRUE(made.templateAndSource());
+    templateId = made.templateAndSource()->templateId;
+    EXPECT_EQ(storedTask("w").templateId, templateId);
+    EXPECT_EQ(occurrences(), days({"2024-03-10"}));
+    EXPECT_EQ(rule().materialisedThrough, (DayDate{2024, 3, 10}));
+
+    // Edit the rule for this and future occurrences: it restarts after the last written slot.
+    handler.apply(Mutation::EditRule{"w", daily("FREQ=DAILY;INTERVAL=2")});
+    EXPECT_EQ(rule().dtstart, (DayDate{2024, 3, 12}));
+    EXPECT_EQ(rule().rruleString, QStringLiteral("FREQ=DAILY;INTERVAL=2"));
+    EXPECT_EQ(occurrences(), days({"2024-03-10"}));
+
+    // Skip a slot, then restore it.
+    handler.apply(Mutation::SkipSlot{templateId, DayDate{2024, 3, 14}});
+    EXPECT_EQ(rule().exdates, std::vector<DayDate>{(DayDate{2024, 3, 14})});
+    EXPECT_THROW(handler.apply(Mutation::MaterialiseEarly{templateId, DayDate{2024, 3, 14}, std::nullopt}),
+                 MutationError);
+    handler.apply(Mutation::RestoreSlot{templateId, DayDate{2024, 3, 14}});
+    EXPECT_TRUE(rule().exdates.empty());
+
+    // Write a slot early.
+    handler.apply(Mutation::MaterialiseEarly{templateId, DayDate{2024, 3, 16}, std::nullopt});
+    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-16"}));
+    EXPECT_THROW(handler.apply(Mutation::MaterialiseEarly{templateId, DayDate{2024, 3, 15}, std::nullopt}),
+                 MutationError); // not a slot of every other day
+
+    // Shift the schedule: the moved occurrence takes the new day and the series follows it.
+    const ID<TaskItem> early =
+        ID<TaskItem>(RecurrenceIdentity::occurrenceId(templateId.rawValue, PlainDate(2024, 3, 16)));
+    handler.apply(Mutation::ShiftSchedule{early, DayDate{2024, 3, 17}});
+    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17"}));
+    EXPECT_EQ(rule().dtstart, (DayDate{2024, 3, 17}));
+    EXPECT_EQ(storedTask(early.rawValue.toUtf8().constData()).startDate, (DayDate{2024, 3, 17}));
+
+    // Stop, then resume four days later: the slots that passed meanwhile are never written.
+    handler.apply(Mutation::StopSeries{templateId});
+    EXPECT_TRUE(rule().stoppedAt);
+    EXPECT_TRUE(handler.apply(Mutation::StopSeries{templateId}).isEmpty());
+    clock->set(QDateTime(QDate(2024, 3, 21), QTime(9, 0), QTimeZone::utc()));
+    handler.apply(Mutation::ResumeSeries{templateId});
+    EXPECT_FALSE(rule().stoppedAt);
+    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17"}));
+
+    // Delete the series: open occurrences go to the trash in one batch, the template stays stopped.
+    handler.apply(Mutation::DeleteSeries{templateId, QStringLiteral("batch")});
+    EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed"}));
+    EXPECT_TRUE(rule().stoppedAt);
+    EXPECT_FALSE(storedTask(templateId.rawValue.toUtf8().constData()).isTrashed);
+    EXPECT_EQ(storedTask("w").trashedBatchId, QStringLiteral("batch"));
+}
+
+TEST_F(SeriesEditingTest, UndoOfMakeRepeatLeavesThePlainTask) {
+    TaskItem water = task("w", "Water the plants");
+    water.startDate = DayDate{2024, 3, 8};
+    seed(water, SyncState::created);
+    seed(subtask("step", "w"), SyncState::created);
+    const DatabaseDump before = dump();
+    templateId =
+        handler.apply(Mutation::MakeRepeat{"w", daily("FREQ=DAILY")}).templateAndSource()->templateId;
+    EXPECT_GE(occurrences().size(), 2u); // the source and the slots up to today
+    undo.undo();
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(SeriesEditingTest, RefusalsWriteNothing) {
+    TaskItem header = task("h");
+    header.type = TaskType::header;
+    seed(header);
+    expectRefused<MutationError::RecurrenceNotAllowed>(Mutation::MakeRepeat{"h", daily("FREQ=DAILY")});
+    expectRefused<MutationError::MissingTask>(Mutation::MakeRepeat{"none", daily("FREQ=DAILY")});
+    expectRefused<MutationError::MissingTask>(Mutation::StopSeries{"h"});
+}
+
+} // namespace
+} // namespace vorlenk::test
