@@ -350,9 +350,12 @@ QByteArray widenBigIntegers(QByteArrayView text) {
 constexpr qsizetype reusableParserLimit = 16 << 20;
 
 JsonValue parseWith(simdjson::dom::parser& parser, QByteArrayView utf8) {
+    // An empty view may carry no pointer at all, which the parser's copy must not be handed.
+    static const char nothing = 0;
+    const char* bytes = utf8.isEmpty() ? &nothing : utf8.data();
     simdjson::dom::element root;
     const simdjson::error_code error =
-        parser.parse(reinterpret_cast<const uint8_t*>(utf8.data()), static_cast<size_t>(utf8.size()), true)
+        parser.parse(reinterpret_cast<const uint8_t*>(bytes), static_cast<size_t>(utf8.size()), true)
             .get(root);
     if (error == simdjson::NUMBER_ERROR) {
         const QByteArray widened = widenBigIntegers(utf8);
