@@ -5,6 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
 # Paths relative to the checkout, so a fresh clone in another folder hits the same compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# Debug builds would otherwise hash the build folder's absolute path and miss in every other checkout.
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
 # Ninja re-runs moc only for headers it already knows; when a module gains a header, the configure step
 # rewrites the module's AutogenInfo.json, so a moc stamp older than that must be redone.
