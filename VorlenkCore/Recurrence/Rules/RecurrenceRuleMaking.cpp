@@ -9,17 +9,13 @@ namespace vorlenk {
 namespace {
 
 // A stored end day such as 30 February ends the series on the last day of that month, as monthly
-// days past a month's end do; dropping it would let a series that should end repeat forever. A day
-// that is not a day in the years 1 to 9999 at all leaves the rule text's own bound in place.
-std::optional<PlainDate> endDay(const std::optional<DayDate>& until) {
-    if (!until) {
-        return std::nullopt;
-    }
-    const DayDate& day = *until;
-    if (day.year < PlainDate::minYear || day.year > PlainDate::maxYear || day.month < 1 || day.month > 12 ||
-        day.day < 1) {
-        return std::nullopt;
-    }
+// days past a month's end do; dropping it would let a series that should end repeat forever.
+bool isClampableDay(const DayDate& day) {
+    return day.year >= PlainDate::minYear && day.year <= PlainDate::maxYear && day.month >= 1 && day.month <= 12 &&
+           day.day >= 1;
+}
+
+PlainDate clampedDay(const DayDate& day) {
     return PlainDate(day.year, day.month, std::min(day.day, PlainDate::daysInMonth(day.year, day.month)));
 }
 
@@ -70,9 +66,14 @@ RecurrenceRuleSpec effectiveSpec(const RecurrenceRule& rule) {
     if (rule.count) {
         spec.count = rule.count;
         spec.until.reset();
-    } else if (const auto until = endDay(rule.until)) {
+    } else if (rule.until) {
+        // A stored end day that is no day at all (month 13, year 0) still overrides the text's bound,
+        // leaving the rule unbounded rather than half-trusting a corrupt row.
         spec.count.reset();
-        spec.until = until;
+        spec.until.reset();
+        if (isClampableDay(*rule.until)) {
+            spec.until = clampedDay(*rule.until);
+        }
     }
     return spec;
 }
