@@ -1,9 +1,8 @@
 #include "VorlenkCore/Dates/DateFormatter.h"
 
+#include "Platform/Text/DateSkeleton.h"
 #include "VorlenkCore/Dates/Calendar.h"
 
-#include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace vorlenk {
@@ -72,30 +71,6 @@ std::vector<Token> tokenize(QStringView pattern) {
     return tokens;
 }
 
-QString quotedLiteral(const QString& text) {
-    const bool needsQuotes =
-        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isPatternLetter(c); });
-    QString escaped = text;
-    escaped.replace(u'\'', QStringLiteral("''"));
-    return needsQuotes ? u'\'' + escaped + u'\'' : escaped;
-}
-
-enum class FieldKind { day, weekday, month, year, other };
-
-// The kind of a field of Qt's date format syntax.
-FieldKind qtFieldKind(const Token& token) {
-    if (token.letter == u'd') {
-        return token.count <= 2 ? FieldKind::day : FieldKind::weekday;
-    }
-    if (token.letter == u'M') {
-        return FieldKind::month;
-    }
-    if (token.letter == u'y') {
-        return FieldKind::year;
-    }
-    return FieldKind::other;
-}
-
 QLocale::FormatType nameWidth(qsizetype count) {
     return count == 4 ? QLocale::LongFormat : count >= 5 ? QLocale::NarrowFormat : QLocale::ShortFormat;
 }
@@ -108,74 +83,7 @@ DateFormatter::DateFormatter(QString pattern, QTimeZone timeZone, QLocale locale
 }
 
 QString DateFormatter::patternFromTemplate(QStringView fields, const QLocale& locale) {
-    std::optional<qsizetype> day, weekday, month, year;
-    for (const Token& token : tokenize(fields)) {
-        const QChar c = token.letter;
-        if (c == u'd') {
-            day = token.count;
-        } else if (c == u'E' || c == u'c') {
-            weekday = token.count;
-        } else if (c == u'M' || c == u'L') {
-            month = token.count;
-        } else if (c == u'y' || c == u'u') {
-            year = token.count;
-        }
-    }
-    const bool numericMonth = !month || *month <= 2;
-    std::vector<Token> tokens =
-        tokenize(locale.dateFormat(numericMonth ? QLocale::ShortFormat : QLocale::LongFormat));
-
-    // Rewrite the locale's fields to the wanted widths; mark the unwanted ones for removal.
-    std::vector<bool> keep(tokens.size(), true);
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        Token& token = tokens[i];
-        if (!token.isField()) {
-            continue;
-        }
-        std::optional<qsizetype> wanted;
-        QChar letter;
-        switch (qtFieldKind(token)) {
-        case FieldKind::day:
-            wanted = day, letter = u'd';
-            break;
-        case FieldKind::weekday:
-            wanted = weekday, letter = u'E';
-            break;
-        case FieldKind::month:
-            wanted = month, letter = u'M';
-            break;
-        case FieldKind::year:
-            wanted = year, letter = u'y';
-            break;
-        case FieldKind::other:
-            break;
-        }
-        if (!wanted) {
-            keep[i] = false;
-            // The separator goes with the field: the one before it, or after it when it leads.
-            if (i > 0 && !tokens[i - 1].isField() && keep[i - 1]) {
-                keep[i - 1] = false;
-            } else if (i + 1 < tokens.size() && !tokens[i + 1].isField()) {
-                keep[i + 1] = false;
-            }
-            continue;
-        }
-        // A locale that writes the month as a number in its long format (with its own month suffix)
-        // keeps doing so.
-        const bool keepNumber = letter == u'M' && token.count <= 2 && *wanted > 2;
-        token.letter = letter;
-        token.count = keepNumber ? token.count : *wanted;
-    }
-
-    QString pattern;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        if (!keep[i]) {
-            continue;
-        }
-        const Token& token = tokens[i];
-        pattern += token.isField() ? QString(token.count, token.letter) : quotedLiteral(token.literal);
-    }
-    return pattern.trimmed();
+    return DateSkeleton::bestPattern(fields, locale);
 }
 
 QString DateFormatter::string(const QDateTime& instant) const {

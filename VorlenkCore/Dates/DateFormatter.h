@@ -16,8 +16,8 @@ class DateFormatter {
 public:
     DateFormatter(QString pattern, QTimeZone timeZone, QLocale locale);
 
-    // The locale's own pattern for the wanted fields of a template such as "dMMM" or "dMMMy": their
-    // order and separators come from the locale's long date format (its short one for a numeric month).
+    // The locale's own pattern for the wanted fields of a template such as "dMMM" or "dMMMy", in the
+    // order, separators and literals the locale uses for exactly those fields.
     static QString patternFromTemplate(QStringView fields, const QLocale& locale);
 
     const QString& pattern() const { return pattern_; }

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
+#include "VorlenkCore/Dates/DateFormatter.h"
+
 #include <QRegularExpression>
 #include <limits>
 #include <utility>
@@ -349,6 +351,14 @@ std::vector<DayDate> NaturalLanguageDate::suggestions(const QString& text, const
         return {resolution->day};
     }
     return {resolution->day, resolution->day.addingDays(7), resolution->day.addingDays(14)};
+}
+
+QString NaturalLanguageDate::hintLabel(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                                       const QLocale& locale) {
+    const QString fields = day.year == today.year ? QStringLiteral("EEEdMMM") : QStringLiteral("EEEdMMMy");
+    const DateFormatter formatter(DateFormatter::patternFromTemplate(fields, locale), calendar.timeZone,
+                                  locale);
+    return formatter.string(day.date(calendar));
 }
 
 std::optional<DayDate> NaturalLanguageDate::match(const QStringList& words, const DayDate& today,

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Dates/Weekday.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     // One day, or three a week apart when a weekday was typed; Monday starts the week here.
     static std::vector<DayDate> suggestions(const QString& text, const DayDate& today,
                                             const Calendar& calendar);
+    // The hint shown for a resolved day: weekday, day and month in the locale's own form, with the
+    // year only when it is not today's.
+    static QString hintLabel(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                             const QLocale& locale);
     // The day that the whole list of one to four words denotes, or none.
     static std::optional<DayDate> match(const QStringList& words, const DayDate& today,
                                         const Calendar& calendar, Weekday weekStart);

@@ -11,6 +11,7 @@ const QLocale enUS(QLocale::English, QLocale::UnitedStates);
 const QLocale enGB(QLocale::English, QLocale::UnitedKingdom);
 const QLocale deDE(QLocale::German, QLocale::Germany);
 const QLocale jaJP(QLocale::Japanese, QLocale::Japan);
+const QLocale frFR(QLocale::French, QLocale::France);
 
 struct PatternCase {
     const char* pattern;
@@ -65,13 +66,38 @@ TEST(DateFormatterTest, TemplatesTakeTheLocaleOrderAndSeparators) {
         {"dMMMy", deDE, "d. MMM y"},
         {"yMd", enUS, "M/d/y"},
         {"EEEEdMMMM", enUS, "EEEE, MMMM d"},
-        // A locale that writes its months as numbers with a suffix keeps the number.
-        {"dMMM", jaJP, "M月d"},
+        {"EEEdMMM", enUS, "EEE, MMM d"},
+        {"EEEdMMM", deDE, "EEE, d. MMM"},
+        {"EEEdMMM", frFR, "EEE d MMM"},
+        {"EEEdMMMy", frFR, "EEE d MMM y"},
+        // Where the locale's long date format has other fields or literals than the template's own
+        // standard form: the day keeps its suffix, the weekday its brackets, numeric days their zeros.
+        {"dMMM", jaJP, "M月d日"},
+        {"dMMMy", jaJP, "y年M月d日"},
+        {"EEEdMMM", jaJP, "M月d日(EEE)"},
+        {"yMd", enGB, "dd/MM/y"},
+        {"yMd", frFR, "dd/MM/y"},
+        {"yMd", deDE, "d.M.y"},
     };
     for (const TemplateCase& c : cases) {
         EXPECT_EQ(DateFormatter::patternFromTemplate(QString::fromUtf8(c.fields), c.locale),
                   QString::fromUtf8(c.pattern))
             << c.fields << " " << c.locale.bcp47Name().toStdString();
+    }
+}
+
+TEST(DateFormatterTest, TemplatePatternsFormatInTheirLocale) {
+    const QDateTime instant(QDate(2027, 3, 5), QTime(12, 0), QTimeZone::utc());
+    const std::vector<PatternCase> cases = {
+        {"EEEdMMM", enUS, "Fri, Mar 5"}, {"EEEdMMM", deDE, "Fr., 5. März"}, {"EEEdMMM", frFR, "ven. 5 mars"},
+        {"EEEdMMM", jaJP, "3月5日(金)"}, {"dMMMy", jaJP, "2027年3月5日"},
+    };
+    for (const PatternCase& c : cases) {
+        const DateFormatter formatter(
+            DateFormatter::patternFromTemplate(QString::fromUtf8(c.pattern), c.locale), QTimeZone::utc(),
+            c.locale);
+        EXPECT_EQ(formatter.string(instant), QString::fromUtf8(c.expected))
+            << c.pattern << " " << c.locale.bcp47Name().toStdString();
     }
 }
 

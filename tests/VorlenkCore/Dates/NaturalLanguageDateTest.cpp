@@ -153,6 +153,28 @@ TEST(NaturalLanguageDateTest, InterpretAndSuggestions) {
     EXPECT_TRUE(NaturalLanguageDate::suggestions("soon", friday, berlin).empty());
 }
 
+TEST(NaturalLanguageDateTest, HintLabelShowsTheYearOnlyWhenItIsNotTodays) {
+    struct Case {
+        DayDate day;
+        QLocale locale;
+        const char* expected;
+    };
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    const QLocale deDE(QLocale::German, QLocale::Germany);
+    const QLocale jaJP(QLocale::Japanese, QLocale::Japan);
+    const std::vector<Case> cases = {
+        {{2025, 3, 15}, enUS, "Sat, Mar 15"},     {{2025, 12, 31}, enUS, "Wed, Dec 31"},
+        {{2026, 1, 2}, enUS, "Fri, Jan 2, 2026"}, {{2024, 2, 29}, enUS, "Thu, Feb 29, 2024"},
+        {{2025, 3, 30}, deDE, "So., 30. März"},   {{2026, 3, 30}, deDE, "Mo., 30. März 2026"},
+        {{2025, 3, 15}, jaJP, "3月15日(土)"},     {{2026, 3, 15}, jaJP, "2026年3月15日(日)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NaturalLanguageDate::hintLabel(c.day, friday, berlin, c.locale),
+                  QString::fromUtf8(c.expected))
+            << c.locale.bcp47Name().toStdString();
+    }
+}
+
 TEST(NaturalLanguageDateTest, RuleHelpers) {
     EXPECT_EQ(NaturalLanguageDate::strippingOrdinal("5st"), QStringLiteral("5"));
     EXPECT_EQ(NaturalLanguageDate::strippingOrdinal("first"), QStringLiteral("first"));
