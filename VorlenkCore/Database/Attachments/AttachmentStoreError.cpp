@@ -1,0 +1,9 @@
+#include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
+
+namespace vorlenk {
+
+AttachmentStoreError::AttachmentStoreError(QString path, QString reason)
+    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), path_(std::move(path)),
+      reason_(std::move(reason)) {}
+
+} // namespace vorlenk

@@ -1,0 +1,214 @@
+#include "VorlenkCore/Database/Attachments/AttachmentByteStore.h"
+
+#include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.sort();
+    return names;
+}
+
+Attachment attachment(const char* id, const QString& filename,
+                      std::optional<QString> remoteId = std::nullopt) {
+    Attachment a;
+    a.id = ID<Attachment>(id);
+    a.filename = filename;
+    a.remoteId = std::move(remoteId);
+    return a;
+}
+
+QString repeated(const QString& piece, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(AttachmentByteStoreTest, SafeFilenamesStayInTheFolderAndWithinTheByteLimit) {
+    struct Case {
+        const char* name;
+        QString filename;
+        QString expected;
+    };
+    const QString family = QString::fromUtf8("👨‍👩‍👧"); // 18 bytes, one character
+    const QString accented = QString::fromUtf8("e\u0301");          // 3 bytes, one character
+    const std::vector<Case> cases = {
+        {"slash", QStringLiteral("../secret"), QStringLiteral(".._secret")},
+        {"backslash", QStringLiteral("a\\b.txt"), QStringLiteral("a_b.txt")},
+        {"nul", QString::fromUtf16(u"a\0b", 3), QStringLiteral("a_b")},
+        {"empty", QString(), QStringLiteral("file")},
+        {"blanks", QStringLiteral(" \t\n "), QStringLiteral("file")},
+        {"dot", QStringLiteral("."), QStringLiteral("file")},
+        {"dot dot", QStringLiteral(".."), QStringLiteral("file")},
+        {"slash alone", QStringLiteral("/"), QStringLiteral("_")},
+        {"trimmed", QStringLiteral("  report.pdf \n"), QStringLiteral("report.pdf")},
+        {"exactly 200 bytes", repeated(QStringLiteral("a"), 196) + ".pdf",
+         repeated(QStringLiteral("a"), 196) + ".pdf"},
+        {"300 letters, no extension", repeated(QStringLiteral("a"), 300), repeated(QStringLiteral("a"), 200)},
+        {"300 letters keep the extension", repeated(QStringLiteral("a"), 300) + ".pdf",
+         repeated(QStringLiteral("a"), 196) + ".pdf"},
+        {"Cyrillic, two bytes each", repeated(QString::fromUtf8("ж"), 150) + ".txt",
+         repeated(QString::fromUtf8("ж"), 98) + ".txt"},
+        {"Han, three bytes each", repeated(QString::fromUtf8("漢"), 100) + ".png",
+         repeated(QString::fromUtf8("漢"), 65) + ".png"},
+        {"Arabic", repeated(QString::fromUtf8("ع"), 120) + ".docx",
+         repeated(QString::fromUtf8("ع"), 97) + ".docx"},
+        {"emoji sequences are not split", repeated(family, 15) + ".jpg", repeated(family, 10) + ".jpg"},
+        {"combining marks stay with their letter", repeated(accented, 100) + ".txt",
+         repeated(accented, 65) + ".txt"},
+        {"four-byte emoji", repeated(QString::fromUtf8("😀"), 60), repeated(QString::fromUtf8("😀"), 50)},
+        {"an extension too long to keep is cut with the name", "a." + repeated(QStringLiteral("b"), 250),
+         "a." + repeated(QStringLiteral("b"), 198)},
+        {"a leading dot is no extension", "." + repeated(QStringLiteral("c"), 250),
+         "." + repeated(QStringLiteral("c"), 199)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString safe = AttachmentByteStore::safeFilename(c.filename);
+        EXPECT_EQ(safe, c.expected);
+        EXPECT_LE(safe.toUtf8().size(), AttachmentByteStore::maxFilenameBytes);
+        EXPECT_EQ(QString::fromUtf8(safe.toUtf8()), safe);
+        EXPECT_FALSE(safe.contains(u'/'));
+    }
+}
+
+TEST(AttachmentByteStoreTest, LocationsFollowTheLayout) {
+    const AttachmentByteStore store(QStringLiteral("/data/Attachments"));
+    EXPECT_EQ(store.directory("a1"), u"/data/Attachments/a1");
+    EXPECT_EQ(store.filePath("a1", QStringLiteral("../x.pdf")), u"/data/Attachments/a1/.._x.pdf");
+    EXPECT_EQ(store.thumbnailPath("a1", AttachmentThumbnailSize::large),
+              u"/data/Attachments/a1/thumbnail@256x256.png");
+    EXPECT_EQ(attachmentThumbnailSizeFromRaw(QStringLiteral("128x128")), AttachmentThumbnailSize::medium);
+    EXPECT_EQ(attachmentThumbnailSizeFromRaw(QStringLiteral("128X128")), std::nullopt);
+}
+
+TEST(AttachmentByteStoreTest, StoresReplacesAndMeasuresOnDisk) {
+    test::TempDir dir;
+    const AttachmentByteStore store(WorkspaceFolders(dir.path()), APIEnvironment::prod);
+    EXPECT_TRUE(QFileInfo(store.root()).isDir());
+    EXPECT_TRUE(store.inventory().empty());
+    EXPECT_TRUE(store.idsWithBytes().isEmpty());
+    EXPECT_EQ(store.bytesOnDisk("a1"), 0);
+    EXPECT_EQ(store.isExcludedFromBackup("a1"), std::nullopt);
+
+    const QString name = repeated(QString::fromUtf8("日本"), 40) + ".pdf";
+    const QString path = store.store("first", "a1", name, false);
+    EXPECT_EQ(path, store.filePath("a1", name));
+    EXPECT_EQ(store.store("second!", "a1", name, false), path);
+    EXPECT_EQ(readAll(path), "second!");
+    EXPECT_EQ(filesIn(store.directory("a1")), QStringList{AttachmentByteStore::safeFilename(name)});
+    EXPECT_EQ(store.storedFilePath(attachment("a1", name)), path);
+    EXPECT_EQ(store.storedFilePath(attachment("a1", QStringLiteral("other.pdf"))), std::nullopt);
+
+    store.store("xy", "a1", QStringLiteral("other.pdf"), false);
+    store.storeThumbnail("1234", "a1", AttachmentThumbnailSize::small);
+    store.storeThumbnail("12345", "a2", AttachmentThumbnailSize::large);
+    EXPECT_EQ(store.storedThumbnailPath("a2", AttachmentThumbnailSize::large),
+              QDir(store.directory("a2")).filePath(QStringLiteral("thumbnail@256x256.png")));
+    EXPECT_EQ(store.storedThumbnailPath("a2", AttachmentThumbnailSize::small), std::nullopt);
+    // A name that reads as a thumbnail counts as one.
+    store.store("abc", "a3", QStringLiteral("thumbnail@mine.png"), false);
+
+    std::vector<AttachmentBytes> inventory = store.inventory();
+    std::sort(inventory.begin(), inventory.end(), [](const AttachmentBytes& l, const AttachmentBytes& r) {
+        return l.id.rawValue < r.id.rawValue;
+    });
+    EXPECT_EQ(inventory,
+              (std::vector<AttachmentBytes>{{"a1", true, 9, 4}, {"a2", false, 0, 5}, {"a3", false, 0, 3}}));
+    EXPECT_EQ(inventory.front().totalBytes(), 13);
+    EXPECT_EQ(store.idsWithBytes(), (QSet<ID<Attachment>>{"a1"}));
+    EXPECT_EQ(store.bytesOnDisk("a1"), 13);
+}
+
+TEST(AttachmentByteStoreTest, AFailedCopyLeavesTheEarlierOriginalWhole) {
+    test::TempDir dir;
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    const QString source = dir.file(QStringLiteral("dropped.txt"));
+    writeFile(source, "original bytes");
+    const QString path = store.storeCopy(source, "a1", QStringLiteral("notes.txt"), false);
+    EXPECT_EQ(readAll(path), "original bytes");
+
+    const QString folder = dir.file(QStringLiteral("a folder"));
+    QDir().mkpath(folder);
+    for (const QString& bad : {dir.file(QStringLiteral("missing.txt")), folder}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_THROW(store.storeCopy(bad, "a1", QStringLiteral("notes.txt"), false), AttachmentStoreError);
+        EXPECT_EQ(readAll(path), "original bytes");
+        // No temporary file is left beside the original.
+        EXPECT_EQ(filesIn(store.directory("a1")), QStringList{QStringLiteral("notes.txt")});
+    }
+
+    writeFile(source, "replacement");
+    EXPECT_EQ(store.storeCopy(source, "a1", QStringLiteral("notes.txt"), false), path);
+    EXPECT_EQ(readAll(path), "replacement");
+}
+
+TEST(AttachmentByteStoreTest, EvictsRemovesAndSweeps) {
+    test::TempDir dir;
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    const Attachment local = attachment("local", QStringLiteral("a.txt"));
+    const Attachment uploaded = attachment("up", QStringLiteral("b.txt"), QString());
+    for (const Attachment& a : {local, uploaded}) {
+        store.store("bytes", a.id, a.filename, false);
+        store.storeThumbnail("png", a.id, AttachmentThumbnailSize::medium);
+    }
+    store.store("x", "up", QStringLiteral("thumbnail@kept.txt"), false);
+
+    store.evictCache(local);
+    EXPECT_EQ(filesIn(store.directory("local")), (QStringList{"a.txt", "thumbnail@128x128.png"}));
+    store.evictCache(uploaded);
+    EXPECT_EQ(filesIn(store.directory("up")), (QStringList{"thumbnail@128x128.png", "thumbnail@kept.txt"}));
+    EXPECT_EQ(store.idsWithBytes(), (QSet<ID<Attachment>>{"local"}));
+
+    store.remove("up");
+    EXPECT_FALSE(QFileInfo::exists(store.directory("up")));
+    store.remove("never");
+
+    store.store("b", "orphan", QStringLiteral("c.txt"), false);
+    writeFile(QDir(store.root()).filePath(QStringLiteral("stray")), "s");
+    EXPECT_EQ(store.sweepOrphans({"local", "orphan"}), 1);
+    EXPECT_EQ(store.sweepOrphans({"local", "orphan"}), 0);
+    EXPECT_EQ(store.sweepOrphans({}), 2);
+    EXPECT_TRUE(QDir(store.root()).isEmpty());
+    EXPECT_EQ(AttachmentByteStore(dir.file(QStringLiteral("none"))).sweepOrphans({}), 0);
+}
+
+TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {
+    test::TempDir dir;
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    store.store("a", "a1", QStringLiteral("a.txt"), true);
+    EXPECT_EQ(store.isExcludedFromBackup("a1"), true);
+    store.setExcludedFromBackup(false, "a1");
+    EXPECT_EQ(store.isExcludedFromBackup("a1"), false);
+    store.setExcludedFromBackup(false, "a1");
+    EXPECT_EQ(store.isExcludedFromBackup("a1"), false);
+    store.storeThumbnail("t", "a1", AttachmentThumbnailSize::small);
+    EXPECT_EQ(store.isExcludedFromBackup("a1"), false);
+    store.setExcludedFromBackup(true, "missing");
+    EXPECT_EQ(store.isExcludedFromBackup("missing"), std::nullopt);
+}
