@@ -130,4 +130,15 @@ QString DateGrouping::formatted(const DayDate& day, const QString& pattern, cons
         ->string(day.date(calendar));
 }
 
+DayDate DateGrouping::firstDay(const DateBucket& bucket, const DayDate& today) {
+    return std::visit(Overloaded{[](const DateBucket::Day& day) { return day.day; },
+                                 [](const DateBucket::Month& month) { return month.firstDay; },
+                                 [&](const DateBucket::NextWeek&) { return today.addingDays(7); },
+                                 [&](const DateBucket::RestOfMonth&) { return today.addingDays(14); },
+                                 [](const DateBucket::Later&) {
+                                     return DayDate{9999, 12, 31};
+                                 }},
+                      bucket.value);
+}
+
 } // namespace vorlenk

@@ -24,6 +24,9 @@ struct DateGrouping {
                                          const Calendar& calendar, ForecastPlacement placement);
     // Days before today fall in their own day bucket.
     static DateBucket bucket(const DayDate& day, const DayDate& today, const Calendar& calendar);
+    // The first day a bucket stands for: next week today + 7, the rest of the month today + 14, later
+    // 9999-12-31, after every other.
+    static DayDate firstDay(const DateBucket& bucket, const DayDate& today);
     static std::array<DateBucket, 11> bucketOrder(const DayDate& today, const Calendar& calendar);
     // "Today", "Tomorrow", "Next Week", "Rest of Month" and "Later" are fixed English titles; other days
     // and the month are formatted in the locale.

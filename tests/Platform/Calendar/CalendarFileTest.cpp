@@ -1,0 +1,217 @@
+#include "Platform/Calendar/CalendarFile.h"
+
+#include "Platform/Calendar/CalendarFileError.h"
+#include "Platform/Calendar/CalendarFiles.h"
+#include "support/EventLoop.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+const QTimeZone newYork("America/New_York");
+
+QDateTime utc(int y, int m, int d, int h = 0, int min = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone::utc());
+}
+
+QByteArray calendar(const char* body) {
+    QByteArray text =
+        QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tests//EN\r\n") + body + "END:VCALENDAR\r\n";
+    text.replace("\n", "\r\n").replace("\r\r\n", "\r\n");
+    return text;
+}
+
+std::vector<CalendarFileEvent> read(const char* body, const QDateTime& from, const QDateTime& to,
+                                    const QTimeZone& zone = berlin) {
+    return CalendarFile::parse(calendar(body), QStringLiteral("test.ics")).occurrences(from, to, zone);
+}
+
+std::vector<QDateTime> starts(const std::vector<CalendarFileEvent>& events) {
+    std::vector<QDateTime> result;
+    for (const CalendarFileEvent& event : events) {
+        result.push_back(event.start);
+    }
+    return result;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(CalendarFileTest, ReadsTimesInTheirZones) {
+    struct Case {
+        const char* name;
+        const char* event;
+        QDateTime start;
+        QDateTime end;
+        bool allDay;
+    };
+    const std::vector<Case> cases = {
+        {"UTC", "DTSTART:20240305T143000Z\nDTEND:20240305T153000Z\n", utc(2024, 3, 5, 14, 30),
+         utc(2024, 3, 5, 15, 30), false},
+        {"named zone without its definition",
+         "DTSTART;TZID=America/New_York:20240305T090000\nDURATION:PT45M\n", utc(2024, 3, 5, 14),
+         utc(2024, 3, 5, 14, 45), false},
+        {"floating time in the caller's zone", "DTSTART:20240705T090000\nDTEND:20240705T100000\n",
+         utc(2024, 7, 5, 7), utc(2024, 7, 5, 8), false},
+        {"all-day over three days", "DTSTART;VALUE=DATE:20240305\nDTEND;VALUE=DATE:20240308\n",
+         utc(2024, 3, 4, 23), utc(2024, 3, 7, 23), true},
+        {"all-day without an end", "DTSTART;VALUE=DATE:20240305\n", utc(2024, 3, 4, 23), utc(2024, 3, 5, 23),
+         true},
+        {"no end", "DTSTART:20240305T143000Z\n", utc(2024, 3, 5, 14, 30), utc(2024, 3, 5, 14, 30), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray body =
+            QByteArray("BEGIN:VEVENT\nUID:e1\nSUMMARY:Standup\n") + c.event + "END:VEVENT\n";
+        const auto events = read(body.constData(), utc(2024, 1, 1), utc(2025, 1, 1));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].start, c.start);
+        EXPECT_EQ(events[0].end, c.end);
+        EXPECT_EQ(events[0].isAllDay, c.allDay);
+        EXPECT_FALSE(events[0].isRecurring);
+        EXPECT_EQ(events[0].uid, u"e1");
+        EXPECT_EQ(events[0].title, u"Standup");
+    }
+}
+
+TEST(CalendarFileTest, UsesTheFilesOwnZoneDefinition) {
+    const char* body = R"(BEGIN:VTIMEZONE
+TZID:Office Time
+BEGIN:STANDARD
+DTSTART:19700101T000000
+TZOFFSETFROM:+0530
+TZOFFSETTO:+0530
+END:STANDARD
+END:VTIMEZONE
+BEGIN:VEVENT
+UID:office
+SUMMARY:Review
+LOCATION:  Room 4 \n
+DESCRIPTION:
+DTSTART;TZID=Office Time:20240305T100000
+DTEND;TZID=Office Time:20240305T110000
+END:VEVENT
+)";
+    const auto events = read(body, utc(2024, 3, 5), utc(2024, 3, 6));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].start, utc(2024, 3, 5, 4, 30));
+    EXPECT_EQ(events[0].end, utc(2024, 3, 5, 5, 30));
+    EXPECT_EQ(events[0].location, u"Room 4");
+    EXPECT_EQ(events[0].notes, std::nullopt);
+}
+
+TEST(CalendarFileTest, ExpandsRepeatingEventsWithinTheWindow) {
+    // Weekly at 09:00 Berlin time across the change to summer time, one week excluded, one moved.
+    const char* body = R"(BEGIN:VEVENT
+UID:weekly
+SUMMARY:Planning
+DTSTART;TZID=Europe/Berlin:20240318T090000
+DTEND;TZID=Europe/Berlin:20240318T100000
+RRULE:FREQ=WEEKLY;COUNT=6
+EXDATE;TZID=Europe/Berlin:20240401T090000
+END:VEVENT
+BEGIN:VEVENT
+UID:weekly
+SUMMARY:Planning (moved)
+RECURRENCE-ID;TZID=Europe/Berlin:20240408T090000
+DTSTART;TZID=Europe/Berlin:20240409T140000
+DTEND;TZID=Europe/Berlin:20240409T150000
+END:VEVENT
+BEGIN:VEVENT
+UID:gone
+SUMMARY:Cancelled
+STATUS:CANCELLED
+DTSTART:20240320T090000Z
+END:VEVENT
+)";
+    const auto events = read(body, utc(2024, 3, 1), utc(2024, 5, 1));
+    EXPECT_EQ(starts(events),
+              (std::vector<QDateTime>{utc(2024, 3, 18, 8), utc(2024, 3, 25, 8), utc(2024, 4, 15, 7),
+                                      utc(2024, 4, 22, 7), utc(2024, 4, 9, 12)}));
+    for (const CalendarFileEvent& event : events) {
+        EXPECT_TRUE(event.isRecurring);
+        EXPECT_EQ(event.uid, u"weekly");
+        EXPECT_EQ(event.start.secsTo(event.end), 3600);
+    }
+
+    // Only what overlaps the window; an occurrence running into it counts.
+    const auto window = read(body, utc(2024, 3, 25, 8, 30), utc(2024, 4, 16));
+    EXPECT_EQ(starts(window),
+              (std::vector<QDateTime>{utc(2024, 3, 25, 8), utc(2024, 4, 15, 7), utc(2024, 4, 9, 12)}));
+
+    // An endless daily rule stops at the window's end.
+    const auto daily =
+        read("BEGIN:VEVENT\nUID:d\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=DAILY\nEND:VEVENT\n",
+             utc(2024, 2, 27, 23), utc(2024, 3, 2, 23));
+    ASSERT_EQ(daily.size(), 4u);
+    EXPECT_EQ(daily.front().start, utc(2024, 2, 27, 23));
+    EXPECT_TRUE(daily.front().isAllDay);
+}
+
+TEST(CalendarFileTest, RefusesWhatIsNotACalendar) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QByteArray()},
+        {"plain text", "hello, world\n"},
+        {"an event alone", "BEGIN:VEVENT\r\nUID:x\r\nDTSTART:20240305T143000Z\r\nEND:VEVENT\r\n"},
+        {"an event without a start", calendar("BEGIN:VEVENT\nUID:x\nSUMMARY:When?\nEND:VEVENT\n")},
+        {"a start that is no time", calendar("BEGIN:VEVENT\nUID:x\nDTSTART:tomorrow\nEND:VEVENT\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            CalendarFile::parse(c.text, QStringLiteral("broken.ics"));
+            ADD_FAILURE() << "accepted";
+        } catch (const CalendarFileError& error) {
+            EXPECT_EQ(error.origin(), u"broken.ics");
+            EXPECT_FALSE(error.reason().isEmpty());
+        }
+    }
+    EXPECT_THROW(CalendarFile::load(QStringLiteral("/nonexistent/calendar.ics")), CalendarFileError);
+}
+
+TEST(CalendarFileTest, NameComesFromTheCalendar) {
+    EXPECT_EQ(CalendarFile::parse(calendar("X-WR-CALNAME: Family \n"), QStringLiteral("a.ics")).name(),
+              u"Family");
+    EXPECT_EQ(CalendarFile::parse(calendar(""), QStringLiteral("a.ics")).name(), QString());
+}
+
+TEST(CalendarFilesTest, SignalsWhenAChosenFileChanges) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("work.ics"));
+    writeFile(path, calendar(""));
+    CalendarFiles files;
+    int changes = 0;
+    QObject::connect(&files, &CalendarFiles::changed, [&] { ++changes; });
+    files.setPaths({path});
+    EXPECT_EQ(changes, 1);
+    files.setPaths({path});
+    EXPECT_EQ(changes, 1);
+
+    writeFile(path, calendar("X-WR-CALNAME:Work\n"));
+    EXPECT_TRUE(test::waitUntil([&] { return changes >= 2; }));
+
+    // Replaced the way editors save: written beside it and renamed over it.
+    const int before = changes;
+    const QString beside = dir.file(QStringLiteral("work.ics.tmp"));
+    writeFile(beside, calendar("X-WR-CALNAME:Work 2\n"));
+    ASSERT_TRUE(std::rename(beside.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0);
+    EXPECT_TRUE(test::waitUntil([&] { return changes > before; }));
+    const int afterRename = changes;
+    test::settle(100);
+    writeFile(path, calendar("X-WR-CALNAME:Work 3\n"));
+    EXPECT_TRUE(test::waitUntil([&] { return changes > afterRename; }));
+}
