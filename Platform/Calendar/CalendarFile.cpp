@@ -3,8 +3,8 @@
 #include "Platform/Calendar/CalendarFileError.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QSet>
 #include <libical/ical.h>
 
@@ -12,9 +12,10 @@ namespace vorlenk {
 
 namespace {
 
-// libical walks properties with an iterator kept inside each component, so reads are serialised.
-QMutex& libicalMutex() {
-    static QMutex mutex;
+// libical walks properties with an iterator kept inside each component and loads zones into shared
+// caches, so every use is serialised; recursive, as a parse that fails frees its tree under the lock.
+QRecursiveMutex& libicalMutex() {
+    static QRecursiveMutex mutex;
     return mutex;
 }
 
@@ -149,6 +150,7 @@ CalendarFile CalendarFile::parse(const QByteArray& text, const QString& origin) 
     std::shared_ptr<icalcomponent_impl> root(icalparser_parse_string(terminated.constData()),
                                              [](icalcomponent* c) {
                                                  if (c) {
+                                                     const QMutexLocker freeing(&libicalMutex());
                                                      icalcomponent_free(c);
                                                  }
                                              });
