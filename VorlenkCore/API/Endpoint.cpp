@@ -1,5 +1,7 @@
 #include "VorlenkCore/API/Endpoint.h"
 
+#include "VorlenkCore/Wire/RFC3339.h"
+
 #include <QUrlQuery>
 
 namespace vorlenk {
@@ -201,7 +203,7 @@ QString Endpoint::path() const {
 QList<QPair<QString, QString>> Endpoint::queryItems() const {
     switch (route) {
     case Route::syncChanges:
-        return {{QStringLiteral("since"), since.toUTC().toString(Qt::ISODateWithMs)}};
+        return {{QStringLiteral("since"), RFC3339::string(since)}};
     case Route::stopRecurrence:
         return {{QStringLiteral("trashOpen"), trashOpen ? QStringLiteral("1") : QStringLiteral("0")}};
     case Route::attachmentThumbnail:

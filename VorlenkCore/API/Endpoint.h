@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/API/AttachmentThumbnailSize.h"
-#include "VorlenkCore/API/EntityKind.h"
 #include "VorlenkCore/API/HTTPMethod.h"
+#include "VorlenkCore/Wire/Sync/EntityKind.h"
 
 #include <QDateTime>
 #include <QHashFunctions>

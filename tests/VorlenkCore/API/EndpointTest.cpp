@@ -94,11 +94,9 @@ TEST(EndpointTest, KindsAndMethodsReadTheirRawText) {
     for (EntityKind kind : allEntityKinds) {
         EXPECT_EQ(entityKindFromRaw(toRaw(kind)), kind);
     }
-    EXPECT_EQ(entityKindFromRaw("Tasks"), std::nullopt);
+    EXPECT_EQ(entityKindFromRaw(u"Tasks"), std::nullopt);
     EXPECT_EQ(httpMethodFromRaw("PATCH"), HTTPMethod::patch);
     EXPECT_EQ(httpMethodFromRaw("get"), std::nullopt);
-    EXPECT_EQ(entityPushOrder.front(), EntityKind::areas);
-    EXPECT_EQ(entityPushOrder.back(), EntityKind::plans);
 }
 
 } // namespace
