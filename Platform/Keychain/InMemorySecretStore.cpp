@@ -8,7 +8,9 @@ QCoro::Task<std::optional<QByteArray>> InMemorySecretStore::read(QString service
     if (it == items_.cend()) {
         co_return std::nullopt;
     }
-    co_return *it;
+    // A copy: the task library moves from what co_return names.
+    QByteArray data = *it;
+    co_return data;
 }
 
 QCoro::Task<> InMemorySecretStore::write(QString service, QString key, QByteArray data) {

@@ -169,7 +169,9 @@ QCoro::Task<std::optional<AuthSession>> AuthService::refreshIfNeeded(std::stop_t
         co_return std::nullopt;
     }
     if (!session_->needsRefresh(clock_->now())) {
-        co_return session_;
+        // A copy: the task library moves from what co_return names.
+        std::optional<AuthSession> current = session_;
+        co_return current;
     }
     co_return co_await refresh(stop);
 }
@@ -204,7 +206,8 @@ QCoro::Task<AuthSession> AuthService::refresh(std::stop_token stop) {
     if (job->error) {
         std::rethrow_exception(job->error);
     }
-    co_return *job->result;
+    AuthSession shared = *job->result; // every waiter gets its own copy
+    co_return shared;
 }
 
 QCoro::Task<> AuthService::runRefresh(std::shared_ptr<RefreshJob> job) {

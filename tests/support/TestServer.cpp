@@ -357,9 +357,11 @@ void TestServer::installAccountRoutes() {
     auto field = [](const Request& request, const char* key) {
         return request.json().value(QString::fromLatin1(key)).toString();
     };
-    route("POST", "auth/cognito/login", [this, field](const Request& request) {
+    // Addresses are looked up as the identity service does: trimmed, in any case.
+    auto address = [field](const Request& request) { return field(request, "email").trimmed().toLower(); };
+    route("POST", "auth/cognito/login", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
-        const auto it = accounts_.constFind(field(request, "email").toLower());
+        const auto it = accounts_.constFind(address(request));
         if (it == accounts_.cend() || it->password != field(request, "password")) {
             return Reply::json(401, JsonObject{{"error", "NotAuthorizedException"},
                                                {"message", "Incorrect username or password."}});
@@ -370,7 +372,7 @@ void TestServer::installAccountRoutes() {
         }
         return issueTokens(it->email, true);
     });
-    route("POST", "auth/cognito/refresh", [this, field](const Request& request) {
+    route("POST", "auth/cognito/refresh", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString token = field(request, "refresh_token");
         const auto it = refreshTokens_.constFind(token);
@@ -384,14 +386,14 @@ void TestServer::installAccountRoutes() {
         }
         return issueTokens(email, rotateRefreshToken_);
     });
-    route("POST", "auth/logout", [this, field](const Request& request) {
+    route("POST", "auth/logout", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString token = field(request, "refresh_token");
         refreshTokens_.remove(token);
         revoked_.append(token);
         return Reply::empty(204);
     });
-    route("POST", "auth/cognito/register", [this, field](const Request& request) {
+    route("POST", "auth/cognito/register", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
         const QString email = field(request, "email");
         if (accounts_.contains(email.toLower())) {
@@ -410,9 +412,9 @@ void TestServer::installAccountRoutes() {
         accounts_.insert(email.toLower(), account);
         return Reply::empty(201);
     });
-    route("POST", "auth/cognito/verify-email", [this, field](const Request& request) {
+    route("POST", "auth/cognito/verify-email", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
-        auto it = accounts_.find(field(request, "email").toLower());
+        auto it = accounts_.find(address(request));
         if (it == accounts_.end()) {
             return Reply::error(404, QStringLiteral("UserNotFoundException"));
         }
@@ -424,17 +426,17 @@ void TestServer::installAccountRoutes() {
         return Reply::empty(200);
     });
     for (const char* path : {"auth/cognito/resend-verification", "auth/cognito/forgot-password"}) {
-        route("POST", QString::fromLatin1(path), [this, field](const Request& request) {
+        route("POST", QString::fromLatin1(path), [this, field, address](const Request& request) {
             std::lock_guard lock(mutex_);
-            if (!accounts_.contains(field(request, "email").toLower())) {
+            if (!accounts_.contains(address(request))) {
                 return Reply::error(404, QStringLiteral("UserNotFoundException"));
             }
             return Reply::empty(200);
         });
     }
-    route("POST", "auth/cognito/reset-password", [this, field](const Request& request) {
+    route("POST", "auth/cognito/reset-password", [this, field, address](const Request& request) {
         std::lock_guard lock(mutex_);
-        auto it = accounts_.find(field(request, "email").toLower());
+        auto it = accounts_.find(address(request));
         if (it == accounts_.end()) {
             return Reply::error(404, QStringLiteral("UserNotFoundException"));
         }
