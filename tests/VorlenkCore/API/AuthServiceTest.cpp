@@ -220,6 +220,22 @@ TEST_F(AuthServiceTest, ARefusedTokenIsRefreshedOnceAndTheRequestRetried) {
     EXPECT_EQ(requests[3].header("Authorization"), "Bearer " + service->session()->idToken);
 }
 
+TEST_F(AuthServiceTest, ConcurrentRequestsRefusedTogetherShareOneRefresh) {
+    signIn();
+    server.expireIdTokens();
+    server.addFault("POST", "auth/cognito/refresh",
+                    TestServer::Fault::delayed(std::chrono::milliseconds(200)));
+    std::vector<QCoro::Task<JsonObject>> requests;
+    for (int i = 0; i < 3; ++i) {
+        requests.push_back(client->send<JsonObject>(Endpoint::me(), {}));
+    }
+    for (auto& request : requests) {
+        EXPECT_EQ(runTask(std::move(request)).value("email").toString(), "alice@example.test");
+    }
+    EXPECT_EQ(server.requests("POST", "auth/cognito/refresh").size(), 1u);
+    EXPECT_EQ(server.requests("GET", "users/me").size(), 6u);
+}
+
 TEST_F(AuthServiceTest, ARefreshAnswered401SignsOutAndSaysSo) {
     const AuthSession first = signIn();
     SessionStream updates = service->sessionUpdates();
