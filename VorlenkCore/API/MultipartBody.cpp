@@ -44,9 +44,8 @@ MultipartBody MultipartBody::make(const QString& boundary, const QList<TextField
 MultipartBody MultipartBody::attachmentUpload(const AttachmentOwner& owner, const QString& filename,
                                               const QString& mimeType, const QByteArray& data,
                                               const QString& boundary) {
-    const QString field =
-        owner.kind == AttachmentOwner::Kind::task ? QStringLiteral("taskId") : QStringLiteral("projectId");
-    return make(boundary, {{field, owner.id}}, {FilePart{QStringLiteral("file"), filename, mimeType, data}});
+    return make(boundary, {{owner.uploadFieldName(), owner.identifier()}},
+                {FilePart{QStringLiteral("file"), filename, mimeType, data}});
 }
 
 } // namespace vorlenk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/AttachmentOwner.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 
 #include <QByteArray>
 #include <QList>

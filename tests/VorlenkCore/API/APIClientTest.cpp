@@ -120,7 +120,7 @@ TEST_F(APIClientTest, AMultipartUploadCarriesItsBoundary) {
     server.route("POST", "attachments", [](const TestServer::Request&) {
         return TestServer::Reply::json(201, JsonObject{{"name", "up"}});
     });
-    const auto body = MultipartBody::attachmentUpload({AttachmentOwner::Kind::task, "t1"}, "a.txt",
+    const auto body = MultipartBody::attachmentUpload(AttachmentOwner::task(ID<TaskItem>("t1")), "a.txt",
                                                       "text/plain", "hello", "BOUNDARY");
     EXPECT_EQ(
         test::runTask(client.sendMultipart<Probe>(Endpoint::uploadAttachment(), body, stop.get_token())),

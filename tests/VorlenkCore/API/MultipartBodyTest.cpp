@@ -19,12 +19,12 @@ TEST(MultipartBodyTest, EncodesFieldsThenFilesThenTheClosingLine) {
 }
 
 TEST(MultipartBodyTest, AttachmentUploadNamesItsOwner) {
-    const auto project = MultipartBody::attachmentUpload({AttachmentOwner::Kind::project, "p1"}, "a.pdf",
+    const auto project = MultipartBody::attachmentUpload(AttachmentOwner::project(ID<Project>("p1")), "a.pdf",
                                                          "application/pdf", "%PDF", "X");
     EXPECT_TRUE(
         project.data.startsWith("--X\r\nContent-Disposition: form-data; name=\"projectId\"\r\n\r\np1\r\n"));
     EXPECT_TRUE(project.data.contains("name=\"file\"; filename=\"a.pdf\""));
-    const auto task = MultipartBody::attachmentUpload({AttachmentOwner::Kind::task, "t1"}, "a.pdf",
+    const auto task = MultipartBody::attachmentUpload(AttachmentOwner::task(ID<TaskItem>("t1")), "a.pdf",
                                                       "application/pdf", "", "X");
     EXPECT_TRUE(task.data.contains("name=\"taskId\""));
 }
@@ -33,9 +33,9 @@ TEST(MultipartBodyTest, ValuesAndMediaTypesThatWouldForgeHeadersAreRefused) {
     for (const QString& bad : {QString("a\r\nX-Evil: 1"), QString("a\nb"), QString("a\"b")}) {
         EXPECT_THROW(MultipartBody::make("B", {{"field", bad}}, {}), std::invalid_argument);
         EXPECT_THROW(MultipartBody::make("B", {}, {{"file", "f", bad, ""}}), std::invalid_argument);
-        EXPECT_THROW(
-            MultipartBody::attachmentUpload({AttachmentOwner::Kind::task, bad}, "f", "text/plain", "", "B"),
-            std::invalid_argument);
+        EXPECT_THROW(MultipartBody::attachmentUpload(AttachmentOwner::task(ID<TaskItem>(bad)), "f",
+                                                     "text/plain", "", "B"),
+                     std::invalid_argument);
     }
 }
 
