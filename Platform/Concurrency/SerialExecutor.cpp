@@ -1,0 +1,48 @@
+#include "Platform/Concurrency/SerialExecutor.h"
+
+namespace vorlenk {
+
+SerialExecutor::SerialExecutor(QThread* thread) : context_(std::make_unique<QObject>()) {
+    context_->moveToThread(thread);
+}
+
+std::unique_ptr<SerialExecutor> SerialExecutor::onOwnThread(const QString& name) {
+    auto thread = std::make_unique<QThread>();
+    thread->setObjectName(name);
+    thread->start();
+    auto executor = std::make_unique<SerialExecutor>(thread.get());
+    executor->ownThread_ = std::move(thread);
+    return executor;
+}
+
+SerialExecutor::~SerialExecutor() {
+    if (ownThread_) {
+        // The context lives on the own thread; it must go there, before the thread stops.
+        QObject* context = context_.release();
+        QMetaObject::invokeMethod(
+            context, [context] { delete context; }, Qt::QueuedConnection);
+        ownThread_->quit();
+        ownThread_->wait();
+    }
+}
+
+void SerialExecutor::post(std::function<void()> job, std::coroutine_handle<> handle) {
+    // Made on the awaiting thread, so the resumption is delivered there.
+    auto* back = new QObject;
+    // Queued events to one object run in the order they were posted, which orders the steps.
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [job = std::move(job), back, handle] {
+            job();
+            QMetaObject::invokeMethod(
+                back,
+                [back, handle] {
+                    delete back;
+                    handle.resume();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace vorlenk

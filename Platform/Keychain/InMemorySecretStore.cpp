@@ -1,0 +1,33 @@
+#include "Platform/Keychain/InMemorySecretStore.h"
+
+namespace vorlenk {
+
+QCoro::Task<std::optional<QByteArray>> InMemorySecretStore::read(QString service, QString key) {
+    std::lock_guard lock(mutex_);
+    const auto it = items_.constFind({service, key});
+    if (it == items_.cend()) {
+        co_return std::nullopt;
+    }
+    // A copy: the task library moves from what co_return names.
+    QByteArray data = *it;
+    co_return data;
+}
+
+QCoro::Task<> InMemorySecretStore::write(QString service, QString key, QByteArray data) {
+    std::lock_guard lock(mutex_);
+    items_.insert({service, key}, std::move(data));
+    co_return;
+}
+
+QCoro::Task<> InMemorySecretStore::remove(QString service, QString key) {
+    std::lock_guard lock(mutex_);
+    items_.remove({service, key});
+    co_return;
+}
+
+qsizetype InMemorySecretStore::size() const {
+    std::lock_guard lock(mutex_);
+    return items_.size();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace vorlenk {
+
+// A failure of the secret store: its numeric code and its own message.
+class SecretStoreError : public std::runtime_error {
+public:
+    SecretStoreError(int code, QString message);
+
+    int code() const { return code_; }
+    const QString& message() const { return message_; }
+
+private:
+    int code_;
+    QString message_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,58 @@
+#include "Platform/Keychain/SystemKeychain.h"
+
+#include "Platform/Keychain/SecretStoreError.h"
+
+#include <memory>
+#include <qcoro/qcorosignal.h>
+#include <qt6keychain/keychain.h>
+
+namespace vorlenk {
+
+namespace {
+
+template <class Job> std::unique_ptr<Job> makeJob(const QString& service, const QString& key) {
+    auto job = std::make_unique<Job>(service);
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
+}
+
+QCoro::Task<> finish(QKeychain::Job* job) {
+    // Started from the event loop so a job that finishes at once is not missed by the wait below.
+    QMetaObject::invokeMethod(job, &QKeychain::Job::start, Qt::QueuedConnection);
+    co_await qCoro(job, &QKeychain::Job::finished);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QByteArray>> SystemKeychain::read(QString service, QString key) {
+    auto job = makeJob<QKeychain::ReadPasswordJob>(service, key);
+    co_await finish(job.get());
+    if (job->error() == QKeychain::EntryNotFound) {
+        co_return std::nullopt;
+    }
+    if (job->error() != QKeychain::NoError) {
+        throw SecretStoreError(job->error(), job->errorString());
+    }
+    co_return job->binaryData();
+}
+
+QCoro::Task<> SystemKeychain::write(QString service, QString key, QByteArray data) {
+    auto job = makeJob<QKeychain::WritePasswordJob>(service, key);
+    job->setBinaryData(data);
+    co_await finish(job.get());
+    if (job->error() != QKeychain::NoError) {
+        throw SecretStoreError(job->error(), job->errorString());
+    }
+}
+
+QCoro::Task<> SystemKeychain::remove(QString service, QString key) {
+    auto job = makeJob<QKeychain::DeletePasswordJob>(service, key);
+    co_await finish(job.get());
+    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+        throw SecretStoreError(job->error(), job->errorString());
+    }
+}
+
+} // namespace vorlenk

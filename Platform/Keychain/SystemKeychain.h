@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Keychain/SecretStore.h"
+
+namespace vorlenk {
+
+// The user's keyring through the Secret Service. Items never fall back to a plain-text file: when no
+// keyring is reachable, every operation fails with SecretStoreError.
+class SystemKeychain final : public SecretStore {
+public:
+    QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override;
+    QCoro::Task<> write(QString service, QString key, QByteArray data) override;
+    QCoro::Task<> remove(QString service, QString key) override;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Platform/Json/JsonValue.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace vorlenk::test {
+
+// A small HTTP server of the Vorlenk API on 127.0.0.1, on a free port and a thread of its own, for the
+// client tests. It speaks the account routes (sign-in, registration, verification, password reset,
+// refresh, sign-out) and the profile, records every request, and can be told to misbehave per route: a
+// status with headers, a dropped connection, a delay, malformed or truncated JSON. More routes are added
+// with route(); the account state sits behind a lock, as handlers run on the server's thread.
+class TestServer {
+public:
+    struct Request {
+        QString method;
+        // Below the API base ("auth/cognito/login"), percent-decoded.
+        QString path;
+        // As sent, still encoded.
+        QString rawPath;
+        QUrlQuery query;
+        // Keyed by lower-cased name.
+        QHash<QString, QString> headers;
+        QByteArray body;
+
+        std::optional<QString> header(const QString& name) const;
+        // The body read as a JSON object; an empty object when it is none.
+        JsonObject json() const;
+    };
+
+    struct Reply {
+        int status = 200;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        static Reply json(int status, const JsonValue& body);
+        static Reply empty(int status);
+        // The error body of the API: any of "error", "code", "message" that are given.
+        static Reply error(int status, const QString& code, const QString& message = {});
+    };
+
+    struct Fault {
+        enum class Kind {
+            reply,     // answer with `reply` instead of the route's own reply
+            drop,      // close the connection without answering
+            delay,     // answer normally after `delay`
+            malformed, // a 200 whose body is not JSON
+            truncated, // the route's own reply cut off half-way, with the full length announced
+        };
+        Kind kind = Kind::reply;
+        Reply reply;
+        std::chrono::milliseconds delay{0};
+        // How many requests it applies to before the route behaves again; -1 for all.
+        int times = 1;
+
+        static Fault status(int status, QList<QPair<QByteArray, QByteArray>> headers = {},
+                            QByteArray body = {});
+        static Fault drop() { return {Kind::drop, {}, {}, 1}; }
+        static Fault delayed(std::chrono::milliseconds delay) { return {Kind::delay, {}, delay, 1}; }
+        static Fault malformed() { return {Kind::malformed, {}, {}, 1}; }
+        static Fault truncated() { return {Kind::truncated, {}, {}, 1}; }
+    };
+
+    using Handler = std::function<Reply(const Request&)>;
+
+    TestServer();
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    quint16 port() const { return port_; }
+    // "http://127.0.0.1:<port>/api".
+    QUrl baseUrl() const;
+
+    // Answers requests whose method matches and whose path matches the pattern as a whole; later routes
+    // win over earlier ones.
+    void route(const QString& method, const QString& pathPattern, Handler handler);
+    // Misbehaves on the next requests to the route (path pattern as in route()).
+    void addFault(const QString& method, const QString& pathPattern, Fault fault);
+    void clearFaults();
+
+    std::vector<Request> requests() const;
+    std::vector<Request> requests(const QString& method, const QString& path) const;
+    void clearRequests();
+
+    // Accounts and tokens.
+    struct Account {
+        QString email;
+        QString password;
+        QString userId;
+        bool verified = true;
+        QString verificationCode = QStringLiteral("123456");
+        QString resetCode = QStringLiteral("654321");
+        std::optional<QString> tagShortcutLeader;
+    };
+    void addAccount(const QString& email, const QString& password, bool verified = true);
+    std::optional<Account> account(const QString& email) const;
+    // Lifetime announced in token replies.
+    void setTokenLifetime(double seconds);
+    // Whether a refresh reply carries a new refresh token (it does not by default).
+    void setRefreshRotatesToken(bool rotates);
+    // Every identity token issued so far is refused from now on.
+    void expireIdTokens();
+    // Refresh tokens the server still honours, and those revoked by a sign-out.
+    QStringList validRefreshTokens() const;
+    QStringList revokedRefreshTokens() const;
+    void revokeRefreshToken(const QString& token);
+
+private:
+    class Server;
+    struct Route {
+        QString method;
+        QString pattern;
+        Handler handler;
+    };
+    struct PendingFault {
+        QString method;
+        QString pattern;
+        Fault fault;
+    };
+
+    // Runs on the server's thread.
+    void handle(const Request& request, const std::function<void(const Reply&, const Fault*)>& respond);
+    void installAccountRoutes();
+    Reply issueTokens(const QString& email, bool withRefreshToken);
+    std::optional<QString> bearerEmail(const Request& request) const;
+
+    mutable std::mutex mutex_;
+    std::vector<Request> requests_;
+    std::vector<Route> routes_;
+    std::vector<PendingFault> faults_;
+    QHash<QString, Account> accounts_;      // by lower-cased e-mail
+    QHash<QString, QString> idTokens_;      // token -> e-mail
+    QHash<QString, QString> refreshTokens_; // token -> e-mail
+    QStringList revoked_;
+    double tokenLifetime_ = 3600;
+    bool rotateRefreshToken_ = false;
+    int nextToken_ = 1;
+
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<QThread> thread_;
+    quint16 port_ = 0;
+};
+
+} // namespace vorlenk::test
