@@ -1,5 +1,6 @@
 #include "VorlenkCore/Wire/Profile/MeWire.h"
 
+#include "Platform/Json/AnyJSON.h"
 #include "VorlenkCore/Wire/Profile/MeLeaderPatch.h"
 #include "WireText.h"
 
@@ -46,4 +47,21 @@ TEST(MeWireTest, LeaderPatchAlwaysSendsItsKey) {
     EXPECT_EQ(wiretest::encode(MeLeaderPatch{QStringLiteral("g")}),
               QStringLiteral(R"({"tagShortcutLeader":"g"})"));
     EXPECT_EQ(wiretest::encode(MeLeaderPatch{}), QStringLiteral(R"({"tagShortcutLeader":null})"));
+}
+
+TEST(MeWireTest, AFreeFormValueDecodesAsAProfileByTheSameTimestampRule) {
+    const auto value =
+        AnyJSON::fromJsonString(QStringLiteral(R"({"id":"u1","email":"a@b.c","termsAcceptedAt":"soon"})"));
+    ASSERT_TRUE(value);
+    try {
+        value->decode<MeWire>(QStringLiteral("user"));
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("user.termsAcceptedAt: Unrecognised timestamp soon"));
+    }
+    EXPECT_EQ(
+        AnyJSON::fromJsonString(QStringLiteral(R"({"id":"u1","email":"a@b.c","tagShortcutLeader":"g"})"))
+            ->decode<MeWire>()
+            .tagShortcutLeader,
+        QStringLiteral("g"));
 }
