@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vorlenk::test {
 
@@ -104,6 +105,8 @@ protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
     WorkspaceStore store{database, Calendar::gregorian(QTimeZone("Europe/Berlin")), clock};
     int nextRank = 0;
+    // Every task as written, templates included.
+    std::map<QString, TaskItem> written;
 
     TaskItem with(const char* id, const std::function<void(TaskItem&)>& edit) {
         TaskItem t = task(id);
@@ -206,8 +209,10 @@ protected:
                           t.templateId = ID<TaskItem>("daily"), t.occurrenceDate = DayDate{2024, 6, 1},
                           t.dueDate = DayDate{2024, 6, 1}, t.projectId = pLoose;
                       }),
-             })
+             }) {
+            written[t.id.rawValue] = t;
             put(t);
+        }
 
         TaskCollection flagged;
         flagged.id = ID<TaskCollection>("c-flag");
