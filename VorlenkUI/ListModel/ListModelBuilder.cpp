@@ -118,9 +118,9 @@ ListModel ListModelBuilder::list(GtdList list, const WorkspaceStore& store,
         break;
     }
     case GtdList::upcoming: {
-        const std::vector<DateGroup> groups = store.upcomingGroups();
+        std::vector<DateGroup> groups = store.upcomingGroups();
         for (size_t index = 0; index < groups.size(); ++index)
-            model.sections.push_back(dateSection(qint64(index), groups[index]));
+            model.sections.push_back(dateSection(qint64(index), std::move(groups[index])));
         break;
     }
     case GtdList::anytime:
@@ -197,58 +197,58 @@ ListModel ListModelBuilder::collection(const ID<TaskCollection>& collectionId, c
     return model;
 }
 
-ListRow ListModelBuilder::row(const TaskItem& task) {
-    return task.type == TaskType::header ? ListRow::header(task) : ListRow::task(task);
+ListRow ListModelBuilder::row(TaskItem task) {
+    return task.type == TaskType::header ? ListRow::header(std::move(task)) : ListRow::task(std::move(task));
 }
 
-ListModel::Section ListModelBuilder::mainSection(const std::vector<TaskItem>& tasks,
+ListModel::Section ListModelBuilder::mainSection(std::vector<TaskItem> tasks,
                                                  const ContainerKey& containerKey) {
     Section section{QStringLiteral("main"), SectionKind::flat(), containerKey};
     section.rows.reserve(tasks.size());
-    for (const TaskItem& task : tasks)
-        section.rows.push_back(row(task));
+    for (TaskItem& task : tasks)
+        section.rows.push_back(row(std::move(task)));
     return section;
 }
 
-ListModel::Section ListModelBuilder::projectSection(const ProjectGroup& group,
+ListModel::Section ListModelBuilder::projectSection(ProjectGroup group,
                                                     const CollapsedProjects& collapsedProjects) {
     const ContainerKey key = ContainerKey::project(group.project.id);
     Section section{key.description(), SectionKind::projectGroup(group.project), key};
     section.rows.reserve(group.tasks.size());
-    for (const TaskItem& task : group.tasks)
-        section.rows.push_back(row(task));
+    for (TaskItem& task : group.tasks)
+        section.rows.push_back(row(std::move(task)));
     section.isCollapsed = collapsedProjects.contains(group.project.id);
     return section;
 }
 
 std::vector<ListModel::Section>
-ListModelBuilder::groupedSections(const GroupedTasks& grouped, const ContainerKey& looseKey,
+ListModelBuilder::groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                   const CollapsedProjects& collapsedProjects) {
     std::vector<Section> sections;
-    sections.push_back(mainSection(grouped.loose, looseKey));
-    for (const ProjectGroup& group : grouped.looseProjects)
-        sections.push_back(projectSection(group, collapsedProjects));
-    for (const AreaGroup& group : grouped.areas) {
+    sections.push_back(mainSection(std::move(grouped.loose), looseKey));
+    for (ProjectGroup& group : grouped.looseProjects)
+        sections.push_back(projectSection(std::move(group), collapsedProjects));
+    for (AreaGroup& group : grouped.areas) {
         const ContainerKey key = ContainerKey::area(group.area.id);
         Section section{key.description(), SectionKind::areaGroup(group.area), key};
-        for (const TaskItem& task : group.tasks)
-            section.rows.push_back(row(task));
+        for (TaskItem& task : group.tasks)
+            section.rows.push_back(row(std::move(task)));
         sections.push_back(std::move(section));
-        for (const ProjectGroup& project : group.projects)
-            sections.push_back(projectSection(project, collapsedProjects));
+        for (ProjectGroup& project : group.projects)
+            sections.push_back(projectSection(std::move(project), collapsedProjects));
     }
     return sections;
 }
 
-ListModel::Section ListModelBuilder::dateSection(qint64 index, const DateGroup& group) {
+ListModel::Section ListModelBuilder::dateSection(qint64 index, DateGroup group) {
     Section section{QStringLiteral("date-") + group.bucket.id(), SectionKind::dateGroup(group.bucket),
                     ContainerKey::dateGroup(index)};
     section.rows.reserve(group.tasks.size() + group.projects.size());
     // Header tasks too are placed by date here, so they stay task rows.
-    for (const TaskItem& task : group.tasks)
-        section.rows.push_back(ListRow::task(task));
-    for (const Project& project : group.projects)
-        section.rows.push_back(ListRow::project(project));
+    for (TaskItem& task : group.tasks)
+        section.rows.push_back(ListRow::task(std::move(task)));
+    for (Project& project : group.projects)
+        section.rows.push_back(ListRow::project(std::move(project)));
     return section;
 }
 

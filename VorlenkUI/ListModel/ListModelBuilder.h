@@ -56,15 +56,12 @@ struct ListModelBuilder {
     static StatusGroupedTasks statusGroups(const std::vector<TaskItem>& tasks, const ListFilters& filters,
                                            const CollapsedTasks& collapsedTasks, const WorkspaceStore& store);
 
-    // Section makers.
-    static ListModel::Section mainSection(const std::vector<TaskItem>& tasks,
-                                          const ContainerKey& containerKey);
-    static ListModel::Section projectSection(const ProjectGroup& group,
-                                             const CollapsedProjects& collapsedProjects);
-    static std::vector<ListModel::Section> groupedSections(const GroupedTasks& grouped,
-                                                           const ContainerKey& looseKey,
+    // Section makers; they take their tasks over.
+    static ListModel::Section mainSection(std::vector<TaskItem> tasks, const ContainerKey& containerKey);
+    static ListModel::Section projectSection(ProjectGroup group, const CollapsedProjects& collapsedProjects);
+    static std::vector<ListModel::Section> groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                                            const CollapsedProjects& collapsedProjects);
-    static ListModel::Section dateSection(qint64 index, const DateGroup& group);
+    static ListModel::Section dateSection(qint64 index, DateGroup group);
     static std::vector<ListModel::Section> planSections(const std::vector<PlanLayout::Group>& groups,
                                                         const WorkspaceStore& store,
                                                         const CollapsedProjects& collapsedProjects);
@@ -80,7 +77,7 @@ struct ListModelBuilder {
     static std::vector<ListRow> listRows(const std::vector<DisplayRow>& rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
-    static ListRow row(const TaskItem& task);
+    static ListRow row(TaskItem task);
 };
 
 } // namespace vorlenk

@@ -64,27 +64,29 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
             continue;
         const QSet<ID<TaskItem>> present = topLevelByGroup.value(groupKey(section.statusGroup));
         std::vector<GhostParentSlot> entries;
+        entries.reserve(section.rows.size());
         QHash<ID<TaskItem>, size_t> slotOfParent;
-        for (const ListRow& row : section.rows) {
-            const auto* task = row.get<ListRow::Task>();
+        // The rows are rebuilt whole, so they are moved out rather than copied.
+        for (ListRow& row : section.rows) {
+            auto* task = std::get_if<ListRow::Task>(&row.value);
             if (!task || !task->task.parentId) {
-                entries.push_back({row});
+                entries.push_back({std::move(row)});
                 continue;
             }
-            const ID<TaskItem>& parentId = *task->task.parentId;
+            const ID<TaskItem> parentId = *task->task.parentId;
             if (present.contains(parentId))
                 continue;
             if (const auto slot = slotOfParent.constFind(parentId); slot != slotOfParent.cend()) {
-                entries[*slot].children.push_back(task->task);
+                entries[*slot].children.push_back(std::move(task->task));
                 continue;
             }
             std::optional<TaskItem> parent = store.task(parentId);
             if (!parent) {
-                entries.push_back({row});
+                entries.push_back({std::move(row)});
                 continue;
             }
             slotOfParent.insert(parentId, entries.size());
-            entries.push_back({std::nullopt, std::move(parent), {task->task}});
+            entries.push_back({std::nullopt, std::move(parent), {std::move(task->task)}});
         }
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size() + slotOfParent.size());
@@ -118,7 +120,17 @@ void ListModel::markContextParents() {
 
 void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const WorkspaceStore& store) {
     const DayDate& today = store.today();
+    const auto& children = store.indexes().childrenByParent;
     for (Section& section : sections) {
+        // Most sections have nothing to open or fold; they are not rebuilt.
+        const bool mayChange = std::ranges::any_of(section.rows, [&](const ListRow& row) {
+            if (const auto* task = row.get<ListRow::Task>())
+                return !collapsedTasks.contains(task->task.id) && children.contains(task->task.id);
+            const auto* ghost = row.get<ListRow::GhostParent>();
+            return ghost && collapsedTasks.contains(ghost->task.id);
+        });
+        if (!mayChange)
+            continue;
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size());
         std::optional<ID<TaskItem>> foldedParent;

@@ -15,11 +15,11 @@ protected:
         return result;
     }
 
-    // Writes through the database and waits for the observed snapshot: delivery is queued, never at once.
-    void commit(const std::function<void()>& write) {
-        const qint64 before = store.snapshotVersion();
+    // Writes through the database and waits until the store shows the write: delivery is queued, never
+    // at once, and a delivery may come before the one holding the write.
+    void commit(const std::function<void()>& write, const std::function<bool()>& shown) {
         write();
-        ASSERT_TRUE(test::waitUntil([&] { return store.snapshotVersion() > before; }));
+        ASSERT_TRUE(test::waitUntil(shown));
     }
 };
 
@@ -49,13 +49,15 @@ TEST_F(ListModelStabilityTest, RowIdsSurviveARebuildAfterAChange) {
 
     // Retitle and flag tasks on every page: the rows change, their ids do not.
     const ListModel anytimeBefore = page(SidebarItem::list(GtdList::anytime));
-    commit([&] {
-        for (const char* id : {"in1", "par", "sub2", "any-home", "today1", "up1", "in2"}) {
-            TaskItem t = written.at(QString::fromUtf8(id));
-            t.title += QStringLiteral(" (edited)");
-            put(t);
-        }
-    });
+    commit(
+        [&] {
+            for (const char* id : {"in1", "par", "sub2", "any-home", "today1", "up1", "in2"}) {
+                TaskItem t = written.at(QString::fromUtf8(id));
+                t.title += QStringLiteral(" (edited)");
+                put(t);
+            }
+        },
+        [&] { return store.task(ID<TaskItem>("in2"))->title.endsWith(QLatin1String("(edited)")); });
     for (size_t index = 0; index < cases.size(); ++index) {
         SCOPED_TRACE(cases[index].name);
         EXPECT_EQ(ids(page(cases[index].page, cases[index].state)), before[index]);
@@ -63,7 +65,8 @@ TEST_F(ListModelStabilityTest, RowIdsSurviveARebuildAfterAChange) {
     EXPECT_NE(page(SidebarItem::list(GtdList::anytime)), anytimeBefore);
 
     // A new task adds its row; every other row keeps its id and order.
-    commit([&] { put(with("in3", [](TaskItem& t) { t.isInInbox = true; })); });
+    commit([&] { put(with("in3", [](TaskItem& t) { t.isInInbox = true; })); },
+           [&] { return store.task(ID<TaskItem>("in3")).has_value(); });
     QStringList inbox = before[0];
     inbox << QStringLiteral("main/in3");
     EXPECT_EQ(ids(page(SidebarItem::list(GtdList::inbox))), inbox);
