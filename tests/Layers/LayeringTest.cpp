@@ -19,6 +19,9 @@ TEST(LayeringTest, EveryIncludeOfTheTreeGoesDownTheLayerTable) {
               QStringLiteral("VorlenkCore/ReadModel"));
     ASSERT_EQ(table.areaOf(QStringLiteral("VorlenkCore/Recurrence/Rules/RecurrenceRule.h")),
               QStringLiteral("VorlenkCore/Recurrence/Rules"));
+    ASSERT_EQ(table.areaOf(QStringLiteral("VorlenkUI/ListModel/ListModel.h")),
+              QStringLiteral("VorlenkUI/ListModel"));
+    ASSERT_TRUE(table.modules().contains(QStringLiteral("VorlenkUI")));
 
     for (const IncludeViolation& violation : LayerCheck::violations(sourceRoot(), table))
         ADD_FAILURE() << violation.description().toStdString();

@@ -1,0 +1,213 @@
+#include "VorlenkCore/Lists/Grouping/StatusGroups.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/ListModel/GhostParentSlot.h"
+#include "VorlenkUI/ListModel/ListModel.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace vorlenk {
+namespace {
+
+bool hasOwnListPlacement(const TaskItem& task) {
+    return task.isInInbox || task.isInToday || task.isAnytime || task.isInSomedayMaybe || task.isWaitingFor ||
+           task.isDelegated || task.startDate.has_value();
+}
+
+const TaskItem* topLevelTask(const ListRow& row) {
+    const auto* task = row.get<ListRow::Task>();
+    return task && !task->task.parentId ? &task->task : nullptr;
+}
+
+// Sections without a status group share one key.
+int groupKey(const std::optional<StatusGroupID>& group) {
+    return group ? int(*group) + 1 : 0;
+}
+
+} // namespace
+
+void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
+    for (Section& section : sections) {
+        QSet<ID<TaskItem>> present;
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                present.insert(task->id);
+        std::vector<ListRow> rows;
+        rows.reserve(section.rows.size());
+        for (const ListRow& row : section.rows) {
+            rows.push_back(row);
+            const TaskItem* parent = topLevelTask(row);
+            if (!parent)
+                continue;
+            for (TaskItem& subtask : store.subtasks(parent->id))
+                if (!present.contains(subtask.id) && (!section.viewList || !hasOwnListPlacement(subtask)))
+                    rows.push_back(ListRow::task(std::move(subtask)));
+        }
+        if (rows.size() > section.rows.size())
+            section.rows = std::move(rows);
+    }
+}
+
+void ListModel::insertGhostParents(const WorkspaceStore& store) {
+    QHash<int, QSet<ID<TaskItem>>> topLevelByGroup;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = topLevelTask(row))
+                topLevelByGroup[groupKey(section.statusGroup)].insert(task->id);
+
+    for (Section& section : sections) {
+        const bool hasParented = std::ranges::any_of(section.rows, [](const ListRow& row) {
+            const auto* task = row.get<ListRow::Task>();
+            return task && task->task.parentId;
+        });
+        if (!hasParented)
+            continue;
+        const QSet<ID<TaskItem>> present = topLevelByGroup.value(groupKey(section.statusGroup));
+        std::vector<GhostParentSlot> entries;
+        entries.reserve(section.rows.size());
+        QHash<ID<TaskItem>, size_t> slotOfParent;
+        // The rows are rebuilt whole, so they are moved out rather than copied.
+        for (ListRow& row : section.rows) {
+            auto* task = std::get_if<ListRow::Task>(&row.value);
+            if (!task || !task->task.parentId) {
+                entries.push_back({std::move(row)});
+                continue;
+            }
+            const ID<TaskItem> parentId = *task->task.parentId;
+            if (present.contains(parentId))
+                continue;
+            if (const auto slot = slotOfParent.constFind(parentId); slot != slotOfParent.cend()) {
+                entries[*slot].children.push_back(std::move(task->task));
+                continue;
+            }
+            std::optional<TaskItem> parent = store.task(parentId);
+            if (!parent) {
+                entries.push_back({std::move(row)});
+                continue;
+            }
+            slotOfParent.insert(parentId, entries.size());
+            entries.push_back({std::nullopt, std::move(parent), {std::move(task->task)}});
+        }
+        std::vector<ListRow> rows;
+        rows.reserve(section.rows.size() + slotOfParent.size());
+        for (const GhostParentSlot& slot : entries)
+            slot.appendRows(rows);
+        section.rows = std::move(rows);
+    }
+    markContextParents();
+}
+
+void ListModel::markContextParents() {
+    QSet<ID<TaskItem>> shown;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows) {
+            if (const auto* task = row.get<ListRow::Task>())
+                shown.insert(task->task.id);
+            else if (const auto* header = row.get<ListRow::Header>())
+                shown.insert(header->task.id);
+        }
+    for (Section& section : sections)
+        for (ListRow& row : section.rows) {
+            const auto* ghost = row.get<ListRow::GhostParent>();
+            if (!ghost)
+                continue;
+            if (shown.contains(ghost->task.id))
+                row = ListRow::contextParent(ghost->task, section.id);
+            else
+                shown.insert(ghost->task.id);
+        }
+}
+
+void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const WorkspaceStore& store) {
+    const DayDate& today = store.today();
+    const auto& children = store.indexes().childrenByParent;
+    for (Section& section : sections) {
+        // Most sections have nothing to open or fold; they are not rebuilt.
+        const bool mayChange = std::ranges::any_of(section.rows, [&](const ListRow& row) {
+            if (const auto* task = row.get<ListRow::Task>())
+                return !collapsedTasks.contains(task->task.id) && children.contains(task->task.id);
+            const auto* ghost = row.get<ListRow::GhostParent>();
+            return ghost && collapsedTasks.contains(ghost->task.id);
+        });
+        if (!mayChange)
+            continue;
+        std::vector<ListRow> rows;
+        rows.reserve(section.rows.size());
+        std::optional<ID<TaskItem>> foldedParent;
+        for (const ListRow& row : section.rows) {
+            if (const auto* subtask = row.get<ListRow::Subtask>();
+                subtask && foldedParent && subtask->task.parentId == foldedParent)
+                continue;
+            rows.push_back(row);
+            const auto* ghost = row.get<ListRow::GhostParent>();
+            foldedParent = ghost && collapsedTasks.contains(ghost->task.id)
+                               ? std::optional<ID<TaskItem>>(ghost->task.id)
+                               : std::nullopt;
+            const auto* task = row.get<ListRow::Task>();
+            if (!task || collapsedTasks.contains(task->task.id))
+                continue;
+            for (TaskItem& subtask : store.subtasks(task->task.id))
+                if (!section.statusGroup ||
+                    StatusGroups::classify(subtask, &task->task, today) == *section.statusGroup)
+                    rows.push_back(ListRow::subtask(std::move(subtask)));
+        }
+        if (rows != section.rows)
+            section.rows = std::move(rows);
+    }
+}
+
+void ListModel::pruneAndCountMatches() {
+    std::vector<Section> kept;
+    kept.reserve(sections.size());
+    std::optional<size_t> pendingArea;
+    bool areaHasContent = false;
+    const auto settle = [&] {
+        if (pendingArea && !areaHasContent)
+            kept.erase(kept.begin() + qsizetype(*pendingArea));
+        pendingArea.reset();
+        areaHasContent = false;
+    };
+    for (Section& section : sections) {
+        const auto& kind = section.kind;
+        if (kind.is<SectionKind::ProjectGroup>()) {
+            if (section.rows.empty())
+                continue;
+            section.matchingCount = std::ranges::count_if(section.rows, [](const ListRow& row) {
+                return row.is<ListRow::Task>() || row.is<ListRow::GhostParent>();
+            });
+            areaHasContent = true;
+            kept.push_back(std::move(section));
+        } else if (kind.is<SectionKind::AreaGroup>()) {
+            settle();
+            pendingArea = kept.size();
+            areaHasContent = !section.rows.empty();
+            kept.push_back(std::move(section));
+        } else if (kind.is<SectionKind::DateGroup>() || kind.is<SectionKind::TodayDue>() ||
+                   kind.is<SectionKind::Overdue>()) {
+            settle();
+            if (!section.rows.empty())
+                kept.push_back(std::move(section));
+        } else {
+            settle();
+            kept.push_back(std::move(section));
+        }
+    }
+    settle();
+    sections = std::move(kept);
+}
+
+void ListModel::appendLoggedSection(const std::vector<TaskItem>& tasks, const ID<Project>& projectId,
+                                    bool isShown) {
+    if (tasks.empty())
+        return;
+    Section section{QStringLiteral("logged"), SectionKind::loggedTasks(projectId),
+                    ContainerKey::project(projectId)};
+    section.rows.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        section.rows.push_back(ListRow::logged(task));
+    section.isCollapsed = !isShown;
+    section.acceptsGroupDrops = false;
+    sections.push_back(std::move(section));
+}
+
+} // namespace vorlenk
