@@ -45,6 +45,11 @@ struct AnyJSON {
     // Whole numbers below 1e15 become integers; NaN and infinities are kept for the writer to refuse.
     JsonValue toJsonValue() const;
 
+    // The value read as T through T's codec; throws the codec's JsonError, naming paths below `path`.
+    template <class T> T decode(const QString& path = {}) const {
+        return JsonCodec<T>::decode(toJsonValue(), path);
+    }
+
     // Same case and payload; numbers as doubles (0 == -0, NaN equals nothing); texts compare in
     // canonical composition (NFC); objects as maps.
     bool operator==(const AnyJSON& other) const;

@@ -55,3 +55,18 @@ TEST(AnyJSONTest, EqualityAndHashingFollowValues) {
     EXPECT_EQ(qHash(composed), qHash(decomposed));
     EXPECT_NE(AnyJSON(AnyJSON::Array{1, 2}), AnyJSON(AnyJSON::Array{2, 1}));
 }
+
+TEST(AnyJSONTest, DecodesAsATypeThroughItsCodec) {
+    const auto value = AnyJSON::fromJsonString(QStringLiteral(R"({"n":3,"list":["a","b"]})"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->decode<JsonObject>().value(QStringLiteral("n")), JsonValue(3));
+    EXPECT_EQ(AnyJSON(2.0).decode<qint64>(), 2);
+    EXPECT_EQ((AnyJSON(AnyJSON::Array{"a", "b"}).decode<std::vector<QString>>()),
+              (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+    try {
+        AnyJSON(AnyJSON::Array{"a", 1.5}).decode<std::vector<QString>>(QStringLiteral("ids"));
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("ids[1]: expected a string"));
+    }
+}
