@@ -22,9 +22,6 @@ struct WireJson {
     static void putNullable(JsonObject& object, const QString& key, const std::optional<T>& value) {
         object.insert(key, value ? JsonCodec<T>::encode(*value) : JsonValue());
     }
-    static void putInstant(JsonObject& object, const QString& key, const QDateTime& instant) {
-        object.insert(key, RFC3339::string(instant));
-    }
     static void putNullableInstant(JsonObject& object, const QString& key,
                                    const std::optional<QDateTime>& instant) {
         object.insert(key, instant ? JsonValue(RFC3339::string(*instant)) : JsonValue());

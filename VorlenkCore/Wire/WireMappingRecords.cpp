@@ -13,6 +13,27 @@ T sticky(const std::optional<T>& wire, const std::optional<Record>& existing, Me
     return existing ? (*existing).*member : fallback;
 }
 
+// The wire's value, else the existing record's member, absent when neither has one.
+template <class T, class Record>
+std::optional<T> stickyOptional(const std::optional<T>& wire, const std::optional<Record>& existing,
+                                std::optional<T> Record::*member) {
+    if (wire) {
+        return wire;
+    }
+    return existing ? (*existing).*member : std::nullopt;
+}
+
+// The compact text of a free-form member the wire carries.
+std::optional<QString> jsonText(const std::optional<AnyJSON>& json) {
+    return json ? std::optional(json->jsonString()) : std::nullopt;
+}
+
+// The case whose word the wire text is exactly; none for a missing or unknown word.
+template <class Enum>
+std::optional<Enum> word(const std::optional<QString>& text, std::optional<Enum> (*fromRaw)(QStringView)) {
+    return text ? fromRaw(*text) : std::nullopt;
+}
+
 std::optional<QString> nonEmpty(const std::optional<QString>& text) {
     return text && !text->isEmpty() ? text : std::nullopt;
 }
@@ -113,8 +134,7 @@ TaskItem WireMapping::task(const TaskWire& wire, const std::optional<TaskItem>& 
         task.tagIds = existing->tagIds;
     }
     task.order = LexoRank::fromRaw(wire.order);
-    const std::optional<TaskType> type = wire.type ? taskTypeFromRaw(*wire.type) : std::nullopt;
-    task.type = type ? *type : (existing ? existing->type : TaskType::task);
+    task.type = sticky(word(wire.type, taskTypeFromRaw), existing, &TaskItem::type, TaskType::task);
     task.loggedAreaName = wire.loggedAreaName;
     task.loggedProjectName = wire.loggedProjectName;
     task.loggedParentTitle = wire.loggedParentTitle;
@@ -140,8 +160,7 @@ Project WireMapping::project(const ProjectWire& wire, const std::optional<Projec
     project.notes = nonEmpty(wire.notes);
     project.areaId = identifier<Area>(wire.areaId);
     project.order = LexoRank::fromRaw(wire.order);
-    project.reviewInterval =
-        wire.reviewInterval ? wire.reviewInterval : (existing ? existing->reviewInterval : std::nullopt);
+    project.reviewInterval = stickyOptional(wire.reviewInterval, existing, &Project::reviewInterval);
     project.lastReviewedAt = wire.lastReviewedAt;
     project.isFlagged = sticky(wire.isFlagged, existing, &Project::isFlagged, false);
     project.dueDate = day(wire.dueDate);
@@ -164,8 +183,7 @@ Area WireMapping::area(const AreaWire& wire, const std::optional<Area>& existing
     area.name = sticky(wire.name, existing, &Area::name, QString());
     area.notes = nonEmpty(wire.notes);
     area.order = LexoRank::fromRaw(wire.order);
-    const std::optional<AreaType> type = wire.areaType ? areaTypeFromRaw(*wire.areaType) : std::nullopt;
-    area.areaType = type ? *type : (existing ? existing->areaType : AreaType::normal);
+    area.areaType = sticky(word(wire.areaType, areaTypeFromRaw), existing, &Area::areaType, AreaType::normal);
     area.createdAt = stamp(wire.createdAt, existing, &Area::createdAt, fallbackDate);
     area.updatedAt = stamp(wire.updatedAt, existing, &Area::updatedAt, fallbackDate);
     area.cueColor = wire.cueColor;
@@ -193,13 +211,11 @@ TaskCollection WireMapping::collection(const CollectionWire& wire,
     collection.id = ID<TaskCollection>(wire.id);
     collection.name = sticky(wire.name, existing, &TaskCollection::name, QString());
     collection.icon = wire.icon;
-    collection.filterRulesJSON =
-        wire.filterRules ? wire.filterRules->jsonString()
-                         : (existing ? existing->filterRulesJSON : TaskCollection::emptyRulesJSON);
-    const std::optional<CollectionMatchLogic> logic =
-        wire.matchLogic ? collectionMatchLogicFromRaw(*wire.matchLogic) : std::nullopt;
-    collection.matchLogic = logic ? *logic : (existing ? existing->matchLogic : CollectionMatchLogic::all);
-    collection.sortOrder = wire.sortOrder ? wire.sortOrder : (existing ? existing->sortOrder : std::nullopt);
+    collection.filterRulesJSON = sticky(jsonText(wire.filterRules), existing,
+                                        &TaskCollection::filterRulesJSON, TaskCollection::emptyRulesJSON);
+    collection.matchLogic = sticky(word(wire.matchLogic, collectionMatchLogicFromRaw), existing,
+                                   &TaskCollection::matchLogic, CollectionMatchLogic::all);
+    collection.sortOrder = stickyOptional(wire.sortOrder, existing, &TaskCollection::sortOrder);
     collection.createdAt = stamp(wire.createdAt, existing, &TaskCollection::createdAt, fallbackDate);
     collection.updatedAt = stamp(wire.updatedAt, existing, &TaskCollection::updatedAt, fallbackDate);
     return collection;
@@ -210,9 +226,8 @@ Plan WireMapping::plan(const PlanWire& wire, const std::optional<Plan>& existing
     Plan plan;
     plan.id = ID<Plan>(wire.id);
     plan.name = sticky(wire.name, existing, &Plan::name, QString());
-    plan.glyph = wire.glyph ? wire.glyph : (existing ? existing->glyph : std::nullopt);
-    plan.optionsJSON = wire.options ? wire.options->jsonString()
-                                    : (existing ? existing->optionsJSON : PlanOptions::emptyJSON);
+    plan.glyph = stickyOptional(wire.glyph, existing, &Plan::glyph);
+    plan.optionsJSON = sticky(jsonText(wire.options), existing, &Plan::optionsJSON, PlanOptions::emptyJSON);
     plan.sortOrder = sticky(wire.sortOrder, existing, &Plan::sortOrder, qint64(0));
     plan.isActive = sticky(wire.isActive, existing, &Plan::isActive, false);
     plan.taskIds = wire.taskIds ? identifiers<TaskItem>(*wire.taskIds)

@@ -28,4 +28,14 @@ SyncPageWire SyncPageWire::fromJson(const JsonObject& object, const QString& pat
     };
 }
 
+QSet<QString> SyncPageWire::reminderIds() const {
+    QSet<QString> ids;
+    for (const TaskWire& task : tasks) {
+        for (const ReminderWire& reminder : task.reminders.value_or(std::vector<ReminderWire>{})) {
+            ids.insert(reminder.id);
+        }
+    }
+    return ids;
+}
+
 } // namespace vorlenk

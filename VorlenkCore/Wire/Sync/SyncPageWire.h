@@ -10,6 +10,7 @@
 #include "VorlenkCore/Wire/WireJson.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct SyncPageWire {
 
     // Missing or null lists are empty, a missing truncated is false; throws JsonError with the path of
     // the first member that does not read.
+    // The ids of every reminder the page's tasks carry, whichever task carries them.
+    QSet<QString> reminderIds() const;
+
     static SyncPageWire fromJson(const JsonObject& object, const QString& path = {});
 
     bool operator==(const SyncPageWire&) const = default;

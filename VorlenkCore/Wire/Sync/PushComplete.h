@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vorlenk {
+
+// The push counts of one cycle: rows pushed, and rows whose push failed (a row that could not be
+// pushed for want of a payload counts as failed).
+struct PushComplete {
+    int synced = 0;
+    int failed = 0;
+
+    static constexpr PushComplete empty() { return {}; }
+
+    bool operator==(const PushComplete&) const = default;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,46 @@
+#include "VorlenkCore/Wire/Sync/SyncFailure.h"
+
+#include "Platform/Util/Overloaded.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+SyncFailure SyncFailure::forHttpStatus(int status, const std::optional<QString>& code, const QString& message,
+                                       std::optional<double> retryAfter) {
+    if (status >= 500 || status == 408 || (status == 409 && code == QStringLiteral("conflict_retry"))) {
+        return {Retryable{retryAfter, message}};
+    }
+    return {NonRetryable{message}};
+}
+
+SyncFailure SyncFailure::cancelled() {
+    return {Retryable{std::nullopt, QStringLiteral("Cancelled")}};
+}
+
+QString SyncFailure::message() const {
+    return std::visit(
+        Overloaded{
+            [](const Retryable& failure) { return failure.message; },
+            [](const NonRetryable& failure) { return failure.message; },
+            [](const Unauthenticated&) { return QStringLiteral("Not signed in"); },
+            [](const ClientOutdated& failure) {
+                return failure.minimumVersion
+                           ? QStringLiteral("Client outdated (minimum %1)").arg(*failure.minimumVersion)
+                           : QStringLiteral("Client outdated");
+            },
+        },
+        value);
+}
+
+SyncFailure::RowFailures SyncFailure::recordedOn(const RowFailures& row, qint64 maxFailures) const {
+    if (std::holds_alternative<Retryable>(value)) {
+        return {row.failureCount + 1, message()};
+    }
+    if (std::holds_alternative<NonRetryable>(value)) {
+        return {std::max(row.failureCount + 1, maxFailures), message()};
+    }
+    return row;
+}
+
+} // namespace vorlenk
