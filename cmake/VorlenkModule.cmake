@@ -1,3 +1,22 @@
+# Precompiled Qt and standard headers: built once by a small target of their own and reused by every
+# library (and, with the test framework added, by every test suite). A target whose flags differ just
+# parses the headers itself.
+function(vorlenk_precompiled_headers)
+  set(source ${CMAKE_BINARY_DIR}/precompiled.cpp)
+  file(WRITE ${source} "// Carries the precompiled headers.\n")
+  add_library(VorlenkPrecompiled STATIC ${source})
+  target_link_libraries(VorlenkPrecompiled PUBLIC Qt6::Core)
+  target_precompile_headers(VorlenkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()
+
+function(vorlenk_test_precompiled_headers)
+  set(source ${CMAKE_BINARY_DIR}/precompiled_tests.cpp)
+  file(WRITE ${source} "// Carries the precompiled headers of the test suites.\n")
+  add_library(VorlenkTestPrecompiled STATIC ${source})
+  target_link_libraries(VorlenkTestPrecompiled PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+  target_precompile_headers(VorlenkTestPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/PrecompiledTests.h)
+endfunction()
+
 # A module is one library built from every source below its folder; sub-folders mirror its areas.
 function(vorlenk_module name)
   cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
@@ -15,6 +34,7 @@ function(vorlenk_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  target_precompile_headers(${name} REUSE_FROM VorlenkPrecompiled)
 endfunction()
 
 # One GoogleTest executable per module, from every test source below tests/<Module>.
@@ -27,6 +47,7 @@ function(vorlenk_test_suite name)
   endif()
   add_executable(${name}Tests ${sources})
   target_link_libraries(${name}Tests PRIVATE ${ARG_LIBS} VorlenkTestSupport GTest::gtest GTest::gmock)
+  target_precompile_headers(${name}Tests REUSE_FROM VorlenkTestPrecompiled)
   # CTest starts the suite once per test; a position-independent sanitizer build spends seconds of each
   # start relocating millions of pointers, a fixed-address one a fraction of that.
   target_link_options(${name}Tests PRIVATE -no-pie)
@@ -95,6 +116,7 @@ function(vorlenk_layered_module module)
       add_library(${target} STATIC ${sources})
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
       target_link_libraries(${target} PUBLIC ${VORLENK_AREA_DEPS_${target}} ${ARG_PUBLIC_LIBS})
+      target_precompile_headers(${target} REUSE_FROM VorlenkPrecompiled)
     else()
       add_library(${target} INTERFACE)
       target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

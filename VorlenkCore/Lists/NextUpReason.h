@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Json/JsonCodec.h"
+
 #include <QtGlobal>
 #include <variant>
 
@@ -35,6 +37,16 @@ struct NextUpReason {
     int priority() const { return int(value.index()); }
 
     bool operator==(const NextUpReason&) const = default;
+};
+
+size_t qHash(const NextUpReason& reason, size_t seed = 0);
+
+// One member named after the case ("overdue", "dueToday", …) holding an object: {"days": n} for overdue
+// and due soon, empty for the others. Reading ignores members of other names but needs exactly one
+// case member.
+template <> struct JsonCodec<NextUpReason> {
+    static JsonValue encode(const NextUpReason& reason);
+    static NextUpReason decode(const JsonValue& json, const QString& path);
 };
 
 } // namespace vorlenk

@@ -1,10 +1,15 @@
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 
 #include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 
 #include <QHashFunctions>
 
 namespace vorlenk {
+
+SyncCursorRecord SyncCursorRecord::fetchOrDefault(Connection& db) {
+    return TableRows::fetchOne<SyncCursorRecord>(db).value_or(SyncCursorRecord{});
+}
 
 SyncCursorRecord SyncCursorRecord::make(std::optional<QDateTime> lastSyncTime,
                                         std::optional<QString> changeToken,

@@ -10,6 +10,8 @@
 
 namespace vorlenk {
 
+class Connection;
+
 // The single row of "sync_cursor": how far pulls have come and which server epochs the local rows
 // belong to. Whole-record equality tells a sync cycle that the stored cursor moved under it.
 struct SyncCursorRecord {
@@ -24,6 +26,8 @@ struct SyncCursorRecord {
     static SyncCursorRecord make(std::optional<QDateTime> lastSyncTime, std::optional<QString> changeToken,
                                  std::optional<QDateTime> lastFullFetch, std::optional<RankBucket> rankEpoch,
                                  std::optional<qint64> dataGeneration);
+    // The stored cursor, or a fresh one (id 1, nothing pulled yet) when the table is empty. Writes nothing.
+    static SyncCursorRecord fetchOrDefault(Connection& db);
 
     bool operator==(const SyncCursorRecord&) const = default;
 };

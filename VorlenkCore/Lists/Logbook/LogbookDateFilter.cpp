@@ -36,4 +36,11 @@ size_t qHash(LogbookDateFilter filter, size_t seed) {
     return ::qHash(int(filter), seed);
 }
 
+LogbookDateFilter JsonCodec<LogbookDateFilter>::decode(const JsonValue& json, const QString& path) {
+    const QString raw = JsonCodec<QString>::decode(json, path);
+    if (const auto filter = logbookDateFilterFromRaw(raw))
+        return *filter;
+    throw JsonError::invalidValue(path, QStringLiteral("Unknown logbook date filter '%1'").arg(raw));
+}
+
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Json/JsonCodec.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -20,5 +22,11 @@ QString toRaw(LogbookDateFilter filter);
 // Exact, case-sensitive match only.
 std::optional<LogbookDateFilter> logbookDateFilterFromRaw(QStringView raw);
 size_t qHash(LogbookDateFilter filter, size_t seed = 0);
+
+// One JSON string, the raw value; any other text fails to read.
+template <> struct JsonCodec<LogbookDateFilter> {
+    static JsonValue encode(LogbookDateFilter filter) { return toRaw(filter); }
+    static LogbookDateFilter decode(const JsonValue& json, const QString& path);
+};
 
 } // namespace vorlenk

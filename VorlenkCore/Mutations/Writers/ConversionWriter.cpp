@@ -6,6 +6,7 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
+#include "VorlenkCore/Mutations/ConversionRules.h"
 #include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
@@ -24,10 +25,6 @@ namespace {
 
 [[noreturn]] void refuse(ConversionRefusal refusal) {
     throw MutationError(MutationError::ConversionRefused{refusal});
-}
-
-bool isRepeating(const TaskItem& task) {
-    return task.isTemplate || task.templateId.has_value();
 }
 
 // Every visible plan listing the entry loses all its occurrences and lists the other entry once, at the end.
@@ -106,16 +103,10 @@ std::vector<TaskItem> familyOrder(const std::vector<TaskItem>& tasks) {
 
 ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& context) {
     const std::vector<TaskItem> visible = TaskQueries::fetchVisible(context.db);
-    const auto found = std::ranges::find_if(visible, [&](const TaskItem& t) { return t.id == mutation.id; });
-    if (found == visible.end())
-        refuse(ConversionRefusal::missing);
-    const TaskItem& task = *found;
-    if (task.type == TaskType::header)
-        refuse(ConversionRefusal::header);
-    if (isRepeating(task))
-        refuse(ConversionRefusal::recurring);
-    if (task.isCompleted || task.isLogged || task.isTrashed)
-        refuse(ConversionRefusal::inactive);
+    if (const auto refusal = ConversionRules::promoteRefusal({mutation.id}, visible))
+        refuse(*refusal);
+    const TaskItem& task =
+        *std::ranges::find_if(visible, [&](const TaskItem& t) { return t.id == mutation.id; });
     if (mutation.areaId && !AreaQueries::fetchOne(context.db, *mutation.areaId))
         throw MutationError(MutationError::MissingArea{*mutation.areaId});
 
@@ -185,12 +176,8 @@ ChangeSet write(const Mutation::DemoteProject& mutation, const WriteContext& con
         if (task.projectId == mutation.id)
             tasks.push_back(std::move(task));
     }
-    if (!project)
-        refuse(ConversionRefusal::missing);
-    if (project->isCompleted || project->isLogged || project->isTrashed)
-        refuse(ConversionRefusal::inactive);
-    if (std::ranges::any_of(tasks, [](const TaskItem& t) { return isRepeating(t) && !t.isTrashed; }))
-        refuse(ConversionRefusal::recurring);
+    if (const auto refusal = ConversionRules::demoteRefusal(project, tasks))
+        refuse(*refusal);
 
     TaskItem created;
     created.id = mutation.taskId;

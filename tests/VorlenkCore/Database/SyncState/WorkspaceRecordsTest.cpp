@@ -67,6 +67,18 @@ TEST_F(WorkspaceRecordsTest, CursorRowsRoundTripWithAbsentValuesStayingAbsent) {
               SyncCursorRecord::make(synced, QStringLiteral("b"), std::nullopt, std::nullopt, std::nullopt));
 }
 
+TEST_F(WorkspaceRecordsTest, AMissingCursorReadsAsAFreshOneWithoutWriting) {
+    const SyncCursorRecord stored =
+        SyncCursorRecord::make(std::nullopt, QStringLiteral("tok"), std::nullopt, std::nullopt, 4);
+    write([&](Connection& db) { TableRows::save(db, stored); });
+    EXPECT_EQ(database->reader().read([](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); }),
+              stored);
+    write([](Connection& db) { db.execute(QStringLiteral("DELETE FROM sync_cursor")); });
+    EXPECT_EQ(database->reader().read([](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); }),
+              SyncCursorRecord{});
+    EXPECT_TRUE(all<SyncCursorRecord>().empty());
+}
+
 TEST_F(WorkspaceRecordsTest, RowsThatDoNotHoldARecordFailNamingTheColumn) {
     struct Case {
         const char* sql;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace vorlenk {
+
+// The user's preferences between runs: typed values (Booleans, integers, texts, lists of texts) under
+// text keys. Backed by QSettings in a JSON format of our own, so a value reads back with the type it
+// was written with: a text stored under a number's key is not a number.
+class UserDefaults {
+public:
+    // The preferences of this user: "defaults.json" in ~/.config/Vorlenk/.
+    static std::shared_ptr<UserDefaults> standard();
+    // Preferences kept in the file at `path` (created on the first write).
+    static std::shared_ptr<UserDefaults> atPath(const QString& path);
+
+    std::optional<bool> boolValue(const QString& key) const;
+    std::optional<qint64> integerValue(const QString& key) const;
+    std::optional<QString> stringValue(const QString& key) const;
+    // None unless every element is a text.
+    std::optional<QStringList> stringListValue(const QString& key) const;
+
+    void set(const QString& key, bool value);
+    void set(const QString& key, qint64 value);
+    void set(const QString& key, const QString& value);
+    void set(const QString& key, const QStringList& value);
+    // A literal would otherwise be stored as a Boolean.
+    void set(const QString& key, const char* value) = delete;
+    void remove(const QString& key);
+
+    // Writes pending changes to the file now.
+    void sync();
+
+private:
+    explicit UserDefaults(const QString& path);
+    void store(const QString& key, const QVariant& value);
+
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,31 @@
+#include "Platform/Process/LaunchArguments.h"
+
+#include <QCoreApplication>
+
+namespace vorlenk {
+
+LaunchArguments LaunchArguments::current() {
+    return {QCoreApplication::arguments()};
+}
+
+bool LaunchArguments::contains(const QString& flag) const {
+    return arguments.contains(flag);
+}
+
+std::optional<QStringList> LaunchArguments::valuesAfter(const QString& flag, int count) const {
+    if (count < 1)
+        return std::nullopt;
+    const qsizetype at = arguments.indexOf(flag);
+    if (at < 0 || at + count >= arguments.size())
+        return std::nullopt;
+    return arguments.mid(at + 1, count);
+}
+
+std::optional<QString> LaunchArguments::valueAfter(const QString& flag) const {
+    const std::optional<QStringList> values = valuesAfter(flag, 1);
+    if (!values)
+        return std::nullopt;
+    return values->first();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "VorlenkCore/Database/Schema/WorkspaceMode.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace vorlenk {
+
+// What a background scheduler needs to pick a run: whether the workspace syncs at all, and when it was
+// last fetched in full.
+struct BackgroundSyncState {
+    WorkspaceMode mode = WorkspaceMode::local;
+    std::optional<QDateTime> lastFullFetch;
+
+    static BackgroundSyncState localOnly() { return {}; }
+
+    bool isAccount() const { return mode == WorkspaceMode::account; }
+    // Never fetched in full, or at least `interval` seconds ago.
+    bool isReconcileDue(const QDateTime& now, double interval) const;
+
+    bool operator==(const BackgroundSyncState&) const = default;
+};
+
+size_t qHash(const BackgroundSyncState& state, size_t seed = 0);
+
+} // namespace vorlenk
