@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
 
+#include "VorlenkCore/Database/Queries/SeriesRepresentative.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
@@ -256,7 +257,9 @@ ChangeSet takeBackSeries(const ID<TaskItem>& templateId, const QSet<QString>& re
     const auto stored = TaskQueries::fetchSynced(context.db, templateId);
     if (!stored || !(stored->sync.inflightSince || stored->sync.failureCount > 0))
         return deleteTaskTree(templateId, removing, context);
-    // A push may have reached the server: retire the template instead of removing it.
+    // A push may have reached the server: retire the template instead of removing it, pointing at the
+    // occurrence the server knows the series by, chosen before the occurrences are detached.
+    const std::optional<Synced<TaskItem>> representative = representativeInstance(templateId, context.db);
     ChangeSet result = detachOccurrences(templateId, removing, context);
     result += removeTemplateSubtasks(templateId, context);
     Synced<TaskItem> retired = *stored;
@@ -264,7 +267,8 @@ ChangeSet takeBackSeries(const ID<TaskItem>& templateId, const QSet<QString>& re
         retired.model.recurrence->stoppedAt = context.now;
     retired.model.isTrashed = true;
     retired.model.trashedAt = context.now;
-    retired.model.templateId.reset();
+    retired.model.templateId =
+        representative ? std::optional(representative->model.id) : std::optional<ID<TaskItem>>();
     retired.model.ruleRev += 1;
     retired.model.updatedAt = context.now;
     retired.sync.locallyModifiedAt = context.now;

@@ -176,6 +176,72 @@ TEST_F(SeriesEditingTest, EveryStepUndoesAndRedoesExactly) {
     roundTrip("delete", Mutation::DeleteSeries{templateId, QStringLiteral("batch")}, false);
 }
 
+// Stopping a series the server has not acknowledged while its push is under way retires the template,
+// which then names the occurrence the server knows the series by: the earliest one already synced, else
+// the earliest open one, else the latest one.
+TEST_F(SeriesEditingTest, ARetiredTemplateNamesTheRepresentativeInstance) {
+    struct Occurrence {
+        const char* id;
+        DayDate day;
+        bool synced;
+        bool completed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Occurrence> occurrences;
+        std::optional<const char*> representative;
+    };
+    const std::vector<Case> cases{
+        {"synced first",
+         {{"o3", {2024, 3, 3}, false, false},
+          {"o2", {2024, 3, 2}, true, true},
+          {"o4", {2024, 3, 4}, true, false}},
+         "o2"},
+        {"earliest open",
+         {{"o1", {2024, 3, 1}, false, true},
+          {"o3", {2024, 3, 3}, false, false},
+          {"o2", {2024, 3, 2}, false, false}},
+         "o2"},
+        {"latest", {{"o1", {2024, 3, 1}, false, true}, {"o2", {2024, 3, 2}, false, true}}, "o2"},
+        {"none", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->writer().write([](Connection& db) { db.execute(QStringLiteral(R"(DELETE FROM "task")")); });
+        templateId = ID<TaskItem>(QStringLiteral("series"));
+        TaskItem series = task("series", "Water the plants");
+        series.isInInbox = false;
+        series.isTemplate = true;
+        RecurrenceRule rule = daily("FREQ=DAILY");
+        rule.dtstart = DayDate{2024, 3, 1};
+        series.recurrence = rule;
+        series.ruleRev = 1;
+        series.ruleCreatePending = true;
+        database->writer().write([&](Connection& db) {
+            SyncMeta meta = SyncMeta::fresh(at(1));
+            meta.inflightSince = at(1);
+            SyncedRows::save(db, Synced<TaskItem>{series, meta});
+        });
+        for (const Occurrence& o : c.occurrences) {
+            TaskItem occurrence = task(o.id, "Water the plants");
+            occurrence.isInInbox = false;
+            occurrence.isAnytime = true;
+            occurrence.templateId = templateId;
+            occurrence.occurrenceDate = o.day;
+            occurrence.isCompleted = o.completed;
+            if (o.completed)
+                occurrence.completedAt = at(1);
+            seed(occurrence, o.synced ? SyncState::synced : SyncState::created);
+        }
+        handler.apply(Mutation::StopSeries{templateId});
+        const TaskItem retired = storedTask("series");
+        EXPECT_TRUE(retired.isTrashed);
+        EXPECT_TRUE(retired.recurrence->stoppedAt);
+        EXPECT_EQ(retired.templateId,
+                  c.representative ? std::optional(ID<TaskItem>(*c.representative)) : std::nullopt);
+    }
+}
+
 TEST_F(SeriesEditingTest, RefusalsWriteNothing) {
     TaskItem header = task("h");
     header.type = TaskType::header;
