@@ -1,7 +1,7 @@
-// One task completion and one series rule edit through the mutation handler (gate, write transaction,
-// writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside a raw
-// single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one run.
-// Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
+// One task completion, one task creation and one series rule edit through the mutation handler (gate, write
+// transaction, writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside
+// a raw single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one
+// run. Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
@@ -137,6 +137,33 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     state.counters["p50_ms"] = median(samples);
 }
 
+// Creates one task per iteration at the end of the top level, as a quick entry into the inbox does: the
+// slot's neighbours are found in the 50,000 ranks.
+void BM_CreateTaskThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        TaskItem task;
+        task.id =
+            ID<TaskItem>(QStringLiteral("created-%1-5f0c2a8e-1d9b-4c53").arg(i, 6, 10, QLatin1Char('0')));
+        task.title = QStringLiteral("Book the venue %1").arg(i);
+        task.isInInbox = true;
+        task.createdAt = clock->now();
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes =
+            handler.apply(Mutation::CreateTask{task, std::nullopt}, QStringLiteral("New To-Do"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    state.counters["p50_ms"] = median(samples);
+}
+
 // The same file, one raw UPDATE of one row in its own transaction.
 void BM_RawSingleRowUpdate(benchmark::State& state) {
     Workspace& ws = workspace();
@@ -173,6 +200,7 @@ void BM_RawSingleRowUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_CompleteTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditSeriesRuleThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -593,7 +593,11 @@ public:
 
 private:
     void emitInlines(const QString& text, const NoteParser::Intent& intent) {
-        for (NoteMarkdown::InlineRun& run : inlineRuns(text)) {
+        std::vector<NoteMarkdown::InlineRun> runs = inlineRuns(text);
+        // Grown once per block, and geometrically, so that a long paragraph is not moved run by run.
+        if (result.capacity() < result.size() + runs.size())
+            result.reserve(std::max(result.size() + runs.size(), 2 * result.capacity()));
+        for (NoteMarkdown::InlineRun& run : runs) {
             result.push_back({std::move(run.text), intent, run.flags, std::move(run.link)});
         }
     }

@@ -80,6 +80,7 @@ QString literal(const Piece& piece) {
 
 std::vector<Node> nodesOf(Pieces& pieces) {
     std::vector<Node> nodes;
+    nodes.reserve(pieces.size());
     for (Piece& piece : pieces) {
         if (piece.isDelimiter || piece.isBracket) {
             nodes.push_back({Node::Type::text, literal(piece), {}, {}});
@@ -560,6 +561,7 @@ std::vector<InlineRun> flatten(const std::vector<Node>& roots) {
         std::optional<QUrl> link;
     };
     std::vector<InlineRun> runs;
+    runs.reserve(roots.size());
     const auto append = [&runs](const QString& text, quint16 flags, const std::optional<QUrl>& link) {
         if (text.isEmpty()) {
             return;

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace vorlenk::test {
@@ -44,6 +45,35 @@ DatabaseDump dumpDatabase(Connection& db) {
     for (const QString& table : tables)
         dump[table] = dumpTable(db, table);
     return dump;
+}
+
+testing::AssertionResult sameDump(const DatabaseDump& actual, const DatabaseDump& expected) {
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    QSet<QString> tables;
+    for (const auto& [table, rows] : actual)
+        tables.insert(table);
+    for (const auto& [table, rows] : expected)
+        tables.insert(table);
+    QStringList sorted(tables.begin(), tables.end());
+    sorted.sort();
+    for (const QString& table : sorted) {
+        const auto a = actual.find(table);
+        const auto e = expected.find(table);
+        const std::vector<QString> none;
+        const std::vector<QString>& got = a == actual.end() ? none : a->second;
+        const std::vector<QString>& want = e == expected.end() ? none : e->second;
+        for (const QString& row : got) {
+            if (std::ranges::find(want, row) == want.end())
+                failure << "\n" << table.toStdString() << " only actual:   " << row.toStdString();
+        }
+        for (const QString& row : want) {
+            if (std::ranges::find(got, row) == got.end())
+                failure << "\n" << table.toStdString() << " only expected: " << row.toStdString();
+        }
+    }
+    return failure;
 }
 
 } // namespace vorlenk::test

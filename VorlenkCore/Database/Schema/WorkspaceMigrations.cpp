@@ -258,6 +258,11 @@ void v28(Connection& db) {
                        QStringLiteral("DATETIME"));
 }
 
+// Placing a task reads the rows around its slot in rank order instead of every rank.
+void v29(Connection& db) {
+    db.execute(QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "task_on_order" ON "task"("order"))"));
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -289,6 +294,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v25-tag-shortcut-key"), v25},
         {QStringLiteral("v27-task-options"), v27},
         {QStringLiteral("v28-attachment-expiry"), v28},
+        {QStringLiteral("v29-task-rank-index"), v29},
     };
     return migrations;
 }

@@ -2,12 +2,12 @@
 
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Writers/SyncedTable.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Recurrence/Projection/OccurrenceSlot.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vorlenk::SeriesMaterialisation {
 
@@ -30,9 +30,9 @@ std::optional<DayDate> latestRealSlot(AppDatabase& database, const ID<TaskItem>&
         const std::optional<TaskItem> templateTask = TaskQueries::fetchOne(db, templateId);
         if (!templateTask || !templateTask->recurrence)
             return std::nullopt;
-        const std::vector<Synced<TaskItem>> rows = MutationWriter::occurrenceRows(templateId, db);
-        return dayDate(MutationWriter::latestSlot(rows | std::views::transform(&Synced<TaskItem>::model),
-                                                  *templateTask->recurrence));
+        const std::vector<TaskItem> occurrences =
+            SyncedTable::models(MutationWriter::occurrenceRows(templateId, db));
+        return dayDate(MutationWriter::latestSlot(occurrences, *templateTask->recurrence));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
 
+#include "VorlenkCore/Database/Queries/SeriesRepresentative.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
@@ -151,8 +152,8 @@ ChangeSet removeTemplateSubtasks(const ID<TaskItem>& templateId, const WriteCont
 
 ChangeSet deleteTaskTree(const ID<TaskItem>& templateId, const QSet<QString>& removing,
                          const WriteContext& context) {
-    ChangeSet result =
-        detachOccurrences(templateId, removing, context) + removeTemplateSubtasks(templateId, context);
+    ChangeSet result = detachOccurrences(templateId, removing, context);
+    result += removeTemplateSubtasks(templateId, context);
     if (const auto row = TaskQueries::fetchSynced(context.db, templateId)) {
         removeRowOutright(context.db, templateId);
         result.before.push_back({templateId, row});
@@ -197,8 +198,12 @@ ChangeSet editRule(const ID<TaskItem>& id, const RecurrenceRule& edited, const W
         makeRecurrenceRule(spec, edited.repeatMode, *start, edited.dateAnchor, edited.dateOffsetDays, exdates,
                            std::nullopt, std::nullopt, old.extras);
     stored.materialisedThrough = initialThrough(stored, latest, today);
-    return writeRule(templateRow.model.id, stored, context) +
-           materialiseOccurrences(templateRow.model.id, context.today, context.now, std::nullopt, context.db);
+    // The new rule is stored before any occurrence of it is written; the template, written twice, is
+    // reported once, so that an undo gives back the row as it was read.
+    ChangeSet result = writeRule(templateRow.model.id, stored, context);
+    result +=
+        materialiseOccurrences(templateRow.model.id, context.today, context.now, std::nullopt, context.db);
+    return result.coalescedTasks();
 }
 
 ChangeSet stopSeries(const ID<TaskItem>& id, const WriteContext& context) {
@@ -252,15 +257,18 @@ ChangeSet takeBackSeries(const ID<TaskItem>& templateId, const QSet<QString>& re
     const auto stored = TaskQueries::fetchSynced(context.db, templateId);
     if (!stored || !(stored->sync.inflightSince || stored->sync.failureCount > 0))
         return deleteTaskTree(templateId, removing, context);
-    // A push may have reached the server: retire the template instead of removing it.
-    ChangeSet result =
-        detachOccurrences(templateId, removing, context) + removeTemplateSubtasks(templateId, context);
+    // A push may have reached the server: retire the template instead of removing it, pointing at the
+    // occurrence the server knows the series by, chosen before the occurrences are detached.
+    const std::optional<Synced<TaskItem>> representative = representativeInstance(templateId, context.db);
+    ChangeSet result = detachOccurrences(templateId, removing, context);
+    result += removeTemplateSubtasks(templateId, context);
     Synced<TaskItem> retired = *stored;
     if (retired.model.recurrence && !retired.model.recurrence->stoppedAt)
         retired.model.recurrence->stoppedAt = context.now;
     retired.model.isTrashed = true;
     retired.model.trashedAt = context.now;
-    retired.model.templateId.reset();
+    retired.model.templateId =
+        representative ? std::optional(representative->model.id) : std::optional<ID<TaskItem>>();
     retired.model.ruleRev += 1;
     retired.model.updatedAt = context.now;
     retired.sync.locallyModifiedAt = context.now;
@@ -377,8 +385,10 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
     updated.model.occurrenceDate = base->dayDate();
     SyncedRows::save(context.db, updated);
 
-    return ChangeSet::tasks({{source.id, stored}}, {{source.id, updated}}) + insertChanges(inserted) +
-           materialiseOccurrences(templateId, context.today, context.now, std::nullopt, context.db);
+    ChangeSet result =
+        ChangeSet::tasks({{source.id, stored}}, {{source.id, updated}}) + insertChanges(inserted);
+    result += materialiseOccurrences(templateId, context.today, context.now, std::nullopt, context.db);
+    return result.coalescedTasks();
 }
 
 ChangeSet write(const Mutation::EditRule& mutation, const WriteContext& context) {
@@ -400,8 +410,10 @@ ChangeSet write(const Mutation::ResumeSeries& mutation, const WriteContext& cont
     rule.stoppedAt.reset();
     rule.materialisedThrough =
         initialThrough(rule, latestSlot(templateRow.model.id, rule, context.db), *today);
-    return writeRule(templateRow.model.id, rule, context) +
-           materialiseOccurrences(templateRow.model.id, context.today, context.now, std::nullopt, context.db);
+    ChangeSet result = writeRule(templateRow.model.id, rule, context);
+    result +=
+        materialiseOccurrences(templateRow.model.id, context.today, context.now, std::nullopt, context.db);
+    return result.coalescedTasks();
 }
 
 ChangeSet write(const Mutation::DeleteSeries& mutation, const WriteContext& context) {

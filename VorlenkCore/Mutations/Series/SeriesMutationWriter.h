@@ -14,7 +14,8 @@ namespace vorlenk::MutationWriter {
 
 // A series the server has not acknowledged is taken back: its occurrences become plain tasks (those in
 // `removing` are deleted with their subtasks), and the template goes with its template subtasks, or is
-// retired as a trashed, stopped row when a push of it has started or failed.
+// retired as a trashed, stopped row pointing at the series' representative instance when a push of it
+// has started or failed.
 ChangeSet takeBackSeries(const ID<TaskItem>& templateId, const QSet<QString>& removing,
                          const WriteContext& context);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Text/LocalizedNameOrder.h"
 #include "VorlenkCore/Database/Queries/CollectionQueries.h"
+#include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 
@@ -16,6 +17,8 @@ void applyCollectionPatch(const CollectionPatch& patch, TaskCollection& collecti
     patch.icon.apply(collection.icon);
     if (patch.matchLogic)
         collection.matchLogic = *patch.matchLogic;
+    if (patch.rules)
+        collection.filterRulesJSON = FilterRuleSet::json(*patch.rules);
 }
 
 ChangeSet write(const Mutation::CreateCollection& mutation, const WriteContext& context) {
@@ -32,8 +35,9 @@ ChangeSet write(const Mutation::CreateCollection& mutation, const WriteContext& 
 
 ChangeSet write(const Mutation::UpdateCollection& mutation, const WriteContext& context) {
     const Synced<TaskCollection> stored = requireLive(context.db, mutation.id);
-    if (mutation.patch.rules)
-        throw MutationError(MutationError::UnsupportedMutation{Mutation::caseNameOf(54)});
+    // Rules this client cannot read are never replaced: the user would lose them without seeing them.
+    if (mutation.patch.rules && FilterRuleSet::read(stored.model.filterRulesJSON).unsupported())
+        throw MutationError(MutationError::UnsupportedCollectionRules{});
     TaskCollection patched = stored.model;
     applyCollectionPatch(mutation.patch, patched);
     if (patched == stored.model)

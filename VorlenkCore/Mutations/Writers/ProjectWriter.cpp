@@ -152,8 +152,9 @@ ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::option
     }
     const RankResolver::MovePlan plan =
         RankResolver::planMove(movedTexts, slot.raw(), MutationWriter::projectRankRows(context.db), {});
-    return writeProjectRanks(moved, areaId, plan.ranks, context) +
-           moveProjectTasksToArea(projectIds, areaId, context);
+    ChangeSet result = writeProjectRanks(moved, areaId, plan.ranks, context);
+    result += moveProjectTasksToArea(projectIds, areaId, context);
+    return result;
 }
 
 ChangeSet writeProjectRanks(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId,
@@ -204,8 +205,9 @@ ChangeSet write(const Mutation::MoveProjects& mutation, const WriteContext& cont
     QSet<QString> projectIds;
     for (const ID<Project>& id : mutation.ids)
         projectIds.insert(id.rawValue);
-    return setProjectArea(mutation.ids, mutation.toArea, context) +
-           moveProjectTasksToArea(projectIds, mutation.toArea, context);
+    ChangeSet result = setProjectArea(mutation.ids, mutation.toArea, context);
+    result += moveProjectTasksToArea(projectIds, mutation.toArea, context);
+    return result;
 }
 
 } // namespace vorlenk::MutationWriter

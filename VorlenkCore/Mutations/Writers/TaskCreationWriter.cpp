@@ -1,6 +1,7 @@
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Queries/TaskRankNeighbourhood.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
@@ -24,17 +25,21 @@ ChangeSet createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskI
     TaskItem created = task;
     created.updatedAt = context.now;
 
-    QList<RankRow> rows = taskRankRows(context.db);
-    rows.removeIf([&](const RankRow& row) { return row.id == created.id.rawValue; });
-
     std::optional<RankSlot<QString>> slot;
     if (at)
         slot = at->raw();
     else if (!created.order)
         slot = created.parentId ? RankSlot<QString>::nestAppend(created.parentId->rawValue)
                                 : RankSlot<QString>::tail();
-    LexoRank rank = slot ? RankResolver::ranksFor(*slot, 1, rows, {}).front() : *created.order;
-    created.order = RankResolver::guardRank(created.id.rawValue, rank, rows);
+    // Only the rows around the slot and the rank are read, so creating costs the same in any workspace.
+    const QStringList self{created.id.rawValue};
+    const LexoRank rank =
+        slot ? RankResolver::ranksFor(*slot, 1, TaskRankNeighbourhood::rowsForSlot(context.db, *slot, self),
+                                      self)
+                   .front()
+             : *created.order;
+    created.order = RankResolver::guardRank(created.id.rawValue, rank,
+                                            TaskRankNeighbourhood::rowsForGuard(context.db, rank));
 
     const Synced<TaskItem> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);

@@ -162,8 +162,9 @@ ChangeSet setStatus(const std::vector<ID<TaskItem>>& ids, GtdStatus status, cons
     std::vector<ID<TaskItem>> others;
     for (const ID<TaskItem>& id : ids)
         (subtasks.contains(id.rawValue) ? detached : others).push_back(id);
-    return detachTasks(detached, GtdStatus::inbox, std::nullopt, true, context) +
-           writeTaskStatus(others, status, context);
+    ChangeSet result = detachTasks(detached, GtdStatus::inbox, std::nullopt, true, context);
+    result += writeTaskStatus(others, status, context);
+    return result;
 }
 
 ChangeSet write(const Mutation::NestTasks& mutation, const WriteContext& context) {
@@ -335,7 +336,9 @@ ChangeSet write(const Mutation::RestoreFromLogbook& mutation, const WriteContext
     ProjectIds found;
     for (const Synced<Project>& row : ProjectQueries::fetchSynced(context.db, mutation.selection.projects))
         found.push_back(row.model.id);
-    return reopenLoggedTasks(mutation.selection.tasks, context) + reopenLoggedProjects(found, context);
+    ChangeSet result = reopenLoggedTasks(mutation.selection.tasks, context);
+    result += reopenLoggedProjects(found, context);
+    return result;
 }
 
 } // namespace vorlenk::MutationWriter

@@ -99,9 +99,6 @@ public:
 // The seed's rows, then apply, undo, redo, undo, redo: every row, sync columns included, as before and
 // after each time. The clock stands still so that stamps match.
 TEST_P(MutationTableTest, AppliesUndoesAndRedoesOnAWorkspaceFile) {
-    // Open fault: undoing a rule edit that wrote new occurrences does not yet give back every row.
-    if (std::string_view(GetParam().name) == "editRule")
-        GTEST_SKIP() << "undo of a rule edit with materialised occurrences differs";
     clock->set(at(1));
     seedWorkspace();
     const Mutation mutation = GetParam().make(*this, handler);
@@ -135,9 +132,9 @@ TEST_P(MutationTableTest, AppliesUndoesAndRedoesOnAWorkspaceFile) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(undo.canUndo());
         undo.undo();
-        EXPECT_EQ(dump(), before);
+        EXPECT_TRUE(sameDump(dump(), before));
         undo.redo();
-        EXPECT_EQ(dump(), after);
+        EXPECT_TRUE(sameDump(dump(), after));
     }
 }
 

@@ -35,7 +35,8 @@ const QStringList allNames{"v1",
                            "v24-data-generation",
                            "v25-tag-shortcut-key",
                            "v27-task-options",
-                           "v28-attachment-expiry"};
+                           "v28-attachment-expiry",
+                           "v29-task-rank-index"};
 
 const QString syncColumns =
     "syncState TEXT notNull default=new, lastSyncedAt DATETIME, locallyModifiedAt DATETIME, "
@@ -112,8 +113,8 @@ const std::map<QString, QStringList> expectedIndexes{
     {"project", {"index_project_on_syncState", "project_on_areaId", "project_on_trashedAt"}},
     {"tag", {"index_tag_on_syncState", "tag_on_parentId"}},
     {"task",
-     {"index_task_on_syncState", "task_on_areaId", "task_on_dueDate", "task_on_parentId", "task_on_projectId",
-      "task_on_startDate", "task_on_templateId", "task_on_trashedAt", "task_ruleDirty"}},
+     {"index_task_on_syncState", "task_on_areaId", "task_on_dueDate", "task_on_order", "task_on_parentId",
+      "task_on_projectId", "task_on_startDate", "task_on_templateId", "task_on_trashedAt", "task_ruleDirty"}},
     {"task_tags", {"index_task_tags_on_tagId"}},
     {"collection", {"index_collection_on_syncState"}},
     {"sync_cursor", {}},
@@ -308,6 +309,7 @@ TEST(WorkspaceMigrationsTest, MigrationsThatAskForAFullFetchClearOnlyTheLastFull
                                   {"v25-tag-shortcut-key", true},
                                   {"v27-task-options", true},
                                   {"v28-attachment-expiry", false},
+                                  {"v29-task-rank-index", false},
                                   {"v21", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.migration);

@@ -89,18 +89,19 @@ TEST_F(SeriesEditingTest, EndToEnd) {
     EXPECT_EQ(rule().dtstart, (DayDate{2024, 3, 17}));
     EXPECT_EQ(storedTask(early.rawValue.toUtf8().constData()).startDate, (DayDate{2024, 3, 17}));
 
-    // Stop, then resume four days later: the slots that passed meanwhile are never written.
+    // Stop, then resume four days later: the slot that passed meanwhile (the 19th) is never written, the
+    // resume day's own slot is.
     handler.apply(Mutation::StopSeries{templateId});
     EXPECT_TRUE(rule().stoppedAt);
     EXPECT_TRUE(handler.apply(Mutation::StopSeries{templateId}).isEmpty());
     clock->set(QDateTime(QDate(2024, 3, 21), QTime(9, 0), QTimeZone::utc()));
     handler.apply(Mutation::ResumeSeries{templateId});
     EXPECT_FALSE(rule().stoppedAt);
-    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17"}));
+    EXPECT_EQ(occurrences(), days({"2024-03-10", "2024-03-17", "2024-03-21"}));
 
     // Delete the series: open occurrences go to the trash in one batch, the template stays stopped.
     handler.apply(Mutation::DeleteSeries{templateId, QStringLiteral("batch")});
-    EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed"}));
+    EXPECT_EQ(occurrences(), days({"2024-03-10 trashed", "2024-03-17 trashed", "2024-03-21 trashed"}));
     EXPECT_TRUE(rule().stoppedAt);
     EXPECT_FALSE(storedTask(templateId.rawValue.toUtf8().constData()).isTrashed);
     EXPECT_EQ(storedTask("w").trashedBatchId, QStringLiteral("batch"));
@@ -117,6 +118,128 @@ TEST_F(SeriesEditingTest, UndoOfMakeRepeatLeavesThePlainTask) {
     EXPECT_GE(occurrences().size(), 2u); // the source and the slots up to today
     undo.undo();
     EXPECT_EQ(dump(), before);
+}
+
+// Every series step that writes occurrences as well as the rule: undo gives back every row as it was,
+// redo the rows the step wrote. The rule revision only rises and the clock moves between steps, so the
+// revision and the sync bookkeeping are left out.
+TEST_F(SeriesEditingTest, EveryStepUndoesAndRedoesExactly) {
+    const auto rows = [&] {
+        return database->writer().write([&](Connection& db) {
+            DatabaseDump result;
+            for (const auto& [table, ignored] : dumpDatabase(db))
+                result[table] = dumpTable(db, table, syncColumns);
+            result[QStringLiteral("task")] = dumpTable(
+                db, QStringLiteral("task"),
+                syncColumns + QStringList{QStringLiteral("ruleRev"), QStringLiteral("ruleAckedRev")});
+            return result;
+        });
+    };
+    const auto roundTrip = [&](const char* step, const Mutation& mutation, bool writesOccurrences) {
+        SCOPED_TRACE(step);
+        undo.removeAllActions();
+        const DatabaseDump before = rows();
+        const std::size_t count = occurrences().size();
+        handler.apply(mutation);
+        const DatabaseDump after = rows();
+        if (writesOccurrences)
+            EXPECT_GT(occurrences().size(), count);
+        for (int round = 0; round < 2; ++round) {
+            undo.undo();
+            EXPECT_TRUE(sameDump(rows(), before)) << "undo " << round;
+            undo.redo();
+            EXPECT_TRUE(sameDump(rows(), after)) << "redo " << round;
+        }
+    };
+    clock->set(QDateTime(QDate(2024, 3, 12), QTime(9, 0), QTimeZone::utc()));
+    TaskItem water = task("w", "Water the plants");
+    water.isInInbox = false;
+    water.isAnytime = true;
+    water.startDate = DayDate{2024, 3, 8};
+    seed(water, SyncState::created);
+
+    roundTrip("make repeat", Mutation::MakeRepeat{"w", daily("FREQ=DAILY")}, false);
+    templateId = *storedTask("w").templateId;
+    EXPECT_EQ(occurrences(), days({"2024-03-08", "2024-03-12"}));
+    clock->set(QDateTime(QDate(2024, 3, 16), QTime(9, 0), QTimeZone::utc()));
+    roundTrip("edit rule", Mutation::EditRule{"w", daily("FREQ=DAILY;INTERVAL=2")}, true);
+    handler.apply(Mutation::StopSeries{templateId});
+    clock->set(QDateTime(QDate(2024, 3, 20), QTime(9, 0), QTimeZone::utc()));
+    roundTrip("resume", Mutation::ResumeSeries{templateId}, true);
+    roundTrip("skip", Mutation::SkipSlot{templateId, DayDate{2024, 3, 22}}, false);
+    roundTrip("restore slot", Mutation::RestoreSlot{templateId, DayDate{2024, 3, 22}}, false);
+    roundTrip("early", Mutation::MaterialiseEarly{templateId, DayDate{2024, 3, 24}, std::nullopt}, true);
+    const ID<TaskItem> early =
+        ID<TaskItem>(RecurrenceIdentity::occurrenceId(templateId.rawValue, PlainDate(2024, 3, 24)));
+    roundTrip("shift", Mutation::ShiftSchedule{early, DayDate{2024, 3, 25}}, false);
+    roundTrip("stop", Mutation::StopSeries{templateId}, false);
+    roundTrip("delete", Mutation::DeleteSeries{templateId, QStringLiteral("batch")}, false);
+}
+
+// Stopping a series the server has not acknowledged while its push is under way retires the template,
+// which then names the occurrence the server knows the series by: the earliest one already synced, else
+// the earliest open one, else the latest one.
+TEST_F(SeriesEditingTest, ARetiredTemplateNamesTheRepresentativeInstance) {
+    struct Occurrence {
+        const char* id;
+        DayDate day;
+        bool synced;
+        bool completed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Occurrence> occurrences;
+        std::optional<const char*> representative;
+    };
+    const std::vector<Case> cases{
+        {"synced first",
+         {{"o3", {2024, 3, 3}, false, false},
+          {"o2", {2024, 3, 2}, true, true},
+          {"o4", {2024, 3, 4}, true, false}},
+         "o2"},
+        {"earliest open",
+         {{"o1", {2024, 3, 1}, false, true},
+          {"o3", {2024, 3, 3}, false, false},
+          {"o2", {2024, 3, 2}, false, false}},
+         "o2"},
+        {"latest", {{"o1", {2024, 3, 1}, false, true}, {"o2", {2024, 3, 2}, false, true}}, "o2"},
+        {"none", {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->writer().write([](Connection& db) { db.execute(QStringLiteral(R"(DELETE FROM "task")")); });
+        templateId = ID<TaskItem>(QStringLiteral("series"));
+        TaskItem series = task("series", "Water the plants");
+        series.isInInbox = false;
+        series.isTemplate = true;
+        RecurrenceRule rule = daily("FREQ=DAILY");
+        rule.dtstart = DayDate{2024, 3, 1};
+        series.recurrence = rule;
+        series.ruleRev = 1;
+        series.ruleCreatePending = true;
+        database->writer().write([&](Connection& db) {
+            SyncMeta meta = SyncMeta::fresh(at(1));
+            meta.inflightSince = at(1);
+            SyncedRows::save(db, Synced<TaskItem>{series, meta});
+        });
+        for (const Occurrence& o : c.occurrences) {
+            TaskItem occurrence = task(o.id, "Water the plants");
+            occurrence.isInInbox = false;
+            occurrence.isAnytime = true;
+            occurrence.templateId = templateId;
+            occurrence.occurrenceDate = o.day;
+            occurrence.isCompleted = o.completed;
+            if (o.completed)
+                occurrence.completedAt = at(1);
+            seed(occurrence, o.synced ? SyncState::synced : SyncState::created);
+        }
+        handler.apply(Mutation::StopSeries{templateId});
+        const TaskItem retired = storedTask("series");
+        EXPECT_TRUE(retired.isTrashed);
+        EXPECT_TRUE(retired.recurrence->stoppedAt);
+        EXPECT_EQ(retired.templateId,
+                  c.representative ? std::optional(ID<TaskItem>(*c.representative)) : std::nullopt);
+    }
 }
 
 TEST_F(SeriesEditingTest, RefusalsWriteNothing) {

@@ -1,0 +1,198 @@
+#include "VorlenkCore/Database/Queries/TaskRankNeighbourhood.h"
+
+#include "VorlenkCore/Database/Rows/RowColumns.h"
+#include "VorlenkCore/Database/SyncState/SyncState.h"
+#include "VorlenkCore/Ranks/RankedRow.h"
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QSet>
+#include <functional>
+
+namespace vorlenk::TaskRankNeighbourhood {
+
+namespace {
+
+// Rows of equal rank. Stored ranks are in normal form, and a text that only adds zeros to a rank sorts
+// right after it, so among valid ranks each run of equal ranks is contiguous in the index's byte order.
+using Group = QList<RankRow>;
+
+RankRow rankRowOf(const Row& row) {
+    const auto rank = RowColumns::rank(row, TaskItem::Field::order);
+    return RankRow{
+        .id = RowColumns::required<QString>(row, TaskItem::Field::id),
+        .rank = rank ? std::optional<QString>(rank->rawValue) : std::nullopt,
+        .parentId = RowColumns::optional<QString>(row, TaskItem::Field::parentId),
+        .createdAt = RankRow::createdAtKey(RowColumns::required<QDateTime>(row, TaskItem::Field::createdAt)),
+    };
+}
+
+// The visible rows the condition selects, in the rank index's order (descending when asked), as whole
+// groups; ranks that do not validate are left out. Reads grow until `enough` says yes to the groups
+// read so far or the rows run out.
+std::vector<Group> rankGroups(Connection& db, const QString& condition, const StatementArguments& arguments,
+                              bool descending, const std::function<bool(const std::vector<Group>&)>& enough) {
+    const QString sql = QStringLiteral(R"(SELECT "id", "order", "parentId", "createdAt" FROM "task" )"
+                                       R"(WHERE "syncState" <> ? AND )") +
+                        condition +
+                        (descending ? QStringLiteral(R"( ORDER BY "order" DESC LIMIT ?)")
+                                    : QStringLiteral(R"( ORDER BY "order" LIMIT ?)"));
+    for (qint64 limit = 16;; limit *= 4) {
+        StatementArguments bound{toRaw(SyncState::deleted)};
+        bound.insert(bound.end(), arguments.begin(), arguments.end());
+        bound.push_back(limit);
+        const std::vector<RankRow> rows = db.fetchAll<RankRow>(sql, bound, rankRowOf);
+        const bool truncated = qint64(rows.size()) == limit;
+        std::vector<Group> groups;
+        for (const RankRow& row : rows) {
+            if (!row.rank)
+                continue;
+            if (groups.empty() || groups.back().front().rank != row.rank)
+                groups.emplace_back();
+            groups.back().append(row);
+        }
+        // The last group of a full page may go on in rows not read yet.
+        if (truncated && !groups.empty())
+            groups.pop_back();
+        std::vector<Group> handed;
+        for (Group& group : groups) {
+            handed.push_back(std::move(group));
+            if (enough(handed))
+                return handed;
+        }
+        if (!truncated)
+            return handed;
+    }
+}
+
+std::optional<RankRow> rowById(Connection& db, const QString& id) {
+    const std::vector<RankRow> rows = db.fetchAll<RankRow>(
+        QStringLiteral(
+            R"(SELECT "id", "order", "parentId", "createdAt" FROM "task" WHERE "syncState" <> ? AND "id" = ?)"),
+        {toRaw(SyncState::deleted), id}, rankRowOf);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+class Collector {
+public:
+    explicit Collector(const QStringList& excluding) : excluding_(excluding) {}
+
+    void add(const RankRow& row) {
+        if (!seen_.contains(row.id)) {
+            seen_.insert(row.id);
+            rows_.append(row);
+        }
+    }
+    void add(const std::vector<Group>& groups) {
+        for (const Group& group : groups) {
+            for (const RankRow& row : group)
+                add(row);
+        }
+    }
+    bool counts(const RankRow& row) const { return row.rank && !excluding_.contains(row.id); }
+    bool anyCounts(const Group& group) const {
+        return std::any_of(group.begin(), group.end(), [&](const RankRow& row) { return counts(row); });
+    }
+    const QStringList& excluding() const { return excluding_; }
+    QList<RankRow> rows() const { return rows_; }
+
+private:
+    QStringList excluding_;
+    QSet<QString> seen_;
+    QList<RankRow> rows_;
+};
+
+// The highest group that holds a row not excluded: the tail's lower bound.
+void readTail(Connection& db, Collector& collector) {
+    collector.add(
+        rankGroups(db, QStringLiteral(R"("order" IS NOT NULL)"), {}, true,
+                   [&](const std::vector<Group>& groups) { return collector.anyCounts(groups.back()); }));
+}
+
+// From the anchor's rank up: the anchor's run of directly following children, then one group above
+// the run's end, where the next rank above any bound inside the run lies.
+void readAbove(Connection& db, const RankRow& anchor, Collector& collector) {
+    collector.add(rankGroups(
+        db, QStringLiteral(R"("order" >= ?)"), {*anchor.rank}, false, [&](const std::vector<Group>& groups) {
+            QList<RankRow> read;
+            for (const Group& group : groups)
+                read.append(group);
+            const QList<RankedRow> sequence = RankedRow::sequence(read, collector.excluding());
+            const auto at = std::find_if(sequence.begin(), sequence.end(),
+                                         [&](const RankedRow& row) { return row.id == anchor.id; });
+            if (at == sequence.end())
+                return true;
+            auto end = at;
+            while (end + 1 != sequence.end() && (end + 1)->parentId == anchor.id)
+                ++end;
+            if (end + 1 == sequence.end())
+                return false;
+            return groups.back().front().rank != end->rank;
+        }));
+}
+
+// The group right below the anchor's rank that holds a row not excluded: the next rank below.
+void readBelow(Connection& db, const RankRow& anchor, Collector& collector) {
+    collector.add(
+        rankGroups(db, QStringLiteral(R"("order" < ?)"), {*anchor.rank}, true,
+                   [&](const std::vector<Group>& groups) { return collector.anyCounts(groups.back()); }));
+}
+
+void readAround(Connection& db, const QString& id, Collector& collector) {
+    const std::optional<RankRow> row = rowById(db, id);
+    if (!row)
+        return;
+    std::vector<RankRow> anchors{*row};
+    if (row->parentId && !row->parentId->isEmpty()) {
+        if (const std::optional<RankRow> parent = rowById(db, *row->parentId))
+            anchors.push_back(*parent);
+    }
+    for (const RankRow& anchor : anchors) {
+        collector.add(anchor);
+        if (!collector.counts(anchor))
+            continue;
+        readAbove(db, anchor, collector);
+        readBelow(db, anchor, collector);
+    }
+}
+
+} // namespace
+
+QList<RankRow> rowsForSlot(Connection& db, const RankSlot<QString>& slot, const QStringList& excluding) {
+    Collector collector(excluding);
+    readTail(db, collector);
+    const auto around = [&](const std::optional<QString>& id) {
+        if (id)
+            readAround(db, *id, collector);
+    };
+    if (const auto* root = std::get_if<RankSlot<QString>::Root>(&slot.value)) {
+        around(root->beforeId);
+        around(root->afterId);
+    } else if (const auto* append = std::get_if<RankSlot<QString>::NestAppend>(&slot.value)) {
+        around(append->parentId);
+    } else {
+        const auto& at = std::get<RankSlot<QString>::NestAt>(slot.value);
+        around(at.parentId);
+        around(at.beforeId);
+        around(at.afterId);
+    }
+    return collector.rows();
+}
+
+QList<RankRow> rowsForGuard(Connection& db, const LexoRank& rank) {
+    Collector collector({});
+    collector.add(rankGroups(
+        db, QStringLiteral(R"("order" >= ?)"), {rank.rawValue}, false,
+        [&](const std::vector<Group>& groups) { return groups.back().front().rank != rank.rawValue; }));
+    return collector.rows();
+}
+
+QList<RankRow> merged(const QList<RankRow>& left, const QList<RankRow>& right) {
+    Collector collector({});
+    for (const RankRow& row : left)
+        collector.add(row);
+    for (const RankRow& row : right)
+        collector.add(row);
+    return collector.rows();
+}
+
+} // namespace vorlenk::TaskRankNeighbourhood
