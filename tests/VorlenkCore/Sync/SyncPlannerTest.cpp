@@ -42,7 +42,7 @@ TEST(SyncPlannerTest, PushOrderIsKindThenParentsThenRankWithDeletesLast) {
         {{push(t, "y", "0|m"), push(t, "x", "0|m"), push(t, "z")}, {"x", "y", "z"}},
         {{push(t, "long", "0|ab"), push(t, "short", "0|a")}, {"short", "long"}},
         {{push(t, "child", "0|a", "parent"), push(t, "parent", "0|z"), push(t, "orphan", "0|b", "elsewhere")},
-         {"child", "orphan", "parent"}},
+         {"orphan", "parent", "child"}},
         {{push(t, "child", "0|a", "parent"), push(t, "parent", "0|z")}, {"parent", "child"}},
         {{push(t, "p", "0|b", "q"), push(t, "q", "0|a", "p")}, {"q", "p"}},
         {{push(t, "gone", "0|a", std::nullopt, true), push(t, "kept", "0|z"),
