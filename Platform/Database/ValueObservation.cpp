@@ -60,8 +60,7 @@ void ObservationCore::scheduleFetch() {
         QThreadPool::globalInstance()->start([self = shared_from_this()] { self->fetchSerially(); });
         return;
     }
-    const quint64 sequence = ++nextSequence_;
-    QThreadPool::globalInstance()->start([self = shared_from_this(), sequence] { self->runFetch(sequence); });
+    QThreadPool::globalInstance()->start([self = shared_from_this()] { self->runFetch(0); });
 }
 
 void ObservationCore::fetchSerially() {
@@ -95,6 +94,14 @@ void ObservationCore::runFetch(quint64 sequence) {
         }
         TableSet region;
         auto delivery = pool->read([&](Connection& db) {
+            if (!followsChanges_) {
+                // Overlapping fetches may begin their reads in another order than they were scheduled:
+                // number each by the moment its snapshot is taken, so an older snapshot never replaces a
+                // newer one on screen.
+                std::lock_guard lock(snapshotOrderMutex_);
+                db.fetchValue(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+                sequence = ++nextSequence_;
+            }
             db.beginReadTracking(&region);
             struct EndTracking {
                 Connection& db;
@@ -113,6 +120,8 @@ void ObservationCore::runFetch(quint64 sequence) {
         }
         post(sequence, std::move(delivery));
     } catch (...) {
+        if (sequence == 0)
+            sequence = ++nextSequence_;
         if (onError_)
             post(sequence, [handler = onError_, error = std::current_exception()] { handler(error); });
     }

@@ -34,6 +34,7 @@ public:
 private:
     void onCommit(const DatabaseChanges& changes);
     void scheduleFetch();
+    // `sequence` orders fetches that follow changes; other fetches are numbered when their read begins.
     void runFetch(quint64 sequence);
     void fetchSerially();
     void post(quint64 sequence, std::function<void()> delivery);
@@ -57,6 +58,8 @@ private:
 
     std::atomic<bool> cancelled_{false};
     std::atomic<quint64> nextSequence_{0};
+    // Held while a fetch takes its snapshot and its number.
+    std::mutex snapshotOrderMutex_;
     quint64 lastDelivered_ = 0; // touched on the context's thread only
     int observerToken_ = 0;
 };
