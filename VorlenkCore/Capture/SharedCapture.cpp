@@ -1,5 +1,7 @@
 #include "VorlenkCore/Capture/SharedCapture.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <QStringList>
 
 namespace vorlenk {
@@ -9,19 +11,6 @@ namespace {
 bool isLineBreak(QChar c) {
     return c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == QChar(0x85) || c == QChar(0x2028) ||
            c == QChar(0x2029);
-}
-
-bool isBlank(QChar c) {
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedBlanks(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 QStringList lines(const QString& text) {
@@ -50,7 +39,7 @@ SharedCapture SharedCapture::make(const std::optional<QString>& sharedText, cons
     std::optional<QString> titleLine;
     const QStringList textLines = lines(text);
     for (qsizetype i = 0; i < textLines.size(); ++i) {
-        const QString candidate = trimmedBlanks(textLines.at(i));
+        const QString candidate = trimmedBlanks(textLines.at(i)).toString();
         if (candidate.isEmpty())
             continue;
         titleLine = candidate;

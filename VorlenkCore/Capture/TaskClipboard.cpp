@@ -1,5 +1,6 @@
 #include "VorlenkCore/Capture/TaskClipboard.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "Platform/Util/HashOptional.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
@@ -8,18 +9,6 @@
 namespace vorlenk {
 
 namespace {
-
-bool isBlank(QChar c) {
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
-}
 
 // A control character that no identifier holds.
 constexpr char16_t idSeparator = 0x1F;

@@ -1,22 +1,12 @@
 #include "VorlenkCore/Sync/DataGeneration.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <limits>
 
 namespace vorlenk {
 
 const QString DataGeneration::header = QStringLiteral("x-vorlenk-data-generation");
-
-namespace {
-
-// White space that is not a line break: a trailing newline must make the value unreadable.
-bool isBlank(QChar c) {
-    if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028) ||
-        c == QChar(0x2029))
-        return false;
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-} // namespace
 
 std::optional<qint64> DataGeneration::parse(const std::optional<QString>& text) {
     if (!text)

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Gtd/FollowUps/FollowUpForm.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <QHashFunctions>
 #include <algorithm>
 
@@ -7,17 +9,12 @@ namespace vorlenk {
 
 namespace {
 
-bool isBlankNotLineBreak(QChar c) {
-    return c.isSpace() && c != u'\n' && c != u'\r' && c != u'\v' && c != u'\f' && c != QChar(0x85) &&
-           c != QChar(0x2028) && c != QChar(0x2029);
-}
-
 std::optional<qint64> offsetDays(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlankNotLineBreak(text.at(begin)))
+    while (begin < end && isBlank(text.at(begin)))
         ++begin;
-    while (end > begin && isBlankNotLineBreak(text.at(end - 1)))
+    while (end > begin && isBlank(text.at(end - 1)))
         --end;
     if (begin == end)
         return std::nullopt;
