@@ -4,6 +4,7 @@
 #include "Platform/Concurrency/NetworkReplyWait.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/Dates/LocalDayString.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -193,8 +194,8 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
     if (token) {
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     }
-    const QDate localDay = clock_->now().toTimeZone(clock_->timeZone()).date();
-    request.setRawHeader("X-Vorlenk-Local-Date", localDay.toString(QStringLiteral("yyyy-MM-dd")).toLatin1());
+    request.setRawHeader("X-Vorlenk-Local-Date",
+                         localDayString(clock_->now(), Calendar::gregorian(clock_->timeZone())).toLatin1());
 
     const QString method = toRaw(endpoint.method());
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
