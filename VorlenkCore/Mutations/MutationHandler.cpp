@@ -1,17 +1,21 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 
+#include "Platform/Concurrency/CancellationError.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/CaptureImportWriter.h"
 #include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
 
 #include <QLoggingCategory>
 
 namespace vorlenk {
 
 Q_LOGGING_CATEGORY(lcCommands, "vorlenk.commands")
+Q_LOGGING_CATEGORY(lcCapture, "vorlenk.capture")
 
 namespace {
 
@@ -111,25 +115,76 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
     }
 }
 
-qint64 MutationHandler::emptyTrash() {
-    if (database_->workspace().mode == WorkspaceMode::account)
-        syncSignal_->emptyTrashRemotely();
+QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
+    throwIfCancelled(stop);
+    if (database_->workspace().mode == WorkspaceMode::account) {
+        QCoro::Task<> remote = syncSignal_->emptyTrashRemotely(stop);
+        co_await std::move(remote);
+    }
     const QDateTime now = clock_->now();
     const Calendar calendar = Calendar::gregorian(clock_->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);
-    QStringList tasks;
-    QStringList projects;
-    const qint64 count = database_->writer().write([&](Connection& db) {
-        tasks = trashedIds(db, QStringLiteral("task"));
-        projects = trashedIds(db, QStringLiteral("project"));
-        return MutationWriter::emptyTrash(WriteContext{db, now, today, calendar});
-    });
-    for (const QString& id : tasks)
+    struct Emptied {
+        qint64 count = 0;
+        QStringList tasks;
+        QStringList projects;
+    };
+    // The ids are read in the transaction that deletes them, so they are exactly what went. The step is a
+    // named local: some compilers destroy a temporary with captures inside an awaited expression twice.
+    auto write = [database = database_, now, today, calendar] {
+        return database->writer().write([&](Connection& db) {
+            Emptied result;
+            result.tasks = trashedIds(db, QStringLiteral("task"));
+            result.projects = trashedIds(db, QStringLiteral("project"));
+            result.count = MutationWriter::emptyTrash(WriteContext{db, now, today, calendar});
+            return result;
+        });
+    };
+    QCoro::Task<Emptied> writing = backgroundWrites().run(std::move(write));
+    const Emptied emptied = co_await std::move(writing);
+    for (const QString& id : emptied.tasks)
         permanentlyDeletedTasks_.insert(id);
-    for (const QString& id : projects)
+    for (const QString& id : emptied.projects)
         permanentlyDeletedProjects_.insert(id);
     syncSignal_->noteChange();
-    return count;
+    co_return emptied.count;
+}
+
+CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& request,
+                                                    const CaptureImportExtras& extras,
+                                                    const CaptureImportStore& store) {
+    if (database_->ranksFrozen())
+        throw MutationError(MutationError::RanksResyncing{});
+    const QString requestId = request.id.toString(QUuid::WithoutBraces).toUpper();
+    const QDateTime now = clock_->now();
+    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const DayDate today = DayDate::fromInstant(now, calendar);
+    const std::optional<CaptureRequestDraft> draft = request.draft(store.captureTargets(), today, calendar);
+    if (!draft) {
+        qCInfo(lcCapture).noquote() << "Capture request" << requestId << "has nothing to add";
+        return CaptureImportOutcome::nothingToAdd();
+    }
+    const RankSlot<ID<TaskItem>> slot = RankResolver::rootSlot(
+        RankPosition<ID<TaskItem>>::end(), store.captureContainer(draft->destination), QSet<ID<TaskItem>>{});
+    const MutationWriter::CaptureImport written = Perf::interval(QLatin1StringView("capture.import"), [&] {
+        return database_->writer().write([&](Connection& db) {
+            return MutationWriter::importCapture(*draft, extras, slot,
+                                                 WriteContext{db, now, today, calendar});
+        });
+    });
+    if (written.isSkipped()) {
+        qCInfo(lcCapture).noquote() << "Capture request" << requestId << "already imported";
+        return CaptureImportOutcome::skipped(draft->taskId);
+    }
+    qCInfo(lcCapture).noquote() << "Imported capture request" << requestId << "from" << toRaw(request.source);
+    syncSignal_->noteChange();
+    return CaptureImportOutcome::imported(draft->taskId);
+}
+
+SerialExecutor& MutationHandler::backgroundWrites() {
+    if (!backgroundWrites_)
+        backgroundWrites_ = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
+    return *backgroundWrites_;
 }
 
 } // namespace vorlenk

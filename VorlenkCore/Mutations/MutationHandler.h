@@ -1,8 +1,13 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
+#include "Platform/Concurrency/SerialExecutor.h"
 #include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Capture/CaptureImportExtras.h"
+#include "VorlenkCore/Capture/CaptureImportOutcome.h"
+#include "VorlenkCore/Capture/CaptureRequest.h"
 #include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Mutations/CaptureImportStore.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 
@@ -28,8 +33,19 @@ public:
     ChangeSet apply(const Mutation& mutation,
                     const std::optional<QString>& actionName = std::nullopt) override;
 
-    // In account mode the server's trash is emptied first; when that fails nothing local changes.
-    qint64 emptyTrash() override;
+    // In account mode the server's trash is emptied first; when that fails (or the token stops the call
+    // before it) nothing local changes. The local write runs off the main thread on the database's writer;
+    // once the server's trash is empty the local one follows even when asked to stop, so both agree.
+    // Always signals the sync engine after the write, also when nothing was in the trash.
+    QCoro::Task<qint64> emptyTrash(std::stop_token stop) override;
+
+    // Writes the task of one capture request once, at the end of the place it lands in the store's
+    // current snapshot, with the extras' flag and reminders. Refused while ranks are frozen
+    // (RanksResyncing, before anything else); an empty title is nothing to add; a request whose task
+    // row exists in any state, a tombstone included, is skipped. No undo step; the sync engine hears
+    // only of a created task. Other failures pass on with nothing of the request written.
+    CaptureImportOutcome importCapture(const CaptureRequest& request, const CaptureImportExtras& extras,
+                                       const CaptureImportStore& store);
 
     // A restore without the tasks and projects deleted for good while this handler lives.
     Mutation droppingPermanentlyDeleted(const Mutation& mutation) const;
@@ -41,6 +57,7 @@ private:
     void registerUndo(const Mutation& applied, const ChangeSet& changes,
                       const std::optional<QString>& actionName);
     void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
+    SerialExecutor& backgroundWrites();
 
     QPointer<UndoManager> undoManager_;
     QSet<QString> permanentlyDeletedTasks_;
@@ -48,6 +65,8 @@ private:
     std::shared_ptr<AppDatabase> database_;
     std::shared_ptr<SyncSignal> syncSignal_;
     std::shared_ptr<const Clock> clock_;
+    // Made on first use: most handlers never write off the main thread.
+    std::unique_ptr<SerialExecutor> backgroundWrites_;
 };
 
 } // namespace vorlenk

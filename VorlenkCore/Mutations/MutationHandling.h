@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <optional>
+#include <qcoro/qcorotask.h>
+#include <stop_token>
 
 namespace vorlenk {
 
@@ -25,12 +27,12 @@ public:
                             const std::optional<QString>& actionName = std::nullopt) = 0;
 };
 
-// Emptying the trash for good. Main thread only.
+// Emptying the trash for good. Called and resumed on the main thread, which it never blocks.
 class TrashEmptying {
 public:
     virtual ~TrashEmptying() = default;
     // The number of task and project rows deleted for good.
-    virtual qint64 emptyTrash() = 0;
+    virtual QCoro::Task<qint64> emptyTrash(std::stop_token stop) = 0;
 };
 
 } // namespace vorlenk

@@ -32,6 +32,7 @@
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/Lists/ReviewQueue.h"
+#include "VorlenkCore/Mutations/CaptureImportStore.h"
 #include "VorlenkCore/ReadModel/SnapshotTasks.h"
 #include "VorlenkCore/ReadModel/TrashBand.h"
 #include "VorlenkCore/ReadModel/TrashRow.h"
@@ -65,7 +66,7 @@ class AppDatabase;
 // due-soon window, and the list, count and lookup queries every view asks. A database observation fetches
 // and indexes a new snapshot off the main thread after each commit; equal consecutive snapshots are
 // dropped. A failed fetch is shown through `observationFailure` and the observation restarts with backoff.
-class WorkspaceStore : public QObject {
+class WorkspaceStore : public QObject, public CaptureImportStore {
     Q_OBJECT
     Q_PROPERTY(qint64 snapshotVersion READ snapshotVersion NOTIFY snapshotVersionChanged)
     Q_PROPERTY(QString observationFailure READ observationFailure NOTIFY observationFailureChanged)
@@ -313,9 +314,9 @@ public:
     std::vector<TaskItem> loggedTasksInProject(const ID<Project>& projectId) const;
 
     // Capture. Open projects (Someday ones included) then normal areas; names need not be unique.
-    std::vector<CaptureTarget> captureTargets() const;
+    std::vector<CaptureTarget> captureTargets() const override;
     // The tasks of the place where a capture lands, in that list's order.
-    std::vector<TaskItem> captureContainer(const CaptureDestination& destination) const;
+    std::vector<TaskItem> captureContainer(const CaptureDestination& destination) const override;
     // The first open project or normal area whose name equals the text ignoring letter case, after
     // trimming spaces and tabs from the text only.
     std::optional<Project> projectNamed(QStringView name) const;

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "support/DatabaseDump.h"
+#include "support/RunTask.h"
 #include "support/TempDir.h"
 
 #include <QTimeZone>
@@ -18,7 +19,10 @@ namespace vorlenk::test {
 class CountingSyncSignal final : public SyncSignal {
 public:
     void noteChange() override { ++changes; }
-    void emptyTrashRemotely() override { ++remoteEmpties; }
+    QCoro::Task<> emptyTrashRemotely(std::stop_token) override {
+        ++remoteEmpties;
+        co_return;
+    }
     int changes = 0;
     int remoteEmpties = 0;
 };

@@ -146,7 +146,7 @@ TEST_F(TaskDeletionWriterTest, EmptyingTheTrashRemovesSyncedAndNewAndTombstonesT
     seed(tombstone, SyncState::deleted);
     seed(task("kept"));
 
-    EXPECT_EQ(handler.emptyTrash(), 4);
+    EXPECT_EQ(runTask(handler.emptyTrash({})), 4);
     EXPECT_FALSE(stored(ID<TaskItem>("synced")));
     EXPECT_FALSE(stored(ID<TaskItem>("fresh")));
     EXPECT_EQ(stored(ID<TaskItem>("updated"))->sync.syncState, SyncState::deleted);

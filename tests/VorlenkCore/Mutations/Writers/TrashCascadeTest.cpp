@@ -164,7 +164,7 @@ TEST_F(TrashCascadeTest, AccountEmptyingAsksTheServerFirstAndFailingChangesNothi
     TaskItem gone = task("gone");
     gone.isTrashed = true;
     seed(gone);
-    EXPECT_EQ(handler.emptyTrash(), 1);
+    EXPECT_EQ(runTask(handler.emptyTrash({})), 1);
     EXPECT_EQ(sync->remoteEmpties, 1);
     EXPECT_FALSE(stored(ID<TaskItem>("gone")));
 
@@ -172,12 +172,15 @@ TEST_F(TrashCascadeTest, AccountEmptyingAsksTheServerFirstAndFailingChangesNothi
     class RefusingSignal final : public SyncSignal {
     public:
         void noteChange() override {}
-        void emptyTrashRemotely() override { throw std::runtime_error("offline"); }
+        QCoro::Task<> emptyTrashRemotely(std::stop_token) override {
+            throw std::runtime_error("offline");
+            co_return;
+        }
     };
     MutationHandler refusing(database, std::make_shared<RefusingSignal>(), clock, &undo);
     seed(gone);
     const DatabaseDump original = dump();
-    EXPECT_THROW(refusing.emptyTrash(), std::runtime_error);
+    EXPECT_THROW(runTask(refusing.emptyTrash({})), std::runtime_error);
     EXPECT_EQ(dump(), original);
 }
 
