@@ -1,10 +1,12 @@
-// One task completion, one task creation and one series rule edit through the mutation handler (gate, write
-// transaction, writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside
+// One task completion, one task creation, one series rule edit and one edit of an occurrence carried to the
+// rest of its series, through the mutation handler (gate, write transaction, writers, subtask alignment, undo
+// registration, sync signal) on a 50,000-task workspace, beside
 // a raw single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one
 // run. Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 
@@ -137,6 +139,57 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     state.counters["p50_ms"] = median(samples);
 }
 
+// Renames one open occurrence of a daily series per iteration and carries the title to the template and the
+// series' later open occurrences ("this and future"), alternating between two titles.
+void BM_ApplyTitleToFutureOccurrencesThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    const ID<TaskItem> templateId(QStringLiteral("series-daily-5f0c2a8e-1d9b-4c53-9a0e"));
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    const Calendar calendar = Calendar::gregorian(clock->timeZone());
+    ws.database->writer().write([&](Connection& db) {
+        TaskItem series;
+        series.id = templateId;
+        series.title = QStringLiteral("Stretch");
+        series.isTemplate = true;
+        RecurrenceRule rule;
+        rule.rruleString = QStringLiteral("FREQ=DAILY");
+        rule.dtstart = DayDate{2026, 11, 2};
+        series.recurrence = rule;
+        series.order = LexoRank{QStringLiteral("0|zzzzzy")};
+        series.createdAt = created;
+        series.updatedAt = created;
+        SyncedRows::save(db, Synced<TaskItem>{series, SyncMeta::fresh(created)});
+    });
+    SeriesMaterialisation::materialiseSeries(*ws.database, clock->now(), calendar);
+    std::optional<ID<TaskItem>> occurrence;
+    ws.database->writer().write([&](Connection& db) {
+        db.forEach(QStringLiteral(
+                       R"(SELECT "id" FROM "task" WHERE "templateId" = ? ORDER BY "occurrenceDate" LIMIT 1)"),
+                   {DatabaseValue(templateId.rawValue)},
+                   [&](const Row& row) { occurrence = ID<TaskItem>(row.get<QString>(0)); });
+    });
+    if (!occurrence) {
+        state.SkipWithError("the series wrote no occurrence");
+        return;
+    }
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        const QString title = i % 2 == 0 ? QStringLiteral("Stretch and breathe") : QStringLiteral("Stretch");
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes = handler.apply(
+            Mutation::ApplyToFuture{*occurrence, {SeriesFutureField{SeriesFutureField::Title{title}}}},
+            QStringLiteral("Apply to Future"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    state.counters["p50_ms"] = median(samples);
+}
+
 // Creates one task per iteration at the end of the top level, as a quick entry into the inbox does: the
 // slot's neighbours are found in the 50,000 ranks.
 void BM_CreateTaskThroughHandler(benchmark::State& state) {
@@ -200,6 +253,7 @@ void BM_RawSingleRowUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_CompleteTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EditSeriesRuleThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyTitleToFutureOccurrencesThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

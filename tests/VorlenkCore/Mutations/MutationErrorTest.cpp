@@ -42,6 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{E(E::RecurrenceNotAllowed{RecurrenceRefusal::slotHasRow}),
                  "Recurrence refused (slotHasRow)"},
         TextCase{E(E::InvalidCueColor{QStringLiteral("teal")}), "\u201Cteal\u201D isn't a colour"},
+        TextCase{E(E::ConversionRefused{ConversionRefusal::missing}),
+                 "Conversion refused (That row no longer exists)"},
+        TextCase{E(E::ConversionRefused{ConversionRefusal::multiple}),
+                 "Conversion refused (Convert one row at a time)"},
+        TextCase{E(E::ConversionRefused{ConversionRefusal::header}),
+                 "Conversion refused (Headers can't be converted)"},
+        TextCase{E(E::ConversionRefused{ConversionRefusal::recurring}),
+                 "Conversion refused (Recurring tasks can't be converted)"},
+        TextCase{E(E::ConversionRefused{ConversionRefusal::inactive}),
+                 "Conversion refused (Completed, logged and trashed rows can't be converted)"},
         TextCase{E(E::InvalidTagShortcut{}), "A tag shortcut is one or two lower-case letters or digits"},
         TextCase{E(E::DuplicateTask{"t1"}), "Task t1 already exists"},
         TextCase{E(E::DuplicateProject{"p1"}), "Project p1 already exists"},
@@ -52,6 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{E(E::DuplicatePlan{"pl1"}), "Plan pl1 already exists"},
         TextCase{E(E::UnsupportedMutation{QStringLiteral("setFlagged")}),
                  "The edit setFlagged isn't available yet"}));
+
+// Every refusal is named in the text exactly as declared.
+TEST(MutationErrorText, RefusalsAreNamedAsDeclared) {
+    const std::vector<std::pair<NestingRefusal, const char*>> nesting = {
+        {NestingRefusal::targetIsSubtask, "targetIsSubtask"},
+        {NestingRefusal::targetIsHeader, "targetIsHeader"},
+        {NestingRefusal::targetIsCompleted, "targetIsCompleted"},
+        {NestingRefusal::targetIsSelf, "targetIsSelf"},
+        {NestingRefusal::targetIsRecurring, "targetIsRecurring"},
+        {NestingRefusal::payloadHasChildren, "payloadHasChildren"},
+        {NestingRefusal::payloadIsTemplate, "payloadIsTemplate"},
+        {NestingRefusal::payloadIsHeader, "payloadIsHeader"},
+    };
+    for (const auto& [refusal, name] : nesting) {
+        EXPECT_EQ(E(E::InvalidNesting{refusal}).description(),
+                  QStringLiteral("Nesting refused (%1)").arg(QString::fromUtf8(name)));
+    }
+    const std::vector<std::pair<RecurrenceRefusal, const char*>> recurrence = {
+        {RecurrenceRefusal::isSubtask, "isSubtask"},
+        {RecurrenceRefusal::hasSubtasks, "hasSubtasks"},
+        {RecurrenceRefusal::isHeader, "isHeader"},
+        {RecurrenceRefusal::isCompleted, "isCompleted"},
+        {RecurrenceRefusal::isTrashed, "isTrashed"},
+        {RecurrenceRefusal::slotHasRow, "slotHasRow"},
+        {RecurrenceRefusal::notAFixedSeries, "notAFixedSeries"},
+        {RecurrenceRefusal::notASlot, "notASlot"},
+        {RecurrenceRefusal::seriesPending, "seriesPending"},
+        {RecurrenceRefusal::noAnchorDate, "noAnchorDate"},
+    };
+    for (const auto& [refusal, name] : recurrence) {
+        EXPECT_EQ(E(E::RecurrenceNotAllowed{refusal}).description(),
+                  QStringLiteral("Recurrence refused (%1)").arg(QString::fromUtf8(name)));
+    }
+}
 
 } // namespace
 } // namespace vorlenk::test
