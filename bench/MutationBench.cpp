@@ -104,7 +104,8 @@ void BM_CompleteTaskThroughHandler(benchmark::State& state) {
 // template row is rewritten and the series is materialised again.
 void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     Workspace& ws = workspace();
-    const ID<TaskItem> templateId(QStringLiteral("series-template-5f0c2a8e-1d9b-4c53-9a0e"));
+    // A series id must be a UUID: occurrence ids are derived from it, and any other id is never materialised.
+    const ID<TaskItem> templateId(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-7b1d2c3e4f50"));
     ws.database->writer().write([&](Connection& db) {
         TaskItem series;
         series.id = templateId;
@@ -143,7 +144,7 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
 // series' later open occurrences ("this and future"), alternating between two titles.
 void BM_ApplyTitleToFutureOccurrencesThroughHandler(benchmark::State& state) {
     Workspace& ws = workspace();
-    const ID<TaskItem> templateId(QStringLiteral("series-daily-5f0c2a8e-1d9b-4c53-9a0e"));
+    const ID<TaskItem> templateId(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-7b1d2c3e4f51"));
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     const Calendar calendar = Calendar::gregorian(clock->timeZone());
     ws.database->writer().write([&](Connection& db) {
