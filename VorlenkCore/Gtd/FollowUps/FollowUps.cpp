@@ -1,35 +1,16 @@
 #include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 
 #include "Platform/Json/AnyJSON.h"
+#include "Platform/Text/Graphemes.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/InstantText.h"
 
 #include <QLocale>
 #include <QStringList>
-#include <QTextBoundaryFinder>
 
 namespace vorlenk::FollowUps {
 
 namespace {
-
-// The first `count` grapheme clusters of the text.
-QString leadingCharacters(const QString& text, qsizetype count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype seen = 0;
-    while (finder.toNextBoundary() != -1) {
-        if (++seen == count)
-            return text.left(finder.position());
-    }
-    return text;
-}
-
-qsizetype characterCount(const QString& text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -150,8 +131,7 @@ TaskItem build(const CreateTaskAction& action, const Source& source, const QDate
     QString title = expand(action.title, source, completedAt, calendar, now);
     if (title.isEmpty())
         title = source.title;
-    if (characterCount(title) > titleMax)
-        title = leadingCharacters(title, titleMax);
+    title = leadingGraphemes(title, titleMax);
     task.title = title;
     if (action.notes) {
         const QString notes = expand(*action.notes, source, completedAt, calendar, now);
