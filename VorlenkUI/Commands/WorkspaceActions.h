@@ -10,6 +10,7 @@
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/IntentPerforming.h"
 #include "VorlenkUI/Commands/ListKey.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/OpenSubtasksChoice.h"
@@ -40,7 +41,7 @@ namespace vorlenk {
 // mutation handler, and reports the outcome. It never edits a record in memory: the store publishes the
 // new snapshot once it has observed the commit, so during a command's own run the store still shows
 // the state from before it. Commands never throw. Main thread only.
-class WorkspaceActions : public QObject {
+class WorkspaceActions : public QObject, public IntentPerforming {
     Q_OBJECT
     Q_PROPERTY(QString lastError READ lastError WRITE setLastError NOTIFY lastErrorChanged)
     Q_PROPERTY(bool usesTouchSurfaces READ usesTouchSurfaces WRITE setUsesTouchSurfaces NOTIFY
@@ -155,6 +156,17 @@ public:
                                               const RankPosition<ID<TaskItem>>& position);
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
     void openEditor(const ID<TaskItem>& id);
+
+    // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
+    // off the window's undo history; a missing task is not an error.
+    CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
+    const WorkspaceStore& readModel() const override { return store_; }
+    CaptureParse parseCapture(const QString& text) const override { return parseQuickEntry(text); }
+    CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
+                              const std::optional<QString>& actionName) override {
+        return createTask(parse, destination, actionName);
+    }
+    void showList(GtdList list) override { navigation_.showList(list); }
 
     // Drops and moves (the row and section targets and forecast days so far).
     void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);

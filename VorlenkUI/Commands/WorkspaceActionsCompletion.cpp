@@ -1,3 +1,5 @@
+#include "Platform/Log/LogCategories.h"
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
@@ -97,6 +99,25 @@ void WorkspaceActions::toggleFlag(const ID<TaskItem>& id) {
     if (!task)
         return;
     perform(Mutation::SetFlagged{{id}, !task->isFlagged}, uiText("command.flag", "Flag"));
+}
+
+} // namespace vorlenk
+
+namespace vorlenk {
+
+CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const QString& actionName) {
+    const std::optional<TaskItem> task = store_.task(id);
+    if (!task) {
+        qCInfo(lcActions).noquote() << QStringLiteral("Complete: task not found %1").arg(id.rawValue);
+        return CompleteTaskOutcome::notFound;
+    }
+    if (task->isCompleted)
+        return CompleteTaskOutcome::alreadyCompleted;
+    const QPointer<UndoManager> manager = handler_.undoManager();
+    handler_.setUndoManager(nullptr);
+    const PerformOutcome outcome = perform(Mutation::SetCompleted{{id}, true}, actionName);
+    handler_.setUndoManager(manager);
+    return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
 }
 
 } // namespace vorlenk

@@ -358,3 +358,43 @@ TEST(FollowUpText, OneTaskNamesItsList) {
 
 } // namespace
 } // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+using Automation = CommandsFixture;
+
+TEST_F(Automation, CompletingOneTaskAnswersWhatHappenedAndStaysOffTheUndoHistory) {
+    struct Case {
+        const char* id;
+        CompleteTaskOutcome outcome;
+    };
+    published([&] { handler.apply(Mutation::SetCompleted{{"c"}, true}); });
+    const std::vector<Case> cases{
+        {"a", CompleteTaskOutcome::completed},
+        {"c", CompleteTaskOutcome::alreadyCompleted},
+        {"gone", CompleteTaskOutcome::notFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const quint64 step = undo.undoStepSerial();
+        EXPECT_EQ(actions.completeTask(ID<TaskItem>(c.id), QStringLiteral("Complete")), c.outcome);
+        EXPECT_EQ(undo.undoStepSerial(), step);
+        EXPECT_EQ(handler.undoManager(), &undo);
+        EXPECT_TRUE(actions.lastError().isEmpty());
+    }
+    EXPECT_TRUE(waitUntil([&] { return stored("a").isCompleted; }));
+}
+
+TEST_F(Automation, ShowingAListAndParsing) {
+    navigation.view = AppView::tags;
+    IntentPerforming& performer = actions;
+    performer.showList(GtdList::someday);
+    EXPECT_EQ(navigation.view, AppView::lists);
+    EXPECT_EQ(navigation.currentItem(), SidebarItem::list(GtdList::someday));
+    EXPECT_EQ(performer.parseCapture(QStringLiteral("Buy milk")).title, QStringLiteral("Buy milk"));
+    EXPECT_EQ(&performer.readModel(), &store);
+}
+
+} // namespace
+} // namespace vorlenk::test
