@@ -21,7 +21,7 @@ void UndoManager::registerUndo(Action action) {
     }
     if (state_ == State::Normal)
         redoStack_.clear();
-    targetStack().push_back({{}, {std::move(action)}});
+    targetStack().push_back({{}, {std::move(action)}, ++lastSerial_});
     emit changed();
 }
 
@@ -47,7 +47,7 @@ void UndoManager::beginUndoGrouping() {
     if (state_ == State::Normal)
         redoStack_.clear();
     building_ = &targetStack();
-    building_->push_back({});
+    building_->push_back({{}, {}, ++lastSerial_});
 }
 
 void UndoManager::endUndoGrouping() {
@@ -76,7 +76,7 @@ void UndoManager::run(std::vector<Group>& from, State state) {
         return;
     Group step = std::move(from.back());
     from.pop_back();
-    Group opposite{step.name, {}};
+    Group opposite{step.name, {}, ++lastSerial_};
     state_ = state;
     runningTarget_ = &opposite;
     try {

@@ -31,6 +31,9 @@ public:
     bool canRedo() const { return !redoStack_.empty(); }
     QString undoActionName() const { return undoStack_.empty() ? QString() : undoStack_.back().name; }
     QString redoActionName() const { return redoStack_.empty() ? QString() : redoStack_.back().name; }
+    // Names the newest undo step for as long as it stays the newest: every step, a redone one included,
+    // gets a number of its own. 0 when there is nothing to undo.
+    quint64 undoStepSerial() const { return undoStack_.empty() ? 0 : undoStack_.back().serial; }
     bool isUndoing() const { return state_ == State::Undoing; }
     bool isRedoing() const { return state_ == State::Redoing; }
 
@@ -47,6 +50,7 @@ private:
     struct Group {
         QString name;
         std::vector<Action> actions;
+        quint64 serial = 0;
     };
     enum class State { Normal, Undoing, Redoing };
 
@@ -59,6 +63,7 @@ private:
     int groupingLevel_ = 0;
     State state_ = State::Normal;
     Group* runningTarget_ = nullptr;
+    quint64 lastSerial_ = 0;
 };
 
 } // namespace vorlenk

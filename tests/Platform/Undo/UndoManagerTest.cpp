@@ -92,5 +92,28 @@ TEST(UndoManagerTest, FailedUndoReachesTheCallerAndStaysWhenNothingWasRecorded) 
     EXPECT_FALSE(undo.canUndo());
 }
 
+TEST(UndoManagerTest, EachStepHasItsOwnSerialWhileItIsTheNewest) {
+    UndoManager undo;
+    Counter counter{undo};
+    EXPECT_EQ(undo.undoStepSerial(), 0u);
+    counter.add(1, "One");
+    const quint64 one = undo.undoStepSerial();
+    undo.beginUndoGrouping();
+    counter.add(2);
+    counter.add(3);
+    undo.endUndoGrouping();
+    const quint64 group = undo.undoStepSerial();
+    EXPECT_NE(one, 0u);
+    EXPECT_NE(group, one);
+
+    undo.undo();
+    EXPECT_EQ(undo.undoStepSerial(), one);
+    undo.redo();
+    // The redone step is the same change, but a new step a toast of the old one must not undo.
+    EXPECT_NE(undo.undoStepSerial(), group);
+    EXPECT_NE(undo.undoStepSerial(), one);
+    EXPECT_EQ(counter.value, 6);
+}
+
 } // namespace
 } // namespace vorlenk

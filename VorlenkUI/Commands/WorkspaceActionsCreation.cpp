@@ -1,0 +1,307 @@
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/OutlineImport.h"
+#include "VorlenkCore/Capture/TaskClipboard.h"
+#include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QHash>
+
+namespace vorlenk {
+
+namespace {
+
+QString newTaskName() {
+    return uiText("command.newTask", "New Task");
+}
+
+QString quickEntryName() {
+    return uiText("command.quickEntry", "Quick Entry");
+}
+
+RankSlot<ID<TaskItem>> endOf(const std::vector<TaskItem>& siblings) {
+    return RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(), siblings, QSet<ID<TaskItem>>{});
+}
+
+} // namespace
+
+bool WorkspaceActions::canCreateTask() const {
+    const AppView view = navigation_.shownView();
+    return view != AppView::logbook && view != AppView::trash;
+}
+
+void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
+    if (!canCreateTask())
+        return;
+    if (placement.is<NewTaskPlacement::SiblingOfSelection>()) {
+        const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+        if (selected.size() == 1)
+            if (const std::optional<TaskItem> task = store_.task(*selected.begin()); task && task->parentId) {
+                addSubtask(*task->parentId);
+                return;
+            }
+        newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+        return;
+    }
+    const ListModel model = listModel();
+    const GtdStatus status = GtdTransitions::statusForView(model.createContext);
+    std::optional<TaskItem> context;
+    if (const auto* after = placement.get<NewTaskPlacement::After>())
+        context = anchorTask(after->id);
+    else if (placement.is<NewTaskPlacement::BelowSelection>())
+        context = selectionAnchorTask();
+    const std::optional<ID<Project>> projectId =
+        context && context->projectId ? context->projectId : model.projectId;
+    std::optional<ID<Area>> areaId;
+    if (context && context->areaId)
+        areaId = context->areaId;
+    else if (model.areaId)
+        areaId = model.areaId;
+    else if (!projectId)
+        areaId = navigation_.activeFocusAreaId();
+    const TaskItem task = TaskItem::makeNew(QString(), status, projectId, areaId, {}, std::nullopt, now());
+    if (createTask(task, rankSlot(placement), newTaskName()))
+        openEditor(task.id);
+}
+
+bool WorkspaceActions::createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
+                                  const QString& actionName) {
+    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const ID<Plan>* plan = item ? item->get<ID<Plan>>() : nullptr;
+    if (!plan)
+        return perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::applied;
+    bool created = false;
+    inUndoGroup(actionName, [&] {
+        created = perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::applied;
+        if (created)
+            perform(Mutation::AddToPlan{*plan, {task.id}, {}}, actionName);
+    });
+    return created;
+}
+
+std::optional<ID<TaskItem>> WorkspaceActions::createTaskFromDraft(const TaskDraft& draft) {
+    const QString title = draft.title.trimmed();
+    if (title.isEmpty())
+        return std::nullopt;
+    const CaptureDestination destination = draft.destination();
+    const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, draft.startDate, draft.dueDate);
+    const RankSlot<ID<TaskItem>> slot =
+        draft.rankAnchor ? rankSlot(*draft.rankAnchor) : endOf(store_.captureContainer(destination));
+    TaskItem task = TaskItem::makeNew(title, patch.status, patch.projectId, patch.areaId, draft.tagIds,
+                                      std::nullopt, now());
+    task.notes = draft.notes.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(draft.notes);
+    task.startDate = patch.startDate;
+    task.dueDate = patch.dueDate;
+    task.isFlagged = draft.isFlagged;
+    const QString name = newTaskName();
+    bool created = false;
+    if (const std::optional<DropTarget> target = draft.placementTarget()) {
+        inUndoGroup(name, [&] {
+            created = createTask(task, slot, name);
+            if (created)
+                dropTasks({task.id}, *target);
+        });
+    } else {
+        created = createTask(task, slot, name);
+    }
+    return created ? std::optional<ID<TaskItem>>(task.id) : std::nullopt;
+}
+
+CaptureOutcome WorkspaceActions::createTask(const CaptureParse& parse, const CaptureDestination& destination,
+                                            const std::optional<QString>& actionName) {
+    if (parse.title.isEmpty())
+        return CaptureOutcome::nothingToAdd();
+    const QString name = actionName.value_or(quickEntryName());
+    const CaptureDestination effective{parse.location ? parse.location : destination.location,
+                                       parse.box ? parse.box : destination.box};
+    const CaptureTaskPatch patch = CaptureDestination::taskPatch(effective, parse.startDate, parse.dueDate);
+    CaptureOutcome outcome = CaptureOutcome::nothingToAdd();
+    inUndoGroup(name, [&] {
+        const ResolvedTags tags = resolveTagIds(parse.tags, name);
+        if (tags.failed)
+            return;
+        TaskItem task = TaskItem::makeNew(parse.title, patch.status, patch.projectId, patch.areaId, tags.ids,
+                                          std::nullopt, now());
+        task.notes = parse.notes;
+        task.startDate = patch.startDate;
+        task.dueDate = patch.dueDate;
+        if (perform(Mutation::CreateTask{task, endOf(store_.captureContainer(effective))}, name) ==
+            PerformOutcome::applied)
+            outcome = CaptureOutcome::created(task.id);
+    });
+    return outcome;
+}
+
+WorkspaceActions::ResolvedTags WorkspaceActions::resolveTagIds(const QStringList& names,
+                                                               const QString& actionName) {
+    ResolvedTags result;
+    QHash<QString, ID<Tag>> created;
+    for (const QString& raw : names) {
+        const QString name = raw.trimmed();
+        if (name.isEmpty())
+            continue;
+        std::optional<ID<Tag>> id;
+        if (const std::optional<Tag> existing = store_.tagNamed(name))
+            id = existing->id;
+        else if (const auto made = created.constFind(name.toLower()); made != created.constEnd())
+            id = *made;
+        if (!id) {
+            Tag tag;
+            tag.id = ID<Tag>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
+            tag.name = name;
+            tag.createdAt = now();
+            tag.updatedAt = now();
+            if (perform(Mutation::CreateTag{tag}, actionName) == PerformOutcome::failed) {
+                result.failed = true;
+                return result;
+            }
+            created.insert(name.toLower(), tag.id);
+            id = tag.id;
+        }
+        if (std::find(result.ids.begin(), result.ids.end(), *id) == result.ids.end())
+            result.ids.push_back(*id);
+    }
+    return result;
+}
+
+CaptureDestination WorkspaceActions::defaultCaptureDestination() {
+    return CaptureDestination::seed(listModel().createContext, store_.captureTargets());
+}
+
+CaptureParse WorkspaceActions::parseQuickEntry(const QString& text) const {
+    return CaptureGrammar::parse(text, store_.captureTargets(), store_.today(), calendar_, Weekday::monday);
+}
+
+std::optional<ID<TaskItem>> WorkspaceActions::addTask(const QString& text,
+                                                      const CaptureDestination& destination,
+                                                      const std::optional<QString>& actionName) {
+    return createTask(parseQuickEntry(text), destination, actionName).createdId;
+}
+
+std::vector<ID<TaskItem>> WorkspaceActions::pasteTasks(const QString& text) {
+    const ListModel model = listModel();
+    const PasteDestination destination{GtdTransitions::statusForView(model.createContext), model.projectId,
+                                       model.areaId, model.tasks()};
+    return importText(text, destination, uiText("action.pasteTasks", "Paste Tasks"));
+}
+
+std::vector<ID<TaskItem>> WorkspaceActions::importQuickEntryText(const QString& text,
+                                                                 const CaptureDestination& destination,
+                                                                 const std::optional<QString>& actionName) {
+    const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, std::nullopt, std::nullopt);
+    const PasteDestination into{patch.status, patch.projectId, patch.areaId,
+                                store_.captureContainer(destination)};
+    return importText(text, into, actionName.value_or(quickEntryName()));
+}
+
+std::vector<ID<TaskItem>> WorkspaceActions::importText(const QString& text,
+                                                       const PasteDestination& destination,
+                                                       const QString& actionName) {
+    const QString stripped = TaskClipboard::strippingNonce(text);
+    if (const std::optional<PeerRichTask> rich =
+            PeerTextFormat::parseRich(stripped, store_.today(), Weekday::monday))
+        return createPeerTask(*rich, destination, actionName);
+    const std::vector<OutlineEntry> entries = OutlineImport::parse(stripped);
+    if (entries.empty())
+        return {};
+    std::vector<ID<TaskItem>> ids;
+    inUndoGroup(actionName, [&] {
+        RankSlot<ID<TaskItem>> slot = endOf(destination.siblings);
+        for (const OutlineEntry& entry : entries) {
+            TaskItem task = TaskItem::makeNew(entry.title, destination.status, destination.projectId,
+                                              destination.areaId, {}, std::nullopt, now());
+            task.startDate = entry.startDate;
+            task.dueDate = entry.dueDate;
+            if (perform(Mutation::CreateTask{task, slot}, actionName) == PerformOutcome::failed)
+                return;
+            ids.push_back(task.id);
+            for (const OutlineEntry& child : entry.children) {
+                TaskItem subtask = TaskItem::makeNew(child.title, destination.status, destination.projectId,
+                                                     destination.areaId, {}, std::nullopt, now());
+                subtask.parentId = task.id;
+                subtask.setStatusFlags(GtdStatusFlags{});
+                subtask.startDate = child.startDate;
+                subtask.dueDate = child.dueDate;
+                if (perform(Mutation::CreateTask{subtask, RankSlot<ID<TaskItem>>::nestAppend(task.id)},
+                            actionName) == PerformOutcome::failed)
+                    return;
+                ids.push_back(subtask.id);
+            }
+            slot = RankSlot<ID<TaskItem>>::root(task.id, std::nullopt);
+        }
+    });
+    return ids;
+}
+
+std::vector<ID<TaskItem>> WorkspaceActions::createPeerTask(const PeerRichTask& rich,
+                                                           const PasteDestination& destination,
+                                                           const QString& actionName) {
+    std::vector<ID<TaskItem>> ids;
+    inUndoGroup(actionName, [&] {
+        const ResolvedTags tags = resolveTagIds(rich.tags, actionName);
+        if (tags.failed)
+            return;
+        TaskItem task = TaskItem::makeNew(rich.title, destination.status, destination.projectId,
+                                          destination.areaId, {}, std::nullopt, now());
+        task.notes = rich.notes;
+        task.startDate = rich.startDate;
+        task.tagIds = tags.ids;
+        if (perform(Mutation::CreateTask{task, endOf(destination.siblings)}, actionName) ==
+            PerformOutcome::applied)
+            ids.push_back(task.id);
+    });
+    return ids;
+}
+
+std::optional<ID<TaskItem>> WorkspaceActions::createSubtask(const QString& title,
+                                                            const ID<TaskItem>& parentId,
+                                                            const RankPosition<ID<TaskItem>>& position) {
+    const std::optional<TaskItem> parent = store_.task(parentId);
+    if (!parent)
+        return std::nullopt;
+    TaskItem task = TaskItem::makeNew(title, GtdStatus::inbox, parent->projectId, parent->areaId, {},
+                                      std::nullopt, now());
+    task.setStatusFlags(GtdStatusFlags{});
+    task.parentId = parentId;
+    const RankSlot<ID<TaskItem>> slot =
+        RankResolver::nestSlot(parentId, position, store_.subtasks(parentId), QSet<ID<TaskItem>>{});
+    if (perform(Mutation::CreateTask{task, slot}, uiText("action.addSubtask", "Add Subtask")) ==
+        PerformOutcome::failed)
+        return std::nullopt;
+    return task.id;
+}
+
+std::optional<ID<TaskItem>> WorkspaceActions::addSubtask(const ID<TaskItem>& parentId) {
+    const std::optional<ID<TaskItem>> id =
+        createSubtask(QString(), parentId, RankPosition<ID<TaskItem>>::end());
+    if (!id)
+        return std::nullopt;
+    navigation_.setFocusedSubtaskId(std::nullopt);
+    if (navigation_.collapsedTaskIds().contains(parentId))
+        navigation_.toggleTaskCollapsed(parentId);
+    openEditor(*id);
+    return id;
+}
+
+void WorkspaceActions::openEditor(const ID<TaskItem>& id) {
+    navigation_.presentation().setActivePopover(std::nullopt);
+    RowMotionStore& motion = navigation_.motion();
+    if (motion.closingEditorId() && *motion.closingEditorId() != id)
+        motion.settlePendingEditorClose();
+    navigation_.setSelectedTaskIds({});
+    if (motion.closingEditorId() == id) {
+        motion.cancelEditorClose();
+        navigation_.setExpandedTaskId(id);
+        return;
+    }
+    if (navigation_.expandedTaskId() == id) {
+        navigation_.setExpandedTaskId(id);
+        return;
+    }
+    motion.forgetRowsBelowShift(id);
+    navigation_.setExpandedTaskId(id);
+}
+
+} // namespace vorlenk

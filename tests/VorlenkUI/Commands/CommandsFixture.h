@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/TestNavigation.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "support/EventLoop.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+
+// A window's command layer over a real workspace file, a live store that follows every commit, the real
+// mutation handler and an undo manager. Saturday 1 June 2024 in Berlin. The workspace, ranked in this
+// order: Inbox a, b (flagged), c; project p with anytime tasks p1, p2 and par, whose subtasks are s1 and
+// s2; t1 in Today.
+class CommandsFixture : public ::testing::Test, public WorkspaceFixture {
+public:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    WorkspaceStore store{database, calendar, clock};
+    UndoManager undo;
+    MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock, &undo};
+    TestNavigation navigation;
+    WorkspaceActions actions{store, navigation, handler, handler, calendar, clock};
+    int nextRank = 0;
+
+    TaskItem with(const char* id, const std::function<void(TaskItem&)>& edit) {
+        TaskItem t = task(id);
+        t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(100 + nextRank++));
+        edit(t);
+        return t;
+    }
+
+    // The rows every test starts from; a suite may write more before the store starts.
+    virtual void seed() {
+        const ID<Project> p("p");
+        Project project = WorkspaceFixture::project("p");
+        project.name = QStringLiteral("Plans");
+        project.order = rank("0|a");
+        put(project);
+        for (const TaskItem& t : {
+                 with("a", [](TaskItem& t) { t.isInInbox = true; }),
+                 with("b", [](TaskItem& t) { t.isInInbox = true, t.isFlagged = true; }),
+                 with("c", [](TaskItem& t) { t.isInInbox = true; }),
+                 with("p1", [&](TaskItem& t) { t.isAnytime = true, t.projectId = p; }),
+                 with("p2", [&](TaskItem& t) { t.isAnytime = true, t.projectId = p; }),
+                 with("par", [&](TaskItem& t) { t.isAnytime = true, t.projectId = p; }),
+                 with("s1", [&](TaskItem& t) { t.parentId = ID<TaskItem>("par"), t.projectId = p; }),
+                 with("s2", [&](TaskItem& t) { t.parentId = ID<TaskItem>("par"), t.projectId = p; }),
+                 with("t1", [](TaskItem& t) { t.isInToday = true; }),
+             })
+            put(t);
+    }
+
+    void SetUp() override {
+        seed();
+        store.start();
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
+    }
+
+    // Runs a command that commits, then waits until the store has published the commit.
+    void published(const std::function<void()>& command) {
+        const qint64 before = store.snapshotVersion();
+        command();
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    }
+    // Lets any pending publication arrive.
+    void pump() { settle(100); }
+
+    TaskItem stored(const char* id) {
+        std::optional<TaskItem> found = store.task(ID<TaskItem>(id));
+        EXPECT_TRUE(found.has_value()) << id;
+        return found.value_or(TaskItem{});
+    }
+
+    static QStringList idsOf(const std::vector<TaskItem>& tasks) {
+        QStringList ids;
+        for (const TaskItem& t : tasks)
+            ids << t.id.rawValue;
+        return ids;
+    }
+
+    static std::vector<ID<TaskItem>> taskIdList(std::initializer_list<const char*> raw) {
+        std::vector<ID<TaskItem>> ids;
+        for (const char* id : raw)
+            ids.emplace_back(id);
+        return ids;
+    }
+
+    static QSet<ID<TaskItem>> taskIdSet(const QStringList& raw) {
+        QSet<ID<TaskItem>> ids;
+        for (const QString& id : raw)
+            ids.insert(ID<TaskItem>(id));
+        return ids;
+    }
+};
+
+} // namespace vorlenk::test

@@ -1,0 +1,87 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+using UndoToast = CommandsFixture;
+
+TEST_F(UndoToast, UndoTakesBackTheToastsOwnStep) {
+    published([&] {
+        actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
+        actions.showUndoToast(QStringLiteral("Flag"));
+    });
+    ASSERT_TRUE(actions.undoToast());
+    EXPECT_TRUE(actions.undoToast()->showsUndo);
+    EXPECT_EQ(actions.undoToast()->duration, std::chrono::seconds(4));
+    published([&] { actions.undoFromToast(); });
+    EXPECT_FALSE(actions.undoToast());
+    EXPECT_FALSE(stored("a").isFlagged);
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Flag"));
+}
+
+TEST_F(UndoToast, ANewerNoticeReplacesTheOlderAtOnce) {
+    actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
+    actions.showUndoToast(QStringLiteral("Flag"));
+    const QUuid first = actions.undoToast()->id;
+    actions.showUndoToast(QStringLiteral("Flag"));
+    EXPECT_NE(actions.undoToast()->id, first);
+    test::SignalCount spy(&actions, &WorkspaceActions::undoToastChanged);
+    actions.setUndoToast(actions.undoToast());
+    EXPECT_EQ(spy.count(), 0);
+}
+
+// The toast's Undo must never take back a change it does not name.
+TEST_F(UndoToast, ItHidesOnceItsStepIsNoLongerTheNewest) {
+    struct Case {
+        const char* name;
+        std::function<void(CommandsFixture&)> afterToast;
+        bool flaggedA; // after the toast's Undo was pressed
+        bool flaggedC;
+    };
+    const std::vector<Case> cases{
+        {"undone from the menu", [](CommandsFixture& f) { f.undo.undo(); }, false, false},
+        {"another change on top",
+         [](CommandsFixture& f) {
+             f.actions.perform(Mutation::SetFlagged{{"c"}, true}, QStringLiteral("Flag"));
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        undo.removeAllActions();
+        actions.perform(Mutation::SetFlagged{{"a", "c"}, false}, QStringLiteral("Unflag"));
+        actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
+        actions.showUndoToast(QStringLiteral("Flag"));
+        ASSERT_TRUE(actions.undoToast());
+        c.afterToast(*this);
+        EXPECT_FALSE(actions.undoToast());
+        // A stale press (the view still drawing the old notice) undoes nothing.
+        const QString top = undo.undoActionName();
+        actions.undoFromToast();
+        EXPECT_EQ(undo.undoActionName(), top);
+        EXPECT_TRUE(waitUntil(
+            [&] { return stored("a").isFlagged == c.flaggedA && stored("c").isFlagged == c.flaggedC; }));
+    }
+}
+
+TEST_F(UndoToast, WithoutAnUndoManagerItOffersNoUndo) {
+    handler.setUndoManager(nullptr);
+    actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
+    actions.showUndoToast(QStringLiteral("Flag"));
+    ASSERT_TRUE(actions.undoToast());
+    EXPECT_FALSE(actions.undoToast()->showsUndo);
+    actions.undoFromToast();
+    EXPECT_FALSE(actions.undoToast());
+}
+
+TEST_F(UndoToast, AFollowUpNeedsItsTitleToShow) {
+    UndoToastMessage toast;
+    toast.followUp = ToastFollowUp::applyToFuture(ID<TaskItem>("a"), {});
+    EXPECT_FALSE(toast.showsFollowUp());
+    toast.followUpTitle = QStringLiteral("Apply to future");
+    EXPECT_TRUE(toast.showsFollowUp());
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,223 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "support/LogCapture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+using CommandCore = CommandsFixture;
+
+struct PerformCase {
+    const char* name;
+    std::function<Mutation()> mutation;
+    PerformOutcome outcome;
+    qint64 completionFeedback;
+    const char* error; // the alert's text; empty when applied
+};
+
+TEST_F(CommandCore, PerformReportsFailuresAndCountsCompletions) {
+    const std::vector<PerformCase> cases{
+        {"complete two",
+         [] {
+             return Mutation{Mutation::SetCompleted{taskIdList({"a", "c"}), true}};
+         },
+         PerformOutcome::applied, 1, ""},
+        {"reopen",
+         [] {
+             return Mutation{Mutation::SetCompleted{taskIdList({"a"}), false}};
+         },
+         PerformOutcome::applied, 0, ""},
+        {"flag",
+         [] {
+             return Mutation{Mutation::SetFlagged{taskIdList({"c"}), true}};
+         },
+         PerformOutcome::applied, 0, ""},
+        {"nest under itself",
+         [] {
+             return Mutation{Mutation::NestTasks{taskIdList({"a"}), ID<TaskItem>("a"),
+                                                 RankPosition<ID<TaskItem>>::end()}};
+         },
+         PerformOutcome::failed, 0, "A task can't be its own subtask"},
+        {"nest under a subtask",
+         [] {
+             return Mutation{Mutation::NestTasks{taskIdList({"a"}), ID<TaskItem>("s1"),
+                                                 RankPosition<ID<TaskItem>>::end()}};
+         },
+         PerformOutcome::failed, 0, "Subtasks can't have subtasks"},
+        {"nest a task that has subtasks",
+         [] {
+             return Mutation{Mutation::NestTasks{taskIdList({"par"}), ID<TaskItem>("a"),
+                                                 RankPosition<ID<TaskItem>>::end()}};
+         },
+         PerformOutcome::failed, 0, "Subtasks can't have subtasks"},
+    };
+    for (const PerformCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        actions.setLastError(QString());
+        const qint64 feedbackBefore = actions.completionFeedback();
+        LogCapture log;
+        const PerformOutcome outcome = actions.perform(c.mutation(), QStringLiteral("Name"));
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(actions.completionFeedback() - feedbackBefore, c.completionFeedback);
+        if (c.outcome == PerformOutcome::failed) {
+            EXPECT_TRUE(actions.lastError().contains(QString::fromUtf8(c.error)))
+                << actions.lastError().toStdString();
+            EXPECT_EQ(log.containing(QStringLiteral("vorlenk.actions: Action failed: ")).size(), 1);
+        } else {
+            EXPECT_TRUE(actions.lastError().isEmpty());
+            EXPECT_TRUE(log.containing(QStringLiteral("Action failed")).isEmpty());
+        }
+    }
+}
+
+TEST_F(CommandCore, PerformRegistersItsUndoNameAndRoundTrips) {
+    published([&] {
+        EXPECT_EQ(
+            actions.perform(Mutation{Mutation::SetFlagged{taskIdList({"a"}), true}}, QStringLiteral("Flag")),
+            PerformOutcome::applied);
+    });
+    EXPECT_TRUE(stored("a").isFlagged);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
+    published([&] { undo.undo(); });
+    EXPECT_FALSE(stored("a").isFlagged);
+    EXPECT_EQ(undo.redoActionName(), QStringLiteral("Flag"));
+    published([&] { undo.redo(); });
+    EXPECT_TRUE(stored("a").isFlagged);
+}
+
+TEST_F(CommandCore, TheStoreStillShowsTheOldStateDuringTheCommand) {
+    actions.perform(Mutation{Mutation::SetFlagged{taskIdList({"a"}), true}}, QStringLiteral("Flag"));
+    EXPECT_FALSE(stored("a").isFlagged);
+    ASSERT_TRUE(waitUntil([&] { return stored("a").isFlagged; }));
+}
+
+TEST_F(CommandCore, ARepeatedFailureWithTheSameTextDoesNotNotifyAgain) {
+    test::SignalCount spy(&actions, &WorkspaceActions::lastErrorChanged);
+    const Mutation refused{
+        Mutation::NestTasks{taskIdList({"a"}), ID<TaskItem>("a"), RankPosition<ID<TaskItem>>::end()}};
+    actions.perform(refused, QStringLiteral("Make Subtask"));
+    actions.perform(refused, QStringLiteral("Make Subtask"));
+    EXPECT_EQ(spy.count(), 1);
+}
+
+struct TargetCase {
+    const char* name;
+    std::function<void(TestNavigation&, WorkspaceActions&)> arrange;
+    QStringList targets;
+    QStringList editorTargets;
+};
+
+TEST_F(CommandCore, TargetsComeFromOverrideFocusSelectionOrEditor) {
+    const std::vector<TargetCase> cases{
+        {"nothing", [](TestNavigation&, WorkspaceActions&) {}, {}, {}},
+        {"selection in page order",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.selected = taskIdSet({"c", "a"});
+         },
+         {"a", "c"},
+         {"a", "c"}},
+        {"focused subtask wins over three selected rows",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.selected = taskIdSet({"a", "b", "c"});
+             n.focusedSubtask = ID<TaskItem>("s1");
+         },
+         {"s1"},
+         {"s1"}},
+        {"edited task without a selection",
+         [](TestNavigation& n, WorkspaceActions&) { n.expanded = ID<TaskItem>("b"); },
+         {"b"},
+         {"b"}},
+        {"selection beats the edited task, the editor beats the selection",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.selected = taskIdSet({"a"});
+             n.expanded = ID<TaskItem>("b");
+         },
+         {"a"},
+         {"b"}},
+        {"selected but not on the page",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.selected = taskIdSet({"a", "t1"});
+         },
+         {"a"},
+         {"a"}},
+        {"selected but filtered out",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.selected = taskIdSet({"a", "b"});
+             n.listFilters.flaggedOnly = true;
+         },
+         {"b"},
+         {"b"}},
+        {"override keeps its order and drops missing tasks",
+         [](TestNavigation& n, WorkspaceActions& a) {
+             n.selected = taskIdSet({"a"});
+             n.expanded = ID<TaskItem>("b");
+             a.setTargetOverride(taskIdList({"t1", "gone", "c"}));
+         },
+         {"t1", "c"},
+         {"t1", "c"}},
+        {"an empty override targets nothing",
+         [](TestNavigation& n, WorkspaceActions& a) {
+             n.selected = taskIdSet({"a"});
+             a.setTargetOverride(std::vector<ID<TaskItem>>{});
+         },
+         {},
+         {}},
+        {"closing editor with nothing selected",
+         [](TestNavigation& n, WorkspaceActions&) { n.motionStore.beginEditorClose(ID<TaskItem>("c"), {}); },
+         {},
+         {"c"}},
+        {"a missing edited task falls through",
+         [](TestNavigation& n, WorkspaceActions&) {
+             n.expanded = ID<TaskItem>("gone");
+             n.motionStore.beginEditorClose(ID<TaskItem>("a"), {});
+         },
+         {},
+         {"a"}},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.selected.clear();
+        navigation.expanded.reset();
+        navigation.focusedSubtask.reset();
+        navigation.motionStore.cancelEditorClose();
+        navigation.listFilters = {};
+        actions.setTargetOverride(std::nullopt);
+        c.arrange(navigation, actions);
+        EXPECT_EQ(idsOf(actions.targetTasks()), c.targets);
+        EXPECT_EQ(idsOf(actions.editorTargetTasks()), c.editorTargets);
+        EXPECT_EQ(actions.hasTaskSelection(), !navigation.selected.isEmpty());
+    }
+}
+
+TEST_F(CommandCore, StatusToastNotifiesOnlyForANewMessage) {
+    test::SignalCount spy(&actions, &WorkspaceActions::statusToastChanged);
+    const StatusToastMessage first{QUuid::createUuid(), QStringLiteral("Moved")};
+    actions.setStatusToast(first);
+    actions.setStatusToast(first);
+    EXPECT_EQ(spy.count(), 1);
+    actions.showStatus(QStringLiteral("Moved"));
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_NE(actions.statusToast()->id, first.id);
+}
+
+TEST_F(CommandCore, FeedbackCountersRiseByOneAndNotifyEachTime) {
+    test::SignalCount warning(&actions, &WorkspaceActions::warningFeedbackChanged);
+    test::SignalCount drop(&actions, &WorkspaceActions::dropFeedbackChanged);
+    actions.addWarningFeedback();
+    actions.addWarningFeedback();
+    actions.addDropFeedback();
+    EXPECT_EQ(actions.warningFeedback(), 2);
+    EXPECT_EQ(actions.dropFeedback(), 1);
+    EXPECT_EQ(warning.count(), 2);
+    EXPECT_EQ(drop.count(), 1);
+}
+
+TEST_F(CommandCore, LoggedTasksAreShownOnlyOnTheirOwnProjectPage) {
+    navigation.presentationStore.setLoggedTasksShownFor(ID<Project>("p"));
+    EXPECT_TRUE(actions.viewState({}, SidebarItem::project(ID<Project>("p"))).loggedTasksShown);
+    EXPECT_FALSE(actions.viewState({}, SidebarItem::project(ID<Project>("q"))).loggedTasksShown);
+    EXPECT_FALSE(actions.viewState({}, SidebarItem::list(GtdList::anytime)).loggedTasksShown);
+}
+
+} // namespace
+} // namespace vorlenk::test
