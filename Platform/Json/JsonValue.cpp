@@ -36,6 +36,14 @@ JsonArray& JsonArray::operator=(const JsonArray& other) = default;
 JsonArray& JsonArray::operator=(JsonArray&& other) noexcept = default;
 JsonArray::~JsonArray() = default;
 
+qsizetype JsonArray::size() const {
+    return static_cast<qsizetype>(values_.size());
+}
+
+bool JsonArray::isEmpty() const {
+    return values_.empty();
+}
+
 const JsonValue& JsonArray::at(qsizetype index) const {
     return values_.at(static_cast<size_t>(index));
 }
@@ -71,6 +79,18 @@ JsonObject::JsonObject(JsonObject&& other) noexcept = default;
 JsonObject& JsonObject::operator=(const JsonObject& other) = default;
 JsonObject& JsonObject::operator=(JsonObject&& other) noexcept = default;
 JsonObject::~JsonObject() = default;
+
+qsizetype JsonObject::size() const {
+    return static_cast<qsizetype>(members_.size());
+}
+
+bool JsonObject::isEmpty() const {
+    return members_.empty();
+}
+
+bool JsonObject::contains(const QString& key) const {
+    return find(key) != nullptr;
+}
 
 const JsonValue& JsonObject::value(const QString& key) const {
     const JsonValue* found = find(key);

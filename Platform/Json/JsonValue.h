@@ -26,8 +26,9 @@ public:
     JsonArray& operator=(JsonArray&& other) noexcept;
     ~JsonArray();
 
-    qsizetype size() const { return static_cast<qsizetype>(values_.size()); }
-    bool isEmpty() const { return values_.empty(); }
+    // Out of line: JsonValue is still incomplete here, and vector<JsonValue>::size() needs it complete.
+    qsizetype size() const;
+    bool isEmpty() const;
     const JsonValue& at(qsizetype index) const;
     void append(JsonValue value);
     void reserve(qsizetype size);
@@ -55,9 +56,9 @@ public:
     JsonObject& operator=(JsonObject&& other) noexcept;
     ~JsonObject();
 
-    qsizetype size() const { return static_cast<qsizetype>(members_.size()); }
-    bool isEmpty() const { return members_.empty(); }
-    bool contains(const QString& key) const { return find(key) != nullptr; }
+    qsizetype size() const;
+    bool isEmpty() const;
+    bool contains(const QString& key) const;
     // The member's value, or null when the key is absent (use contains() or find() to tell apart).
     const JsonValue& value(const QString& key) const;
     const JsonValue* find(const QString& key) const;

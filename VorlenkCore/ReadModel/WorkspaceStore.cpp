@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 
@@ -58,6 +59,11 @@ WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar c
       indexes_(WorkspaceIndexes::empty()), tagTree_(emptyTagTree()),
       today_(DayDate::fromInstant(clock_->now(), calendar_)),
       dueSoonDays_(ListMembership::defaultDueSoonDays) {
+    // Every start brings older stored data up to date before the first snapshot is read; the upgrades
+    // log their own failures and never keep the workspace from opening.
+    upgrades_ = [database = database_](const QDateTime& now, const Calendar& calendar) {
+        PostMigrationUpgrades::run(*database, now, calendar);
+    };
     restartTimer_.setSingleShot(true);
     connect(&restartTimer_, &QTimer::timeout, this, [this] {
         if (started_ && !observation_.isActive())

@@ -29,8 +29,8 @@ std::vector<TaskItem> WorkspaceStore::tasksInCollection(const ID<TaskCollection>
     const TaskCollection* found = indexes_->collectionsById.value(id);
     if (!found)
         return {};
-    const FilterRuleSet ruleSet = FilterRuleSet::read(found->filterRulesJSON);
-    const std::vector<FilterRule>* rules = ruleSet.rules();
+    const FilterRuleSet read = ruleSet(*found);
+    const std::vector<FilterRule>* rules = read.rules();
     if (!rules || rules->empty())
         return {};
     const QDateTime now = clock_->now();

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Lists/Filters/FilterRule.h"
 
+#include "Platform/Json/JsonError.h"
+
 #include <array>
 #include <utility>
 
@@ -52,6 +54,13 @@ constexpr RawTable<RelativeUnit, 4> unitNames{{
     {RelativeUnit::years, u"years"},
 }};
 
+template <class Enum, size_t N> std::vector<Enum> casesOf(const RawTable<Enum, N>& table) {
+    std::vector<Enum> cases;
+    for (const auto& [value, raw] : table)
+        cases.push_back(value);
+    return cases;
+}
+
 template <class Enum, size_t N> QString rawOf(const RawTable<Enum, N>& table, Enum value) {
     for (const auto& [candidate, raw] : table) {
         if (candidate == value)
@@ -69,7 +78,38 @@ std::optional<Enum> fromRawOf(const RawTable<Enum, N>& table, QStringView raw) {
     return std::nullopt;
 }
 
+template <class Enum, size_t N>
+Enum decodeRaw(const RawTable<Enum, N>& table, const JsonValue& json, const QString& path, const char* what) {
+    const QString text = JsonCodec<QString>::decode(json, path);
+    if (const auto value = fromRawOf(table, text))
+        return *value;
+    throw JsonError::invalidValue(path, QStringLiteral("Not a %1: %2").arg(QLatin1String(what), text));
+}
+
 } // namespace
+
+const std::vector<FilterField>& allFilterFields() {
+    static const std::vector<FilterField> cases = casesOf(fieldNames);
+    return cases;
+}
+const std::vector<FilterOperator>& allFilterOperators() {
+    static const std::vector<FilterOperator> cases = casesOf(operatorNames);
+    return cases;
+}
+const std::vector<RelativeUnit>& allRelativeUnits() {
+    static const std::vector<RelativeUnit> cases = casesOf(unitNames);
+    return cases;
+}
+
+FilterField JsonCodec<FilterField>::decode(const JsonValue& json, const QString& path) {
+    return decodeRaw(fieldNames, json, path, "rule field");
+}
+FilterOperator JsonCodec<FilterOperator>::decode(const JsonValue& json, const QString& path) {
+    return decodeRaw(operatorNames, json, path, "rule operator");
+}
+RelativeUnit JsonCodec<RelativeUnit>::decode(const JsonValue& json, const QString& path) {
+    return decodeRaw(unitNames, json, path, "relative unit");
+}
 
 QString toRaw(FilterField field) {
     return rawOf(fieldNames, field);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/AnyJSON.h"
+#include "Platform/Json/JsonCodec.h"
 
 #include <QString>
 #include <QStringView>
@@ -62,12 +63,31 @@ bool isCompactField(FilterField field);
 bool isNullCheck(FilterOperator op);
 bool isRelative(FilterOperator op);
 
+// Every case, in declaration order.
+const std::vector<FilterField>& allFilterFields();
+const std::vector<FilterOperator>& allFilterOperators();
+const std::vector<RelativeUnit>& allRelativeUnits();
+
 QString toRaw(FilterField field);
 std::optional<FilterField> filterFieldFromRaw(QStringView raw);
 QString toRaw(FilterOperator op);
 std::optional<FilterOperator> filterOperatorFromRaw(QStringView raw);
 QString toRaw(RelativeUnit unit);
 std::optional<RelativeUnit> relativeUnitFromRaw(QStringView raw);
+
+// In JSON each is its raw text; any other text (exact, case-sensitive) fails to read.
+template <> struct JsonCodec<FilterField> {
+    static JsonValue encode(FilterField field) { return toRaw(field); }
+    static FilterField decode(const JsonValue& json, const QString& path);
+};
+template <> struct JsonCodec<FilterOperator> {
+    static JsonValue encode(FilterOperator op) { return toRaw(op); }
+    static FilterOperator decode(const JsonValue& json, const QString& path);
+};
+template <> struct JsonCodec<RelativeUnit> {
+    static JsonValue encode(RelativeUnit unit) { return toRaw(unit); }
+    static RelativeUnit decode(const JsonValue& json, const QString& path);
+};
 
 // The operand of a rule.
 struct FilterValue {

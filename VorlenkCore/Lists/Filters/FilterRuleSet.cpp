@@ -230,4 +230,8 @@ QString FilterRuleSet::json(const std::vector<FilterRule>& rules) {
     return AnyJSON(AnyJSON::Object{{QStringLiteral("rules"), AnyJSON(std::move(array))}}).jsonString();
 }
 
+FilterRuleSet ruleSet(const TaskCollection& collection) {
+    return FilterRuleSet::read(collection.filterRulesJSON);
+}
+
 } // namespace vorlenk

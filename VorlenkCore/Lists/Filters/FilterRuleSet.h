@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/FilterRule.h"
+#include "VorlenkCore/Records/TaskCollection.h"
 
 #include <QString>
 #include <variant>
@@ -31,5 +32,9 @@ struct FilterRuleSet {
 
     bool operator==(const FilterRuleSet&) const = default;
 };
+
+// The collection's rules document as read, worked out again on every call (the record lives below the
+// rules, so this is a function here rather than a member there).
+FilterRuleSet ruleSet(const TaskCollection& collection);
 
 } // namespace vorlenk

@@ -36,7 +36,7 @@ ChangeSet write(const Mutation::CreateCollection& mutation, const WriteContext& 
 ChangeSet write(const Mutation::UpdateCollection& mutation, const WriteContext& context) {
     const Synced<TaskCollection> stored = requireLive(context.db, mutation.id);
     // Rules this client cannot read are never replaced: the user would lose them without seeing them.
-    if (mutation.patch.rules && FilterRuleSet::read(stored.model.filterRulesJSON).unsupported())
+    if (mutation.patch.rules && ruleSet(stored.model).unsupported())
         throw MutationError(MutationError::UnsupportedCollectionRules{});
     TaskCollection patched = stored.model;
     applyCollectionPatch(mutation.patch, patched);

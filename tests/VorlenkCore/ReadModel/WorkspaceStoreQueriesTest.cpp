@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
@@ -362,6 +363,127 @@ TEST_F(WorkspaceStoreQueriesTest, LogbookPeriodsAreHalfOpenAcrossTheSpringChange
     EXPECT_EQ(idsOf(store.loggedTasksInProject(ID<Project>("Shipped"))),
               std::vector<QString>{"shipped-task"});
     EXPECT_TRUE(store.loggedTasksInProject(ID<Project>("none")).empty());
+}
+
+TEST_F(WorkspaceStoreQueriesTest, CollectionsSelectTheirMembersFilterAndGroupThem) {
+    put(with("flagged-due", [](TaskItem& t) { t.isFlagged = true, t.dueDate = DayDate{2024, 4, 6}; }));
+    put(with("due-today", [](TaskItem& t) { t.dueDate = DayDate{2024, 4, 3}; }));
+    put(with("someday-parent", [](TaskItem& t) { t.isInSomedayMaybe = true; }));
+    put(with("someday-child", [](TaskItem& t) {
+        t.parentId = ID<TaskItem>("someday-parent"), t.tagIds = {ID<Tag>("calls")};
+    }));
+    const auto collection = [](const char* id, const char* rules, CollectionMatchLogic logic) {
+        return TaskCollection{.id = ID<TaskCollection>(id),
+                              .name = QString::fromUtf8(id),
+                              .filterRulesJSON = QString::fromUtf8(rules),
+                              .matchLogic = logic,
+                              .createdAt = at(2024, 1, 1),
+                              .updatedAt = at(2024, 1, 1)};
+    };
+    using L = CollectionMatchLogic;
+    put(collection("logged", R"({"rules":[{"field":"logged","operator":"equals","value":true}]})", L::all));
+    put(collection("refused", R"({"rules":[],"version":2})", L::any));
+    put(collection("no-rules", R"({"rules":[]})", L::any));
+    put(collection(
+        "due-week",
+        R"({"rules":[{"field":"due_date","operator":"in_next","value":{"amount":7,"unit":"days"}}]})",
+        L::all));
+    put(collection("work", R"({"rules":[{"field":"tags","operator":"contains_any","value":["work"]}]})",
+                   L::all));
+    put(collection("flagged-or-calls",
+                   R"({"rules":[{"field":"flagged","operator":"equals","value":true},)"
+                   R"({"field":"tags","operator":"contains_any","value":["calls"]}]})",
+                   L::any));
+    put(collection("flagged-and-calls",
+                   R"({"rules":[{"field":"flagged","operator":"equals","value":true},)"
+                   R"({"field":"tags","operator":"contains_any","value":["calls"]}]})",
+                   L::all));
+    store.sweepTrashAndLoad();
+
+    std::vector<QString> logged;
+    for (const TaskItem& t : store.snapshot().loggedTasks) {
+        if (t.type != TaskType::header)
+            logged.push_back(t.id.rawValue);
+    }
+    ASSERT_FALSE(logged.empty());
+    const std::vector<QString> none;
+    struct Case {
+        const char* collection;
+        std::vector<QString> members;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"logged", logged},
+             {"refused", none},
+             {"no-rules", none},
+             {"unknown", none},
+             // From now on: tomorrow and the days after are in, today's due day has begun already.
+             {"due-week", {"due-soon", "due-later", "flagged-due"}},
+             // Headers never, completed tasks not yet logged do.
+             {"work", {"work-done"}},
+             {"flagged-or-calls", {"call-bob", "flagged-due", "someday-child"}},
+             {"flagged-and-calls", none},
+         }) {
+        SCOPED_TRACE(c.collection);
+        std::vector<QString> members = idsOf(store.tasksInCollection(ID<TaskCollection>(c.collection)));
+        std::vector<QString> expected = c.members;
+        if (std::string(c.collection) != "logged") {
+            std::ranges::sort(members);
+            std::ranges::sort(expected);
+        }
+        EXPECT_EQ(members, expected);
+    }
+    EXPECT_EQ(store.collection(ID<TaskCollection>("unknown")), std::nullopt);
+    EXPECT_EQ(store.collection(ID<TaskCollection>("work"))->name, QStringLiteral("work"));
+
+    // An unknown collection: one empty loose section, no status groups.
+    const ListFilters all;
+    const auto unknown = store.groupedTasksInCollection(ID<TaskCollection>("unknown"), all);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<GroupedDisplayRows::Loose>(unknown[0].container));
+    EXPECT_TRUE(unknown[0].rows.empty());
+    EXPECT_TRUE(store.statusGroupedTasksInCollection(ID<TaskCollection>("unknown"), all).empty());
+
+    // Active filters narrow the members; the same filters over no members give nothing.
+    ListFilters flagged;
+    flagged.flaggedOnly = true;
+    std::vector<QString> narrowed;
+    for (const GroupedDisplayRows& section :
+         store.groupedTasksInCollection(ID<TaskCollection>("flagged-or-calls"), flagged))
+        for (const DisplayRow& row : section.rows)
+            narrowed.push_back(row.id().rawValue);
+    EXPECT_EQ(narrowed, (std::vector<QString>{"flagged-due"}));
+    EXPECT_TRUE(
+        store.statusGroupedTasksInCollection(ID<TaskCollection>("flagged-and-calls"), flagged).empty());
+
+    // A logged task of a logged project is grouped under that project.
+    bool underShipped = false;
+    for (const GroupedDisplayRows& section :
+         store.groupedTasksInCollection(ID<TaskCollection>("logged"), all)) {
+        if (const auto* p = std::get_if<Project>(&section.container); p && p->id == ID<Project>("Shipped"))
+            for (const DisplayRow& row : section.rows)
+                underShipped = underShipped || row.id() == ID<TaskItem>("shipped-task");
+    }
+    EXPECT_TRUE(underShipped);
+
+    // By status: a subtask of a Someday parent lands in Someday, though its parent is no member; the
+    // groups other than active are one loose section each.
+    std::vector<QString> groups;
+    for (const auto& group :
+         store.statusGroupedTasksInCollection(ID<TaskCollection>("flagged-or-calls"), all)) {
+        QStringList rows;
+        for (const GroupedDisplayRows& section : group.sections)
+            for (const DisplayRow& row : section.rows)
+                rows << row.id().rawValue;
+        groups.push_back(toRaw(group.group) + u':' + rows.join(u','));
+        if (group.group != StatusGroupID::active) {
+            ASSERT_EQ(group.sections.size(), 1u);
+            EXPECT_TRUE(std::holds_alternative<GroupedDisplayRows::Loose>(group.sections[0].container));
+        }
+    }
+    ASSERT_FALSE(groups.empty());
+    EXPECT_TRUE(std::ranges::any_of(groups, [](const QString& g) {
+        return g.startsWith(u"someday:") && g.contains(u"someday-child");
+    })) << QStringList(groups.begin(), groups.end()).join(u' ').toStdString();
 }
 
 TEST_F(WorkspaceStoreQueriesTest, CaptureTargetsAndContainers) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "WorkspaceFixture.h"
@@ -64,6 +65,32 @@ std::string render(const TagTree& tree) {
     for (const Tag& tag : tree.allTags())
         names << tag.name;
     return names.join(u',').toStdString();
+}
+
+TEST_F(WorkspaceStoreTest, StartingUpgradesLegacySeriesBeforeTheFirstSnapshot) {
+    // A series stored by an older version: rule revision 0 and rule text not yet in canonical form.
+    TaskItem legacy = task("legacy");
+    legacy.isTemplate = true;
+    legacy.ruleRev = 0;
+    RecurrenceRule rule;
+    rule.rruleString = QStringLiteral("freq=weekly;interval=1");
+    rule.dtstart = DayDate{2024, 5, 1};
+    legacy.recurrence = rule;
+    put(legacy);
+
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() == 1; }));
+
+    const auto [upgraded, keys] = database->reader().read([](Connection& db) {
+        const DatabaseValue done = db.fetchValue(
+            QStringLiteral(R"(SELECT COUNT(*) FROM "one_shot" WHERE "name" IN (?, ?))"),
+            {QStringLiteral("legacy-local-series"), QStringLiteral("legacy-recurrence-outbox")});
+        return std::pair(*TaskQueries::fetchOne(db, ID<TaskItem>("legacy")),
+                         done.integer() ? *done.integer() : -1);
+    });
+    EXPECT_EQ(upgraded.ruleRev, 1);
+    EXPECT_EQ(upgraded.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
+    EXPECT_EQ(keys, 2);
 }
 
 TEST_F(WorkspaceStoreTest, PublishesANewSnapshotAfterEachCommitFetchedOffTheMainThread) {

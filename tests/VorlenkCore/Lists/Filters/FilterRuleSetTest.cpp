@@ -1,5 +1,7 @@
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 
+#include "Platform/Json/JsonError.h"
+
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -171,6 +173,71 @@ TEST(FilterRuleTest, NewRulesStartFromTheFieldsFirstEditorOperator) {
     EXPECT_EQ(operatorsFor(F::updatedAt).size(), 9u);
     EXPECT_TRUE(isCompactField(F::thirdParty));
     EXPECT_FALSE(isCompactField(F::tags));
+}
+
+TEST(FilterRuleTest, EnumerationsReadAndWriteTheirExactRawTextInJson) {
+    // Every case round-trips through its raw text, in declaration order.
+    for (const FilterField field : allFilterFields())
+        EXPECT_EQ(JsonCodec<FilterField>::decode(JsonCodec<FilterField>::encode(field), QStringLiteral("f")),
+                  field);
+    for (const FilterOperator op : allFilterOperators())
+        EXPECT_EQ(
+            JsonCodec<FilterOperator>::decode(JsonCodec<FilterOperator>::encode(op), QStringLiteral("o")),
+            op);
+    for (const RelativeUnit unit : allRelativeUnits())
+        EXPECT_EQ(JsonCodec<RelativeUnit>::decode(JsonCodec<RelativeUnit>::encode(unit), QStringLiteral("u")),
+                  unit);
+    EXPECT_EQ(allFilterFields().size(), 14u);
+    EXPECT_EQ(allFilterOperators().size(), 16u);
+    EXPECT_EQ(allFilterFields().front(), FilterField::tags);
+    EXPECT_EQ(allFilterOperators().back(), FilterOperator::lessThan);
+    EXPECT_EQ(allRelativeUnits(), (std::vector<RelativeUnit>{RelativeUnit::days, RelativeUnit::weeks,
+                                                             RelativeUnit::months, RelativeUnit::years}));
+    EXPECT_EQ(JsonCodec<FilterField>::encode(FilterField::completionStatus), JsonValue("completion_status"));
+    EXPECT_EQ(JsonCodec<FilterOperator>::encode(FilterOperator::notInNext), JsonValue("not_in_next"));
+
+    // Raw text is exact: other spellings, other kinds and other enumerations' names are refused.
+    struct Refused {
+        const char* what;
+        JsonValue json;
+    };
+    for (const Refused& c : std::vector<Refused>{{"field", JsonValue("Tags")},
+                                                 {"field", JsonValue("createdAt")},
+                                                 {"field", JsonValue(3)},
+                                                 {"operator", JsonValue("Equals")},
+                                                 {"operator", JsonValue("tags")},
+                                                 {"operator", JsonValue()},
+                                                 {"unit", JsonValue("Days")},
+                                                 {"unit", JsonValue("day")}}) {
+        SCOPED_TRACE(c.what);
+        const QString path = QStringLiteral("rules[0]");
+        if (std::string(c.what) == "field")
+            EXPECT_THROW(JsonCodec<FilterField>::decode(c.json, path), JsonError);
+        else if (std::string(c.what) == "operator")
+            EXPECT_THROW(JsonCodec<FilterOperator>::decode(c.json, path), JsonError);
+        else
+            EXPECT_THROW(JsonCodec<RelativeUnit>::decode(c.json, path), JsonError);
+    }
+}
+
+TEST(FilterRuleSetTest, ACollectionsRuleSetIsItsDocumentReadAfresh) {
+    TaskCollection collection;
+    EXPECT_EQ(ruleSet(collection), FilterRuleSet::read(QStringLiteral(R"({"rules":[]})")));
+    ASSERT_NE(ruleSet(collection).rules(), nullptr);
+    EXPECT_TRUE(ruleSet(collection).rules()->empty());
+
+    collection.filterRulesJSON =
+        QStringLiteral(R"({"rules":[{"field":"flagged","operator":"equals","value":true}]})");
+    ASSERT_NE(ruleSet(collection).rules(), nullptr);
+    EXPECT_EQ(*ruleSet(collection).rules(),
+              (std::vector<FilterRule>{{FilterField::flagged, FilterOperator::equals, {V::Bool{true}}, {}}}));
+
+    // Another client's document stays as it is, whatever this one reads from it.
+    const QString foreign = QStringLiteral(R"({"rules":[],"version":2})");
+    collection.filterRulesJSON = foreign;
+    ASSERT_NE(ruleSet(collection).unsupported(), nullptr);
+    EXPECT_EQ(ruleSet(collection).unsupported()->original, foreign);
+    EXPECT_EQ(ruleSet(collection).unsupported()->reason, QStringLiteral("unknown key version"));
 }
 
 } // namespace
