@@ -693,8 +693,8 @@ void TestServer::installSyncRoutes() {
         if (!mayUseSyncRoutes(request)) {
             return unauthorized();
         }
-        const QDateTime since =
-            QDateTime::fromString(request.query.queryItemValue(QStringLiteral("since")), Qt::ISODateWithMs);
+        const QDateTime since = QDateTime::fromString(
+            request.query.queryItemValue(QStringLiteral("since"), QUrl::FullyDecoded), Qt::ISODateWithMs);
         if (!since.isValid()) {
             return Reply::error(400, QStringLiteral("bad_since"), QStringLiteral("since is no date"));
         }

@@ -123,7 +123,7 @@ TEST_F(ClientSyncAPITest, ChangesAreAskedSinceAnInstantWithMilliseconds) {
         run(api.changes(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc()), stop.get_token()));
     const auto request = server.requests().at(0);
     EXPECT_EQ(request.path, "sync/changes");
-    EXPECT_EQ(request.query.queryItemValue("since"), "2024-05-01T12:00:00.000Z");
+    EXPECT_EQ(request.query.queryItemValue("since", QUrl::FullyDecoded), "2024-05-01T12:00:00.000Z");
     ASSERT_EQ(page.areas.size(), 1u);
     EXPECT_EQ(page.areas[0].name, QStringLiteral("Home"));
 }
@@ -262,7 +262,10 @@ TEST_F(ClientSyncAPITest, ServerMisbehaviourSurfacesAsTheClientsErrors) {
     server.putRow("areas", JsonObject{{"id", "a1"}, {"name", "Home"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        server.addFault("GET", "sync/full", c.fault);
+        // Until cleared: the network stack sends a GET again once when its connection drops unanswered.
+        TestServer::Fault fault = c.fault;
+        fault.times = -1;
+        server.addFault("GET", "sync/full", fault);
         const APIError error = errorOf(api.full(stop.get_token()));
         EXPECT_TRUE(c.expected(error)) << error.what();
         server.clearFaults();
