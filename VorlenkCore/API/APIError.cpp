@@ -155,4 +155,16 @@ std::optional<double> APIError::retryAfter(const std::optional<QString>& header,
     return std::nullopt;
 }
 
+const APIError& APIError::reminderRouteMisuse() {
+    static const APIError error(Http{405, QStringLiteral("reminder_route"),
+                                     QStringLiteral("Reminders use the per-task routes"), std::nullopt});
+    return error;
+}
+
+const APIError& APIError::recurrenceRouteMisuse() {
+    static const APIError error(Http{405, QStringLiteral("recurrence_route"),
+                                     QStringLiteral("Recurrences use the per-task route"), std::nullopt});
+    return error;
+}
+
 } // namespace vorlenk

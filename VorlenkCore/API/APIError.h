@@ -72,6 +72,11 @@ public:
     // an HTTP date (past dates read as 0); none for anything else.
     static std::optional<double> retryAfter(const std::optional<QString>& header, const QDateTime& now);
 
+    // The refusals of the generic per-kind routes for the two kinds that have routes of their own; HTTP
+    // errors (405) so that every consumer treats them like a server answer.
+    static const APIError& reminderRouteMisuse();
+    static const APIError& recurrenceRouteMisuse();
+
 private:
     Case value_;
     std::string what_;

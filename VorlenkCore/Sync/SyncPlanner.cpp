@@ -1,5 +1,7 @@
 #include "VorlenkCore/Sync/SyncPlanner.h"
 
+#include "VorlenkCore/API/APIError.h"
+
 #include <algorithm>
 
 namespace vorlenk {
@@ -81,6 +83,14 @@ SyncPlanner::PullPlan SyncPlanner::pullPlan(const SyncCursorRecord& cursor,
     if (token && cursor.changeToken && *token == *cursor.changeToken)
         return {PullPlan::Skip{}};
     return {PullPlan::Delta{*cursor.lastSyncTime}};
+}
+
+bool SyncPlanner::isSinceTooOld(const std::exception& error) {
+    const auto* api = dynamic_cast<const APIError*>(&error);
+    if (!api)
+        return false;
+    const auto* http = api->as<APIError::Http>();
+    return http && http->status == 400 && api->errorCode() == APIErrorCode::sinceTooOld;
 }
 
 } // namespace vorlenk

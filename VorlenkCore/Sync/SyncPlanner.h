@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <exception>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct SyncPlanner {
     static PullPlan pullPlan(const SyncCursorRecord& cursor, const std::optional<QString>& token,
                              const QDateTime& now, bool force, const SyncBudget& budget,
                              const SyncPolicy& policy);
+    // The server refused a delta reaching back too far (400, "since_too_old"): pull everything instead.
+    static bool isSinceTooOld(const std::exception& error);
 };
 
 } // namespace vorlenk

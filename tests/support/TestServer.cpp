@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 
 namespace vorlenk::test {
@@ -187,8 +188,10 @@ TestServer::Fault TestServer::Fault::status(int status, QList<QPair<QByteArray, 
     return {Kind::reply, Reply{status, std::move(headers), std::move(body)}, {}, 1};
 }
 
-TestServer::TestServer() : thread_(std::make_unique<QThread>()) {
+TestServer::TestServer()
+    : serverNow_(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc()), thread_(std::make_unique<QThread>()) {
     installAccountRoutes();
+    installSyncRoutes();
     thread_->setObjectName(QStringLiteral("test-server"));
     thread_->start();
     server_ = std::make_unique<Server>(this);
@@ -474,6 +477,432 @@ void TestServer::installAccountRoutes() {
         account.tagShortcutLeader =
             leader.isString() ? std::optional<QString>(leader.toString()) : std::nullopt;
         return profile(account);
+    });
+}
+
+namespace {
+
+QString stamp(const QDateTime& time) {
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+// Route kinds with a generic per-kind route.
+const QStringList genericKinds{QStringLiteral("tasks"),       QStringLiteral("projects"),
+                               QStringLiteral("areas"),       QStringLiteral("tags"),
+                               QStringLiteral("collections"), QStringLiteral("plans")};
+
+// The path segments after the first, split as the client sent them (each one percent-decoded).
+QStringList segments(const TestServer::Request& request) {
+    QStringList parts = request.rawPath.split(u'/');
+    for (QString& part : parts) {
+        part = QUrl::fromPercentEncoding(part.toUtf8());
+    }
+    return parts;
+}
+
+} // namespace
+
+QDateTime TestServer::tick() {
+    serverNow_ = serverNow_.addSecs(1);
+    return serverNow_;
+}
+
+QDateTime TestServer::serverTime() const {
+    std::lock_guard lock(mutex_);
+    return serverNow_;
+}
+
+void TestServer::putRow(const QString& kind, JsonObject row) {
+    std::lock_guard lock(mutex_);
+    const QDateTime now = tick();
+    const QString id = row.value(QStringLiteral("id")).toString();
+    if (!row.contains(QStringLiteral("createdAt"))) {
+        row.insert(QStringLiteral("createdAt"), stamp(now));
+    }
+    if (!row.contains(QStringLiteral("updatedAt"))) {
+        row.insert(QStringLiteral("updatedAt"), stamp(now));
+    }
+    rows_[kind].insert(id, StoredRow{std::move(row), now});
+}
+
+std::optional<JsonObject> TestServer::row(const QString& kind, const QString& id) const {
+    std::lock_guard lock(mutex_);
+    const auto table = rows_.constFind(kind);
+    if (table == rows_.cend() || !table->contains(id)) {
+        return std::nullopt;
+    }
+    return wireOf(kind, table->value(id).body);
+}
+
+std::vector<JsonObject> TestServer::rows(const QString& kind) const {
+    std::lock_guard lock(mutex_);
+    std::vector<JsonObject> found;
+    for (const StoredRow& stored : rows_.value(kind)) {
+        if (!stored.body.contains(QStringLiteral("deletedAt"))) {
+            found.push_back(wireOf(kind, stored.body));
+        }
+    }
+    return found;
+}
+
+void TestServer::removeRow(const QString& kind, const QString& id) {
+    std::lock_guard lock(mutex_);
+    rows_[kind].remove(id);
+    if (kind == u"tasks") {
+        reminders_.remove(id);
+    }
+}
+
+std::vector<JsonObject> TestServer::reminders(const QString& taskId) const {
+    std::lock_guard lock(mutex_);
+    const auto list = reminders_.value(taskId);
+    return {list.cbegin(), list.cend()};
+}
+
+std::optional<JsonObject> TestServer::recurrence(const QString& templateId) const {
+    std::lock_guard lock(mutex_);
+    const auto it = recurrences_.constFind(templateId);
+    return it == recurrences_.cend() ? std::nullopt : std::optional<JsonObject>(*it);
+}
+
+void TestServer::assignId(const QString& kind, const QString& localId, const QString& serverId) {
+    std::lock_guard lock(mutex_);
+    assignedIds_.insert(kind + u'/' + localId, serverId);
+}
+
+void TestServer::assignReminderId(const QString& localId, const QString& serverId) {
+    std::lock_guard lock(mutex_);
+    assignedReminderIds_.insert(localId, serverId);
+}
+
+void TestServer::setPageSize(int rows) {
+    std::lock_guard lock(mutex_);
+    pageSize_ = rows;
+}
+
+void TestServer::setDataGeneration(std::optional<qint64> generation) {
+    std::lock_guard lock(mutex_);
+    dataGeneration_ = generation;
+}
+
+void TestServer::setTrashRetentionDays(std::optional<qint64> days) {
+    std::lock_guard lock(mutex_);
+    trashRetentionDays_ = days;
+}
+
+// Called with the lock held.
+JsonObject TestServer::wireOf(const QString& kind, const JsonObject& row) const {
+    if (kind != u"tasks") {
+        return row;
+    }
+    JsonObject wire = row;
+    JsonArray list;
+    for (const JsonObject& reminder : reminders_.value(row.value(QStringLiteral("id")).toString())) {
+        list.append(reminder);
+    }
+    wire.insert(QStringLiteral("reminders"), std::move(list));
+    return wire;
+}
+
+// Called with the lock held.
+QList<QPair<QByteArray, QByteArray>> TestServer::syncHeaders() const {
+    QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "application/json"}};
+    if (dataGeneration_) {
+        headers.append(
+            qMakePair(QByteArray("X-Vorlenk-Data-Generation"), QByteArray::number(*dataGeneration_)));
+    }
+    return headers;
+}
+
+// Called with the lock held. A token this server issued must still be valid; tokens it never issued
+// (tests that hand the client fixed ones) pass.
+bool TestServer::mayUseSyncRoutes(const Request& request) const {
+    const QString authorization = request.header(QStringLiteral("Authorization")).value_or(QString());
+    if (!authorization.startsWith(u"Bearer ")) {
+        return false;
+    }
+    const QString token = authorization.mid(7);
+    return !token.startsWith(u"id-token-") || idTokens_.contains(token);
+}
+
+void TestServer::installSyncRoutes() {
+    auto jsonReply = [this](int status, const JsonValue& body) {
+        Reply reply = Reply::json(status, body);
+        reply.headers = syncHeaders();
+        return reply;
+    };
+    auto unauthorized = [] { return Reply::error(401, QStringLiteral("unauthorized")); };
+
+    for (const char* method : {"HEAD", "GET"}) {
+        route(QString::fromLatin1(method), "sync/status", [this, unauthorized](const Request& request) {
+            std::lock_guard lock(mutex_);
+            if (!mayUseSyncRoutes(request)) {
+                return unauthorized();
+            }
+            Reply reply = Reply::empty(200);
+            reply.headers = syncHeaders();
+            reply.headers.append(qMakePair(QByteArray("ETag"), "\"" + stamp(serverNow_).toUtf8() + "\""));
+            reply.headers.append(qMakePair(QByteArray("X-Vorlenk-Rank-Epoch"), QByteArray("0")));
+            if (trashRetentionDays_) {
+                reply.headers.append(qMakePair(QByteArray("X-Vorlenk-Trash-Retention-Days"),
+                                               QByteArray::number(*trashRetentionDays_)));
+            }
+            return reply;
+        });
+    }
+
+    // A page of every row changed after `since` (all rows without it), oldest change first.
+    auto page = [this](const std::optional<QDateTime>& since, bool limited) {
+        struct Change {
+            QDateTime at;
+            QString kind;
+            JsonObject wire;
+        };
+        std::vector<Change> changes;
+        for (auto table = rows_.cbegin(); table != rows_.cend(); ++table) {
+            for (const StoredRow& stored : table.value()) {
+                if (!since || stored.changedAt > *since) {
+                    changes.push_back({stored.changedAt, table.key(), wireOf(table.key(), stored.body)});
+                }
+            }
+        }
+        std::stable_sort(changes.begin(), changes.end(),
+                         [](const Change& a, const Change& b) { return a.at < b.at; });
+        const bool truncated = limited && pageSize_ > 0 && qsizetype(changes.size()) > pageSize_;
+        if (truncated) {
+            changes.resize(pageSize_);
+        }
+        QHash<QString, JsonArray> lists;
+        for (const Change& change : changes) {
+            lists[change.kind].append(change.wire);
+        }
+        JsonObject body;
+        for (const QString& kind : genericKinds) {
+            body.insert(kind, lists.value(kind));
+        }
+        body.insert(QStringLiteral("tagMirrors"), JsonArray());
+        body.insert(QStringLiteral("serverTime"), stamp(serverNow_));
+        body.insert(QStringLiteral("truncated"), truncated);
+        if (truncated) {
+            body.insert(QStringLiteral("nextSince"), stamp(changes.back().at));
+        }
+        return body;
+    };
+    route("GET", "sync/changes", [this, page, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QDateTime since = QDateTime::fromString(
+            request.query.queryItemValue(QStringLiteral("since"), QUrl::FullyDecoded), Qt::ISODateWithMs);
+        if (!since.isValid()) {
+            return Reply::error(400, QStringLiteral("bad_since"), QStringLiteral("since is no date"));
+        }
+        return jsonReply(200, page(since, true));
+    });
+    route("GET", "sync/full", [this, page, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        JsonObject body = page(std::nullopt, false);
+        // A snapshot holds what exists: plan tombstones stay out.
+        JsonArray plans;
+        for (const JsonValue& plan : body.value(QStringLiteral("plans")).toArray()) {
+            if (!plan.toObject().contains(QStringLiteral("deletedAt"))) {
+                plans.append(plan);
+            }
+        }
+        body.insert(QStringLiteral("plans"), std::move(plans));
+        return jsonReply(200, body);
+    });
+
+    const QString idPattern = QStringLiteral("[^/]+");
+    for (const QString& kind : genericKinds) {
+        const QString pattern = kind + u'/' + idPattern;
+        route("PUT", pattern, [this, kind, jsonReply, unauthorized](const Request& request) {
+            std::lock_guard lock(mutex_);
+            if (!mayUseSyncRoutes(request)) {
+                return unauthorized();
+            }
+            const QString localId = segments(request).value(1);
+            const QString id = assignedIds_.contains(kind + u'/' + localId)
+                                   ? assignedIds_.take(kind + u'/' + localId)
+                                   : localId;
+            const QDateTime now = tick();
+            auto& table = rows_[kind];
+            JsonObject row = request.json();
+            row.insert(QStringLiteral("id"), id);
+            const auto existing = table.constFind(id);
+            row.insert(QStringLiteral("createdAt"), existing == table.cend()
+                                                        ? JsonValue(stamp(now))
+                                                        : existing->body.value(QStringLiteral("createdAt")));
+            row.insert(QStringLiteral("updatedAt"), stamp(now));
+            row.remove(QStringLiteral("deletedAt"));
+            if (kind == u"tasks" && row.contains(QStringLiteral("tagIds"))) {
+                // Tasks are written with tag ids and read back with embedded tags.
+                JsonArray tags;
+                for (const JsonValue& tagId : row.value(QStringLiteral("tagIds")).toArray()) {
+                    tags.append(JsonObject{{QStringLiteral("id"), tagId}});
+                }
+                row.remove(QStringLiteral("tagIds"));
+                row.insert(QStringLiteral("tags"), std::move(tags));
+            }
+            table.insert(id, StoredRow{row, now});
+            return jsonReply(200, wireOf(kind, row));
+        });
+        route("GET", pattern, [this, kind, jsonReply, unauthorized](const Request& request) {
+            std::lock_guard lock(mutex_);
+            if (!mayUseSyncRoutes(request)) {
+                return unauthorized();
+            }
+            const auto table = rows_.value(kind);
+            const auto it = table.constFind(segments(request).value(1));
+            if (it == table.cend() || it->body.contains(QStringLiteral("deletedAt"))) {
+                return Reply::error(404, QStringLiteral("not_found"));
+            }
+            return jsonReply(200, wireOf(kind, it->body));
+        });
+        route("DELETE", pattern, [this, kind, unauthorized](const Request& request) {
+            std::lock_guard lock(mutex_);
+            if (!mayUseSyncRoutes(request)) {
+                return unauthorized();
+            }
+            const QString id = segments(request).value(1);
+            auto& table = rows_[kind];
+            if (kind == u"plans" && table.contains(id)) {
+                // Deleted plans reach other devices through delta pages as tombstones.
+                const QDateTime now = tick();
+                StoredRow& stored = table[id];
+                stored.body.insert(QStringLiteral("deletedAt"), stamp(now));
+                stored.body.insert(QStringLiteral("updatedAt"), stamp(now));
+                stored.changedAt = now;
+            } else {
+                table.remove(id);
+                if (kind == u"tasks") {
+                    reminders_.remove(id);
+                }
+            }
+            return Reply::empty(204);
+        });
+    }
+
+    // A reminder's write touches its task, so the next delta page carries the task's new list.
+    auto touchTask = [this](const QString& taskId) {
+        auto& tasks = rows_[QStringLiteral("tasks")];
+        if (tasks.contains(taskId)) {
+            tasks[taskId].changedAt = tick();
+        }
+    };
+    auto saveReminder = [this, touchTask, jsonReply](const QString& taskId, const QString& id,
+                                                     const JsonObject& body) {
+        JsonObject reminder = body;
+        reminder.insert(QStringLiteral("id"), id);
+        reminder.insert(QStringLiteral("taskId"), taskId);
+        const auto previous = reminders_.value(taskId).value(id);
+        reminder.insert(QStringLiteral("createdAt"), previous.contains(QStringLiteral("createdAt"))
+                                                         ? previous.value(QStringLiteral("createdAt"))
+                                                         : JsonValue(stamp(serverNow_)));
+        reminders_[taskId].insert(id, reminder);
+        touchTask(taskId);
+        return jsonReply(200, reminder);
+    };
+    route("POST", "tasks/[^/]+/reminders", [this, saveReminder, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QString taskId = segments(request).value(1);
+        if (!rows_.value(QStringLiteral("tasks")).contains(taskId)) {
+            return Reply::error(404, QStringLiteral("task_not_found"));
+        }
+        const JsonObject body = request.json();
+        const QString localId = body.value(QStringLiteral("id")).toString();
+        const QString id =
+            assignedReminderIds_.contains(localId) ? assignedReminderIds_.take(localId) : localId;
+        return saveReminder(taskId, id, body);
+    });
+    route("PATCH", "tasks/[^/]+/reminders/[^/]+", [this, saveReminder, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QStringList parts = segments(request);
+        if (!reminders_.value(parts.value(1)).contains(parts.value(3))) {
+            return Reply::error(404, QStringLiteral("not_found"));
+        }
+        return saveReminder(parts.value(1), parts.value(3), request.json());
+    });
+    route("DELETE", "tasks/[^/]+/reminders/[^/]+", [this, touchTask, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QStringList parts = segments(request);
+        reminders_[parts.value(1)].remove(parts.value(3));
+        touchTask(parts.value(1));
+        return Reply::empty(204);
+    });
+
+    route("PUT", "tasks/[^/]+/recurrence", [this, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QString id = segments(request).value(1);
+        JsonObject rule = request.json();
+        rule.remove(QStringLiteral("templateId"));
+        recurrences_.insert(id, rule);
+        JsonObject reply{{QStringLiteral("templateId"), id}, {QStringLiteral("rule"), rule}};
+        const auto task = rows_.value(QStringLiteral("tasks")).constFind(id);
+        if (task != rows_.value(QStringLiteral("tasks")).cend()) {
+            reply.insert(QStringLiteral("template"), wireOf(QStringLiteral("tasks"), task->body));
+        }
+        return jsonReply(200, reply);
+    });
+    route("DELETE", "tasks/[^/]+/recurrence", [this, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const QString id = segments(request).value(1);
+        recurrences_.remove(id);
+        return jsonReply(200, JsonObject{{QStringLiteral("templateId"), id},
+                                         {QStringLiteral("stoppedAt"), stamp(tick())}});
+    });
+    route("GET", "tasks/[^/]+/recurrence/template", [this, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        const auto tasks = rows_.value(QStringLiteral("tasks"));
+        const auto it = tasks.constFind(segments(request).value(1));
+        if (it == tasks.cend()) {
+            return Reply::error(404, QStringLiteral("not_found"));
+        }
+        return jsonReply(200, wireOf(QStringLiteral("tasks"), it->body));
+    });
+    route("DELETE", "trash/empty", [this, jsonReply, unauthorized](const Request& request) {
+        std::lock_guard lock(mutex_);
+        if (!mayUseSyncRoutes(request)) {
+            return unauthorized();
+        }
+        qint64 counts[2] = {0, 0};
+        const QString kinds[2] = {QStringLiteral("tasks"), QStringLiteral("projects")};
+        for (int i = 0; i < 2; ++i) {
+            auto& table = rows_[kinds[i]];
+            for (auto it = table.begin(); it != table.end();) {
+                if (it->body.value(QStringLiteral("isTrashed")).toBool()) {
+                    it = table.erase(it);
+                    ++counts[i];
+                } else {
+                    ++it;
+                }
+            }
+        }
+        return jsonReply(200, JsonObject{{QStringLiteral("success"), true},
+                                         {QStringLiteral("tasks"), counts[0]},
+                                         {QStringLiteral("projects"), counts[1]}});
     });
 }
 

@@ -3,8 +3,10 @@
 #include "Platform/Json/JsonValue.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QThread>
@@ -20,10 +22,12 @@
 namespace vorlenk::test {
 
 // A small HTTP server of the Vorlenk API on 127.0.0.1, on a free port and a thread of its own, for the
-// client tests. It speaks the account routes (sign-in, registration, verification, password reset,
-// refresh, sign-out) and the profile, records every request, and can be told to misbehave per route: a
-// status with headers, a dropped connection, a delay, malformed or truncated JSON. More routes are added
-// with route(); the account state sits behind a lock, as handlers run on the server's thread.
+// client and sync tests. It speaks the account routes (sign-in, registration, verification, password
+// reset, refresh, sign-out), the profile and the sync routes (status, delta pages, full snapshot,
+// per-kind upserts, fetches and deletes, reminders, repeat rules, trash), keeps its rows in memory,
+// records every request, and can be told to misbehave per route: a status with headers, a dropped
+// connection, a delay, malformed or truncated JSON, a changed data generation. More routes are added with
+// route(); all state sits behind a lock, as handlers run on the server's thread.
 class TestServer {
 public:
     struct Request {
@@ -120,6 +124,32 @@ public:
     QStringList revokedRefreshTokens() const;
     void revokeRefreshToken(const QString& token);
 
+    // Sync rows, by kind route name ("tasks", "projects", "areas", "tags", "collections", "plans") and id,
+    // as the server sends them. Every write stamps "updatedAt" (and "createdAt" once) with the server's
+    // clock, which moves one second per write. Reminders live under their task and travel inside its
+    // wire as a complete "reminders" list; plans deleted are kept as tombstones with "deletedAt".
+    void putRow(const QString& kind, JsonObject row);
+    std::optional<JsonObject> row(const QString& kind, const QString& id) const;
+    // Live rows in id order (plan tombstones left out).
+    std::vector<JsonObject> rows(const QString& kind) const;
+    void removeRow(const QString& kind, const QString& id);
+    // The task's reminders in id order, each with its "taskId".
+    std::vector<JsonObject> reminders(const QString& taskId) const;
+    // The repeat rule last put for a template (lower-cased id), or none.
+    std::optional<JsonObject> recurrence(const QString& templateId) const;
+    // The next upsert of that row is stored and answered under serverId, as a server that assigns its own
+    // ids does; a later upsert under serverId updates the same row.
+    void assignId(const QString& kind, const QString& localId, const QString& serverId);
+    // Reminders created for the task are answered under these ids, in turn.
+    void assignReminderId(const QString& localId, const QString& serverId);
+    // Delta pages hold at most this many rows before they are truncated (default: unlimited).
+    void setPageSize(int rows);
+    // The generation sent in "x-vorlenk-data-generation" with every sync reply; none leaves it out.
+    void setDataGeneration(std::optional<qint64> generation);
+    // Sent as "x-vorlenk-trash-retention-days" on the status route; none leaves it out.
+    void setTrashRetentionDays(std::optional<qint64> days);
+    QDateTime serverTime() const;
+
 private:
     class Server;
     struct Route {
@@ -136,6 +166,12 @@ private:
     // Runs on the server's thread.
     void handle(const Request& request, const std::function<void(const Reply&, const Fault*)>& respond);
     void installAccountRoutes();
+    void installSyncRoutes();
+    // Called with the lock held.
+    QDateTime tick();
+    JsonObject wireOf(const QString& kind, const JsonObject& row) const;
+    QList<QPair<QByteArray, QByteArray>> syncHeaders() const;
+    bool mayUseSyncRoutes(const Request& request) const;
     Reply issueTokens(const QString& email, bool withRefreshToken);
     std::optional<QString> bearerEmail(const Request& request) const;
 
@@ -150,6 +186,20 @@ private:
     double tokenLifetime_ = 3600;
     bool rotateRefreshToken_ = false;
     int nextToken_ = 1;
+
+    struct StoredRow {
+        JsonObject body;
+        QDateTime changedAt;
+    };
+    QHash<QString, QMap<QString, StoredRow>> rows_;       // kind -> id -> row
+    QHash<QString, QMap<QString, JsonObject>> reminders_; // task id -> reminder id -> reminder
+    QHash<QString, JsonObject> recurrences_;              // template id -> rule body
+    QHash<QString, QString> assignedIds_;                 // "kind/localId" -> server id
+    QHash<QString, QString> assignedReminderIds_;         // local id -> server id
+    QDateTime serverNow_;
+    int pageSize_ = 0;
+    std::optional<qint64> dataGeneration_ = 1;
+    std::optional<qint64> trashRetentionDays_ = 30;
 
     std::unique_ptr<Server> server_;
     std::unique_ptr<QThread> thread_;

@@ -1,0 +1,201 @@
+#include "SyncWriterFixture.h"
+
+namespace vorlenk::test {
+
+namespace {
+
+class PulledPagesTest : public SyncWriterFixture {
+protected:
+    void apply(const SyncPageWire& page, bool full) {
+        write([&](Connection& db) {
+            for (const EntityTable& t : EntityTable::all())
+                t.applyPage(db, page, full, now);
+        });
+    }
+    static QString serverTime() { return QStringLiteral(R"("serverTime": "2025-03-01T11:59:00Z")"); }
+    std::vector<QString> ids(const QString& table) {
+        return read([&](Connection& db) {
+            std::vector<QString> found;
+            db.forEach(QStringLiteral(R"(SELECT "id" FROM "%1" ORDER BY "id")").arg(table), {},
+                       [&](const Row& row) { found.push_back(row.get<QString>(0)); });
+            return found;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PulledPagesTest, PulledRowsReplaceOnlySyncedOrMissingRows) {
+    for (SyncState state : {SyncState::synced, SyncState::created, SyncState::updated, SyncState::deleted,
+                            SyncState::inflight}) {
+        SCOPED_TRACE(toRaw(state).toStdString());
+        auto row = area(QStringLiteral("a"), state);
+        row.model.name = QStringLiteral("local");
+        row.sync.failureCount = 2;
+        save(row);
+        apply(page(QStringLiteral(
+                       R"({"areas": [{"id": "a", "name": "server"}, {"id": "fresh", "name": "f"}], %1})")
+                       .arg(serverTime())),
+              false);
+        const auto after = load<Area>(QStringLiteral("a"));
+        if (state == SyncState::synced) {
+            EXPECT_EQ(after->model.name, QStringLiteral("server"));
+            EXPECT_EQ(after->sync, SyncWriter::fromServer(now));
+        } else {
+            EXPECT_EQ(*after, row) << "unacknowledged local changes win";
+        }
+        EXPECT_EQ(load<Area>(QStringLiteral("fresh"))->sync, SyncWriter::fromServer(now));
+    }
+}
+
+TEST_F(PulledPagesTest, PlanTombstonesDeleteOnlySyncedPlans) {
+    save(plan(QStringLiteral("synced")));
+    save(plan(QStringLiteral("edited"), SyncState::updated));
+    apply(page(QStringLiteral(R"({"plans": [
+        {"id": "synced", "deletedAt": "2025-03-01T11:00:00Z"},
+        {"id": "edited", "deletedAt": "2025-03-01T11:00:00Z"},
+        {"id": "unknown", "deletedAt": "2025-03-01T11:00:00Z"}], %1})")
+                   .arg(serverTime())),
+          false);
+    EXPECT_EQ(ids(QStringLiteral("plan")), std::vector<QString>{QStringLiteral("edited")});
+}
+
+TEST_F(PulledPagesTest, ADeltaPageLeavesRowsItDoesNotName) {
+    save(area(QStringLiteral("quiet")));
+    save(area(QStringLiteral("tomb"), SyncState::deleted));
+    apply(page(QStringLiteral(R"({"areas": [], %1})").arg(serverTime())), false);
+    EXPECT_EQ(ids(QStringLiteral("area")), (std::vector<QString>{"quiet", "tomb"}));
+}
+
+TEST_F(PulledPagesTest, AFullSnapshotReconcilesRowsItDoesNotName) {
+    auto lost = area(QStringLiteral("lost-edit"), SyncState::updated);
+    lost.sync = SyncMeta{SyncState::updated, created, now, std::nullopt, 2, QStringLiteral("e")};
+    for (const auto& row : {area(QStringLiteral("synced")), area(QStringLiteral("tomb"), SyncState::deleted),
+                            lost, area(QStringLiteral("new"), SyncState::created),
+                            area(QStringLiteral("flying"), SyncState::inflight),
+                            area(QStringLiteral("named-edit"), SyncState::updated)})
+        save(row);
+    apply(page(QStringLiteral(R"({"areas": [{"id": "named-edit", "name": "x"}], %1})").arg(serverTime())),
+          true);
+    EXPECT_EQ(ids(QStringLiteral("area")),
+              (std::vector<QString>{"flying", "lost-edit", "named-edit", "new"}));
+    EXPECT_EQ(load<Area>(QStringLiteral("lost-edit"))->sync,
+              (SyncMeta{SyncState::created, std::nullopt, now, std::nullopt, 2, QStringLiteral("e")}));
+    EXPECT_EQ(load<Area>(QStringLiteral("named-edit"))->sync.syncState, SyncState::updated);
+}
+
+TEST_F(PulledPagesTest, ASnapshotThatDropsATaskTakesItsLinksRemindersAndAttachmentRows) {
+    save(tag(QStringLiteral("t1")));
+    auto doomed = task(QStringLiteral("doomed"));
+    doomed.model.tagIds = {ID<Tag>("t1")};
+    save(doomed);
+    save(reminder(QStringLiteral("r"), QStringLiteral("doomed"), SyncState::updated));
+    saveAttachment(attachment(QStringLiteral("att"), AttachmentOwner::task(ID<TaskItem>("doomed")), "srv"));
+    apply(page(QStringLiteral(R"({"tags": [{"id": "t1", "name": "t1"}], %1})").arg(serverTime())), true);
+    EXPECT_TRUE(ids(QStringLiteral("task")).empty());
+    EXPECT_EQ(read([](Connection& db) {
+                  return *db.fetchValue(QStringLiteral(R"(SELECT COUNT(*) FROM "task_tags")")).integer();
+              }),
+              0);
+    EXPECT_TRUE(ids(QStringLiteral("reminder")).empty());
+    EXPECT_TRUE(attachments().empty()) << "no attachment row is left without its task";
+}
+
+TEST_F(PulledPagesTest, RemindersArriveInsideTheirTasksAndMissingSyncedOnesArePruned) {
+    save(task(QStringLiteral("k")));
+    save(task(QStringLiteral("quiet")));
+    save(reminder(QStringLiteral("dropped"), QStringLiteral("k")));
+    save(reminder(QStringLiteral("pending"), QStringLiteral("k"), SyncState::created));
+    save(reminder(QStringLiteral("flying"), QStringLiteral("k"), SyncState::inflight));
+    save(reminder(QStringLiteral("untouched"), QStringLiteral("quiet")));
+    apply(page(QStringLiteral(R"({"tasks": [
+        {"id": "k", "title": "k", "reminders": [
+            {"id": "r-own", "scheduledAt": "2025-03-02T09:00:00Z"},
+            {"id": "r-other", "taskId": "quiet", "scheduledAt": "2025-03-02T09:00:00Z"}]},
+        {"id": "quiet", "title": "quiet"}], %1})")
+                   .arg(serverTime())),
+          false);
+    EXPECT_EQ(ids(QStringLiteral("reminder")),
+              (std::vector<QString>{"flying", "pending", "r-other", "r-own", "untouched"}));
+    EXPECT_EQ(load<Reminder>(QStringLiteral("r-own"))->model.taskId.rawValue, QStringLiteral("k"));
+    EXPECT_EQ(load<Reminder>(QStringLiteral("r-other"))->model.taskId.rawValue, QStringLiteral("quiet"));
+}
+
+TEST_F(PulledPagesTest, AttachmentListsBringTheOwnersRowsInLineWithTheServer) {
+    const auto owner = AttachmentOwner::task(ID<TaskItem>("k"));
+    auto edited = task(QStringLiteral("k"), SyncState::updated);
+    save(edited);
+    auto pinned = attachment(QStringLiteral("kept"), owner, "srv-kept", SyncState::updated);
+    pinned.model.isPinned = true;
+    pinned.model.lastAccessedAt = at(9);
+    pinned.sync.failureCount = 1;
+    saveAttachment(pinned);
+    saveAttachment(attachment(QStringLiteral("dropped"), owner, "srv-dropped"));
+    saveAttachment(attachment(QStringLiteral("tomb"), owner, "srv-tomb", SyncState::deleted));
+    saveAttachment(attachment(QStringLiteral("pending-upload"), owner, std::nullopt, SyncState::created));
+    auto inFlight = attachment(QStringLiteral("uploading"), owner, std::nullopt, SyncState::inflight);
+    saveAttachment(inFlight);
+    // Its upload was answered after the page below was built.
+    auto late = attachment(QStringLiteral("late"), owner, "srv-late");
+    late.sync.lastSyncedAt = at(11, 59, 30);
+    late.model.uploadedAt = at(11, 59, 30);
+    saveAttachment(late);
+    apply(page(QStringLiteral(R"({"tasks": [{"id": "k", "attachments": [
+        {"id": "srv-kept", "filename": "renamed.pdf"},
+        {"id": "srv-tomb"},
+        {"id": "srv-new", "filename": "new.pdf"},
+        {"id": "srv-new", "filename": "new.pdf"}]}], %1})")
+                   .arg(serverTime())),
+          false);
+    EXPECT_EQ(*load<TaskItem>(QStringLiteral("k")), edited) << "the task row itself keeps its edit";
+    std::vector<QString> remote;
+    for (const auto& row : attachments())
+        remote.push_back(row.model.remoteId.value_or(QStringLiteral("-") + row.model.id.rawValue));
+    std::sort(remote.begin(), remote.end());
+    EXPECT_EQ(remote, (std::vector<QString>{"-pending-upload", "-uploading", "srv-kept", "srv-late",
+                                            "srv-new", "srv-tomb"}));
+    const auto kept =
+        read([](Connection& db) { return AttachmentQueries::fetchOne(db, ID<Attachment>("kept")); });
+    EXPECT_EQ(kept->model.filename, QStringLiteral("renamed.pdf"));
+    EXPECT_TRUE(kept->model.isPinned);
+    EXPECT_EQ(kept->model.lastAccessedAt, at(9));
+    EXPECT_EQ(kept->sync.syncState, SyncState::synced);
+    EXPECT_EQ(kept->sync.failureCount, 1);
+    EXPECT_EQ(read([](Connection& db) {
+                  return AttachmentQueries::fetchOne(db, ID<Attachment>("tomb"));
+              })->sync.syncState,
+              SyncState::deleted);
+
+    // An absent list touches nothing; an empty one drops what the server no longer has.
+    apply(page(QStringLiteral(R"({"tasks": [{"id": "k"}], %1})").arg(serverTime())), false);
+    EXPECT_EQ(attachments().size(), 6u);
+    apply(page(QStringLiteral(R"({"tasks": [{"id": "k", "attachments": []}], %1})").arg(serverTime())),
+          false);
+    EXPECT_EQ(attachments().size(), 4u) << "pending, in flight, late upload and tombstone stay";
+}
+
+TEST_F(PulledPagesTest, ReplacingWithTheServersCopyOverwritesAnyState) {
+    auto flagged = task(QStringLiteral("k"), SyncState::updated);
+    flagged.sync.failureCount = 5;
+    flagged.sync.lastError = QStringLiteral("no");
+    save(flagged);
+    save(reminder(QStringLiteral("r"), QStringLiteral("k")));
+    save(plan(QStringLiteral("p"), SyncState::deleted));
+    const auto taskWire = TaskWire::fromJson(CanonicalJson::parseObject(
+        QStringLiteral(R"({"id": "k", "title": "server", "reminders": [], "attachments": []})")));
+    const auto planWire = PlanWire::fromJson(CanonicalJson::parseObject(
+        QStringLiteral(R"({"id": "p", "name": "back", "deletedAt": "2025-01-01T00:00:00Z"})")));
+    write([&](Connection& db) {
+        table(EntityKind::tasks).replaceWithServer(db, EntityWire{taskWire}, now);
+        table(EntityKind::plans).replaceWithServer(db, EntityWire{planWire}, now);
+        table(EntityKind::areas).replaceWithServer(db, EntityWire{taskWire}, now);
+    });
+    const auto after = load<TaskItem>(QStringLiteral("k"));
+    EXPECT_EQ(after->model.title, QStringLiteral("server"));
+    EXPECT_EQ(after->sync, SyncWriter::fromServer(now));
+    EXPECT_TRUE(load<Reminder>(QStringLiteral("r"))) << "a replacement applies no reminder list";
+    EXPECT_EQ(load<Plan>(QStringLiteral("p"))->sync.syncState, SyncState::synced);
+    EXPECT_FALSE(load<Area>(QStringLiteral("k"))) << "a wire of another kind changes nothing";
+}
+
+} // namespace vorlenk::test
