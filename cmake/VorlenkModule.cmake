@@ -48,12 +48,19 @@ function(vorlenk_test_suite name)
   add_executable(${name}Tests ${sources})
   target_link_libraries(${name}Tests PRIVATE ${ARG_LIBS} VorlenkTestSupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name}Tests REUSE_FROM VorlenkTestPrecompiled)
-  # CTest starts the suite once per test; a position-independent sanitizer build spends seconds of each
-  # start relocating millions of pointers, a fixed-address one a fraction of that.
+  # A position-independent sanitizer build spends seconds of each start relocating millions of
+  # pointers, a fixed-address one a fraction of that.
   target_link_options(${name}Tests PRIVATE -no-pie)
-  gtest_discover_tests(${name}Tests
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+  # Each suite runs as a few shards rather than one process per test: starting a sanitizer build costs
+  # more than most tests, and a 2-core machine would spend the run starting processes. gtest splits
+  # the tests between the shards by index, so every test runs exactly once.
+  set(shards 8)
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}Tests.shard${index} COMMAND ${name}Tests)
+    set_tests_properties(${name}Tests.shard${index} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};TZ=Europe/Berlin;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+  endforeach()
 endfunction()
 
 # The layer table (cmake/Layers.txt) names every area and the areas it may include. Reads it into
