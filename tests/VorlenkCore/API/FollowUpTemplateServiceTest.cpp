@@ -1,5 +1,6 @@
 #include "VorlenkCore/API/FollowUpTemplateService.h"
 
+#include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 
@@ -11,16 +12,6 @@ namespace vorlenk {
 namespace {
 
 using test::TestServer;
-
-class FixedToken : public BearerTokenProviding {
-public:
-    QCoro::Task<std::optional<QString>> bearerToken(std::stop_token) override {
-        co_return QStringLiteral("token-1");
-    }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
-        co_return QStringLiteral("token-2");
-    }
-};
 
 // The server side of the templates: a list it keeps and the routes that change it, served from the test
 // server on 127.0.0.1 through its route hook.
@@ -71,7 +62,7 @@ protected:
     }
 
     TestServer server;
-    FixedToken token;
+    test::FixedBearerToken token{QStringLiteral("token-1"), QStringLiteral("token-2")};
     std::shared_ptr<APIClient> client;
     FollowUpTemplateService service;
     std::stop_source stop;

@@ -5,22 +5,13 @@
 #include "VorlenkCore/API/Endpoint.h"
 #include "VorlenkCore/Wire/Sync/EmptyTrashWire.h"
 #include "Writers/WriterFixture.h"
+#include "support/FixedBearerToken.h"
 #include "support/TestServer.h"
 
 #include <QTimer>
 
 namespace vorlenk::test {
 namespace {
-
-class SignedIn final : public BearerTokenProviding {
-public:
-    QCoro::Task<std::optional<QString>> bearerToken(std::stop_token) override {
-        co_return QStringLiteral("t-1");
-    }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
-        co_return std::nullopt;
-    }
-};
 
 // The sync engine's part of emptying the trash, as the engine does it: one request to the server's route.
 class ServerTrash final : public SyncSignal {
@@ -74,7 +65,7 @@ protected:
     std::size_t serverCalls() const { return server.requests("DELETE", "trash/empty").size(); }
 
     TestServer server;
-    SignedIn tokens;
+    test::FixedBearerToken tokens{QStringLiteral("t-1"), std::nullopt};
     APIClient client;
     std::shared_ptr<ServerTrash> serverTrash;
     MutationHandler emptying;

@@ -2,6 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/API/APIClient.h"
+#include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 
@@ -13,16 +14,6 @@ namespace vorlenk {
 namespace {
 
 using test::TestServer;
-
-class FixedToken : public BearerTokenProviding {
-public:
-    QCoro::Task<std::optional<QString>> bearerToken(std::stop_token) override {
-        co_return QStringLiteral("token-1");
-    }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
-        co_return QStringLiteral("token-1");
-    }
-};
 
 class ClientSyncAPITest : public ::testing::Test {
 protected:
@@ -40,7 +31,7 @@ protected:
     }
 
     TestServer server;
-    FixedToken token;
+    test::FixedBearerToken token{QStringLiteral("token-1"), QStringLiteral("token-1")};
     std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
         server.baseUrl(),
         std::make_shared<ManualClock>(QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc())),

@@ -3,22 +3,13 @@
 #include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkCore/Sync/SyncPlanner.h"
+#include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 
 namespace vorlenk::test {
 
 namespace {
-
-class AnyToken : public BearerTokenProviding {
-public:
-    QCoro::Task<std::optional<QString>> bearerToken(std::stop_token) override {
-        co_return QStringLiteral("t");
-    }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
-        co_return QStringLiteral("t");
-    }
-};
 
 class RekeyedAnswersTest : public SyncWriterFixture {
 protected:
@@ -72,7 +63,7 @@ protected:
     }
 
     TestServer server;
-    AnyToken token;
+    test::FixedBearerToken token{QStringLiteral("t"), QStringLiteral("t")};
     std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
         server.baseUrl(), std::make_shared<ManualClock>(now),
         ClientIdentity::make("linux", "1.4.2", "debian", "12", "x86_64"), std::chrono::milliseconds(3000));
