@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -158,8 +159,21 @@ QString AttachmentByteStore::safeFilename(const QString& filename) {
     return leadingCharacters(name, maxFilenameBytes);
 }
 
+QString AttachmentByteStore::folderName(const ID<Attachment>& id) {
+    const QString& raw = id.rawValue;
+    const bool plain = !raw.isEmpty() && raw != u"." && raw != u".." && !raw.contains(u'/') &&
+                       !raw.contains(u'\\') && !raw.contains(QChar(u'\0'));
+    if (plain) {
+        return raw;
+    }
+    // Ids made here are UUIDs; anything else is encoded so that it names one entry inside the root
+    // and never the root itself or a place beside it ("", "..", "../x").
+    return raw.isEmpty() ? QStringLiteral("%")
+                         : QString::fromLatin1(QUrl::toPercentEncoding(raw, QByteArray(), "."));
+}
+
 QString AttachmentByteStore::directory(const ID<Attachment>& id) const {
-    return QDir(root_).filePath(id.rawValue);
+    return QDir(root_).filePath(folderName(id));
 }
 
 QString AttachmentByteStore::filePath(const ID<Attachment>& id, const QString& filename) const {
@@ -317,9 +331,13 @@ qsizetype AttachmentByteStore::sweepOrphans(const QSet<ID<Attachment>>& liveIds)
     if (!names) {
         return 0;
     }
+    QSet<QString> liveFolders;
+    for (const ID<Attachment>& id : liveIds) {
+        liveFolders.insert(folderName(id));
+    }
     qsizetype swept = 0;
     for (const QString& name : *names) {
-        if (liveIds.contains(ID<Attachment>(name))) {
+        if (liveFolders.contains(name)) {
             continue;
         }
         std::error_code error;

@@ -43,6 +43,10 @@ public:
     // extension kept.
     static QString safeFilename(const QString& filename);
 
+    // The name of an attachment's folder under the root: the id itself, or for an id that is empty,
+    // "." or "..", or holds a path separator or NUL, its percent-encoded form, so no id reaches
+    // outside its own folder.
+    static QString folderName(const ID<Attachment>& id);
     // Locations; pure.
     QString directory(const ID<Attachment>& id) const;
     QString filePath(const ID<Attachment>& id, const QString& filename) const;

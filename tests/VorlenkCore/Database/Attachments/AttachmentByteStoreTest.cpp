@@ -212,3 +212,42 @@ TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {
     store.setExcludedFromBackup(true, "missing");
     EXPECT_EQ(store.isExcludedFromBackup("missing"), std::nullopt);
 }
+
+TEST(AttachmentByteStoreTest, IdsThatAreNoPlainNameStayInsideTheRoot) {
+    test::TempDir dir;
+    const QString root = dir.file(QStringLiteral("Attachments"));
+    const AttachmentByteStore store(root);
+    struct Case {
+        const char* id;
+        const char* folder;
+    };
+    const std::vector<Case> cases = {
+        {"0e1f5c9a-7f3b-4c1e-9a55-0d3c2b1a0f9e", "0e1f5c9a-7f3b-4c1e-9a55-0d3c2b1a0f9e"},
+        {"", "%"},
+        {".", "%2E"},
+        {"..", "%2E%2E"},
+        {"../beside", "%2E%2E%2Fbeside"},
+        {"/absolute", "%2Fabsolute"},
+        {"a\\b", "a%5Cb"},
+        {"a.b", "a.b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(AttachmentByteStore::folderName(ID<Attachment>(c.id)), QString::fromUtf8(c.folder));
+        EXPECT_EQ(store.directory(ID<Attachment>(c.id)), QDir(root).filePath(QString::fromUtf8(c.folder)));
+        store.store("x", ID<Attachment>(c.id), "x.txt", false);
+    }
+    writeFile(dir.file(QStringLiteral("beside")), "keep");
+    // Removing such ids removes their own folders only: never the root, nor anything beside it.
+    for (const char* id : {"", ".", "..", "../beside"}) {
+        store.remove(ID<Attachment>(id));
+    }
+    EXPECT_EQ(readAll(dir.file(QStringLiteral("beside"))), QByteArray("keep"));
+    EXPECT_EQ(filesIn(root), QStringList());
+    EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
+    // A live id keeps its folder in a sweep whatever its form.
+    EXPECT_EQ(store.sweepOrphans({ID<Attachment>("/absolute"), ID<Attachment>("a.b")}), 2);
+    QStringList left = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"%2Fabsolute", "a.b"}));
+}
