@@ -71,8 +71,7 @@ std::vector<CalendarEvent> CalendarFileSource::events(const CalendarWindow::Inte
              file->occurrences(interval.start, interval.end, calendar_.timeZone)) {
             result.push_back(CalendarEvent::make(
                 occurrence.uid, occurrence.title, occurrence.start, occurrence.end, occurrence.isAllDay,
-                occurrence.isRecurring, path, title, colorHex,
-                occurrence.location, occurrence.notes));
+                occurrence.isRecurring, path, title, colorHex, occurrence.location, occurrence.notes));
         }
     }
     return result;

@@ -134,8 +134,9 @@ TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrad
     };
     const auto writtenSlots = [&](const char* templateId) {
         std::vector<DayDate> days;
-        for (const Synced<TaskItem>& row : database->reader().read(
-                 [&](Connection& db) { return MutationWriter::occurrenceRows(ID<TaskItem>(templateId), db); }))
+        for (const Synced<TaskItem>& row : database->reader().read([&](Connection& db) {
+                 return MutationWriter::occurrenceRows(ID<TaskItem>(templateId), db);
+             }))
             days.push_back(row.model.occurrenceDate.value_or(DayDate{}));
         std::ranges::sort(days);
         return days;
@@ -147,8 +148,8 @@ TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrad
         return days;
     };
     const auto lists = [](const WorkspaceSnapshot& snapshot, const char* templateId, DayDate slot) {
-        const QString id = RecurrenceIdentity::occurrenceId(QString::fromUtf8(templateId),
-                                                            *PlainDate::fromDayDate(slot));
+        const QString id =
+            RecurrenceIdentity::occurrenceId(QString::fromUtf8(templateId), *PlainDate::fromDayDate(slot));
         return std::ranges::count_if(snapshot.tasks, [&](const TaskItem& t) { return t.id.rawValue == id; });
     };
 
