@@ -45,8 +45,8 @@ QCoro::Task<> Debounce::settled() {
 
 void Debounce::resumeLater(std::vector<std::coroutine_handle<>> waiters) {
     for (std::coroutine_handle<> waiter : waiters)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
 }
 
 } // namespace vorlenk

@@ -298,6 +298,32 @@ TEST_F(WorkspaceStoreTest, StartSweepsExpiredTrashAndRunsTheStepsBeforeObserving
     EXPECT_TRUE(waitUntil([&] { return hasTask("new"); }));
 }
 
+// A running store writes the new day's occurrence when the day changes, and the snapshot shows it.
+TEST_F(WorkspaceStoreTest, ADayChangeWritesTheNewDaysOccurrence) {
+    const char* dailyId = "5a4b3c2d-1e0f-4a9b-8c7d-6e5f4a3b2c1d";
+    TaskItem daily = task(dailyId);
+    daily.isTemplate = true;
+    daily.ruleRev = daily.ruleAckedRev = 1;
+    RecurrenceRule everyDay;
+    everyDay.rruleString = QStringLiteral("FREQ=DAILY");
+    everyDay.dtstart = DayDate{2024, 5, 20};
+    daily.recurrence = everyDay;
+    put(daily);
+    const auto occurrence = [&](DayDate slot) {
+        return ID<TaskItem>(
+            RecurrenceIdentity::occurrenceId(QString::fromUtf8(dailyId), *PlainDate::fromDayDate(slot)));
+    };
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.task(occurrence({2024, 6, 1})).has_value(); }));
+    EXPECT_FALSE(store.task(occurrence({2024, 6, 2})));
+
+    // 22:30 UTC is already the next day in Berlin.
+    clock->set(at(2024, 6, 1, 22, 30));
+    dayChanges.notifyDayChanged();
+    EXPECT_TRUE(waitUntil([&] { return store.task(occurrence({2024, 6, 2})).has_value(); }));
+    EXPECT_EQ(store.today(), (DayDate{2024, 6, 2}));
+}
+
 TEST_F(WorkspaceStoreTest, DayChangesRefreshTodayRunTheHookAndMaterialiseAgain) {
     std::atomic<int> materialised{0};
     store.setSeriesMaterialiser([&](const QDateTime&, const Calendar&) { ++materialised; });
