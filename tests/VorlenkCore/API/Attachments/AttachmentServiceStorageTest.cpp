@@ -1,4 +1,5 @@
 #include "AttachmentFixture.h"
+#include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "support/LogCapture.h"
 
@@ -111,8 +112,6 @@ TEST_F(AttachmentServiceStorageTest, NamesFromTheServerStayInsideTheAttachmentsF
         {"a2", "/etc/passwd", "a2/_etc_passwd"},
         {"a3", "..", "a3/file"},
         {"a4", "sub\\..\\x.txt", "a4/sub_.._x.txt"},
-        {"../a5", "x.txt", "%2E%2E%2Fa5/x.txt"},
-        {"", "x.txt", "%/x.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -122,13 +121,20 @@ TEST_F(AttachmentServiceStorageTest, NamesFromTheServerStayInsideTheAttachmentsF
         EXPECT_EQ(url, QUrl::fromLocalFile(QDir(store.root()).filePath(c.stored)));
         EXPECT_EQ(contents(url.toLocalFile()), QByteArray("inside"));
     }
+    // An id that would name the folder itself or a place beside it has no folder of bytes at all.
+    for (const char* id : {"../a5", ""}) {
+        SCOPED_TRACE(id);
+        const Attachment a = attachment(id, QStringLiteral("x.txt"), QStringLiteral("r-bad"));
+        serverHas(*a.remoteId, "outside");
+        EXPECT_THROW(fileURL(a, false), AttachmentStoreError);
+    }
     // Nothing was written beside the attachments folder.
     QStringList beside = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     beside.removeAll(QStringLiteral("workspace.sqlite"));
     beside.removeAll(QStringLiteral("workspace.sqlite-wal"));
     beside.removeAll(QStringLiteral("workspace.sqlite-shm"));
     EXPECT_EQ(beside, QStringList{QStringLiteral("Attachments")});
-    // Removing an attachment with such an id removes its own folder only.
+    // Removing an attachment with such an id removes nothing.
     test::runTask(service->remove("../a5", stop.get_token()));
     test::runTask(service->remove("", stop.get_token()));
     EXPECT_TRUE(QDir(store.root()).exists());

@@ -213,41 +213,40 @@ TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {
     EXPECT_EQ(store.isExcludedFromBackup("missing"), std::nullopt);
 }
 
-TEST(AttachmentByteStoreTest, IdsThatAreNoPlainNameStayInsideTheRoot) {
+// An id from a damaged row that would name the root, its parent or a path is no attachment folder: storing
+// under it throws, and reading, flagging, evicting and removing leave everything on disk as it was.
+TEST(AttachmentByteStoreTest, AnIdThatIsNoFolderNameNeverReachesOutsideTheStore) {
     test::TempDir dir;
-    const QString root = dir.file(QStringLiteral("Attachments"));
-    const AttachmentByteStore store(root);
-    struct Case {
-        const char* id;
-        const char* folder;
-    };
-    const std::vector<Case> cases = {
-        {"0e1f5c9a-7f3b-4c1e-9a55-0d3c2b1a0f9e", "0e1f5c9a-7f3b-4c1e-9a55-0d3c2b1a0f9e"},
-        {"", "%"},
-        {".", "%2E"},
-        {"..", "%2E%2E"},
-        {"../beside", "%2E%2E%2Fbeside"},
-        {"/absolute", "%2Fabsolute"},
-        {"a\\b", "a%5Cb"},
-        {"a.b", "a.b"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(AttachmentByteStore::folderName(ID<Attachment>(c.id)), QString::fromUtf8(c.folder));
-        EXPECT_EQ(store.directory(ID<Attachment>(c.id)), QDir(root).filePath(QString::fromUtf8(c.folder)));
-        store.store("x", ID<Attachment>(c.id), "x.txt", false);
+    const AttachmentByteStore store(dir.file(QStringLiteral("data/Attachments")));
+    store.store("kept", "a1", QStringLiteral("a.txt"), false);
+    writeFile(dir.file(QStringLiteral("data/beside.txt")), "beside");
+    const QString bad[]{QString(),
+                        QStringLiteral("."),
+                        QStringLiteral(".."),
+                        QStringLiteral("../data"),
+                        QStringLiteral("a1/.."),
+                        QStringLiteral("a\\b"),
+                        QString::fromUtf16(u"a\0b", 3)};
+    for (const QString& text : bad) {
+        SCOPED_TRACE(text.toStdString());
+        const ID<Attachment> id(text);
+        EXPECT_THROW(store.store("x", id, QStringLiteral("x.txt"), false), AttachmentStoreError);
+        EXPECT_THROW(
+            store.storeCopy(dir.file(QStringLiteral("data/beside.txt")), id, QStringLiteral("x.txt"), false),
+            AttachmentStoreError);
+        EXPECT_THROW(store.storeThumbnail("x", id, AttachmentThumbnailSize::small), AttachmentStoreError);
+        Attachment damaged = attachment("", QStringLiteral("a.txt"), QStringLiteral("remote"));
+        damaged.id = id;
+        EXPECT_EQ(store.storedFilePath(damaged), std::nullopt);
+        EXPECT_EQ(store.storedThumbnailPath(id, AttachmentThumbnailSize::small), std::nullopt);
+        EXPECT_EQ(store.bytesOnDisk(id), 0);
+        EXPECT_EQ(store.isExcludedFromBackup(id), std::nullopt);
+        store.setExcludedFromBackup(true, id);
+        store.evictCache(damaged);
+        store.remove(id);
+        EXPECT_EQ(readAll(store.filePath("a1", QStringLiteral("a.txt"))), "kept");
+        EXPECT_EQ(readAll(dir.file(QStringLiteral("data/beside.txt"))), "beside");
+        EXPECT_EQ(filesIn(store.root()), QStringList{});
+        EXPECT_EQ(QDir(store.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"a1"});
     }
-    writeFile(dir.file(QStringLiteral("beside")), "keep");
-    // Removing such ids removes their own folders only: never the root, nor anything beside it.
-    for (const char* id : {"", ".", "..", "../beside"}) {
-        store.remove(ID<Attachment>(id));
-    }
-    EXPECT_EQ(readAll(dir.file(QStringLiteral("beside"))), QByteArray("keep"));
-    EXPECT_EQ(filesIn(root), QStringList());
-    EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 4);
-    // A live id keeps its folder in a sweep whatever its form.
-    EXPECT_EQ(store.sweepOrphans({ID<Attachment>("/absolute"), ID<Attachment>("a.b")}), 2);
-    QStringList left = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    left.sort();
-    EXPECT_EQ(left, (QStringList{"%2Fabsolute", "a.b"}));
 }
