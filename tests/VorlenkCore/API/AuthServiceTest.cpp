@@ -347,7 +347,7 @@ TEST_F(AuthServiceTest, ThePendingQueueKeepsTheFiveNewestWithoutDuplicates) {
     TestServer::Fault dropAlways = TestServer::Fault::drop();
     dropAlways.times = -1;
     server.addFault("POST", "auth/logout", dropAlways);
-    for (const QString& token : {"t1", "t2", "t3", "t4", "t5", "t6", "t3"}) {
+    for (const char* token : {"t1", "t2", "t3", "t4", "t5", "t6", "t3"}) {
         runTask(service->revoke(token));
     }
     EXPECT_EQ(pending(), QStringList({"t2", "t4", "t5", "t6", "t3"}));

@@ -186,8 +186,9 @@ TEST_F(FollowUpTemplateServiceTest, UpdateSendsAMergePatchOfOnlyWhatIsGiven) {
             test::runTask(service.update(QStringLiteral("tpl 7"), c.name, c.action, stop.get_token()));
         EXPECT_EQ(updated.id, QStringLiteral("tpl 7"));
         EXPECT_EQ(updated.name, c.name.value_or(QStringLiteral("Stored name")));
-        if (c.action)
+        if (c.action) {
             EXPECT_EQ(updated.createTaskAction(), *c.action);
+        }
         const auto requests = server.requests();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].method, "PATCH");

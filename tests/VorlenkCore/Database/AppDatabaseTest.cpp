@@ -257,8 +257,9 @@ TEST_P(UnwritableWorkspaceTest, IsRefusedAtTheOpenWithItsCauseAndLeftUntouched) 
     const QStringList before = entries(folder);
     {
         test::UnprivilegedScope unprivileged(dir.path());
-        if (param.existingFile)
+        if (param.existingFile) {
             ASSERT_TRUE(QFile::setPermissions(path, param.fileMode));
+        }
         ASSERT_TRUE(QFile::setPermissions(folder, param.folderMode));
         try {
             AppDatabase::open(APIEnvironment::prod, folders);

@@ -138,8 +138,9 @@ TEST_F(CaptureImportTest, LandsAtTheEndOfTheNamedPlaceWithItsStatus) {
         EXPECT_EQ(created.projectId, c.projectId);
         EXPECT_EQ(created.areaId, c.areaId);
         ASSERT_TRUE(created.order);
-        if (c.after)
+        if (c.after) {
             EXPECT_GT(created.order->rawValue.toUtf8(), *c.after);
+        }
     }
 }
 

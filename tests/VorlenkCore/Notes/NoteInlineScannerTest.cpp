@@ -61,10 +61,11 @@ void expectSameAsReference(const QString& text) {
             const auto found = scanner.entity(at);
             const auto expected = Reference::entityLength(text, at);
             // A well-formed name that is not in the table is no entity.
-            if (found)
+            if (found) {
                 EXPECT_EQ(found->length, expected);
-            else if (expected)
+            } else if (expected) {
                 EXPECT_NE(text.mid(at + 1, 1), QStringLiteral("#")) << "numeric references always decode";
+            }
         }
     }
 }
@@ -98,7 +99,7 @@ TEST(NoteInlineScannerTest, HtmlAndEntityInputsReadAsThePatternsSay) {
                             "<!-- a -- b -->",
                             "<?php x ?>",
                             "<?>",
-                            "<??>",
+                            "<?" "?>",
                             "<!DOCTYPE html>",
                             "<!x",
                             "<![CDATA[ a ]] ]]>",

@@ -41,8 +41,9 @@ TEST(SidebarItemCoding, Decodes) {
             decode(c.json);
             ADD_FAILURE() << "decoded";
         } catch (const JsonError& error) {
-            if (*c.detail)
+            if (*c.detail) {
                 EXPECT_EQ(error.detail(), QString::fromUtf8(c.detail));
+            }
         }
     }
 }

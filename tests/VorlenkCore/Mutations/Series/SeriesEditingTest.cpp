@@ -142,8 +142,9 @@ TEST_F(SeriesEditingTest, EveryStepUndoesAndRedoesExactly) {
         const std::size_t count = occurrences().size();
         handler.apply(mutation);
         const DatabaseDump after = rows();
-        if (writesOccurrences)
+        if (writesOccurrences) {
             EXPECT_GT(occurrences().size(), count);
+        }
         for (int round = 0; round < 2; ++round) {
             undo.undo();
             EXPECT_TRUE(sameDump(rows(), before)) << "undo " << round;

@@ -18,7 +18,7 @@ TEST(AccountCancellationTest, TimingsReadOnlyTheirExactWireText) {
         EXPECT_EQ(dataDeletionTimingFromRaw(raws[qsizetype(i)]), allDataDeletionTimings[i]);
     }
     EXPECT_EQ(defaultDataDeletionTiming, DataDeletionTiming::billingPeriodEndPlus7Days);
-    for (const QString bad :
+    for (const QString& bad :
          {QStringLiteral("Immediate"), QStringLiteral(" immediate"), QStringLiteral("immediat")})
         EXPECT_EQ(dataDeletionTimingFromRaw(bad), std::nullopt);
     EXPECT_THROW(JsonCodec<DataDeletionTiming>::decode(QStringLiteral("later"), QStringLiteral("t")),
