@@ -20,9 +20,16 @@ struct SettleState {
     std::optional<OpenInterval> settle;
 };
 
+// Makes the recorder before it is itself complete, so the recorder is destroyed after it: intervals still
+// open at exit record into a live recorder.
+struct SettleStateHolder {
+    SettleStateHolder() { IntervalRecorder::shared(); }
+    SettleState state;
+};
+
 SettleState& state() {
-    static SettleState shared;
-    return shared;
+    static SettleStateHolder holder;
+    return holder.state;
 }
 
 // Ending an interval is dropping it: it records itself once, on destruction.

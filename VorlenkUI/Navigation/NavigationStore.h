@@ -2,6 +2,7 @@
 
 #include "Platform/Concurrency/Debounce.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 #include "VorlenkCore/Ranks/RankPosition.h"
 #include "VorlenkCore/ReadModel/TrashBand.h"
@@ -191,6 +192,8 @@ public:
     QSet<ID<TaskItem>> taskSelection(const std::optional<ViewPage>& page) const;
     void setTaskSelection(const std::optional<ViewPage>& page, QSet<ID<TaskItem>> ids);
     RowExpansionIds expansionIds(const std::optional<ViewPage>& page);
+    // The area or project whose colour cue the page shows: only Lists and Review pages have one.
+    AreaCue::Target areaCueTarget(const std::optional<ViewPage>& page) const;
     PageTransient& transient(const ViewPage& page);
     void syncPages();
     void syncSelectionMarks();

@@ -95,6 +95,22 @@ RowExpansionIds NavigationStore::expansionIds(const std::optional<ViewPage>& pag
     return transient(*page).expansion();
 }
 
+AreaCue::Target NavigationStore::areaCueTarget(const std::optional<ViewPage>& page) const {
+    const AppView view = page ? page->view : shownView_;
+    if (view != AppView::lists && view != AppView::review)
+        return AreaCue::Target::none();
+    // A page reads its own selection, never the window's: no fallback to the Inbox is needed here.
+    const std::optional<SidebarItem> item =
+        !page ? currentItem() : (page->pin ? page->pin : pageSelections_.value(view)->item());
+    if (!item)
+        return AreaCue::Target::none();
+    if (const ID<Area>* area = item->get<ID<Area>>())
+        return AreaCue::Target::area(*area);
+    if (const ID<Project>* project = item->get<ID<Project>>())
+        return AreaCue::Target::project(*project);
+    return AreaCue::Target::none();
+}
+
 PageTransient& NavigationStore::transient(const ViewPage& page) {
     if (PageTransient* existing = pages_.existingTransient(page))
         return *existing;

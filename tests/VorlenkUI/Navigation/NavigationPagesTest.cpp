@@ -1,4 +1,5 @@
 #include "NavigationFixture.h"
+#include "VorlenkUI/Navigation/OnShowing.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk {
@@ -165,6 +166,52 @@ TEST_F(NavigationPagesTest, TheTodaySlotPlanIsWrittenOnlyWhenItChanges) {
     EXPECT_EQ(reopen()->lastSlotPlanId(), ID<Plan>("plan-1"));
     nav().setLastSlotPlanId(std::nullopt);
     EXPECT_FALSE(nav().lastSlotPlanId());
+}
+
+TEST_F(NavigationPagesTest, AreaCueTargets) {
+    using Target = AreaCue::Target;
+    nav().select(area("a"));
+    nav().selectReviewProject(ID<Project>("p"));
+    struct Case {
+        std::optional<ViewPage> page;
+        Target expected;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, Target::area(ID<Area>("a"))},
+        {ViewPage{AppView::lists, project("q")}, Target::project(ID<Project>("q"))},
+        {ViewPage{AppView::lists, list(GtdList::today)}, Target::none()},
+        {ViewPage{AppView::review, std::nullopt}, Target::project(ID<Project>("p"))},
+        {ViewPage{AppView::tags, std::nullopt}, Target::none()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nav().areaCueTarget(c.page), c.expected);
+    nav().show(AppView::forecast);
+    EXPECT_EQ(nav().areaCueTarget(std::nullopt), Target::none());
+}
+
+TEST_F(NavigationPagesTest, OnShowingRunsWhenThePageComesOnScreen) {
+    const ViewPage today{AppView::lists, list(GtdList::today)};
+    const ViewPage tags{AppView::tags, std::nullopt};
+    int todayRuns = 0;
+    int tagsRuns = 0;
+    OnShowing onToday(nav(), today, [&] { ++todayRuns; });
+    OnShowing onTags(nav(), tags, [&] { ++tagsRuns; });
+    onToday.viewShown();
+    onTags.viewShown();
+    EXPECT_EQ(todayRuns, 0); // built off screen
+    nav().select(list(GtdList::today));
+    EXPECT_EQ(todayRuns, 1);
+    nav().show(AppView::tags);
+    EXPECT_EQ(todayRuns, 1); // leaving runs nothing
+    EXPECT_EQ(tagsRuns, 1);
+    nav().show(AppView::lists);
+    EXPECT_EQ(todayRuns, 2);
+
+    int currentRuns = 0;
+    OnShowing onCurrent(nav(), std::nullopt, [&] { ++currentRuns; });
+    onCurrent.viewShown();
+    onCurrent.viewShown();
+    EXPECT_EQ(currentRuns, 1);
 }
 
 } // namespace
