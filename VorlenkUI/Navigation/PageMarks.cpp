@@ -14,6 +14,11 @@ ShowingMark& PageMarks::pinMark(const ViewPage& page) {
     return **found;
 }
 
+void PageMarks::updatePinMarks() {
+    for (auto it = pinMarks_.cbegin(); it != pinMarks_.cend(); ++it)
+        (*it)->setShowing(it.key() == untrackedPage);
+}
+
 void PageMarks::announceWillShow(const ViewPage& page) const {
     // A copy: an observer may register another while being told.
     const QHash<const void*, WillShow> observers = willShow_;

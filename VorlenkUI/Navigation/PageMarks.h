@@ -28,6 +28,8 @@ public:
     ShowingMark& pinMark(const ViewPage& page);
     bool hasPinMark(const ViewPage& page) const { return pinMarks_.contains(page); }
     qsizetype pinMarkCount() const { return pinMarks_.size(); }
+    // Each pinned page's mark says again whether it is untrackedPage; only flipped marks notify.
+    void updatePinMarks();
 
     ItemMarks<SidebarItem>& sidebar(AppView view) { return *sidebar_.value(view); }
 

@@ -1,0 +1,44 @@
+#include "VorlenkUI/Navigation/BareMenuKeys.h"
+
+#include "VorlenkUI/Navigation/KeyGate.h"
+
+namespace vorlenk {
+
+bool BareMenuKeys::handleKeyDown(const KeyPress& press) {
+    const bool gateOpen = !keyHandlingBlocked(navigation_, window_);
+    if (press.text == QStringLiteral("?") && window_.hardwareKeyboardAttached() &&
+        !(press.modifiers & nonShiftChordModifiers) && gateOpen) {
+        navigation_.presentation().setKeyboardShortcutsPresented(true);
+        return true;
+    }
+    if (!window_.hardwareKeyboardAttached() || (press.modifiers & chordModifiers) || !gateOpen)
+        return false;
+    if (press.key == KeyPress::Key::deleteBackward) {
+        if (navigation_.selectedTaskIds().isEmpty())
+            return false;
+        window_.deleteSelection();
+        return true;
+    }
+    if (press.key == KeyPress::Key::returnKey) {
+        const std::optional<ID<Tag>> tag = navigation_.selectedTagId();
+        if (navigation_.shownView() != AppView::tags || !tag)
+            return false;
+        navigation_.setRenamingItem(SidebarItem::tag(*tag));
+        return true;
+    }
+    if (press.text == QStringLiteral("[")) {
+        if (!window_.canGoBack())
+            return false;
+        window_.goBack();
+        return true;
+    }
+    if (press.text == QStringLiteral("]")) {
+        if (!window_.canGoForward())
+            return false;
+        window_.goForward();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vorlenk

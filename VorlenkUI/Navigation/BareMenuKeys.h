@@ -1,0 +1,25 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/KeyPress.h"
+#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+namespace vorlenk {
+
+// Single keys for five menu commands where a view installs the full key set: "?" opens the keyboard
+// shortcuts sheet (Shift allowed, since "?" is typed with it), Delete deletes the selected tasks, Return
+// renames the selected tag on the Tags view, "[" and "]" go back and forward. Answers whether the press
+// was used up; a press it ignores goes on to the menus.
+class BareMenuKeys {
+public:
+    BareMenuKeys(NavigationStore& navigation, KeyboardCommands& window)
+        : navigation_(navigation), window_(window) {}
+
+    bool handleKeyDown(const KeyPress& press);
+
+private:
+    NavigationStore& navigation_;
+    KeyboardCommands& window_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,85 @@
+#include "VorlenkUI/Navigation/ColumnFocus.h"
+
+namespace vorlenk {
+
+ColumnFocus::ColumnFocus(NavigationStore& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
+                         KeyboardColumn column, QObject* parent)
+    : QObject(parent), navigation_(navigation), window_(window), page_(std::move(page)), column_(column),
+      lastExpanded_(navigation.expandedTaskId()) {
+    refocus_.setSingleShot(true);
+    connect(&refocus_, &QTimer::timeout, this, [this] {
+        if (!refocusReturning_) {
+            setFocused(false);
+            refocusReturning_ = true;
+            refocus_.start(refocusReturnMilliseconds);
+            return;
+        }
+        refocusReturning_ = false;
+        takeFocus();
+    });
+    connect(&navigation_, &NavigationStore::focusedColumnChanged, this, [this] {
+        if (navigation_.focusedColumn() == column_ && !isFocused_ && pageShowing())
+            takeFocus();
+    });
+    connect(&navigation_, &NavigationStore::expandedTaskIdChanged, this, [this] {
+        const bool closed = lastExpanded_ && !navigation_.expandedTaskId();
+        lastExpanded_ = navigation_.expandedTaskId();
+        if (closed && mayTakeFocusBack() && pageShowing())
+            takeFocus();
+    });
+    connect(&navigation_, &NavigationStore::revealedTaskIdChanged, this, &ColumnFocus::revealedTaskChanged);
+}
+
+bool ColumnFocus::pageShowing() {
+    return navigation_.isShowing(page_);
+}
+
+bool ColumnFocus::mayTakeFocusBack() const {
+    return window_.hardwareKeyboardAttached() && column_ == KeyboardColumn::content &&
+           !navigation_.collapsesColumns();
+}
+
+void ColumnFocus::takeFocus() {
+    if (isFocused_)
+        return;
+    isFocused_ = true;
+    emit isFocusedChanged();
+    if (pageShowing())
+        navigation_.setFocusedColumn(column_);
+}
+
+void ColumnFocus::setFocused(bool focused) {
+    if (focused == isFocused_)
+        return;
+    isFocused_ = focused;
+    emit isFocusedChanged();
+    if (focused && pageShowing())
+        navigation_.setFocusedColumn(column_);
+}
+
+void ColumnFocus::setEditing(bool editing) {
+    const bool ended = editing_ && !editing;
+    editing_ = editing;
+    // Whether the page is on screen is not asked here: the form may have covered any page.
+    if (ended && mayTakeFocusBack()) {
+        refocusReturning_ = false;
+        refocus_.start(refocusLeaveMilliseconds);
+    }
+}
+
+void ColumnFocus::viewShown() {
+    revealedTaskChanged();
+}
+
+void ColumnFocus::revealedTaskChanged() {
+    if (!navigation_.revealedTaskId() || !mayTakeFocusBack() || !pageShowing())
+        return;
+    // After the current layout pass, so the revealed row exists to take focus.
+    const QPointer<ColumnFocus> weak(this);
+    QTimer::singleShot(0, this, [weak] {
+        if (weak)
+            weak->takeFocus();
+    });
+}
+
+} // namespace vorlenk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/KeyPress.h"
+#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+namespace vorlenk {
+
+// The bare keys of a window's content in both schemes: Left and Right Arrow step the completion of the
+// targeted tasks down or up by a tenth; Return starts a new task below the selection and Space one beside
+// it. They act only while the content column holds keyboard focus (or no column has claimed it), with a
+// hardware keyboard, no chord and the key gate open. Each answers whether it used the press up.
+class ContentKeys {
+public:
+    ContentKeys(NavigationStore& navigation, KeyboardCommands& window)
+        : navigation_(navigation), window_(window) {}
+
+    bool handleCompletionStep(const KeyPress& press);
+    bool handleTaskCreation(const KeyPress& press);
+
+private:
+    NavigationStore& navigation_;
+    KeyboardCommands& window_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,7 @@
+#include "VorlenkUI/Navigation/KeyboardLog.h"
+
+namespace vorlenk {
+
+Q_LOGGING_CATEGORY(lcKeyboard, "vorlenk.keyboard")
+
+} // namespace vorlenk

@@ -1,0 +1,131 @@
+#include "NavigationFixture.h"
+
+namespace vorlenk {
+namespace {
+
+class NavigationDisclosureTest : public test::NavigationFixture {
+protected:
+    static TagDisplayRow row(const char* tagId, TagDisplayRow::Kind kind, const char* key) {
+        TagDisplayRow made;
+        made.tag.id = ID<Tag>(tagId);
+        made.kind = kind;
+        made.key = QString::fromUtf8(key);
+        return made;
+    }
+};
+
+TEST_F(NavigationDisclosureTest, TogglingATaskTwiceStartsTwoFolds) {
+    nav().motion().setReducesMotion([] { return false; });
+    const ID<TaskItem> task("t");
+    nav().toggleTaskCollapsed(task);
+    EXPECT_FALSE(nav().isTaskExpanded(task));
+    // Still folding shut: the subtask rows stay drawn.
+    ASSERT_TRUE(nav().motion().taskFold());
+    EXPECT_TRUE(nav().collapsedTaskIds().contains(task));
+    EXPECT_FALSE(nav().shownCollapsedTaskIds().contains(task));
+    const qint64 first = nav().motion().taskFoldGeneration();
+    nav().toggleTaskCollapsed(task);
+    EXPECT_TRUE(nav().isTaskExpanded(task));
+    EXPECT_GT(nav().motion().taskFoldGeneration(), first);
+    test::waitUntil([&] { return !nav().motion().taskFold(); });
+    nav().toggleTaskCollapsed(task);
+    test::waitUntil([&] { return !nav().motion().taskFold(); });
+    EXPECT_TRUE(nav().shownCollapsedTaskIds().contains(task));
+}
+
+TEST_F(NavigationDisclosureTest, BulkAreaOperations) {
+    const ID<Area> a("a"), b("b"), c("c");
+    struct Case {
+        QSet<ID<Area>> before;
+        std::function<void(NavigationStore&)> act;
+        QSet<ID<Area>> after;
+        bool saves;
+    };
+    const std::vector<Case> cases{
+        {{a},
+         [&](NavigationStore& s) {
+             s.toggleAreas({a, b});
+         },
+         {a, b},
+         true},
+        {{a, b},
+         [&](NavigationStore& s) {
+             s.toggleAreas({a, b});
+         },
+         {},
+         true},
+        {{}, [&](NavigationStore& s) { s.toggleAreas({}); }, {}, false},
+        {{a, b},
+         [&](NavigationStore& s) {
+             s.collapseAreas({a, b});
+         },
+         {a, b},
+         false},
+        {{c},
+         [&](NavigationStore& s) {
+             s.expandAreas({a, b});
+         },
+         {c},
+         false},
+        {{a, c},
+         [&](NavigationStore& s) {
+             s.setAreasLike({a, b, c}, a);
+         },
+         {},
+         true},
+        {{b},
+         [&](NavigationStore& s) {
+             s.setAreasLike({a, b, c}, a);
+         },
+         {a, b, c},
+         true},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        nav().setCollapsedAreas(cases[i].before);
+        finishTurn();
+        cases[i].act(nav());
+        EXPECT_EQ(nav().collapsedAreas(), cases[i].after) << i;
+        EXPECT_EQ(nav().persistScheduled(), cases[i].saves) << i;
+        EXPECT_FALSE(nav().motion().areaFold()) << i;
+    }
+}
+
+TEST_F(NavigationDisclosureTest, FlipsAndSaves) {
+    finishTurn();
+    nav().toggleProjectCollapsed(ID<Project>("p"));
+    EXPECT_TRUE(nav().collapsedProjects().contains(ID<Project>("p")));
+    nav().setProjectsCollapsed({ID<Project>("p"), ID<Project>("q")}, false);
+    EXPECT_TRUE(nav().collapsedProjects().isEmpty());
+    nav().setTasksCollapsed({ID<TaskItem>("a"), ID<TaskItem>("b")}, true);
+    EXPECT_EQ(nav().collapsedTaskIds().size(), 2);
+    EXPECT_TRUE(nav().persistScheduled());
+    finishTurn();
+
+    // Expanding an expanded tag still saves.
+    nav().expandTag(ID<Tag>("t"));
+    finishTurn();
+    nav().expandTag(ID<Tag>("t"));
+    EXPECT_TRUE(nav().expandedTags().contains(ID<Tag>("t")));
+    EXPECT_TRUE(nav().persistScheduled());
+}
+
+TEST_F(NavigationDisclosureTest, MirrorRowsOpenOnTheirOwnAndAreForgotten) {
+    const TagDisplayRow real = row("t", TagDisplayRow::Real{}, "t");
+    const TagDisplayRow echo = row("t", TagDisplayRow::Echo{}, "m:1/t");
+    const TagDisplayRow mirror = row("t", TagDisplayRow::Mirror{ID<TagMirror>("1")}, "m:1");
+    finishTurn();
+    nav().toggleTagRow(mirror);
+    EXPECT_TRUE(nav().isTagRowExpanded(mirror));
+    EXPECT_FALSE(nav().isTagRowExpanded(real));
+    EXPECT_FALSE(nav().persistScheduled());
+    nav().toggleTagRow(echo);
+    EXPECT_TRUE(nav().isTagRowExpanded(real));
+    EXPECT_TRUE(nav().isTagRowExpanded(echo));
+    nav().persistIfScheduled();
+    const auto next = reopen();
+    EXPECT_TRUE(next->isTagRowExpanded(real));
+    EXPECT_FALSE(next->isTagRowExpanded(mirror));
+}
+
+} // namespace
+} // namespace vorlenk
