@@ -37,4 +37,19 @@ SyncStatus SyncCycle::status(const std::exception& error) {
     return {SyncStatus::Error{QString::fromUtf8(error.what())}};
 }
 
+SyncStatus SyncCycle::status(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return status(caught);
+    } catch (...) {
+        return {SyncStatus::Error{QStringLiteral("Unknown error")}};
+    }
+}
+
+QCoro::Task<> SyncCycle::pushRule(PendingPush, std::stop_token) const {
+    // Repeat rules are not planned yet: their table lists no pending push, so nothing reaches here.
+    co_return;
+}
+
 } // namespace vorlenk
