@@ -47,9 +47,4 @@ SyncStatus SyncCycle::status(std::exception_ptr error) {
     }
 }
 
-QCoro::Task<> SyncCycle::pushRule(PendingPush, std::stop_token) const {
-    // Repeat rules are not planned yet: their table lists no pending push, so nothing reaches here.
-    co_return;
-}
-
 } // namespace vorlenk
