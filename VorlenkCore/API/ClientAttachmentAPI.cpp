@@ -14,7 +14,8 @@ QCoro::Task<AttachmentWire> ClientAttachmentAPI::uploadAttachment(AttachmentOwne
                                                                   QString mimeType, QByteArray data,
                                                                   std::stop_token stop) {
     MultipartBody body = MultipartBody::attachmentUpload(owner, filename, mimeType, data, newBoundary());
-    co_return co_await client_->sendMultipart<AttachmentWire>(Endpoint::uploadAttachment(), std::move(body), stop);
+    co_return co_await client_->sendMultipart<AttachmentWire>(Endpoint::uploadAttachment(), std::move(body),
+                                                              stop);
 }
 
 QCoro::Task<> ClientAttachmentAPI::deleteAttachment(QString id, std::stop_token stop) {

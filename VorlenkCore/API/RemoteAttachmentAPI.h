@@ -16,8 +16,9 @@ namespace vorlenk {
 class RemoteAttachmentAPI {
 public:
     virtual ~RemoteAttachmentAPI() = default;
-    virtual QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename, QString mimeType,
-                                                         QByteArray data, std::stop_token stop) = 0;
+    virtual QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename,
+                                                         QString mimeType, QByteArray data,
+                                                         std::stop_token stop) = 0;
     virtual QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) = 0;
     // The reply's bytes as they came, whatever their type or length.
     virtual QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) = 0;

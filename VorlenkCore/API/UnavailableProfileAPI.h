@@ -12,7 +12,8 @@ public:
         throw APIError(APIError::Unauthenticated{});
         co_return std::nullopt;
     }
-    QCoro::Task<std::optional<QString>> setTagShortcutLeader(std::optional<QString>, std::stop_token) override {
+    QCoro::Task<std::optional<QString>> setTagShortcutLeader(std::optional<QString>,
+                                                             std::stop_token) override {
         throw APIError(APIError::Unauthenticated{});
         co_return std::nullopt;
     }

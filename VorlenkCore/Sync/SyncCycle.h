@@ -76,7 +76,9 @@ struct SyncCycle {
 
         static PullResult done() { return {}; }
         static PullResult stopped(SyncStop reason) { return {Kind::stopped, reason, {}}; }
-        static PullResult failed(SyncStatus status) { return {Kind::failed, SyncStop::cancelled, std::move(status)}; }
+        static PullResult failed(SyncStatus status) {
+            return {Kind::failed, SyncStop::cancelled, std::move(status)};
+        }
         bool operator==(const PullResult&) const = default;
     };
 
@@ -112,7 +114,8 @@ struct SyncCycle {
     // Pull.
     QCoro::Task<PullResult> pull(bool full, bool pushFailed, SyncBudget budget, std::stop_token stop) const;
     // Both present and different.
-    static bool rankEpochChanged(const std::optional<RankBucket>& stored, const std::optional<RankBucket>& server);
+    static bool rankEpochChanged(const std::optional<RankBucket>& stored,
+                                 const std::optional<RankBucket>& server);
     // The first rank bucket among the page's task, project and area ranks that is not `current`.
     static std::optional<RankBucket> changedRankBucket(const SyncPageWire& page,
                                                        const std::optional<RankBucket>& current);
@@ -204,7 +207,8 @@ private:
                                         SyncBudget budget, std::stop_token stop) const;
     QCoro::Task<DeltaOutcome> pullDeltas(QDateTime since, PullContext context, SyncBudget budget,
                                          std::stop_token stop) const;
-    QCoro::Task<PullResult> pullFull(SyncCursorRecord cursor, PullContext context, std::stop_token stop) const;
+    QCoro::Task<PullResult> pullFull(SyncCursorRecord cursor, PullContext context,
+                                     std::stop_token stop) const;
     QCoro::Task<PullResult> resync(std::optional<RankBucket> epoch, std::optional<qint64> generation,
                                    bool epochChanged, PullContext context, SyncBudget budget,
                                    std::stop_token stop) const;

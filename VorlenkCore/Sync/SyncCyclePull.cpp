@@ -213,9 +213,10 @@ QCoro::Task<SyncCycle::DeltaOutcome> SyncCycle::pullDeltas(QDateTime since, Pull
             // An intermediate cursor carries no token, so the next pull continues instead of skipping.
             next.changeToken.reset();
             working = next;
-            auto task = Perf::asyncInterval(QLatin1StringView("sync.pull.page"), [self, expected, page, next] {
-                return self.applyPulledPage(expected, page, false, next);
-            });
+            auto task =
+                Perf::asyncInterval(QLatin1StringView("sync.pull.page"), [self, expected, page, next] {
+                    return self.applyPulledPage(expected, page, false, next);
+                });
             co_await std::move(task);
             expected = working;
             ++applied;
@@ -242,9 +243,10 @@ QCoro::Task<SyncCycle::PullResult> SyncCycle::resync(std::optional<RankBucket> e
                                                      PullContext context, SyncBudget budget,
                                                      std::stop_token stop) const {
     const QString reason =
-        epochChanged ? QStringLiteral("Rank epoch %1 → %2").arg(epochText(context.cursor.rankEpoch), epochText(epoch))
-                     : QStringLiteral("Data generation %1 → %2")
-                           .arg(generationText(context.cursor.dataGeneration), generationText(generation));
+        epochChanged
+            ? QStringLiteral("Rank epoch %1 → %2").arg(epochText(context.cursor.rankEpoch), epochText(epoch))
+            : QStringLiteral("Data generation %1 → %2")
+                  .arg(generationText(context.cursor.dataGeneration), generationText(generation));
     if (context.pushFailed) {
         qCInfo(lcSync).noquote() << QStringLiteral("%1: push failed, resync deferred").arg(reason);
         co_return PullResult::done();
@@ -263,8 +265,9 @@ QCoro::Task<SyncCycle::PullResult> SyncCycle::resync(std::optional<RankBucket> e
         if (const auto* stopped = std::get_if<PushEvent::Stopped>(&pushed.event.value))
             co_return PullResult::stopped(stopped->reason);
         if (!pushed.event.isNone() || pushed.completed.failed > 0) {
-            qCInfo(lcSync).noquote()
-                << QStringLiteral("%1: resync deferred, pending changes did not reach the server").arg(reason);
+            qCInfo(lcSync).noquote() << QStringLiteral(
+                                            "%1: resync deferred, pending changes did not reach the server")
+                                            .arg(reason);
             co_return PullResult::done();
         }
     }
@@ -343,7 +346,8 @@ SyncCycle::PullResult SyncCycle::pullResult(std::exception_ptr error, const std:
     return PullResult::failed(status(error));
 }
 
-bool SyncCycle::rankEpochChanged(const std::optional<RankBucket>& stored, const std::optional<RankBucket>& server) {
+bool SyncCycle::rankEpochChanged(const std::optional<RankBucket>& stored,
+                                 const std::optional<RankBucket>& server) {
     return stored && server && *stored != *server;
 }
 

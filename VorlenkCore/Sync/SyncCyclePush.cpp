@@ -1,5 +1,6 @@
 // The push of a sync cycle: pending rows are read, ordered and marked in flight, then sent one at a time;
-// each answer, failure or unsent row is recorded on the row.
+// each answer, failure or unsent row is recorded on the row. A row that cannot be sent for want of its
+// data fails like any other (counted, retried later, flagged at the limit): it never counts as pushed.
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/Sync/SyncCycle.h"
@@ -71,7 +72,8 @@ std::vector<PendingPush> SyncCycle::pendingPushes(Connection& db, const QDateTim
     std::vector<PendingPush> rows;
     for (const EntityTable& table : EntityTable::all()) {
         std::vector<PendingPush> ofKind = table.pendingPushes(db, at, policy);
-        rows.insert(rows.end(), std::make_move_iterator(ofKind.begin()), std::make_move_iterator(ofKind.end()));
+        rows.insert(rows.end(), std::make_move_iterator(ofKind.begin()),
+                    std::make_move_iterator(ofKind.end()));
     }
     return rows;
 }
@@ -90,7 +92,8 @@ QCoro::Task<SyncCycle::PushPrelude> SyncCycle::pushPrelude(std::stop_token stop)
     if (readError) {
         if (stop.stop_requested())
             co_return PushPrelude{stoppedPush(SyncStop::cancelled), {}, {}};
-        qCCritical(lcSync).noquote() << QStringLiteral("Could not read pending rows: %1").arg(describe(readError));
+        qCCritical(lcSync).noquote()
+            << QStringLiteral("Could not read pending rows: %1").arg(describe(readError));
         co_return PushPrelude{PushResult{}, {}, {}};
     }
 
@@ -224,7 +227,8 @@ QCoro::Task<> SyncCycle::recordFailure(PendingPush row, EntityTable table, SyncF
         error = std::current_exception();
     }
     if (error)
-        qCCritical(lcSync).noquote() << QStringLiteral("Recording a push failure failed: %1").arg(describe(error));
+        qCCritical(lcSync).noquote()
+            << QStringLiteral("Recording a push failure failed: %1").arg(describe(error));
 }
 
 QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTable table,
@@ -255,9 +259,10 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
         co_return std::nullopt;
     }
     if (!row.payload) {
-        qCCritical(lcSync).noquote()
-            << QStringLiteral("Push skipped: %1 %2 has no payload").arg(toRaw(row.kind), row.id);
-        co_return std::nullopt;
+        const QString message =
+            QStringLiteral("Push skipped: %1 %2 has no payload").arg(toRaw(row.kind), row.id);
+        qCCritical(lcSync).noquote() << message;
+        throw std::runtime_error(message.toStdString());
     }
 
     const EntityWire reply = co_await api->upsert(row.kind, row.id, *row.payload, stop);
@@ -282,8 +287,9 @@ QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTa
 QCoro::Task<> SyncCycle::pushReminder(PendingPush row, EntityTable table, SyncState previousState,
                                       std::stop_token stop) const {
     if (!row.parentId) {
-        qCCritical(lcSync).noquote() << QStringLiteral("Push skipped: reminder %1 has no task").arg(row.id);
-        co_return;
+        const QString message = QStringLiteral("Push skipped: reminder %1 has no task").arg(row.id);
+        qCCritical(lcSync).noquote() << message;
+        throw std::runtime_error(message.toStdString());
     }
     if (row.isDelete) {
         std::exception_ptr error;
@@ -301,9 +307,10 @@ QCoro::Task<> SyncCycle::pushReminder(PendingPush row, EntityTable table, SyncSt
     const ReminderWritePayload* payload =
         row.payload ? std::get_if<ReminderWritePayload>(&row.payload->value) : nullptr;
     if (!payload) {
-        qCCritical(lcSync).noquote()
-            << QStringLiteral("Push skipped: reminder %1 has no reminder payload").arg(row.id);
-        co_return;
+        const QString message =
+            QStringLiteral("Push skipped: reminder %1 has no reminder payload").arg(row.id);
+        qCCritical(lcSync).noquote() << message;
+        throw std::runtime_error(message.toStdString());
     }
     ReminderWire reply;
     if (previousState == SyncState::created) {
@@ -344,8 +351,9 @@ QCoro::Task<> SyncCycle::restoreUnsent(std::vector<PendingPush> rows, Marks mark
         error = std::current_exception();
     }
     if (error && !isWorkspaceChange(error))
-        qCCritical(lcSync).noquote()
-            << QStringLiteral("Could not restore %1 unsent row(s): %2").arg(pairs.size()).arg(describe(error));
+        qCCritical(lcSync).noquote() << QStringLiteral("Could not restore %1 unsent row(s): %2")
+                                            .arg(pairs.size())
+                                            .arg(describe(error));
 }
 
 } // namespace vorlenk

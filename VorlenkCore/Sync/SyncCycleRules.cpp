@@ -95,8 +95,9 @@ QCoro::Task<> SyncCycle::pushRule(PendingPush row, std::stop_token stop) const {
             if (stopError && !isNotFound(stopError))
                 std::rethrow_exception(stopError);
             const QDateTime at = now();
-            auto task = writeNow(
-                [templateId, rev, at](Connection& db) { RuleWriters::acknowledgeStop(templateId, rev, at, db); });
+            auto task = writeNow([templateId, rev, at](Connection& db) {
+                RuleWriters::acknowledgeStop(templateId, rev, at, db);
+            });
             co_await std::move(task);
         } else if (const auto* failed = std::get_if<RulePush::Mode::SourceFailed>(&mode)) {
             const QString message = failed->message.value_or(sourceFailedMessage);

@@ -112,7 +112,8 @@ QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTim
     co_await cycle.sweepExpiredTrash();
     {
         auto task = onWorker([database = database, materialiseAt = now()] {
-            SeriesMaterialisation::materialiseSeries(*database, materialiseAt, SyncPolicy().effectiveCalendar());
+            SeriesMaterialisation::materialiseSeries(*database, materialiseAt,
+                                                     SyncPolicy().effectiveCalendar());
         });
         co_await std::move(task);
     }

@@ -12,7 +12,8 @@ namespace vorlenk {
 AccountState AccountState::fetch(Connection& db, APIEnvironment environment, const SyncPolicy& policy) {
     return Perf::interval(QLatin1StringView("accountState.fetch"), [&] {
         AccountState state;
-        state.workspace = TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
+        state.workspace =
+            TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
         state.dirtyRowCount = EntityTable::totalDirtyCount(db);
         for (const EntityTable& table : EntityTable::all()) {
             std::vector<FlaggedRow> rows = table.flaggedRows(db, policy);
@@ -47,7 +48,8 @@ ObservationHandle AccountState::observe(const std::shared_ptr<AppDatabase>& data
 }
 
 std::optional<QDateTime> AccountState::lastPullTime(AppDatabase& database) {
-    return database.reader().read([](Connection& db) { return SyncCursorRecord::fetchOrDefault(db).lastSyncTime; });
+    return database.reader().read(
+        [](Connection& db) { return SyncCursorRecord::fetchOrDefault(db).lastSyncTime; });
 }
 
 size_t qHash(const AccountState& state, size_t seed) {

@@ -30,8 +30,9 @@ struct AccountState {
     // The current state, then a new one after every commit that changes it, delivered on the context's
     // thread; a value equal to the last delivered one is not delivered. A failed fetch ends the
     // observation with its error.
-    [[nodiscard]] static ObservationHandle observe(const std::shared_ptr<AppDatabase>& database, SyncPolicy policy,
-                                                   QObject* context, std::function<void(AccountState)> onChange,
+    [[nodiscard]] static ObservationHandle observe(const std::shared_ptr<AppDatabase>& database,
+                                                   SyncPolicy policy, QObject* context,
+                                                   std::function<void(AccountState)> onChange,
                                                    std::function<void(std::exception_ptr)> onError = {});
     // The time of the last completed pull; none before the first. Throws database errors.
     static std::optional<QDateTime> lastPullTime(AppDatabase& database);

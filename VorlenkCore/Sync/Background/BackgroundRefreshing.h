@@ -18,7 +18,8 @@ public:
     // Throws the database's read errors.
     virtual QCoro::Task<BackgroundSyncState> backgroundSyncState() = 0;
     // Never throws; stopping the token cancels the cycle.
-    virtual QCoro::Task<RefreshOutcome> refresh(SyncTrigger trigger, SyncBudget budget, std::stop_token stop) = 0;
+    virtual QCoro::Task<RefreshOutcome> refresh(SyncTrigger trigger, SyncBudget budget,
+                                                std::stop_token stop) = 0;
     virtual QCoro::Task<> setForegroundState(bool foreground) = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Sync/Writers/TaskTreeDeletion.h"
@@ -68,9 +68,12 @@ QCoro::Task<> sleepFor(QObject* context, std::chrono::milliseconds duration, std
         if (QThread::currentThread() == context->thread())
             state->end();
         else
-            QMetaObject::invokeMethod(context, [state] { state->end(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context, [state] { state->end(); }, Qt::QueuedConnection);
     });
-    co_await SleepAwaiter{context, duration, state};
+    // A named awaiter, not a temporary inside the await: some compilers destroy such temporaries twice.
+    SleepAwaiter awaiter{context, duration, state};
+    co_await awaiter;
 }
 
 QCoro::Task<SyncCycle::Outcome> runCopy(SyncCycle cycle, bool full, std::optional<QDateTime> hold,
@@ -90,23 +93,28 @@ struct SyncEngine::IdleWait {
     QUuid id;
     quint64 generation;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { engine->idleWaiters_.insert(id, {handle, generation}); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        engine->idleWaiters_.insert(id, {handle, generation});
+    }
     void await_resume() const noexcept {}
 };
 
 SyncEngine::SyncEngine(std::optional<Account> account, Configuration configuration,
                        std::shared_ptr<const Clock> clock)
     : isForeground_(account ? configuration.startsInForeground : true), account_(std::move(account)),
-      configuration_(std::move(configuration)), clock_(std::move(clock)), context_(std::make_unique<QObject>()) {}
+      configuration_(std::move(configuration)), clock_(std::move(clock)),
+      context_(std::make_unique<QObject>()) {}
 
 std::shared_ptr<SyncEngine> SyncEngine::localOnly(Configuration configuration) {
     return std::shared_ptr<SyncEngine>(
         new SyncEngine(std::nullopt, std::move(configuration), std::make_shared<SystemClock>()));
 }
 
-std::shared_ptr<SyncEngine> SyncEngine::make(std::shared_ptr<AppDatabase> database, std::shared_ptr<RemoteSyncAPI> api,
+std::shared_ptr<SyncEngine> SyncEngine::make(std::shared_ptr<AppDatabase> database,
+                                             std::shared_ptr<RemoteSyncAPI> api,
                                              std::shared_ptr<SyncSessionProviding> session,
-                                             Configuration configuration, std::shared_ptr<const Clock> clock) {
+                                             Configuration configuration,
+                                             std::shared_ptr<const Clock> clock) {
     SyncCycle cycle;
     cycle.database = database;
     cycle.api = api;
@@ -115,7 +123,8 @@ std::shared_ptr<SyncEngine> SyncEngine::make(std::shared_ptr<AppDatabase> databa
     cycle.clock = clock;
     cycle.worker = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.sync"));
     Account account{std::move(database), std::move(api), std::move(cycle)};
-    return std::shared_ptr<SyncEngine>(new SyncEngine(std::move(account), std::move(configuration), std::move(clock)));
+    return std::shared_ptr<SyncEngine>(
+        new SyncEngine(std::move(account), std::move(configuration), std::move(clock)));
 }
 
 SyncEngine::~SyncEngine() {
@@ -291,7 +300,8 @@ bool SyncEngine::canStartCycle(bool full) {
         return false;
     }
     if (isRunning_) {
-        rerunRequested_ = (full || rerunRequested_ == SyncTrigger::full) ? SyncTrigger::full : SyncTrigger::normal;
+        rerunRequested_ =
+            (full || rerunRequested_ == SyncTrigger::full) ? SyncTrigger::full : SyncTrigger::normal;
         return false;
     }
     return !status_.stopsEngine();
@@ -314,7 +324,8 @@ QCoro::Task<std::optional<SyncCycle::Outcome>> SyncEngine::runCycle(SyncTrigger 
     std::optional<std::stop_callback<std::function<void()>>> link;
     if (background)
         link.emplace(stop, std::function<void()>([source]() mutable { source.request_stop(); }));
-    auto task = runCopy(account_->cycle, trigger == SyncTrigger::full, pushHoldUntil_, budget, source.get_token());
+    auto task =
+        runCopy(account_->cycle, trigger == SyncTrigger::full, pushHoldUntil_, budget, source.get_token());
     const SyncCycle::Outcome outcome = co_await std::move(task);
     link.reset();
 
@@ -352,7 +363,8 @@ void SyncEngine::finishCycle(const SyncCycle::Outcome& outcome, quint64 stopGene
             publish(outcome.status);
         }
     } else {
-        qCInfo(lcSync).noquote() << QStringLiteral("Sync cycle ended by stop(); %1 pushed").arg(outcome.push.synced);
+        qCInfo(lcSync).noquote()
+            << QStringLiteral("Sync cycle ended by stop(); %1 pushed").arg(outcome.push.synced);
     }
     if (outcome.status.stopsEngine()) {
         if (timerTask_)
@@ -394,7 +406,8 @@ void SyncEngine::resumeIdleWaiters() {
     const QHash<QUuid, Waiter> waiters = std::exchange(idleWaiters_, {});
     for (const Waiter& waiter : waiters) {
         std::coroutine_handle<> handle = waiter.handle;
-        QMetaObject::invokeMethod(context_.get(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context_.get(), [handle] { handle.resume(); }, Qt::QueuedConnection);
     }
 }
 
@@ -406,7 +419,8 @@ void SyncEngine::abandonIdleWait(const QUuid& id, quint64 generation) {
         return;
     std::coroutine_handle<> handle = waiter->handle;
     idleWaiters_.erase(waiter);
-    QMetaObject::invokeMethod(context_.get(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context_.get(), [handle] { handle.resume(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> SyncEngine::awaitIdle(bool cancellable, std::stop_token stop) {
@@ -414,7 +428,8 @@ QCoro::Task<> SyncEngine::awaitIdle(bool cancellable, std::stop_token stop) {
         const QUuid id = QUuid::createUuid();
         const quint64 generation = cycleGeneration_;
         if (!cancellable) {
-            co_await IdleWait{this, id, generation};
+            IdleWait wait{this, id, generation};
+            co_await wait;
             continue;
         }
         if (stop.stop_requested()) {
@@ -434,7 +449,8 @@ QCoro::Task<> SyncEngine::awaitIdle(bool cancellable, std::stop_token stop) {
                     Qt::QueuedConnection);
             }
         });
-        co_await IdleWait{this, id, generation};
+        IdleWait wait{this, id, generation};
+        co_await wait;
     }
 }
 
@@ -452,11 +468,12 @@ QCoro::Task<> SyncEngine::stopAndWait() {
 QCoro::Task<BackgroundSyncState> SyncEngine::backgroundSyncState() {
     if (!account_)
         co_return BackgroundSyncState::localOnly();
-    auto task = account_->cycle.readDetached([environment = account_->database->environment()](Connection& db) {
-        const WorkspaceRecord workspace =
-            TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
-        return BackgroundSyncState{workspace.mode, SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
-    });
+    auto task =
+        account_->cycle.readDetached([environment = account_->database->environment()](Connection& db) {
+            const WorkspaceRecord workspace =
+                TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
+            return BackgroundSyncState{workspace.mode, SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
+        });
     co_return co_await std::move(task);
 }
 
@@ -470,7 +487,8 @@ void SyncEngine::preemptForegroundCycle() {
         rerunRequested_ = SyncTrigger::normal;
 }
 
-QCoro::Task<RefreshOutcome> SyncEngine::refresh(SyncTrigger trigger, SyncBudget budget, std::stop_token stop) {
+QCoro::Task<RefreshOutcome> SyncEngine::refresh(SyncTrigger trigger, SyncBudget budget,
+                                                std::stop_token stop) {
     if (!account_)
         co_return RefreshOutcome{RefreshOutcome::Skipped{}};
     preemptForegroundCycle();
@@ -486,7 +504,8 @@ QCoro::Task<RefreshOutcome> SyncEngine::refresh(SyncTrigger trigger, SyncBudget 
         co_return RefreshOutcome{RefreshOutcome::Cancelled{}};
     const std::optional<SyncCycle::Outcome> outcome = co_await runCycle(trigger, budget, true, stop);
     if (!outcome)
-        co_return RefreshOutcome{RefreshOutcome::Failed{isOnline_ ? status_ : SyncStatus{SyncStatus::Offline{}}}};
+        co_return RefreshOutcome{
+            RefreshOutcome::Failed{isOnline_ ? status_ : SyncStatus{SyncStatus::Offline{}}}};
     if (outcome->stop == SyncStop::pageBudget || outcome->stop == SyncStop::deadline)
         co_return RefreshOutcome{RefreshOutcome::StoppedOnBudget{}};
     if (outcome->stop == SyncStop::cancelled)
@@ -566,7 +585,8 @@ QCoro::Task<> SyncEngine::discard(std::vector<FlaggedRow> rows) {
         std::exception_ptr error;
         try {
             if (row.kind == EntityKind::recurrences) {
-                const TaskWire wire = co_await account_->api->getRecurrenceTemplate(ID<TaskItem>(row.rowId), {});
+                const TaskWire wire =
+                    co_await account_->api->getRecurrenceTemplate(ID<TaskItem>(row.rowId), {});
                 auto task = cycle.onWorker([database = account_->database, id = row.rowId, wire] {
                     database->writer().write([&](Connection& db) { adoptServerTemplate(id, wire, db); });
                 });
@@ -574,7 +594,8 @@ QCoro::Task<> SyncEngine::discard(std::vector<FlaggedRow> rows) {
             } else {
                 const EntityWire wire = co_await account_->api->fetchOne(row.kind, row.rowId, {});
                 auto task = cycle.onWorker([database = account_->database, kindTable, wire, at] {
-                    database->writer().write([&](Connection& db) { kindTable.replaceWithServer(db, wire, at); });
+                    database->writer().write(
+                        [&](Connection& db) { kindTable.replaceWithServer(db, wire, at); });
                 });
                 co_await std::move(task);
             }

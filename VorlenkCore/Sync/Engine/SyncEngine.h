@@ -45,10 +45,10 @@ public:
 
     // An engine without an account: it counts changes and never syncs.
     static std::shared_ptr<SyncEngine> localOnly(Configuration configuration = {});
-    static std::shared_ptr<SyncEngine> make(std::shared_ptr<AppDatabase> database, std::shared_ptr<RemoteSyncAPI> api,
-                                            std::shared_ptr<SyncSessionProviding> session,
-                                            Configuration configuration = {},
-                                            std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>());
+    static std::shared_ptr<SyncEngine>
+    make(std::shared_ptr<AppDatabase> database, std::shared_ptr<RemoteSyncAPI> api,
+         std::shared_ptr<SyncSessionProviding> session, Configuration configuration = {},
+         std::shared_ptr<const Clock> clock = std::make_shared<SystemClock>());
     ~SyncEngine() override;
     SyncEngine(const SyncEngine&) = delete;
     SyncEngine& operator=(const SyncEngine&) = delete;
@@ -73,8 +73,8 @@ public:
     QCoro::Task<> awaitIdle(bool cancellable, std::stop_token stop = {});
     // The only way a cycle starts: none when it was not admitted (offline, one running, halted). Stopping
     // `stop` cancels the cycle only for a background caller.
-    QCoro::Task<std::optional<SyncCycle::Outcome>> runCycle(SyncTrigger trigger, SyncBudget budget, bool background,
-                                                            std::stop_token stop = {});
+    QCoro::Task<std::optional<SyncCycle::Outcome>> runCycle(SyncTrigger trigger, SyncBudget budget,
+                                                            bool background, std::stop_token stop = {});
 
     // Actions.
     // Waits for a running cycle, then runs one; its push counts, none when it was not admitted.
@@ -97,7 +97,8 @@ public:
 
     // Background refresh.
     QCoro::Task<BackgroundSyncState> backgroundSyncState() override;
-    QCoro::Task<RefreshOutcome> refresh(SyncTrigger trigger, SyncBudget budget, std::stop_token stop) override;
+    QCoro::Task<RefreshOutcome> refresh(SyncTrigger trigger, SyncBudget budget,
+                                        std::stop_token stop) override;
     QCoro::Task<> setForegroundState(bool foreground) override;
 
     // Series gone from the server: the template and its subtasks, with their attachment rows, for good.
@@ -124,7 +125,8 @@ private:
     };
     struct IdleWait;
 
-    SyncEngine(std::optional<Account> account, Configuration configuration, std::shared_ptr<const Clock> clock);
+    SyncEngine(std::optional<Account> account, Configuration configuration,
+               std::shared_ptr<const Clock> clock);
 
     // Runs the signal here when called on the engine's thread, else queues it there.
     template <class F> bool deferToOwnThread(F signal);
@@ -132,7 +134,8 @@ private:
     void scheduleCycle(SyncTrigger trigger);
     void startTimer();
     bool canStartCycle(bool full);
-    void finishCycle(const SyncCycle::Outcome& outcome, quint64 stopGeneration, const SyncStatus& previousStatus);
+    void finishCycle(const SyncCycle::Outcome& outcome, quint64 stopGeneration,
+                     const SyncStatus& previousStatus);
     void resumeIdleWaiters();
     void abandonIdleWait(const QUuid& id, quint64 generation);
     QCoro::Task<> debounceLoop(std::weak_ptr<SyncEngine> engine, std::stop_token stop);

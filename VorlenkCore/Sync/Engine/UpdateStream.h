@@ -65,7 +65,8 @@ private:
     void resumeLater(std::coroutine_handle<> reader) {
         // Never inside the publisher's own call.
         if (reader)
-            QMetaObject::invokeMethod(this, [reader] { reader.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [reader] { reader.resume(); }, Qt::QueuedConnection);
     }
 
     mutable std::mutex mutex_;
@@ -89,7 +90,8 @@ public:
                 T result = std::move(*value);
                 co_return result;
             }
-            co_await Wait{buffer.get()};
+            Wait wait{buffer.get()};
+            co_await wait;
         }
     }
     // Values waiting to be read.

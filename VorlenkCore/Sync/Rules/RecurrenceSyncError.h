@@ -9,7 +9,8 @@ namespace vorlenk {
 class RecurrenceSyncError : public std::runtime_error {
 public:
     explicit RecurrenceSyncError(const QString& templateId)
-        : std::runtime_error(QStringLiteral("The rule push for %1 has no body").arg(templateId).toStdString()) {}
+        : std::runtime_error(
+              QStringLiteral("The rule push for %1 has no body").arg(templateId).toStdString()) {}
 };
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Queries/SeriesRepresentative.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 
 #include <cmath>
 
@@ -15,14 +16,16 @@ std::vector<Synced<TaskItem>> RulePush::candidateTemplates(Connection& db) {
         {toRaw(SyncState::deleted)});
 }
 
-std::optional<RulePush> RulePush::plan(const Synced<TaskItem>& row, const SyncPolicy& policy, Connection& db) {
+std::optional<RulePush> RulePush::plan(const Synced<TaskItem>& row, const SyncPolicy& policy,
+                                       Connection& db) {
     const TaskItem& task = row.model;
     if (!task.isTemplate || task.parentId || task.ruleAckedRev >= task.ruleRev ||
         row.sync.syncState == SyncState::deleted || !task.recurrence)
         return std::nullopt;
     const bool stopped = task.recurrence->stoppedAt.has_value();
     auto make = [&](Mode::Create create) {
-        return RulePush{task.id, task.ruleRev, {create}, RecurrenceWriteBody::make(*task.recurrence, task.id)};
+        return RulePush{
+            task.id, task.ruleRev, {create}, RecurrenceWriteBody::make(*task.recurrence, task.id)};
     };
     auto without = [&](auto mode) { return RulePush{task.id, task.ruleRev, {mode}, std::nullopt}; };
 
@@ -46,7 +49,8 @@ std::optional<RulePush> RulePush::plan(const Synced<TaskItem>& row, const SyncPo
     }
     if (stopped)
         return without(Mode::Stop{});
-    return RulePush{task.id, task.ruleRev, {Mode::Edit{}}, RecurrenceWriteBody::make(*task.recurrence, std::nullopt)};
+    return RulePush{
+        task.id, task.ruleRev, {Mode::Edit{}}, RecurrenceWriteBody::make(*task.recurrence, std::nullopt)};
 }
 
 std::optional<PendingPush> RulePush::pendingRulePush(const Synced<TaskItem>& row, const QDateTime& now,
@@ -55,7 +59,8 @@ std::optional<PendingPush> RulePush::pendingRulePush(const Synced<TaskItem>& row
     if (failures >= policy.maxFailures)
         return std::nullopt;
     if (failures > 0 && row.sync.inflightSince) {
-        const double delay = std::min(policy.backoffCap, std::pow(2.0, double(std::min<qint64>(failures, 30))));
+        const double delay =
+            std::min(policy.backoffCap, std::pow(2.0, double(std::min<qint64>(failures, 30))));
         const QDateTime due = row.sync.inflightSince->addMSecs(qint64(std::llround(delay * 1000)));
         if (due > now)
             return std::nullopt;
@@ -68,7 +73,8 @@ std::optional<PendingPush> RulePush::pendingRulePush(const Synced<TaskItem>& row
     std::optional<EntityPayload> payload;
     if (push->body)
         payload = EntityPayload{*push->body};
-    return PendingPush{EntityKind::recurrences, row.model.id.rawValue, isDelete, std::nullopt, std::nullopt, payload};
+    return PendingPush{
+        EntityKind::recurrences, row.model.id.rawValue, isDelete, std::nullopt, std::nullopt, payload};
 }
 
 } // namespace vorlenk

@@ -60,7 +60,8 @@ struct RulePush {
     // own delete; in the database's order.
     static std::vector<Synced<TaskItem>> candidateTemplates(Connection& db);
     // What the template row calls for; none when no push is due. Reads only.
-    static std::optional<RulePush> plan(const Synced<TaskItem>& row, const SyncPolicy& policy, Connection& db);
+    static std::optional<RulePush> plan(const Synced<TaskItem>& row, const SyncPolicy& policy,
+                                        Connection& db);
     // The push as the cycle lists it; none while flagged, waiting out its retry delay, or not due.
     static std::optional<PendingPush> pendingRulePush(const Synced<TaskItem>& row, const QDateTime& now,
                                                       const SyncPolicy& policy, Connection& db);

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/Queries/SeriesRepresentative.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
 #include "VorlenkCore/Sync/Writers/TaskTreeDeletion.h"
@@ -47,8 +48,8 @@ void saveServerCopy(const TaskWire& wire, bool asTemplate, const QDateTime& now,
 
 } // namespace
 
-void applyRuleReply(const RecurrenceReply& reply, const ID<TaskItem>& templateId, qint64 rev, const QDateTime& now,
-                    Connection& db) {
+void applyRuleReply(const RecurrenceReply& reply, const ID<TaskItem>& templateId, qint64 rev,
+                    const QDateTime& now, Connection& db) {
     std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, templateId);
     const bool pending = row && row->model.ruleCreatePending;
     if (pending && row->model.isTemplate && row->model.isTrashed && row->model.recurrence &&
@@ -93,20 +94,23 @@ void applyRuleReply(const RecurrenceReply& reply, const ID<TaskItem>& templateId
     }
 }
 
-void adoptTemplateReply(Synced<TaskItem>& row, qint64 rev, const RecurrenceReply& reply, const QDateTime& now) {
+void adoptTemplateReply(Synced<TaskItem>& row, qint64 rev, const RecurrenceReply& reply,
+                        const QDateTime& now) {
     std::optional<TaskItem> mapped;
     if (reply.templateTask)
         mapped = WireMapping::task(*reply.templateTask, row.model, now);
     std::optional<RecurrenceRule> rule = row.model.recurrence;
     if (row.model.ruleRev == rev) {
-        std::optional<RecurrenceRule> server = reply.templateTask ? reply.templateTask->recurrenceRule() : std::nullopt;
+        std::optional<RecurrenceRule> server =
+            reply.templateTask ? reply.templateTask->recurrenceRule() : std::nullopt;
         if (!server)
             server = reply.rule;
         if (server)
             rule = carryingLocalProgress(*server, row.model.recurrence);
     }
     const bool same = !reply.templateTask || serverTemplateMatches(mapped, row.model).value_or(true);
-    if (mapped && (row.sync.syncState == SyncState::synced || (row.sync.syncState == SyncState::created && same)))
+    if (mapped &&
+        (row.sync.syncState == SyncState::synced || (row.sync.syncState == SyncState::created && same)))
         row.model = *mapped;
     row.model.recurrence = rule;
     row.model.isTemplate = true;
@@ -136,11 +140,12 @@ void trashReplyInstances(const RecurrenceReply& reply, const std::optional<ID<Ta
                 continue;
             if (except && wire.id.toLower() == except->rawValue.toLower())
                 continue;
-            const std::optional<Synced<TaskItem>> existing = TaskQueries::fetchSynced(db, ID<TaskItem>(wire.id));
+            const std::optional<Synced<TaskItem>> existing =
+                TaskQueries::fetchSynced(db, ID<TaskItem>(wire.id));
             if (existing && existing->sync.syncState != SyncState::synced)
                 continue;
-            TaskItem mapped =
-                WireMapping::task(wire, existing ? std::optional<TaskItem>(existing->model) : std::nullopt, now);
+            TaskItem mapped = WireMapping::task(
+                wire, existing ? std::optional<TaskItem>(existing->model) : std::nullopt, now);
             mapped.isTrashed = true;
             mapped.trashedAt = now;
             mapped.trashedBatchId = batchId;
@@ -173,7 +178,8 @@ void acknowledgeStop(const ID<TaskItem>& templateId, qint64 rev, const QDateTime
         return;
     row->model.ruleAckedRev = rev;
     const TaskItem& task = row->model;
-    if (task.isTemplate && task.isTrashed && task.recurrence && task.recurrence->stoppedAt && rev >= task.ruleRev) {
+    if (task.isTemplate && task.isTrashed && task.recurrence && task.recurrence->stoppedAt &&
+        rev >= task.ruleRev) {
         purgeStoppedSeries(*row, db);
         return;
     }
@@ -187,8 +193,8 @@ void purgeStoppedSeries(const Synced<TaskItem>& templateRow, Connection& db) {
     TaskWriter::hardDelete(db, templateRow.model.id);
 }
 
-void discardSeries(const ID<TaskItem>& templateId, const std::optional<QString>& message, const SyncPolicy& policy,
-                   const QDateTime& now, Connection& db) {
+void discardSeries(const ID<TaskItem>& templateId, const std::optional<QString>& message,
+                   const SyncPolicy& policy, const QDateTime& now, Connection& db) {
     Q_UNUSED(now);
     const std::optional<Synced<TaskItem>> representative = representativeInstance(templateId, db);
     TaskTreeDeletion::deleteTaskTree(db, templateId.rawValue);

@@ -37,7 +37,8 @@ template <class Model> EntityTable recordTable() {
 EntityTable recurrenceTable() {
     auto flagged = [](Connection& db, const SyncPolicy& policy) {
         std::vector<Synced<TaskItem>> rows = RulePush::candidateTemplates(db);
-        std::erase_if(rows, [&](const Synced<TaskItem>& row) { return row.sync.failureCount < policy.maxFailures; });
+        std::erase_if(
+            rows, [&](const Synced<TaskItem>& row) { return row.sync.failureCount < policy.maxFailures; });
         return rows;
     };
     auto markBatch = [](Connection& db, const std::vector<QString>& ids, const QDateTime& now) {
@@ -69,14 +70,16 @@ EntityTable recurrenceTable() {
         .markInflight =
             [markBatch](Connection& db, const QString& id, const QDateTime& now) {
                 const EntityTable::Marks marks = markBatch(db, {id}, now);
-                return marks.contains(id) ? std::optional<SyncWriter::InflightMark>(marks.value(id)) : std::nullopt;
+                return marks.contains(id) ? std::optional<SyncWriter::InflightMark>(marks.value(id))
+                                          : std::nullopt;
             },
         .markInflightBatch = markBatch,
         .restoreInflight = [](Connection&, const QString&, const SyncWriter::InflightMark&) {},
         .applyPushSuccess = [](Connection&, const QString&, const std::optional<EntityWire>&,
                                const std::optional<LexoRank>&, const QDateTime&) {},
         .applyPushFailure =
-            [](Connection& db, const QString& id, const SyncFailure& failure, SyncState, const SyncPolicy& policy) {
+            [](Connection& db, const QString& id, const SyncFailure& failure, SyncState,
+               const SyncPolicy& policy) {
                 std::optional<Synced<TaskItem>> row = TaskQueries::fetchSynced(db, ID<TaskItem>(id));
                 if (!row)
                     return;
@@ -90,8 +93,8 @@ EntityTable recurrenceTable() {
             [flagged](Connection& db, const SyncPolicy& policy) {
                 std::vector<FlaggedRow> rows;
                 for (const Synced<TaskItem>& row : flagged(db, policy))
-                    rows.push_back({EntityKind::recurrences, row.model.id.rawValue, row.model.title, row.sync.lastError,
-                                    false});
+                    rows.push_back({EntityKind::recurrences, row.model.id.rawValue, row.model.title,
+                                    row.sync.lastError, false});
                 return rows;
             },
         .resetFlagged =

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Sync/Tables/EntityTable.h"
@@ -72,8 +73,9 @@ void WorkspaceTransition::detach(AppDatabase& database, DetachStrategy strategy,
         switch (strategy) {
         case DetachStrategy::keepLocalCopy:
             // No series waits for a rule push any more.
-            db.execute(QStringLiteral(R"(UPDATE "task" SET "ruleCreatePending" = 0, "ruleAckedRev" = "ruleRev" )"
-                                      R"(WHERE "isTemplate" = 1 AND "parentId" IS NULL)"));
+            db.execute(
+                QStringLiteral(R"(UPDATE "task" SET "ruleCreatePending" = 0, "ruleAckedRev" = "ruleRev" )"
+                               R"(WHERE "isTemplate" = 1 AND "parentId" IS NULL)"));
             db.execute(QStringLiteral(R"(DELETE FROM "recurrence_request")"));
             resetSyncColumns(db, std::nullopt);
             resetAttachmentRows(db, attachmentIdsWithBytes, std::nullopt);
@@ -141,10 +143,11 @@ void WorkspaceTransition::resetAttachmentRows(Connection& db, const QSet<QString
                        marks.join(u',') + u')',
                    arguments);
     }
-    db.execute(QStringLiteral("UPDATE attachment SET syncState = ?, locallyModifiedAt = ?, lastSyncedAt = NULL, "
-                              "inflightSince = NULL, failureCount = 0, lastError = NULL, remoteId = NULL, "
-                              "filePath = NULL, thumbnailPath = NULL, uploadedAt = NULL"),
-               {toRaw(SyncState::created), timeValue(modifiedAt)});
+    db.execute(
+        QStringLiteral("UPDATE attachment SET syncState = ?, locallyModifiedAt = ?, lastSyncedAt = NULL, "
+                       "inflightSince = NULL, failureCount = 0, lastError = NULL, remoteId = NULL, "
+                       "filePath = NULL, thumbnailPath = NULL, uploadedAt = NULL"),
+        {toRaw(SyncState::created), timeValue(modifiedAt)});
 }
 
 void WorkspaceTransition::purgeWorkspaceRows(Connection& db) {

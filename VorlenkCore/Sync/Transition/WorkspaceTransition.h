@@ -31,7 +31,8 @@ struct WorkspaceTransition {
     // `attachmentIdsWithBytes`: the attachments whose bytes are on this device.
     static void attach(AppDatabase& database, const AuthSession& session, AttachStrategy strategy,
                        const QDateTime& now, const QSet<QString>& attachmentIdsWithBytes);
-    static void detach(AppDatabase& database, DetachStrategy strategy, const QSet<QString>& attachmentIdsWithBytes);
+    static void detach(AppDatabase& database, DetachStrategy strategy,
+                       const QSet<QString>& attachmentIdsWithBytes);
 
     // Whether any synced table holds a row.
     static bool hasEntityRows(AppDatabase& database);

@@ -22,8 +22,8 @@ class AttachmentAndProfileRoutesTest : public ::testing::Test {
 protected:
     AttachmentAndProfileRoutesTest() {
         server.addAccount(QStringLiteral("alice@example.test"), QStringLiteral("correct horse"));
-        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(), APIEnvironment::dev,
-                                         clock));
+        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(),
+                                         APIEnvironment::dev, clock));
         client->setTokenProvider(auth.get());
         runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
         server.route("POST", "attachments", [](const TestServer::Request&) {
@@ -32,9 +32,8 @@ protected:
         server.route("GET", "attachments/[^/]+/(download|thumbnail)", [](const TestServer::Request& request) {
             return TestServer::Reply{200, {{"Content-Type", "text/html"}}, request.path.toUtf8()};
         });
-        server.route("DELETE", "attachments/[^/]+", [](const TestServer::Request&) {
-            return TestServer::Reply::empty(204);
-        });
+        server.route("DELETE", "attachments/[^/]+",
+                     [](const TestServer::Request&) { return TestServer::Reply::empty(204); });
     }
     ~AttachmentAndProfileRoutesTest() override { client->setTokenProvider(nullptr); }
 
@@ -58,7 +57,8 @@ TEST_F(AttachmentAndProfileRoutesTest, AnUploadNamesItsOwnerBeforeTheFileUnderAF
         QByteArray field;
     };
     const std::vector<Case> cases{
-        {"task", AttachmentOwner{AttachmentOwner::Task{ID<TaskItem>("t-1")}}, "name=\"taskId\"\r\n\r\nt-1\r\n"},
+        {"task", AttachmentOwner{AttachmentOwner::Task{ID<TaskItem>("t-1")}},
+         "name=\"taskId\"\r\n\r\nt-1\r\n"},
         {"project", AttachmentOwner{AttachmentOwner::Project{ID<Project>("p-1")}},
          "name=\"projectId\"\r\n\r\np-1\r\n"},
     };
@@ -66,8 +66,9 @@ TEST_F(AttachmentAndProfileRoutesTest, AnUploadNamesItsOwnerBeforeTheFileUnderAF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.clearRequests();
-        const AttachmentWire reply = runTask(attachments.uploadAttachment(
-            c.owner, QStringLiteral("say \"hi\"\r\n.txt"), QStringLiteral("text/plain"), QByteArray("hello"), {}));
+        const AttachmentWire reply =
+            runTask(attachments.uploadAttachment(c.owner, QStringLiteral("say \"hi\"\r\n.txt"),
+                                                 QStringLiteral("text/plain"), QByteArray("hello"), {}));
         EXPECT_EQ(reply.id, QStringLiteral("att-1"));
         const auto sent = server.requests("POST", "attachments");
         ASSERT_EQ(sent.size(), 1u);
@@ -75,7 +76,8 @@ TEST_F(AttachmentAndProfileRoutesTest, AnUploadNamesItsOwnerBeforeTheFileUnderAF
         ASSERT_TRUE(contentType.startsWith(u"multipart/form-data; boundary=vorlenk-"));
         const QString boundary = contentType.section(u'=', 1);
         EXPECT_EQ(boundary.size(), 44);
-        EXPECT_EQ(boundary, boundary.toUpper().replace(QStringLiteral("VORLENK-"), QStringLiteral("vorlenk-")));
+        EXPECT_EQ(boundary,
+                  boundary.toUpper().replace(QStringLiteral("VORLENK-"), QStringLiteral("vorlenk-")));
         boundaries.append(boundary);
         const QByteArray body = sent[0].body;
         const qsizetype field = body.indexOf(c.field);
@@ -89,9 +91,11 @@ TEST_F(AttachmentAndProfileRoutesTest, AnUploadNamesItsOwnerBeforeTheFileUnderAF
 }
 
 TEST_F(AttachmentAndProfileRoutesTest, DownloadsAndThumbnailsGiveTheBytesAsTheyCame) {
-    EXPECT_EQ(runTask(attachments.downloadAttachment(QStringLiteral("a1"), {})), QByteArray("attachments/a1/download"));
-    EXPECT_EQ(runTask(attachments.attachmentThumbnail(QStringLiteral("a1"), AttachmentThumbnailSize::medium, {})),
-              QByteArray("attachments/a1/thumbnail"));
+    EXPECT_EQ(runTask(attachments.downloadAttachment(QStringLiteral("a1"), {})),
+              QByteArray("attachments/a1/download"));
+    EXPECT_EQ(
+        runTask(attachments.attachmentThumbnail(QStringLiteral("a1"), AttachmentThumbnailSize::medium, {})),
+        QByteArray("attachments/a1/thumbnail"));
     const auto thumbnail = server.requests("GET", "attachments/a1/thumbnail");
     ASSERT_EQ(thumbnail.size(), 1u);
     EXPECT_EQ(thumbnail[0].query.queryItemValue(QStringLiteral("size")), QStringLiteral("128x128"));
@@ -116,7 +120,8 @@ TEST(UnavailableRoutesTest, EveryOperationFailsAsNotSignedIn) {
         {"upload", [&] { runTask(attachments.uploadAttachment({}, "a", "b", {}, {})); }},
         {"delete", [&] { runTask(attachments.deleteAttachment("a", {})); }},
         {"download", [&] { runTask(attachments.downloadAttachment("a", {})); }},
-        {"thumbnail", [&] { runTask(attachments.attachmentThumbnail("a", AttachmentThumbnailSize::small, {})); }},
+        {"thumbnail",
+         [&] { runTask(attachments.attachmentThumbnail("a", AttachmentThumbnailSize::small, {})); }},
         {"leader", [&] { runTask(profile.tagShortcutLeader({})); }},
         {"set leader", [&] { runTask(profile.setTagShortcutLeader(std::nullopt, {})); }},
     };

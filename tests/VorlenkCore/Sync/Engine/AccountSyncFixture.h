@@ -10,6 +10,7 @@
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
+#include "support/EventLoop.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 #include "support/TestServer.h"
@@ -31,14 +32,20 @@ protected:
 
     AccountSyncFixture() {
         server.addAccount(email, QStringLiteral("correct horse"));
-        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(), APIEnvironment::dev,
-                                         clock));
+        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(),
+                                         APIEnvironment::dev, clock));
         client->setTokenProvider(auth.get());
         runTask(auth->signIn(email, QStringLiteral("correct horse")));
         a = device(QStringLiteral("a.sqlite"));
         b = device(QStringLiteral("b.sqlite"));
     }
     ~AccountSyncFixture() override {
+        // Nothing of a sync may outlive the server and the client it talks to.
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& engine : engines)
+                runTask(engine->stopAndWait());
+            settle(50);
+        }
         client->setTokenProvider(nullptr);
     }
 
@@ -49,7 +56,9 @@ protected:
             record.accountEmail = email;
             record.accountUserId = auth->session()->userId;
         });
-        auto engine = SyncEngine::make(database, std::make_shared<ClientSyncAPI>(client), auth, configuration, clock);
+        auto engine =
+            SyncEngine::make(database, std::make_shared<ClientSyncAPI>(client), auth, configuration, clock);
+        engines.push_back(engine);
         return {database, engine};
     }
 
@@ -84,10 +93,12 @@ protected:
         });
     }
     std::optional<Synced<TaskItem>> task(const Device& on, const QString& id) {
-        return on.database->reader().read([&](Connection& db) { return SyncWriter::fetch<TaskItem>(db, id); });
+        return on.database->reader().read(
+            [&](Connection& db) { return SyncWriter::fetch<TaskItem>(db, id); });
     }
     SyncCursorRecord cursor(const Device& on) {
-        return on.database->reader().read([](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); });
+        return on.database->reader().read(
+            [](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); });
     }
     std::optional<PushComplete> syncNow(const Device& on, bool full = false) {
         return runTask(on.engine->syncNow(full));
@@ -105,10 +116,11 @@ protected:
     TempDir dir;
     std::shared_ptr<ManualClock> clock =
         std::make_shared<ManualClock>(QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc()));
-    std::shared_ptr<APIClient> client =
-        std::make_shared<APIClient>(server.baseUrl(), clock, ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"),
-                                    std::chrono::milliseconds(3000));
+    std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
+        server.baseUrl(), clock, ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"),
+        std::chrono::milliseconds(3000));
     std::shared_ptr<AuthService> auth;
+    std::vector<std::shared_ptr<SyncEngine>> engines;
     Device a;
     Device b;
 };

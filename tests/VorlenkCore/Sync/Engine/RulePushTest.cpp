@@ -1,8 +1,8 @@
-#include "AccountSyncFixture.h"
+#include "VorlenkCore/Sync/Rules/RulePush.h"
 
+#include "AccountSyncFixture.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
-#include "VorlenkCore/Sync/Rules/RulePush.h"
 #include "VorlenkCore/Sync/Rules/RuleRejection.h"
 #include "VorlenkCore/Sync/Rules/RuleWriters.h"
 
@@ -10,6 +10,7 @@ namespace vorlenk {
 
 namespace {
 
+using test::runTask;
 using test::TestServer;
 
 class RulePushTest : public test::AccountSyncFixture {
@@ -21,8 +22,11 @@ protected:
         rule.materialisedThrough = DayDate{2025, 3, 10};
         return rule;
     }
-    // A series template the server already has, with its rule one revision ahead.
+    // A series template the server already has, with its rule one revision ahead. The workspace has
+    // had its first full download already, so later pulls are deltas that leave the row alone.
     QString addTemplate(const Device& on, SyncState state = SyncState::synced) {
+        if (!cursor(on).lastFullFetch)
+            syncNow(on);
         const QString id = newId();
         TaskItem task;
         task.id = ID<TaskItem>(id);
@@ -124,10 +128,11 @@ TEST_F(RulePushTest, AnEditedRuleIsSentUnderTheTemplateAndAcknowledged) {
     const QString id = addTemplate(a);
     syncNow(a);
     ASSERT_TRUE(server.recurrence(id));
-    EXPECT_EQ(server.recurrence(id)->value(QStringLiteral("rruleString")).toString(), QStringLiteral("FREQ=WEEKLY"));
+    EXPECT_EQ(server.recurrence(id)->value(QStringLiteral("rruleString")).toString(),
+              QStringLiteral("FREQ=WEEKLY"));
     const auto row = task(a, id);
     EXPECT_EQ(row->model.ruleAckedRev, 1);
-    EXPECT_EQ(row->model.recurrence->materialisedThrough, DayDate{2025, 3, 10}) << "local progress is kept";
+    EXPECT_EQ(row->model.recurrence->materialisedThrough, (DayDate{2025, 3, 10})) << "local progress is kept";
     EXPECT_EQ(row->sync.failureCount, 0);
 
     // Stopping it sends the stop and acknowledges the next revision.
@@ -176,16 +181,17 @@ TEST_F(RulePushTest, AFailedRulePushBacksOffAndIsFlaggedAtTheLimit) {
 
 TEST_F(RulePushTest, DiscardingAFlaggedRuleTakesTheServersRuleOrDropsAVanishedSeries) {
     const QString id = addTemplate(a);
-    server.putRow(QStringLiteral("tasks"),
-                  JsonObject{{"id", id},
-                             {"title", "Water the plants"},
-                             {"isTemplate", true},
-                             {"recurrence", JsonObject{{"repeatMode", "schedule"}, {"rruleString", "FREQ=DAILY"}}}});
+    server.putRow(
+        QStringLiteral("tasks"),
+        JsonObject{{"id", id},
+                   {"title", "Water the plants"},
+                   {"isTemplate", true},
+                   {"recurrence", JsonObject{{"repeatMode", "schedule"}, {"rruleString", "FREQ=DAILY"}}}});
     change(a, id, [](Synced<TaskItem>& r) { r.sync.failureCount = 5; });
     runTask(a.engine->discard({FlaggedRow{EntityKind::recurrences, id, {}, {}, false}}));
     auto row = task(a, id);
     EXPECT_EQ(row->model.recurrence->rruleString, QStringLiteral("FREQ=DAILY"));
-    EXPECT_EQ(row->model.recurrence->materialisedThrough, DayDate{2025, 3, 10});
+    EXPECT_EQ(row->model.recurrence->materialisedThrough, (DayDate{2025, 3, 10}));
     EXPECT_EQ(row->model.ruleAckedRev, 1);
     EXPECT_EQ(row->sync.failureCount, 0);
 

@@ -1,5 +1,4 @@
 #include "AccountSyncFixture.h"
-
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
@@ -147,7 +146,7 @@ TEST_F(SyncEngineRoundTripTest, AFailureHalfwayLosesNoChange) {
     const QString first = addTask(a, QStringLiteral("First"));
     const QString second = addTask(a, QStringLiteral("Second"));
     const QString third = addTask(a, QStringLiteral("Third"));
-    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::drop());
+    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::status(503));
     server.addFault("GET", "sync/full", TestServer::Fault::status(500));
 
     EXPECT_EQ(syncNow(a), (PushComplete{2, 1}));

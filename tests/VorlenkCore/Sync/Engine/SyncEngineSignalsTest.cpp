@@ -1,5 +1,4 @@
 #include "AccountSyncFixture.h"
-
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
@@ -153,11 +152,13 @@ TEST_F(SyncEngineSignalsTest, ABackgroundRefreshPreemptsAForegroundCycleAndMapsI
     a.engine->start();
     ASSERT_TRUE(test::waitUntil([&] { return requestCount("GET", "sync/full") == 1; }));
 
-    const RefreshOutcome outcome = runTask(a.engine->refresh(SyncTrigger::normal, SyncBudget::unbounded(), {}));
+    const RefreshOutcome outcome =
+        runTask(a.engine->refresh(SyncTrigger::normal, SyncBudget::unbounded(), {}));
 
     EXPECT_EQ(outcome, RefreshOutcome{RefreshOutcome::Completed{}});
-    EXPECT_EQ(log.containing(QStringLiteral("Background routine: cancelling the running foreground cycle")).size(),
-              1);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Background routine: cancelling the running foreground cycle")).size(),
+        1);
     EXPECT_TRUE(runTask(a.engine->backgroundSyncState()).lastFullFetch);
     a.engine->stop();
 

@@ -1,9 +1,9 @@
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
 
+#include "../Tables/SyncWriterFixture.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Sync/Account/AccountState.h"
-#include "../Tables/SyncWriterFixture.h"
 #include "support/EventLoop.h"
 
 namespace vorlenk {
@@ -23,12 +23,12 @@ protected:
         failing.sync.locallyModifiedAt = created;
         save(failing);
         save(area(QStringLiteral("a-new"), SyncState::created));
-        saveAttachment(attachment(QStringLiteral("att-uploaded"), AttachmentOwner::task(ID<TaskItem>("t-synced")),
-                                  QStringLiteral("r-1")));
+        saveAttachment(attachment(QStringLiteral("att-uploaded"),
+                                  AttachmentOwner::task(ID<TaskItem>("t-synced")), QStringLiteral("r-1")));
         saveAttachment(attachment(QStringLiteral("att-here"), AttachmentOwner::task(ID<TaskItem>("t-synced")),
                                   QStringLiteral("r-2")));
-        saveAttachment(attachment(QStringLiteral("att-local"), AttachmentOwner::task(ID<TaskItem>("t-synced")),
-                                  std::nullopt));
+        saveAttachment(attachment(QStringLiteral("att-local"),
+                                  AttachmentOwner::task(ID<TaskItem>("t-synced")), std::nullopt));
         write([&](Connection& db) {
             TableRows::save(db, SyncCursorRecord::make(now, QStringLiteral("etag"), now, RankBucket::one, 4));
         });
@@ -129,13 +129,15 @@ TEST_F(WorkspaceTransitionTest, TheAccountStateCountsDirtyRowsListsFlaggedOnesAn
 
     QObject context;
     std::vector<AccountState> seen;
-    ObservationHandle handle = AccountState::observe(database, SyncPolicy(), &context,
-                                                     [&](AccountState state) { seen.push_back(std::move(state)); });
+    ObservationHandle handle = AccountState::observe(
+        database, SyncPolicy(), &context, [&](AccountState state) { seen.push_back(std::move(state)); });
     ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 1; }));
     EXPECT_EQ(seen[0], first);
 
     // A commit that leaves the state as it was delivers nothing.
-    write([](Connection& db) { db.execute(QStringLiteral("UPDATE task SET title = 'x' WHERE id = 't-synced'")); });
+    write([](Connection& db) {
+        db.execute(QStringLiteral("UPDATE task SET title = 'x' WHERE id = 't-synced'"));
+    });
     Synced<Tag> failing = tag(QStringLiteral("g-1"), SyncState::created);
     failing.sync.failureCount = 5;
     save(failing);
