@@ -173,4 +173,78 @@ TEST_F(SyncEngineRoundTripTest, AFailureHalfwayLosesNoChange) {
         EXPECT_TRUE(task(b, id));
 }
 
+TEST_F(SyncEngineRoundTripTest, APullStopsOnItsPageBudgetAndTheNextOneContinuesFromThere) {
+    syncNow(b);
+    const QString first = addTask(a, QStringLiteral("One"));
+    const QString second = addTask(a, QStringLiteral("Two"));
+    const QString third = addTask(a, QStringLiteral("Three"));
+    syncNow(a);
+    server.setPageSize(1);
+
+    const auto outcome = test::runTask(
+        b.engine->runCycle(SyncTrigger::normal, SyncBudget::make(2, std::nullopt, true, true, false), false));
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->stop, SyncStop::pageBudget);
+    EXPECT_TRUE(outcome->pulled);
+    EXPECT_TRUE(std::holds_alternative<SyncStatus::Synced>(outcome->status.value));
+    int arrived = 0;
+    for (const QString& id : {first, second, third})
+        arrived += task(b, id) ? 1 : 0;
+    EXPECT_EQ(arrived, 2);
+    EXPECT_FALSE(cursor(b).changeToken) << "a cursor between pages is never skipped";
+
+    syncNow(b);
+    for (const QString& id : {first, second, third})
+        EXPECT_TRUE(task(b, id));
+}
+
+TEST_F(SyncEngineRoundTripTest, ADeltaTheServerNoLongerServesFallsBackToTheFullSnapshot) {
+    const QString kept = addTask(a, QStringLiteral("Kept"));
+    const QString gone = addTask(a, QStringLiteral("Gone from the server"));
+    syncNow(a);
+    server.removeRow(QStringLiteral("tasks"), gone);
+    const QString arrived = newId();
+    server.putRow(QStringLiteral("tasks"), JsonObject{{"id", arrived}, {"title", "From elsewhere"}});
+    const QString unsent = addTask(a, QStringLiteral("Unsent"));
+    server.addFault("GET", "sync/changes",
+                    TestServer::Fault::status(
+                        400, {}, TestServer::Reply::error(400, QStringLiteral("since_too_old")).body));
+    test::LogCapture log;
+
+    // Pushes left out, so the unsent row is still local when the snapshot lands.
+    const auto outcome = test::runTask(a.engine->runCycle(
+        SyncTrigger::normal, SyncBudget::make(10, std::nullopt, false, true, false), false));
+
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->pulled);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Delta cursor too old; falling back to the full snapshot")).size(), 1);
+    EXPECT_FALSE(task(a, gone)) << "a synced row the snapshot lacks goes";
+    EXPECT_TRUE(task(a, kept));
+    EXPECT_TRUE(task(a, arrived));
+    EXPECT_TRUE(task(a, unsent)) << "an unsent row stays";
+}
+
+TEST_F(SyncEngineRoundTripTest, ARowThatCannotBeSentFailsInsteadOfCountingAsPushed) {
+    SyncCycle cycle;
+    cycle.database = a.database;
+    cycle.api = std::make_shared<ClientSyncAPI>(client);
+    cycle.clock = clock;
+    server.clearRequests();
+    const std::vector<PendingPush> rows{
+        {EntityKind::tasks, newId(), false, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), false, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), true, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), false, newId(), std::nullopt, std::nullopt},
+    };
+    for (const PendingPush& row : rows) {
+        SCOPED_TRACE(row.id.toStdString());
+        EXPECT_THROW(test::runTask(
+                         cycle.pushRow(row, EntityTable::registry().value(row.kind), SyncState::created, {})),
+                     std::runtime_error);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 } // namespace vorlenk
