@@ -7,6 +7,7 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkCore/Sync/Writers/TaskTreeDeletion.h"
 
 #include <QNetworkReply>
@@ -633,10 +634,10 @@ std::vector<FlaggedRow> SyncEngine::flaggedRows() const {
     });
 }
 
-QCoro::Task<> SyncEngine::emptyTrashRemotely() {
+QCoro::Task<> SyncEngine::emptyTrashRemotely(std::stop_token stop) {
     if (!account_)
         throw notConnected();
-    co_await account_->api->emptyTrash({});
+    co_await account_->api->emptyTrash(stop);
 }
 
 QCoro::Task<AccountCancellationWire> SyncEngine::cancelAccountRemotely(AccountCancellationRequest request) {
@@ -646,9 +647,12 @@ QCoro::Task<AccountCancellationWire> SyncEngine::cancelAccountRemotely(AccountCa
 }
 
 std::optional<FollowUpTemplateService> SyncEngine::followUpTemplateService() const {
-    if (!account_ || !client_)
+    if (!account_)
         return std::nullopt;
-    return FollowUpTemplateService(client_);
+    const auto* http = dynamic_cast<const ClientSyncAPI*>(account_->api.get());
+    if (!http)
+        return std::nullopt;
+    return FollowUpTemplateService(http->client());
 }
 
 void SyncEngine::dropVanishedSeries(const QString& templateId, Connection& db) {

@@ -3,6 +3,7 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/Concurrency/SerialExecutor.h"
 #include "VorlenkCore/API/FollowUpTemplateService.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/Sync/Background/BackgroundRefreshing.h"
 #include "VorlenkCore/Sync/Engine/SyncEngineConfiguration.h"
 #include "VorlenkCore/Sync/Engine/UpdateStream.h"
@@ -21,8 +22,6 @@
 
 namespace vorlenk {
 
-class APIClient;
-
 // Decides when the workspace is synchronised with the server. It turns signals (started, stopped,
 // foreground, online, a committed local change, a timer tick, an explicit request) into sync cycles,
 // runs at most one at a time, folds the requests that arrive meanwhile into one rerun, and publishes
@@ -33,7 +32,9 @@ class APIClient;
 // executor, and between two awaits an operation runs alone, so its state needs no lock. The signals may
 // be sent from any thread; they are queued to the engine's thread. A cycle's database work runs on a
 // serial executor of its own, so the engine keeps answering while a cycle writes.
-class SyncEngine final : public BackgroundRefreshing, public std::enable_shared_from_this<SyncEngine> {
+class SyncEngine final : public BackgroundRefreshing,
+                         public SyncSignal,
+                         public std::enable_shared_from_this<SyncEngine> {
 public:
     using Configuration = SyncEngineConfiguration;
 
@@ -59,7 +60,7 @@ public:
     void cancelCycle();
     void setForeground(bool foreground);
     void setOnline(bool online);
-    void noteChange();
+    void noteChange() override;
 
     // The current status at once, then every change; no value is ever repeated.
     UpdateStream<SyncStatus> statusUpdates();
@@ -88,12 +89,11 @@ public:
     std::vector<FlaggedRow> flaggedRows() const;
     // Empties the server's trash; the local trash is the caller's. Throws the network error without an
     // account, and the server's errors.
-    QCoro::Task<> emptyTrashRemotely();
+    QCoro::Task<> emptyTrashRemotely(std::stop_token stop = {}) override;
     QCoro::Task<AccountCancellationWire> cancelAccountRemotely(AccountCancellationRequest request);
-    // The follow-up template service over the engine's HTTP client; none for another transport.
+    // The follow-up template service over the HTTP client behind the sync routes; none for another
+    // transport.
     std::optional<FollowUpTemplateService> followUpTemplateService() const;
-    // Uses the HTTP client for followUpTemplateService(); the sync routes stay with the RemoteSyncAPI.
-    void setClient(std::shared_ptr<APIClient> client) { client_ = std::move(client); }
 
     // Background refresh.
     QCoro::Task<BackgroundSyncState> backgroundSyncState() override;
@@ -166,7 +166,6 @@ private:
     QHash<QUuid, Waiter> idleWaiters_;
     std::vector<std::weak_ptr<UpdateBuffer<SyncStatus>>> statusSubscribers_;
     std::vector<std::weak_ptr<UpdateBuffer<PushComplete>>> pushSubscribers_;
-    std::shared_ptr<APIClient> client_;
     // Where queued signals, sleeps and resumed waiters run: the engine's thread.
     std::unique_ptr<QObject> context_;
 };

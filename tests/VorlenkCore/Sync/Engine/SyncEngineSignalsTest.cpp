@@ -1,4 +1,5 @@
 #include "AccountSyncFixture.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
@@ -147,6 +148,7 @@ TEST_F(SyncEngineSignalsTest, AStartInTheBackgroundWaitsForTheForeground) {
 
 TEST_F(SyncEngineSignalsTest, ABackgroundRefreshPreemptsAForegroundCycleAndMapsItsOutcome) {
     EXPECT_EQ(runTask(a.engine->backgroundSyncState()).mode, WorkspaceMode::account);
+    EXPECT_TRUE(a.engine->followUpTemplateService()) << "over the HTTP client";
     server.addFault("GET", "sync/full", TestServer::Fault::delayed(std::chrono::milliseconds(500)));
     test::LogCapture log;
     a.engine->start();
@@ -202,6 +204,29 @@ TEST_F(SyncEngineSignalsTest, FlaggedRowsAreListedRetriedAndDiscarded) {
     EXPECT_FALSE(task(a, never));
     EXPECT_TRUE(a.engine->flaggedRows().empty());
     (void)unknown;
+}
+
+TEST_F(SyncEngineSignalsTest, AnEditThroughTheMutationHandlerIsPushedOneDebounceLater) {
+    SyncEngine::Configuration quick;
+    quick.debounce = std::chrono::milliseconds(50);
+    Device c = device(QStringLiteral("c.sqlite"), quick);
+    c.engine->start();
+    ASSERT_TRUE(test::waitUntil([&] { return c.engine->lastPushComplete().has_value(); }));
+    MutationHandler handler(c.database, c.engine, clock);
+    TaskItem typed;
+    typed.id = ID<TaskItem>(newId());
+    typed.title = QStringLiteral("Typed");
+    typed.isInInbox = true;
+    typed.createdAt = clock->now();
+    typed.updatedAt = clock->now();
+
+    handler.apply(Mutation::CreateTask{typed, std::nullopt});
+
+    EXPECT_EQ(c.engine->pendingChangeCount(), 1);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return server.row(QStringLiteral("tasks"), typed.id.rawValue).has_value(); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return task(c, typed.id.rawValue)->sync.syncState == SyncState::synced; }));
 }
 
 } // namespace vorlenk
