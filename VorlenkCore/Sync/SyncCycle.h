@@ -139,7 +139,9 @@ struct SyncCycle {
     }
     // The same write on the worker: once queued it commits even when the awaiting cycle is cancelled.
     template <class F> auto writeDetached(F body) const -> QCoro::Task<std::invoke_result_t<F, Connection&>> {
-        const SyncCycle self = *this;
+        // Without the worker: the step may end on the worker's thread, which must never own its executor.
+        SyncCycle self = *this;
+        self.worker.reset();
         auto step = [self, body = std::move(body)]() mutable { return self.write(body); };
         return onWorker(std::move(step));
     }

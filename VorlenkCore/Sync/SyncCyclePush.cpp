@@ -83,7 +83,8 @@ QCoro::Task<SyncCycle::PushPrelude> SyncCycle::pushPrelude(std::stop_token stop)
     std::vector<PendingPush> rows;
     std::exception_ptr readError;
     try {
-        const SyncCycle self = *this;
+        SyncCycle self = *this;
+        self.worker.reset();
         auto task = readDetached([self, at](Connection& db) { return self.pendingPushes(db, at); });
         rows = co_await std::move(task);
     } catch (...) {

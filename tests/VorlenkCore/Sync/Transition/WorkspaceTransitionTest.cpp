@@ -83,6 +83,41 @@ TEST_F(WorkspaceTransitionTest, AttachingByMergeMakesEveryKeptRowNewForTheAccoun
     EXPECT_EQ(WorkspaceTransition::dirtyRowCount(*database), 3);
 }
 
+TEST_F(WorkspaceTransitionTest, AttachingByMergePreparesLiveSeriesAndDropsFinishedOnes) {
+    auto series = [&](const QString& id, bool stopped, bool trashed) {
+        Synced<TaskItem> row = task(id);
+        row.model.isTemplate = true;
+        row.model.recurrence = RecurrenceRule();
+        row.model.recurrence->rruleString = QStringLiteral("FREQ=DAILY");
+        if (stopped)
+            row.model.recurrence->stoppedAt = now;
+        row.model.isTrashed = trashed;
+        row.model.ruleRev = 3;
+        row.model.ruleAckedRev = 3;
+        save(row);
+        Synced<TaskItem> checklist = task(id + QStringLiteral("-item"));
+        checklist.model.isTemplate = true;
+        checklist.model.parentId = ID<TaskItem>(id);
+        save(checklist);
+    };
+    series(QStringLiteral("s-live"), false, false);
+    series(QStringLiteral("s-stopped"), true, false);
+    series(QStringLiteral("s-trashed"), false, true);
+    Synced<TaskItem> plain = task(QStringLiteral("s-norule"));
+    plain.model.isTemplate = true;
+    save(plain);
+
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::merge, now, {});
+
+    const auto live = load<TaskItem>(QStringLiteral("s-live"));
+    EXPECT_EQ(live->model.ruleRev, 4);
+    EXPECT_TRUE(live->model.ruleCreatePending);
+    EXPECT_TRUE(load<TaskItem>(QStringLiteral("s-live-item")));
+    for (const char* gone : {"s-stopped", "s-stopped-item", "s-trashed", "s-trashed-item"})
+        EXPECT_FALSE(load<TaskItem>(QString::fromLatin1(gone))) << gone;
+    EXPECT_FALSE(load<TaskItem>(QStringLiteral("s-norule"))->model.ruleCreatePending);
+}
+
 TEST_F(WorkspaceTransitionTest, AttachingByReplaceEmptiesTheWorkspace) {
     WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::replace, now, {});
     EXPECT_EQ(WorkspaceTransition::entityRowCount(*database), 0);
