@@ -200,4 +200,45 @@ TEST_F(RulePushTest, DiscardingAFlaggedRuleTakesTheServersRuleOrDropsAVanishedSe
     EXPECT_FALSE(task(a, vanished));
 }
 
+TEST_F(RulePushTest, ANewSeriesIsCreatedFromItsRepresentativeOccurrenceOnceThatIsOnTheServer) {
+    const QString id = addTemplate(a, SyncState::created);
+    change(a, id, [](Synced<TaskItem>& row) { row.model.ruleCreatePending = true; });
+    EXPECT_EQ(plan(a, id)->mode.value.index(), 4u) << "no occurrence yet: dropped here";
+
+    const QString occurrence = newId();
+    TaskItem instance;
+    instance.id = ID<TaskItem>(occurrence);
+    instance.title = QStringLiteral("Water the plants");
+    instance.templateId = ID<TaskItem>(id);
+    instance.occurrenceDate = DayDate{2025, 3, 3};
+    instance.createdAt = clock->now();
+    instance.updatedAt = clock->now();
+    SyncMeta unsent;
+    unsent.syncState = SyncState::created;
+    a.database->writer().write([&](Connection& db) { TaskWriter::save(db, {instance, unsent}); });
+    EXPECT_EQ(plan(a, id)->mode.value.index(), 5u) << "waits for its occurrence";
+
+    // The server answers with the template it made under the template's id.
+    server.route("PUT", "tasks/[^/]+/recurrence", [id](const TestServer::Request& request) {
+        JsonObject rule = request.json();
+        rule.remove(QStringLiteral("templateId"));
+        return TestServer::Reply::json(
+            200, JsonObject{{"templateId", id},
+                            {"rule", rule},
+                            {"template",
+                             JsonObject{{"id", id}, {"title", "Water the plants"}, {"isTemplate", true}}}});
+    });
+    syncNow(a);
+
+    EXPECT_EQ(server.requests("PUT", QStringLiteral("tasks/%1/recurrence").arg(occurrence)).size(), 1u)
+        << "sent under the occurrence's id";
+    const auto row = task(a, id);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->model.ruleCreatePending);
+    EXPECT_EQ(row->model.ruleAckedRev, 1);
+    EXPECT_TRUE(row->model.isTemplate);
+    ASSERT_TRUE(row->model.recurrence);
+    EXPECT_EQ(row->model.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
+}
+
 } // namespace vorlenk
