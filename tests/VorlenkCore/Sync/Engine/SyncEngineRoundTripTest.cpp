@@ -57,6 +57,22 @@ TEST_F(SyncEngineRoundTripTest, AChangedDataGenerationReloadsEverythingAfterPush
     EXPECT_FALSE(a.database->ranksFrozen());
 }
 
+TEST_F(SyncEngineRoundTripTest, ADeltaPageRankedInAnotherBucketReloadsEverythingUnderTheRankFreeze) {
+    syncNow(a);
+    EXPECT_EQ(cursor(a).rankEpoch, RankBucket::zero) << "adopted from the status";
+    const QString moved = newId();
+    server.putRow(QStringLiteral("tasks"),
+                  JsonObject{{"id", moved}, {"title", "Reordered"}, {"order", "1|hzzzzz"}});
+    test::LogCapture log;
+
+    syncNow(a);
+
+    EXPECT_EQ(log.containing(QStringLiteral("Rank epoch 0 → 1: resync")).size(), 1);
+    EXPECT_EQ(cursor(a).rankEpoch, RankBucket::one);
+    EXPECT_TRUE(task(a, moved));
+    EXPECT_FALSE(a.database->ranksFrozen());
+}
+
 TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasPassed) {
     const QString first = addTask(a, QStringLiteral("First"));
     const QString second = addTask(a, QStringLiteral("Second"));
