@@ -35,6 +35,39 @@ TEST_F(SyncEngineRoundTripTest, ATaskPushedFromOneWorkspaceArrivesInTheOtherAndA
     EXPECT_GE(requestCount("GET", "sync/changes"), 2u);
 }
 
+TEST_F(SyncEngineRoundTripTest, AReminderIsCreatedUnderItsTaskAndTravelsInsideItsTask) {
+    const QString taskId = addTask(a, QStringLiteral("Call the bank"));
+    const QString reminderId = newId();
+    server.assignReminderId(reminderId, QStringLiteral("srv-") + reminderId);
+    Reminder reminder;
+    reminder.id = ID<Reminder>(reminderId);
+    reminder.taskId = ID<TaskItem>(taskId);
+    reminder.scheduledAt = clock->now().addSecs(3600);
+    reminder.message = QStringLiteral("Before noon");
+    reminder.createdAt = clock->now();
+    reminder.updatedAt = clock->now();
+    SyncMeta unsent;
+    unsent.syncState = SyncState::created;
+    unsent.locallyModifiedAt = clock->now();
+    a.database->writer().write([&](Connection& db) { SyncedKind<Reminder>::save(db, {reminder, unsent}); });
+
+    EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
+    ASSERT_EQ(server.reminders(taskId).size(), 1u);
+    const QString serverId = QStringLiteral("srv-") + reminderId;
+    auto stored = [&](const Device& on, const QString& id) {
+        return on.database->reader().read(
+            [&](Connection& db) { return SyncWriter::fetch<Reminder>(db, id); });
+    };
+    EXPECT_FALSE(stored(a, reminderId)) << "moved to the server's id";
+    ASSERT_TRUE(stored(a, serverId));
+    EXPECT_EQ(stored(a, serverId)->sync.syncState, SyncState::synced);
+
+    syncNow(b);
+    ASSERT_TRUE(stored(b, serverId));
+    EXPECT_EQ(stored(b, serverId)->model.message, QStringLiteral("Before noon"));
+    EXPECT_EQ(stored(b, serverId)->model.taskId, ID<TaskItem>(taskId));
+}
+
 TEST_F(SyncEngineRoundTripTest, AChangedDataGenerationReloadsEverythingAfterPushingLocalChanges) {
     const QString gone = addTask(a, QStringLiteral("Replaced on the server"));
     syncNow(a);
