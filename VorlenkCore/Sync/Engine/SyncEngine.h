@@ -62,6 +62,8 @@ public:
     void setOnline(bool online);
     void noteChange() override;
 
+    // Streams, operations and actions are called on the engine's thread; only the signals above may come
+    // from elsewhere.
     // The current status at once, then every change; no value is ever repeated.
     UpdateStream<SyncStatus> statusUpdates();
     // The push counts of every cycle that ends from now on.
