@@ -7,6 +7,7 @@
 #include "VorlenkCore/API/BearerTokenProviding.h"
 #include "VorlenkCore/API/CredentialStoring.h"
 #include "VorlenkCore/API/SessionBroadcast.h"
+#include "VorlenkCore/API/SyncSessionProviding.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Wire/Auth/AuthTokensWire.h"
 
@@ -29,7 +30,7 @@ namespace vorlenk {
 // and between two awaits an operation runs alone. A new session is stored before it is taken into use or
 // published, so a failed save leaves the previous sign-in in place and is reported. No token or password
 // is ever written to the log or put into an error text.
-class AuthService final : public BearerTokenProviding {
+class AuthService final : public BearerTokenProviding, public SyncSessionProviding {
 public:
     static constexpr int pendingRevokeLimit = 5;
 
@@ -55,7 +56,7 @@ public:
     QCoro::Task<> resetPassword(QString email, QString code, QString newPassword, std::stop_token stop = {});
 
     // The session, refreshed first when fewer than 300 seconds remain; none when signed out.
-    QCoro::Task<std::optional<AuthSession>> refreshIfNeeded(std::stop_token stop = {});
+    QCoro::Task<std::optional<AuthSession>> refreshIfNeeded(std::stop_token stop = {}) override;
     QCoro::Task<std::optional<QString>> bearerToken(std::stop_token stop) override;
     // Refreshes whatever the expiry; none instead of sessionExpired.
     QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token stop) override;

@@ -37,4 +37,14 @@ SyncStatus SyncCycle::status(const std::exception& error) {
     return {SyncStatus::Error{QString::fromUtf8(error.what())}};
 }
 
+SyncStatus SyncCycle::status(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return status(caught);
+    } catch (...) {
+        return {SyncStatus::Error{QStringLiteral("Unknown error")}};
+    }
+}
+
 } // namespace vorlenk

@@ -1,37 +1,135 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
+#include "Platform/Concurrency/SerialExecutor.h"
+#include "VorlenkCore/API/SyncSessionProviding.h"
 #include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
+#include "VorlenkCore/Sync/Background/SyncBudget.h"
+#include "VorlenkCore/Sync/Cycle/MarkKey.h"
+#include "VorlenkCore/Sync/Cycle/PushResult.h"
+#include "VorlenkCore/Sync/PendingPush.h"
 #include "VorlenkCore/Sync/Remote/RemoteSyncAPI.h"
+#include "VorlenkCore/Sync/SyncPlanner.h"
 #include "VorlenkCore/Sync/SyncPolicy.h"
+#include "VorlenkCore/Sync/Tables/EntityTable.h"
 #include "VorlenkCore/Sync/WorkspaceIdentity.h"
+#include "VorlenkCore/Wire/Sync/SyncFailure.h"
 #include "VorlenkCore/Wire/Sync/SyncStatus.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <qcoro/qcorotask.h>
+#include <stop_token>
+#include <type_traits>
+#include <vector>
 
 namespace vorlenk {
 
 struct WorkspaceRecord;
 
-// What one synchronisation pass of an account workspace works with: the workspace database, the
-// server's sync routes, the policy and the clock, and the identity of the workspace it started with.
-// Every write that stores server data goes through write(), which refuses it inside its own transaction
-// once the workspace no longer belongs to that identity. A value, copied freely; a run fills its own
-// copy's identity.
+// One synchronisation pass of an account workspace: it checks the workspace still belongs to the
+// account, refreshes the session, hands interrupted pushes back, pushes every pending row one at a time,
+// pulls the server's changes page by page (or a full snapshot), then sweeps expired trash and
+// materialises due series. A run never throws: every failure ends in its outcome.
+//
+// Every write that stores server data goes through write(), which refuses it inside its own
+// transaction once the workspace no longer belongs to the cycle's identity. Database work runs on the
+// worker executor when there is one, so the thread that awaits the cycle keeps serving; a write queued
+// there always runs to its end, so a cancelled cycle never loses the answer of a request that already
+// succeeded. A value, copied freely; a run fills its own copy's identity.
 struct SyncCycle {
     std::shared_ptr<AppDatabase> database;
     std::shared_ptr<RemoteSyncAPI> api;
+    std::shared_ptr<SyncSessionProviding> session;
     SyncPolicy policy;
     std::shared_ptr<const Clock> clock;
     std::optional<WorkspaceIdentity> identity;
+    // Where database work runs; none runs it on the awaiting thread.
+    std::shared_ptr<SerialExecutor> worker;
+
+    // What one run did.
+    struct Outcome {
+        SyncStatus status;
+        // Rows pushed and rows that failed; 0 and 0 when no push ran.
+        PushComplete push;
+        // Seconds the server asked the pushes to wait.
+        std::optional<double> retryAfter;
+        // The pull ran to its end, or stopped on its page budget or deadline.
+        bool pulled = false;
+        std::optional<SyncStop> stop;
+
+        static Outcome empty(SyncStatus status, std::optional<SyncStop> stop = std::nullopt) {
+            return {std::move(status), {}, std::nullopt, false, stop};
+        }
+        bool operator==(const Outcome&) const = default;
+    };
+
+    // How a pull ended.
+    struct PullResult {
+        enum class Kind { done, stopped, failed };
+        Kind kind = Kind::done;
+        SyncStop stop = SyncStop::cancelled; // when stopped
+        SyncStatus status;                   // when failed
+
+        static PullResult done() { return {}; }
+        static PullResult stopped(SyncStop reason) { return {Kind::stopped, reason, {}}; }
+        static PullResult failed(SyncStatus status) {
+            return {Kind::failed, SyncStop::cancelled, std::move(status)};
+        }
+        bool operator==(const PullResult&) const = default;
+    };
+
+    using Marks = QHash<MarkKey, SyncWriter::InflightMark>;
 
     QDateTime now() const { return clock->now(); }
 
+    // The whole pass. `full` asks the pull for a full snapshot; pushes wait while `pushHoldUntil` lies
+    // ahead; `stop` cancels at the fixed points and aborts requests in flight.
+    QCoro::Task<Outcome> run(bool full, std::optional<QDateTime> pushHoldUntil, SyncBudget budget,
+                             std::stop_token stop) const;
+    // Rows of every table whose push is stuck past the timeout go back to their pending state; returns
+    // how many. Logs, never throws.
+    QCoro::Task<qint64> recoverInflight(QDateTime at) const;
+    // Expired synced trash goes for good; returns how many rows. Logs, never throws.
+    QCoro::Task<qint64> sweepExpiredTrash() const;
+
+    // Push.
+    QCoro::Task<PushResult> push(SyncBudget budget, std::stop_token stop) const;
+    // Every table's pending rows, in kind order, as of `at`.
+    std::vector<PendingPush> pendingPushes(Connection& db, const QDateTime& at) const;
+    // Marks the rows in flight in one write; one mark per row marked.
+    QCoro::Task<Marks> markInflight(std::vector<PendingPush> rows) const;
+    // Sends one row and records the answer. Gives the server's id when a task was answered under
+    // another one. Throws the server's or the write's error.
+    QCoro::Task<std::optional<QString>> pushRow(PendingPush row, EntityTable table, SyncState previousState,
+                                                std::stop_token stop) const;
+    QCoro::Task<> pushReminder(PendingPush row, EntityTable table, SyncState previousState,
+                               std::stop_token stop) const;
+    // Hands marked rows that were not sent back to the state their marks kept. Logs, never throws.
+    QCoro::Task<> restoreUnsent(std::vector<PendingPush> rows, Marks marks) const;
+
+    // Pull.
+    QCoro::Task<PullResult> pull(bool full, bool pushFailed, SyncBudget budget, std::stop_token stop) const;
+    // Both present and different.
+    static bool rankEpochChanged(const std::optional<RankBucket>& stored,
+                                 const std::optional<RankBucket>& server);
+    // The first rank bucket among the page's task, project and area ranks that is not `current`.
+    static std::optional<RankBucket> changedRankBucket(const SyncPageWire& page,
+                                                       const std::optional<RankBucket>& current);
+    // One page with its cursor, in one write, refused when the stored cursor is no longer `expected`.
+    QCoro::Task<> applyPulledPage(SyncCursorRecord expected, SyncPageWire page, bool full,
+                                  SyncCursorRecord newCursor) const;
+    QCoro::Task<> saveCursor(SyncCursorRecord cursor) const;
+    void recordTrashRetention(std::optional<qint64> days) const;
+    void recordCaptureGrammar(std::optional<qint64> version) const;
+    PullResult pullResult(std::exception_ptr error, const std::stop_token& stop) const;
+
     // One write transaction: the identity check (when there is an identity) and then the body. A
     // mismatch throws SyncCycleError workspaceChanged before the body runs; any error rolls back
-    // everything the body wrote. The write runs to its end once begun, so a cancelled cycle never leaves
-    // a push answer half recorded.
+    // everything the body wrote. Runs on the calling thread.
     template <class F> decltype(auto) write(F&& body) const {
         return database->writer().write([&](Connection& db) -> decltype(auto) {
             if (identity)
@@ -39,12 +137,83 @@ struct SyncCycle {
             return body(db);
         });
     }
+    // The same write on the worker: once queued it commits even when the awaiting cycle is cancelled.
+    template <class F> auto writeDetached(F body) const -> QCoro::Task<std::invoke_result_t<F, Connection&>> {
+        // Without the worker: the step may end on the worker's thread, which must never own its executor.
+        SyncCycle self = *this;
+        self.worker.reset();
+        auto step = [self, body = std::move(body)]() mutable { return self.write(body); };
+        return onWorker(std::move(step));
+    }
+    // One read transaction on the worker.
+    template <class F> auto readDetached(F body) const -> QCoro::Task<std::invoke_result_t<F, Connection&>> {
+        auto step = [database = database, body = std::move(body)]() mutable {
+            return database->reader().read(body);
+        };
+        return onWorker(std::move(step));
+    }
+    // Runs a step on the worker, or in place without one.
+    template <class F> auto onWorker(F step) const -> QCoro::Task<std::invoke_result_t<F>> {
+        using Result = std::invoke_result_t<F>;
+        if (!worker) {
+            if constexpr (std::is_void_v<Result>) {
+                step();
+                co_return;
+            } else {
+                co_return step();
+            }
+        }
+        // A named task, not a temporary inside the await: some compilers destroy such temporaries twice.
+        auto task = worker->run(std::move(step));
+        if constexpr (std::is_void_v<Result>) {
+            co_await std::move(task);
+        } else {
+            co_return co_await std::move(task);
+        }
+    }
     // Applies the change to the workspace row (or the default one) under the same identity check.
     void updateWorkspace(const std::function<void(WorkspaceRecord&)>& change) const;
 
     // The status the user is shown for a failed cycle: the session or version failures by their case, an
     // unreachable server as offline, anything else as an error with its text.
     static SyncStatus status(const std::exception& error);
+    static SyncStatus status(std::exception_ptr error);
+
+private:
+    struct PushPrelude {
+        std::optional<PushResult> give;
+        std::vector<PendingPush> rows;
+        Marks marks;
+    };
+    struct PullContext {
+        SyncCursorRecord cursor;
+        SyncCursorRecord stored;
+        std::optional<QString> token;
+        bool pushFailed = false;
+    };
+    struct DeltaOutcome {
+        enum class Kind { stopped, rankEpochChanged, finished };
+        Kind kind = Kind::finished;
+        SyncStop stop = SyncStop::cancelled;
+        RankBucket bucket = RankBucket::zero;
+    };
+
+    QCoro::Task<PushPrelude> pushPrelude(std::stop_token stop) const;
+    QCoro::Task<PushResult> pushRows(std::vector<PendingPush> rows, Marks marks, SyncBudget budget,
+                                     std::stop_token stop) const;
+    QCoro::Task<> recordFailure(PendingPush row, EntityTable table, SyncFailure failure,
+                                SyncState previousState) const;
+    QCoro::Task<> pushRule(PendingPush row, std::stop_token stop) const;
+
+    QCoro::Task<PullResult> runPullPlan(SyncPlanner::PullPlan plan, PullContext context, bool cursorAdopted,
+                                        SyncBudget budget, std::stop_token stop) const;
+    QCoro::Task<DeltaOutcome> pullDeltas(QDateTime since, PullContext context, SyncBudget budget,
+                                         std::stop_token stop) const;
+    QCoro::Task<PullResult> pullFull(SyncCursorRecord cursor, PullContext context,
+                                     std::stop_token stop) const;
+    QCoro::Task<PullResult> resync(std::optional<RankBucket> epoch, std::optional<qint64> generation,
+                                   bool epochChanged, PullContext context, SyncBudget budget,
+                                   std::stop_token stop) const;
 };
 
 } // namespace vorlenk

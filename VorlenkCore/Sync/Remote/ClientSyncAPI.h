@@ -15,6 +15,8 @@ class ClientSyncAPI final : public RemoteSyncAPI {
 public:
     explicit ClientSyncAPI(std::shared_ptr<APIClient> client);
 
+    const std::shared_ptr<APIClient>& client() const { return client_; }
+
     // The status facts of a reply's headers, keyed by lower-cased name.
     static SyncStatusWire readStatus(const QHash<QString, QString>& headers);
 

@@ -1,0 +1,179 @@
+#include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
+
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
+#include "VorlenkCore/Sync/Tables/EntityTable.h"
+#include "VorlenkCore/Sync/Writers/TaskTreeDeletion.h"
+
+namespace vorlenk {
+
+namespace {
+
+QString quoted(const QString& table) {
+    return u'"' + table + u'"';
+}
+
+DatabaseValue timeValue(const std::optional<QDateTime>& at) {
+    return at ? ColumnCodec<QDateTime>::encode(*at) : DatabaseValue();
+}
+
+void resetCursor(Connection& db) {
+    TableRows::save(db, SyncCursorRecord{});
+}
+
+void bindWorkspace(Connection& db, APIEnvironment environment, WorkspaceMode mode,
+                   const std::optional<QString>& email, const std::optional<QString>& userId) {
+    WorkspaceRecord record =
+        TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
+    record.mode = mode;
+    record.accountEmail = email;
+    record.accountUserId = userId;
+    TableRows::save(db, record);
+}
+
+QString normalisedEmail(const QString& email) {
+    qsizetype start = 0;
+    qsizetype end = email.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && blank(email.at(start)))
+        ++start;
+    while (end > start && blank(email.at(end - 1)))
+        --end;
+    return email.mid(start, end - start).toLower();
+}
+
+} // namespace
+
+void WorkspaceTransition::attach(AppDatabase& database, const AuthSession& session, AttachStrategy strategy,
+                                 const QDateTime& now, const QSet<QString>& attachmentIdsWithBytes) {
+    database.writer().write([&](Connection& db) {
+        switch (strategy) {
+        case AttachStrategy::empty:
+            break;
+        case AttachStrategy::merge:
+            prepareSeriesForAccount(db, now);
+            resetSyncColumns(db, now);
+            resetAttachmentRows(db, attachmentIdsWithBytes, now);
+            break;
+        case AttachStrategy::replace:
+            purgeWorkspaceRows(db);
+            break;
+        }
+        resetCursor(db);
+        bindWorkspace(db, database.environment(), WorkspaceMode::account, session.email, session.userId);
+    });
+}
+
+void WorkspaceTransition::detach(AppDatabase& database, DetachStrategy strategy,
+                                 const QSet<QString>& attachmentIdsWithBytes) {
+    database.writer().write([&](Connection& db) {
+        switch (strategy) {
+        case DetachStrategy::keepLocalCopy:
+            // No series waits for a rule push any more.
+            db.execute(
+                QStringLiteral(R"(UPDATE "task" SET "ruleCreatePending" = 0, "ruleAckedRev" = "ruleRev" )"
+                               R"(WHERE "isTemplate" = 1 AND "parentId" IS NULL)"));
+            db.execute(QStringLiteral(R"(DELETE FROM "recurrence_request")"));
+            resetSyncColumns(db, std::nullopt);
+            resetAttachmentRows(db, attachmentIdsWithBytes, std::nullopt);
+            break;
+        case DetachStrategy::remove:
+            purgeWorkspaceRows(db);
+            break;
+        }
+        resetCursor(db);
+        bindWorkspace(db, database.environment(), WorkspaceMode::local, std::nullopt, std::nullopt);
+    });
+}
+
+void WorkspaceTransition::prepareSeriesForAccount(Connection& db, const QDateTime& now) {
+    Q_UNUSED(now);
+    const std::vector<Synced<TaskItem>> templates = TableRows::fetchAll<Synced<TaskItem>>(
+        db, QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL)"), {});
+    for (Synced<TaskItem> row : templates) {
+        if (!row.model.recurrence)
+            continue;
+        if (row.model.recurrence->stoppedAt || row.model.isTrashed) {
+            TaskTreeDeletion::deleteTaskTree(db, row.model.id.rawValue);
+            continue;
+        }
+        // The server has never seen the series: its rule goes as a create.
+        row.model.ruleCreatePending = true;
+        row.model.ruleRev = row.model.ruleAckedRev + 1;
+        TaskWriter::save(db, row);
+    }
+}
+
+void WorkspaceTransition::resetSyncColumns(Connection& db, const std::optional<QDateTime>& modifiedAt) {
+    db.execute(QStringLiteral(R"(DELETE FROM "tag_mirror")"));
+    for (const EntityTable& table : EntityTable::all()) {
+        const QString name = quoted(table.tableName);
+        db.execute(QStringLiteral("DELETE FROM ") + name + QStringLiteral(" WHERE syncState = ?"),
+                   {toRaw(SyncState::deleted)});
+        if (modifiedAt) {
+            db.execute(QStringLiteral("UPDATE ") + name +
+                           QStringLiteral(" SET syncState = ?, locallyModifiedAt = ?, lastSyncedAt = NULL, "
+                                          "inflightSince = NULL, failureCount = 0, lastError = NULL"),
+                       {toRaw(SyncState::created), timeValue(modifiedAt)});
+        } else {
+            db.execute(QStringLiteral("UPDATE ") + name +
+                           QStringLiteral(" SET syncState = ?, lastSyncedAt = NULL, inflightSince = NULL, "
+                                          "failureCount = 0, lastError = NULL"),
+                       {toRaw(SyncState::created)});
+        }
+    }
+}
+
+void WorkspaceTransition::resetAttachmentRows(Connection& db, const QSet<QString>& keepingBytesOf,
+                                              const std::optional<QDateTime>& modifiedAt) {
+    db.execute(QStringLiteral("DELETE FROM attachment WHERE syncState = ?"), {toRaw(SyncState::deleted)});
+    if (keepingBytesOf.isEmpty()) {
+        db.execute(QStringLiteral("DELETE FROM attachment WHERE remoteId IS NOT NULL"));
+    } else {
+        QStringList marks;
+        StatementArguments arguments;
+        for (const QString& id : keepingBytesOf) {
+            marks.append(QStringLiteral("?"));
+            arguments.push_back(id);
+        }
+        db.execute(QStringLiteral("DELETE FROM attachment WHERE remoteId IS NOT NULL AND id NOT IN (") +
+                       marks.join(u',') + u')',
+                   arguments);
+    }
+    db.execute(
+        QStringLiteral("UPDATE attachment SET syncState = ?, locallyModifiedAt = ?, lastSyncedAt = NULL, "
+                       "inflightSince = NULL, failureCount = 0, lastError = NULL, remoteId = NULL, "
+                       "filePath = NULL, thumbnailPath = NULL, uploadedAt = NULL"),
+        {toRaw(SyncState::created), timeValue(modifiedAt)});
+}
+
+void WorkspaceTransition::purgeWorkspaceRows(Connection& db) {
+    db.execute(QStringLiteral("DELETE FROM task_tags"));
+    db.execute(QStringLiteral("DELETE FROM attachment"));
+    db.execute(QStringLiteral(R"(DELETE FROM "tag_mirror")"));
+    const std::vector<EntityTable>& tables = EntityTable::all();
+    for (auto table = tables.rbegin(); table != tables.rend(); ++table)
+        db.execute(QStringLiteral("DELETE FROM ") + quoted(table->tableName));
+}
+
+bool WorkspaceTransition::hasEntityRows(AppDatabase& database) {
+    return entityRowCount(database) > 0;
+}
+
+qint64 WorkspaceTransition::entityRowCount(AppDatabase& database) {
+    return database.reader().read([](Connection& db) { return EntityTable::totalRowCount(db); });
+}
+
+qint64 WorkspaceTransition::dirtyRowCount(AppDatabase& database) {
+    return database.reader().read([](Connection& db) { return EntityTable::totalDirtyCount(db); });
+}
+
+bool WorkspaceTransition::canResume(const WorkspaceRecord& workspace, const AuthSession& session) {
+    return workspace.mode == WorkspaceMode::account && workspace.accountEmail &&
+           normalisedEmail(*workspace.accountEmail) == normalisedEmail(session.email);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VorlenkCore/API/AuthSession.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+class Connection;
+
+// Binds the local workspace to a signed-in account, or turns an account workspace back into a local one,
+// each in one write transaction: the sync cursor starts over, and every row that stays is either left as
+// it was or marked new so it is pushed again. A failed step leaves the workspace exactly as it was.
+struct WorkspaceTransition {
+    enum class AttachStrategy {
+        // The rows stay as they are.
+        empty,
+        // The rows become new rows of the account: live series wait for their rule's create, uploaded
+        // attachments whose bytes are not here go, the rest lose their server identity.
+        merge,
+        // The rows go, so the account's data arrives alone.
+        replace,
+    };
+    enum class DetachStrategy { keepLocalCopy, remove };
+
+    // `attachmentIdsWithBytes`: the attachments whose bytes are on this device.
+    static void attach(AppDatabase& database, const AuthSession& session, AttachStrategy strategy,
+                       const QDateTime& now, const QSet<QString>& attachmentIdsWithBytes);
+    static void detach(AppDatabase& database, DetachStrategy strategy,
+                       const QSet<QString>& attachmentIdsWithBytes);
+
+    // Whether any synced table holds a row.
+    static bool hasEntityRows(AppDatabase& database);
+    // Rows of every synced table in any state.
+    static qint64 entityRowCount(AppDatabase& database);
+    // Rows waiting to be sent ("new", "updated", "deleted").
+    static qint64 dirtyRowCount(AppDatabase& database);
+    // An account workspace stored for the same e-mail, compared trimmed and without case.
+    static bool canResume(const WorkspaceRecord& workspace, const AuthSession& session);
+
+    // Steps, inside the caller's write transaction.
+    static void prepareSeriesForAccount(Connection& db, const QDateTime& now);
+    static void resetSyncColumns(Connection& db, const std::optional<QDateTime>& modifiedAt);
+    static void resetAttachmentRows(Connection& db, const QSet<QString>& keepingBytesOf,
+                                    const std::optional<QDateTime>& modifiedAt);
+    static void purgeWorkspaceRows(Connection& db);
+};
+
+} // namespace vorlenk

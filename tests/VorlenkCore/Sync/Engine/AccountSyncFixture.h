@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Platform/Clock/Clock.h"
+#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/AuthService.h"
+#include "VorlenkCore/API/InMemoryCredentialStore.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
+#include "VorlenkCore/Sync/Engine/SyncEngine.h"
+#include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
+#include "VorlenkCore/Sync/Tables/SyncWriter.h"
+#include "support/EventLoop.h"
+#include "support/RunTask.h"
+#include "support/TempDir.h"
+#include "support/TestServer.h"
+
+#include <QTimeZone>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+
+// Two account workspaces of one signed-in account, each with its own sync engine, against the test
+// server on 127.0.0.1: what one pushes the other pulls. The clock stands still unless a test moves it.
+class AccountSyncFixture : public ::testing::Test {
+protected:
+    struct Device {
+        std::shared_ptr<AppDatabase> database;
+        std::shared_ptr<SyncEngine> engine;
+    };
+
+    AccountSyncFixture() {
+        server.addAccount(email, QStringLiteral("correct horse"));
+        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(),
+                                         APIEnvironment::dev, clock));
+        client->setTokenProvider(auth.get());
+        runTask(auth->signIn(email, QStringLiteral("correct horse")));
+        a = device(QStringLiteral("a.sqlite"));
+        b = device(QStringLiteral("b.sqlite"));
+    }
+    ~AccountSyncFixture() override {
+        // Nothing of a sync may outlive the server and the client it talks to.
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& engine : engines)
+                runTask(engine->stopAndWait());
+            settle(50);
+        }
+        client->setTokenProvider(nullptr);
+    }
+
+    Device device(const QString& file, SyncEngine::Configuration configuration = {}) {
+        auto database = AppDatabase::atPath(dir.file(file), APIEnvironment::dev);
+        database->updateWorkspace([&](WorkspaceRecord& record) {
+            record.mode = WorkspaceMode::account;
+            record.accountEmail = email;
+            record.accountUserId = auth->session()->userId;
+        });
+        auto engine =
+            SyncEngine::make(database, std::make_shared<ClientSyncAPI>(client), auth, configuration, clock);
+        engines.push_back(engine);
+        return {database, engine};
+    }
+
+    static QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }
+
+    // A task written locally, waiting for its first push.
+    QString addTask(const Device& on, const QString& title) {
+        const QString id = newId();
+        TaskItem task;
+        task.id = ID<TaskItem>(id);
+        task.title = title;
+        task.isInInbox = true;
+        task.createdAt = clock->now();
+        task.updatedAt = clock->now();
+        SyncMeta meta;
+        meta.syncState = SyncState::created;
+        meta.locallyModifiedAt = clock->now();
+        on.database->writer().write([&](Connection& db) { SyncedKind<TaskItem>::save(db, {task, meta}); });
+        return id;
+    }
+    // A local edit of the title, as the mutation handler leaves it.
+    void renameTask(const Device& on, const QString& id, const QString& title) {
+        on.database->writer().write([&](Connection& db) {
+            auto row = SyncWriter::fetch<TaskItem>(db, id);
+            ASSERT_TRUE(row);
+            row->model.title = title;
+            row->model.updatedAt = clock->now();
+            row->sync.locallyModifiedAt = clock->now();
+            if (row->sync.syncState != SyncState::created && row->sync.syncState != SyncState::inflight)
+                row->sync.syncState = SyncState::updated;
+            SyncedKind<TaskItem>::save(db, *row);
+        });
+    }
+    std::optional<Synced<TaskItem>> task(const Device& on, const QString& id) {
+        return on.database->reader().read(
+            [&](Connection& db) { return SyncWriter::fetch<TaskItem>(db, id); });
+    }
+    SyncCursorRecord cursor(const Device& on) {
+        return on.database->reader().read(
+            [](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); });
+    }
+    std::optional<PushComplete> syncNow(const Device& on, bool full = false) {
+        return runTask(on.engine->syncNow(full));
+    }
+    size_t requestCount(const QString& method, const QString& pathPrefix) const {
+        size_t count = 0;
+        for (const auto& request : server.requests())
+            if (request.method == method && request.path.startsWith(pathPrefix))
+                ++count;
+        return count;
+    }
+
+    const QString email = QStringLiteral("alice@example.test");
+    TestServer server;
+    TempDir dir;
+    std::shared_ptr<ManualClock> clock =
+        std::make_shared<ManualClock>(QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc()));
+    std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
+        server.baseUrl(), clock, ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"),
+        std::chrono::milliseconds(3000));
+    std::shared_ptr<AuthService> auth;
+    std::vector<std::shared_ptr<SyncEngine>> engines;
+    Device a;
+    Device b;
+};
+
+} // namespace vorlenk::test

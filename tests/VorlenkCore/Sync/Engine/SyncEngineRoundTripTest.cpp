@@ -1,0 +1,299 @@
+#include "AccountSyncFixture.h"
+#include "support/EventLoop.h"
+#include "support/LogCapture.h"
+
+namespace vorlenk {
+
+namespace {
+
+using test::TestServer;
+
+class SyncEngineRoundTripTest : public test::AccountSyncFixture {};
+
+} // namespace
+
+TEST_F(SyncEngineRoundTripTest, ATaskPushedFromOneWorkspaceArrivesInTheOtherAndAnEditComesBack) {
+    const QString id = addTask(a, QStringLiteral("Buy milk"));
+
+    EXPECT_EQ(syncNow(a), (PushComplete{1, 0}));
+    EXPECT_EQ(task(a, id)->sync.syncState, SyncState::synced);
+    ASSERT_TRUE(server.row(QStringLiteral("tasks"), id));
+    EXPECT_EQ(a.engine->status().value.index(), SyncStatus{SyncStatus::Synced{}}.value.index());
+
+    EXPECT_EQ(syncNow(b), (PushComplete{0, 0}));
+    ASSERT_TRUE(task(b, id));
+    EXPECT_EQ(task(b, id)->model.title, QStringLiteral("Buy milk"));
+    EXPECT_EQ(task(b, id)->sync.syncState, SyncState::synced);
+
+    renameTask(b, id, QStringLiteral("Buy oat milk"));
+    EXPECT_EQ(syncNow(b), (PushComplete{1, 0}));
+    syncNow(a);
+    EXPECT_EQ(task(a, id)->model.title, QStringLiteral("Buy oat milk"));
+    EXPECT_EQ(task(a, id)->sync.syncState, SyncState::synced);
+    // The second pull of each workspace was a delta from its cursor, not another snapshot.
+    EXPECT_EQ(requestCount("GET", "sync/full"), 2u);
+    EXPECT_GE(requestCount("GET", "sync/changes"), 2u);
+}
+
+TEST_F(SyncEngineRoundTripTest, AReminderIsCreatedUnderItsTaskAndTravelsInsideItsTask) {
+    const QString taskId = addTask(a, QStringLiteral("Call the bank"));
+    const QString reminderId = newId();
+    server.assignReminderId(reminderId, QStringLiteral("srv-") + reminderId);
+    Reminder reminder;
+    reminder.id = ID<Reminder>(reminderId);
+    reminder.taskId = ID<TaskItem>(taskId);
+    reminder.scheduledAt = clock->now().addSecs(3600);
+    reminder.message = QStringLiteral("Before noon");
+    reminder.createdAt = clock->now();
+    reminder.updatedAt = clock->now();
+    SyncMeta unsent;
+    unsent.syncState = SyncState::created;
+    unsent.locallyModifiedAt = clock->now();
+    a.database->writer().write([&](Connection& db) { SyncedKind<Reminder>::save(db, {reminder, unsent}); });
+
+    EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
+    ASSERT_EQ(server.reminders(taskId).size(), 1u);
+    const QString serverId = QStringLiteral("srv-") + reminderId;
+    auto stored = [&](const Device& on, const QString& id) {
+        return on.database->reader().read(
+            [&](Connection& db) { return SyncWriter::fetch<Reminder>(db, id); });
+    };
+    EXPECT_FALSE(stored(a, reminderId)) << "moved to the server's id";
+    ASSERT_TRUE(stored(a, serverId));
+    EXPECT_EQ(stored(a, serverId)->sync.syncState, SyncState::synced);
+
+    syncNow(b);
+    ASSERT_TRUE(stored(b, serverId));
+    EXPECT_EQ(stored(b, serverId)->model.message, QStringLiteral("Before noon"));
+    EXPECT_EQ(stored(b, serverId)->model.taskId, ID<TaskItem>(taskId));
+}
+
+TEST_F(SyncEngineRoundTripTest, AChangedDataGenerationReloadsEverythingAfterPushingLocalChanges) {
+    const QString gone = addTask(a, QStringLiteral("Replaced on the server"));
+    syncNow(a);
+    EXPECT_EQ(cursor(a).dataGeneration, 1);
+    server.removeRow(QStringLiteral("tasks"), gone);
+    const QString pending = addTask(a, QStringLiteral("Written meanwhile"));
+    server.setDataGeneration(2);
+    clock->advance(60'000);
+    test::LogCapture log;
+
+    syncNow(a);
+
+    EXPECT_EQ(log.containing(QStringLiteral("Data generation 1 → 2: resync")).size(), 1);
+    EXPECT_FALSE(task(a, gone)) << "a synced row the new snapshot lacks goes";
+    ASSERT_TRUE(task(a, pending));
+    EXPECT_EQ(task(a, pending)->sync.syncState, SyncState::synced) << "pushed before the reload";
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), pending));
+    EXPECT_EQ(cursor(a).dataGeneration, 2);
+    EXPECT_EQ(cursor(a).lastFullFetch, clock->now());
+    EXPECT_FALSE(a.database->ranksFrozen());
+}
+
+TEST_F(SyncEngineRoundTripTest, ADeltaPageRankedInAnotherBucketReloadsEverythingUnderTheRankFreeze) {
+    syncNow(a);
+    EXPECT_EQ(cursor(a).rankEpoch, RankBucket::zero) << "adopted from the status";
+    const QString moved = newId();
+    server.putRow(QStringLiteral("tasks"),
+                  JsonObject{{"id", moved}, {"title", "Reordered"}, {"order", "1|hzzzzz"}});
+    test::LogCapture log;
+
+    syncNow(a);
+
+    EXPECT_EQ(log.containing(QStringLiteral("Rank epoch 0 → 1: resync")).size(), 1);
+    EXPECT_EQ(cursor(a).rankEpoch, RankBucket::one);
+    EXPECT_TRUE(task(a, moved));
+    EXPECT_FALSE(a.database->ranksFrozen());
+}
+
+TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasPassed) {
+    const QString first = addTask(a, QStringLiteral("First"));
+    const QString second = addTask(a, QStringLiteral("Second"));
+    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::status(429, {{"Retry-After", "120"}}));
+
+    EXPECT_EQ(syncNow(a), (PushComplete{0, 1}));
+    EXPECT_EQ(a.engine->pushHoldUntil(), clock->now().addSecs(120));
+    EXPECT_EQ(requestCount("PUT", "tasks/"), 1u) << "the push stopped at the first refusal";
+    for (const QString& id : {first, second}) {
+        const auto row = task(a, id);
+        EXPECT_EQ(row->sync.syncState, SyncState::created) << "nothing is left in flight";
+        EXPECT_FALSE(server.row(QStringLiteral("tasks"), id));
+    }
+    EXPECT_EQ(task(a, first)->sync.failureCount + task(a, second)->sync.failureCount, 1);
+    EXPECT_TRUE(std::holds_alternative<SyncStatus::Synced>(a.engine->status().value)) << "the pull still ran";
+
+    clock->advance(60'000);
+    EXPECT_EQ(syncNow(a), (PushComplete{0, 0}));
+    EXPECT_EQ(requestCount("PUT", "tasks/"), 1u);
+
+    clock->advance(61'000);
+    EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), first));
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), second));
+    EXPECT_FALSE(a.engine->pushHoldUntil());
+}
+
+TEST_F(SyncEngineRoundTripTest, ASessionTheServerNoLongerAcceptsSignsOutAndHaltsTheEngine) {
+    const QString id = addTask(a, QStringLiteral("Unsent"));
+    server.expireIdTokens();
+    for (const QString& token : server.validRefreshTokens())
+        server.revokeRefreshToken(token);
+    test::LogCapture log;
+    a.engine->start();
+
+    ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isStarted(); }, 10000));
+    EXPECT_EQ(a.engine->status(), SyncStatus{SyncStatus::AccountNeedsSignIn{}});
+    EXPECT_FALSE(auth->session()) << "the refused refresh signed out";
+    EXPECT_FALSE(log.containing(QStringLiteral("Session invalidated")).isEmpty());
+    const auto row = task(a, id);
+    EXPECT_EQ(row->sync.syncState, SyncState::created);
+    EXPECT_EQ(row->sync.failureCount, 0) << "a refused session is no failure of the row";
+    EXPECT_EQ(syncNow(a), std::nullopt) << "a halted engine admits nothing";
+}
+
+TEST_F(SyncEngineRoundTripTest, ACycleCancelledWhileARowIsOutLeavesEveryRowPendingAndTheNextCycleSendsThem) {
+    const QString first = addTask(a, QStringLiteral("First"));
+    const QString second = addTask(a, QStringLiteral("Second"));
+    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::delayed(std::chrono::milliseconds(2000)));
+    a.engine->start();
+    ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "tasks/") == 1; }));
+
+    a.engine->cancelCycle();
+    ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isRunning(); }));
+
+    EXPECT_EQ(a.engine->status(), SyncStatus{}) << "the status from before the cycle is shown again";
+    for (const QString& id : {first, second}) {
+        const auto row = task(a, id);
+        EXPECT_EQ(row->sync.syncState, SyncState::created);
+        EXPECT_EQ(row->sync.failureCount, 0);
+    }
+    a.engine->stop();
+    server.clearFaults();
+    EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
+}
+
+TEST_F(SyncEngineRoundTripTest, AnEditMadeWhileItsRowIsOutIsKeptAndPushedNext) {
+    const QString id = addTask(a, QStringLiteral("Draft"));
+    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::delayed(std::chrono::milliseconds(500)));
+    clock->advance(1000);
+    auto running = a.engine->syncNow(false);
+    ASSERT_TRUE(test::waitUntil([&] { return requestCount("PUT", "tasks/") == 1; }));
+    clock->advance(1000);
+    renameTask(a, id, QStringLiteral("Final"));
+
+    EXPECT_EQ(test::runTask(std::move(running)), (PushComplete{1, 0}));
+    EXPECT_EQ(task(a, id)->model.title, QStringLiteral("Final"));
+    EXPECT_EQ(task(a, id)->sync.syncState, SyncState::updated);
+
+    syncNow(a);
+    EXPECT_EQ(server.row(QStringLiteral("tasks"), id)->value(QStringLiteral("title")).toString(),
+              QStringLiteral("Final"));
+    EXPECT_EQ(task(a, id)->sync.syncState, SyncState::synced);
+}
+
+TEST_F(SyncEngineRoundTripTest, AFailureHalfwayLosesNoChange) {
+    const QString first = addTask(a, QStringLiteral("First"));
+    const QString second = addTask(a, QStringLiteral("Second"));
+    const QString third = addTask(a, QStringLiteral("Third"));
+    server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::status(503));
+    server.addFault("GET", "sync/full", TestServer::Fault::status(500));
+
+    EXPECT_EQ(syncNow(a), (PushComplete{2, 1}));
+    EXPECT_TRUE(std::holds_alternative<SyncStatus::Error>(a.engine->status().value));
+    int pending = 0;
+    for (const QString& id : {first, second, third}) {
+        const auto row = task(a, id);
+        EXPECT_NE(row->sync.syncState, SyncState::inflight);
+        if (row->sync.syncState == SyncState::created) {
+            ++pending;
+            EXPECT_EQ(row->sync.failureCount, 1);
+            EXPECT_TRUE(row->sync.lastError);
+        }
+    }
+    EXPECT_EQ(pending, 1);
+    EXPECT_FALSE(cursor(a).lastSyncTime) << "the failed pull moved nothing";
+
+    clock->advance(10'000);
+    EXPECT_EQ(syncNow(a), (PushComplete{1, 0}));
+    for (const QString& id : {first, second, third})
+        EXPECT_TRUE(server.row(QStringLiteral("tasks"), id));
+    syncNow(b);
+    for (const QString& id : {first, second, third})
+        EXPECT_TRUE(task(b, id));
+}
+
+TEST_F(SyncEngineRoundTripTest, APullStopsOnItsPageBudgetAndTheNextOneContinuesFromThere) {
+    syncNow(b);
+    const QString first = addTask(a, QStringLiteral("One"));
+    const QString second = addTask(a, QStringLiteral("Two"));
+    const QString third = addTask(a, QStringLiteral("Three"));
+    syncNow(a);
+    server.setPageSize(1);
+
+    const auto outcome = test::runTask(
+        b.engine->runCycle(SyncTrigger::normal, SyncBudget::make(2, std::nullopt, true, true, false), false));
+
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->stop, SyncStop::pageBudget);
+    EXPECT_TRUE(outcome->pulled);
+    EXPECT_TRUE(std::holds_alternative<SyncStatus::Synced>(outcome->status.value));
+    int arrived = 0;
+    for (const QString& id : {first, second, third})
+        arrived += task(b, id) ? 1 : 0;
+    EXPECT_EQ(arrived, 2);
+    EXPECT_FALSE(cursor(b).changeToken) << "a cursor between pages is never skipped";
+
+    syncNow(b);
+    for (const QString& id : {first, second, third})
+        EXPECT_TRUE(task(b, id));
+}
+
+TEST_F(SyncEngineRoundTripTest, ADeltaTheServerNoLongerServesFallsBackToTheFullSnapshot) {
+    const QString kept = addTask(a, QStringLiteral("Kept"));
+    const QString gone = addTask(a, QStringLiteral("Gone from the server"));
+    syncNow(a);
+    server.removeRow(QStringLiteral("tasks"), gone);
+    const QString arrived = newId();
+    server.putRow(QStringLiteral("tasks"), JsonObject{{"id", arrived}, {"title", "From elsewhere"}});
+    const QString unsent = addTask(a, QStringLiteral("Unsent"));
+    server.addFault("GET", "sync/changes",
+                    TestServer::Fault::status(
+                        400, {}, TestServer::Reply::error(400, QStringLiteral("since_too_old")).body));
+    test::LogCapture log;
+
+    // Pushes left out, so the unsent row is still local when the snapshot lands.
+    const auto outcome = test::runTask(a.engine->runCycle(
+        SyncTrigger::normal, SyncBudget::make(10, std::nullopt, false, true, false), false));
+
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->pulled);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Delta cursor too old; falling back to the full snapshot")).size(), 1);
+    EXPECT_FALSE(task(a, gone)) << "a synced row the snapshot lacks goes";
+    EXPECT_TRUE(task(a, kept));
+    EXPECT_TRUE(task(a, arrived));
+    EXPECT_TRUE(task(a, unsent)) << "an unsent row stays";
+}
+
+TEST_F(SyncEngineRoundTripTest, ARowThatCannotBeSentFailsInsteadOfCountingAsPushed) {
+    SyncCycle cycle;
+    cycle.database = a.database;
+    cycle.api = std::make_shared<ClientSyncAPI>(client);
+    cycle.clock = clock;
+    server.clearRequests();
+    const std::vector<PendingPush> rows{
+        {EntityKind::tasks, newId(), false, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), false, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), true, std::nullopt, std::nullopt, std::nullopt},
+        {EntityKind::reminders, newId(), false, newId(), std::nullopt, std::nullopt},
+    };
+    for (const PendingPush& row : rows) {
+        SCOPED_TRACE(row.id.toStdString());
+        EXPECT_THROW(test::runTask(
+                         cycle.pushRow(row, EntityTable::registry().value(row.kind), SyncState::created, {})),
+                     std::runtime_error);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+} // namespace vorlenk

@@ -1,0 +1,191 @@
+#include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
+
+#include "../Tables/SyncWriterFixture.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
+#include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
+#include "VorlenkCore/Sync/Account/AccountState.h"
+#include "support/EventLoop.h"
+
+namespace vorlenk {
+
+namespace {
+
+class WorkspaceTransitionTest : public test::SyncWriterFixture {
+protected:
+    WorkspaceTransitionTest() {
+        session.email = QStringLiteral("Alice@Example.test");
+        session.userId = QStringLiteral("u-1");
+        save(task(QStringLiteral("t-synced"), SyncState::synced));
+        save(task(QStringLiteral("t-deleted"), SyncState::deleted));
+        Synced<TaskItem> failing = task(QStringLiteral("t-failing"), SyncState::updated);
+        failing.sync.failureCount = 3;
+        failing.sync.lastError = QStringLiteral("HTTP 500");
+        failing.sync.locallyModifiedAt = created;
+        save(failing);
+        save(area(QStringLiteral("a-new"), SyncState::created));
+        saveAttachment(attachment(QStringLiteral("att-uploaded"),
+                                  AttachmentOwner::task(ID<TaskItem>("t-synced")), QStringLiteral("r-1")));
+        saveAttachment(attachment(QStringLiteral("att-here"), AttachmentOwner::task(ID<TaskItem>("t-synced")),
+                                  QStringLiteral("r-2")));
+        saveAttachment(attachment(QStringLiteral("att-local"),
+                                  AttachmentOwner::task(ID<TaskItem>("t-synced")), std::nullopt));
+        write([&](Connection& db) {
+            TableRows::save(db, SyncCursorRecord::make(now, QStringLiteral("etag"), now, RankBucket::one, 4));
+        });
+        database->updateWorkspace([](WorkspaceRecord& record) {
+            record.trashRetentionDays = 14;
+            record.captureGrammar = 2;
+        });
+    }
+    qint64 count(const QString& sql) {
+        return read([&](Connection& db) { return *db.fetchValue(sql).integer(); });
+    }
+
+    AuthSession session;
+};
+
+} // namespace
+
+TEST_F(WorkspaceTransitionTest, AttachingEmptyBindsTheAccountAndLeavesTheRowsAlone) {
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::empty, now, {});
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("t-deleted"))->sync.syncState, SyncState::deleted);
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("t-failing"))->sync.failureCount, 3);
+    EXPECT_EQ(attachments().size(), 3u);
+    EXPECT_EQ(read([](Connection& db) { return SyncCursorRecord::fetchOrDefault(db); }), SyncCursorRecord{});
+    const WorkspaceRecord workspace = database->workspace();
+    EXPECT_EQ(workspace.mode, WorkspaceMode::account);
+    EXPECT_EQ(workspace.accountEmail, session.email);
+    EXPECT_EQ(workspace.accountUserId, session.userId);
+    EXPECT_TRUE(WorkspaceTransition::canResume(workspace, session));
+}
+
+TEST_F(WorkspaceTransitionTest, AttachingByMergeMakesEveryKeptRowNewForTheAccount) {
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::merge, now,
+                                {QStringLiteral("att-here")});
+    EXPECT_FALSE(load<TaskItem>(QStringLiteral("t-deleted")));
+    for (const char* id : {"t-synced", "t-failing"}) {
+        SCOPED_TRACE(id);
+        const auto row = load<TaskItem>(QString::fromLatin1(id));
+        EXPECT_EQ(row->sync.syncState, SyncState::created);
+        EXPECT_EQ(row->sync.locallyModifiedAt, now);
+        EXPECT_EQ(row->sync.failureCount, 0);
+        EXPECT_FALSE(row->sync.lastError);
+        EXPECT_FALSE(row->sync.lastSyncedAt);
+    }
+    QStringList kept;
+    for (const auto& row : attachments()) {
+        kept.append(row.model.id.rawValue);
+        EXPECT_FALSE(row.model.remoteId);
+        EXPECT_EQ(row.sync.syncState, SyncState::created);
+    }
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("att-here"), QStringLiteral("att-local")}));
+    EXPECT_EQ(WorkspaceTransition::dirtyRowCount(*database), 3);
+}
+
+TEST_F(WorkspaceTransitionTest, AttachingByMergePreparesLiveSeriesAndDropsFinishedOnes) {
+    auto series = [&](const QString& id, bool stopped, bool trashed) {
+        Synced<TaskItem> row = task(id);
+        row.model.isTemplate = true;
+        row.model.recurrence = RecurrenceRule();
+        row.model.recurrence->rruleString = QStringLiteral("FREQ=DAILY");
+        if (stopped)
+            row.model.recurrence->stoppedAt = now;
+        row.model.isTrashed = trashed;
+        row.model.ruleRev = 3;
+        row.model.ruleAckedRev = 3;
+        save(row);
+        Synced<TaskItem> checklist = task(id + QStringLiteral("-item"));
+        checklist.model.isTemplate = true;
+        checklist.model.parentId = ID<TaskItem>(id);
+        save(checklist);
+    };
+    series(QStringLiteral("s-live"), false, false);
+    series(QStringLiteral("s-stopped"), true, false);
+    series(QStringLiteral("s-trashed"), false, true);
+    Synced<TaskItem> plain = task(QStringLiteral("s-norule"));
+    plain.model.isTemplate = true;
+    save(plain);
+
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::merge, now, {});
+
+    const auto live = load<TaskItem>(QStringLiteral("s-live"));
+    EXPECT_EQ(live->model.ruleRev, 4);
+    EXPECT_TRUE(live->model.ruleCreatePending);
+    EXPECT_TRUE(load<TaskItem>(QStringLiteral("s-live-item")));
+    for (const char* gone : {"s-stopped", "s-stopped-item", "s-trashed", "s-trashed-item"})
+        EXPECT_FALSE(load<TaskItem>(QString::fromLatin1(gone))) << gone;
+    EXPECT_FALSE(load<TaskItem>(QStringLiteral("s-norule"))->model.ruleCreatePending);
+}
+
+TEST_F(WorkspaceTransitionTest, AttachingByReplaceEmptiesTheWorkspace) {
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::replace, now, {});
+    EXPECT_EQ(WorkspaceTransition::entityRowCount(*database), 0);
+    EXPECT_FALSE(WorkspaceTransition::hasEntityRows(*database));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM attachment")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM task_tags")), 0);
+}
+
+TEST_F(WorkspaceTransitionTest, DetachingKeepsALocalCopyWithoutServerBookkeeping) {
+    WorkspaceTransition::attach(*database, session, WorkspaceTransition::AttachStrategy::empty, now, {});
+    WorkspaceTransition::detach(*database, WorkspaceTransition::DetachStrategy::keepLocalCopy, {});
+    const auto failing = load<TaskItem>(QStringLiteral("t-failing"));
+    EXPECT_EQ(failing->sync.syncState, SyncState::created);
+    EXPECT_EQ(failing->sync.locallyModifiedAt, created) << "kept on detach";
+    for (const auto& row : attachments())
+        EXPECT_FALSE(row.sync.locallyModifiedAt);
+    const WorkspaceRecord workspace = database->workspace();
+    EXPECT_EQ(workspace.mode, WorkspaceMode::local);
+    EXPECT_FALSE(workspace.accountEmail);
+    EXPECT_FALSE(workspace.accountUserId);
+    EXPECT_EQ(workspace.trashRetentionDays, 14);
+    EXPECT_EQ(workspace.captureGrammar, 2);
+    EXPECT_FALSE(WorkspaceTransition::canResume(workspace, session));
+}
+
+TEST(WorkspaceTransitionResumeTest, OnlyTheSameEmailResumes) {
+    AuthSession session;
+    session.email = QStringLiteral(" alice@example.TEST\t");
+    WorkspaceRecord record = WorkspaceRecord::defaultFor(APIEnvironment::dev);
+    EXPECT_FALSE(WorkspaceTransition::canResume(record, session));
+    record.mode = WorkspaceMode::account;
+    EXPECT_FALSE(WorkspaceTransition::canResume(record, session));
+    record.accountEmail = QStringLiteral("bob@example.test");
+    EXPECT_FALSE(WorkspaceTransition::canResume(record, session));
+    record.accountEmail = QStringLiteral("Alice@Example.test ");
+    EXPECT_TRUE(WorkspaceTransition::canResume(record, session));
+}
+
+TEST_F(WorkspaceTransitionTest, TheAccountStateCountsDirtyRowsListsFlaggedOnesAndFollowsCommits) {
+    const AccountState first = AccountState::fetch(*database, SyncPolicy());
+    EXPECT_EQ(first.dirtyRowCount, 3);
+    EXPECT_TRUE(first.flagged.empty());
+    EXPECT_EQ(AccountState::lastPullTime(*database), now);
+
+    QObject context;
+    std::vector<AccountState> seen;
+    ObservationHandle handle = AccountState::observe(
+        database, SyncPolicy(), &context, [&](AccountState state) { seen.push_back(std::move(state)); });
+    ASSERT_TRUE(test::waitUntil([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen[0], first);
+
+    // A commit that leaves the state as it was delivers nothing.
+    write([](Connection& db) {
+        db.execute(QStringLiteral("UPDATE task SET title = 'x' WHERE id = 't-synced'"));
+    });
+    Synced<Tag> failing = tag(QStringLiteral("g-1"), SyncState::created);
+    failing.sync.failureCount = 5;
+    save(failing);
+    Synced<TaskItem> flagged = *load<TaskItem>(QStringLiteral("t-failing"));
+    flagged.sync.failureCount = 5;
+    save(flagged);
+    ASSERT_TRUE(test::waitUntil([&] { return !seen.empty() && seen.back().flagged.size() == 2; }));
+    test::settle(100);
+    EXPECT_EQ(seen.back().dirtyRowCount, 4);
+    EXPECT_EQ(seen.back().flagged[0].kind, EntityKind::tags) << "kind order";
+    EXPECT_EQ(seen.back().flagged[1].kind, EntityKind::tasks);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_NE(seen[i], seen[i - 1]);
+}
+
+} // namespace vorlenk
