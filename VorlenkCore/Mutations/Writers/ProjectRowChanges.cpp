@@ -51,10 +51,6 @@ QList<RankRow> projectRankRows(const std::vector<Project>& projects) {
     return RankResolver::rankSet(projects);
 }
 
-QList<RankRow> areaRankRows(const std::vector<Area>& areas) {
-    return RankResolver::rankSet(areas);
-}
-
 ChangeSet write(const Mutation::ReopenProject& mutation, const WriteContext& context) {
     return reopenProject({mutation.id}, context);
 }

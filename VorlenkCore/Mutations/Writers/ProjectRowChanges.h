@@ -31,7 +31,6 @@ ChangeSet setAreaCue(const AreaIds& ids, const std::optional<QString>& cue, cons
 
 // One rank row per record, in order: id, order text, no parent, creation key.
 QList<RankRow> projectRankRows(const std::vector<Project>& projects);
-QList<RankRow> areaRankRows(const std::vector<Area>& areas);
 
 ChangeSet write(const Mutation::ReopenProject& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::RenameArea& mutation, const WriteContext& context);
