@@ -1,6 +1,6 @@
-// One task completion, one task creation, one series rule edit and one edit of an occurrence carried to the
-// rest of its series, through the mutation handler (gate, write transaction, writers, subtask alignment, undo
-// registration, sync signal) on a 50,000-task workspace, beside
+// One task completion, one task creation, one task move, one project creation, one series rule edit and one
+// edit of an occurrence carried to the rest of its series, through the mutation handler (gate, write
+// transaction, writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside
 // a raw single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one
 // run. Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
 #include "Platform/Undo/UndoManager.h"
@@ -37,7 +37,13 @@ QString taskId(int i) {
     return QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0'));
 }
 
-// The workspace file, filled once: every fifth task a parent of the next four, in 40 projects.
+QString projectId(int i) {
+    return QStringLiteral("project-%1").arg(i);
+}
+
+const int projectCount = 40;
+
+// The workspace file, filled once: every fifth task a parent of the next four, in 40 projects of 4 areas.
 struct Workspace {
     QTemporaryDir dir;
     std::shared_ptr<AppDatabase> database;
@@ -45,11 +51,34 @@ struct Workspace {
     Workspace() {
         database = AppDatabase::atPath(dir.filePath(QStringLiteral("bench.sqlite")), APIEnvironment::dev);
         database->writer().write([](Connection& db) {
+            for (int i = 0; i < 4; ++i) {
+                Area area;
+                area.id = ID<Area>(QStringLiteral("area-%1").arg(i));
+                area.name = QStringLiteral("Area %1").arg(i);
+                area.order = LexoRank{QStringLiteral("0|%1").arg(i + 1)};
+                area.createdAt = created;
+                area.updatedAt = created;
+                SyncMeta meta = SyncMeta::fresh(created);
+                meta.syncState = SyncState::synced;
+                SyncedRows::save(db, Synced<Area>{area, meta});
+            }
+            for (int i = 0; i < projectCount; ++i) {
+                Project project;
+                project.id = ID<Project>(projectId(i));
+                project.name = QStringLiteral("Project %1").arg(i);
+                project.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % 4));
+                project.order = LexoRank{QStringLiteral("0|%1").arg(i + 1, 4, 36, QLatin1Char('0'))};
+                project.createdAt = created;
+                project.updatedAt = created;
+                SyncMeta meta = SyncMeta::fresh(created);
+                meta.syncState = SyncState::synced;
+                SyncedRows::save(db, Synced<Project>{project, meta});
+            }
             for (int i = 0; i < taskCount; ++i) {
                 TaskItem task;
                 task.id = ID<TaskItem>(taskId(i));
                 task.title = QStringLiteral("Call the supplier about order %1").arg(i);
-                task.projectId = ID<Project>(QStringLiteral("project-%1").arg((i / 5) % 40));
+                task.projectId = ID<Project>(projectId((i / 5) % projectCount));
                 task.isAnytime = true;
                 if (i % 5 != 0)
                     task.parentId = ID<TaskItem>(taskId(i - i % 5));
@@ -67,6 +96,25 @@ struct Workspace {
 Workspace& workspace() {
     static Workspace instance;
     return instance;
+}
+
+// A repeating series template, written once; its occurrences follow when the series is materialised.
+void insertSeries(Workspace& ws, const ID<TaskItem>& id, const QString& title, const QString& rule,
+                  const QString& order) {
+    ws.database->writer().write([&](Connection& db) {
+        TaskItem series;
+        series.id = id;
+        series.title = title;
+        series.isTemplate = true;
+        RecurrenceRule recurrence;
+        recurrence.rruleString = rule;
+        recurrence.dtstart = DayDate{2026, 11, 2};
+        series.recurrence = recurrence;
+        series.order = LexoRank{order};
+        series.createdAt = created;
+        series.updatedAt = created;
+        SyncedRows::save(db, Synced<TaskItem>{series, SyncMeta::fresh(created)});
+    });
 }
 
 double median(std::vector<double> samples) {
@@ -106,20 +154,8 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     Workspace& ws = workspace();
     // A series id must be a UUID: occurrence ids are derived from it, and any other id is never materialised.
     const ID<TaskItem> templateId(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-7b1d2c3e4f50"));
-    ws.database->writer().write([&](Connection& db) {
-        TaskItem series;
-        series.id = templateId;
-        series.title = QStringLiteral("Water the plants");
-        series.isTemplate = true;
-        RecurrenceRule rule;
-        rule.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
-        rule.dtstart = DayDate{2026, 11, 2};
-        series.recurrence = rule;
-        series.order = LexoRank{QStringLiteral("0|zzzzzz")};
-        series.createdAt = created;
-        series.updatedAt = created;
-        SyncedRows::save(db, Synced<TaskItem>{series, SyncMeta::fresh(created)});
-    });
+    insertSeries(ws, templateId, QStringLiteral("Water the plants"), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"),
+                 QStringLiteral("0|zzzzzz"));
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     UndoManager undo;
     MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
@@ -147,20 +183,8 @@ void BM_ApplyTitleToFutureOccurrencesThroughHandler(benchmark::State& state) {
     const ID<TaskItem> templateId(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-7b1d2c3e4f51"));
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     const Calendar calendar = Calendar::gregorian(clock->timeZone());
-    ws.database->writer().write([&](Connection& db) {
-        TaskItem series;
-        series.id = templateId;
-        series.title = QStringLiteral("Stretch");
-        series.isTemplate = true;
-        RecurrenceRule rule;
-        rule.rruleString = QStringLiteral("FREQ=DAILY");
-        rule.dtstart = DayDate{2026, 11, 2};
-        series.recurrence = rule;
-        series.order = LexoRank{QStringLiteral("0|zzzzzy")};
-        series.createdAt = created;
-        series.updatedAt = created;
-        SyncedRows::save(db, Synced<TaskItem>{series, SyncMeta::fresh(created)});
-    });
+    insertSeries(ws, templateId, QStringLiteral("Stretch"), QStringLiteral("FREQ=DAILY"),
+                 QStringLiteral("0|zzzzzy"));
     SeriesMaterialisation::materialiseSeries(*ws.database, clock->now(), calendar);
     std::optional<ID<TaskItem>> occurrence;
     ws.database->writer().write([&](Connection& db) {
@@ -218,6 +242,59 @@ void BM_CreateTaskThroughHandler(benchmark::State& state) {
     state.counters["p50_ms"] = median(samples);
 }
 
+// Moves one top-level task (with its four subtasks) per iteration to the start or the end of its project,
+// as a drag in the project's list does: the project's rows give the slot, the ranks around it its gap.
+void BM_MoveTaskThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        const int index = (i * 7 % (taskCount / 5)) * 5;
+        const auto at = i % 2 == 0 ? RankPosition<ID<TaskItem>>::start() : RankPosition<ID<TaskItem>>::end();
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes = handler.apply(
+            Mutation::ReorderTasks{{ID<TaskItem>(taskId(index))},
+                                   ContainerKey::project(ID<Project>(projectId((index / 5) % projectCount))),
+                                   at,
+                                   {}},
+            QStringLiteral("Move"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    state.counters["p50_ms"] = median(samples);
+}
+
+// Creates one project per iteration at the end of an area's projects: the area's last ranked project and
+// the ranks around it are found among the projects' ranks.
+void BM_CreateProjectThroughHandler(benchmark::State& state) {
+    Workspace& ws = workspace();
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        Project project;
+        project.id = ID<Project>(QStringLiteral("created-project-%1").arg(i, 6, 10, QLatin1Char('0')));
+        project.name = QStringLiteral("Launch %1").arg(i);
+        project.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % 4));
+        project.createdAt = clock->now();
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes =
+            handler.apply(Mutation::CreateProject{project}, QStringLiteral("New Project"));
+        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(changes);
+        ++i;
+    }
+    state.counters["p50_ms"] = median(samples);
+}
+
 // The same file, one raw UPDATE of one row in its own transaction.
 void BM_RawSingleRowUpdate(benchmark::State& state) {
     Workspace& ws = workspace();
@@ -256,6 +333,8 @@ BENCHMARK(BM_CompleteTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMic
 BENCHMARK(BM_EditSeriesRuleThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ApplyTitleToFutureOccurrencesThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateProjectThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

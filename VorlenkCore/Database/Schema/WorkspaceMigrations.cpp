@@ -263,6 +263,12 @@ void v29(Connection& db) {
     db.execute(QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "task_on_order" ON "task"("order"))"));
 }
 
+// Placing a project or an area reads the rows around its slot in rank order, as for tasks.
+void v30(Connection& db) {
+    db.execute(QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "project_on_order" ON "project"("order"))"));
+    db.execute(QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "area_on_order" ON "area"("order"))"));
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -295,6 +301,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v27-task-options"), v27},
         {QStringLiteral("v28-attachment-expiry"), v28},
         {QStringLiteral("v29-task-rank-index"), v29},
+        {QStringLiteral("v30-project-area-rank-index"), v30},
     };
     return migrations;
 }

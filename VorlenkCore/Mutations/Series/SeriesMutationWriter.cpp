@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/Series/SeriesMutationWriter.h"
 
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/SeriesRepresentative.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
@@ -337,9 +338,10 @@ ChangeSet write(const Mutation::MakeRepeat& mutation, const WriteContext& contex
 
     std::vector<TaskItem> children = TaskQueries::fetchChildren(context.db, source.id);
     std::erase_if(children, [](const TaskItem& child) { return child.type != TaskType::task; });
-    const QList<LexoRank> ranks =
-        RankResolver::ranksFor(RankSlot<QString>::root(source.id.rawValue, std::nullopt),
-                               qsizetype(children.size()) + 1, taskRankRows(context.db), {});
+    const auto slot = RankSlot<QString>::root(source.id.rawValue, std::nullopt);
+    const QList<LexoRank> ranks = RankResolver::ranksFor(
+        slot, qsizetype(children.size()) + 1,
+        RankNeighbourhood::rowsForSlot(context.db, RankNeighbourhood::RankTable::task, slot), {});
 
     TaskItem series;
     series.id = templateId;

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/AreaWriter.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
@@ -30,17 +31,24 @@ ChangeSet write(const Mutation::CreateArea& mutation, const WriteContext& contex
     Area created = mutation.area;
     created.updatedAt = context.now;
 
-    QList<RankRow> rows = MutationWriter::areaRankRows(AreaQueries::fetchVisible(context.db));
-    rows.removeIf([&](const RankRow& row) { return row.id == created.id.rawValue; });
+    // Only the last ranked normal area and the rows around the rank are read.
+    constexpr auto areas = RankNeighbourhood::RankTable::area;
+    const QString id = created.id.rawValue;
+    const QStringList self{id};
     LexoRank candidate;
     if (created.order) {
         candidate = *created.order;
     } else {
-        const auto slot = RankResolver::rootSlot(RankPosition<ID<Area>>::end(),
-                                                 normalAreasInOrder(context.db), QSet<ID<Area>>{});
-        candidate = RankResolver::ranksFor(slot.raw(), 1, rows, {}).front();
+        const auto slot = RankSlot<QString>::root(
+            RankNeighbourhood::lastRankedId(context.db, areas, QStringLiteral(R"("areaType" = ?)"),
+                                            {toRaw(AreaType::normal)}),
+            std::nullopt);
+        candidate = RankResolver::ranksFor(
+                        slot, 1, RankNeighbourhood::rowsForSlot(context.db, areas, slot, self), self)
+                        .front();
     }
-    created.order = RankResolver::guardRank(created.id.rawValue, candidate, rows);
+    created.order = RankResolver::guardRank(
+        id, candidate, RankNeighbourhood::rowsForGuard(context.db, areas, id, candidate));
 
     const Synced<Area> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);
@@ -112,7 +120,10 @@ ChangeSet write(const Mutation::ReorderAreas& mutation, const WriteContext& cont
     for (const ID<Area>& id : moved)
         movedTexts.append(id.rawValue);
     const RankResolver::MovePlan plan =
-        RankResolver::planMove(movedTexts, slot.raw(), MutationWriter::areaRankRows(context.db), {});
+        RankResolver::planMove(movedTexts, slot.raw(),
+                               RankNeighbourhood::rowsForMove(context.db, RankNeighbourhood::RankTable::area,
+                                                              movedTexts, slot.raw()),
+                               {});
     return modifyAreas(moved, context, [&](Area& area) {
         if (const auto rank = plan.ranks.constFind(area.id.rawValue); rank != plan.ranks.constEnd())
             area.order = *rank;

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/PlanQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
@@ -124,8 +125,12 @@ ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& conte
     project.createdAt = context.now;
     project.updatedAt = context.now;
     if (mutation.at) {
-        const QList<RankRow> rows = projectRankRows(ProjectQueries::fetchVisible(context.db));
-        project.order = RankResolver::ranksFor(mutation.at->raw(), 1, rows, {}).front();
+        const RankSlot<QString> slot = mutation.at->raw();
+        project.order =
+            RankResolver::ranksFor(
+                slot, 1,
+                RankNeighbourhood::rowsForSlot(context.db, RankNeighbourhood::RankTable::project, slot), {})
+                .front();
     }
     ChangeSet result = createProject(project, context);
 
@@ -144,8 +149,12 @@ ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& conte
             detach.insert(subtask.id.rawValue);
             ids.push_back(subtask.id);
         }
-        const RankResolver::MovePlan plan = RankResolver::planMove(
-            texts, RankSlot<QString>::root(task.id.rawValue, std::nullopt), taskRankRows(context.db), detach);
+        const auto slot = RankSlot<QString>::root(task.id.rawValue, std::nullopt);
+        const RankResolver::MovePlan plan =
+            RankResolver::planMove(texts, slot,
+                                   RankNeighbourhood::rowsForMove(
+                                       context.db, RankNeighbourhood::RankTable::task, texts, slot, detach),
+                                   detach);
         result += modifyTasks(ids, context, [&](TaskItem& adopted) {
             adopted.parentId.reset();
             adopted.projectId = mutation.projectId;
@@ -232,9 +241,11 @@ ChangeSet write(const Mutation::DemoteProject& mutation, const WriteContext& con
         QStringList excluded;
         for (const TaskItem& task : ordered)
             excluded.append(task.id.rawValue);
-        const QList<LexoRank> ranks =
-            RankResolver::ranksFor(RankSlot<QString>::nestAppend(created.id.rawValue),
-                                   qsizetype(ordered.size()), taskRankRows(context.db), excluded);
+        const auto slot = RankSlot<QString>::nestAppend(created.id.rawValue);
+        const QList<LexoRank> ranks = RankResolver::ranksFor(
+            slot, qsizetype(ordered.size()),
+            RankNeighbourhood::rowsForSlot(context.db, RankNeighbourhood::RankTable::task, slot, excluded),
+            excluded);
         QHash<QString, LexoRank> rankMap;
         for (qsizetype i = 0; i < qsizetype(ordered.size()); ++i)
             rankMap.insert(ordered[size_t(i)].id.rawValue, ranks[i]);

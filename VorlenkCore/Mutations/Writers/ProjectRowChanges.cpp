@@ -47,14 +47,6 @@ ChangeSet setAreaCue(const AreaIds& ids, const std::optional<QString>& cue, cons
     return modifyAreas(ids, context, [&](Area& area) { area.cueColor = cue; });
 }
 
-QList<RankRow> projectRankRows(const std::vector<Project>& projects) {
-    return RankResolver::rankSet(projects);
-}
-
-QList<RankRow> areaRankRows(const std::vector<Area>& areas) {
-    return RankResolver::rankSet(areas);
-}
-
 ChangeSet write(const Mutation::ReopenProject& mutation, const WriteContext& context) {
     return reopenProject({mutation.id}, context);
 }

@@ -29,10 +29,6 @@ ChangeSet renameArea(const AreaIds& ids, const QString& name, const WriteContext
 // The cue as given (already normalised), none clears it.
 ChangeSet setAreaCue(const AreaIds& ids, const std::optional<QString>& cue, const WriteContext& context);
 
-// One rank row per record, in order: id, order text, no parent, creation key.
-QList<RankRow> projectRankRows(const std::vector<Project>& projects);
-QList<RankRow> areaRankRows(const std::vector<Area>& areas);
-
 ChangeSet write(const Mutation::ReopenProject& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::RenameArea& mutation, const WriteContext& context);
 // A cue that is no colour is refused with invalidCueColor carrying the text as given.

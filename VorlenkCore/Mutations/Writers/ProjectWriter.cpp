@@ -1,6 +1,7 @@
 #include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
 
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -50,18 +51,25 @@ ChangeSet createProject(const Project& project, const WriteContext& context) {
     if (!created.reviewInterval)
         created.reviewInterval = Project::defaultReviewInterval;
 
-    QList<RankRow> rows = MutationWriter::projectRankRows(context.db);
-    rows.removeIf([&](const RankRow& row) { return row.id == created.id.rawValue; });
+    // Only the last ranked project of the area and the rows around the rank are read.
+    constexpr auto projects = RankNeighbourhood::RankTable::project;
+    const QString id = created.id.rawValue;
+    const QStringList self{id};
     LexoRank candidate;
     if (created.order) {
         candidate = *created.order;
     } else {
-        const auto slot = RankResolver::rootSlot(RankPosition<ID<Project>>::end(),
-                                                 ProjectQueries::fetchOrdered(context.db, created.areaId),
-                                                 QSet<ID<Project>>{});
-        candidate = RankResolver::ranksFor(slot.raw(), 1, rows, {}).front();
+        const auto slot = RankSlot<QString>::root(
+            RankNeighbourhood::lastRankedId(
+                context.db, projects, QStringLiteral(R"("areaId" IS ?)"),
+                {created.areaId ? DatabaseValue(created.areaId->rawValue) : DatabaseValue()}),
+            std::nullopt);
+        candidate = RankResolver::ranksFor(
+                        slot, 1, RankNeighbourhood::rowsForSlot(context.db, projects, slot, self), self)
+                        .front();
     }
-    created.order = RankResolver::guardRank(created.id.rawValue, candidate, rows);
+    created.order = RankResolver::guardRank(
+        id, candidate, RankNeighbourhood::rowsForGuard(context.db, projects, id, candidate));
 
     const Synced<Project> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);
@@ -151,7 +159,10 @@ ChangeSet reorderProjects(const std::vector<ID<Project>>& ids, const std::option
         projectIds.insert(id.rawValue);
     }
     const RankResolver::MovePlan plan =
-        RankResolver::planMove(movedTexts, slot.raw(), MutationWriter::projectRankRows(context.db), {});
+        RankResolver::planMove(movedTexts, slot.raw(),
+                               RankNeighbourhood::rowsForMove(
+                                   context.db, RankNeighbourhood::RankTable::project, movedTexts, slot.raw()),
+                               {});
     ChangeSet result = writeProjectRanks(moved, areaId, plan.ranks, context);
     result += moveProjectTasksToArea(projectIds, areaId, context);
     return result;

@@ -14,11 +14,10 @@ namespace vorlenk::MutationWriter {
 namespace {
 
 template <class Entity>
-void guardRestoredRank(Entity& model, const std::optional<Synced<Entity>>& stored,
-                       std::optional<QList<RankRow>>& rows, Connection& db) {
+void guardRestoredRank(Entity& model, const std::optional<Synced<Entity>>& stored, Connection& db) {
     const std::optional<LexoRank> storedOrder = stored ? stored->model.order : std::nullopt;
     if (model.order != storedOrder)
-        guardRank(model, rows, db);
+        guardRank(model, db);
 }
 
 // Task deletion takes reminders and attachments with it; those rows join `removed`, so that undoing this
@@ -60,7 +59,6 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
             ChangeSet& removed) {
     std::vector<EntitySnapshot<Entity>> before;
     std::vector<EntitySnapshot<Entity>> after;
-    std::optional<QList<RankRow>> rankRows;
     for (const EntitySnapshot<Entity>& snapshot : snapshots) {
         const std::optional<Synced<Entity>> stored = SyncedTable::fetchSynced(context.db, snapshot.id);
         before.push_back({snapshot.id, stored});
@@ -81,7 +79,7 @@ restoreKind(const std::vector<EntitySnapshot<Entity>>& snapshots, const WriteCon
             carryRuleRevision(row.model, stored ? std::optional(stored->model) : std::nullopt);
         if constexpr (std::is_same_v<Entity, TaskItem> || std::is_same_v<Entity, Project> ||
                       std::is_same_v<Entity, Area>)
-            guardRestoredRank(row.model, stored, rankRows, context.db);
+            guardRestoredRank(row.model, stored, context.db);
         SyncedRows::save(context.db, row);
         after.push_back({snapshot.id, std::move(row)});
     }

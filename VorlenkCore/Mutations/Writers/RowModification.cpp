@@ -1,5 +1,6 @@
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
@@ -9,33 +10,23 @@ namespace vorlenk::MutationWriter {
 
 namespace {
 
-template <class Entity> QList<RankRow> rankRowsOf(Connection& db) {
-    if constexpr (std::is_same_v<Entity, TaskItem>) {
-        const std::vector<RankRow> rows = TaskQueries::fetchRankRows(db);
-        return QList<RankRow>(rows.begin(), rows.end());
-    } else {
-        QList<RankRow> rows;
-        for (const Entity& model : SyncedTable::fetchVisible<Entity>(db))
-            rows.append(rankRow(model));
-        return rows;
-    }
+template <class Entity> constexpr RankNeighbourhood::RankTable rankTableOf() {
+    if constexpr (std::is_same_v<Entity, TaskItem>)
+        return RankNeighbourhood::RankTable::task;
+    else if constexpr (std::is_same_v<Entity, Project>)
+        return RankNeighbourhood::RankTable::project;
+    else
+        return RankNeighbourhood::RankTable::area;
 }
 
-template <class Entity> void guardOrder(Entity& record, std::optional<QList<RankRow>>& rows, Connection& db) {
+// Reads the rows around the order as the table holds them now, rows saved earlier in the same call
+// included, so that each guard sees the ranks the ones before it chose.
+template <class Entity> void guardOrder(Entity& record, Connection& db) {
     if (!record.order)
         return;
-    if (!rows)
-        rows = rankRowsOf<Entity>(db);
     const QString id = record.id.rawValue;
-    const LexoRank guarded = RankResolver::guardRank(id, *record.order, *rows);
-    record.order = guarded;
-    for (RankRow& row : *rows) {
-        if (row.id == id) {
-            row.rank = guarded.rawValue;
-            return;
-        }
-    }
-    rows->append(RankRow{id, guarded.rawValue, std::nullopt, std::nullopt});
+    record.order = RankResolver::guardRank(
+        id, *record.order, RankNeighbourhood::rowsForGuard(db, rankTableOf<Entity>(), id, *record.order));
 }
 
 template <class Entity> constexpr bool hasOrder = RankedEntity<Entity>;
@@ -47,7 +38,6 @@ modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
     const auto rows = SyncedRows::fetchByIds(context.db, ids);
     std::vector<EntitySnapshot<Entity>> before;
     std::vector<EntitySnapshot<Entity>> after;
-    std::optional<QList<RankRow>> rankRows;
     for (const ID<Entity>& id : ids) {
         const auto found = rows.constFind(id.rawValue);
         // A tombstone is a row deleted here and not yet pushed: never edit it back to life.
@@ -62,7 +52,7 @@ modify(const std::vector<ID<Entity>>& ids, const WriteContext& context,
         change(working.model);
         if constexpr (hasOrder<Entity>) {
             if (working.model.order != found->model.order)
-                guardOrder(working.model, rankRows, context.db);
+                guardOrder(working.model, context.db);
         }
         working.model.updatedAt = context.now;
         working.sync.markLocallyModified(context.now);
@@ -111,23 +101,18 @@ ChangeSet modifyPlans(const std::vector<ID<Plan>>& ids, const WriteContext& cont
 }
 
 QList<RankRow> taskRankRows(Connection& db) {
-    return rankRowsOf<TaskItem>(db);
-}
-QList<RankRow> projectRankRows(Connection& db) {
-    return rankRowsOf<Project>(db);
-}
-QList<RankRow> areaRankRows(Connection& db) {
-    return rankRowsOf<Area>(db);
+    const std::vector<RankRow> rows = TaskQueries::fetchRankRows(db);
+    return QList<RankRow>(rows.begin(), rows.end());
 }
 
-void guardRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardOrder(task, rows, db);
+void guardRank(TaskItem& task, Connection& db) {
+    guardOrder(task, db);
 }
-void guardRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardOrder(project, rows, db);
+void guardRank(Project& project, Connection& db) {
+    guardOrder(project, db);
 }
-void guardRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db) {
-    guardOrder(area, rows, db);
+void guardRank(Area& area, Connection& db) {
+    guardOrder(area, db);
 }
 
 } // namespace vorlenk::MutationWriter

@@ -74,16 +74,14 @@ template <class Entity> void refuseExistingRow(Connection& db, const ID<Entity>&
         throw MutationError(MutationError::DuplicatePlan{id});
 }
 
-// The rank rows of every visible row of the kind, rows written earlier in the transaction included.
+// The rank rows of every visible task, rows written earlier in the transaction included.
 QList<RankRow> taskRankRows(Connection& db);
-QList<RankRow> projectRankRows(Connection& db);
-QList<RankRow> areaRankRows(Connection& db);
 
-// The order guard: an absent order is left alone; otherwise the rows are loaded on first use, the order
-// is replaced by a free rank when another row holds it, and the final rank is recorded in the rows so
-// that later rows of the same call are guarded against it.
-void guardRank(TaskItem& task, std::optional<QList<RankRow>>& rows, Connection& db);
-void guardRank(Project& project, std::optional<QList<RankRow>>& rows, Connection& db);
-void guardRank(Area& area, std::optional<QList<RankRow>>& rows, Connection& db);
+// The order guard: an absent order is left alone; otherwise the order is replaced by a free rank when
+// another row holds it. Only the rows around the order are read, as the table holds them now, so rows
+// saved earlier in the same call are guarded against.
+void guardRank(TaskItem& task, Connection& db);
+void guardRank(Project& project, Connection& db);
+void guardRank(Area& area, Connection& db);
 
 } // namespace vorlenk::MutationWriter

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
 
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
-#include "VorlenkCore/Database/Queries/TaskRankNeighbourhood.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
@@ -33,13 +33,15 @@ ChangeSet createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskI
                                 : RankSlot<QString>::tail();
     // Only the rows around the slot and the rank are read, so creating costs the same in any workspace.
     const QStringList self{created.id.rawValue};
+    constexpr auto tasks = RankNeighbourhood::RankTable::task;
     const LexoRank rank =
-        slot ? RankResolver::ranksFor(*slot, 1, TaskRankNeighbourhood::rowsForSlot(context.db, *slot, self),
-                                      self)
+        slot ? RankResolver::ranksFor(*slot, 1,
+                                      RankNeighbourhood::rowsForSlot(context.db, tasks, *slot, self), self)
                    .front()
              : *created.order;
-    created.order = RankResolver::guardRank(created.id.rawValue, rank,
-                                            TaskRankNeighbourhood::rowsForGuard(context.db, rank));
+    created.order = RankResolver::guardRank(
+        created.id.rawValue, rank,
+        RankNeighbourhood::rowsForGuard(context.db, tasks, created.id.rawValue, rank));
 
     const Synced<TaskItem> row{created, SyncMeta::fresh(context.now)};
     SyncedRows::save(context.db, row);

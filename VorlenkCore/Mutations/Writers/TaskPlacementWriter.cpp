@@ -3,6 +3,7 @@
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
@@ -40,6 +41,14 @@ bool seriesIsRunning(const TaskItem& task, Connection& db) {
     return !stopped;
 }
 
+// A move's plan from the rows around the slot and under the moved rows alone, as exact as from every rank.
+RankResolver::MovePlan planTaskMove(const QStringList& ids, const RankSlot<QString>& slot,
+                                    const QSet<QString>& detach, Connection& db) {
+    return RankResolver::planMove(
+        ids, slot, RankNeighbourhood::rowsForMove(db, RankNeighbourhood::RankTable::task, ids, slot, detach),
+        detach);
+}
+
 // Rank order over rows that may lack a model field: ranked first, rank bytes, creation, id.
 bool rowPrecedes(const TaskItem& a, const TaskItem& b) {
     return RankOrder::precedes(a, b);
@@ -64,8 +73,7 @@ ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& un
     QSet<ID<TaskItem>> excluded(ids.begin(), ids.end());
     const auto slot =
         RankResolver::nestSlot(under, at, TaskQueries::fetchChildren(context.db, under), excluded);
-    const QList<RankRow> rankRows = taskRankRows(context.db);
-    const RankResolver::MovePlan plan = RankResolver::planMove(textsOf(ids), slot.raw(), rankRows, {});
+    const RankResolver::MovePlan plan = planTaskMove(textsOf(ids), slot.raw(), {}, context.db);
     const TaskPatch patch = MoveResolution::nest(*parent);
     return modifyTasks(ids, context, [&](TaskItem& task) {
         if (task.parentId != under)
@@ -98,15 +106,16 @@ ChangeSet detachTasks(const std::vector<ID<TaskItem>>& ids, GtdStatus status,
         detach.insert(task.id.rawValue);
     }
 
-    QList<RankRow> rankRows = taskRankRows(context.db);
     QHash<QString, LexoRank> ranks;
     if (at) {
         std::vector<TaskItem> candidates = TaskQueries::fetchActive(context.db);
         std::erase_if(candidates, [](const TaskItem& task) { return task.parentId.has_value(); });
         const QSet<ID<TaskItem>> excluded(ids.begin(), ids.end());
         const auto slot = RankResolver::rootSlot(*at, candidates, excluded);
-        ranks = RankResolver::planMove(textsOf(subtaskIds), slot.raw(), rankRows, detach).ranks;
+        ranks = planTaskMove(textsOf(subtaskIds), slot.raw(), detach, context.db).ranks;
     } else {
+        // Each family's plan sees the ranks planned for the families before it, which are not written yet.
+        QList<RankRow> rankRows = taskRankRows(context.db);
         // Each family lands right after its former parent; parents in rank order, missing ones last.
         std::vector<ID<TaskItem>> parentIds;
         QHash<QString, std::vector<ID<TaskItem>>> groups;
@@ -196,8 +205,7 @@ ChangeSet write(const Mutation::ReorderTasks& mutation, const WriteContext& cont
         else
             missingParent.insert(row.model.id.rawValue);
     }
-    const RankResolver::MovePlan plan =
-        RankResolver::planMove(textsOf(mutation.ids), slot.raw(), taskRankRows(context.db), detach);
+    const RankResolver::MovePlan plan = planTaskMove(textsOf(mutation.ids), slot.raw(), detach, context.db);
 
     std::optional<ID<Area>> projectArea;
     if (const auto* project = std::get_if<ContainerKey::Project>(&mutation.to.value)) {

@@ -36,7 +36,8 @@ const QStringList allNames{"v1",
                            "v25-tag-shortcut-key",
                            "v27-task-options",
                            "v28-attachment-expiry",
-                           "v29-task-rank-index"};
+                           "v29-task-rank-index",
+                           "v30-project-area-rank-index"};
 
 const QString syncColumns =
     "syncState TEXT notNull default=new, lastSyncedAt DATETIME, locallyModifiedAt DATETIME, "
@@ -109,8 +110,9 @@ const std::map<QString, QString> expectedColumns{
 };
 
 const std::map<QString, QStringList> expectedIndexes{
-    {"area", {"index_area_on_syncState"}},
-    {"project", {"index_project_on_syncState", "project_on_areaId", "project_on_trashedAt"}},
+    {"area", {"area_on_order", "index_area_on_syncState"}},
+    {"project",
+     {"index_project_on_syncState", "project_on_areaId", "project_on_order", "project_on_trashedAt"}},
     {"tag", {"index_tag_on_syncState", "tag_on_parentId"}},
     {"task",
      {"index_task_on_syncState", "task_on_areaId", "task_on_dueDate", "task_on_order", "task_on_parentId",
@@ -310,6 +312,7 @@ TEST(WorkspaceMigrationsTest, MigrationsThatAskForAFullFetchClearOnlyTheLastFull
                                   {"v27-task-options", true},
                                   {"v28-attachment-expiry", false},
                                   {"v29-task-rank-index", false},
+                                  {"v30-project-area-rank-index", false},
                                   {"v21", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.migration);
