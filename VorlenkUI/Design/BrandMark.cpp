@@ -1,10 +1,11 @@
 #include "VorlenkUI/Design/BrandMark.h"
 
 #include "VorlenkUI/Design/BrandPalette.h"
+#include "VorlenkUI/Design/SVGPath.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace vorlenk {
@@ -38,6 +39,27 @@ std::vector<QPointF> raggedEdge(QPointF from, QPointF to, int count, double rag,
     return points;
 }
 
+double signedArea(const QPolygonF& polygon) {
+    double area = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i];
+        const QPointF b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return area / 2;
+}
+
+// Under the non-zero rule overlapping parts merge only when they wind the same way, so every band runs
+// the way the joints' circles do.
+QPolygonF windingLikeACircle(QPolygonF polygon) {
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, 1, 1));
+    const bool circleSign = signedArea(circle.toSubpathPolygons().value(0)) > 0;
+    if ((signedArea(polygon) > 0) != circleSign)
+        std::reverse(polygon.begin(), polygon.end());
+    return polygon;
+}
+
 QPolygonF band(QPointF startA, QPointF endA, QPointF startB, QPointF endB, int countA, int countB, double phase) {
     QPolygonF polygon;
     for (const QPointF& point : raggedEdge(startA, endA, countA, 0.12, phase))
@@ -45,19 +67,22 @@ QPolygonF band(QPointF startA, QPointF endA, QPointF startB, QPointF endB, int c
     const std::vector<QPointF> other = raggedEdge(startB, endB, countB, 0.12, phase + 1);
     for (auto it = other.rbegin(); it != other.rend(); ++it)
         polygon << *it;
-    return polygon;
+    return windingLikeACircle(polygon);
 }
 
 } // namespace
 
 QPainterPath BrandMark::ring(const QRectF& rect) {
-    QPainterPath path;
-    // Angles grow clockwise on screen (y down); Qt's arcs count degrees counter-clockwise.
-    const double sweep = ringEnd + 2 * std::numbers::pi - ringStart;
-    const QRectF circle(16 - 11, 16 - 11, 22, 22);
-    path.arcMoveTo(circle, -ringStart * 180 / std::numbers::pi);
-    path.arcTo(circle, -ringStart * 180 / std::numbers::pi, -sweep * 180 / std::numbers::pi);
-    return toRect(rect).map(path);
+    // The large arc the long way round, clockwise on screen, through the SVG arc reader so its ends are
+    // exact.
+    const QPointF start(16 + 11 * std::cos(ringStart), 16 + 11 * std::sin(ringStart));
+    const QPointF end(16 + 11 * std::cos(ringEnd), 16 + 11 * std::sin(ringEnd));
+    const QString data = QStringLiteral("M%1 %2 A11 11 0 1 1 %3 %4")
+                             .arg(start.x(), 0, 'f', 12)
+                             .arg(start.y(), 0, 'f', 12)
+                             .arg(end.x(), 0, 'f', 12)
+                             .arg(end.y(), 0, 'f', 12);
+    return toRect(rect).map(SVGPath::path(data));
 }
 
 QPainterPath BrandMark::tick(const QRectF& rect) {
@@ -71,7 +96,9 @@ QPainterPath BrandMark::tick(const QRectF& rect) {
     path.closeSubpath();
     path.addEllipse(QRectF(9.04, 15.96, 3.28, 3.28));
     path.addEllipse(QRectF(12.54, 19.46, 3.9, 3.9));
-    return toRect(rect).map(path);
+    QPainterPath mapped = toRect(rect).map(path);
+    mapped.setFillRule(Qt::WindingFill);
+    return mapped;
 }
 
 QRectF BrandMark::square(const QRectF& offered) {
