@@ -12,11 +12,13 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev libical-dev libx11-dev libsimdjson-dev
-  fonts-opendyslexic npm
+  fonts-opendyslexic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 missing=()
+# npm fetches the front-end assets below; Debian's package only when no npm is on the machine already.
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")

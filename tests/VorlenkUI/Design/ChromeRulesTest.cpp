@@ -170,3 +170,16 @@ TEST(BrandMark, MarkGeometryAndColours) {
 
 } // namespace
 } // namespace vorlenk
+
+#include "VorlenkUI/Design/ContentColumnChrome.h"
+
+namespace vorlenk {
+namespace {
+
+TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {
+    EXPECT_EQ(ContentColumnChrome::width(1600), 1008);
+    EXPECT_EQ(ContentColumnChrome::width(700), 700);
+}
+
+} // namespace
+} // namespace vorlenk
