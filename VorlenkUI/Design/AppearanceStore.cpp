@@ -7,9 +7,8 @@ const QString key = QStringLiteral("appearance");
 }
 
 AppearanceStore::AppearanceStore(std::shared_ptr<UserDefaults> defaults, QObject* parent)
-    : QObject(parent),
-      appearance_(appAppearanceFromRaw(defaults->stringValue(key).value_or(QString()))
-                      .value_or(AppAppearance::system)),
+    : QObject(parent), appearance_(appAppearanceFromRaw(defaults->stringValue(key).value_or(QString()))
+                                       .value_or(AppAppearance::system)),
       defaults_(std::move(defaults)) {}
 
 void AppearanceStore::setAppearance(AppAppearance appearance) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
 #include <QGradientStops>
+#include <QPointF>
 
 namespace vorlenk {
 

@@ -33,7 +33,8 @@ std::vector<QPointF> raggedEdge(QPointF from, QPointF to, int count, double rag,
     std::vector<QPointF> points;
     for (int i = 0; i < count; ++i) {
         const double t = double(i) / (count - 1);
-        const double waver = (i == 0 || i == count - 1) ? 0 : rag * std::sin(phase + 2.7 * i) * std::sin(1.3 * i);
+        const double waver =
+            (i == 0 || i == count - 1) ? 0 : rag * std::sin(phase + 2.7 * i) * std::sin(1.3 * i);
         points.push_back(from + t * along + waver * across);
     }
     return points;
@@ -60,7 +61,8 @@ QPolygonF windingLikeACircle(QPolygonF polygon) {
     return polygon;
 }
 
-QPolygonF band(QPointF startA, QPointF endA, QPointF startB, QPointF endB, int countA, int countB, double phase) {
+QPolygonF band(QPointF startA, QPointF endA, QPointF startB, QPointF endB, int countA, int countB,
+               double phase) {
     QPolygonF polygon;
     for (const QPointF& point : raggedEdge(startA, endA, countA, 0.12, phase))
         polygon << point;
@@ -110,8 +112,8 @@ void BrandMark::paint(QPainter& painter, const QRectF& offered, bool darkAppeara
     const QRectF mark = square(offered);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(BrandPalette::ink().resolve(darkAppearance), ringWidth(mark.width()), Qt::SolidLine, Qt::RoundCap,
-             Qt::MiterJoin);
+    QPen pen(BrandPalette::ink().resolve(darkAppearance), ringWidth(mark.width()), Qt::SolidLine,
+             Qt::RoundCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     painter.strokePath(ring(mark), pen);
     painter.fillPath(tick(mark), BrandPalette::accent().resolve(darkAppearance));

@@ -6,12 +6,14 @@ InterfacePreferences InterfacePreferences::make(const std::shared_ptr<UserDefaul
                                                 const LaunchArguments& arguments) {
     InterfacePreferences stores;
     stores.density = std::make_unique<RowDensityStore>(defaults);
-    if (const auto density = arguments.valueAfter<RowDensity>(QStringLiteral("--row-density"), rowDensityFromRaw))
+    if (const auto density =
+            arguments.valueAfter<RowDensity>(QStringLiteral("--row-density"), rowDensityFromRaw))
         stores.density->setDensity(*density);
     setCurrentRowDensity(stores.density->density());
 
     stores.readingFont = std::make_unique<ReadingFontStore>(defaults);
-    if (const auto font = arguments.valueAfter<ReadingFont>(QStringLiteral("--reading-font"), readingFontFromRaw))
+    if (const auto font =
+            arguments.valueAfter<ReadingFont>(QStringLiteral("--reading-font"), readingFontFromRaw))
         stores.readingFont->setFont(*font);
     setCurrentReadingFont(stores.readingFont->font());
 

@@ -12,9 +12,9 @@
 namespace vorlenk {
 
 inline constexpr std::array<LucideIcon, 13> allLucideIcons{
-    LucideIcon::telescope, LucideIcon::package,       LucideIcon::packageOpen,  LucideIcon::star,
-    LucideIcon::timer,     LucideIcon::user,          LucideIcon::layoutList,   LucideIcon::tag,
-    LucideIcon::calendarClock, LucideIcon::coffee,    LucideIcon::folderKanban, LucideIcon::bookOpen,
+    LucideIcon::telescope,     LucideIcon::package, LucideIcon::packageOpen,  LucideIcon::star,
+    LucideIcon::timer,         LucideIcon::user,    LucideIcon::layoutList,   LucideIcon::tag,
+    LucideIcon::calendarClock, LucideIcon::coffee,  LucideIcon::folderKanban, LucideIcon::bookOpen,
     LucideIcon::brushCleaning};
 
 // The thirteen icons the application draws itself: outline icons on a 24-unit box, painted as

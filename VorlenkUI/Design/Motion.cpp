@@ -61,7 +61,8 @@ void Motion::nextRunLoopTurn(std::function<void()> work) {
 }
 
 void Motion::afterCommit(std::function<void()> work) {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
+    QAbstractEventDispatcher* dispatcher =
+        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
     auto connection = std::make_shared<QMetaObject::Connection>();
     // Connected last, so it runs after every other handler of the same moment.
     *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,

@@ -10,7 +10,8 @@ double clamp(double origin, double low, double high, double length) {
 }
 } // namespace
 
-std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, QSizeF size, const QRectF& visible) {
+std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, QSizeF size,
+                                               const QRectF& visible) {
     const double w = size.width();
     const double h = size.height();
     if (!(w > 0) || !(h > 0))
@@ -38,7 +39,8 @@ std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, 
         else
             x = !leftFits && rightFits ? right : left;
     }
-    return QPointF(clamp(x, visible.left(), visible.right(), w), clamp(y, visible.top(), visible.bottom(), h));
+    return QPointF(clamp(x, visible.left(), visible.right(), w),
+                   clamp(y, visible.top(), visible.bottom(), h));
 }
 
 } // namespace vorlenk

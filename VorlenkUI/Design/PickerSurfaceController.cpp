@@ -6,7 +6,8 @@
 
 namespace vorlenk {
 
-void PickerSurfaceController::present(Edge edge, const QRectF& anchor, const QRectF& window, QSizeF contentSize) {
+void PickerSurfaceController::present(Edge edge, const QRectF& anchor, const QRectF& window,
+                                      QSizeF contentSize) {
     if (shown_)
         return;
     edge_ = edge;

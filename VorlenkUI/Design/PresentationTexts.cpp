@@ -46,8 +46,8 @@ QString PresentationTexts::completedAtText(const QDateTime& completedAt, const Q
     return DateFormatter(pattern, zone, locale).string(completedAt);
 }
 
-QString PresentationTexts::completedLine(const QDateTime& completedAt, const QTimeZone& zone, const QDateTime& now,
-                                         const QLocale& locale) {
+QString PresentationTexts::completedLine(const QDateTime& completedAt, const QTimeZone& zone,
+                                         const QDateTime& now, const QLocale& locale) {
     QString text = uiText("logbook.completedAt", "completed %@");
     return text.replace(QLatin1String("%@"), completedAtText(completedAt, zone, now, locale));
 }

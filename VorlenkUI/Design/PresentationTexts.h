@@ -29,7 +29,8 @@ struct PresentationTexts {
     // area's page; empty and missing parts dropped. The area is the project's when the task has one,
     // else the task's own.
     static std::optional<QString> contextLine(const TaskItem& task, const ProjectLookup& projects,
-                                              const AreaLookup& areas, const std::optional<SidebarItem>& page);
+                                              const AreaLookup& areas,
+                                              const std::optional<SidebarItem>& page);
 
     // The completion's time (short format) when it lies on the day of `now` in `zone`, else its date
     // (abbreviated format).

@@ -46,7 +46,8 @@ void ProjectProgressRing::paint(QPainter& painter, const QRectF& frame, const QC
     if (isProjectCompleted) {
         // The disc and the cut-out mark are composed on their own layer, so the mark shows the ground.
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-        QImage layer((square.size() * ratio).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        QImage layer((square.size() * ratio).toSize().expandedTo({1, 1}),
+                     QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
         layer.fill(Qt::transparent);
         {
@@ -58,7 +59,8 @@ void ProjectProgressRing::paint(QPainter& painter, const QRectF& frame, const QC
             group.fillPath(disc, fillColor);
             group.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             const QRectF markFrame(size * 0.2, size * 0.2, size * 0.6, size * 0.6);
-            group.strokePath(tick(markFrame), QPen(Qt::black, 0.125 * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            group.strokePath(tick(markFrame),
+                             QPen(Qt::black, 0.125 * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
         painter.drawImage(square, layer);
     } else {
@@ -68,7 +70,8 @@ void ProjectProgressRing::paint(QPainter& painter, const QRectF& frame, const QC
         painter.drawEllipse(square.adjusted(w / 2, w / 2, -w / 2, -w / 2));
         if (completion > 0) {
             const double inset = pieInset();
-            painter.fillPath(pie(std::min(completion, 1.0), square.adjusted(inset, inset, -inset, -inset)), fillColor);
+            painter.fillPath(pie(std::min(completion, 1.0), square.adjusted(inset, inset, -inset, -inset)),
+                             fillColor);
         }
     }
     painter.restore();

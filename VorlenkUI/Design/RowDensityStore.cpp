@@ -8,7 +8,8 @@ const QString key = QStringLiteral("rowDensity");
 
 RowDensityStore::RowDensityStore(std::shared_ptr<UserDefaults> defaults, QObject* parent)
     : QObject(parent),
-      density_(rowDensityFromRaw(defaults->stringValue(key).value_or(QString())).value_or(RowDensity::normal)),
+      density_(
+          rowDensityFromRaw(defaults->stringValue(key).value_or(QString())).value_or(RowDensity::normal)),
       defaults_(std::move(defaults)) {}
 
 void RowDensityStore::setDensity(RowDensity density) {

@@ -37,8 +37,8 @@ double SidebarRowChrome::selectionOpacity(bool emphasised, bool increasedContras
     return increasedContrast ? 0.25 : 0.14;
 }
 
-QColor SidebarRowChrome::washColor(bool isSelected, bool isDropTargeted, bool emphasised, bool increasedContrast,
-                                   const QPalette& palette) {
+QColor SidebarRowChrome::washColor(bool isSelected, bool isDropTargeted, bool emphasised,
+                                   bool increasedContrast, const QPalette& palette) {
     const QColor accent = SystemInks::resolve(SystemInk::accent, palette);
     if (isDropTargeted)
         return SystemInks::withOpacity(accent, 0.25);

@@ -28,7 +28,8 @@ void SystemSymbols::paint(QPainter& painter, const QString& name, const QRectF& 
     // The outline icons stroke in "currentColor" at width 2; the ink and the weight's width go in as text.
     QByteArray svg = file.readAll();
     svg.replace("currentColor", ink.name(QColor::HexRgb).toLatin1());
-    svg.replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(LucideIcons::strokeWidth(weight)) + '"');
+    svg.replace("stroke-width=\"2\"",
+                "stroke-width=\"" + QByteArray::number(LucideIcons::strokeWidth(weight)) + '"');
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return;

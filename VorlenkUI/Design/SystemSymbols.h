@@ -1,8 +1,8 @@
 #pragma once
 
+#include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkUI/Design/FontWeight.h"
 #include "VorlenkUI/Model/Glyph.h"
-#include "VorlenkCore/Values/GtdList.h"
 
 #include <QColor>
 #include <QPainter>

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/BrandMark.h"
 #include "VorlenkUI/Design/BrandPalette.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
+#include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/ProjectProgressRing.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
 
@@ -62,8 +63,10 @@ TEST(SidebarRowChrome, SelectionAndDropWash) {
         {"dragged over while selected", true, true, true, true, true, true, 0.25},
     };
     for (const Case& c : cases) {
-        const bool emphasised = SidebarRowChrome::isEmphasised(c.windowActive, c.followsFocus, c.sidebarFocused);
-        const QColor wash = SidebarRowChrome::washColor(c.selected, c.dropTargeted, emphasised, c.increased, palette);
+        const bool emphasised =
+            SidebarRowChrome::isEmphasised(c.windowActive, c.followsFocus, c.sidebarFocused);
+        const QColor wash =
+            SidebarRowChrome::washColor(c.selected, c.dropTargeted, emphasised, c.increased, palette);
         EXPECT_NEAR(wash.alphaF(), c.alpha, 0.005) << c.name;
         if (c.alpha > 0)
             EXPECT_EQ(wash.rgb(), QColor(0, 90, 200).rgb()) << c.name;
@@ -88,7 +91,8 @@ TEST(ProjectProgressRing, PieTickAndMetrics) {
     EXPECT_FALSE(ProjectProgressRing::pie(0.25, box).contains(QPointF(6, 6)));
     EXPECT_EQ(ProjectProgressRing::pie(1, box).boundingRect(), box);
     EXPECT_EQ(ProjectProgressRing::pie(1.3, box).boundingRect(), box);
-    EXPECT_EQ(test::pathText(ProjectProgressRing::tick(QRectF(0, 0, 24, 24))), QStringLiteral("M5,13 L9,17 L19,7"));
+    EXPECT_EQ(test::pathText(ProjectProgressRing::tick(QRectF(0, 0, 24, 24))),
+              QStringLiteral("M5,13 L9,17 L19,7"));
     const ProjectProgressRing ring{0.5, false, false, 18};
     EXPECT_EQ(ring.lineWidth(), 1.875);
     EXPECT_EQ(ring.pieInset(), 1.5 + 1.875);
@@ -154,7 +158,8 @@ TEST(BrandMark, MarkGeometryAndColours) {
     EXPECT_NEAR(end.x(), 16 + 11 * std::cos(-1.1886007620999612), 1e-6);
     EXPECT_NEAR(end.y(), 16 + 11 * std::sin(-1.1886007620999612), 1e-6);
     // Through 6 o'clock.
-    EXPECT_NEAR(ring.pointAtPercent(0.5 * (std::numbers::pi / 2 + 0.2098283117596555) * 2 / 5.304).y(), 27, 0.2);
+    EXPECT_NEAR(ring.pointAtPercent(0.5 * (std::numbers::pi / 2 + 0.2098283117596555) * 2 / 5.304).y(), 27,
+                0.2);
     // The tick breaks out of the opening: its tip lies outside the ring at the upper right.
     const QPainterPath tick = BrandMark::tick(QRectF(0, 0, 32, 32));
     EXPECT_GT(tick.boundingRect().right(), 26.3);
@@ -167,14 +172,6 @@ TEST(BrandMark, MarkGeometryAndColours) {
     // No wordmark image ships yet: the text stands in.
     EXPECT_FALSE(BrandMark::wordmark());
 }
-
-} // namespace
-} // namespace vorlenk
-
-#include "VorlenkUI/Design/ContentColumnChrome.h"
-
-namespace vorlenk {
-namespace {
 
 TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {
     EXPECT_EQ(ContentColumnChrome::width(1600), 1008);

@@ -71,14 +71,20 @@ TEST_F(FontRulesTest, RowFontsFollowTheDensityAndTheReadingFont) {
         FontSpec headerTitle;
     };
     const Case cases[] = {
-        {RowDensity::normal, ReadingFont::system, FontSpec::system(14), FontSpec::system(14, FontWeight::medium),
-         FontSpec::system(13, FontWeight::bold)},
-        {RowDensity::compact, ReadingFont::system, FontSpec::system(13), FontSpec::system(13, FontWeight::medium),
-         FontSpec::system(12, FontWeight::bold)},
-        {RowDensity::normal, ReadingFont::openDyslexic, {regularFace, 13, {}, TextStyle::body},
-         {boldFace, 13, {}, TextStyle::body}, {boldFace, 12, {}, TextStyle::body}},
-        {RowDensity::compact, ReadingFont::openDyslexic, {regularFace, 12, {}, TextStyle::body},
-         {boldFace, 12, {}, TextStyle::body}, {boldFace, 11, {}, TextStyle::body}},
+        {RowDensity::normal, ReadingFont::system, FontSpec::system(14),
+         FontSpec::system(14, FontWeight::medium), FontSpec::system(13, FontWeight::bold)},
+        {RowDensity::compact, ReadingFont::system, FontSpec::system(13),
+         FontSpec::system(13, FontWeight::medium), FontSpec::system(12, FontWeight::bold)},
+        {RowDensity::normal,
+         ReadingFont::openDyslexic,
+         {regularFace, 13, {}, TextStyle::body},
+         {boldFace, 13, {}, TextStyle::body},
+         {boldFace, 12, {}, TextStyle::body}},
+        {RowDensity::compact,
+         ReadingFont::openDyslexic,
+         {regularFace, 12, {}, TextStyle::body},
+         {boldFace, 12, {}, TextStyle::body},
+         {boldFace, 11, {}, TextStyle::body}},
     };
     for (const Case& c : cases) {
         use(c.density, c.reading);

@@ -13,10 +13,10 @@ namespace {
 
 TEST(LucideIcons, EveryIconDrawsInsideItsBoxFromItsElements) {
     const std::pair<LucideIcon, size_t> counts[] = {
-        {LucideIcon::telescope, 7}, {LucideIcon::package, 4},       {LucideIcon::packageOpen, 4},
-        {LucideIcon::star, 1},      {LucideIcon::timer, 3},         {LucideIcon::user, 2},
-        {LucideIcon::layoutList, 6}, {LucideIcon::tag, 2},          {LucideIcon::calendarClock, 6},
-        {LucideIcon::coffee, 4},    {LucideIcon::folderKanban, 4},  {LucideIcon::bookOpen, 2},
+        {LucideIcon::telescope, 7},    {LucideIcon::package, 4},      {LucideIcon::packageOpen, 4},
+        {LucideIcon::star, 1},         {LucideIcon::timer, 3},        {LucideIcon::user, 2},
+        {LucideIcon::layoutList, 6},   {LucideIcon::tag, 2},          {LucideIcon::calendarClock, 6},
+        {LucideIcon::coffee, 4},       {LucideIcon::folderKanban, 4}, {LucideIcon::bookOpen, 2},
         {LucideIcon::brushCleaning, 4}};
     ASSERT_EQ(std::size(counts), allLucideIcons.size());
     for (const auto& [icon, count] : counts) {
@@ -25,16 +25,18 @@ TEST(LucideIcons, EveryIconDrawsInsideItsBoxFromItsElements) {
         const QRectF bounds = LucideIcons::path(icon).boundingRect();
         EXPECT_GT(bounds.width(), 4);
         EXPECT_GT(bounds.height(), 4);
-        EXPECT_TRUE(QRectF(0, 0, 24, 24).contains(bounds)) << bounds.x() << ' ' << bounds.y() << ' '
-                                                           << bounds.width() << ' ' << bounds.height();
+        EXPECT_TRUE(QRectF(0, 0, 24, 24).contains(bounds))
+            << bounds.x() << ' ' << bounds.y() << ' ' << bounds.width() << ' ' << bounds.height();
     }
 }
 
 TEST(LucideIcons, ElementPaths) {
     using E = LucideElement;
     const QPointF points[] = {{1, 2}, {3, 4}, {5, 6}};
-    EXPECT_EQ(test::pathText(LucideIcons::elementPath({E::Line{10, 2, 14, 2}})), QStringLiteral("M10,2 L14,2"));
-    EXPECT_EQ(test::pathText(LucideIcons::elementPath({E::Polyline{points}})), QStringLiteral("M1,2 L3,4 L5,6"));
+    EXPECT_EQ(test::pathText(LucideIcons::elementPath({E::Line{10, 2, 14, 2}})),
+              QStringLiteral("M10,2 L14,2"));
+    EXPECT_EQ(test::pathText(LucideIcons::elementPath({E::Polyline{points}})),
+              QStringLiteral("M1,2 L3,4 L5,6"));
     EXPECT_TRUE(LucideIcons::elementPath({E::Polyline{}}).isEmpty());
     EXPECT_EQ(LucideIcons::elementPath({E::Circle{12, 14, 8}}).boundingRect(), QRectF(4, 6, 16, 16));
     EXPECT_EQ(LucideIcons::elementPath({E::Rect{3, 14, 7, 7, 1}}).boundingRect(), QRectF(3, 14, 7, 7));
@@ -47,9 +49,9 @@ TEST(LucideIcons, ElementPaths) {
 
 TEST(LucideIcons, StrokeWidthByWeight) {
     const std::pair<FontWeight, double> cases[] = {
-        {FontWeight::ultraLight, 1.5}, {FontWeight::thin, 1.5},  {FontWeight::light, 1.5},
+        {FontWeight::ultraLight, 1.5}, {FontWeight::thin, 1.5},    {FontWeight::light, 1.5},
         {FontWeight::regular, 2},      {FontWeight::medium, 2.25}, {FontWeight::semibold, 2.5},
-        {FontWeight::bold, 2.75},      {FontWeight::heavy, 3},   {FontWeight::black, 3}};
+        {FontWeight::bold, 2.75},      {FontWeight::heavy, 3},     {FontWeight::black, 3}};
     for (const auto& [weight, width] : cases)
         EXPECT_EQ(LucideIcons::strokeWidth(weight), width);
 }
@@ -127,7 +129,7 @@ TEST(SystemSymbols, FallbackSymbolsAndTheListsOwn) {
     EXPECT_EQ(SystemSymbols::sfSymbol(Glyph::system(QStringLiteral("tray"))), QStringLiteral("tray"));
     EXPECT_EQ(LucideIcons::sfSymbol(LucideIcon::package), LucideIcons::sfSymbol(LucideIcon::packageOpen));
     const std::pair<GtdList, const char*> lists[] = {
-        {GtdList::inbox, "tray"},     {GtdList::today, "star"},      {GtdList::upcoming, "calendar"},
+        {GtdList::inbox, "tray"},       {GtdList::today, "star"},         {GtdList::upcoming, "calendar"},
         {GtdList::anytime, "ellipsis"}, {GtdList::someday, "binoculars"}, {GtdList::waitingFor, "timer"},
         {GtdList::delegated, "person"}};
     for (const auto& [list, symbol] : lists)

@@ -1,3 +1,4 @@
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Design/FlowLayout.h"
 #include "VorlenkUI/Design/PickerPlacement.h"
@@ -5,7 +6,6 @@
 #include "VorlenkUI/Design/PickerSurfaceStyle.h"
 #include "VorlenkUI/Design/PlatformMoveDirection.h"
 #include "VorlenkUI/Design/PresenceBinding.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,14 @@ TEST(FlowLayout, WrapsWhenTheNextChildWouldPassTheWidth) {
         {"three of 40 in 100", {{40, 20}, {40, 20}, {40, 20}}, 100, {{{0, 0}, {46, 0}, {0, 26}}, {86, 46}}},
         {"a wide first child overflows", {{150, 20}, {10, 20}}, 100, {{{0, 0}, {0, 26}}, {150, 46}}},
         {"ending exactly at the width stays", {{40, 20}, {54, 20}}, 100, {{{0, 0}, {46, 0}}, {100, 20}}},
-        {"a tall chip pushes only lines below", {{40, 20}, {40, 50}, {40, 10}, {40, 10}}, 100,
+        {"a tall chip pushes only lines below",
+         {{40, 20}, {40, 50}, {40, 10}, {40, 10}},
+         100,
          {{{0, 0}, {46, 0}, {0, 56}, {46, 56}}, {86, 66}}},
-        {"unlimited keeps one line", {{40, 20}, {400, 20}}, FlowLayout::unlimited, {{{0, 0}, {46, 0}}, {446, 20}}},
+        {"unlimited keeps one line",
+         {{40, 20}, {400, 20}},
+         FlowLayout::unlimited,
+         {{{0, 0}, {46, 0}}, {446, 20}}},
         {"no children", {}, 100, {{}, {0, 0}}},
     };
     const FlowLayout layout{6};
@@ -38,7 +43,11 @@ TEST(FlowLayout, WrapsWhenTheNextChildWouldPassTheWidth) {
 TEST(PresenceBinding, DismissesOnlyWhatIsStillShown) {
     bool shown = true;
     int dismissals = 0;
-    const PresenceBinding binding{[&] { return shown; }, [&] { ++dismissals; shown = false; }};
+    const PresenceBinding binding{[&] { return shown; },
+                                  [&] {
+                                      ++dismissals;
+                                      shown = false;
+                                  }};
     EXPECT_TRUE(binding.get());
     binding.set(true);
     EXPECT_EQ(dismissals, 0);
@@ -96,11 +105,13 @@ TEST(FlatControl, Colours) {
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
     palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
     EXPECT_EQ(FlatControl::surfaceColor(std::nullopt, palette).alpha(), 0);
-    const QColor wash = FlatControl::surfaceColor(FlatControl::Surface{FlatControl::Surface::Kind::accent, 0.28}, palette);
+    const QColor wash =
+        FlatControl::surfaceColor(FlatControl::Surface{FlatControl::Surface::Kind::accent, 0.28}, palette);
     EXPECT_EQ(wash.rgb(), QColor(0, 100, 200).rgb());
     EXPECT_NEAR(wash.alphaF(), 0.28, 0.01);
     EXPECT_EQ(FlatControl::foregroundColor(FlatControl::Foreground::accent, palette), QColor(0, 100, 200));
-    EXPECT_NEAR(FlatControl::foregroundColor(FlatControl::Foreground::secondary, palette).alphaF(), 0.55, 0.01);
+    EXPECT_NEAR(FlatControl::foregroundColor(FlatControl::Foreground::secondary, palette).alphaF(), 0.55,
+                0.01);
 }
 
 using Edge = PickerPlacement::Edge;
@@ -117,7 +128,10 @@ TEST(PickerPlacement, BesideTheControlFlippedAndClamped) {
     const Case cases[] = {
         {"below with room", Edge::bottom, {100, 100, 80, 20}, {200, 150}, {100, 126}},
         {"above near the lower edge", Edge::bottom, {100, 500, 80, 20}, {200, 150}, {100, 344}},
-        {"no room either side: below, clamped to the bottom", Edge::bottom, {100, 250, 80, 20}, {200, 400},
+        {"no room either side: below, clamped to the bottom",
+         Edge::bottom,
+         {100, 250, 80, 20},
+         {200, 400},
          {100, 200}},
         {"top with room above", Edge::top, {100, 300, 80, 20}, {200, 150}, {100, 144}},
         {"top near the upper edge flips below", Edge::top, {100, 50, 80, 20}, {200, 150}, {100, 76}},

@@ -1,9 +1,10 @@
-#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Motion.h"
 
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+
 #include <QCoreApplication>
-#include <QTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorlenk {

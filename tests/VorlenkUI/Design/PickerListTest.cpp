@@ -1,4 +1,5 @@
 #include "VorlenkUI/Design/PickerList.h"
+
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ std::vector<PickerListEntry> nine() {
 // Every value the list reports as picked, in order.
 struct Picks {
     explicit Picks(PickerList& list) {
-        QObject::connect(&list, &PickerList::picked, [this](const QVariant& value) { values.push_back(value); });
+        QObject::connect(&list, &PickerList::picked,
+                         [this](const QVariant& value) { values.push_back(value); });
     }
     std::vector<QVariant> values;
 };
@@ -47,11 +49,16 @@ TEST(PickerList, FiltersByTitleIgnoringCaseAndDiacriticsAndFlattens) {
         QStringList titles;
     };
     const Case cases[] = {
-        {"", {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Work", "Quarterly report", "Résumé", "Review"}},
-        {"  \t ", {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Work", "Quarterly report", "Résumé", "Review"}},
+        {"",
+         {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Work", "Quarterly report", "Résumé",
+          "Review"}},
+        {"  \t ",
+         {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Work", "Quarterly report", "Résumé",
+          "Review"}},
         {"cafe", {"Café au lait", "CAFE"}},
         {" CAFÉ\t", {"Café au lait", "CAFE"}},
-        {"é", {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Quarterly report", "Résumé", "Review"}},
+        {"é",
+         {"No Project", "Home", "Café au lait", "CAFE", "Garden", "Quarterly report", "Résumé", "Review"}},
         {"resume", {"Résumé"}},
         {"re", {"Quarterly report", "Résumé", "Review"}},
         {"zebra", {}},
@@ -62,7 +69,8 @@ TEST(PickerList, FiltersByTitleIgnoringCaseAndDiacriticsAndFlattens) {
         PickerList list(QStringLiteral("Project"), nine(), QStringLiteral("home"), 240);
         list.setQuery(QString::fromUtf8(c.query));
         EXPECT_EQ(titles(list), c.titles);
-        const bool querying = !QString::fromUtf8(c.query).trimmed().isEmpty() || QString::fromUtf8(c.query).contains(u'\n');
+        const bool querying =
+            !QString::fromUtf8(c.query).trimmed().isEmpty() || QString::fromUtf8(c.query).contains(u'\n');
         for (const PickerListEntry& shown : list.filtered()) {
             if (querying) {
                 EXPECT_EQ(shown.indent, 0);
@@ -122,12 +130,8 @@ TEST(PickerList, ArrowsStartAtTheSelectionAndWrap) {
         std::vector<int> highlights;
     };
     const Case cases[] = {
-        {"home", {1, 1}, {2, 3}},
-        {"home", {-1, -1}, {0, 8}},
-        {"review", {1}, {0}},
-        {"none", {-1}, {8}},
-        {"gone", {1}, {0}},
-        {"gone", {-1}, {8}},
+        {"home", {1, 1}, {2, 3}}, {"home", {-1, -1}, {0, 8}}, {"review", {1}, {0}},
+        {"none", {-1}, {8}},      {"gone", {1}, {0}},         {"gone", {-1}, {8}},
     };
     for (const Case& c : cases) {
         PickerList list(QString(), nine(), QString::fromUtf8(c.selection), 240);

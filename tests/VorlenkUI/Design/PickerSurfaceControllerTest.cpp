@@ -1,4 +1,5 @@
 #include "VorlenkUI/Design/PickerSurfaceController.h"
+
 #include "support/SignalCount.h"
 
 #include <QCoreApplication>

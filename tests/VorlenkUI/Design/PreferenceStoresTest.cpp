@@ -191,7 +191,8 @@ TEST_F(PreferenceStoresTest, TheAppearanceArgumentHoldsTheRunButIsNeverStored) {
     run.appearance->setAppearance(AppAppearance::light);
     EXPECT_EQ(appliedAppearance(held, run.appearance->appearance()), AppAppearance::dark);
     EXPECT_EQ(reopened()->stringValue(QStringLiteral("appearance")), QStringLiteral("light"));
-    EXPECT_EQ(appliedAppearance(std::nullopt, AppearanceStore(reopened()).appearance()), AppAppearance::light);
+    EXPECT_EQ(appliedAppearance(std::nullopt, AppearanceStore(reopened()).appearance()),
+              AppAppearance::light);
 }
 
 TEST(PreferenceTitles, TitlesAndRawTexts) {

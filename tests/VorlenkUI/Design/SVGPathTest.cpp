@@ -1,5 +1,6 @@
-#include "PathText.h"
 #include "VorlenkUI/Design/SVGPath.h"
+
+#include "PathText.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -80,7 +81,8 @@ TEST(SVGPath, Arcs) {
 
 TEST(SVGPath, DegenerateArcs) {
     // An arc to where it starts draws nothing and leaves the point; the next line starts there.
-    EXPECT_EQ(pathText(SVGPath::path(QStringLiteral("M3 4 A5 5 0 0 1 3 4 L6 8"))), QStringLiteral("M3,4 L6,8"));
+    EXPECT_EQ(pathText(SVGPath::path(QStringLiteral("M3 4 A5 5 0 0 1 3 4 L6 8"))),
+              QStringLiteral("M3,4 L6,8"));
     // No radius: a straight line.
     EXPECT_EQ(pathText(SVGPath::path(QStringLiteral("M0 0 A0 5 0 0 1 10 0"))), QStringLiteral("M0,0 L10,0"));
     // A flag that is no flag stops the reading.

@@ -14,12 +14,18 @@ TEST(HexColor, ParsesSixDigitsWithOrWithoutAHashAmongBlanks) {
         std::optional<QRgb> rgb;
     };
     const Case cases[] = {
-        {"#EF4444", qRgb(0xEF, 0x44, 0x44)}, {"ef4444", qRgb(0xEF, 0x44, 0x44)},
-        {" \t#3b82F6\t ", qRgb(0x3B, 0x82, 0xF6)}, {"#000000", qRgb(0, 0, 0)},
-        {"#EF444", std::nullopt},            {"#EF44444", std::nullopt},
-        {"#EF4444\n", std::nullopt},         {"#EF44G4", std::nullopt},
-        {"##EF4444", std::nullopt},          {"", std::nullopt},
-        {"# EF4444", std::nullopt},          {"0xEF4444", std::nullopt},
+        {"#EF4444", qRgb(0xEF, 0x44, 0x44)},
+        {"ef4444", qRgb(0xEF, 0x44, 0x44)},
+        {" \t#3b82F6\t ", qRgb(0x3B, 0x82, 0xF6)},
+        {"#000000", qRgb(0, 0, 0)},
+        {"#EF444", std::nullopt},
+        {"#EF44444", std::nullopt},
+        {"#EF4444\n", std::nullopt},
+        {"#EF44G4", std::nullopt},
+        {"##EF4444", std::nullopt},
+        {"", std::nullopt},
+        {"# EF4444", std::nullopt},
+        {"0xEF4444", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,7 +106,9 @@ protected:
                 return &kitchen;
             return id == unnamed.id ? &unnamed : nullptr;
         };
-        const auto areas = [this](const ID<Area>& id) -> const Area* { return id == home.id ? &home : nullptr; };
+        const auto areas = [this](const ID<Area>& id) -> const Area* {
+            return id == home.id ? &home : nullptr;
+        };
         return PresentationTexts::contextLine(task, projects, areas, page);
     }
 
@@ -153,14 +161,17 @@ TEST_F(PresentationTextsTest, CompletionTimeOrDate) {
     const QDateTime now(QDate(2026, 12, 17), QTime(15, 0), berlin);
     const QDateTime thisMorning(QDate(2026, 12, 17), QTime(8, 5), berlin);
     const QDateTime yesterday(QDate(2026, 12, 16), QTime(23, 30), berlin);
-    EXPECT_EQ(PresentationTexts::completedAtText(thisMorning, berlin, now, english), QStringLiteral("8:05\u202FAM"));
-    EXPECT_EQ(PresentationTexts::completedAtText(yesterday, berlin, now, english), QStringLiteral("Dec 16, 2026"));
+    EXPECT_EQ(PresentationTexts::completedAtText(thisMorning, berlin, now, english),
+              QStringLiteral("8:05\u202FAM"));
+    EXPECT_EQ(PresentationTexts::completedAtText(yesterday, berlin, now, english),
+              QStringLiteral("Dec 16, 2026"));
     EXPECT_EQ(PresentationTexts::completedLine(yesterday, berlin, now, english),
               QStringLiteral("completed Dec 16, 2026"));
 }
 
 TEST_F(PresentationTextsTest, TrashTexts) {
-    EXPECT_EQ(PresentationTexts::retentionText(1), QStringLiteral("Deleted tasks and projects stay here for 1 day."));
+    EXPECT_EQ(PresentationTexts::retentionText(1),
+              QStringLiteral("Deleted tasks and projects stay here for 1 day."));
     EXPECT_EQ(PresentationTexts::retentionText(30),
               QStringLiteral("Deleted tasks and projects stay here for 30 days."));
     EXPECT_EQ(PresentationTexts::retentionText(0),
@@ -175,7 +186,8 @@ TEST_F(PresentationTextsTest, TrashTexts) {
     };
     const Case cases[] = {
         {now.addDays(-1), 29, QStringLiteral("Trashed yesterday \u00B7 purges in 29 days")},
-        {now.addDays(-29).addSecs(-3 * 3600), 1, QStringLiteral("Trashed 4 weeks ago \u00B7 purges in 1 day")},
+        {now.addDays(-29).addSecs(-3 * 3600), 1,
+         QStringLiteral("Trashed 4 weeks ago \u00B7 purges in 1 day")},
         {now.addSecs(-3 * 3600), 0, QStringLiteral("Trashed 3 hours ago \u00B7 purges today")},
         {now.addDays(-3), std::nullopt, QStringLiteral("Trashed 3 days ago")},
         {std::nullopt, std::nullopt, QString()},
