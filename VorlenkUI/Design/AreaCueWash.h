@@ -1,23 +1,16 @@
 #pragma once
 
+#include "VorlenkUI/Design/AreaCueContext.h"
+
 #include <QColor>
 #include <QGradientStops>
 #include <QPointF>
 
 namespace vorlenk {
 
-// The tint of a page that belongs to an area with a cue colour: strongest at the page's top and gone
+// The wash of a page that belongs to an area with a cue colour: strongest at the page's top and gone
 // 240 points below it, over an opaque ground. Bars over the page paint their own piece of the same
 // wash, offset by where they lie, so page and bars read as one tint. It takes no clicks.
-struct AreaCueContext {
-    QColor color;
-    // The top-left corner of the page background carrying the cue, in window coordinates.
-    QPointF origin;
-    QColor ground;
-
-    bool operator==(const AreaCueContext&) const = default;
-};
-
 struct AreaCueWash {
     static constexpr double length = 240;
 

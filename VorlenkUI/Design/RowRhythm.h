@@ -20,7 +20,4 @@ struct RowRhythm {
     bool operator==(const RowRhythm&) const = default;
 };
 
-// Whether a task row lays its content out on one line or two; the desktop uses one.
-enum class TaskRowLayout { singleLine, twoLine };
-
 } // namespace vorlenk
