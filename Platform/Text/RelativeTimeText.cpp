@@ -1,0 +1,42 @@
+#include "Platform/Text/RelativeTimeText.h"
+
+#include <cmath>
+#include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/unistr.h>
+
+namespace vorlenk {
+
+QString RelativeTimeText::named(const QDateTime& instant, const QDateTime& now, const QLocale& locale) {
+    const double seconds = double(now.msecsTo(instant)) / 1000;
+    const double distance = std::abs(seconds);
+    struct Step {
+        double length;
+        URelativeDateTimeUnit unit;
+    };
+    const Step steps[] = {{365 * 86400.0, UDAT_REL_UNIT_YEAR}, {30 * 86400.0, UDAT_REL_UNIT_MONTH},
+                          {7 * 86400.0, UDAT_REL_UNIT_WEEK},   {86400.0, UDAT_REL_UNIT_DAY},
+                          {3600.0, UDAT_REL_UNIT_HOUR},        {60.0, UDAT_REL_UNIT_MINUTE}};
+    double amount = std::trunc(seconds);
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const Step& step : steps) {
+        if (distance >= step.length) {
+            amount = std::trunc(seconds / step.length);
+            unit = step.unit;
+            break;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale icuLocale = icu::Locale::createCanonical(locale.name().toUtf8().constData());
+    icu::RelativeDateTimeFormatter formatter(icuLocale, nullptr, UDAT_STYLE_LONG,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString text;
+    formatter.format(amount == 0 ? 0.0 : amount, unit, text, status);
+    if (U_FAILURE(status))
+        return {};
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+} // namespace vorlenk

@@ -1,0 +1,27 @@
+#include "VorlenkUI/Design/AppearanceStore.h"
+
+namespace vorlenk {
+
+namespace {
+const QString key = QStringLiteral("appearance");
+}
+
+AppearanceStore::AppearanceStore(std::shared_ptr<UserDefaults> defaults, QObject* parent)
+    : QObject(parent), appearance_(appAppearanceFromRaw(defaults->stringValue(key).value_or(QString()))
+                                       .value_or(AppAppearance::system)),
+      defaults_(std::move(defaults)) {}
+
+void AppearanceStore::setAppearance(AppAppearance appearance) {
+    const bool changed = appearance != appearance_;
+    appearance_ = appearance;
+    defaults_->set(key, toRaw(appearance));
+    if (changed)
+        emit appearanceChanged();
+}
+
+void AppearanceStore::setAppearanceIndex(int index) {
+    if (index >= 0 && index < int(allAppAppearances.size()))
+        setAppearance(allAppAppearances[size_t(index)]);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,46 @@
+#include "VorlenkUI/Design/PickerPlacement.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+double clamp(double origin, double low, double high, double length) {
+    return std::min(std::max(origin, low), std::max(low, high - length));
+}
+} // namespace
+
+std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, QSizeF size,
+                                               const QRectF& visible) {
+    const double w = size.width();
+    const double h = size.height();
+    if (!(w > 0) || !(h > 0))
+        return std::nullopt;
+    double x = 0;
+    double y = 0;
+    if (edge == Edge::top || edge == Edge::bottom) {
+        const double below = anchor.bottom() + gap;
+        const double above = anchor.top() - gap - h;
+        const bool belowFits = below + h <= visible.bottom();
+        const bool aboveFits = above >= visible.top();
+        x = anchor.left();
+        if (edge == Edge::bottom)
+            y = !belowFits && aboveFits ? above : below;
+        else
+            y = !aboveFits && belowFits ? below : above;
+    } else {
+        const double right = anchor.right() + gap;
+        const double left = anchor.left() - gap - w;
+        const bool rightFits = right + w <= visible.right();
+        const bool leftFits = left >= visible.left();
+        y = anchor.top();
+        if (edge == Edge::trailing)
+            x = !rightFits && leftFits ? left : right;
+        else
+            x = !leftFits && rightFits ? right : left;
+    }
+    return QPointF(clamp(x, visible.left(), visible.right(), w),
+                   clamp(y, visible.top(), visible.bottom(), h));
+}
+
+} // namespace vorlenk

@@ -1,0 +1,17 @@
+#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/SystemInk.h"
+
+namespace vorlenk {
+
+QColor PickerSurfaceStyle::highlightFill(const QPalette& palette) {
+    return SystemInks::withOpacity(SystemInks::resolve(SystemInk::accent, palette), 0.85);
+}
+
+bool PickerSurfaceStyle::opaque() {
+    const DisplayAccessibility settings = DisplayAccessibility::current();
+    return settings.reduceTransparency || settings.increaseContrast;
+}
+
+} // namespace vorlenk

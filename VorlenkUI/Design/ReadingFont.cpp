@@ -1,0 +1,55 @@
+#include "VorlenkUI/Design/ReadingFont.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+#include <cmath>
+
+namespace vorlenk {
+
+namespace {
+ReadingFont current = ReadingFont::system;
+}
+
+QString toRaw(ReadingFont font) {
+    return font == ReadingFont::openDyslexic ? QStringLiteral("openDyslexic") : QStringLiteral("system");
+}
+
+std::optional<ReadingFont> readingFontFromRaw(QStringView raw) {
+    for (const ReadingFont font : allReadingFonts) {
+        if (raw == toRaw(font))
+            return font;
+    }
+    return std::nullopt;
+}
+
+QString title(ReadingFont font) {
+    if (font == ReadingFont::openDyslexic)
+        return QStringLiteral("OpenDyslexic");
+    return uiText("settings.readingFont.system", "System");
+}
+
+ReadingFont currentReadingFont() {
+    return current;
+}
+
+void setCurrentReadingFont(ReadingFont font) {
+    current = font;
+}
+
+FontSpec ReadingFonts::font(TextStyle style, FontWeight weight) {
+    if (current == ReadingFont::openDyslexic)
+        return dyslexicFont(style, TextStyles::pointSize(style), weight);
+    FontSpec spec = FontSpec::style(style);
+    if (weight != FontWeight::regular)
+        spec.weight = weight;
+    return spec;
+}
+
+FontSpec ReadingFonts::dyslexicFont(TextStyle style, double size, FontWeight weight) {
+    // The faces come from the desktop's font package (fonts-opendyslexic), so nothing is registered.
+    const bool light = weight <= FontWeight::regular;
+    const QString face = light ? QStringLiteral("OpenDyslexic-Regular") : QStringLiteral("OpenDyslexic-Bold");
+    return {face, std::round(0.9 * size), std::nullopt, style, false};
+}
+
+} // namespace vorlenk

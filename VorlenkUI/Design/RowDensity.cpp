@@ -1,0 +1,29 @@
+#include "VorlenkUI/Design/RowDensity.h"
+
+namespace vorlenk {
+
+namespace {
+RowDensity current = RowDensity::normal;
+}
+
+QString toRaw(RowDensity density) {
+    return density == RowDensity::compact ? QStringLiteral("compact") : QStringLiteral("normal");
+}
+
+std::optional<RowDensity> rowDensityFromRaw(QStringView raw) {
+    for (const RowDensity density : allRowDensities) {
+        if (raw == toRaw(density))
+            return density;
+    }
+    return std::nullopt;
+}
+
+RowDensity currentRowDensity() {
+    return current;
+}
+
+void setCurrentRowDensity(RowDensity density) {
+    current = density;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "VorlenkUI/Design/FontSpec.h"
+
+namespace vorlenk {
+
+// The fonts of list rows, by the current row density and reading font: titles at 14 points (13
+// compact), header rows bold at 13 (12 compact). Under OpenDyslexic they become its faces at 0.9 of
+// that size, following the body style; otherwise the system font at a fixed size.
+struct RowFonts {
+    static FontSpec rowTitle(FontWeight weight = FontWeight::regular);
+    // The title of a task row that shows subtask progress.
+    static FontSpec rowTitleMedium() { return rowTitle(FontWeight::medium); }
+    static FontSpec headerTitle();
+};
+
+} // namespace vorlenk

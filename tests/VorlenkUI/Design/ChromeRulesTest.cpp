@@ -1,0 +1,182 @@
+#include "PathText.h"
+#include "VorlenkUI/Design/AreaCueWash.h"
+#include "VorlenkUI/Design/BrandMark.h"
+#include "VorlenkUI/Design/BrandPalette.h"
+#include "VorlenkUI/Design/ColorSwatch.h"
+#include "VorlenkUI/Design/ContentColumnChrome.h"
+#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/SidebarRowChrome.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace vorlenk {
+namespace {
+
+TEST(SidebarRowChrome, HeightsAndInsets) {
+    using Insets = SidebarRowChrome::Insets;
+    struct Case {
+        std::optional<double> height;
+        RowDensity density;
+        double rowHeight;
+        Insets insets;
+    };
+    const Case cases[] = {
+        {std::nullopt, RowDensity::normal, 28, {5, 1, 5, 0}},
+        {std::nullopt, RowDensity::compact, 24, {3, 1, 3, 0}},
+        {16, RowDensity::normal, 18, {0, 1, 0, 0}},
+        {40, RowDensity::compact, 40, {11, 1, 11, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SidebarRowChrome::rowHeight(c.height, c.density), c.rowHeight);
+        EXPECT_EQ(SidebarRowChrome::insets(c.height, c.density), c.insets);
+    }
+    EXPECT_EQ(SidebarRowChrome::gapHeight(std::nullopt, RowDensity::normal), 13);
+    EXPECT_EQ(SidebarRowChrome::gapHeight(std::nullopt, RowDensity::compact), 9);
+    EXPECT_EQ(SidebarRowChrome::gapHeight(2, RowDensity::compact), 2);
+    EXPECT_EQ(SidebarRowChrome::listMinimumRowHeight(RowDensity::normal), 4);
+    EXPECT_EQ(SidebarRowChrome::guideOverhang(RowDensity::compact), 3);
+    // Consecutive nested rows' guides meet: 18 + 2 × 5 = the 28-point row.
+    EXPECT_EQ(SidebarRowChrome::contentHeight + 2 * SidebarRowChrome::guideOverhang(RowDensity::normal),
+              SidebarRowChrome::rowHeight(std::nullopt, RowDensity::normal));
+    EXPECT_EQ(SidebarRowChrome::titleFont(), FontSpec::system(15));
+}
+
+TEST(SidebarRowChrome, SelectionAndDropWash) {
+    QPalette palette;
+    palette.setColor(QPalette::Highlight, QColor(0, 90, 200));
+    struct Case {
+        const char* name;
+        bool selected, dropTargeted, windowActive, followsFocus, sidebarFocused, increased;
+        double alpha;
+    };
+    const Case cases[] = {
+        {"focused sidebar in a key window", true, false, true, true, true, false, 0.25},
+        {"same, increased contrast", true, false, true, true, true, true, 0.40},
+        {"focus in the task list", true, false, true, true, false, false, 0.14},
+        {"focus in the task list, increased contrast", true, false, true, true, false, true, 0.25},
+        {"background window", true, false, false, true, true, false, 0.14},
+        {"not following focus", true, false, true, false, false, false, 0.25},
+        {"not selected", false, false, true, true, true, false, 0},
+        {"dragged over", false, true, false, true, false, false, 0.25},
+        {"dragged over while selected", true, true, true, true, true, true, 0.25},
+    };
+    for (const Case& c : cases) {
+        const bool emphasised =
+            SidebarRowChrome::isEmphasised(c.windowActive, c.followsFocus, c.sidebarFocused);
+        const QColor wash =
+            SidebarRowChrome::washColor(c.selected, c.dropTargeted, emphasised, c.increased, palette);
+        EXPECT_NEAR(wash.alphaF(), c.alpha, 0.005) << c.name;
+        if (c.alpha > 0)
+            EXPECT_EQ(wash.rgb(), QColor(0, 90, 200).rgb()) << c.name;
+    }
+    const auto today = SidebarItem::list(GtdList::today);
+    EXPECT_TRUE(SidebarRowChrome::isDropTargeted(today, today));
+    EXPECT_FALSE(SidebarRowChrome::isDropTargeted(today, SidebarItem::list(GtdList::inbox)));
+    EXPECT_FALSE(SidebarRowChrome::isDropTargeted(std::nullopt, today));
+    EXPECT_FALSE(SidebarRowChrome::isDropTargeted(today, std::nullopt));
+    EXPECT_FALSE(SidebarRowChrome::isDropTargeted(SidebarItem::project(ID<Project>("a")),
+                                                  SidebarItem::area(ID<Area>("a"))));
+}
+
+TEST(ProjectProgressRing, PieTickAndMetrics) {
+    const QRectF box(0, 0, 20, 20);
+    // A half pie runs from 12 to 6 o'clock on the right side.
+    const QRectF half = ProjectProgressRing::pie(0.5, box).boundingRect();
+    EXPECT_NEAR(half.left(), 10, 1e-6);
+    EXPECT_NEAR(half.right(), 20, 1e-6);
+    EXPECT_NEAR(half.height(), 20, 1e-6);
+    EXPECT_TRUE(ProjectProgressRing::pie(0.25, box).contains(QPointF(14, 6)));
+    EXPECT_FALSE(ProjectProgressRing::pie(0.25, box).contains(QPointF(6, 6)));
+    EXPECT_EQ(ProjectProgressRing::pie(1, box).boundingRect(), box);
+    EXPECT_EQ(ProjectProgressRing::pie(1.3, box).boundingRect(), box);
+    EXPECT_EQ(test::pathText(ProjectProgressRing::tick(QRectF(0, 0, 24, 24))),
+              QStringLiteral("M5,13 L9,17 L19,7"));
+    const ProjectProgressRing ring{0.5, false, false, 18};
+    EXPECT_EQ(ring.lineWidth(), 1.875);
+    EXPECT_EQ(ring.pieInset(), 1.5 + 1.875);
+    EXPECT_EQ(ProjectProgressRing::fill(false, Qt::gray, false), QColor(0x1A, 0x7F, 0x37));
+    EXPECT_EQ(ProjectProgressRing::fill(false, Qt::gray, true), QColor(0x9E, 0xCE, 0x6A));
+    EXPECT_EQ(ProjectProgressRing::fill(true, Qt::gray, true), QColor(Qt::gray));
+}
+
+TEST(ProjectProgressRing, ACompletedProjectShowsTheGroundThroughItsCheckMark) {
+    QImage image(36, 36, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ProjectProgressRing{1, true, false, 36}.paint(painter, QRectF(0, 0, 36, 36), Qt::gray, false);
+    }
+    // On the mark's stroke (9, 17 on the 24 grid of the centred 0.6 frame) the white ground shows.
+    const QPoint onMark(int(36 * 0.2 + 9 * 36 * 0.6 / 24), int(36 * 0.2 + 17 * 36 * 0.6 / 24) - 1);
+    EXPECT_EQ(QColor(image.pixel(onMark)), QColor(Qt::white));
+    // Beside it the disc is green.
+    EXPECT_EQ(QColor(image.pixel(18, 30)), QColor(0x1A, 0x7F, 0x37));
+}
+
+TEST(AreaCueWash, FadesOverTwoHundredFortyPoints) {
+    EXPECT_EQ(AreaCueWash::opacityAt(0, true), 0.385);
+    EXPECT_EQ(AreaCueWash::opacityAt(0, false), 0.28);
+    const double middle = AreaCueWash::opacityAt(120, false);
+    EXPECT_LT(middle, 0.28 * 0.17);
+    EXPECT_GT(middle, 0.28 * 0.06);
+    EXPECT_EQ(AreaCueWash::opacityAt(240, false), 0);
+    EXPECT_EQ(AreaCueWash::opacityAt(500, false), 0);
+    const QGradientStops stops = AreaCueWash::stops(QColor(255, 0, 0), true);
+    ASSERT_EQ(stops.size(), 6);
+    EXPECT_EQ(stops[1].first, 0.12);
+    EXPECT_NEAR(stops[1].second.alphaF(), 0.385 * 0.62, 0.005);
+    const AreaCueContext cue{Qt::red, QPointF(0, 0), Qt::white};
+    EXPECT_EQ(AreaCueWash::startIn(cue, QPointF(0, 80)), QPointF(0, -80));
+}
+
+TEST(ColorSwatch, PaletteAndInks) {
+    EXPECT_EQ(ColorSwatch::palette().size(), 40);
+    EXPECT_EQ(ColorSwatch::palette().at(10), QStringLiteral("#FCA5A5"));
+    EXPECT_EQ(ColorSwatch::fill(QStringLiteral("nope")), QColor(0x6B, 0x72, 0x80));
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(1, 2, 3));
+    EXPECT_EQ(ColorSwatch::checkmarkInk(QStringLiteral("#FCD34D"), palette), QColor(Qt::black));
+    EXPECT_EQ(ColorSwatch::checkmarkInk(QStringLiteral("#1D4ED8"), palette), QColor(Qt::white));
+    EXPECT_EQ(ColorSwatch::checkmarkInk(QStringLiteral("nope"), palette), QColor(1, 2, 3));
+}
+
+TEST(BrandMark, MarkGeometryAndColours) {
+    const QRectF offered(0, 0, 120, 56);
+    const QRectF square = BrandMark::square(offered);
+    EXPECT_EQ(square, QRectF(32, 0, 56, 56));
+    EXPECT_DOUBLE_EQ(BrandMark::ringWidth(square.width()), 5.6);
+    // The ring on a 32-unit box: radius 11 about (16, 16), open at the upper right.
+    const QPainterPath ring = BrandMark::ring(QRectF(0, 0, 32, 32));
+    EXPECT_NEAR(ring.boundingRect().left(), 5, 1e-3);
+    EXPECT_NEAR(ring.boundingRect().bottom(), 27, 1e-3);
+    const QPointF start = ring.pointAtPercent(0);
+    EXPECT_NEAR(start.x(), 16 + 11 * std::cos(-0.2098283117596555), 1e-6);
+    EXPECT_NEAR(start.y(), 16 + 11 * std::sin(-0.2098283117596555), 1e-6);
+    const QPointF end = ring.currentPosition();
+    EXPECT_NEAR(end.x(), 16 + 11 * std::cos(-1.1886007620999612), 1e-6);
+    EXPECT_NEAR(end.y(), 16 + 11 * std::sin(-1.1886007620999612), 1e-6);
+    // Through 6 o'clock.
+    EXPECT_NEAR(ring.pointAtPercent(0.5 * (std::numbers::pi / 2 + 0.2098283117596555) * 2 / 5.304).y(), 27,
+                0.2);
+    // The tick breaks out of the opening: its tip lies outside the ring at the upper right.
+    const QPainterPath tick = BrandMark::tick(QRectF(0, 0, 32, 32));
+    EXPECT_GT(tick.boundingRect().right(), 26.3);
+    EXPECT_LT(tick.boundingRect().top(), 7);
+    EXPECT_TRUE(tick.contains(QPointF(14.49, 21.41)));
+    EXPECT_EQ(BrandPalette::ink().resolve(true), QColor(0xEC, 0xEE, 0xF1));
+    EXPECT_EQ(BrandPalette::accent().resolve(true), QColor(0xEA, 0x6B, 0x55));
+    EXPECT_EQ(BrandPalette::ink().resolve(false), QColor(0x17, 0x18, 0x1B));
+    EXPECT_EQ(BrandPalette::accent().resolve(false), QColor(0xB4, 0x40, 0x2F));
+    // No wordmark image ships yet: the text stands in.
+    EXPECT_FALSE(BrandMark::wordmark());
+}
+
+TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {
+    EXPECT_EQ(ContentColumnChrome::width(1600), 1008);
+    EXPECT_EQ(ContentColumnChrome::width(700), 700);
+}
+
+} // namespace
+} // namespace vorlenk

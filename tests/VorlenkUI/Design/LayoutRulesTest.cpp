@@ -1,0 +1,196 @@
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/FlatControl.h"
+#include "VorlenkUI/Design/FlowLayout.h"
+#include "VorlenkUI/Design/PickerPlacement.h"
+#include "VorlenkUI/Design/PickerSurfaceControls.h"
+#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+#include "VorlenkUI/Design/PlatformMoveDirection.h"
+#include "VorlenkUI/Design/PresenceBinding.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+using Arrangement = FlowLayout::Arrangement;
+
+TEST(FlowLayout, WrapsWhenTheNextChildWouldPassTheWidth) {
+    struct Case {
+        const char* name;
+        std::vector<QSizeF> sizes;
+        double width;
+        Arrangement result;
+    };
+    const Case cases[] = {
+        {"three of 40 in 100", {{40, 20}, {40, 20}, {40, 20}}, 100, {{{0, 0}, {46, 0}, {0, 26}}, {86, 46}}},
+        {"a wide first child overflows", {{150, 20}, {10, 20}}, 100, {{{0, 0}, {0, 26}}, {150, 46}}},
+        {"ending exactly at the width stays", {{40, 20}, {54, 20}}, 100, {{{0, 0}, {46, 0}}, {100, 20}}},
+        {"a tall chip pushes only lines below",
+         {{40, 20}, {40, 50}, {40, 10}, {40, 10}},
+         100,
+         {{{0, 0}, {46, 0}, {0, 56}, {46, 56}}, {86, 66}}},
+        {"unlimited keeps one line",
+         {{40, 20}, {400, 20}},
+         FlowLayout::unlimited,
+         {{{0, 0}, {46, 0}}, {446, 20}}},
+        {"no children", {}, 100, {{}, {0, 0}}},
+    };
+    const FlowLayout layout{6};
+    for (const Case& c : cases)
+        EXPECT_EQ(layout.arrange(c.sizes, c.width), c.result) << c.name;
+}
+
+TEST(PresenceBinding, DismissesOnlyWhatIsStillShown) {
+    bool shown = true;
+    int dismissals = 0;
+    const PresenceBinding binding{[&] { return shown; },
+                                  [&] {
+                                      ++dismissals;
+                                      shown = false;
+                                  }};
+    EXPECT_TRUE(binding.get());
+    binding.set(true);
+    EXPECT_EQ(dismissals, 0);
+    binding.set(false);
+    EXPECT_EQ(dismissals, 1);
+    binding.set(false);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_FALSE(binding.get());
+}
+
+TEST(PlatformMoveDirection, OnlyTheFourArrows) {
+    EXPECT_EQ(moveDirection(Qt::Key_Up), PlatformMoveDirection::up);
+    EXPECT_EQ(moveDirection(Qt::Key_Down), PlatformMoveDirection::down);
+    EXPECT_EQ(moveDirection(Qt::Key_Left), PlatformMoveDirection::left);
+    EXPECT_EQ(moveDirection(Qt::Key_Right), PlatformMoveDirection::right);
+    EXPECT_FALSE(moveDirection(Qt::Key_PageDown));
+    EXPECT_FALSE(moveDirection(Qt::Key_Home));
+}
+
+TEST(FlatControl, AppearanceByState) {
+    using Role = FlatControl::Role;
+    using F = FlatControl::Foreground;
+    using S = FlatControl::Surface;
+    constexpr auto neutral = S::Kind::neutral;
+    constexpr auto accent = S::Kind::accent;
+    struct Case {
+        Role role;
+        bool on, pressed, hovered, enabled;
+        FlatControl::Appearance appearance;
+    };
+    const Case cases[] = {
+        {Role::action, false, true, true, false, {F::accent, std::nullopt, 0.45}},
+        {Role::ghost, true, true, true, false, {F::secondary, std::nullopt, 0.45}},
+        {Role::select, true, false, false, false, {F::primary, std::nullopt, 0.45}},
+        {Role::ghost, true, true, true, true, {F::accent, S{accent, 0.28}, 1}},
+        {Role::select, true, false, true, true, {F::accent, S{accent, 0.22}, 1}},
+        {Role::action, true, false, false, true, {F::accent, S{accent, 0.15}, 1}},
+        {Role::ghost, false, false, false, true, {F::secondary, std::nullopt, 1}},
+        {Role::ghost, false, false, true, true, {F::primary, S{neutral, 0.07}, 1}},
+        {Role::ghost, false, true, true, true, {F::primary, S{neutral, 0.12}, 1}},
+        {Role::select, false, false, false, true, {F::primary, std::nullopt, 1}},
+        {Role::select, false, false, true, true, {F::primary, S{neutral, 0.07}, 1}},
+        {Role::select, false, true, false, true, {F::primary, S{neutral, 0.12}, 1}},
+        {Role::action, false, false, false, true, {F::accent, std::nullopt, 1}},
+        {Role::action, false, true, false, true, {F::accent, S{neutral, 0.12}, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FlatControl::appearance(c.role, c.on, c.pressed, c.hovered, c.enabled), c.appearance)
+            << int(c.role) << c.on << c.pressed << c.hovered << c.enabled;
+    }
+}
+
+TEST(FlatControl, Colours) {
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
+    EXPECT_EQ(FlatControl::surfaceColor(std::nullopt, palette).alpha(), 0);
+    const QColor wash =
+        FlatControl::surfaceColor(FlatControl::Surface{FlatControl::Surface::Kind::accent, 0.28}, palette);
+    EXPECT_EQ(wash.rgb(), QColor(0, 100, 200).rgb());
+    EXPECT_NEAR(wash.alphaF(), 0.28, 0.01);
+    EXPECT_EQ(FlatControl::foregroundColor(FlatControl::Foreground::accent, palette), QColor(0, 100, 200));
+    EXPECT_NEAR(FlatControl::foregroundColor(FlatControl::Foreground::secondary, palette).alphaF(), 0.55,
+                0.01);
+}
+
+using Edge = PickerPlacement::Edge;
+
+TEST(PickerPlacement, BesideTheControlFlippedAndClamped) {
+    const QRectF window(0, 0, 800, 600);
+    struct Case {
+        const char* name;
+        Edge edge;
+        QRectF anchor;
+        QSizeF size;
+        QPointF origin;
+    };
+    const Case cases[] = {
+        {"below with room", Edge::bottom, {100, 100, 80, 20}, {200, 150}, {100, 126}},
+        {"above near the lower edge", Edge::bottom, {100, 500, 80, 20}, {200, 150}, {100, 344}},
+        {"no room either side: below, clamped to the bottom",
+         Edge::bottom,
+         {100, 250, 80, 20},
+         {200, 400},
+         {100, 200}},
+        {"top with room above", Edge::top, {100, 300, 80, 20}, {200, 150}, {100, 144}},
+        {"top near the upper edge flips below", Edge::top, {100, 50, 80, 20}, {200, 150}, {100, 76}},
+        {"trailing with room", Edge::trailing, {100, 100, 80, 20}, {200, 150}, {186, 100}},
+        {"trailing at the right edge flips left", Edge::trailing, {700, 100, 80, 20}, {200, 150}, {494, 100}},
+        {"leading with room", Edge::leading, {400, 100, 80, 20}, {200, 150}, {194, 100}},
+        {"leading at the left edge flips right", Edge::leading, {50, 100, 80, 20}, {200, 150}, {136, 100}},
+        {"clamped from the right edge", Edge::bottom, {700, 100, 80, 20}, {200, 150}, {600, 126}},
+        {"tops aligned, clamped at the bottom", Edge::trailing, {100, 550, 80, 20}, {200, 150}, {186, 450}},
+        {"wider than the window sticks to its left", Edge::bottom, {300, 100, 80, 20}, {1000, 150}, {0, 126}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickerPlacement::origin(c.edge, c.anchor, c.size, window), c.origin) << c.name;
+    EXPECT_FALSE(PickerPlacement::origin(Edge::bottom, {0, 0, 10, 10}, {0, 20}, window));
+    EXPECT_FALSE(PickerPlacement::origin(Edge::bottom, {0, 0, 10, 10}, {20, 0}, window));
+}
+
+TEST(PickerSurfaceStyle, OpaqueWhenTheDesktopAsksForLessTransparencyOrMoreContrast) {
+    const std::pair<DisplayAccessibility, bool> cases[] = {
+        {{}, false},
+        {{.reduceMotion = true}, false},
+        {{.reduceTransparency = true}, true},
+        {{.increaseContrast = true}, true},
+    };
+    for (const auto& [settings, opaque] : cases) {
+        DisplayAccessibility::setCurrent(settings);
+        EXPECT_EQ(PickerSurfaceStyle::opaque(), opaque);
+    }
+    DisplayAccessibility::setCurrent({});
+    EXPECT_EQ(PickerSurfaceStyle::background(true), QColor::fromRgbF(0.04f, 0.04f, 0.04f));
+    EXPECT_NEAR(PickerSurfaceStyle::border(true).alphaF(), 0.4, 0.01);
+    EXPECT_NEAR(PickerSurfaceStyle::border(false).alphaF(), 0.12, 0.01);
+    EXPECT_NEAR(PickerSurfaceStyle::background(false).alphaF(), 0.35, 0.01);
+}
+
+TEST(PickerSurfaceControls, PressedWinsAndOnlyTheChipDims) {
+    using Kind = PickerSurfaceControls::Kind;
+    struct Case {
+        Kind kind;
+        bool pressed, hovered;
+        QColor fill;
+    };
+    const Case cases[] = {
+        {Kind::chip, true, true, PickerSurfaceStyle::pressedFill()},
+        {Kind::chip, false, true, PickerSurfaceStyle::hoverFill()},
+        {Kind::chip, false, false, PickerSurfaceStyle::fieldFill()},
+        {Kind::flatRow, true, false, PickerSurfaceStyle::pressedFill()},
+        {Kind::flatRow, false, true, PickerSurfaceStyle::hoverFill()},
+        {Kind::flatRow, false, false, Qt::transparent},
+        {Kind::tile, true, true, PickerSurfaceStyle::pressedFill()},
+        {Kind::tile, false, false, Qt::transparent},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PickerSurfaceControls::fill(c.kind, c.pressed, c.hovered), c.fill);
+    EXPECT_EQ(PickerSurfaceControls::opacity(Kind::chip, false), 0.4);
+    EXPECT_EQ(PickerSurfaceControls::opacity(Kind::chip, true), 1);
+    EXPECT_EQ(PickerSurfaceControls::opacity(Kind::flatRow, false), 1);
+    EXPECT_EQ(PickerSurfaceControls::opacity(Kind::tile, false), 1);
+}
+
+} // namespace
+} // namespace vorlenk
