@@ -4,6 +4,7 @@
 #include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
+#include "VorlenkUI/Shell/PageKeeping.h"
 
 #include <QApplication>
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         return 0;
 
     QuitOnSignal quitOnSignal;
+    // The main pages are built ahead while the user is idle, so switching to them is immediate.
+    PageKeeping::current().buildAhead = true;
     AppEnvironment environment(AppServices::make(arguments));
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &environment,
                      &AppEnvironment::handleArguments);

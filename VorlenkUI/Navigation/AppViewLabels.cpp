@@ -46,6 +46,26 @@ QString AppViewLabels::glyph(AppView view) {
     return {};
 }
 
+QString AppViewLabels::symbol(AppView view) {
+    switch (view) {
+    case AppView::lists:
+        return QStringLiteral("\u2630"); // trigram: lines of a list
+    case AppView::tags:
+        return QStringLiteral("#");
+    case AppView::forecast:
+        return QStringLiteral("\u25F7"); // clock face
+    case AppView::review:
+        return QStringLiteral("\u2615"); // hot beverage
+    case AppView::collections:
+        return QStringLiteral("\u25A6"); // square with a grid
+    case AppView::logbook:
+        return QStringLiteral("\u2713"); // check mark
+    case AppView::trash:
+        return QStringLiteral("\u2717"); // ballot x
+    }
+    return {};
+}
+
 const std::vector<AppView>& AppViewLabels::switcherViews() {
     static const std::vector<AppView> views = [] {
         std::vector<AppView> result;

@@ -14,6 +14,8 @@ struct AppViewLabels {
     static QString title(AppView view);
     // The icon's name in the window's icon set.
     static QString glyph(AppView view);
+    // The character the view switcher draws for the view until the drawn icon set is in.
+    static QString symbol(AppView view);
     static const std::vector<AppView>& switcherViews();
     // The switcher's selection while the view is shown: none for Trash, which has no button.
     static std::optional<AppView> switcherView(AppView view);

@@ -5,7 +5,11 @@
 
 namespace vorlenk {
 
-MainWindow::MainWindow(AppStores& stores, QObject* parent) : QObject(parent), model_(stores) {
+MainWindow::MainWindow(AppStores& stores, QObject* parent)
+    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
+
+MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
+    : QObject(parent), model_(stores, keeping, queue) {
     QQmlComponent component(&engine_, source());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});

@@ -21,6 +21,9 @@ public:
 
     // Throws std::runtime_error with the view's errors when the view cannot be made.
     explicit MainWindow(AppStores& stores, QObject* parent = nullptr);
+    // With the deck's switches and build queue given.
+    MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
+               QObject* parent = nullptr);
     ~MainWindow() override;
 
     MainWindowModel& model() { return model_; }

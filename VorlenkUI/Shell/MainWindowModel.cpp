@@ -5,21 +5,23 @@
 
 namespace vorlenk {
 
-namespace {
+MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
+    : MainWindowModel(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
 
-QString rowTitle(const ListRow& row) {
-    if (const TaskItem* task = row.taskItem())
-        return task->title;
-    if (const auto* project = row.get<ListRow::ProjectRow>())
-        return project->project.name;
-    if (const std::optional<TaskItem> task = row.taskItemValue())
-        return task->title;
-    return {};
-}
-
-} // namespace
-
-MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent) : QObject(parent), stores_(stores) {
+MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
+                                 QObject* parent)
+    : QObject(parent), stores_(stores),
+      deck_(PageDeck::Hooks{
+                [this](const ViewPage& page) {
+                    auto kept = std::make_unique<KeptPage>(page, stores_.actions());
+                    connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
+                    return kept;
+                },
+                [this] { return aheadPages(); },
+                [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
+            },
+            keeping, queue),
+      dialogs_(stores.actions()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -28,12 +30,18 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent) : QObject(p
             stores_.actions().setStatusToast(std::nullopt);
     });
     ShellNavigation& navigation = stores_.navigation();
+    connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::viewSwitched);
+    connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::viewSwitched);
     connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::refresh);
     connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::refresh);
     connect(&navigation.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
     connect(&navigation.history(), &NavigationHistory::forwardChanged, this,
             &MainWindowModel::contentChanged);
-    connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, &MainWindowModel::refresh);
+    connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {
+        for (QObject* page : deck_.pageObjects())
+            static_cast<KeptPage*>(page)->workspaceChanged();
+        refresh();
+    });
     connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
             &MainWindowModel::followStatusToast);
@@ -44,17 +52,42 @@ void MainWindowModel::refresh() {
     ShellNavigation& navigation = stores_.navigation();
     sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
                                                         : std::vector<SidebarEntry>{};
-    pageRows_.clear();
-    if (navigation.shownView() == AppView::lists) {
-        const ListModel model = stores_.actions().listModel();
-        pageTitle_ = model.title;
-        for (const ListModel::Section& section : model.sections)
-            for (const ListRow& row : section.visibleRows())
-                pageRows_ << rowTitle(row);
-    } else {
-        pageTitle_ = AppViewLabels::title(navigation.shownView());
-    }
+    showPage();
     emit contentChanged();
+}
+
+void MainWindowModel::showPage() {
+    const ShellNavigation& navigation = stores_.navigation();
+    deck_.show(navigation.page(navigation.shownView(), std::nullopt));
+}
+
+const KeptPage* MainWindowModel::shownPage() const {
+    return deck_.showing() ? deck_.page(*deck_.showing()) : nullptr;
+}
+
+QString MainWindowModel::pageTitle() const {
+    const KeptPage* page = shownPage();
+    return page ? page->title() : QString();
+}
+
+QStringList MainWindowModel::pageRows() const {
+    const KeptPage* page = shownPage();
+    return page ? page->rows() : QStringList();
+}
+
+std::vector<ViewPage> MainWindowModel::aheadPages() const {
+    const ShellNavigation& navigation = stores_.navigation();
+    std::vector<ViewPage> pages{
+        {AppView::lists, navigation.selection(AppView::lists).value_or(SidebarItem::list(GtdList::inbox))},
+        {AppView::forecast, std::nullopt},
+        {AppView::tags, std::nullopt},
+        {AppView::review, std::nullopt},
+        {AppView::logbook, std::nullopt},
+        {AppView::collections, std::nullopt},
+    };
+    for (GtdList list : {GtdList::today, GtdList::inbox, GtdList::anytime, GtdList::upcoming})
+        pages.push_back({AppView::lists, SidebarItem::list(list)});
+    return pages;
 }
 
 void MainWindowModel::followStatusToast() {
@@ -71,7 +104,8 @@ void MainWindowModel::followStatusToast() {
 }
 
 QString MainWindowModel::windowTitle() const {
-    return pageTitle_.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : pageTitle_;
+    const QString title = pageTitle();
+    return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
 }
 
 QString MainWindowModel::switcherLabel() const {
@@ -81,13 +115,18 @@ QString MainWindowModel::switcherLabel() const {
 QVariantList MainWindowModel::switcherButtons() const {
     const std::optional<AppView> marked = AppViewLabels::switcherView(stores_.navigation().shownView());
     QVariantList buttons;
+    int position = 0;
     for (AppView view : AppViewLabels::switcherViews()) {
+        ++position;
         buttons << QVariantMap{
             {QStringLiteral("view"), int(view)},
             {QStringLiteral("title"), AppViewLabels::title(view)},
             {QStringLiteral("glyph"), AppViewLabels::glyph(view)},
+            {QStringLiteral("symbol"), AppViewLabels::symbol(view)},
             {QStringLiteral("selected"), marked == view},
             {QStringLiteral("identifier"), QStringLiteral("view-switcher-") + toRaw(view)},
+            // The show commands' keys: Control-1 to Control-6 in switcher order.
+            {QStringLiteral("shortcut"), QStringLiteral("Ctrl+%1").arg(position)},
         };
     }
     return buttons;

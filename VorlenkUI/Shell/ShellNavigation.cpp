@@ -23,6 +23,11 @@ void ShellNavigation::show(AppView view) {
 void ShellNavigation::select(const std::optional<SidebarItem>& item) {
     if (selection(view_) == item)
         return;
+    if (item && currentItem() == item) {
+        // Choosing what the view shows already (the Inbox by default) only records the choice.
+        selections_.insert(view_, *item);
+        return;
+    }
     announce(view_, item);
     if (item)
         selections_.insert(view_, *item);

@@ -17,8 +17,24 @@ ApplicationWindow {
     visible: false
 
     RowLayout {
+        id: content
         anchors.fill: parent
         spacing: 0
+
+        // Another view or item: the whole content fades in rather than animating piece by piece.
+        NumberAnimation {
+            id: crossfade
+            target: content
+            property: "opacity"
+            from: 0.4
+            to: 1
+            duration: root.shell.crossfadeMilliseconds
+            easing.type: Easing.InOutQuad
+        }
+        Connections {
+            target: root.shell
+            function onViewSwitched() { crossfade.restart() }
+        }
 
         Pane {
             Layout.fillHeight: true
@@ -43,8 +59,11 @@ ApplicationWindow {
                     clip: true
                     model: root.shell.sidebarRows
                     keyNavigationEnabled: true
+                    focus: true
                     Accessible.role: Accessible.List
                     Accessible.name: root.shell.sidebarLabel
+                    Keys.onReturnPressed: root.shell.selectSidebarRow(currentIndex)
+                    Keys.onSpacePressed: root.shell.selectSidebarRow(currentIndex)
 
                     delegate: ItemDelegate {
                         required property var modelData
@@ -79,35 +98,19 @@ ApplicationWindow {
                 shell: root.shell
             }
 
-            Label {
-                objectName: "pageTitle"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.topMargin: 8
-                text: root.shell.pageTitle
-                font.pixelSize: 22
-                font.bold: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-
-            ListView {
-                id: page
-                objectName: "pageRows"
+            // The deck: every kept page stays built; only the page on screen is visible.
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.margins: 8
-                clip: true
-                model: root.shell.pageRows
-                keyNavigationEnabled: true
-                Accessible.role: Accessible.List
-                Accessible.name: root.shell.pageTitle
 
-                delegate: ItemDelegate {
-                    required property string modelData
-                    width: ListView.view.width
-                    text: modelData
-                    Accessible.name: modelData
+                Repeater {
+                    model: root.shell.deck.pages
+
+                    delegate: PageView {
+                        required property QtObject modelData
+                        anchors.fill: parent
+                        page: modelData
+                    }
                 }
             }
         }
@@ -120,13 +123,69 @@ ApplicationWindow {
         text: root.shell.statusText
     }
 
+    // The dialogs follow the model: opened while it has something to show, closed when that is gone.
+    function followDialogs() {
+        if (shell.dialogs.presented !== confirmation.visible)
+            shell.dialogs.presented ? confirmation.open() : confirmation.close()
+        if (shell.errorShown !== errorAlert.visible)
+            shell.errorShown ? errorAlert.open() : errorAlert.close()
+    }
+    Component.onCompleted: followDialogs()
+    Connections {
+        target: root.shell
+        function onContentChanged() { root.followDialogs() }
+    }
+    Connections {
+        target: root.shell.dialogs
+        function onChanged() { root.followDialogs() }
+    }
+
+    // The confirmation a command asked for; closing it without a button is the model's to answer.
+    Dialog {
+        id: confirmation
+        objectName: "confirmation"
+        anchors.centerIn: parent
+        modal: true
+        title: root.shell.dialogs.title
+        closePolicy: Popup.CloseOnEscape
+        onClosed: root.shell.dialogs.dismiss()
+
+        contentItem: Label {
+            text: root.shell.dialogs.message
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.shell.dialogs.title
+            Accessible.description: text
+        }
+        footer: RowLayout {
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+            Repeater {
+                model: root.shell.dialogs.buttons
+
+                delegate: Button {
+                    required property var modelData
+                    required property int index
+                    objectName: "confirmation-button-" + index
+                    Layout.margins: 8
+                    text: modelData.title
+                    highlighted: modelData.role === "destructive"
+                    Accessible.name: text
+                    onClicked: root.shell.dialogs.choose(index)
+                }
+            }
+        }
+    }
+
     Dialog {
         id: errorAlert
         objectName: "errorAlert"
         anchors.centerIn: parent
         modal: true
         title: root.shell.errorTitle
-        visible: root.shell.errorShown
         closePolicy: Popup.CloseOnEscape
         onClosed: root.shell.dismissError()
 

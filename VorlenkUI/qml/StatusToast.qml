@@ -8,7 +8,8 @@ Rectangle {
 
     visible: opacity > 0
     opacity: text.length > 0 ? 1 : 0
-    implicitWidth: label.implicitWidth + 32
+    objectName: "status-toast"
+    implicitWidth: label.width + 28
     implicitHeight: label.implicitHeight + 16
     radius: height / 2
     color: palette.toolTipBase
@@ -25,6 +26,10 @@ Rectangle {
     Label {
         id: label
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, 480)
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         color: palette.toolTipText
     }
 }

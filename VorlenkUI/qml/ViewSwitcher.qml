@@ -29,7 +29,8 @@ Rectangle {
                 objectName: modelData.identifier
                 Layout.fillWidth: true
                 Layout.minimumHeight: 30
-                text: modelData.title.charAt(0)
+                text: modelData.symbol
+                font.pixelSize: 16
                 checkable: false
                 highlighted: modelData.selected
                 ToolTip.visible: hovered
@@ -38,6 +39,11 @@ Rectangle {
                 Accessible.name: modelData.title
                 Accessible.checked: modelData.selected
                 onClicked: switcher.shell.selectView(modelData.view)
+
+                Shortcut {
+                    sequence: modelData.shortcut
+                    onActivated: switcher.shell.selectView(modelData.view)
+                }
             }
         }
     }

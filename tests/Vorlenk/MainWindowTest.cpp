@@ -15,11 +15,12 @@ namespace {
 // picture in the build tree's "screens" folder.
 class MainWindowTest : public ShellFixture {
 public:
+    PageBuildQueue queue;
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         ShellFixture::SetUp();
-        window = std::make_unique<MainWindow>(*stores);
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
     }
@@ -66,19 +67,28 @@ public:
                 drawn = image.pixel(x, y) != corner;
         EXPECT_TRUE(drawn) << name.toStdString();
     }
-    QString text(const QString& name) { return item(name)->property("text").toString(); }
+    // The title the visible page of the deck shows.
+    QString shownPageTitle() {
+        const ViewPage page = stores->navigation().pages().untrackedPage;
+        QQuickItem* shown = item(QStringLiteral("page-") + page.description());
+        if (!shown || !shown->isVisible())
+            return {};
+        QQuickItem* title = find(shown, QStringLiteral("pageTitle"));
+        return title ? title->property("text").toString() : QString();
+    }
 };
 
 TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistory) {
     EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
     EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
-    EXPECT_EQ(text(QStringLiteral("pageTitle")), QStringLiteral("Inbox"));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Inbox"));
     EXPECT_FALSE(item(QStringLiteral("history-goBack"))->isEnabled());
     screen(QStringLiteral("01-inbox"));
 
     click(QStringLiteral("sidebar-row-7"));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
     EXPECT_EQ(window->window()->title(), QStringLiteral("Garden"));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
     screen(QStringLiteral("02-project"));
 
     click(QStringLiteral("view-switcher-forecast"));
@@ -90,6 +100,7 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     click(QStringLiteral("history-goBack"));
     EXPECT_EQ(stores->navigation().shownView(), AppView::lists);
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
     EXPECT_TRUE(item(QStringLiteral("history-goForward"))->isEnabled());
     screen(QStringLiteral("04-back"));
 }

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
+#include "support/SignalCount.h"
 
 #include "ShellFixture.h"
 
@@ -7,11 +8,12 @@ namespace {
 
 class MainWindowModelTest : public ShellFixture {
 public:
+    PageBuildQueue queue;
     std::unique_ptr<MainWindowModel> model;
 
     void SetUp() override {
         ShellFixture::SetUp();
-        model = std::make_unique<MainWindowModel>(*stores);
+        model = std::make_unique<MainWindowModel>(*stores, PageKeeping{}, queue);
     }
 
     QStringList sidebarTitles() const {
@@ -74,6 +76,10 @@ TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
     EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("identifier")).toString(),
               QStringLiteral("view-switcher-forecast"));
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::lists)});
+    QStringList shortcuts;
+    for (const QVariant& button : model->switcherButtons())
+        shortcuts << button.toMap().value(QStringLiteral("shortcut")).toString();
+    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6"}));
     model->selectView(int(AppView::forecast));
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::forecast)});
     EXPECT_EQ(model->windowTitle(), QStringLiteral("Forecast"));
@@ -82,6 +88,17 @@ TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
     EXPECT_TRUE(markedSwitcherViews().empty());
     model->selectView(7);
     EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
+}
+
+TEST_F(MainWindowModelTest, OnlyARealSwitchFadesTheContent) {
+    SignalCount fades(model.get(), &MainWindowModel::viewSwitched);
+    model->selectView(int(AppView::lists));
+    model->selectSidebarRow(sidebarRow("Inbox"));
+    EXPECT_EQ(fades.count(), 0);
+    model->selectSidebarRow(sidebarRow("Today"));
+    model->selectView(int(AppView::logbook));
+    EXPECT_EQ(fades.count(), 2);
+    EXPECT_EQ(model->crossfadeMilliseconds(), 100);
 }
 
 TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
@@ -123,6 +140,20 @@ TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayUnlessANewerOneReplacedIt) {
     settle(1500);
     EXPECT_EQ(model->statusText(), QStringLiteral("Newer"));
     ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 4000));
+}
+
+TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {
+    PageBuildQueue aheadQueue;
+    MainWindowModel ahead(*stores, PageKeeping{true, 12, true}, aheadQueue);
+    EXPECT_EQ(ahead.aheadPages().size(), 10u);
+    EXPECT_EQ(ahead.aheadPages().front(), (ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}));
+    while (aheadQueue.pendingJobs() > 0)
+        aheadQueue.tick();
+    // Inbox, the five other views and Today, Anytime and Upcoming.
+    EXPECT_EQ(ahead.deck().pageObjects().size(), 9);
+    stores->navigation().showList(GtdList::today);
+    EXPECT_EQ(ahead.pageRows(), QStringList{"Pay rent"});
+    EXPECT_EQ(ahead.deck().pageObjects().size(), 9);
 }
 
 TEST_F(MainWindowModelTest, NewTasksAppearOnThePage) {
