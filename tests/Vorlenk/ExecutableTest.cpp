@@ -76,5 +76,19 @@ TEST_F(ExecutableTest, AnEphemeralRunStartsTakesALaterStartsLinksAndQuitsCleanly
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
 }
 
+TEST_F(ExecutableTest, AnOrdinaryRunKeepsItsWorkspaceInTheDataFolder) {
+    QProcess app;
+    start(app, {});
+    ASSERT_TRUE(listening(QStringLiteral("vorlenk-prod"), app)) << app.readAllStandardError().toStdString();
+    const QString workspace = dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"));
+    for (int attempt = 0; attempt < 300 && !QFile::exists(workspace); ++attempt)
+        app.waitForReadyRead(100);
+    EXPECT_TRUE(QFile::exists(workspace));
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(60000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+}
+
 } // namespace
 } // namespace vorlenk::test

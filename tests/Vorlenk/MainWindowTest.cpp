@@ -117,6 +117,25 @@ TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {
     EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
 }
 
+TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
+    published([&] {
+        TaskItem subtask = task("6b0f4c1e-0000-4000-8000-000000000020");
+        subtask.title = QStringLiteral("Buy seeds");
+        subtask.parentId = dig;
+        subtask.projectId = garden;
+        put(subtask);
+    });
+    QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    stores->actions().setCompleted({dig}, true);
+    EXPECT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+    EXPECT_EQ(confirmation->property("title").toString(), QStringLiteral("Complete Task with Subtasks"));
+    screen(QStringLiteral("07-confirmation"));
+    click(QStringLiteral("confirmation-button-0"));
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));
+    EXPECT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+}
+
 TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
     screen(QStringLiteral("06-status"));
