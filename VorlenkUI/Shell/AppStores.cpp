@@ -23,6 +23,8 @@ AppStores::AppStores(Services services, QObject* parent)
       notifications_(services.notifications), defaults_(std::move(services.defaults)),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock) {
     handler_.setUndoManager(&undoManager_);
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this,
+            [this] { navigation_.forgetMissing(store_.snapshot()); });
 }
 
 AppStores::~AppStores() {

@@ -64,6 +64,29 @@ void ShellNavigation::recordVisit() {
     history_.visit(currentPlace());
 }
 
+void ShellNavigation::forgetMissing(const WorkspaceSnapshot& snapshot) {
+    QSet<QString> projects;
+    for (const Project& project : snapshot.projects)
+        projects.insert(project.id.rawValue);
+    QSet<QString> tags;
+    for (const Tag& tag : snapshot.tags)
+        tags.insert(tag.id.rawValue);
+    QSet<QString> collections;
+    for (const TaskCollection& collection : snapshot.collections)
+        collections.insert(collection.id.rawValue);
+    history_.remove([&](const NavigationPlace& place) {
+        if (!place.item)
+            return false;
+        if (const auto* project = place.item->get<ID<Project>>())
+            return !projects.contains(project->rawValue);
+        if (const auto* tag = place.item->get<ID<Tag>>())
+            return !tags.contains(tag->rawValue);
+        if (const auto* collection = place.item->get<ID<TaskCollection>>())
+            return !collections.contains(collection->rawValue);
+        return false;
+    });
+}
+
 void ShellNavigation::goBack() {
     step(&NavigationHistory::goBack);
 }

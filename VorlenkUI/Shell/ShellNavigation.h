@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkUI/Navigation/NavigationHistory.h"
 #include "VorlenkUI/Navigation/PageMarks.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
@@ -36,6 +37,9 @@ public:
     void scheduleVisit();
     // Records the current place now.
     void recordVisit();
+    // Drops from the history the places of projects, tags and collections the snapshot no longer holds;
+    // places of areas, plans and lists stay.
+    void forgetMissing(const WorkspaceSnapshot& snapshot);
     // Back and Forward: a change still waiting for its visit is recorded first.
     void goBack();
     void goForward();

@@ -59,6 +59,7 @@ ApplicationWindow {
                     clip: true
                     model: root.shell.sidebarRows
                     keyNavigationEnabled: true
+                    activeFocusOnTab: true
                     focus: true
                     Accessible.role: Accessible.List
                     Accessible.name: root.shell.sidebarLabel
@@ -72,6 +73,7 @@ ApplicationWindow {
                         width: ListView.view.width
                         leftPadding: 8 + modelData.depth * 16
                         highlighted: modelData.selected
+                        down: ListView.isCurrentItem && ListView.view.activeFocus
                         text: modelData.title
                         Accessible.name: modelData.title
                         onClicked: root.shell.selectSidebarRow(index)

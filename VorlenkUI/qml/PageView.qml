@@ -31,6 +31,7 @@ ColumnLayout {
         clip: true
         model: pageView.page.rows
         keyNavigationEnabled: true
+        activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: pageView.page.title
 
@@ -38,6 +39,7 @@ ColumnLayout {
             required property string modelData
             width: ListView.view.width
             text: modelData
+            highlighted: ListView.isCurrentItem && ListView.view.activeFocus
             Accessible.name: modelData
         }
     }

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
-#include "support/SignalCount.h"
 
 #include "ShellFixture.h"
+#include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
