@@ -77,6 +77,8 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     QString statusText() const;
+    // How long the notice on screen has left; -1 when none is waiting to go.
+    int statusRemainingMilliseconds() const { return statusTimer_.remainingTime(); }
     bool errorShown() const { return !stores_.actions().lastError().isEmpty(); }
     QString errorTitle() const;
     QString errorText() const { return stores_.actions().lastError(); }

@@ -129,17 +129,27 @@ TEST_F(MainWindowModelTest, TheErrorAlertShowsTheLastErrorUntilDismissed) {
     EXPECT_TRUE(stores->actions().lastError().isEmpty());
 }
 
-TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayUnlessANewerOneReplacedIt) {
+TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayOnItsOwn) {
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
     stores->actions().showStatus(QStringLiteral("First"));
     EXPECT_EQ(model->statusText(), QStringLiteral("First"));
-    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 4000));
+    EXPECT_GT(model->statusRemainingMilliseconds(), 0);
+    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 10000));
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
+}
 
+TEST_F(MainWindowModelTest, ANewerNoticeGetsItsOwnFullTime) {
     stores->actions().showStatus(QStringLiteral("Older"));
-    settle(1500);
+    settle(600);
     stores->actions().showStatus(QStringLiteral("Newer"));
-    settle(1500);
     EXPECT_EQ(model->statusText(), QStringLiteral("Newer"));
-    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 4000));
+    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
+    // The same text again is another notice and starts its time anew.
+    settle(600);
+    stores->actions().showStatus(QStringLiteral("Newer"));
+    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
+    stores->actions().setStatusToast(std::nullopt);
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
 }
 
 TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {
