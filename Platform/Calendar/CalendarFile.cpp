@@ -184,6 +184,23 @@ QString CalendarFile::name() const {
     return {};
 }
 
+QString CalendarFile::color() const {
+    const QMutexLocker lock(&libicalMutex());
+    if (icalproperty* p = icalcomponent_get_first_property(root_.get(), ICAL_COLOR_PROPERTY)) {
+        const QString written = text(icalproperty_get_color(p)).trimmed();
+        if (!written.isEmpty()) {
+            return written;
+        }
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(root_.get(), ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(root_.get(), ICAL_X_PROPERTY)) {
+        if (qstrcmp(icalproperty_get_x_name(p), "X-APPLE-CALENDAR-COLOR") == 0) {
+            return text(icalproperty_get_x(p)).trimmed();
+        }
+    }
+    return {};
+}
+
 std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, const QDateTime& to,
                                                          const QTimeZone& floatingZone) const {
     const QMutexLocker lock(&libicalMutex());

@@ -28,6 +28,8 @@ public:
     const QString& origin() const { return origin_; }
     // The calendar's own name (X-WR-CALNAME), or empty.
     QString name() const;
+    // The calendar's own colour as written (COLOR, else X-APPLE-CALENDAR-COLOR), trimmed, or empty.
+    QString color() const;
     // The occurrences that overlap [from, to): a zero-length one when it starts inside. File order, each
     // event's occurrences in time order.
     std::vector<CalendarFileEvent> occurrences(const QDateTime& from, const QDateTime& to,

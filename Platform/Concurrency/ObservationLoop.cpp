@@ -12,6 +12,13 @@ void ObservationLoop::arm(const std::shared_ptr<Loop>& loop) {
     loop->tracking(*loop->owner, tracker);
     std::lock_guard lock(loop->mutex);
     loop->connections = tracker.takeConnections();
+    // A change during the tracking pass itself has already notified, before these connections were
+    // kept where the notification drops them; they go now, or they would outlive this arming.
+    if (loop->notified) {
+        for (const QMetaObject::Connection& connection : loop->connections)
+            QObject::disconnect(connection);
+        loop->connections.clear();
+    }
 }
 
 void ObservationLoop::notify(const std::weak_ptr<Loop>& weak) {

@@ -103,6 +103,10 @@ std::shared_ptr<UserDefaults> UserDefaults::atPath(const QString& path) {
     return std::shared_ptr<UserDefaults>(new UserDefaults(path));
 }
 
+bool UserDefaults::contains(const QString& key) const {
+    return settings_->contains(key);
+}
+
 std::optional<bool> UserDefaults::boolValue(const QString& key) const {
     const QVariant value = settings_->value(key);
     if (value.typeId() != QMetaType::Bool)

@@ -19,6 +19,8 @@ public:
     // Preferences kept in the file at `path` (created on the first write).
     static std::shared_ptr<UserDefaults> atPath(const QString& path);
 
+    // Whether anything is stored under the key, whatever its type.
+    bool contains(const QString& key) const;
     std::optional<bool> boolValue(const QString& key) const;
     std::optional<qint64> integerValue(const QString& key) const;
     std::optional<QString> stringValue(const QString& key) const;

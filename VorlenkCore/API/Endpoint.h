@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/AttachmentThumbnailSize.h"
 #include "VorlenkCore/API/HTTPMethod.h"
+#include "VorlenkCore/Database/Attachments/AttachmentThumbnailSize.h"
 #include "VorlenkCore/Wire/Sync/EntityKind.h"
 
 #include <QDateTime>

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
@@ -63,6 +64,11 @@ WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar c
     // log their own failures and never keep the workspace from opening.
     upgrades_ = [database = database_](const QDateTime& now, const Calendar& calendar) {
         PostMigrationUpgrades::run(*database, now, calendar);
+    };
+    // Then the repeating series write the occurrences that have come due since the last start or day
+    // change, so the first snapshot already lists them.
+    materialiser_ = [database = database_](const QDateTime& now, const Calendar& calendar) {
+        SeriesMaterialisation::materialiseSeries(*database, now, calendar);
     };
     restartTimer_.setSingleShot(true);
     connect(&restartTimer_, &QTimer::timeout, this, [this] {

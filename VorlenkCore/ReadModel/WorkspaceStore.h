@@ -74,8 +74,8 @@ class WorkspaceStore : public QObject, public CaptureImportStore {
 
 public:
     // Work run off the main thread with the start time and the store's calendar, before observing and on
-    // every day change: the post-migration upgrades (at start only; set by default, tests may replace
-    // them) and the series materialisation (set by the composition root). They log their own failures.
+    // every day change: the post-migration upgrades (at start only) and the series materialisation.
+    // Both are set by default; tests may replace them. They log their own failures.
     using BackgroundStep = std::function<void(const QDateTime& now, const Calendar& calendar)>;
 
     // A test of the probe task of a projected occurrence; an empty one lets every one through.

@@ -11,12 +11,15 @@ const QString RemindersImportSettingsStore::afterImportKey = QStringLiteral("rem
 
 namespace {
 
-// Absent: the default, delete. A text that is none of the three is read as leaving the reminder alone:
-// a damaged setting must never turn into deleting the user's reminders.
-ReminderAfterAction storedAfterAction(const std::optional<QString>& text) {
-    if (!text)
+// Absent: the default, delete. Anything stored that is not one of the three texts (another text, a
+// number, a list) is read as leaving the reminder alone: a damaged setting must never turn into
+// deleting the user's reminders.
+ReminderAfterAction storedAfterAction(const UserDefaults& defaults) {
+    if (!defaults.contains(RemindersImportSettingsStore::afterImportKey))
         return ReminderAfterAction::remove;
-    return reminderAfterActionFromRaw(*text).value_or(ReminderAfterAction::leave);
+    const std::optional<QString> text = defaults.stringValue(RemindersImportSettingsStore::afterImportKey);
+    return text ? reminderAfterActionFromRaw(*text).value_or(ReminderAfterAction::leave)
+                : ReminderAfterAction::leave;
 }
 
 } // namespace
@@ -25,7 +28,7 @@ RemindersImportSettingsStore::RemindersImportSettingsStore(std::shared_ptr<UserD
                                                            QObject* parent)
     : QObject(parent), defaults_(std::move(defaults)),
       isEnabled_(defaults_->boolValue(enabledKey).value_or(false)),
-      afterImport_(storedAfterAction(defaults_->stringValue(afterImportKey))) {
+      afterImport_(storedAfterAction(*defaults_)) {
     if (const auto id = defaults_->stringValue(listIDKey))
         list_ = ReminderList{*id, defaults_->stringValue(listTitleKey).value_or(QString()), QString()};
 }

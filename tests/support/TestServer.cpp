@@ -192,6 +192,7 @@ TestServer::TestServer()
     : serverNow_(QDate(2025, 1, 1), QTime(0, 0), QTimeZone::utc()), thread_(std::make_unique<QThread>()) {
     installAccountRoutes();
     installSyncRoutes();
+    installAttachmentRoutes();
     thread_->setObjectName(QStringLiteral("test-server"));
     thread_->start();
     server_ = std::make_unique<Server>(this);

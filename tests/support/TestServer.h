@@ -150,6 +150,25 @@ public:
     void setTrashRetentionDays(std::optional<qint64> days);
     QDateTime serverTime() const;
 
+    // Attachments, by the server's id ("att-1", "att-2", … in upload order). Uploads are multipart
+    // bodies with a "file" part and a "taskId" or "projectId" field; the reply describes the stored
+    // attachment. Downloads answer the bytes, thumbnails "thumbnail <size> of <id>"; both, and deletes,
+    // answer 404 for an id the server does not have.
+    struct StoredAttachment {
+        QString id;
+        // "taskId" or "projectId", and its value.
+        QString ownerField;
+        QString ownerId;
+        QString filename;
+        QString mimeType;
+        QByteArray data;
+    };
+    void putAttachment(StoredAttachment attachment);
+    std::optional<StoredAttachment> attachment(const QString& id) const;
+    // In id order.
+    std::vector<StoredAttachment> attachments() const;
+    void removeAttachment(const QString& id);
+
 private:
     class Server;
     struct Route {
@@ -167,6 +186,7 @@ private:
     void handle(const Request& request, const std::function<void(const Reply&, const Fault*)>& respond);
     void installAccountRoutes();
     void installSyncRoutes();
+    void installAttachmentRoutes();
     // Called with the lock held.
     QDateTime tick();
     JsonObject wireOf(const QString& kind, const JsonObject& row) const;
@@ -200,6 +220,8 @@ private:
     int pageSize_ = 0;
     std::optional<qint64> dataGeneration_ = 1;
     std::optional<qint64> trashRetentionDays_ = 30;
+    QMap<QString, StoredAttachment> attachments_; // server id -> attachment
+    int nextAttachment_ = 1;
 
     std::unique_ptr<Server> server_;
     std::unique_ptr<QThread> thread_;

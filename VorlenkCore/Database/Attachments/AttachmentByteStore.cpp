@@ -116,6 +116,20 @@ std::optional<AttachmentBytes> measure(const QString& root, const QString& name)
     return bytes;
 }
 
+// An id names one folder directly under the root; one that would name the root itself, its parent or a
+// path (a damaged row) names no attachment folder, so nothing is written, read or removed for it.
+bool isFolderName(const ID<Attachment>& id) {
+    const QString& name = id.rawValue;
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(QChar(u'\0'));
+}
+
+void requireFolderName(const ID<Attachment>& id) {
+    if (!isFolderName(id)) {
+        throw AttachmentStoreError(id.rawValue, QStringLiteral("not an attachment folder name"));
+    }
+}
+
 void makeFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         throw AttachmentStoreError(folder, QStringLiteral("the folder could not be made"));
@@ -173,6 +187,7 @@ QString AttachmentByteStore::thumbnailPath(const ID<Attachment>& id, AttachmentT
 
 QString AttachmentByteStore::store(const QByteArray& data, const ID<Attachment>& id, const QString& filename,
                                    bool excludeFromBackup) const {
+    requireFolderName(id);
     const QString destination = filePath(id, filename);
     makeFolder(directory(id));
     writeWhole(destination, data);
@@ -182,6 +197,7 @@ QString AttachmentByteStore::store(const QByteArray& data, const ID<Attachment>&
 
 QString AttachmentByteStore::storeCopy(const QString& sourcePath, const ID<Attachment>& id,
                                        const QString& filename, bool excludeFromBackup) const {
+    requireFolderName(id);
     const QString destination = filePath(id, filename);
     // The source is opened first, so a file that cannot be read leaves no empty folder behind.
     QFile source(sourcePath);
@@ -218,6 +234,7 @@ QString AttachmentByteStore::storeCopy(const QString& sourcePath, const ID<Attac
 
 QString AttachmentByteStore::storeThumbnail(const QByteArray& data, const ID<Attachment>& id,
                                             AttachmentThumbnailSize size) const {
+    requireFolderName(id);
     const QString destination = thumbnailPath(id, size);
     makeFolder(directory(id));
     writeWhole(destination, data);
@@ -225,12 +242,18 @@ QString AttachmentByteStore::storeThumbnail(const QByteArray& data, const ID<Att
 }
 
 std::optional<QString> AttachmentByteStore::storedFilePath(const Attachment& attachment) const {
+    if (!isFolderName(attachment.id)) {
+        return std::nullopt;
+    }
     const QString path = filePath(attachment.id, attachment.filename);
     return QFileInfo::exists(path) ? std::optional(path) : std::nullopt;
 }
 
 std::optional<QString> AttachmentByteStore::storedThumbnailPath(const ID<Attachment>& id,
                                                                 AttachmentThumbnailSize size) const {
+    if (!isFolderName(id)) {
+        return std::nullopt;
+    }
     const QString path = thumbnailPath(id, size);
     return QFileInfo::exists(path) ? std::optional(path) : std::nullopt;
 }
@@ -256,6 +279,9 @@ std::vector<AttachmentBytes> AttachmentByteStore::inventory() const {
 }
 
 qint64 AttachmentByteStore::bytesOnDisk(const ID<Attachment>& id) const {
+    if (!isFolderName(id)) {
+        return 0;
+    }
     const QString folder = directory(id);
     qint64 total = 0;
     for (const QString& name : listFolder(folder).value_or(QStringList())) {
@@ -266,7 +292,7 @@ qint64 AttachmentByteStore::bytesOnDisk(const ID<Attachment>& id) const {
 
 std::optional<bool> AttachmentByteStore::isExcludedFromBackup(const ID<Attachment>& id) const {
     const QString folder = directory(id);
-    if (!exists(folder)) {
+    if (!isFolderName(id) || !exists(folder)) {
         return std::nullopt;
     }
     char value[16] = {};
@@ -285,7 +311,7 @@ std::optional<bool> AttachmentByteStore::isExcludedFromBackup(const ID<Attachmen
 
 void AttachmentByteStore::remove(const ID<Attachment>& id) const {
     const QString folder = directory(id);
-    if (!exists(folder)) {
+    if (!isFolderName(id) || !exists(folder)) {
         return;
     }
     std::error_code error;
@@ -296,7 +322,7 @@ void AttachmentByteStore::remove(const ID<Attachment>& id) const {
 }
 
 void AttachmentByteStore::evictCache(const Attachment& attachment) const {
-    if (!attachment.remoteId) {
+    if (!attachment.remoteId || !isFolderName(attachment.id)) {
         return;
     }
     const QString folder = directory(attachment.id);
@@ -338,7 +364,7 @@ qsizetype AttachmentByteStore::sweepOrphans(const QSet<ID<Attachment>>& liveIds)
 
 void AttachmentByteStore::setExcludedFromBackup(bool excluded, const ID<Attachment>& id) const {
     const QString folder = directory(id);
-    if (!exists(folder)) {
+    if (!isFolderName(id) || !exists(folder)) {
         return;
     }
     const QByteArray path = QFile::encodeName(folder);

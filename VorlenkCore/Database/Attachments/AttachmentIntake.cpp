@@ -47,6 +47,8 @@ Attachment AttachmentIntake::acceptFile(const NewAttachmentFile& file, const QSt
     try {
         store_.storeCopy(sourcePath, attachment.id, file.filename, excludeFromBackup);
     } catch (const AttachmentStoreError&) {
+        // A copy that failed after the folder was made would otherwise leave it behind.
+        store_.remove(attachment.id);
         throw AttachmentRejection(AttachmentRejection::Unreadable{file.filename});
     }
     return attachment;
@@ -56,7 +58,12 @@ Attachment AttachmentIntake::acceptData(const NewAttachmentFile& file, const QBy
                                         const QDateTime& now, bool excludeFromBackup) const {
     checkTypeThenSize(file, data.size());
     Attachment attachment = newAttachment(file, data.size(), now);
-    store_.store(data, attachment.id, file.filename, excludeFromBackup);
+    try {
+        store_.store(data, attachment.id, file.filename, excludeFromBackup);
+    } catch (const AttachmentStoreError&) {
+        store_.remove(attachment.id);
+        throw;
+    }
     return attachment;
 }
 

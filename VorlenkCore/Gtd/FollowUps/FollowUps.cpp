@@ -2,6 +2,7 @@
 
 #include "Platform/Json/AnyJSON.h"
 #include "Platform/Text/Graphemes.h"
+#include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/InstantText.h"
 
@@ -54,16 +55,10 @@ Source Source::of(const TaskItem& task, const std::optional<QString>& projectNam
                   task.tagIds, task.dueDate, projectName, areaName};
 }
 
-QString dayText(const DayDate& day, const Calendar& calendar, const QDateTime& now) {
-    const QDateTime start = day.date(calendar).toTimeZone(calendar.timeZone);
-    const QLocale locale;
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    const bool dayFirst = shortFormat.indexOf(QLatin1Char('d')) < shortFormat.indexOf(QLatin1Char('M'));
-    const bool sameYear = calendar.dateOf(now).year() == start.date().year();
-    QString format = dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d");
-    if (!sameYear)
-        format += dayFirst ? QStringLiteral(" yyyy") : QStringLiteral(", yyyy");
-    return locale.toString(start.date(), format);
+QString dayText(const DayDate& day, const Calendar& calendar, const QDateTime& now, const QLocale& locale) {
+    const bool sameYear = calendar.dateOf(now).year() == day.year;
+    const DateFormatterCache::Template fields{sameYear ? QStringLiteral("dMMM") : QStringLiteral("dMMMy")};
+    return DateFormatterCache::formatter(fields, calendar, locale)->string(day.date(calendar));
 }
 
 QString expand(const QString& templateText, const Source& source, const std::optional<QDateTime>& completedAt,

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Records/ID.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <optional>
@@ -46,9 +47,10 @@ struct Source {
     bool operator==(const Source&) const = default;
 };
 
-// The day for {due} and {completedDate}: day number and abbreviated month in the locale's order, with
-// the year when it is not the year of `now` in the calendar.
-QString dayText(const DayDate& day, const Calendar& calendar, const QDateTime& now);
+// The day for {due} and {completedDate}: day number and abbreviated month in the locale's own form (its
+// "dMMM" pattern), with the year ("dMMMy") when it is not the year of `now` in the calendar.
+QString dayText(const DayDate& day, const Calendar& calendar, const QDateTime& now,
+                const QLocale& locale = QLocale());
 // Replaces the six tokens (exact names only), collapses runs of blanks, trims lines and the whole text.
 QString expand(const QString& templateText, const Source& source, const std::optional<QDateTime>& completedAt,
                const Calendar& calendar, const QDateTime& now);

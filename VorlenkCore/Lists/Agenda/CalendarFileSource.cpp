@@ -5,6 +5,7 @@
 #include "Platform/Log/LogCategories.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -26,6 +27,15 @@ QString titleOf(const CalendarFile& file) {
     return name.isEmpty() ? QFileInfo(file.origin()).completeBaseName() : name;
 }
 
+// The file's colour written as "#RRGGBB" or "#RRGGBBAA" (the alpha is not shown), in upper case; any
+// other form, a colour name included, gives the neutral grey.
+QString colorHexOf(const CalendarFile& file) {
+    static const QRegularExpression hex(QStringLiteral("^#([0-9A-Fa-f]{6})(?:[0-9A-Fa-f]{2})?$"));
+    const QRegularExpressionMatch match = hex.match(file.color());
+    return match.hasMatch() ? u'#' + match.captured(1).toUpper()
+                            : QString::fromLatin1(CalendarEvent::fallbackColorHex);
+}
+
 } // namespace
 
 CalendarFileSource::CalendarFileSource(QStringList paths, Calendar calendar)
@@ -35,8 +45,7 @@ std::vector<CalendarInfo> CalendarFileSource::calendars() const {
     std::vector<CalendarInfo> result;
     for (const QString& path : paths_) {
         if (const auto file = loaded(path)) {
-            result.push_back(CalendarInfo{path, titleOf(*file),
-                                          QString::fromLatin1(CalendarEvent::fallbackColorHex), QString()});
+            result.push_back(CalendarInfo{path, titleOf(*file), colorHexOf(*file), QString()});
         }
     }
     std::stable_sort(result.begin(), result.end(), [](const CalendarInfo& l, const CalendarInfo& r) {
@@ -57,12 +66,12 @@ std::vector<CalendarEvent> CalendarFileSource::events(const CalendarWindow::Inte
             continue;
         }
         const QString title = titleOf(*file);
+        const QString colorHex = colorHexOf(*file);
         for (const CalendarFileEvent& occurrence :
              file->occurrences(interval.start, interval.end, calendar_.timeZone)) {
             result.push_back(CalendarEvent::make(
                 occurrence.uid, occurrence.title, occurrence.start, occurrence.end, occurrence.isAllDay,
-                occurrence.isRecurring, path, title, QString::fromLatin1(CalendarEvent::fallbackColorHex),
-                occurrence.location, occurrence.notes));
+                occurrence.isRecurring, path, title, colorHex, occurrence.location, occurrence.notes));
         }
     }
     return result;

@@ -12,9 +12,10 @@
 namespace vorlenk {
 
 // Calendar events from the iCalendar files a person chose, one calendar per file (its path is the
-// calendar's id). Files are read at each call, so edits show at the next fetch; a file that cannot be
-// read or is not a calendar is logged and shows nothing. Floating times and all-day days are taken in
-// the calendar's zone. Reading local files needs no permission, so access is always granted.
+// calendar's id), in the colour the file gives itself. Files are read at each call, so edits show at the
+// next fetch; a file that cannot be read or is not a calendar is logged and shows nothing. Floating
+// times and all-day days are taken in the calendar's zone. Reading local files needs no permission, so
+// access is always granted.
 class CalendarFileSource {
 public:
     CalendarFileSource(QStringList paths, Calendar calendar);

@@ -1,8 +1,10 @@
 #include "Platform/Concurrency/Debounce.h"
 
 #include "support/EventLoop.h"
+#include "support/RunTask.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -50,6 +52,31 @@ TEST(DebounceTest, AnActionMayScheduleTheNextOne) {
     ASSERT_TRUE(test::waitUntil([&] { return ran == 3; }));
     test::settle(50);
     EXPECT_EQ(ran, 3);
+}
+
+// Waiting for the action that waits now: it ends when that action has run, or when it is dropped by a
+// cancel or a newer schedule; with nothing waiting it ends at once.
+TEST(DebounceTest, SettledEndsWhenTheWaitingActionRanOrWasDropped) {
+    Debounce debounce;
+    std::vector<QString> ran;
+    test::runTask(debounce.settled()); // nothing waits
+
+    debounce.schedule(0ms, [&] { ran.push_back(QStringLiteral("first")); });
+    test::runTask(debounce.settled());
+    EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("first")});
+    test::runTask(debounce.settled()); // after it ran
+
+    const auto dropped = [&](std::function<void()> drop) {
+        debounce.schedule(1h, [&] { ran.push_back(QStringLiteral("dropped")); });
+        QTimer::singleShot(0, drop);
+        test::runTask(debounce.settled());
+    };
+    dropped([&] { debounce.cancel(); });
+    EXPECT_FALSE(debounce.isPending());
+    dropped([&] { debounce.schedule(1h, [&] { ran.push_back(QStringLiteral("newer")); }); });
+    EXPECT_TRUE(debounce.isPending()); // the newer one still waits; settled did not wait for it
+    debounce.cancel();
+    EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("first")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QThread>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace vorlenk {
 namespace {
@@ -64,6 +65,39 @@ TEST(ObservationLoopTest, ChangesMadeByTheChangeCallItselfAreNotSeen) {
     test::settle(50);
     EXPECT_EQ(owner.changed, 1);
     EXPECT_EQ(owner.tracked, 2);
+}
+
+// A store that tells how many connections listen to its change signal.
+struct CountedStore : QObject {
+    int listeners() const { return receivers(SIGNAL(objectNameChanged(QString))); }
+};
+
+// A tracked change made while the tracking pass is still running counts as one change, and the pass
+// leaves no listener behind beside the one of the next arming.
+TEST(ObservationLoopTest, AChangeDuringTrackingCountsOnceAndLeavesNoStrayListener) {
+    CountedStore store;
+    Owner owner;
+    bool first = true;
+    ObservationLoop::run<Owner>(
+        &owner,
+        [&](Owner& o, ObservationTracker& tracker) {
+            ++o.tracked;
+            tracker.track(&store, &QObject::objectNameChanged);
+            if (std::exchange(first, false))
+                store.setObjectName(QStringLiteral("during"));
+        },
+        [](Owner& o) { ++o.changed; });
+    ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 1; }));
+    test::settle(30);
+    EXPECT_EQ(owner.changed, 1);
+    EXPECT_EQ(owner.tracked, 2);
+    EXPECT_EQ(store.listeners(), 1);
+
+    store.setObjectName(QStringLiteral("after"));
+    ASSERT_TRUE(test::waitUntil([&] { return owner.changed == 2; }));
+    test::settle(30);
+    EXPECT_EQ(owner.changed, 2);
+    EXPECT_EQ(store.listeners(), 1);
 }
 
 TEST(ObservationLoopTest, ChangesFromAnotherThreadAreHandledOnTheMainThread) {

@@ -5,6 +5,8 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Mutations/Series/SeriesRows.h"
+#include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
 #include "support/TagFixtures.h"
@@ -91,6 +93,96 @@ TEST_F(WorkspaceStoreTest, StartingUpgradesLegacySeriesBeforeTheFirstSnapshot) {
     EXPECT_EQ(upgraded.ruleRev, 1);
     EXPECT_EQ(upgraded.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
     EXPECT_EQ(keys, 2);
+}
+
+// Every start writes the occurrences that came due, after the upgrades: a weekly series stored by an
+// older version is brought to the rule-based form and caught up in the same start. The workspace file is
+// opened afresh for each start, as the application does, and each slot is written once however often it
+// is opened.
+TEST_F(WorkspaceStoreTest, StartingWritesDueOccurrencesOncePerSlotAfterTheUpgrades) {
+    const char* dailyId = "3d8f6a2c-5b1e-4c7d-9a0f-1e2d3c4b5a69";
+    const char* weeklyId = "9e7d6c5b-4a3f-4e2d-8c1b-0a9f8e7d6c5b";
+    TaskItem daily = task(dailyId);
+    daily.isTemplate = true;
+    daily.ruleRev = daily.ruleAckedRev = 1;
+    RecurrenceRule everyDay;
+    everyDay.rruleString = QStringLiteral("FREQ=DAILY");
+    everyDay.dtstart = DayDate{2024, 5, 20};
+    daily.recurrence = everyDay;
+    put(daily);
+    // Rule revision 0, no first day and no written-through day; its one occurrence has only a due day.
+    TaskItem weekly = task(weeklyId);
+    weekly.isTemplate = true;
+    weekly.ruleRev = 0;
+    RecurrenceRule everyWeek;
+    everyWeek.rruleString = QStringLiteral("freq=weekly");
+    weekly.recurrence = everyWeek;
+    put(weekly);
+    TaskItem written = task("written-by-an-older-version");
+    written.templateId = ID<TaskItem>(weeklyId);
+    written.dueDate = DayDate{2024, 5, 22};
+    put(written);
+
+    const QString path = dir.file(QStringLiteral("workspace.sqlite"));
+    const auto startAt = [&](const QDateTime& moment) {
+        auto reopened = AppDatabase::atPath(path, APIEnvironment::prod);
+        WorkspaceStore started(reopened, calendar, std::make_shared<ManualClock>(moment));
+        started.start();
+        EXPECT_TRUE(waitUntil([&] { return started.snapshotVersion() == 1; }));
+        started.stop();
+        return started.sharedSnapshot();
+    };
+    const auto writtenSlots = [&](const char* templateId) {
+        std::vector<DayDate> days;
+        for (const Synced<TaskItem>& row : database->reader().read([&](Connection& db) {
+                 return MutationWriter::occurrenceRows(ID<TaskItem>(templateId), db);
+             }))
+            days.push_back(row.model.occurrenceDate.value_or(DayDate{}));
+        std::ranges::sort(days);
+        return days;
+    };
+    const auto daysFrom = [](DayDate first, DayDate last, int step) {
+        std::vector<DayDate> days;
+        for (DayDate day = first; day <= last; day = day.addingDays(step))
+            days.push_back(day);
+        return days;
+    };
+    const auto lists = [](const WorkspaceSnapshot& snapshot, const char* templateId, DayDate slot) {
+        const QString id =
+            RecurrenceIdentity::occurrenceId(QString::fromUtf8(templateId), *PlainDate::fromDayDate(slot));
+        return std::ranges::count_if(snapshot.tasks, [&](const TaskItem& t) { return t.id.rawValue == id; });
+    };
+
+    // Saturday 1 June: the daily series starts with today; the weekly one catches up its Wednesday.
+    const auto first = startAt(at(2024, 6, 1, 10));
+    EXPECT_EQ(writtenSlots(dailyId), (std::vector<DayDate>{{2024, 6, 1}}));
+    EXPECT_EQ(writtenSlots(weeklyId), (std::vector<DayDate>{{2024, 5, 22}, {2024, 5, 29}}));
+    EXPECT_EQ(lists(*first, dailyId, {2024, 6, 1}), 1); // the first snapshot already lists them
+    EXPECT_EQ(lists(*first, weeklyId, {2024, 5, 29}), 1);
+
+    // Opened again eleven days later: every day and every Wednesday since.
+    const auto second = startAt(at(2024, 6, 12, 10));
+    EXPECT_EQ(writtenSlots(dailyId), daysFrom({2024, 6, 1}, {2024, 6, 12}, 1));
+    EXPECT_EQ(writtenSlots(weeklyId), daysFrom({2024, 5, 22}, {2024, 6, 12}, 7));
+    EXPECT_EQ(lists(*second, dailyId, {2024, 6, 12}), 1);
+    EXPECT_EQ(lists(*second, weeklyId, {2024, 6, 12}), 1);
+    const auto templates = [&] {
+        return database->reader().read([&](Connection& db) {
+            return std::pair(*TaskQueries::fetchSynced(db, ID<TaskItem>(dailyId)),
+                             *TaskQueries::fetchSynced(db, ID<TaskItem>(weeklyId)));
+        });
+    };
+    const auto templatesBefore = templates();
+    EXPECT_EQ(templatesBefore.first.model.recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
+    EXPECT_EQ(templatesBefore.second.model.recurrence->materialisedThrough, (DayDate{2024, 6, 12}));
+
+    // Once more on the same day, and later that evening: nothing new, nothing rewritten.
+    for (const QDateTime& moment : {at(2024, 6, 12, 10), at(2024, 6, 12, 20)}) {
+        startAt(moment);
+        EXPECT_EQ(writtenSlots(dailyId), daysFrom({2024, 6, 1}, {2024, 6, 12}, 1));
+        EXPECT_EQ(writtenSlots(weeklyId), daysFrom({2024, 5, 22}, {2024, 6, 12}, 7));
+        EXPECT_EQ(templates(), templatesBefore);
+    }
 }
 
 TEST_F(WorkspaceStoreTest, PublishesANewSnapshotAfterEachCommitFetchedOffTheMainThread) {
@@ -204,6 +296,32 @@ TEST_F(WorkspaceStoreTest, StartSweepsExpiredTrashAndRunsTheStepsBeforeObserving
     }));
     commitTitle("new", "after restart");
     EXPECT_TRUE(waitUntil([&] { return hasTask("new"); }));
+}
+
+// A running store writes the new day's occurrence when the day changes, and the snapshot shows it.
+TEST_F(WorkspaceStoreTest, ADayChangeWritesTheNewDaysOccurrence) {
+    const char* dailyId = "5a4b3c2d-1e0f-4a9b-8c7d-6e5f4a3b2c1d";
+    TaskItem daily = task(dailyId);
+    daily.isTemplate = true;
+    daily.ruleRev = daily.ruleAckedRev = 1;
+    RecurrenceRule everyDay;
+    everyDay.rruleString = QStringLiteral("FREQ=DAILY");
+    everyDay.dtstart = DayDate{2024, 5, 20};
+    daily.recurrence = everyDay;
+    put(daily);
+    const auto occurrence = [&](DayDate slot) {
+        return ID<TaskItem>(
+            RecurrenceIdentity::occurrenceId(QString::fromUtf8(dailyId), *PlainDate::fromDayDate(slot)));
+    };
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.task(occurrence({2024, 6, 1})).has_value(); }));
+    EXPECT_FALSE(store.task(occurrence({2024, 6, 2})));
+
+    // 22:30 UTC is already the next day in Berlin.
+    clock->set(at(2024, 6, 1, 22, 30));
+    dayChanges.notifyDayChanged();
+    EXPECT_TRUE(waitUntil([&] { return store.task(occurrence({2024, 6, 2})).has_value(); }));
+    EXPECT_EQ(store.today(), (DayDate{2024, 6, 2}));
 }
 
 TEST_F(WorkspaceStoreTest, DayChangesRefreshTodayRunTheHookAndMaterialiseAgain) {

@@ -128,6 +128,15 @@ TEST_F(SettingsStoresTest, AfterImportChoicesReadByExactTextAndAnUnknownOneNever
         defaults->set(RemindersImportSettingsStore::afterImportKey, c.stored);
         EXPECT_EQ(RemindersImportSettingsStore(defaults).afterImport(), c.loaded) << c.stored.toStdString();
     }
+    // A value of another type under the key is damaged too, and never reads as deleting.
+    defaults->set(RemindersImportSettingsStore::afterImportKey, qint64(0));
+    EXPECT_EQ(RemindersImportSettingsStore(defaults).afterImport(), ReminderAfterAction::leave);
+    defaults->set(RemindersImportSettingsStore::afterImportKey, true);
+    EXPECT_EQ(RemindersImportSettingsStore(defaults).afterImport(), ReminderAfterAction::leave);
+    defaults->set(RemindersImportSettingsStore::afterImportKey, QStringList{QStringLiteral("delete")});
+    EXPECT_EQ(RemindersImportSettingsStore(defaults).afterImport(), ReminderAfterAction::leave);
+    defaults->remove(RemindersImportSettingsStore::afterImportKey);
+    EXPECT_EQ(RemindersImportSettingsStore(defaults).afterImport(), ReminderAfterAction::remove);
     RemindersImportSettingsStore reminders(defaults);
     reminders.setAfterImport(ReminderAfterAction::leave);
     EXPECT_EQ(reopened()->stringValue(RemindersImportSettingsStore::afterImportKey), QStringLiteral("leave"));

@@ -212,3 +212,41 @@ TEST(AttachmentByteStoreTest, BackupExclusionIsKeptOnTheFolder) {
     store.setExcludedFromBackup(true, "missing");
     EXPECT_EQ(store.isExcludedFromBackup("missing"), std::nullopt);
 }
+
+// An id from a damaged row that would name the root, its parent or a path is no attachment folder: storing
+// under it throws, and reading, flagging, evicting and removing leave everything on disk as it was.
+TEST(AttachmentByteStoreTest, AnIdThatIsNoFolderNameNeverReachesOutsideTheStore) {
+    test::TempDir dir;
+    const AttachmentByteStore store(dir.file(QStringLiteral("data/Attachments")));
+    store.store("kept", "a1", QStringLiteral("a.txt"), false);
+    writeFile(dir.file(QStringLiteral("data/beside.txt")), "beside");
+    const QString bad[]{QString(),
+                        QStringLiteral("."),
+                        QStringLiteral(".."),
+                        QStringLiteral("../data"),
+                        QStringLiteral("a1/.."),
+                        QStringLiteral("a\\b"),
+                        QString::fromUtf16(u"a\0b", 3)};
+    for (const QString& text : bad) {
+        SCOPED_TRACE(text.toStdString());
+        const ID<Attachment> id(text);
+        EXPECT_THROW(store.store("x", id, QStringLiteral("x.txt"), false), AttachmentStoreError);
+        EXPECT_THROW(
+            store.storeCopy(dir.file(QStringLiteral("data/beside.txt")), id, QStringLiteral("x.txt"), false),
+            AttachmentStoreError);
+        EXPECT_THROW(store.storeThumbnail("x", id, AttachmentThumbnailSize::small), AttachmentStoreError);
+        Attachment damaged = attachment("", QStringLiteral("a.txt"), QStringLiteral("remote"));
+        damaged.id = id;
+        EXPECT_EQ(store.storedFilePath(damaged), std::nullopt);
+        EXPECT_EQ(store.storedThumbnailPath(id, AttachmentThumbnailSize::small), std::nullopt);
+        EXPECT_EQ(store.bytesOnDisk(id), 0);
+        EXPECT_EQ(store.isExcludedFromBackup(id), std::nullopt);
+        store.setExcludedFromBackup(true, id);
+        store.evictCache(damaged);
+        store.remove(id);
+        EXPECT_EQ(readAll(store.filePath("a1", QStringLiteral("a.txt"))), "kept");
+        EXPECT_EQ(readAll(dir.file(QStringLiteral("data/beside.txt"))), "beside");
+        EXPECT_EQ(filesIn(store.root()), QStringList{});
+        EXPECT_EQ(QDir(store.root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"a1"});
+    }
+}

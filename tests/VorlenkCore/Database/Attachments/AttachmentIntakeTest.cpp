@@ -125,3 +125,16 @@ TEST(AttachmentIntakeTest, BytesInMemoryAreCheckedAndStored) {
     const AttachmentIntake blocked{AttachmentByteStore(dir.file(QStringLiteral("blocker")))};
     EXPECT_THROW(blocked.acceptData(file, "x", now), AttachmentStoreError);
 }
+
+TEST(AttachmentIntakeTest, ACopyThatFailsPartWayLeavesNoFolder) {
+    test::TempDir dir;
+    const AttachmentByteStore store(dir.file(QStringLiteral("Attachments")));
+    const AttachmentIntake intake(store);
+    // Opens, measures 0 bytes, and fails on the first read.
+    const QString failing = QStringLiteral("/proc/self/mem");
+    const NewAttachmentFile file{AttachmentOwner::task("t1"), QStringLiteral("mem.txt"),
+                                 QStringLiteral("text/plain")};
+    EXPECT_EQ(rejection([&] { intake.acceptFile(file, failing, now); }),
+              AttachmentRejection(AttachmentRejection::Unreadable{QStringLiteral("mem.txt")}));
+    EXPECT_TRUE(QDir(store.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}

@@ -50,7 +50,25 @@ INSTANTIATE_TEST_SUITE_P(
         ExpandCase{"valueNotRescanned", QStringLiteral("{project}"), QStringLiteral("Launch")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FollowUpsTest, DayTextAddsOtherYears) {
+// The locale's own form of day and abbreviated month, with the year only when it is not this year.
+TEST(FollowUpsTest, DayTextInTheLocalesOwnFormAddsOtherYears) {
+    const struct {
+        QLocale locale;
+        DayDate day;
+        const char* expected;
+    } cases[]{
+        {QLocale(QLocale::English, QLocale::UnitedStates), {2024, 3, 7}, "Mar 7"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {2025, 1, 2}, "Jan 2, 2025"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {2024, 3, 7}, "7 Mar"},
+        {QLocale(QLocale::German, QLocale::Germany), {2024, 3, 7}, "7. März"},
+        {QLocale(QLocale::German, QLocale::Germany), {2025, 1, 2}, "2. Jan. 2025"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), {2024, 3, 7}, "3月7日"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), {2025, 1, 2}, "2025年1月2日"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FollowUps::dayText(c.day, berlin, now, c.locale), QString::fromUtf8(c.expected))
+            << c.locale.bcp47Name().toStdString() << ' ' << c.day.description().toStdString();
+    // Without a locale, the user's current one.
     EXPECT_EQ(FollowUps::dayText(DayDate{2025, 1, 2}, berlin, now), QStringLiteral("Jan 2, 2025"));
 }
 

@@ -56,3 +56,37 @@ TEST(CalendarFileSourceTest, EventsFromTheChosenFiles) {
     EXPECT_EQ(source.events(interval, {home}).size(), 1u);
     EXPECT_TRUE(source.events(interval, {home, work}).empty());
 }
+
+// A calendar shows in the colour its file gives itself, written as a hexadecimal RGB or RGBA text; a
+// colour name or a malformed text shows the neutral grey.
+TEST(CalendarFileSourceTest, CalendarsTakeTheColourTheirFileGives) {
+    test::TempDir dir;
+    const struct {
+        const char* properties;
+        const char* colorHex;
+    } cases[]{
+        {"X-APPLE-CALENDAR-COLOR:#ff2968\n", "#FF2968"},
+        {"X-APPLE-CALENDAR-COLOR:#1BADF8FF\n", "#1BADF8"},
+        {"COLOR:#00aa11\nX-APPLE-CALENDAR-COLOR:#FF2968\n", "#00AA11"},
+        {"COLOR:turquoise\n", "#8E8E93"},
+        {"X-APPLE-CALENDAR-COLOR:#12345\n", "#8E8E93"},
+        {"X-APPLE-CALENDAR-COLOR:red\n", "#8E8E93"},
+        {"", "#8E8E93"},
+    };
+    const Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString path = dir.file(QStringLiteral("calendar-%1.ics").arg(n++));
+        writeFile(path, QByteArray("BEGIN:VCALENDAR\nVERSION:2.0\n") + c.properties +
+                            "BEGIN:VEVENT\nUID:e\nSUMMARY:Event\nDTSTART;VALUE=DATE:20240306\n"
+                            "END:VEVENT\nEND:VCALENDAR\n");
+        const CalendarFileSource source({path}, calendar);
+        const auto calendars = source.calendars();
+        ASSERT_EQ(calendars.size(), 1u) << c.properties;
+        EXPECT_EQ(calendars[0].colorHex, QString::fromLatin1(c.colorHex)) << c.properties;
+        const auto events = source.events(
+            CalendarWindow::interval(DayRange{DayDate{2024, 3, 6}, DayDate{2024, 3, 6}}, calendar), {});
+        ASSERT_EQ(events.size(), 1u) << c.properties;
+        EXPECT_EQ(events[0].colorHex, QString::fromLatin1(c.colorHex)) << c.properties;
+    }
+}

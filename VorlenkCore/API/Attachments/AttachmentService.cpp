@@ -1,0 +1,326 @@
+#include "VorlenkCore/API/Attachments/AttachmentService.h"
+
+#include "Platform/Concurrency/CancellationError.h"
+#include "Platform/Log/LogCategories.h"
+#include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Attachments/AttachmentErrorText.h"
+#include "VorlenkCore/Database/Attachments/AttachmentIntake.h"
+#include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+
+#include <QFile>
+
+namespace vorlenk {
+
+namespace {
+
+const QString fallbackMimeType = QStringLiteral("application/octet-stream");
+
+// A drain stops when either its caller or the service says so.
+struct LinkedStop {
+    LinkedStop(std::stop_token caller, std::stop_token service)
+        : fromCaller(std::move(caller), Stopper{&source}), fromService(std::move(service), Stopper{&source}) {
+    }
+
+    struct Stopper {
+        std::stop_source* source;
+        void operator()() const noexcept { source->request_stop(); }
+    };
+
+    std::stop_source source;
+    std::stop_callback<Stopper> fromCaller;
+    std::stop_callback<Stopper> fromService;
+};
+
+bool isCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancellationError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+bool isNotFound(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const APIError& e) {
+        const auto* http = e.as<APIError::Http>();
+        return http && http->status == 404;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
+
+std::shared_ptr<AttachmentService> AttachmentService::make(std::shared_ptr<AppDatabase> database,
+                                                           AttachmentByteStore store,
+                                                           std::shared_ptr<RemoteAttachmentAPI> api,
+                                                           std::shared_ptr<const Clock> clock) {
+    return std::shared_ptr<AttachmentService>(
+        new AttachmentService(std::move(database), std::move(store), std::move(api), std::move(clock)));
+}
+
+AttachmentService::AttachmentService(std::shared_ptr<AppDatabase> database, AttachmentByteStore store,
+                                     std::shared_ptr<RemoteAttachmentAPI> api,
+                                     std::shared_ptr<const Clock> clock)
+    : database_(std::move(database)), store_(std::move(store)), api_(std::move(api)),
+      clock_(std::move(clock)) {}
+
+void AttachmentService::stop() {
+    lifetime_.request_stop();
+}
+
+AttachmentAttachResult AttachmentService::attach(const std::vector<AttachmentDraft>& drafts,
+                                                 const AttachmentOwner& owner) {
+    const QDateTime start = clock_->now();
+    AttachmentAttachResult result;
+    for (qsizetype position = 0; position < qsizetype(drafts.size()); ++position) {
+        try {
+            result.attached.push_back(stage(drafts[position], owner, start.addMSecs(position)));
+        } catch (const AttachmentRejection& rejection) {
+            result.rejected.push_back(rejection);
+        }
+    }
+    if (result.attached.empty()) {
+        return result;
+    }
+    database_->writer().write([&](Connection& db) {
+        for (const Attachment& attachment : result.attached) {
+            TableRows::save(db, Synced<Attachment>{attachment, SyncMeta::fresh(start)});
+        }
+    });
+    drainDetached(shared_from_this());
+    return result;
+}
+
+// The returned task is dropped: the pass runs on by itself and holds the service until it ends.
+QCoro::Task<> AttachmentService::drainDetached(std::shared_ptr<AttachmentService> service) {
+    co_await service->drainPending(service->lifetime_.get_token());
+}
+
+Attachment AttachmentService::stage(const AttachmentDraft& draft, const AttachmentOwner& owner,
+                                    const QDateTime& createdAt) {
+    const AttachmentIntake intake(store_);
+    const NewAttachmentFile file{owner, draft.filename, draft.mimeType};
+    return std::visit(
+        Overloaded{[&](const AttachmentDraft::File& source) {
+                       // Only a local file can be read; anything else measures as unreadable after the
+                       // type check, as the intake orders its checks.
+                       const QString path = source.url.isLocalFile() ? source.url.toLocalFile() : QString();
+                       return intake.acceptFile(file, path, createdAt);
+                   },
+                   [&](const AttachmentDraft::Data& source) {
+                       try {
+                           return intake.acceptData(file, source.bytes, createdAt);
+                       } catch (const AttachmentStoreError&) {
+                           throw AttachmentRejection(AttachmentRejection::Unreadable{draft.filename});
+                       }
+                   }},
+        draft.source);
+}
+
+QCoro::Task<> AttachmentService::drainPending(std::stop_token stop) {
+    if (draining_) {
+        co_return;
+    }
+    WorkspaceRecord workspace;
+    try {
+        workspace = database_->workspace();
+    } catch (...) {
+        co_return;
+    }
+    if (workspace.mode != WorkspaceMode::account) {
+        co_return;
+    }
+    // Held by the pass: a caller may let go of the service while a transfer is under way.
+    const std::shared_ptr<AttachmentService> self = shared_from_this();
+    draining_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{draining_};
+    const LinkedStop linked(stop, lifetime_.get_token());
+    const std::stop_token token = linked.source.get_token();
+
+    std::vector<Attachment> uploads;
+    std::vector<Attachment> deletions;
+    try {
+        database_->reader().read([&](Connection& db) {
+            uploads = AttachmentQueries::fetchPendingUploads(db);
+            deletions = AttachmentQueries::fetchPendingDeletions(db);
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Pending drain skipped, could not read the queue: %s", error.what());
+        co_return;
+    }
+    try {
+        for (const Attachment& record : uploads) {
+            throwIfCancelled(token);
+            co_await uploadPending(record, token);
+        }
+        for (const Attachment& record : deletions) {
+            throwIfCancelled(token);
+            if (!record.remoteId) {
+                continue;
+            }
+            co_await sendRemoteDeletion(record.id, *record.remoteId, token);
+        }
+    } catch (const CancellationError&) {
+        // Whatever was under way is tried again by the next drain.
+    }
+}
+
+QCoro::Task<> AttachmentService::uploadPending(Attachment record, std::stop_token stop) {
+    const std::optional<AttachmentOwner> owner = record.owner();
+    if (!owner) {
+        co_return;
+    }
+    QByteArray bytes;
+    bool readable = false;
+    if (const auto path = store_.storedFilePath(record)) {
+        QFile file(*path);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            readable = file.error() == QFileDevice::NoError;
+        }
+    }
+    if (!readable) {
+        qCCritical(lcAttachments, "pending attachment has no bytes, dropping: %s",
+                   qUtf8Printable(record.id.rawValue));
+        clearRow(record.id, "dropping a byte-less pending attachment");
+        co_return;
+    }
+
+    AttachmentWire reply;
+    try {
+        const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+        reply = co_await api->uploadAttachment(*owner, record.filename,
+                                               record.mimeType.value_or(fallbackMimeType), bytes, stop);
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (isCancellation(error)) {
+            throw;
+        }
+        recordFailure(record.id, error);
+        co_return;
+    }
+
+    const QDateTime repliedAt = clock_->now();
+    bool rowGone = false;
+    try {
+        database_->writer().write([&](Connection& db) {
+            auto row = AttachmentQueries::fetchOne(db, record.id);
+            if (!row) {
+                rowGone = true;
+                return;
+            }
+            row->model.remoteId = reply.id;
+            applyWire(row->model, reply, repliedAt);
+            row->sync.syncState = SyncState::synced;
+            row->sync.lastSyncedAt = repliedAt;
+            row->sync.failureCount = 0;
+            row->sync.lastError.reset();
+            TableRows::save(db, *row);
+        });
+    } catch (...) {
+        recordFailure(record.id, std::current_exception());
+        co_return;
+    }
+    if (rowGone) {
+        // Removed while its upload was under way: the server's copy would come back with the next pull
+        // as a new attachment, so it goes too. Best effort; a failure leaves it to the server.
+        try {
+            const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+            co_await api->deleteAttachment(reply.id, stop);
+        } catch (const CancellationError&) {
+            throw;
+        } catch (const std::exception& error) {
+            qCInfo(lcAttachments, "attachment %s removed during its upload, server copy kept: %s",
+                   qUtf8Printable(record.id.rawValue), error.what());
+        }
+        co_return;
+    }
+    store_.setExcludedFromBackup(!record.isPinned, record.id);
+}
+
+QCoro::Task<> AttachmentService::remove(ID<Attachment> id, std::stop_token stop) {
+    const QDateTime removedAt = clock_->now();
+    const std::optional<QString> remoteId = database_->writer().write([&](Connection& db) {
+        auto row = AttachmentQueries::fetchOne(db, id);
+        if (!row) {
+            return std::optional<QString>();
+        }
+        if (row->model.remoteId) {
+            row->sync.syncState = SyncState::deleted;
+            row->sync.locallyModifiedAt = removedAt;
+            TableRows::save(db, *row);
+            return row->model.remoteId;
+        }
+        TableRows::remove(db, *row);
+        return std::optional<QString>();
+    });
+    if (remoteId) {
+        const std::shared_ptr<AttachmentService> self = shared_from_this();
+        co_await sendRemoteDeletion(id, *remoteId, stop);
+    } else {
+        store_.remove(id);
+    }
+}
+
+QCoro::Task<> AttachmentService::sendRemoteDeletion(ID<Attachment> id, QString remoteId,
+                                                    std::stop_token stop) {
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+        co_await api->deleteAttachment(remoteId, stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && isCancellation(failure)) {
+        std::rethrow_exception(failure);
+    }
+    if (failure && !isNotFound(failure)) {
+        recordFailure(id, failure);
+        co_return;
+    }
+    clearRow(id, "clearing a sent tombstone");
+    store_.remove(id);
+}
+
+void AttachmentService::clearRow(const ID<Attachment>& id, const char* reason) {
+    try {
+        database_->writer().write([&](Connection& db) {
+            if (auto row = AttachmentQueries::fetchOne(db, id)) {
+                TableRows::remove(db, *row);
+            }
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "%s failed for %s: %s", reason, qUtf8Printable(id.rawValue), error.what());
+    }
+}
+
+void AttachmentService::recordFailure(const ID<Attachment>& id, const std::exception_ptr& error) {
+    const QString text = attachmentErrorText(error);
+    qCInfo(lcAttachments, "attachment %s failed: %s", qUtf8Printable(id.rawValue), qUtf8Printable(text));
+    try {
+        database_->writer().write([&](Connection& db) {
+            auto row = AttachmentQueries::fetchOne(db, id);
+            if (!row) {
+                return;
+            }
+            row->sync.failureCount += 1;
+            row->sync.lastError = text;
+            TableRows::save(db, *row);
+        });
+    } catch (const std::exception& writeError) {
+        qCCritical(lcAttachments, "Could not record the failure of attachment %s: %s",
+                   qUtf8Printable(id.rawValue), writeError.what());
+    }
+}
+
+} // namespace vorlenk

@@ -1,0 +1,99 @@
+// The file operations of AttachmentService: locating, fetching, stamping, pinning, thumbnails and the
+// orphan sweep.
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/API/Attachments/AttachmentService.h"
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/ColumnCodec.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
+
+namespace vorlenk {
+
+std::optional<QUrl> AttachmentService::localFileURL(const Attachment& attachment) const {
+    const auto path = store_.storedFilePath(attachment);
+    return path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt;
+}
+
+QCoro::Task<QString> AttachmentService::download(Attachment attachment, bool pinned, std::stop_token stop) {
+    if (!attachment.remoteId) {
+        throw AttachmentRejection(AttachmentRejection::Unreadable{attachment.filename});
+    }
+    const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+    const QByteArray bytes = co_await api->downloadAttachment(*attachment.remoteId, stop);
+    // The file name is the server's as much as ours: the store keeps it inside the attachment's folder.
+    co_return store_.store(bytes, attachment.id, attachment.filename, !pinned);
+}
+
+QCoro::Task<QUrl> AttachmentService::fileURL(Attachment attachment, bool markingAccess,
+                                             std::stop_token stop) {
+    const std::shared_ptr<AttachmentService> self = shared_from_this();
+    std::optional<QString> path = store_.storedFilePath(attachment);
+    if (!path) {
+        path = co_await download(attachment, attachment.isPinned, stop);
+    }
+    if (markingAccess) {
+        noteAccess(attachment.id);
+    }
+    co_return QUrl::fromLocalFile(*path);
+}
+
+void AttachmentService::noteAccess(const ID<Attachment>& id) {
+    const QDateTime now = clock_->now();
+    try {
+        database_->writer().write([&](Connection& db) {
+            db.execute(QStringLiteral("UPDATE attachment SET lastAccessedAt = ? WHERE id = ?"),
+                       {ColumnCodec<QDateTime>::encode(now), id.rawValue});
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Could not stamp access on attachment %s: %s", qUtf8Printable(id.rawValue),
+                   error.what());
+    }
+}
+
+QCoro::Task<> AttachmentService::setPinned(bool pinned, Attachment attachment, std::stop_token stop) {
+    const std::shared_ptr<AttachmentService> self = shared_from_this();
+    if (pinned && !store_.storedFilePath(attachment)) {
+        co_await download(attachment, true, stop);
+    }
+    database_->writer().write([&](Connection& db) {
+        db.execute(QStringLiteral("UPDATE attachment SET isPinned = ? WHERE id = ?"),
+                   {pinned, attachment.id.rawValue});
+    });
+    store_.setExcludedFromBackup(attachment.remoteId.has_value() && !pinned, attachment.id);
+}
+
+QCoro::Task<std::optional<QUrl>> AttachmentService::serverThumbnailURL(Attachment attachment,
+                                                                       AttachmentThumbnailSize size,
+                                                                       std::stop_token stop) {
+    if (const auto stored = store_.storedThumbnailPath(attachment.id, size)) {
+        co_return QUrl::fromLocalFile(*stored);
+    }
+    if (!attachment.remoteId) {
+        co_return std::nullopt;
+    }
+    const std::shared_ptr<AttachmentService> self = shared_from_this();
+    const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+    const QByteArray bytes = co_await api->attachmentThumbnail(*attachment.remoteId, size, stop);
+    co_return QUrl::fromLocalFile(store_.storeThumbnail(bytes, attachment.id, size));
+}
+
+QSet<ID<Attachment>> AttachmentService::idsWithBytes() const {
+    return store_.idsWithBytes();
+}
+
+void AttachmentService::sweepOrphanedBytes() const {
+    QSet<ID<Attachment>> live;
+    try {
+        database_->reader().read([&](Connection& db) {
+            for (const Attachment& attachment : TableRows::fetchAll<Attachment>(db)) {
+                live.insert(attachment.id);
+            }
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "Orphan sweep skipped, could not read the live rows: %s", error.what());
+        return;
+    }
+    store_.sweepOrphans(live);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VorlenkCore/API/Attachments/RemoteAttachmentAPI.h"
+
+#include <memory>
+
+namespace vorlenk {
+
+class APIClient;
+
+// The attachment routes over the HTTP client, one request each. The upload is a multipart body with a
+// fresh "vorlenk-<uuid>" boundary; headers, the bearer token and the mapping of statuses to errors are
+// the client's.
+class ClientAttachmentAPI final : public RemoteAttachmentAPI {
+public:
+    explicit ClientAttachmentAPI(std::shared_ptr<APIClient> client);
+
+    QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename, QString mimeType,
+                                                 QByteArray data, std::stop_token stop) override;
+    QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) override;
+    QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) override;
+    QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
+                                                std::stop_token stop) override;
+
+private:
+    std::shared_ptr<APIClient> client_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "VorlenkCore/Database/Attachments/AttachmentThumbnailSize.h"
+#include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
+#include "VorlenkCore/Wire/Records/AttachmentWire.h"
+
+#include <QByteArray>
+#include <QString>
+#include <qcoro/qcorotask.h>
+#include <stop_token>
+
+namespace vorlenk {
+
+// The server's attachment routes as the attachment service sees them, so tests and a signed-out
+// placeholder can stand in for the HTTP client. Identifiers are the server's (an attachment's
+// remoteId). Every operation throws APIError, or CancellationError when its token stops it.
+class RemoteAttachmentAPI {
+public:
+    virtual ~RemoteAttachmentAPI() = default;
+
+    // Sends the bytes of a new attachment of the owner; the reply's id becomes the row's remoteId.
+    virtual QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename,
+                                                         QString mimeType, QByteArray data,
+                                                         std::stop_token stop) = 0;
+    // Any success answer is success; an attachment the server no longer has fails with HTTP 404.
+    virtual QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) = 0;
+    // The file's bytes as the server sends them; HTTP 404 when the server no longer has them.
+    virtual QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) = 0;
+    // The server's rendering of the attachment at that size.
+    virtual QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
+                                                        std::stop_token stop) = 0;
+};
+
+} // namespace vorlenk

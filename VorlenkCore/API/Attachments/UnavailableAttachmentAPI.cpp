@@ -1,0 +1,29 @@
+#include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
+
+#include "VorlenkCore/API/APIError.h"
+
+namespace vorlenk {
+
+QCoro::Task<AttachmentWire> UnavailableAttachmentAPI::uploadAttachment(AttachmentOwner, QString, QString,
+                                                                       QByteArray, std::stop_token) {
+    throw APIError(APIError::Unauthenticated{});
+    co_return AttachmentWire{};
+}
+
+QCoro::Task<> UnavailableAttachmentAPI::deleteAttachment(QString, std::stop_token) {
+    throw APIError(APIError::Unauthenticated{});
+    co_return;
+}
+
+QCoro::Task<QByteArray> UnavailableAttachmentAPI::downloadAttachment(QString, std::stop_token) {
+    throw APIError(APIError::Unauthenticated{});
+    co_return QByteArray();
+}
+
+QCoro::Task<QByteArray> UnavailableAttachmentAPI::attachmentThumbnail(QString, AttachmentThumbnailSize,
+                                                                      std::stop_token) {
+    throw APIError(APIError::Unauthenticated{});
+    co_return QByteArray();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "VorlenkCore/API/Attachments/RemoteAttachmentAPI.h"
+
+namespace vorlenk {
+
+// Stands in where there is no server to talk to: every call fails at once as unauthenticated, so
+// transfers are recorded as failed and tried again once a real client is in place.
+class UnavailableAttachmentAPI final : public RemoteAttachmentAPI {
+public:
+    QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename, QString mimeType,
+                                                 QByteArray data, std::stop_token stop) override;
+    QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) override;
+    QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) override;
+    QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
+                                                std::stop_token stop) override;
+};
+
+} // namespace vorlenk
