@@ -30,15 +30,16 @@ QString nestingMessage(NestingRefusal refusal) {
 QString conversionMessage(ConversionRefusal refusal) {
     switch (refusal) {
     case ConversionRefusal::missing:
-        return uiText("error.conversion.missing", "That row no longer exists");
+        return uiText("error.conversion.missing", "That item no longer exists.");
     case ConversionRefusal::multiple:
-        return uiText("error.conversion.multiple", "Convert one row at a time");
+        return uiText("error.conversion.multiple", "Convert one task at a time.");
     case ConversionRefusal::header:
-        return uiText("error.conversion.header", "Headers can't be converted");
+        return uiText("error.conversion.header", "Headers are section labels and cannot become projects.");
     case ConversionRefusal::recurring:
-        return uiText("error.conversion.recurring", "Recurring tasks can't be converted");
+        return uiText("error.conversion.recurring",
+                      "Recurring tasks can't be converted. Remove the repeat first.");
     case ConversionRefusal::inactive:
-        return uiText("error.conversion.inactive", "Completed, logged and trashed rows can't be converted");
+        return uiText("error.conversion.inactive", "Only active tasks and projects can be converted.");
     }
     return description(refusal);
 }
@@ -46,16 +47,28 @@ QString conversionMessage(ConversionRefusal refusal) {
 QString repeatMessage(RecurrenceRefusal refusal) {
     switch (refusal) {
     case RecurrenceRefusal::isSubtask:
-        return uiText("error.repeat.subtask", "Subtasks can't repeat");
+        return uiText("error.repeat.subtask", "A subtask can't repeat \u2014 move it to the top level first");
     case RecurrenceRefusal::hasSubtasks:
-        return uiText("error.repeat.hasSubtasks", "Tasks with subtasks can't repeat");
+        return uiText("error.repeat.parent", "A task with subtasks can't repeat");
     case RecurrenceRefusal::isHeader:
         return uiText("error.repeat.header", "Headers can't repeat");
     case RecurrenceRefusal::isCompleted:
         return uiText("error.repeat.completed", "Completed tasks can't repeat");
-    default:
-        return {};
+    case RecurrenceRefusal::isTrashed:
+        return uiText("error.repeat.trashed", "Tasks in the Trash can't repeat");
+    case RecurrenceRefusal::slotHasRow:
+        return uiText("error.repeat.slotTaken", "That date already has an occurrence");
+    case RecurrenceRefusal::notAFixedSeries:
+        return uiText("error.repeat.notFixed", "Only a repeat on a schedule can do that");
+    case RecurrenceRefusal::notASlot:
+        return uiText("error.repeat.notSlot", "That date isn't part of the repeat");
+    case RecurrenceRefusal::seriesPending:
+        return uiText("error.repeat.pending",
+                      "This repeat is still being saved \u2014 try again in a moment");
+    case RecurrenceRefusal::noAnchorDate:
+        return uiText("error.repeat.noAnchor", "This occurrence has no date to move");
     }
+    return {};
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "VorlenkSystem/AppServices.h"
+
+#include "Platform/Keychain/SystemKeychain.h"
+#include "VorlenkCore/API/APIAddress.h"
+#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace vorlenk {
+
+namespace {
+
+Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
+
+// The keyring services of the sessions are named after the product.
+constexpr auto credentialServicePrefix = "app.vorlenk";
+
+QHash<QString, QString> processEnvironment() {
+    QHash<QString, QString> result;
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : environment.keys())
+        result.insert(key, environment.value(key));
+    return result;
+}
+
+} // namespace
+
+AppServices::Options AppServices::Options::parse(const QStringList& arguments) {
+    Options options;
+    options.ephemeral = arguments.contains(QStringLiteral("--ephemeral"));
+    if (options.ephemeral) {
+        options.fakeAPI = arguments.contains(QStringLiteral("--fake-api"));
+        options.fakeCalendar = arguments.contains(QStringLiteral("--fake-calendar"));
+    }
+    return options;
+}
+
+AppServices::Locations AppServices::Locations::standard() {
+    const QString config =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vorlenk");
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+            config + QStringLiteral("/defaults.json"), config + QStringLiteral("/defaults.ephemeral.json")};
+}
+
+std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, const Locations& locations) {
+    const Options options = Options::parse(arguments);
+    const APIEnvironment environment = resolveAPIEnvironmentFromProcess();
+    std::shared_ptr<UserDefaults> defaults;
+    std::shared_ptr<AppDatabase> database;
+    std::optional<QString> openError;
+    if (options.ephemeral) {
+        // Every ephemeral launch starts from empty preferences.
+        QFile::remove(locations.ephemeralDefaultsPath);
+        QDir().mkpath(QFileInfo(locations.ephemeralDefaultsPath).path());
+        defaults = UserDefaults::atPath(locations.ephemeralDefaultsPath);
+    } else {
+        QDir().mkpath(QFileInfo(locations.defaultsPath).path());
+        defaults = UserDefaults::atPath(locations.defaultsPath);
+    }
+    try {
+        database = options.ephemeral ? AppDatabase::inMemory(environment)
+                                     : AppDatabase::open(environment, WorkspaceFolders(locations.dataRoot));
+    } catch (const std::exception& error) {
+        qCCritical(appLog, "Could not open the %s database: %s", qUtf8Printable(toRaw(environment)),
+                   error.what());
+        openError = QString::fromUtf8(error.what());
+        database = AppDatabase::inMemory(environment);
+    }
+    return std::unique_ptr<AppServices>(
+        new AppServices(std::move(database), std::move(defaults), options, arguments, std::move(openError)));
+}
+
+AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
+                         Options options, QStringList arguments, std::optional<QString> openError)
+    : database_(std::move(database)), defaults_(std::move(defaults)), options_(options),
+      arguments_(std::move(arguments)), openError_(std::move(openError)),
+      clock_(std::make_shared<SystemClock>()), calendar_(Calendar::gregorian(clock_->timeZone())) {
+    dayChanges_ = std::make_unique<DayChangeNotifier>(clock_);
+    apiClient_ = std::make_shared<APIClient>(
+        apiBaseURL(database_->environment(), processEnvironment(), builtInAPIEnvironmentInfo()), clock_,
+        ClientIdentity::current());
+    if (options_.ephemeral)
+        credentials_ = std::make_shared<InMemoryCredentialStore>();
+    else
+        credentials_ = std::make_shared<KeychainCredentialStore>(
+            std::make_shared<SystemKeychain>(), QString::fromLatin1(credentialServicePrefix));
+    // The sync engine takes this place once it is part of the container.
+    syncSignal_ = std::make_shared<NoSyncSignal>();
+    handler_ = std::make_unique<MutationHandler>(database_, syncSignal_, clock_);
+    store_ = std::make_unique<WorkspaceStore>(database_, calendar_, clock_, dayChanges_.get());
+    std::weak_ptr<AppDatabase> weakDatabase = database_;
+    store_->setSeriesMaterialiser([weakDatabase](const QDateTime& now, const Calendar& calendar) {
+        if (const std::shared_ptr<AppDatabase> database = weakDatabase.lock())
+            SeriesMaterialisation::materialiseSeries(*database, now, calendar);
+    });
+    notifications_ = std::make_unique<NotificationSettingsStore>(defaults_);
+    remindersImportSettings_ = std::make_unique<RemindersImportSettingsStore>(defaults_);
+    calendarSettings_ = std::make_unique<CalendarSettingsStore>(defaults_);
+}
+
+AppServices::~AppServices() {
+    if (store_)
+        store_->stop();
+}
+
+void AppServices::start() {
+    store_->start();
+    dayChanges_->start();
+}
+
+void AppServices::connectTokenProvider(std::function<void()> completion) {
+    loadSession(std::move(completion));
+}
+
+QCoro::Task<> AppServices::loadSession(std::function<void()> completion) {
+    const QPointer<AppServices> self(this);
+    std::shared_ptr<AuthService> auth =
+        co_await AuthService::make(apiClient_, credentials_, database_->environment(), clock_);
+    if (!self)
+        co_return;
+    auth_ = auth;
+    apiClient_->setTokenProvider(auth_.get());
+    if (completion)
+        completion();
+}
+
+} // namespace vorlenk

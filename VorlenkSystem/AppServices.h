@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Platform/Clock/Clock.h"
+#include "Platform/Clock/DayChangeNotifier.h"
+#include "Platform/Defaults/UserDefaults.h"
+#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/AuthService.h"
+#include "VorlenkCore/API/CredentialStoring.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Settings/CalendarSettingsStore.h"
+#include "VorlenkCore/Settings/NotificationSettingsStore.h"
+#include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vorlenk {
+
+// Everything below the interface, made once per process before any window exists: the launch options,
+// the preferences, the workspace of the chosen server environment (an in-memory one, with the error
+// kept, when its file cannot be opened), the server client, the credential store, the mutation handler,
+// the read model and the settings stores, built in that order and started only by start(). Nothing is
+// torn down before the process ends. Main thread only.
+class AppServices : public QObject {
+    Q_OBJECT
+
+public:
+    // The launch options; every flag matches a whole argument only.
+    struct Options {
+        // In-memory workspace, in-memory secrets and preferences emptied at every launch; the services
+        // that touch the rest of the system stay off.
+        bool ephemeral = false;
+        // Recognised only together with ephemeral.
+        bool fakeAPI = false;
+        bool fakeCalendar = false;
+
+        static Options parse(const QStringList& arguments);
+        bool operator==(const Options&) const = default;
+    };
+
+    // Where the process keeps what lasts between runs.
+    struct Locations {
+        // The folder holding each environment's workspace folder.
+        QString dataRoot;
+        // The preferences file.
+        QString defaultsPath;
+        // The preferences of ephemeral runs, emptied at every launch.
+        QString ephemeralDefaultsPath;
+
+        // The user's folders: the XDG data home and ~/.config/Vorlenk.
+        static Locations standard();
+    };
+
+    // Reads the options and the server environment from the arguments and the process, and opens the
+    // workspace. Never fails: an unopenable workspace is logged, replaced by an in-memory one and kept as
+    // openError().
+    static std::unique_ptr<AppServices> make(const QStringList& arguments,
+                                             const Locations& locations = Locations::standard());
+    ~AppServices() override;
+
+    const std::shared_ptr<AppDatabase>& database() const { return database_; }
+    const std::shared_ptr<UserDefaults>& defaults() const { return defaults_; }
+    const Options& options() const { return options_; }
+    const QStringList& arguments() const { return arguments_; }
+    APIEnvironment environment() const { return database_->environment(); }
+    const std::shared_ptr<const Clock>& clock() const { return clock_; }
+    const Calendar& calendar() const { return calendar_; }
+    const std::shared_ptr<APIClient>& apiClient() const { return apiClient_; }
+    const std::shared_ptr<CredentialStoring>& credentials() const { return credentials_; }
+    // None until connectTokenProvider() has loaded the stored session.
+    const std::shared_ptr<AuthService>& auth() const { return auth_; }
+    // Where the write path tells sync about changes. Until the sync engine is built into the container it
+    // is a signal that keeps changes local.
+    const std::shared_ptr<SyncSignal>& syncSignal() const { return syncSignal_; }
+    MutationHandler& handler() { return *handler_; }
+    WorkspaceStore& store() { return *store_; }
+    NotificationSettingsStore& notifications() { return *notifications_; }
+    RemindersImportSettingsStore& remindersImportSettings() { return *remindersImportSettings_; }
+    CalendarSettingsStore& calendarSettings() { return *calendarSettings_; }
+    // Why the workspace file could not be opened; none when it opened.
+    const std::optional<QString>& openError() const { return openError_; }
+
+    // Starts the read model's observation of the workspace and the day-change timer.
+    void start();
+    // Loads the stored session into the authentication service, makes it the server client's token
+    // provider, then runs `completion`; no request carries a token before. Returns at once.
+    void connectTokenProvider(std::function<void()> completion);
+
+private:
+    AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
+                Options options, QStringList arguments, std::optional<QString> openError);
+    QCoro::Task<> loadSession(std::function<void()> completion);
+
+    std::shared_ptr<AppDatabase> database_;
+    std::shared_ptr<UserDefaults> defaults_;
+    Options options_;
+    QStringList arguments_;
+    std::optional<QString> openError_;
+    std::shared_ptr<const Clock> clock_;
+    Calendar calendar_;
+    std::unique_ptr<DayChangeNotifier> dayChanges_;
+    std::shared_ptr<APIClient> apiClient_;
+    std::shared_ptr<CredentialStoring> credentials_;
+    std::shared_ptr<AuthService> auth_;
+    std::shared_ptr<SyncSignal> syncSignal_;
+    std::unique_ptr<MutationHandler> handler_;
+    std::unique_ptr<WorkspaceStore> store_;
+    std::unique_ptr<NotificationSettingsStore> notifications_;
+    std::unique_ptr<RemindersImportSettingsStore> remindersImportSettings_;
+    std::unique_ptr<CalendarSettingsStore> calendarSettings_;
+};
+
+} // namespace vorlenk

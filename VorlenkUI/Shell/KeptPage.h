@@ -1,0 +1,50 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/ViewPage.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace vorlenk {
+
+// One built page of the window's deck: its title and rows, and whether it is the page on screen. A hidden
+// page keeps what it showed last and catches up with the workspace when it is shown again, so work on
+// screen never re-renders the pages behind it. Main thread only.
+class KeptPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString identifier READ identifier CONSTANT)
+
+public:
+    KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
+
+    const ViewPage& page() const { return page_; }
+    const QString& title() const { return title_; }
+    const QStringList& rows() const { return rows_; }
+    bool shown() const { return shown_; }
+    // For finding the page in the view: "page-" and the page's description.
+    QString identifier() const { return QStringLiteral("page-") + page_.description(); }
+
+    void setShown(bool shown);
+    // Reads the page afresh; a hidden page ignores workspace changes until it is shown.
+    void workspaceChanged();
+
+signals:
+    void contentChanged();
+    void shownChanged();
+
+private:
+    void refresh();
+
+    ViewPage page_;
+    WorkspaceActions& actions_;
+    QString title_;
+    QStringList rows_;
+    bool shown_ = false;
+    bool stale_ = false;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,205 @@
+#include "VorlenkUI/Shell/MainWindowModel.h"
+
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppViewLabels.h"
+
+namespace vorlenk {
+
+MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
+    : MainWindowModel(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
+
+MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
+                                 QObject* parent)
+    : QObject(parent), stores_(stores),
+      deck_(PageDeck::Hooks{
+                [this](const ViewPage& page) {
+                    auto kept = std::make_unique<KeptPage>(page, stores_.actions());
+                    connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
+                    return kept;
+                },
+                [this] { return aheadPages(); },
+                [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
+            },
+            keeping, queue),
+      dialogs_(stores.actions()) {
+    statusTimer_.setSingleShot(true);
+    statusTimer_.setInterval(statusToastMilliseconds);
+    connect(&statusTimer_, &QTimer::timeout, this, [this] {
+        const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
+        if (toast && statusShown_ == toast->id)
+            stores_.actions().setStatusToast(std::nullopt);
+    });
+    ShellNavigation& navigation = stores_.navigation();
+    connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::viewSwitched);
+    connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::viewSwitched);
+    connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::refresh);
+    connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::refresh);
+    connect(&navigation.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
+    connect(&navigation.history(), &NavigationHistory::forwardChanged, this,
+            &MainWindowModel::contentChanged);
+    connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {
+        for (QObject* page : deck_.pageObjects())
+            static_cast<KeptPage*>(page)->workspaceChanged();
+        refresh();
+    });
+    connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
+    connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
+            &MainWindowModel::followStatusToast);
+    refresh();
+}
+
+void MainWindowModel::refresh() {
+    ShellNavigation& navigation = stores_.navigation();
+    sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
+                                                        : std::vector<SidebarEntry>{};
+    showPage();
+    emit contentChanged();
+}
+
+void MainWindowModel::showPage() {
+    const ShellNavigation& navigation = stores_.navigation();
+    deck_.show(navigation.page(navigation.shownView(), std::nullopt));
+}
+
+const KeptPage* MainWindowModel::shownPage() const {
+    return deck_.showing() ? deck_.page(*deck_.showing()) : nullptr;
+}
+
+QString MainWindowModel::pageTitle() const {
+    const KeptPage* page = shownPage();
+    return page ? page->title() : QString();
+}
+
+QStringList MainWindowModel::pageRows() const {
+    const KeptPage* page = shownPage();
+    return page ? page->rows() : QStringList();
+}
+
+std::vector<ViewPage> MainWindowModel::aheadPages() const {
+    const ShellNavigation& navigation = stores_.navigation();
+    std::vector<ViewPage> pages{
+        {AppView::lists, navigation.selection(AppView::lists).value_or(SidebarItem::list(GtdList::inbox))},
+        {AppView::forecast, std::nullopt},
+        {AppView::tags, std::nullopt},
+        {AppView::review, std::nullopt},
+        {AppView::logbook, std::nullopt},
+        {AppView::collections, std::nullopt},
+    };
+    for (GtdList list : {GtdList::today, GtdList::inbox, GtdList::anytime, GtdList::upcoming})
+        pages.push_back({AppView::lists, SidebarItem::list(list)});
+    return pages;
+}
+
+void MainWindowModel::followStatusToast() {
+    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
+    if (toast && statusShown_ != toast->id) {
+        statusShown_ = toast->id;
+        statusTimer_.start();
+    }
+    if (!toast) {
+        statusShown_.reset();
+        statusTimer_.stop();
+    }
+    emit contentChanged();
+}
+
+QString MainWindowModel::windowTitle() const {
+    const QString title = pageTitle();
+    return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
+}
+
+QString MainWindowModel::switcherLabel() const {
+    return uiText("switcher.label", "View");
+}
+
+QVariantList MainWindowModel::switcherButtons() const {
+    const std::optional<AppView> marked = AppViewLabels::switcherView(stores_.navigation().shownView());
+    QVariantList buttons;
+    int position = 0;
+    for (AppView view : AppViewLabels::switcherViews()) {
+        ++position;
+        buttons << QVariantMap{
+            {QStringLiteral("view"), int(view)},
+            {QStringLiteral("title"), AppViewLabels::title(view)},
+            {QStringLiteral("glyph"), AppViewLabels::glyph(view)},
+            {QStringLiteral("symbol"), AppViewLabels::symbol(view)},
+            {QStringLiteral("selected"), marked == view},
+            {QStringLiteral("identifier"), QStringLiteral("view-switcher-") + toRaw(view)},
+            // The show commands' keys: Control-1 to Control-6 in switcher order.
+            {QStringLiteral("shortcut"), QStringLiteral("Ctrl+%1").arg(position)},
+        };
+    }
+    return buttons;
+}
+
+QString MainWindowModel::sidebarLabel() const {
+    return uiText("sidebar.label", "Lists");
+}
+
+QVariantList MainWindowModel::sidebarRows() const {
+    const std::optional<SidebarItem> current = stores_.navigation().currentItem();
+    QVariantList rows;
+    for (const SidebarEntry& entry : sidebar_) {
+        rows << QVariantMap{
+            {QStringLiteral("title"), entry.title},
+            {QStringLiteral("count"), entry.count > 0 ? QString::number(entry.count) : QString()},
+            {QStringLiteral("depth"), entry.depth},
+            {QStringLiteral("selected"), current == entry.item},
+        };
+    }
+    return rows;
+}
+
+QString MainWindowModel::backTitle() const {
+    return uiText("command.goBack", "Back");
+}
+
+QString MainWindowModel::forwardTitle() const {
+    return uiText("command.goForward", "Forward");
+}
+
+bool MainWindowModel::canGoBack() const {
+    return stores_.navigation().history().canGoBack();
+}
+
+bool MainWindowModel::canGoForward() const {
+    return stores_.navigation().history().canGoForward();
+}
+
+QString MainWindowModel::statusText() const {
+    const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
+    return toast ? toast->text : QString();
+}
+
+QString MainWindowModel::errorTitle() const {
+    return uiText("error.title", "Something went wrong");
+}
+
+QString MainWindowModel::errorOk() const {
+    return uiText("error.ok", "OK");
+}
+
+void MainWindowModel::selectView(int view) {
+    if (const std::optional<AppView> chosen = AppViewLabels::fromStored(view))
+        stores_.navigation().show(*chosen);
+}
+
+void MainWindowModel::selectSidebarRow(int row) {
+    if (row < 0 || size_t(row) >= sidebar_.size())
+        return;
+    stores_.navigation().select(sidebar_[size_t(row)].item);
+}
+
+void MainWindowModel::goBack() {
+    stores_.navigation().goBack();
+}
+
+void MainWindowModel::goForward() {
+    stores_.navigation().goForward();
+}
+
+void MainWindowModel::dismissError() {
+    stores_.actions().setLastError(QString());
+}
+
+} // namespace vorlenk

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/PageDeck.h"
+#include "VorlenkUI/Shell/SidebarEntry.h"
+#include "VorlenkUI/Shell/WorkspaceDialogs.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+namespace vorlenk {
+
+// Everything the main window's view shows and every rule behind it: the view switcher's buttons, the
+// sidebar rows, the page title and rows of the page on screen, the Back and Forward buttons, the status
+// notice (cleared 2.5 s after it appears unless a newer one replaced it) and the one error alert. The view
+// only lays these out and calls the actions; every label, enabled state and order is decided here.
+// Main thread only.
+class MainWindowModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
+    Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
+    Q_PROPERTY(int crossfadeMilliseconds READ crossfadeMilliseconds CONSTANT)
+    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY contentChanged)
+    Q_PROPERTY(QString switcherLabel READ switcherLabel CONSTANT)
+    Q_PROPERTY(QVariantList switcherButtons READ switcherButtons NOTIFY contentChanged)
+    Q_PROPERTY(QString sidebarLabel READ sidebarLabel CONSTANT)
+    Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
+    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
+    Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
+    Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
+    Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
+    Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY contentChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY contentChanged)
+    Q_PROPERTY(bool errorShown READ errorShown NOTIFY contentChanged)
+    Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY contentChanged)
+    Q_PROPERTY(QString errorOk READ errorOk CONSTANT)
+
+public:
+    static constexpr int statusToastMilliseconds = 2500;
+
+    // The deck follows the given switches and build queue.
+    MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
+                    QObject* parent = nullptr);
+    // The process's switches and the shared queue.
+    explicit MainWindowModel(AppStores& stores, QObject* parent = nullptr);
+
+    // The pages worth building ahead, most wanted first: the Lists page of the current list, the other
+    // views but Trash, then Today, Inbox, Anytime and Upcoming.
+    std::vector<ViewPage> aheadPages() const;
+    PageDeck& deck() { return deck_; }
+    QObject* deckObject() { return &deck_; }
+    WorkspaceDialogs& dialogs() { return dialogs_; }
+    QObject* dialogsObject() { return &dialogs_; }
+
+    int minimumWidth() const { return 720; }
+    int minimumHeight() const { return 440; }
+    // How long the window's content fades from the old page to the new one.
+    int crossfadeMilliseconds() const { return 100; }
+    QString windowTitle() const;
+    QString switcherLabel() const;
+    // One entry per switcher view: view (its stored number), title, glyph, symbol, selected, identifier and
+    // the key sequence that shows it.
+    QVariantList switcherButtons() const;
+    QString sidebarLabel() const;
+    // One entry per sidebar row: title, count (empty text for none), depth, selected.
+    QVariantList sidebarRows() const;
+    const std::vector<SidebarEntry>& sidebarEntries() const { return sidebar_; }
+    // The title and rows of the page on screen.
+    QString pageTitle() const;
+    QStringList pageRows() const;
+    QString backTitle() const;
+    QString forwardTitle() const;
+    bool canGoBack() const;
+    bool canGoForward() const;
+    QString statusText() const;
+    // How long the notice on screen has left; -1 when none is waiting to go.
+    int statusRemainingMilliseconds() const { return statusTimer_.remainingTime(); }
+    bool errorShown() const { return !stores_.actions().lastError().isEmpty(); }
+    QString errorTitle() const;
+    QString errorText() const { return stores_.actions().lastError(); }
+    QString errorOk() const;
+
+    // The switcher's button: shows that view (nothing when it is shown already). Unknown numbers do nothing.
+    Q_INVOKABLE void selectView(int view);
+    // A sidebar row by its position.
+    Q_INVOKABLE void selectSidebarRow(int row);
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void goForward();
+    // OK, or any other way of closing the alert.
+    Q_INVOKABLE void dismissError();
+
+signals:
+    void contentChanged();
+    // The window is about to show another view or item: the content crossfades.
+    void viewSwitched();
+
+private:
+    void refresh();
+    void showPage();
+    const KeptPage* shownPage() const;
+    void followStatusToast();
+
+    AppStores& stores_;
+    std::vector<SidebarEntry> sidebar_;
+    PageDeck deck_;
+    WorkspaceDialogs dialogs_;
+    QTimer statusTimer_;
+    std::optional<QUuid> statusShown_;
+};
+
+} // namespace vorlenk

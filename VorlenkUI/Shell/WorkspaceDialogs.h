@@ -1,0 +1,84 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/PendingDialog.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// The window's confirmation dialog: turns the confirmation a command parked in the window's presentation
+// store into a title, a message and a row of buttons, and hands the chosen button back to the command
+// layer. Closing it without a button cancels it, except a repeat move, which then applies to the one
+// occurrence. Main thread only.
+class WorkspaceDialogs : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool presented READ presented NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QVariantList buttons READ buttonEntries NOTIFY changed)
+
+public:
+    // What a button asks the command layer to do with the dialog's payload.
+    enum class Choice {
+        cancel,
+        relocateTasksFirst,
+        moveEverythingToTrash,
+        keepContents,
+        deleteContents,
+        allOccurrences,
+        thisOccurrence,
+        deletePermanently,
+        emptyTrash,
+        completeRemaining,
+        deleteRemaining,
+        completeSubtasksToo,
+        moveSubtasksToList,
+        trashOpenSubtasks,
+        deleteTag,
+        deleteCollection,
+        shiftSchedule,
+        justThisOne,
+    };
+    enum class Role { none, destructive, cancel };
+    struct Button {
+        QString title;
+        Role role = Role::none;
+        Choice choice = Choice::cancel;
+        bool operator==(const Button&) const = default;
+    };
+
+    explicit WorkspaceDialogs(WorkspaceActions& actions, QObject* parent = nullptr);
+
+    static QString title(const PendingDialog& dialog, const WorkspaceStore& store);
+    static QString message(const PendingDialog& dialog, const WorkspaceStore& store,
+                           const Calendar& calendar);
+    static std::vector<Button> buttons(const PendingDialog& dialog);
+    // Tasks among the ids with at least one subtask not completed.
+    static qint64 tasksWithOpenSubtasks(const std::vector<ID<TaskItem>>& ids, const WorkspaceStore& store);
+
+    bool presented() const { return pending().has_value(); }
+    QString title() const;
+    QString message() const;
+    // One entry per button: title, role ("none", "destructive", "cancel").
+    QVariantList buttonEntries() const;
+
+    // The button at that position of the pending dialog.
+    Q_INVOKABLE void choose(int index);
+    // The dialog was closed without a button.
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void changed();
+
+private:
+    const std::optional<PendingDialog>& pending() const;
+    void perform(const PendingDialog& dialog, Choice choice);
+
+    WorkspaceActions& actions_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,210 @@
+// The main window: a sidebar with the view switcher and the sidebar rows, and the page on screen with
+// its history buttons, title and rows. Layout and bindings only; every text, state and order comes from
+// the window model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    id: root
+    required property QtObject shell
+
+    width: 960
+    height: 640
+    minimumWidth: shell.minimumWidth
+    minimumHeight: shell.minimumHeight
+    title: shell.windowTitle
+    visible: false
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        spacing: 0
+
+        // Another view or item: the whole content fades in rather than animating piece by piece.
+        NumberAnimation {
+            id: crossfade
+            target: content
+            property: "opacity"
+            from: 0.4
+            to: 1
+            duration: root.shell.crossfadeMilliseconds
+            easing.type: Easing.InOutQuad
+        }
+        Connections {
+            target: root.shell
+            function onViewSwitched() { crossfade.restart() }
+        }
+
+        Pane {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 240
+            Layout.minimumWidth: 200
+            padding: 8
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 8
+
+                ViewSwitcher {
+                    Layout.fillWidth: true
+                    shell: root.shell
+                }
+
+                ListView {
+                    id: sidebar
+                    objectName: "sidebar"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: root.shell.sidebarRows
+                    keyNavigationEnabled: true
+                    activeFocusOnTab: true
+                    focus: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: root.shell.sidebarLabel
+                    Keys.onReturnPressed: root.shell.selectSidebarRow(currentIndex)
+                    Keys.onSpacePressed: root.shell.selectSidebarRow(currentIndex)
+
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "sidebar-row-" + index
+                        width: ListView.view.width
+                        leftPadding: 8 + modelData.depth * 16
+                        highlighted: modelData.selected
+                        down: ListView.isCurrentItem && ListView.view.activeFocus
+                        text: modelData.title
+                        Accessible.name: modelData.title
+                        onClicked: root.shell.selectSidebarRow(index)
+
+                        Label {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.count
+                            opacity: 0.6
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            HistoryToolbar {
+                Layout.fillWidth: true
+                shell: root.shell
+            }
+
+            // The deck: every kept page stays built; only the page on screen is visible.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Repeater {
+                    model: root.shell.deck.pages
+
+                    delegate: PageView {
+                        required property QtObject modelData
+                        anchors.fill: parent
+                        page: modelData
+                    }
+                }
+            }
+        }
+    }
+
+    StatusToast {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: root.shell.statusText
+    }
+
+    // The dialogs follow the model: opened while it has something to show, closed when that is gone.
+    function followDialogs() {
+        if (shell.dialogs.presented !== confirmation.visible)
+            shell.dialogs.presented ? confirmation.open() : confirmation.close()
+        if (shell.errorShown !== errorAlert.visible)
+            shell.errorShown ? errorAlert.open() : errorAlert.close()
+    }
+    Component.onCompleted: followDialogs()
+    Connections {
+        target: root.shell
+        function onContentChanged() { root.followDialogs() }
+    }
+    Connections {
+        target: root.shell.dialogs
+        function onChanged() { root.followDialogs() }
+    }
+
+    // The confirmation a command asked for; closing it without a button is the model's to answer.
+    Dialog {
+        id: confirmation
+        objectName: "confirmation"
+        anchors.centerIn: parent
+        modal: true
+        title: root.shell.dialogs.title
+        closePolicy: Popup.CloseOnEscape
+        onClosed: root.shell.dialogs.dismiss()
+
+        contentItem: Label {
+            text: root.shell.dialogs.message
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.shell.dialogs.title
+            Accessible.description: text
+        }
+        footer: RowLayout {
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+            Repeater {
+                model: root.shell.dialogs.buttons
+
+                delegate: Button {
+                    required property var modelData
+                    required property int index
+                    objectName: "confirmation-button-" + index
+                    Layout.margins: 8
+                    text: modelData.title
+                    highlighted: modelData.role === "destructive"
+                    Accessible.name: text
+                    onClicked: root.shell.dialogs.choose(index)
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: errorAlert
+        objectName: "errorAlert"
+        anchors.centerIn: parent
+        modal: true
+        title: root.shell.errorTitle
+        closePolicy: Popup.CloseOnEscape
+        onClosed: root.shell.dismissError()
+
+        contentItem: Label {
+            text: root.shell.errorText
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.shell.errorTitle
+            Accessible.description: text
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "errorAlert-ok"
+                text: root.shell.errorOk
+                Accessible.name: text
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+    }
+}

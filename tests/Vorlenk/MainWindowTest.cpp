@@ -1,0 +1,146 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+
+#include "VorlenkUI/Shell/ShellFixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace. Each step leaves a
+// picture in the build tree's "screens" folder.
+class MainWindowTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = find(window->window()->contentItem(), name)) != nullptr; });
+        return found;
+    }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        const QPointF global = window->window()->mapToGlobal(point);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QGuiApplication::sendEvent(window->window(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QGuiApplication::sendEvent(window->window(), &release);
+        settle(50);
+    }
+    // Saves the window's picture and checks that something was drawn.
+    void screen(const QString& name) {
+        settle(100);
+        const QImage image = window->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_GE(image.width(), window->model().minimumWidth());
+        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));
+        const QRgb corner = image.pixel(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; y += 7)
+            for (int x = 0; x < image.width() && !drawn; x += 7)
+                drawn = image.pixel(x, y) != corner;
+        EXPECT_TRUE(drawn) << name.toStdString();
+    }
+    // The title the visible page of the deck shows.
+    QString shownPageTitle() {
+        const ViewPage page = stores->navigation().pages().untrackedPage;
+        QQuickItem* shown = item(QStringLiteral("page-") + page.description());
+        if (!shown || !shown->isVisible())
+            return {};
+        QQuickItem* title = find(shown, QStringLiteral("pageTitle"));
+        return title ? title->property("text").toString() : QString();
+    }
+};
+
+TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistory) {
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
+    EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Inbox"));
+    EXPECT_FALSE(item(QStringLiteral("history-goBack"))->isEnabled());
+    screen(QStringLiteral("01-inbox"));
+
+    click(QStringLiteral("sidebar-row-7"));
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Garden"));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
+    screen(QStringLiteral("02-project"));
+
+    click(QStringLiteral("view-switcher-forecast"));
+    EXPECT_EQ(stores->navigation().shownView(), AppView::forecast);
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Forecast"));
+    EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("history-goBack"))->isEnabled(); }));
+    screen(QStringLiteral("03-forecast"));
+
+    click(QStringLiteral("history-goBack"));
+    EXPECT_EQ(stores->navigation().shownView(), AppView::lists);
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
+    EXPECT_TRUE(item(QStringLiteral("history-goForward"))->isEnabled());
+    screen(QStringLiteral("04-back"));
+}
+
+TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {
+    QObject* alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_FALSE(alert->property("visible").toBool());
+    stores->actions().setLastError(QStringLiteral("The workspace is read-only."));
+    EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+    screen(QStringLiteral("05-error"));
+    click(QStringLiteral("errorAlert-ok"));
+    EXPECT_TRUE(waitUntil([&] { return stores->actions().lastError().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+}
+
+TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
+    published([&] {
+        TaskItem subtask = task("6b0f4c1e-0000-4000-8000-000000000020");
+        subtask.title = QStringLiteral("Buy seeds");
+        subtask.parentId = dig;
+        subtask.projectId = garden;
+        put(subtask);
+    });
+    QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    stores->actions().setCompleted({dig}, true);
+    EXPECT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+    EXPECT_EQ(confirmation->property("title").toString(), QStringLiteral("Complete Task with Subtasks"));
+    screen(QStringLiteral("07-confirmation"));
+    click(QStringLiteral("confirmation-button-0"));
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));
+    EXPECT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+}
+
+TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
+    stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
+    screen(QStringLiteral("06-status"));
+    EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
+}
+
+} // namespace
+} // namespace vorlenk::test

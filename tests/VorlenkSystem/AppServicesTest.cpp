@@ -1,0 +1,89 @@
+#include "VorlenkSystem/AppServices.h"
+
+#include "support/EventLoop.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+TEST(AppServicesTest, LaunchFlagsMatchWholeArgumentsAndTheFakesNeedEphemeral) {
+    using Options = AppServices::Options;
+    const struct {
+        QStringList arguments;
+        Options options;
+    } cases[] = {
+        {{"vorlenk"}, {}},
+        {{"vorlenk", "--ephemeral"}, {true, false, false}},
+        {{"vorlenk", "--ephemeral", "--fake-api", "--fake-calendar"}, {true, true, true}},
+        {{"vorlenk", "--fake-api", "--fake-calendar"}, {false, false, false}},
+        {{"vorlenk", "--ephemeral=1", "--fake-api"}, {false, false, false}},
+        {{"vorlenk", "--ephemeralx"}, {false, false, false}},
+        {{"vorlenk", "--fake-api", "--ephemeral"}, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(Options::parse(c.arguments), c.options);
+    }
+}
+
+class AppServicesMakeTest : public ::testing::Test {
+public:
+    TempDir dir;
+    AppServices::Locations locations{dir.file(QStringLiteral("data")),
+                                     dir.file(QStringLiteral("config/defaults.json")),
+                                     dir.file(QStringLiteral("config/ephemeral.json"))};
+};
+
+TEST_F(AppServicesMakeTest, AnOrdinaryRunOpensTheWorkspaceFileOfItsEnvironment) {
+    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
+    EXPECT_FALSE(services->openError().has_value());
+    EXPECT_FALSE(services->options().ephemeral);
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"))));
+    services->start();
+    EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+}
+
+TEST_F(AppServicesMakeTest, AnEphemeralRunStartsEmptyEveryTimeAndWritesNoWorkspaceFile) {
+    {
+        const auto first =
+            AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
+        first->defaults()->set(QStringLiteral("quickEntryHotKey"), QStringLiteral("ctrl+space"));
+        first->defaults()->sync();
+    }
+    const auto second =
+        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
+    EXPECT_FALSE(second->defaults()->stringValue(QStringLiteral("quickEntryHotKey")).has_value());
+    EXPECT_FALSE(second->openError().has_value());
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk"))));
+}
+
+TEST_F(AppServicesMakeTest, AnUnopenableWorkspaceFallsBackToMemoryAndKeepsTheError) {
+    // A plain file where the product folder belongs.
+    QDir().mkpath(dir.file(QStringLiteral("data")));
+    QFile blocker(dir.file(QStringLiteral("data/Vorlenk")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
+    ASSERT_TRUE(services->openError().has_value());
+    EXPECT_FALSE(services->openError()->isEmpty());
+    services->start();
+    EXPECT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+}
+
+TEST_F(AppServicesMakeTest, TheTokenProviderIsConnectedBeforeTheCompletionRuns) {
+    const auto services =
+        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
+    bool completed = false;
+    services->connectTokenProvider([&] {
+        completed = true;
+        EXPECT_NE(services->auth(), nullptr);
+        EXPECT_FALSE(services->auth()->session().has_value());
+    });
+    EXPECT_TRUE(waitUntil([&] { return completed; }));
+}
+
+} // namespace
+} // namespace vorlenk::test

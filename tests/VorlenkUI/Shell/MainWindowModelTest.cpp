@@ -1,0 +1,177 @@
+#include "VorlenkUI/Shell/MainWindowModel.h"
+
+#include "ShellFixture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+class MainWindowModelTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindowModel> model;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        model = std::make_unique<MainWindowModel>(*stores, PageKeeping{}, queue);
+    }
+
+    QStringList sidebarTitles() const {
+        QStringList titles;
+        for (const QVariant& row : model->sidebarRows())
+            titles << row.toMap().value(QStringLiteral("title")).toString();
+        return titles;
+    }
+    QString selectedSidebarTitle() const {
+        for (const QVariant& row : model->sidebarRows())
+            if (row.toMap().value(QStringLiteral("selected")).toBool())
+                return row.toMap().value(QStringLiteral("title")).toString();
+        return {};
+    }
+    std::vector<int> markedSwitcherViews() const {
+        std::vector<int> marked;
+        for (const QVariant& button : model->switcherButtons())
+            if (button.toMap().value(QStringLiteral("selected")).toBool())
+                marked.push_back(button.toMap().value(QStringLiteral("view")).toInt());
+        return marked;
+    }
+    int sidebarRow(const QString& title) const { return int(sidebarTitles().indexOf(title)); }
+};
+
+TEST_F(MainWindowModelTest, TheSidebarListsTheListsThenLooseProjectsThenAreasWithTheirProjects) {
+    EXPECT_EQ(sidebarTitles(), (QStringList{"Inbox", "Today", "Upcoming", "Anytime", "Someday", "Waiting For",
+                                            "Delegated", "Garden", "Home", "Kitchen"}));
+    const QVariantMap inbox = model->sidebarRows().at(0).toMap();
+    EXPECT_EQ(inbox.value(QStringLiteral("count")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(model->sidebarRows().at(sidebarRow("Kitchen")).toMap().value(QStringLiteral("depth")).toInt(),
+              1);
+    EXPECT_EQ(
+        model->sidebarRows().at(sidebarRow("Kitchen")).toMap().value(QStringLiteral("count")).toString(),
+        QString());
+    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Inbox"));
+}
+
+TEST_F(MainWindowModelTest, ThePageShowsTheRowsOfTheSelectedItem) {
+    const struct {
+        const char* sidebarTitle;
+        const char* pageTitle;
+        QStringList rows;
+    } cases[] = {
+        {"Inbox", "Inbox", {"Call the bank", "Water plants"}},
+        {"Today", "Today", {"Pay rent"}},
+        {"Garden", "Garden", {"Dig the beds"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sidebarTitle);
+        model->selectSidebarRow(sidebarRow(QString::fromUtf8(c.sidebarTitle)));
+        EXPECT_EQ(selectedSidebarTitle(), QString::fromUtf8(c.sidebarTitle));
+        EXPECT_EQ(model->pageTitle(), QString::fromUtf8(c.pageTitle));
+        EXPECT_EQ(model->windowTitle(), QString::fromUtf8(c.pageTitle));
+        EXPECT_EQ(model->pageRows(), c.rows);
+    }
+}
+
+TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
+    EXPECT_EQ(model->switcherButtons().size(), 6);
+    EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("identifier")).toString(),
+              QStringLiteral("view-switcher-forecast"));
+    EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::lists)});
+    QStringList shortcuts;
+    for (const QVariant& button : model->switcherButtons())
+        shortcuts << button.toMap().value(QStringLiteral("shortcut")).toString();
+    EXPECT_EQ(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6"}));
+    model->selectView(int(AppView::forecast));
+    EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::forecast)});
+    EXPECT_EQ(model->windowTitle(), QStringLiteral("Forecast"));
+    EXPECT_TRUE(model->sidebarRows().isEmpty());
+    stores->navigation().show(AppView::trash);
+    EXPECT_TRUE(markedSwitcherViews().empty());
+    model->selectView(7);
+    EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
+}
+
+TEST_F(MainWindowModelTest, OnlyARealSwitchFadesTheContent) {
+    SignalCount fades(model.get(), &MainWindowModel::viewSwitched);
+    model->selectView(int(AppView::lists));
+    model->selectSidebarRow(sidebarRow("Inbox"));
+    EXPECT_EQ(fades.count(), 0);
+    model->selectSidebarRow(sidebarRow("Today"));
+    model->selectView(int(AppView::logbook));
+    EXPECT_EQ(fades.count(), 2);
+    EXPECT_EQ(model->crossfadeMilliseconds(), 100);
+}
+
+TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
+    EXPECT_FALSE(model->canGoBack());
+    EXPECT_FALSE(model->canGoForward());
+    EXPECT_EQ(model->backTitle(), QStringLiteral("Back"));
+    EXPECT_EQ(model->forwardTitle(), QStringLiteral("Forward"));
+    model->selectSidebarRow(sidebarRow("Today"));
+    settle(50);
+    EXPECT_TRUE(model->canGoBack());
+    model->goBack();
+    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Inbox"));
+    EXPECT_FALSE(model->canGoBack());
+    EXPECT_TRUE(model->canGoForward());
+    model->goForward();
+    EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Today"));
+}
+
+TEST_F(MainWindowModelTest, TheErrorAlertShowsTheLastErrorUntilDismissed) {
+    EXPECT_FALSE(model->errorShown());
+    EXPECT_EQ(model->errorTitle(), QStringLiteral("Something went wrong"));
+    EXPECT_EQ(model->errorOk(), QStringLiteral("OK"));
+    stores->actions().setLastError(QStringLiteral("The disk is full."));
+    EXPECT_TRUE(model->errorShown());
+    EXPECT_EQ(model->errorText(), QStringLiteral("The disk is full."));
+    model->dismissError();
+    EXPECT_FALSE(model->errorShown());
+    EXPECT_TRUE(stores->actions().lastError().isEmpty());
+}
+
+TEST_F(MainWindowModelTest, AStatusNoticeGoesAwayOnItsOwn) {
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
+    stores->actions().showStatus(QStringLiteral("First"));
+    EXPECT_EQ(model->statusText(), QStringLiteral("First"));
+    EXPECT_GT(model->statusRemainingMilliseconds(), 0);
+    ASSERT_TRUE(waitUntil([&] { return model->statusText().isEmpty(); }, 10000));
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
+}
+
+TEST_F(MainWindowModelTest, ANewerNoticeGetsItsOwnFullTime) {
+    stores->actions().showStatus(QStringLiteral("Older"));
+    settle(600);
+    stores->actions().showStatus(QStringLiteral("Newer"));
+    EXPECT_EQ(model->statusText(), QStringLiteral("Newer"));
+    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
+    // The same text again is another notice and starts its time anew.
+    settle(600);
+    stores->actions().showStatus(QStringLiteral("Newer"));
+    EXPECT_GT(model->statusRemainingMilliseconds(), MainWindowModel::statusToastMilliseconds - 300);
+    stores->actions().setStatusToast(std::nullopt);
+    EXPECT_EQ(model->statusRemainingMilliseconds(), -1);
+}
+
+TEST_F(MainWindowModelTest, TheMainPagesAreBuiltAheadAndKeptWhileHidden) {
+    PageBuildQueue aheadQueue;
+    MainWindowModel ahead(*stores, PageKeeping{true, 12, true}, aheadQueue);
+    EXPECT_EQ(ahead.aheadPages().size(), 10u);
+    EXPECT_EQ(ahead.aheadPages().front(), (ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}));
+    while (aheadQueue.pendingJobs() > 0)
+        aheadQueue.tick();
+    // Inbox, the five other views and Today, Anytime and Upcoming.
+    EXPECT_EQ(ahead.deck().pageObjects().size(), 9);
+    stores->navigation().showList(GtdList::today);
+    EXPECT_EQ(ahead.pageRows(), QStringList{"Pay rent"});
+    EXPECT_EQ(ahead.deck().pageObjects().size(), 9);
+}
+
+TEST_F(MainWindowModelTest, NewTasksAppearOnThePage) {
+    published([&] { stores->handleURL(QUrl(QStringLiteral("vorlenk://add?title=Post%20letter")), {}, {}); });
+    EXPECT_TRUE(model->pageRows().contains(QStringLiteral("Post letter")));
+    EXPECT_EQ(model->sidebarRows().at(0).toMap().value(QStringLiteral("count")).toString(),
+              QStringLiteral("3"));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,148 @@
+#include "VorlenkUI/Shell/WorkspaceDialogs.h"
+
+#include "ShellFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+class WorkspaceDialogsTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> parent{"6b0f4c1e-0000-4000-8000-000000000010"};
+    static inline const ID<TaskItem> done{"6b0f4c1e-0000-4000-8000-000000000011"};
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        // "Dig the beds" gets an open subtask; "Water plants"'s only subtask is completed.
+        published([&] {
+            TaskItem open = task("6b0f4c1e-0000-4000-8000-000000000012");
+            open.title = QStringLiteral("Buy seeds");
+            open.parentId = dig;
+            open.projectId = garden;
+            put(open);
+            TaskItem closed = task("6b0f4c1e-0000-4000-8000-000000000013");
+            closed.title = QStringLiteral("Find the can");
+            closed.parentId = ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000007");
+            closed.isCompleted = true;
+            closed.completedAt = at(2024, 5, 1);
+            put(closed);
+        });
+    }
+};
+
+TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
+    const ID<TaskItem> plants("6b0f4c1e-0000-4000-8000-000000000007");
+    const struct {
+        const char* name;
+        PendingDialog dialog;
+        QString title;
+        QString message;
+    } cases[] = {
+        {"project",
+         {PendingDialog::DeleteProject{garden}},
+         "Move “Garden” to Trash?",
+         "Relocate its 1 tasks to the Inbox first, or move everything to Trash."},
+        {"removed project",
+         {PendingDialog::DeleteProject{ID<Project>("gone")}},
+         "Move “” to Trash?",
+         "Relocate its 0 tasks to the Inbox first, or move everything to Trash."},
+        {"area",
+         {PendingDialog::DeleteArea{home}},
+         "Delete “Home”?",
+         "Keep its projects and tasks, or delete everything inside it."},
+        {"one repeating task", {PendingDialog::TrashRecurring{{dig}}}, "Move Repeating Task to Trash?", {}},
+        {"repeating tasks",
+         {PendingDialog::TrashRecurring{{dig, rent}}},
+         "Move Repeating Tasks to Trash?",
+         {}},
+        {"one permanent deletion",
+         {PendingDialog::DeletePermanently{1}},
+         "Delete 1 item permanently?",
+         "This cannot be undone."},
+        {"permanent deletions",
+         {PendingDialog::DeletePermanently{3}},
+         "Delete 3 items permanently?",
+         "This cannot be undone."},
+        {"trash of one",
+         {PendingDialog::EmptyTrash{1}},
+         "Empty the Trash?",
+         "1 item will be deleted permanently. This cannot be undone."},
+        {"trash of two",
+         {PendingDialog::EmptyTrash{2}},
+         "Empty the Trash?",
+         "2 items will be deleted permanently. This cannot be undone."},
+        {"project with open tasks",
+         {PendingDialog::CompleteProject{garden}},
+         "Complete “Garden”?",
+         "1 tasks are still open."},
+        {"one task with open subtasks",
+         {PendingDialog::CompleteTasks{{dig, plants, rent}}},
+         "Complete Task with Subtasks",
+         "This task still has open subtasks. What should happen to them?"},
+        {"completed subtasks do not count",
+         {PendingDialog::CompleteTasks{{plants}}},
+         "Complete 0 Tasks with Subtasks",
+         "These 0 tasks still have open subtasks. What should happen to them?"},
+        {"collection",
+         {PendingDialog::DeleteCollection{ID<TaskCollection>("gone")}},
+         "Delete “”?",
+         "Its tasks stay where they are; only the collection is deleted."},
+        {"repeat move",
+         {PendingDialog::MoveRepeat{{dig, {}, {}, DayDate{2024, 6, 4}}}},
+         "Move this repeat?",
+         "Shifting the schedule moves every future occurrence to follow Tue 4 Jun."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WorkspaceDialogs::title(c.dialog, store), c.title);
+        if (!c.message.isNull())
+            EXPECT_EQ(WorkspaceDialogs::message(c.dialog, store, calendar), c.message);
+    }
+}
+
+TEST_F(WorkspaceDialogsTest, EveryDialogButARepeatMoveCanBeCancelled) {
+    using Role = WorkspaceDialogs::Role;
+    const std::vector<WorkspaceDialogs::Button> complete =
+        WorkspaceDialogs::buttons({PendingDialog::CompleteTasks{{dig}}});
+    ASSERT_EQ(complete.size(), 4u);
+    EXPECT_EQ(complete[0].title, QStringLiteral("Complete Subtasks Too"));
+    EXPECT_EQ(complete[1].title, QStringLiteral("Move Open Subtasks to List"));
+    EXPECT_EQ(complete[2].title, QStringLiteral("Move Open Subtasks to Trash"));
+    EXPECT_EQ(complete[3],
+              (WorkspaceDialogs::Button{"Cancel", Role::cancel, WorkspaceDialogs::Choice::cancel}));
+    const std::vector<WorkspaceDialogs::Button> repeat =
+        WorkspaceDialogs::buttons({PendingDialog::MoveRepeat{{dig, {}, {}, DayDate{2024, 6, 4}}}});
+    ASSERT_EQ(repeat.size(), 2u);
+    EXPECT_EQ(repeat[1].role, Role::cancel);
+    EXPECT_EQ(repeat[1].title, QStringLiteral("Just this one"));
+    const std::vector<WorkspaceDialogs::Button> trash =
+        WorkspaceDialogs::buttons({PendingDialog::EmptyTrash{2}});
+    EXPECT_EQ(trash.front().role, Role::destructive);
+    EXPECT_EQ(trash.back().role, Role::cancel);
+}
+
+TEST_F(WorkspaceDialogsTest, CompletingATaskWithOpenSubtasksAsksAndTheAnswerCompletesBoth) {
+    WorkspaceDialogs dialogs(stores->actions());
+    EXPECT_FALSE(dialogs.presented());
+    EXPECT_TRUE(dialogs.title().isEmpty());
+    stores->actions().setCompleted({dig}, true);
+    ASSERT_TRUE(dialogs.presented());
+    EXPECT_EQ(dialogs.title(), QStringLiteral("Complete Task with Subtasks"));
+    EXPECT_EQ(dialogs.buttonEntries().size(), 4);
+    published([&] { dialogs.choose(0); });
+    EXPECT_FALSE(dialogs.presented());
+    ASSERT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));
+}
+
+TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {
+    WorkspaceDialogs dialogs(stores->actions());
+    stores->actions().setCompleted({dig}, true);
+    ASSERT_TRUE(dialogs.presented());
+    dialogs.dismiss();
+    EXPECT_FALSE(dialogs.presented());
+    settle(100);
+    EXPECT_FALSE(store.task(dig)->isCompleted);
+    EXPECT_FALSE(stores->undoManager().canUndo());
+}
+
+} // namespace
+} // namespace vorlenk::test
