@@ -25,6 +25,11 @@ char16_t latin1Lower(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? char16_t(c + 32) : c;
 }
 
+// The Latin-1 letter that lowers to `c`, or `c` itself.
+char16_t upperOfLatin1Lower(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? char16_t(c - 32) : c;
+}
+
 enum class Latin1Search { found, missing, other };
 
 // One pass over a text while it is Latin-1, which holds no combining marks and so is already composed,
@@ -35,11 +40,14 @@ Latin1Search latin1Search(QStringView haystack, QStringView needle) {
     const qsizetype size = haystack.size();
     const char16_t* text = haystack.utf16();
     const char16_t* wanted = needle.utf16();
+    // The needle is folded, so its first letter has at most one other case in Latin-1 to look for.
+    const char16_t first = wanted[0];
+    const char16_t firstUpper = upperOfLatin1Lower(first);
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i];
         if (c >= 0x100)
             return Latin1Search::other;
-        if (latin1Lower(c) != wanted[0] || i + n > size)
+        if ((c != first && c != firstUpper) || i + n > size)
             continue;
         qsizetype k = 1;
         while (k < n && latin1Lower(text[i + k]) == wanted[k])
@@ -105,10 +113,13 @@ bool taskMatches(const TaskItem& task, const Needle& needle) {
 
 } // namespace
 
-QuickFindContext taskContext(const TaskItem& task, const ProjectsById& projects, const AreasById& areas) {
+namespace {
+
+// The context of a task whose project, if it names one, was looked up already.
+QuickFindContext taskContextWith(const TaskItem& task, const Project* project, const AreasById& areas) {
     using C = QuickFindContext;
     if (task.projectId) {
-        if (const Project* project = projects.value(*task.projectId))
+        if (project)
             return {C::InProject{project->name}};
         return {C::None{}};
     }
@@ -118,6 +129,12 @@ QuickFindContext taskContext(const TaskItem& task, const ProjectsById& projects,
         return {C::None{}};
     }
     return {C::InList{contextList(task)}};
+}
+
+} // namespace
+
+QuickFindContext taskContext(const TaskItem& task, const ProjectsById& projects, const AreasById& areas) {
+    return taskContextWith(task, task.projectId ? projects.value(*task.projectId) : nullptr, areas);
 }
 
 QuickFindContext projectContext(const Project& project, const AreasById& areas) {
@@ -153,6 +170,11 @@ std::vector<QuickFindHit> results(QStringView query, const QuickFindCatalogue& c
     const ProjectsById projects = byId<ID<Project>>(catalogue.projects);
     const AreasById areas = byId<ID<Area>>(catalogue.areas);
     std::vector<QuickFindHit> hits;
+    // A short query matches much of the workspace; growing the list would move every hit many times.
+    hits.reserve(catalogue.views.size() + catalogue.lists.size() + catalogue.tasks.size() +
+                 catalogue.projects.size() + catalogue.areas.size() + catalogue.tags.size() +
+                 catalogue.collections.size() + catalogue.loggedTasks.size() + catalogue.trashedTasks.size() +
+                 catalogue.trashedProjects.size());
     for (const QuickFindEntry& entry : catalogue.views) {
         if (needle.foundIn(entry.name) || needle.foundIn(entry.description))
             hits.push_back({H::View{entry}});
@@ -167,7 +189,7 @@ std::vector<QuickFindHit> results(QStringView query, const QuickFindCatalogue& c
             continue;
         const Project* project = task->projectId ? projects.value(*task->projectId) : nullptr;
         if (!project || !project->isLogged)
-            hits.push_back({H::Task{task, taskContext(*task, projects, areas)}});
+            hits.push_back({H::Task{task, taskContextWith(*task, project, areas)}});
     }
     for (const auto& project : catalogue.projects) {
         if (!project->isTrashed && needle.foundIn(project->name))
