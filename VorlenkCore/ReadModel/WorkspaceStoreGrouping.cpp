@@ -19,7 +19,7 @@ std::vector<TaskItem> WorkspaceStore::areaMembers(const ID<Area>& areaId) const 
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId) const {
-    return groupedTasksInArea(areaId, areaMembers(areaId));
+    return GroupedTasks::area(areaId, areaMembers(areaId), snapshot_->projects, areas());
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId,

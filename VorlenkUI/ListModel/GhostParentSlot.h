@@ -14,16 +14,17 @@ struct GhostParentSlot {
     std::optional<TaskItem> parent{};
     std::vector<TaskItem> children{};
 
-    // The row alone; or the ghost parent followed by one subtask row per child.
-    void appendRows(std::vector<ListRow>& into) const {
+    // The row alone; or the ghost parent followed by one subtask row per child. The slot's tasks are
+    // moved into the rows, so it is spent afterwards.
+    void appendRows(std::vector<ListRow>& into) && {
         if (!parent) {
             if (row)
-                into.push_back(*row);
+                into.push_back(std::move(*row));
             return;
         }
-        into.push_back(ListRow::ghostParent(*parent));
-        for (const TaskItem& child : children)
-            into.push_back(ListRow::subtask(child));
+        into.push_back(ListRow::ghostParent(std::move(*parent)));
+        for (TaskItem& child : children)
+            into.push_back(ListRow::subtask(std::move(child)));
     }
 
     bool operator==(const GhostParentSlot&) const = default;

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace vorlenk {
 namespace {
@@ -49,10 +51,22 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
 }
 
 void ListModel::insertGhostParents(const WorkspaceStore& store) {
+    // Only the parents of subtask rows are ever looked up, so only their ids are gathered: most rows of
+    // a big page are not one of them.
+    QSet<ID<TaskItem>> wantedParents;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const auto* task = row.get<ListRow::Task>(); task && task->task.parentId)
+                wantedParents.insert(*task->task.parentId);
+    if (wantedParents.isEmpty()) {
+        markContextParents();
+        return;
+    }
+
     QHash<int, QSet<ID<TaskItem>>> topLevelByGroup;
     for (const Section& section : sections)
         for (const ListRow& row : section.rows)
-            if (const TaskItem* task = topLevelTask(row))
+            if (const TaskItem* task = topLevelTask(row); task && wantedParents.contains(task->id))
                 topLevelByGroup[groupKey(section.statusGroup)].insert(task->id);
 
     for (Section& section : sections) {
@@ -90,31 +104,44 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
         }
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size() + slotOfParent.size());
-        for (const GhostParentSlot& slot : entries)
-            slot.appendRows(rows);
+        for (GhostParentSlot& slot : entries)
+            std::move(slot).appendRows(rows);
         section.rows = std::move(rows);
     }
     markContextParents();
 }
 
 void ListModel::markContextParents() {
+    // Only ghost parents can change, so only rows naming one of them are remembered.
+    QSet<ID<TaskItem>> ghosts;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const auto* ghost = row.get<ListRow::GhostParent>())
+                ghosts.insert(ghost->task.id);
+    if (ghosts.isEmpty())
+        return;
     QSet<ID<TaskItem>> shown;
     for (const Section& section : sections)
         for (const ListRow& row : section.rows) {
-            if (const auto* task = row.get<ListRow::Task>())
-                shown.insert(task->task.id);
+            const TaskItem* task = nullptr;
+            if (const auto* taskRow = row.get<ListRow::Task>())
+                task = &taskRow->task;
             else if (const auto* header = row.get<ListRow::Header>())
-                shown.insert(header->task.id);
+                task = &header->task;
+            if (task && ghosts.contains(task->id))
+                shown.insert(task->id);
         }
     for (Section& section : sections)
         for (ListRow& row : section.rows) {
-            const auto* ghost = row.get<ListRow::GhostParent>();
+            auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
             if (!ghost)
                 continue;
-            if (shown.contains(ghost->task.id))
-                row = ListRow::contextParent(ghost->task, section.id);
-            else
+            if (shown.contains(ghost->task.id)) {
+                TaskItem task = std::move(ghost->task);
+                row = ListRow::contextParent(std::move(task), section.id);
+            } else {
                 shown.insert(ghost->task.id);
+            }
         }
 }
 
@@ -131,28 +158,29 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
         });
         if (!mayChange)
             continue;
+        // The rows are rebuilt whole, so they are moved over rather than copied.
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size());
         std::optional<ID<TaskItem>> foldedParent;
-        for (const ListRow& row : section.rows) {
+        std::vector<ListRow> opened;
+        for (ListRow& row : section.rows) {
             if (const auto* subtask = row.get<ListRow::Subtask>();
                 subtask && foldedParent && subtask->task.parentId == foldedParent)
                 continue;
-            rows.push_back(row);
             const auto* ghost = row.get<ListRow::GhostParent>();
             foldedParent = ghost && collapsedTasks.contains(ghost->task.id)
                                ? std::optional<ID<TaskItem>>(ghost->task.id)
                                : std::nullopt;
-            const auto* task = row.get<ListRow::Task>();
-            if (!task || collapsedTasks.contains(task->task.id))
-                continue;
-            for (TaskItem& subtask : store.subtasks(task->task.id))
-                if (!section.statusGroup ||
-                    StatusGroups::classify(subtask, &task->task, today) == *section.statusGroup)
-                    rows.push_back(ListRow::subtask(std::move(subtask)));
+            opened.clear();
+            if (const auto* task = row.get<ListRow::Task>(); task && !collapsedTasks.contains(task->task.id))
+                for (TaskItem& subtask : store.subtasks(task->task.id))
+                    if (!section.statusGroup ||
+                        StatusGroups::classify(subtask, &task->task, today) == *section.statusGroup)
+                        opened.push_back(ListRow::subtask(std::move(subtask)));
+            rows.push_back(std::move(row));
+            std::ranges::move(opened, std::back_inserter(rows));
         }
-        if (rows != section.rows)
-            section.rows = std::move(rows);
+        section.rows = std::move(rows);
     }
 }
 
