@@ -77,35 +77,45 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
         if (!hasParented)
             continue;
         const QSet<ID<TaskItem>> present = topLevelByGroup.value(groupKey(section.statusGroup));
-        std::vector<GhostParentSlot> entries;
-        entries.reserve(section.rows.size());
-        QHash<ID<TaskItem>, size_t> slotOfParent;
-        // The rows are rebuilt whole, so they are moved out rather than copied.
-        for (ListRow& row : section.rows) {
-            auto* task = std::get_if<ListRow::Task>(&row.value);
-            if (!task || !task->task.parentId) {
-                entries.push_back({std::move(row)});
+        // What becomes of each row is settled first, so that the rows are moved only when some change:
+        // a row stays, goes (its parent has its own row), or starts a ghost parent gathering the
+        // subtasks of that parent.
+        constexpr qsizetype kept = -1;
+        constexpr qsizetype gathered = -2;
+        std::vector<qsizetype> fate(section.rows.size(), kept);
+        std::vector<GhostParentSlot> ghosts;
+        QHash<ID<TaskItem>, qsizetype> slotOfParent;
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            const auto* task = section.rows[index].get<ListRow::Task>();
+            if (!task || !task->task.parentId)
+                continue;
+            const ID<TaskItem>& parentId = *task->task.parentId;
+            if (present.contains(parentId)) {
+                fate[index] = gathered;
                 continue;
             }
-            const ID<TaskItem> parentId = *task->task.parentId;
-            if (present.contains(parentId))
-                continue;
             if (const auto slot = slotOfParent.constFind(parentId); slot != slotOfParent.cend()) {
-                entries[*slot].children.push_back(std::move(task->task));
+                ghosts[size_t(*slot)].children.push_back(index);
+                fate[index] = gathered;
                 continue;
             }
             std::optional<TaskItem> parent = store.task(parentId);
-            if (!parent) {
-                entries.push_back({std::move(row)});
+            if (!parent)
                 continue;
-            }
-            slotOfParent.insert(parentId, entries.size());
-            entries.push_back({std::nullopt, std::move(parent), {std::move(task->task)}});
+            fate[index] = qsizetype(ghosts.size());
+            slotOfParent.insert(parentId, qsizetype(ghosts.size()));
+            ghosts.push_back({std::move(*parent), {index}});
         }
+        if (std::ranges::all_of(fate, [](qsizetype entry) { return entry == kept; }))
+            continue;
         std::vector<ListRow> rows;
-        rows.reserve(section.rows.size() + slotOfParent.size());
-        for (GhostParentSlot& slot : entries)
-            std::move(slot).appendRows(rows);
+        rows.reserve(section.rows.size() + ghosts.size());
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            if (fate[index] == kept)
+                rows.push_back(std::move(section.rows[index]));
+            else if (fate[index] != gathered)
+                ghosts[size_t(fate[index])].appendRows(section.rows, rows);
+        }
         section.rows = std::move(rows);
     }
     markContextParents();
