@@ -172,7 +172,6 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size());
         std::optional<ID<TaskItem>> foldedParent;
-        std::vector<ListRow> opened;
         for (ListRow& row : section.rows) {
             if (const auto* subtask = row.get<ListRow::Subtask>();
                 subtask && foldedParent && subtask->task.parentId == foldedParent)
@@ -181,14 +180,18 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
             foldedParent = ghost && collapsedTasks.contains(ghost->task.id)
                                ? std::optional<ID<TaskItem>>(ghost->task.id)
                                : std::nullopt;
-            opened.clear();
-            if (const auto* task = row.get<ListRow::Task>(); task && !collapsedTasks.contains(task->task.id))
-                for (TaskItem& subtask : store.subtasks(task->task.id))
-                    if (!section.statusGroup ||
-                        StatusGroups::classify(subtask, &task->task, today) == *section.statusGroup)
-                        opened.push_back(ListRow::subtask(std::move(subtask)));
+            std::vector<TaskItem> opened;
+            if (const auto* task = row.get<ListRow::Task>();
+                task && !collapsedTasks.contains(task->task.id)) {
+                opened = store.subtasks(task->task.id);
+                if (section.statusGroup)
+                    std::erase_if(opened, [&](const TaskItem& subtask) {
+                        return StatusGroups::classify(subtask, &task->task, today) != *section.statusGroup;
+                    });
+            }
             rows.push_back(std::move(row));
-            std::ranges::move(opened, std::back_inserter(rows));
+            for (TaskItem& subtask : opened)
+                rows.push_back(ListRow::subtask(std::move(subtask)));
         }
         section.rows = std::move(rows);
     }
