@@ -6,6 +6,8 @@
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
+#include <numeric>
+
 namespace vorlenk {
 namespace {
 
@@ -68,8 +70,16 @@ ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(std::vector<
         [&](const ID<TaskItem>& id) { return collapsedTasks.contains(id); }, today);
     if (!offGroup.empty()) {
         std::ranges::move(offGroup, std::back_inserter(list));
-        std::ranges::stable_sort(
-            list, [](const TaskItem& a, const TaskItem& b) { return RankOrder::precedes(a, b); });
+        // Positions are sorted rather than the tasks themselves, so each task moves once.
+        std::vector<size_t> order(list.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::ranges::stable_sort(order,
+                                 [&](size_t a, size_t b) { return RankOrder::precedes(list[a], list[b]); });
+        std::vector<TaskItem> sorted;
+        sorted.reserve(list.size());
+        for (const size_t index : order)
+            sorted.push_back(std::move(list[index]));
+        list = std::move(sorted);
     }
 
     const WorkspaceIndexes& indexes = store.indexes();
