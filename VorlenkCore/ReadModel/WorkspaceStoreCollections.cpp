@@ -63,9 +63,9 @@ std::vector<TaskItem> filtered(std::vector<TaskItem> tasks, const ListFilters& f
 
 std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksInCollection(const ID<TaskCollection>& id,
                                                                          const ListFilters& filters) const {
-    const std::vector<TaskItem> members =
-        filtered(tasksInCollection(id), filters, today_, snapshot_->projects);
-    const GroupedTasks grouped = GroupedTasks::make(members, untrashed(snapshot_->projects), areas());
+    std::vector<TaskItem> members = filtered(tasksInCollection(id), filters, today_, snapshot_->projects);
+    const GroupedTasks grouped =
+        GroupedTasks::make(std::move(members), untrashed(snapshot_->projects), areas());
     return GroupedDisplayRows::sections(grouped, [this](const ID<TaskItem>& taskId) { return task(taskId); });
 }
 

@@ -19,7 +19,7 @@ std::vector<TaskItem> WorkspaceStore::areaMembers(const ID<Area>& areaId) const 
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId) const {
-    return groupedTasksInArea(areaId, areaMembers(areaId));
+    return GroupedTasks::area(areaId, areaMembers(areaId), snapshot_->projects, areas());
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId,
@@ -77,7 +77,8 @@ std::vector<DateGroup> WorkspaceStore::upcomingGroups() const {
         if (!task->projectId || !somedayProjects.contains(*task->projectId))
             tasks.push_back(*task);
     }
-    return DateGrouping::groups(tasks, openProjects(), today_, calendar_, ForecastPlacement::startOrDue);
+    return DateGrouping::groups(std::move(tasks), openProjects(), today_, calendar_,
+                                ForecastPlacement::startOrDue);
 }
 
 QString WorkspaceStore::upcomingLabel(const DateBucket& bucket) const {

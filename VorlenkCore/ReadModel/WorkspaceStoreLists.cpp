@@ -42,7 +42,10 @@ SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
 SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {
     std::vector<const TaskItem*> result;
     for (const TaskItem& task : snapshot_->tasks) {
-        if (ListMembership::contains(task, list, indexes_->parent(task), today_, dueSoonDays_))
+        // A parent can only keep a subtask out, so it is looked up only for a subtask that is in without it.
+        if (ListMembership::contains(task, list, nullptr, today_, dueSoonDays_) &&
+            (!task.parentId ||
+             ListMembership::contains(task, list, indexes_->parent(task), today_, dueSoonDays_)))
             result.push_back(&task);
     }
     if (list == GtdList::upcoming) {

@@ -2,28 +2,22 @@
 
 #include "VorlenkUI/ListModel/ListRow.h"
 
-#include <optional>
 #include <vector>
 
 namespace vorlenk {
 
-// One entry of a section's rows while ghost parents are gathered: a row passed through, or a parent
-// that is not on the page with the subtasks of the section it heads.
+// A parent that is not on the page, gathered while ghost parents are placed, with the positions of the
+// section's subtask rows it heads.
 struct GhostParentSlot {
-    std::optional<ListRow> row{};
-    std::optional<TaskItem> parent{};
-    std::vector<TaskItem> children{};
+    TaskItem parent{};
+    std::vector<size_t> children{};
 
-    // The row alone; or the ghost parent followed by one subtask row per child.
-    void appendRows(std::vector<ListRow>& into) const {
-        if (!parent) {
-            if (row)
-                into.push_back(*row);
-            return;
-        }
-        into.push_back(ListRow::ghostParent(*parent));
-        for (const TaskItem& child : children)
-            into.push_back(ListRow::subtask(child));
+    // The ghost parent followed by one subtask row per child; the parent and the children's tasks are
+    // moved out of the slot and of `from`, so both are spent afterwards.
+    void appendRows(std::vector<ListRow>& from, std::vector<ListRow>& into) {
+        into.push_back(ListRow::ghostParent(std::move(parent)));
+        for (const size_t child : children)
+            into.push_back(ListRow::subtask(std::move(std::get<ListRow::Task>(from[child].value).task)));
     }
 
     bool operator==(const GhostParentSlot&) const = default;

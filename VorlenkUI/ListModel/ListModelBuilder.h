@@ -53,7 +53,7 @@ struct ListModelBuilder {
                                              const CollapsedProjects& collapsedProjects);
     // The tasks of a project or area page, filtered, with their off-group subtasks, by status group;
     // groups without tasks left out.
-    static StatusGroupedTasks statusGroups(const std::vector<TaskItem>& tasks, const ListFilters& filters,
+    static StatusGroupedTasks statusGroups(std::vector<TaskItem> tasks, const ListFilters& filters,
                                            const CollapsedTasks& collapsedTasks, const WorkspaceStore& store);
 
     // Section makers; they take their tasks over.
@@ -68,13 +68,13 @@ struct ListModelBuilder {
     static ListModel::Section planSection(const PlanLayout::Group& group, const TasksById& tasksById,
                                           const WorkspaceStore& store,
                                           const CollapsedProjects& collapsedProjects);
-    // One section per group, context parents marked across them.
-    static std::vector<ListModel::Section> displaySections(const std::vector<GroupedDisplayRows>& groups,
+    // One section per group, context parents marked across them; the sections take the groups' tasks over.
+    static std::vector<ListModel::Section> displaySections(std::vector<GroupedDisplayRows> groups,
                                                            const CollapsedProjects& collapsedProjects);
-    static ListModel::Section displaySection(qint64 index, const GroupedDisplayRows& group,
+    static ListModel::Section displaySection(qint64 index, GroupedDisplayRows group,
                                              const CollapsedProjects& collapsedProjects);
     // A context parent becomes a ghost parent and the run of its children after it subtask rows.
-    static std::vector<ListRow> listRows(const std::vector<DisplayRow>& rows,
+    static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
     static ListRow row(TaskItem task);

@@ -2,28 +2,28 @@
 
 namespace vorlenk {
 
-std::vector<ListRow> ListModelBuilder::listRows(const std::vector<DisplayRow>& rows,
+std::vector<ListRow> ListModelBuilder::listRows(std::vector<DisplayRow> rows,
                                                 std::optional<ID<TaskItem>>& contextParent) {
     std::vector<ListRow> result;
     result.reserve(rows.size());
-    for (const DisplayRow& display : rows) {
+    for (DisplayRow& display : rows) {
         if (display.isContextParent) {
             contextParent = display.task.id;
-            result.push_back(ListRow::ghostParent(display.task));
+            result.push_back(ListRow::ghostParent(std::move(display.task)));
         } else if (contextParent && display.task.parentId == contextParent) {
-            result.push_back(ListRow::subtask(display.task));
+            result.push_back(ListRow::subtask(std::move(display.task)));
         } else {
             contextParent.reset();
-            result.push_back(row(display.task));
+            result.push_back(row(std::move(display.task)));
         }
     }
     return result;
 }
 
-ListModel::Section ListModelBuilder::displaySection(qint64 index, const GroupedDisplayRows& group,
+ListModel::Section ListModelBuilder::displaySection(qint64 index, GroupedDisplayRows group,
                                                     const CollapsedProjects& collapsedProjects) {
     std::optional<ID<TaskItem>> contextParent;
-    std::vector<ListRow> rows = listRows(group.rows, contextParent);
+    std::vector<ListRow> rows = listRows(std::move(group.rows), contextParent);
     ListModel::Section section{QStringLiteral("main"), ListModel::SectionKind::looseTags(),
                                ContainerKey::uncategorized(), std::move(rows)};
     if (const auto* project = std::get_if<Project>(&group.container)) {
@@ -40,12 +40,12 @@ ListModel::Section ListModelBuilder::displaySection(qint64 index, const GroupedD
 }
 
 std::vector<ListModel::Section>
-ListModelBuilder::displaySections(const std::vector<GroupedDisplayRows>& groups,
+ListModelBuilder::displaySections(std::vector<GroupedDisplayRows> groups,
                                   const CollapsedProjects& collapsedProjects) {
     ListModel model;
     model.sections.reserve(groups.size());
     for (size_t index = 0; index < groups.size(); ++index)
-        model.sections.push_back(displaySection(qint64(index), groups[index], collapsedProjects));
+        model.sections.push_back(displaySection(qint64(index), std::move(groups[index]), collapsedProjects));
     model.markContextParents();
     return std::move(model.sections);
 }

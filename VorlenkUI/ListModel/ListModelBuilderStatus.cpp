@@ -6,6 +6,8 @@
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
+#include <numeric>
+
 namespace vorlenk {
 namespace {
 
@@ -16,11 +18,11 @@ QString statusSectionId(StatusGroupID group) {
     return ContainerKey::statusGroup(group).description();
 }
 
-std::vector<ListRow> taskRows(const std::vector<TaskItem>& tasks) {
+std::vector<ListRow> taskRows(std::vector<TaskItem> tasks) {
     std::vector<ListRow> rows;
     rows.reserve(tasks.size());
-    for (const TaskItem& task : tasks)
-        rows.push_back(ListRow::task(task));
+    for (TaskItem& task : tasks)
+        rows.push_back(ListRow::task(std::move(task)));
     return rows;
 }
 
@@ -37,14 +39,14 @@ Section groupSection(StatusGroupID group, std::vector<ListRow> rows, bool showsR
 
 } // namespace
 
-ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const std::vector<TaskItem>& tasks,
+ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(std::vector<TaskItem> tasks,
                                                                     const ListFilters& filters,
                                                                     const CollapsedTasks& collapsedTasks,
                                                                     const WorkspaceStore& store) {
     const DayDate& today = store.today();
     std::vector<TaskItem> list;
     if (!filters.isActive()) {
-        list = tasks;
+        list = std::move(tasks);
     } else {
         std::vector<TaskItem> widened;
         if (filters.matchesSubtaskAttributes()) {
@@ -55,7 +57,7 @@ ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const std::v
                     std::ranges::move(store.subtasks(task.id), std::back_inserter(widened));
             }
         } else {
-            widened = tasks;
+            widened = std::move(tasks);
         }
         const ProjectAreas projects(store.snapshot().projects);
         for (TaskItem& task : widened)
@@ -68,8 +70,16 @@ ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const std::v
         [&](const ID<TaskItem>& id) { return collapsedTasks.contains(id); }, today);
     if (!offGroup.empty()) {
         std::ranges::move(offGroup, std::back_inserter(list));
-        std::ranges::stable_sort(
-            list, [](const TaskItem& a, const TaskItem& b) { return RankOrder::precedes(a, b); });
+        // Positions are sorted rather than the tasks themselves, so each task moves once.
+        std::vector<size_t> order(list.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::ranges::stable_sort(order,
+                                 [&](size_t a, size_t b) { return RankOrder::precedes(list[a], list[b]); });
+        std::vector<TaskItem> sorted;
+        sorted.reserve(list.size());
+        for (const size_t index : order)
+            sorted.push_back(std::move(list[index]));
+        list = std::move(sorted);
     }
 
     const WorkspaceIndexes& indexes = store.indexes();
@@ -91,7 +101,7 @@ ListModel ListModelBuilder::statusGroupedProject(const ID<Project>& projectId, c
     ListModel model;
     for (auto& [group, tasks] :
          statusGroups(store.tasksInProject(projectId).toVector(), filters, collapsedTasks, store)) {
-        Section section = groupSection(group, taskRows(tasks), false, true);
+        Section section = groupSection(group, taskRows(std::move(tasks)), false, true);
         if (group == StatusGroupID::active)
             section.containerKey = ContainerKey::project(projectId);
         model.sections.push_back(std::move(section));
@@ -115,18 +125,18 @@ ListModel ListModelBuilder::statusGroupedArea(const ID<Area>& areaId, const List
     ListModel model;
     for (auto& [group, tasks] : statusGroups(store.areaMembers(areaId), filters, collapsedTasks, store)) {
         if (group != StatusGroupID::active) {
-            model.sections.push_back(groupSection(group, taskRows(tasks), true, true));
+            model.sections.push_back(groupSection(group, taskRows(std::move(tasks)), true, true));
             continue;
         }
-        const GroupedTasks grouped = store.groupedTasksInArea(areaId, tasks);
+        GroupedTasks grouped = store.groupedTasksInArea(areaId, tasks);
         Section main{QStringLiteral("main"), SectionKind::flat(), ContainerKey::area(areaId),
-                     taskRows(grouped.loose)};
+                     taskRows(std::move(grouped.loose))};
         main.statusGroup = group;
         model.sections.push_back(std::move(main));
-        for (const ProjectGroup& project : grouped.looseProjects) {
+        for (ProjectGroup& project : grouped.looseProjects) {
             const ContainerKey key = ContainerKey::project(project.project.id);
             Section section{key.description(), SectionKind::projectGroup(project.project), key,
-                            taskRows(project.tasks)};
+                            taskRows(std::move(project.tasks))};
             section.isCollapsed = collapsedProjects.contains(project.project.id);
             section.statusGroup = group;
             model.sections.push_back(std::move(section));
@@ -145,9 +155,10 @@ ListModel ListModelBuilder::statusGroupedTag(const ID<Tag>& tagId, const ListFil
                                              const WorkspaceStore& store, const CollapsedProjects&) {
     const std::optional<Tag> tag = store.tag(tagId);
     ListModel model;
-    for (const WorkspaceStore::StatusGroupRows& group : store.statusGroupedTasksTaggedWith(tagId, filters)) {
+    for (WorkspaceStore::StatusGroupRows& group : store.statusGroupedTasksTaggedWith(tagId, filters)) {
         std::optional<ID<TaskItem>> contextParent;
-        Section section = groupSection(group.group, listRows(group.rows, contextParent), true, false);
+        Section section =
+            groupSection(group.group, listRows(std::move(group.rows), contextParent), true, false);
         if (group.group == StatusGroupID::active) {
             section.id = QStringLiteral("main");
             section.kind = SectionKind::looseTags();
@@ -170,9 +181,9 @@ ListModel ListModelBuilder::statusGroupedCollection(const ID<TaskCollection>& co
         return ListModelBuilder::collection(collectionId, filters, store, collapsedProjects);
 
     ListModel model;
-    for (const WorkspaceStore::StatusGroupSections& group :
+    for (WorkspaceStore::StatusGroupSections& group :
          store.statusGroupedTasksInCollection(collectionId, filters)) {
-        for (Section& section : displaySections(group.sections, collapsedProjects)) {
+        for (Section& section : displaySections(std::move(group.sections), collapsedProjects)) {
             section.statusGroup = group.group;
             section.acceptsGroupDrops = false;
             if (group.group != StatusGroupID::active) {

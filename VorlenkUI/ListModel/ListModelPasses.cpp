@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace vorlenk {
 namespace {
@@ -49,10 +51,22 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
 }
 
 void ListModel::insertGhostParents(const WorkspaceStore& store) {
+    // Only the parents of subtask rows are ever looked up, so only their ids are gathered: most rows of
+    // a big page are not one of them.
+    QSet<ID<TaskItem>> wantedParents;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const auto* task = row.get<ListRow::Task>(); task && task->task.parentId)
+                wantedParents.insert(*task->task.parentId);
+    if (wantedParents.isEmpty()) {
+        markContextParents();
+        return;
+    }
+
     QHash<int, QSet<ID<TaskItem>>> topLevelByGroup;
     for (const Section& section : sections)
         for (const ListRow& row : section.rows)
-            if (const TaskItem* task = topLevelTask(row))
+            if (const TaskItem* task = topLevelTask(row); task && wantedParents.contains(task->id))
                 topLevelByGroup[groupKey(section.statusGroup)].insert(task->id);
 
     for (Section& section : sections) {
@@ -63,58 +77,81 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
         if (!hasParented)
             continue;
         const QSet<ID<TaskItem>> present = topLevelByGroup.value(groupKey(section.statusGroup));
-        std::vector<GhostParentSlot> entries;
-        entries.reserve(section.rows.size());
-        QHash<ID<TaskItem>, size_t> slotOfParent;
-        // The rows are rebuilt whole, so they are moved out rather than copied.
-        for (ListRow& row : section.rows) {
-            auto* task = std::get_if<ListRow::Task>(&row.value);
-            if (!task || !task->task.parentId) {
-                entries.push_back({std::move(row)});
+        // What becomes of each row is settled first, so that the rows are moved only when some change:
+        // a row stays, goes (its parent has its own row), or starts a ghost parent gathering the
+        // subtasks of that parent.
+        constexpr qsizetype kept = -1;
+        constexpr qsizetype gathered = -2;
+        std::vector<qsizetype> fate(section.rows.size(), kept);
+        std::vector<GhostParentSlot> ghosts;
+        QHash<ID<TaskItem>, qsizetype> slotOfParent;
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            const auto* task = section.rows[index].get<ListRow::Task>();
+            if (!task || !task->task.parentId)
+                continue;
+            const ID<TaskItem>& parentId = *task->task.parentId;
+            if (present.contains(parentId)) {
+                fate[index] = gathered;
                 continue;
             }
-            const ID<TaskItem> parentId = *task->task.parentId;
-            if (present.contains(parentId))
-                continue;
             if (const auto slot = slotOfParent.constFind(parentId); slot != slotOfParent.cend()) {
-                entries[*slot].children.push_back(std::move(task->task));
+                ghosts[size_t(*slot)].children.push_back(index);
+                fate[index] = gathered;
                 continue;
             }
             std::optional<TaskItem> parent = store.task(parentId);
-            if (!parent) {
-                entries.push_back({std::move(row)});
+            if (!parent)
                 continue;
-            }
-            slotOfParent.insert(parentId, entries.size());
-            entries.push_back({std::nullopt, std::move(parent), {std::move(task->task)}});
+            fate[index] = qsizetype(ghosts.size());
+            slotOfParent.insert(parentId, qsizetype(ghosts.size()));
+            ghosts.push_back({std::move(*parent), {index}});
         }
+        if (std::ranges::all_of(fate, [](qsizetype entry) { return entry == kept; }))
+            continue;
         std::vector<ListRow> rows;
-        rows.reserve(section.rows.size() + slotOfParent.size());
-        for (const GhostParentSlot& slot : entries)
-            slot.appendRows(rows);
+        rows.reserve(section.rows.size() + ghosts.size());
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            if (fate[index] == kept)
+                rows.push_back(std::move(section.rows[index]));
+            else if (fate[index] != gathered)
+                ghosts[size_t(fate[index])].appendRows(section.rows, rows);
+        }
         section.rows = std::move(rows);
     }
     markContextParents();
 }
 
 void ListModel::markContextParents() {
+    // Only ghost parents can change, so only rows naming one of them are remembered.
+    QSet<ID<TaskItem>> ghosts;
+    for (const Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const auto* ghost = row.get<ListRow::GhostParent>())
+                ghosts.insert(ghost->task.id);
+    if (ghosts.isEmpty())
+        return;
     QSet<ID<TaskItem>> shown;
     for (const Section& section : sections)
         for (const ListRow& row : section.rows) {
-            if (const auto* task = row.get<ListRow::Task>())
-                shown.insert(task->task.id);
+            const TaskItem* task = nullptr;
+            if (const auto* taskRow = row.get<ListRow::Task>())
+                task = &taskRow->task;
             else if (const auto* header = row.get<ListRow::Header>())
-                shown.insert(header->task.id);
+                task = &header->task;
+            if (task && ghosts.contains(task->id))
+                shown.insert(task->id);
         }
     for (Section& section : sections)
         for (ListRow& row : section.rows) {
-            const auto* ghost = row.get<ListRow::GhostParent>();
+            auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
             if (!ghost)
                 continue;
-            if (shown.contains(ghost->task.id))
-                row = ListRow::contextParent(ghost->task, section.id);
-            else
+            if (shown.contains(ghost->task.id)) {
+                TaskItem task = std::move(ghost->task);
+                row = ListRow::contextParent(std::move(task), section.id);
+            } else {
                 shown.insert(ghost->task.id);
+            }
         }
 }
 
@@ -131,28 +168,32 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
         });
         if (!mayChange)
             continue;
+        // The rows are rebuilt whole, so they are moved over rather than copied.
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size());
         std::optional<ID<TaskItem>> foldedParent;
-        for (const ListRow& row : section.rows) {
+        for (ListRow& row : section.rows) {
             if (const auto* subtask = row.get<ListRow::Subtask>();
                 subtask && foldedParent && subtask->task.parentId == foldedParent)
                 continue;
-            rows.push_back(row);
             const auto* ghost = row.get<ListRow::GhostParent>();
             foldedParent = ghost && collapsedTasks.contains(ghost->task.id)
                                ? std::optional<ID<TaskItem>>(ghost->task.id)
                                : std::nullopt;
-            const auto* task = row.get<ListRow::Task>();
-            if (!task || collapsedTasks.contains(task->task.id))
-                continue;
-            for (TaskItem& subtask : store.subtasks(task->task.id))
-                if (!section.statusGroup ||
-                    StatusGroups::classify(subtask, &task->task, today) == *section.statusGroup)
-                    rows.push_back(ListRow::subtask(std::move(subtask)));
+            std::vector<TaskItem> opened;
+            if (const auto* task = row.get<ListRow::Task>();
+                task && !collapsedTasks.contains(task->task.id)) {
+                opened = store.subtasks(task->task.id);
+                if (section.statusGroup)
+                    std::erase_if(opened, [&](const TaskItem& subtask) {
+                        return StatusGroups::classify(subtask, &task->task, today) != *section.statusGroup;
+                    });
+            }
+            rows.push_back(std::move(row));
+            for (TaskItem& subtask : opened)
+                rows.push_back(ListRow::subtask(std::move(subtask)));
         }
-        if (rows != section.rows)
-            section.rows = std::move(rows);
+        section.rows = std::move(rows);
     }
 }
 

@@ -55,9 +55,9 @@ std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const
             DateBucket::later()};
 }
 
-std::vector<DateGroup> DateGrouping::groups(const std::vector<TaskItem>& tasks,
-                                            const std::vector<Project>& projects, const DayDate& today,
-                                            const Calendar& calendar, ForecastPlacement placement) {
+std::vector<DateGroup> DateGrouping::groups(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
+                                            const DayDate& today, const Calendar& calendar,
+                                            ForecastPlacement placement) {
     QHash<DateBucket, std::vector<Dated<TaskItem>>> filed;
     for (size_t i = 0; i < tasks.size(); ++i) {
         const std::optional<DayDate> day = placementDate(placement, tasks[i]);
@@ -75,8 +75,9 @@ std::vector<DateGroup> DateGrouping::groups(const std::vector<TaskItem>& tasks,
         sortByDay(found.value());
         DateGroup group{each};
         group.tasks.reserve(found->size());
+        // Each task is filed once, so it can be moved into its group.
         for (const Dated<TaskItem>& dated : found.value()) {
-            group.tasks.push_back(*dated.item);
+            group.tasks.push_back(std::move(tasks[dated.index]));
         }
         result.push_back(std::move(group));
     }

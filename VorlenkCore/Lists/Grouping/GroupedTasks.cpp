@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace vorlenk {
 
@@ -47,7 +49,7 @@ std::vector<TaskItem> GroupedTasks::allTasks() const {
     return all;
 }
 
-GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
                                 const std::vector<Area>& areas) {
     GroupedTasks result;
     if (tasks.empty()) {
@@ -67,13 +69,13 @@ GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::v
 
     QHash<ID<Project>, std::vector<TaskItem>> byProject;
     QHash<ID<Area>, std::vector<TaskItem>> byArea;
-    for (const TaskItem& task : tasks) {
+    for (TaskItem& task : tasks) {
         if (task.projectId && knownProjects.contains(*task.projectId)) {
-            byProject[*task.projectId].push_back(task);
+            byProject[*task.projectId].push_back(std::move(task));
         } else if (task.areaId && knownAreas.contains(*task.areaId)) {
-            byArea[*task.areaId].push_back(task);
+            byArea[*task.areaId].push_back(std::move(task));
         } else {
-            result.loose.push_back(task);
+            result.loose.push_back(std::move(task));
         }
     }
 
@@ -102,13 +104,13 @@ GroupedTasks GroupedTasks::make(const std::vector<TaskItem>& tasks, const std::v
     return result;
 }
 
-GroupedTasks GroupedTasks::list(GtdList list, const std::vector<TaskItem>& members,
+GroupedTasks GroupedTasks::list(GtdList list, std::vector<TaskItem> members,
                                 const std::vector<Project>& projects, const std::vector<Area>& areas) {
     if (!GroupingRule::shouldGroup(list)) {
-        return GroupedTasks{members, {}, {}};
+        return GroupedTasks{std::move(members), {}, {}};
     }
     if (list != GtdList::anytime) {
-        return make(members, openProjects(projects), areas);
+        return make(std::move(members), openProjects(projects), areas);
     }
     QSet<ID<Project>> somedayProjects;
     for (const Project& project : projects) {
@@ -116,11 +118,10 @@ GroupedTasks GroupedTasks::list(GtdList list, const std::vector<TaskItem>& membe
             somedayProjects.insert(project.id);
         }
     }
-    std::vector<TaskItem> available;
-    std::copy_if(members.cbegin(), members.cend(), std::back_inserter(available), [&](const TaskItem& task) {
-        return !task.projectId || !somedayProjects.contains(*task.projectId);
+    std::erase_if(members, [&](const TaskItem& task) {
+        return task.projectId && somedayProjects.contains(*task.projectId);
     });
-    return make(available, openProjects(projects), areas);
+    return make(std::move(members), openProjects(projects), areas);
 }
 
 std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
@@ -145,19 +146,19 @@ std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const std:
     return members;
 }
 
-GroupedTasks GroupedTasks::area(const ID<Area>& area, const std::vector<TaskItem>& rows,
+GroupedTasks GroupedTasks::area(const ID<Area>& area, std::vector<TaskItem> rows,
                                 const std::vector<Project>& projects, const std::vector<Area>& areas) {
-    GroupedTasks grouped = make(rows, openProjects(projects), areas);
+    GroupedTasks grouped = make(std::move(rows), openProjects(projects), areas);
     const auto group =
-        std::find_if(grouped.areas.cbegin(), grouped.areas.cend(),
+        std::find_if(grouped.areas.begin(), grouped.areas.end(),
                      [&area](const AreaGroup& candidate) { return candidate.area.id == area; });
-    if (group == grouped.areas.cend()) {
+    if (group == grouped.areas.end()) {
         return grouped;
     }
     GroupedTasks page;
-    page.loose = grouped.loose;
-    page.loose.insert(page.loose.end(), group->tasks.cbegin(), group->tasks.cend());
-    page.looseProjects = group->projects;
+    page.loose = std::move(grouped.loose);
+    std::ranges::move(group->tasks, std::back_inserter(page.loose));
+    page.looseProjects = std::move(group->projects);
     return page;
 }
 

@@ -22,19 +22,19 @@ struct GroupedTasks {
     std::vector<TaskItem> allTasks() const;
 
     // A task goes to its known project, else its known area, else loose. Projects of an area that is
-    // not given are shown nowhere, with their tasks.
-    static GroupedTasks make(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+    // not given are shown nowhere, with their tasks. The groups take the tasks over.
+    static GroupedTasks make(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
                              const std::vector<Area>& areas);
     // The grouping of a GTD list page; lists that do not group keep their members loose. Anytime leaves
     // out tasks of projects in Someday; only open projects are shown.
-    static GroupedTasks list(GtdList list, const std::vector<TaskItem>& members,
+    static GroupedTasks list(GtdList list, std::vector<TaskItem> members,
                              const std::vector<Project>& projects, const std::vector<Area>& areas);
     // The top-level tasks an area page shows: its own tasks outside projects and those of its open
     // projects, in input order.
     static std::vector<TaskItem> areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
                                              const std::vector<Project>& projects);
     // An area page: own tasks first, then its projects, without an area header.
-    static GroupedTasks area(const ID<Area>& area, const std::vector<TaskItem>& rows,
+    static GroupedTasks area(const ID<Area>& area, std::vector<TaskItem> rows,
                              const std::vector<Project>& projects, const std::vector<Area>& areas);
 
     bool operator==(const GroupedTasks& other) const = default;
