@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <array>
 
 namespace vorlenk {
 
@@ -30,25 +31,40 @@ qint64 schemaVersion(Connection& db) {
 
 using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
 
-// The old list without the tasks read again, merged in rank order with the new rows that land in it; the
-// rows left out are noted in `before`.
-std::vector<TaskItem> merged(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
-                             const QSet<QString>& reread, const std::vector<const TaskItem*>& landing,
-                             Before& before) {
+std::size_t listIndex(WorkspaceSnapshot::TaskList list) {
+    const auto& lists = WorkspaceSnapshot::taskLists;
+    return std::size_t(std::find(lists.begin(), lists.end(), list) - lists.begin());
+}
+
+// The old list without the rows at `leaving` (ascending positions), with the new rows of `landing` (in rank
+// order) put in their rank places; the rows left out are noted in `before`. The old list is in rank order,
+// so each new row's place is found by a binary search, and the kept rows are copied in runs between the
+// places, with no look-up or comparison per kept row.
+std::vector<TaskItem> spliced(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
+                              const std::vector<std::size_t>& leaving,
+                              const std::vector<const TaskItem*>& landing, Before& before) {
     std::vector<TaskItem> result;
-    result.reserve(old.size() + landing.size());
-    auto next = landing.begin();
-    for (const TaskItem& task : old) {
-        if (reread.contains(task.id.rawValue)) {
-            before.insert(task.id.rawValue, {list, &task});
-            continue;
+    result.reserve(old.size() - leaving.size() + landing.size());
+    std::size_t from = 0;
+    auto gone = leaving.begin();
+    const auto keepUpTo = [&](std::size_t to) {
+        for (; gone != leaving.end() && *gone < to; ++gone) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from),
+                          old.begin() + std::ptrdiff_t(*gone));
+            before.insert(old[*gone].id.rawValue, {list, &old[*gone]});
+            from = *gone + 1;
         }
-        while (next != landing.end() && WorkspaceSnapshot::rankPrecedes(**next, task))
-            result.push_back(**next++);
-        result.push_back(task);
+        if (from < to) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from), old.begin() + std::ptrdiff_t(to));
+            from = to;
+        }
+    };
+    for (const TaskItem* row : landing) {
+        const auto place = std::lower_bound(old.begin(), old.end(), *row, &WorkspaceSnapshot::rankPrecedes);
+        keepUpTo(std::size_t(place - old.begin()));
+        result.push_back(*row);
     }
-    for (; next != landing.end(); ++next)
-        result.push_back(**next);
+    keepUpTo(old.size());
     return result;
 }
 
@@ -184,18 +200,49 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 {toRaw(SyncState::deleted), jsonArray(reread)});
             std::sort(rows.begin(), rows.end(), &WorkspaceSnapshot::rankPrecedes);
         }
-        Before before;
-        for (const auto list : WorkspaceSnapshot::taskLists) {
-            if (reread.isEmpty()) {
-                now.*list = old.*list;
-                continue;
+        // Where the old versions of the rows read again sit: the live tasks and templates are found through
+        // the old indexes, the rest by a scan of the smaller lists.
+        std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
+        if (!reread.isEmpty()) {
+            QSet<QString> unplaced = reread;
+            const auto place = [&](WorkspaceSnapshot::TaskList member,
+                                   const WorkspaceIndexes::Lookup<ID<TaskItem>, TaskItem>& byId) {
+                const std::size_t which = listIndex(member);
+                const std::vector<TaskItem>& list = old.*member;
+                for (const QString& id : reread) {
+                    const TaskItem* row = byId.value(ID<TaskItem>(id));
+                    if (row && row >= list.data() && row < list.data() + list.size()) {
+                        leaving[which].push_back(std::size_t(row - list.data()));
+                        unplaced.remove(id);
+                    }
+                }
+            };
+            place(&WorkspaceSnapshot::tasks, indexes_->tasksById);
+            place(&WorkspaceSnapshot::templates, indexes_->templatesById);
+            for (const auto member : {&WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
+                                      &WorkspaceSnapshot::tasksUnderTrashedProjects}) {
+                const std::size_t which = listIndex(member);
+                const std::vector<TaskItem>& list = old.*member;
+                for (std::size_t i = 0; i < list.size() && !unplaced.isEmpty(); ++i) {
+                    if (unplaced.remove(list[i].id.rawValue))
+                        leaving[which].push_back(i);
+                }
             }
+            for (auto& positions : leaving)
+                std::sort(positions.begin(), positions.end());
+        }
+        Before before;
+        for (std::size_t which = 0; which < WorkspaceSnapshot::taskLists.size(); ++which) {
+            const auto list = WorkspaceSnapshot::taskLists[which];
             std::vector<const TaskItem*> landing;
             for (const TaskItem& task : rows) {
                 if (WorkspaceSnapshot::taskListFor(task, newTrashed) == list)
                     landing.push_back(&task);
             }
-            now.*list = merged(list, old.*list, reread, landing, before);
+            if (leaving[which].empty() && landing.empty())
+                now.*list = old.*list;
+            else
+                now.*list = spliced(list, old.*list, leaving[which], landing, before);
         }
         // Unchanged when every row read again is back in its list as it was.
         changed = changed || before.size() != qsizetype(rows.size()) ||

@@ -4,10 +4,13 @@ namespace vorlenk {
 
 namespace {
 
-// Keeps the first row of a repeated id.
-template <class Key, class Value> void putFirst(QHash<Key, Value>& hash, const Key& key, const Value& value) {
-    if (!hash.contains(key))
-        hash.insert(key, value);
+// Keeps the first row of a repeated id. The values are never null, so a null slot is one just made: one
+// hash look-up per row instead of two.
+template <class Key, class Value>
+void putFirst(QHash<Key, const Value*>& hash, const Key& key, const Value* value) {
+    const Value*& slot = hash[key];
+    if (!slot)
+        slot = value;
 }
 
 template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<Record>& records) {
