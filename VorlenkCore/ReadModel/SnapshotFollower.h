@@ -7,6 +7,7 @@
 #include <QHash>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace vorlenk {
 
@@ -41,6 +42,10 @@ private:
     // None when the step cannot be trusted and must read afresh.
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
+    // A followed snapshot with the previous indexes moved over to it: `leaving` are the old positions of
+    // the live rows that left, `places` the old positions each new live row went before.
+    Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<std::size_t>& leaving,
+                      const std::vector<std::size_t>& places);
 
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;
