@@ -13,7 +13,8 @@ namespace vorlenk {
 
 // Follows the workspace from commit to commit: each next snapshot is the previous one with the task rows
 // the commits changed read again, replaced, inserted or removed in rank order, and the small tables they
-// touched read whole. It reads everything afresh at the first step, after a schema change, when more task
+// touched read whole; the live-task indexes are moved over from the previous step's rather than built
+// again. It reads everything afresh at the first step, after a schema change, when more task
 // rows changed than `taskRowLimit`, when the changed rows of a table it reads are not known, and after a
 // step failed. Either way the result equals a full fetch. Not thread-safe: one step at a time.
 class SnapshotFollower {
