@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <array>
 
 namespace vorlenk {
 
@@ -30,25 +31,43 @@ qint64 schemaVersion(Connection& db) {
 
 using Before = QHash<QString, std::pair<WorkspaceSnapshot::TaskList, const TaskItem*>>;
 
-// The old list without the tasks read again, merged in rank order with the new rows that land in it; the
-// rows left out are noted in `before`.
-std::vector<TaskItem> merged(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
-                             const QSet<QString>& reread, const std::vector<const TaskItem*>& landing,
-                             Before& before) {
+std::size_t listIndex(WorkspaceSnapshot::TaskList list) {
+    const auto& lists = WorkspaceSnapshot::taskLists;
+    return std::size_t(std::find(lists.begin(), lists.end(), list) - lists.begin());
+}
+
+// The old list without the rows at `leaving` (ascending positions), with the new rows of `landing` (in rank
+// order) put in their rank places; the rows left out are noted in `before`. The old list is in rank order,
+// so each new row's place is found by a binary search, and the kept rows are copied in runs between the
+// places, with no look-up or comparison per kept row.
+// `places` gets, for each new row, the old position it goes before.
+std::vector<TaskItem> spliced(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
+                              const std::vector<std::size_t>& leaving,
+                              const std::vector<const TaskItem*>& landing, Before& before,
+                              std::vector<std::size_t>& places) {
     std::vector<TaskItem> result;
-    result.reserve(old.size() + landing.size());
-    auto next = landing.begin();
-    for (const TaskItem& task : old) {
-        if (reread.contains(task.id.rawValue)) {
-            before.insert(task.id.rawValue, {list, &task});
-            continue;
+    result.reserve(old.size() - leaving.size() + landing.size());
+    std::size_t from = 0;
+    auto gone = leaving.begin();
+    const auto keepUpTo = [&](std::size_t to) {
+        for (; gone != leaving.end() && *gone < to; ++gone) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from),
+                          old.begin() + std::ptrdiff_t(*gone));
+            before.insert(old[*gone].id.rawValue, {list, &old[*gone]});
+            from = *gone + 1;
         }
-        while (next != landing.end() && WorkspaceSnapshot::rankPrecedes(**next, task))
-            result.push_back(**next++);
-        result.push_back(task);
+        if (from < to) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from), old.begin() + std::ptrdiff_t(to));
+            from = to;
+        }
+    };
+    for (const TaskItem* row : landing) {
+        const auto place = std::lower_bound(old.begin(), old.end(), *row, &WorkspaceSnapshot::rankPrecedes);
+        places.push_back(std::size_t(place - old.begin()));
+        keepUpTo(places.back());
+        result.push_back(*row);
     }
-    for (; next != landing.end(); ++next)
-        result.push_back(**next);
+    keepUpTo(old.size());
     return result;
 }
 
@@ -117,6 +136,10 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
     auto next = std::make_shared<WorkspaceSnapshot>();
     WorkspaceSnapshot& now = *next;
     bool changed = false;
+    // How the live list was spliced: the old positions that left, and the old positions the new rows went
+    // before; the indexes are moved over with them.
+    std::vector<std::size_t> liveLeaving;
+    std::vector<std::size_t> livePlaces;
     const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
         // The small tables are read whole when touched; the others are copied from the previous snapshot.
         for (const QString& table : tablesRead()) {
@@ -184,18 +207,54 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
                 {toRaw(SyncState::deleted), jsonArray(reread)});
             std::sort(rows.begin(), rows.end(), &WorkspaceSnapshot::rankPrecedes);
         }
-        Before before;
-        for (const auto list : WorkspaceSnapshot::taskLists) {
-            if (reread.isEmpty()) {
-                now.*list = old.*list;
-                continue;
+        // Where the old versions of the rows read again sit: the live tasks and templates are found through
+        // the old indexes, the rest by a scan of the smaller lists.
+        std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
+        if (!reread.isEmpty()) {
+            QSet<QString> unplaced = reread;
+            const auto place = [&](WorkspaceSnapshot::TaskList member,
+                                   const WorkspaceIndexes::Lookup<ID<TaskItem>, TaskItem>& byId) {
+                const std::size_t which = listIndex(member);
+                const std::vector<TaskItem>& list = old.*member;
+                for (const QString& id : reread) {
+                    const TaskItem* row = byId.value(ID<TaskItem>(id));
+                    if (row && row >= list.data() && row < list.data() + list.size()) {
+                        leaving[which].push_back(std::size_t(row - list.data()));
+                        unplaced.remove(id);
+                    }
+                }
+            };
+            place(&WorkspaceSnapshot::tasks, indexes_->tasksById);
+            place(&WorkspaceSnapshot::templates, indexes_->templatesById);
+            for (const auto member : {&WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
+                                      &WorkspaceSnapshot::tasksUnderTrashedProjects}) {
+                const std::size_t which = listIndex(member);
+                const std::vector<TaskItem>& list = old.*member;
+                for (std::size_t i = 0; i < list.size() && !unplaced.isEmpty(); ++i) {
+                    if (unplaced.remove(list[i].id.rawValue))
+                        leaving[which].push_back(i);
+                }
             }
+            for (auto& positions : leaving)
+                std::sort(positions.begin(), positions.end());
+        }
+        Before before;
+        for (std::size_t which = 0; which < WorkspaceSnapshot::taskLists.size(); ++which) {
+            const auto list = WorkspaceSnapshot::taskLists[which];
             std::vector<const TaskItem*> landing;
             for (const TaskItem& task : rows) {
                 if (WorkspaceSnapshot::taskListFor(task, newTrashed) == list)
                     landing.push_back(&task);
             }
-            now.*list = merged(list, old.*list, reread, landing, before);
+            std::vector<std::size_t> places;
+            if (leaving[which].empty() && landing.empty())
+                now.*list = old.*list;
+            else
+                now.*list = spliced(list, old.*list, leaving[which], landing, before, places);
+            if (list == &WorkspaceSnapshot::tasks) {
+                liveLeaving = std::move(leaving[which]);
+                livePlaces = std::move(places);
+            }
         }
         // Unchanged when every row read again is back in its list as it was.
         changed = changed || before.size() != qsizetype(rows.size()) ||
@@ -211,7 +270,45 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         return std::nullopt;
     if (!changed)
         return Step{snapshot_, indexes_, false, false};
-    return indexed(std::move(next), false);
+    return movedIndexes(std::move(next), liveLeaving, livePlaces);
+}
+
+SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next,
+                                                      const std::vector<std::size_t>& leaving,
+                                                      const std::vector<std::size_t>& places) {
+    const std::vector<TaskItem>& before = snapshot_->tasks;
+    const std::vector<TaskItem>& after = next->tasks;
+    if (after.size() != before.size() - leaving.size() + places.size())
+        return indexed(std::move(next), false);
+    // A kept row moves back by the rows that left before it and on by the new rows placed before it.
+    bool stray = false;
+    const auto moved = [&](const TaskItem* row) -> const TaskItem* {
+        if (row < before.data() || row >= before.data() + before.size()) {
+            stray = true;
+            return nullptr;
+        }
+        const auto at = std::size_t(row - before.data());
+        const auto gone = std::lower_bound(leaving.begin(), leaving.end(), at);
+        if (gone != leaving.end() && *gone == at)
+            return nullptr;
+        const auto placedBefore = std::upper_bound(places.begin(), places.end(), at) - places.begin();
+        return &after[at - std::size_t(gone - leaving.begin()) + std::size_t(placedBefore)];
+    };
+    std::vector<const TaskItem*> arrived;
+    arrived.reserve(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const auto goneBefore = std::lower_bound(leaving.begin(), leaving.end(), places[k]) - leaving.begin();
+        arrived.push_back(&after[places[k] - std::size_t(goneBefore) + k]);
+    }
+    auto indexes = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
+        return std::make_shared<const WorkspaceIndexes>(next, *indexes_, moved, arrived);
+    });
+    // A row outside the previous live list means the indexes did not match their snapshot: built afresh.
+    if (stray)
+        return indexed(std::move(next), false);
+    indexes_ = std::move(indexes);
+    snapshot_ = std::move(next);
+    return {snapshot_, indexes_, true, false};
 }
 
 } // namespace vorlenk

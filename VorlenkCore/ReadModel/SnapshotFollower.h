@@ -7,12 +7,14 @@
 #include <QHash>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace vorlenk {
 
 // Follows the workspace from commit to commit: each next snapshot is the previous one with the task rows
 // the commits changed read again, replaced, inserted or removed in rank order, and the small tables they
-// touched read whole. It reads everything afresh at the first step, after a schema change, when more task
+// touched read whole; the live-task indexes are moved over from the previous step's rather than built
+// again. It reads everything afresh at the first step, after a schema change, when more task
 // rows changed than `taskRowLimit`, when the changed rows of a table it reads are not known, and after a
 // step failed. Either way the result equals a full fetch. Not thread-safe: one step at a time.
 class SnapshotFollower {
@@ -41,6 +43,10 @@ private:
     // None when the step cannot be trusted and must read afresh.
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
+    // A followed snapshot with the previous indexes moved over to it: `leaving` are the old positions of
+    // the live rows that left, `places` the old positions each new live row went before.
+    Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<std::size_t>& leaving,
+                      const std::vector<std::size_t>& places);
 
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;

@@ -1,13 +1,18 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {
 
-// Keeps the first row of a repeated id.
-template <class Key, class Value> void putFirst(QHash<Key, Value>& hash, const Key& key, const Value& value) {
-    if (!hash.contains(key))
-        hash.insert(key, value);
+// Keeps the first row of a repeated id. The values are never null, so a null slot is one just made: one
+// hash look-up per row instead of two.
+template <class Key, class Value>
+void putFirst(QHash<Key, const Value*>& hash, const Key& key, const Value* value) {
+    const Value*& slot = hash[key];
+    if (!slot)
+        slot = value;
 }
 
 template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<Record>& records) {
@@ -16,6 +21,36 @@ template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<
     for (const Record& record : records)
         putFirst(result, record.id, &record);
     return result;
+}
+
+// A live task into the lookups by id, parent and project; a group keeps snapshot order, which is address
+// order within the live list.
+void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
+    putFirst(indexes.tasksById, task->id, task);
+    std::vector<const TaskItem*>* group = nullptr;
+    if (task->parentId)
+        group = &indexes.childrenByParent[*task->parentId];
+    else if (task->projectId)
+        group = &indexes.topLevelTasksByProject[*task->projectId];
+    if (group)
+        group->insert(std::lower_bound(group->begin(), group->end(), task, std::less<>()), task);
+}
+
+// Each row of every group moved to its place in the next snapshot; the rows that left dropped, and groups
+// left empty removed, as a fresh build has none.
+template <class Key>
+void moveGroups(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const WorkspaceIndexes::LiveRowMap& moved) {
+    std::vector<Key> emptied;
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        std::vector<const TaskItem*>& rows = *it;
+        std::transform(rows.begin(), rows.end(), rows.begin(),
+                       [&](const TaskItem* row) { return moved(row); });
+        rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
+        if (rows.empty())
+            emptied.push_back(it.key());
+    }
+    for (const Key& key : emptied)
+        groups.remove(key);
 }
 
 } // namespace
@@ -32,7 +67,32 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
         else if (task.projectId)
             topLevelTasksByProject[*task.projectId].push_back(&task);
     }
+    indexRest();
+}
 
+WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
+                                   const WorkspaceIndexes& previous, const LiveRowMap& moved,
+                                   const std::vector<const TaskItem*>& arrived)
+    : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
+      topLevelTasksByProject(previous.topLevelTasksByProject) {
+    std::vector<ID<TaskItem>> left;
+    for (auto it = tasksById.begin(); it != tasksById.end(); ++it) {
+        if (const TaskItem* row = moved(*it))
+            *it = row;
+        else
+            left.push_back(it.key());
+    }
+    for (const ID<TaskItem>& id : left)
+        tasksById.remove(id);
+    moveGroups(childrenByParent, moved);
+    moveGroups(topLevelTasksByProject, moved);
+    for (const TaskItem* task : arrived)
+        addLive(*this, task);
+    indexRest();
+}
+
+void WorkspaceIndexes::indexRest() {
+    const WorkspaceSnapshot& s = *snapshot;
     QSet<ID<TaskItem>> missingParents;
     for (auto it = childrenByParent.cbegin(); it != childrenByParent.cend(); ++it) {
         if (!tasksById.contains(it.key()))

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct WorkspaceIndexes {
     Groups<ID<Project>, Attachment> attachmentsByProject;
 
     explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source);
+    // Where a live row of the previous snapshot sits in the one that follows it; none for a row that left.
+    using LiveRowMap = std::function<const TaskItem*(const TaskItem*)>;
+    // The indexes of `source`, equal to a fresh build, with the live-task lookups moved over from those of
+    // the snapshot it follows instead of hashing every live task again: `moved` places each previous live
+    // row, `arrived` are the other live rows of `source`. The rest is built afresh.
+    WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, const WorkspaceIndexes& previous,
+                     const LiveRowMap& moved, const std::vector<const TaskItem*>& arrived);
     static const std::shared_ptr<const WorkspaceIndexes>& empty();
 
     // The live parent, else the hidden (logged or trashed) one; none without a parent id or when neither has
@@ -47,6 +55,10 @@ struct WorkspaceIndexes {
     const TaskItem* task(const ID<TaskItem>& id) const { return tasksById.value(id); }
     const Project* project(const ID<Project>& id) const { return projectsById.value(id); }
     const Area* area(const ID<Area>& id) const { return areasById.value(id); }
+
+private:
+    // Everything but the live-task lookups, which it reads.
+    void indexRest();
 };
 
 } // namespace vorlenk

@@ -56,6 +56,31 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
     EXPECT_TRUE(values(a.attachmentsByProject) == values(b.attachmentsByProject));
 }
 
+// Every task entry of the indexes is a row of their own snapshot, so none outlives it: an index moved over
+// from the previous snapshot must point into the new one.
+void expectRowsOfOwnSnapshot(const WorkspaceIndexes& indexes) {
+    const WorkspaceSnapshot& s = *indexes.snapshot;
+    const auto inLists = [&](const TaskItem* row) {
+        return std::any_of(WorkspaceSnapshot::taskLists.begin(), WorkspaceSnapshot::taskLists.end(),
+                           [&](WorkspaceSnapshot::TaskList list) {
+                               const std::vector<TaskItem>& rows = s.*list;
+                               return row >= rows.data() && row < rows.data() + rows.size();
+                           });
+    };
+    for (const TaskItem* row : indexes.tasksById)
+        EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
+    for (const auto* groups : {&indexes.childrenByParent, &indexes.openSeries}) {
+        for (const auto& rows : *groups) {
+            for (const TaskItem* row : rows)
+                EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
+        }
+    }
+    for (const auto& rows : indexes.topLevelTasksByProject) {
+        for (const TaskItem* row : rows)
+            EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
+    }
+}
+
 class SnapshotFollowerTest : public ::testing::Test, protected test::WorkspaceFixture {
 protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
@@ -257,6 +282,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             const bool caughtUp = waitUntil([&] { return store.snapshot() == reference.snapshot(); });
             ASSERT_TRUE(caughtUp) << "seed " << seed << " step " << step << " mutation " << what;
             expectEqualIndexes(store.indexes(), reference.indexes());
+            expectRowsOfOwnSnapshot(store.indexes());
             EXPECT_EQ(store.tagTree(), reference.tagTree()) << "seed " << seed << " step " << step;
             EXPECT_EQ(store.tagCounts(), reference.tagCounts()) << "seed " << seed << " step " << step;
             EXPECT_EQ(store.makeListCounts(std::nullopt), reference.makeListCounts(std::nullopt))
@@ -288,6 +314,9 @@ protected:
         const WorkspaceSnapshot full =
             database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); });
         EXPECT_EQ(*result.snapshot, full);
+        // The indexes, whether built afresh or moved over from the previous step, are a fresh build's.
+        expectEqualIndexes(*result.indexes, WorkspaceIndexes(result.snapshot));
+        expectRowsOfOwnSnapshot(*result.indexes);
         return result;
     }
     void rename(const QString& id, const QString& title) {
