@@ -2,7 +2,9 @@
 
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -57,6 +59,35 @@ public:
                  with("t1", [](TaskItem& t) { t.isInToday = true; }),
              })
             put(t);
+    }
+
+    // Rows a suite adds in its seed(), created on 1 January 2024.
+    Area putArea(const char* id, const char* name) {
+        Area area;
+        area.id = ID<Area>(id);
+        area.name = QString::fromUtf8(name);
+        area.createdAt = area.updatedAt = at(2024, 1, 1);
+        put(area);
+        return area;
+    }
+    Project putProject(const char* id, const char* name, std::optional<ID<Area>> areaId = std::nullopt,
+                       const std::function<void(Project&)>& edit = {}) {
+        Project added = project(id);
+        added.name = QString::fromUtf8(name);
+        added.areaId = std::move(areaId);
+        if (edit)
+            edit(added);
+        put(added);
+        return added;
+    }
+    Plan putPlan(const char* id, const char* name, std::vector<ID<TaskItem>> taskIds = {}) {
+        Plan plan;
+        plan.id = ID<Plan>(id);
+        plan.name = QString::fromUtf8(name);
+        plan.taskIds = std::move(taskIds);
+        plan.createdAt = plan.updatedAt = at(2024, 1, 1);
+        put(plan);
+        return plan;
     }
 
     void SetUp() override {
