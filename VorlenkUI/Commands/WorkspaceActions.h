@@ -4,6 +4,7 @@
 #include "VorlenkCore/Capture/CaptureParse.h"
 #include "VorlenkCore/Capture/CaptureTarget.h"
 #include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DeferPreset.h"
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
@@ -18,6 +19,7 @@
 #include "VorlenkUI/Commands/GroupDropResolution.h"
 #include "VorlenkUI/Commands/IntentPerforming.h"
 #include "VorlenkUI/Commands/ListKey.h"
+#include "VorlenkUI/Commands/LogbookSweepScope.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/OpenSubtasksChoice.h"
 #include "VorlenkUI/Commands/PageMemo.h"
@@ -289,6 +291,62 @@ public:
     // An empty area, selected and renamed in place.
     void newArea();
 
+    // The task clipboard. The pasteboard holds plain titles and a marker; the copy itself stays in this
+    // window, so a paste here brings back notes, flag, dates and tags.
+    // The clipboard text, none when no task could be copied (trashed ones are left out).
+    std::optional<QString> copyTasks(const std::vector<TaskItem>& tasks, TaskClipboard::Copy::Mode mode);
+    std::optional<QString> copyTasks();
+    // Copies the targets and moves them to the Trash; none, and nothing recorded, when that failed.
+    std::optional<QString> cutTasks();
+    // Re-creates a copy recorded in this window; none when the text is not one.
+    std::optional<std::vector<ID<TaskItem>>> pasteCopy(const QString& text,
+                                                       const PasteDestination& destination);
+    const std::vector<TaskClipboard::Copy>& taskClipboards() const { return taskClipboards_; }
+
+    // Conversion between tasks and projects; refusals of the conversion rules show in the alert.
+    // The rows selected in the window, not the task in the editor.
+    void convertSelectionToProject();
+    void convertToProject(const std::vector<ID<TaskItem>>& ids);
+    // Shows the new project's page on the Lists view.
+    void promoteTask(const ID<TaskItem>& id, const std::optional<RankSlot<ID<Project>>>& slot,
+                     const std::optional<ID<Area>>& areaId);
+    void convertToTask(const ID<Project>& id);
+    // Selects the new task; the project's page gives way to the Inbox.
+    void demoteProject(const ID<Project>& id, const std::optional<RankSlot<ID<TaskItem>>>& slot,
+                       const GtdTransitions::ViewContext& landing);
+    // One project dropped on the task list becomes a task where it was dropped.
+    void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
+
+    // Logbook and trash.
+    EntitySelection sweepSelection(LogbookSweepScope scope);
+    bool canSweep(LogbookSweepScope scope);
+    bool canSweepCompleted() { return canSweep(LogbookSweepScope::all); }
+    // The completed items the page on screen shows.
+    EntitySelection currentViewSweepSelection();
+    void sweepCompleted(LogbookSweepScope scope);
+    void restoreFromLogbook(const EntitySelection& selection);
+    // Logged rows to the Trash, one undo step.
+    void moveToTrash(const EntitySelection& selection);
+    std::vector<TrashRow> trashRows() const;
+    // The selected Trash rows as they are.
+    EntitySelection selectedTrashEntities() const;
+    bool hasTrashSelection() const;
+    // The selected rows with everything a restore or deletion of them takes along.
+    EntitySelection trashSelection() const;
+    // The row selected once the selected rows have left the Trash page.
+    std::optional<QString> nextTrashRowId() const;
+    static std::optional<QString> rowAfterRemovingSelection(const QSet<QString>& selected,
+                                                            const std::vector<QString>& rows);
+    void restoreFromTrash();
+    void confirmDeletePermanently();
+    // Projects first; the first failure stops it.
+    void deletePermanently();
+    void confirmEmptyTrash();
+    bool canEmptyTrash() const { return store_.trashCount() > 0; }
+    // Finishes later; without the server an account's Trash stays as it was.
+    void emptyTrash();
+    void endTrashSelection();
+
     // Subtasks.
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
@@ -492,6 +550,11 @@ signals:
     void dropFeedbackChanged();
 
 private:
+    void selectTrashRow(const std::optional<QString>& id);
+    // The rows the conversion rules look at: open tasks, then logged ones.
+    std::vector<TaskItem> conversionRows() const;
+    // Drawn once per window from the system's random source.
+    quint64 clipboardSalt();
     // Applies a change the system makes on its own, off the user's undo history.
     PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
     // One setTags per task, in one undo group; whether all were written.
@@ -518,6 +581,8 @@ private:
     QPointer<UndoManager> followedUndoManager_;
     std::optional<std::vector<ID<TaskItem>>> targetOverride_;
     RandomDayPicker randomDayPicker_;
+    std::vector<TaskClipboard::Copy> taskClipboards_;
+    std::optional<quint64> clipboardSalt_;
     qint64 completionFeedback_ = 0;
     qint64 warningFeedback_ = 0;
     qint64 dropFeedback_ = 0;

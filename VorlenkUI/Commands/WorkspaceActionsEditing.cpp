@@ -79,14 +79,21 @@ void WorkspaceActions::discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId) {
         deleteEmptyTask(taskId);
         return;
     }
-    // The row stays on screen until its editor has closed; reopening it meanwhile keeps the task.
+    // The row stays on screen until its editor has closed; reopening it meanwhile keeps the task. The
+    // decision waits for the turn after the close, when the close's own completion (reselecting the row)
+    // and a reopening have both had their say.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&motion, &RowMotionStore::closingEditorIdChanged, this, [this, taskId, connection] {
         if (navigation_.motion().closingEditorId() == taskId)
             return;
         disconnect(*connection);
-        if (navigation_.expandedTaskId() != taskId)
-            deleteEmptyTask(taskId);
+        QMetaObject::invokeMethod(
+            this,
+            [this, taskId] {
+                if (navigation_.expandedTaskId() != taskId)
+                    deleteEmptyTask(taskId);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
+#include "VorlenkCore/ReadModel/TrashBand.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"
@@ -69,6 +70,13 @@ public:
     virtual void forgetAreaDetails(const ID<Area>& id) = 0;
     // Drops a deleted project from selections, folds, an inline rename and the history.
     virtual void forgetProject(const ID<Project>& id) = 0;
+    // The Trash page: the band it shows, its selected rows ("task:<id>", "project:<id>"), and the
+    // window's selection mode.
+    virtual TrashBand trashBand() const = 0;
+    virtual QSet<QString> selectedTrashRowIds() const = 0;
+    virtual void setSelectedTrashRowIds(QSet<QString> ids) = 0;
+    virtual bool isSelecting() const = 0;
+    virtual void setSelecting(bool selecting) = 0;
 
     virtual QSet<ID<TaskItem>> selectedTaskIds() const = 0;
     virtual void setSelectedTaskIds(QSet<ID<TaskItem>> ids) = 0;

@@ -102,6 +102,17 @@ public:
         command();
         ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
     }
+    // How many undo steps were made on top of the one that was on top when its serial was `before`: they
+    // are undone, newest first, until that step is on top again (ten at most). Serials identify steps;
+    // they do not count them.
+    int undoStepsSince(quint64 before) {
+        int count = 0;
+        while (undo.undoStepSerial() != before && undo.canUndo() && count < 10) {
+            undo.undo();
+            ++count;
+        }
+        return count;
+    }
     // Lets any pending publication arrive.
     void pump() { settle(100); }
 

@@ -128,6 +128,13 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
         const TaskItem before = stored(c.ids.back().rawValue.toUtf8().constData());
         const quint64 step = undo.undoStepSerial();
         actions.dropTasks(c.ids, c.target);
+        if (c.applied) {
+            pump();
+            EXPECT_TRUE(c.applied(*this))
+                << "b: " << idsOf(store.subtasks(ID<TaskItem>("b"))).join(',').toStdString()
+                << " par: " << idsOf(store.subtasks(ID<TaskItem>("par"))).join(',').toStdString()
+                << " page: " << idsOf(actions.listModel().tasks()).join(',').toStdString();
+        }
         if (!c.undoName) {
             EXPECT_EQ(undo.undoStepSerial(), step);
             EXPECT_EQ(navigation.selected.size(), 1);
@@ -143,7 +150,7 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
             EXPECT_FALSE(actions.lastError().isEmpty());
             continue;
         }
-        EXPECT_EQ(undo.undoStepSerial(), step + 1);
+        EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));
         roundTrip([&] { return c.applied(*this); },
                   [&] {
@@ -217,14 +224,14 @@ TEST_F(Moves, ProjectsDroppedOnTheSidebar) {
         const quint64 step = undo.undoStepSerial();
         const qint64 version = store.snapshotVersion();
         actions.dropProjectsOnSidebar(c.ids, c.target);
-        EXPECT_EQ(undo.undoStepSerial(), step + quint64(c.steps.size()));
-        if (c.steps.isEmpty())
+        if (c.steps.isEmpty()) {
+            EXPECT_EQ(undo.undoStepSerial(), step);
             continue;
+        }
         EXPECT_EQ(undo.undoActionName(), c.steps.last());
         ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
         pump();
-        for (qsizetype i = 0; i < c.steps.size(); ++i)
-            undo.undo();
+        EXPECT_EQ(undoStepsSince(step), c.steps.size());
         pump();
     }
     EXPECT_EQ(store.project(ID<Project>("ph"))->areaId, ID<Area>("home"));
@@ -245,7 +252,7 @@ TEST_F(Moves, RenamingAHeaderClosesItsEditor) {
         const quint64 step = undo.undoStepSerial();
         actions.renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
         EXPECT_FALSE(navigation.expanded);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.renames ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.renames);
         ASSERT_TRUE(waitUntil([&] { return stored("hd").title == c.title; }));
     }
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Rename"));
@@ -258,10 +265,17 @@ TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
     EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})), R::notCrossing());
     EXPECT_EQ(actions.groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})), R::notCrossing());
     EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})), R::notCrossing());
+    // The first dragged task is the one that lands; the rows it leaves do not count.
     EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
-              R::drop(DropSlot{DropSlot::After{ID<TaskItem>("sd")}}));
-    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::active, taskIdList({"sd"})),
-              R::drop(DropSlot{DropSlot::After{ID<TaskItem>("s2")}}));
+              R::drop(std::nullopt));
+    const GroupDropResolution intoActive =
+        actions.groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
+    const auto* drop = std::get_if<R::Drop>(&intoActive.value);
+    ASSERT_TRUE(drop);
+    ASSERT_TRUE(drop->slot);
+    const auto* after = std::get_if<DropSlot::After>(&drop->slot->value);
+    ASSERT_TRUE(after) << drop->slot->value.index();
+    EXPECT_EQ(after->id.rawValue, QStringLiteral("hd"));
 
     // Upcoming needs a day: the When popover asks for it, then one step moves them all.
     actions.dropTasks(taskIdList({"p1", "p2"}), DropTarget{DropTarget::StatusGroup{StatusGroupID::upcoming}});

@@ -192,7 +192,7 @@ TEST_F(Plans, AddingAndRemovingTasksAndProjects) {
         navigation.selected.clear();
         const quint64 step = undo.undoStepSerial();
         c.command(actions);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.undoName ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));

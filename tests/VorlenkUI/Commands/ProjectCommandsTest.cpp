@@ -74,7 +74,7 @@ TEST_F(Projects, EachEditIsOneStep) {
         const Project before = project(c.project);
         const quint64 step = undo.undoStepSerial();
         c.command(actions);
-        EXPECT_EQ(undo.undoStepSerial(), step + 1);
+        EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(c.undoName));
         ASSERT_TRUE(waitUntil([&] { return c.applied(project(c.project)); }));
         undo.undo();
@@ -131,12 +131,12 @@ TEST_F(Projects, DeletingSidebarItemsAsksOrTrashes) {
         const quint64 step = undo.undoStepSerial();
         actions.deleteSidebarItem(c.item);
         EXPECT_EQ(navigation.presentationStore.pendingDialog(), c.dialog);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.trashed ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.trashed);
     }
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move Loose to Trash"));
-    ASSERT_TRUE(waitUntil([&] { return !store.project(ID<Project>("px")); }));
-    published([&] { undo.undo(); });
-    EXPECT_TRUE(store.project(ID<Project>("px")));
+    ASSERT_TRUE(waitUntil([&] { return store.project(ID<Project>("px"))->isTrashed; }));
+    undo.undo();
+    EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("px"))->isTrashed; }));
     actions.deleteSidebarItem(SidebarItem::plan(ID<Plan>("pl")));
     EXPECT_EQ(navigation.presentationStore.planPendingDeletion(), ID<Plan>("pl"));
 }

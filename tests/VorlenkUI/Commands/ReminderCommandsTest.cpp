@@ -105,7 +105,7 @@ TEST_F(Reminders, EditingWritesOnlyARealChange) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
         actions.updateReminder(ID<Reminder>("r1"), c.time, c.message);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.writes ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.writes);
         if (c.writes) {
             EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Reminder"));
         }

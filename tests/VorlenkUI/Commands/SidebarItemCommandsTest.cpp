@@ -78,6 +78,7 @@ TEST_F(SidebarItems, TheCollectionEditorClosesOnlyOnceItsChangeIsSaved) {
     published([&] { undo.undo(); });
     EXPECT_FALSE(store.collection(ID<TaskCollection>("c4")));
 
+    navigation.select(SidebarItem::collection(ID<TaskCollection>("c1")));
     actions.editCollection(ID<TaskCollection>("gone"));
     EXPECT_FALSE(navigation.presentationStore.collectionEditor());
     actions.editCollection(ID<TaskCollection>("c2"));
@@ -131,7 +132,7 @@ TEST_F(SidebarItems, CollectionsAreRenamedReorderedAndDeleted) {
         navigation.renaming = SidebarItem::collection(ID<TaskCollection>("c1"));
         const quint64 step = undo.undoStepSerial();
         c.command(actions);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.undoName ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));
@@ -256,12 +257,12 @@ TEST_F(SidebarItems, PendingItemsAreCreatedWithTheirDefaultNames) {
     const Project created = *store.projectNamed(u"New Project");
     EXPECT_EQ(created.areaId, ID<Area>("home"));
     // One step: the project and its place go together.
-    published([&] { undo.undo(); });
-    EXPECT_FALSE(store.project(created.id));
+    undo.undo();
+    EXPECT_TRUE(waitUntil([&] { return !store.project(created.id); }));
 
     navigation.pending = PendingNewItem{PendingNewItem::NewTag{}};
-    published([&] { actions.commitPendingNewItem(QStringLiteral(" Focus ")); });
-    EXPECT_TRUE(store.tagNamed(u"Focus"));
+    actions.commitPendingNewItem(QStringLiteral(" Focus "));
+    EXPECT_TRUE(waitUntil([&] { return store.tagNamed(u"Focus").has_value(); }));
 
     const quint64 step = undo.undoStepSerial();
     actions.commitPendingNewItem(QStringLiteral("Nothing pending"));
@@ -307,7 +308,7 @@ TEST_F(SidebarItems, RenamingAnItemKeepsANameItHad) {
             actions.setAreaCue(ID<Area>("home"), QStringLiteral("red"));
         else
             actions.renameSidebarItem(c.item, QString::fromUtf8(c.typed));
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.undoName ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
         EXPECT_FALSE(navigation.renaming);

@@ -83,7 +83,7 @@ TEST_F(Tags, AddingAndRemovingTouchOnlyTasksThatChangeInOneStep) {
         SCOPED_TRACE(c.name);
         const quint64 step = undo.undoStepSerial();
         c.command(actions);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.undoName ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));
@@ -187,7 +187,7 @@ TEST_F(Tags, RenameColourParentAndShortcut) {
         navigation.renaming = SidebarItem::tag(ID<Tag>("work"));
         const quint64 step = undo.undoStepSerial();
         c.command(actions);
-        EXPECT_EQ(undo.undoStepSerial(), step + (c.undoName ? 1 : 0));
+        EXPECT_EQ(undo.undoStepSerial() != step, c.undoName.has_value());
         if (!c.undoName)
             continue;
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));

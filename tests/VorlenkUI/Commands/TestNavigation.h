@@ -70,6 +70,15 @@ public:
     }
     void forgetAreaDetails(const ID<Area>& id) override { areasWithDetails.remove(id); }
     void forgetProject(const ID<Project>& id) override { forgottenProjects.insert(id); }
+    TrashBand band = TrashBand::all;
+    QSet<QString> trashSelected{};
+    bool selecting = false;
+
+    TrashBand trashBand() const override { return band; }
+    QSet<QString> selectedTrashRowIds() const override { return trashSelected; }
+    void setSelectedTrashRowIds(QSet<QString> ids) override { trashSelected = std::move(ids); }
+    bool isSelecting() const override { return selecting; }
+    void setSelecting(bool on) override { selecting = on; }
     std::optional<SidebarItem> renamingItem() const override { return renaming; }
     void setRenamingItem(std::optional<SidebarItem> item) override { renaming = std::move(item); }
     std::optional<ID<Plan>> lastSlotPlanId() const override { return slotPlan; }
