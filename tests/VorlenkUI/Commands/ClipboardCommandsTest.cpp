@@ -83,17 +83,19 @@ TEST_F(Clipboard, APastedCopyComesBackWholeWhereItIsPasted) {
     EXPECT_EQ(rich.tagIds, (std::vector<ID<Tag>>{ID<Tag>("work"), ID<Tag>("home")}));
     EXPECT_NE(rich.id, ID<TaskItem>("a2"));
     // One undo takes the whole paste back; a copy pastes again and again.
-    published([&] { undo.undo(); });
-    EXPECT_FALSE(store.task(ids.front()));
-    EXPECT_FALSE(store.task(ids.back()));
-    EXPECT_TRUE(actions.pasteCopy(text, {}).has_value());
+    undo.undo();
+    EXPECT_TRUE(waitUntil([&] { return !store.task(ids.front()) && !store.task(ids.back()); }));
+    EXPECT_EQ(actions.taskClipboards().size(), 1u);
 
     // Into a project page: its project and status, after its last task, in copy order.
     navigation.view = AppView::lists;
     navigation.select(SidebarItem::project(ID<Project>("p")));
-    published([&] { ids = actions.pasteTasks(text); });
-    const QStringList rows = idsOf(actions.listModel().tasks());
-    EXPECT_EQ(rows.mid(rows.size() - 2), (QStringList{ids[0].rawValue, ids[1].rawValue}));
+    ids = actions.pasteTasks(text);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_TRUE(waitUntil([&] {
+        const QStringList rows = idsOf(actions.listModel().tasks());
+        return rows.mid(rows.size() - 2) == QStringList{ids[0].rawValue, ids[1].rawValue};
+    }));
     EXPECT_EQ(store.task(ids[0])->projectId, ID<Project>("p"));
     EXPECT_TRUE(store.task(ids[0])->isAnytime);
 

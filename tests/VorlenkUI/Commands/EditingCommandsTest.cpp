@@ -160,7 +160,8 @@ TEST_F(Editing, AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
         undo.redo();
         ASSERT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("u")) && !planLists("pl", "u"); }));
         undo.undo();
-        ASSERT_TRUE(waitUntil([&] { return store.task(ID<TaskItem>("u")).has_value(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return store.task(ID<TaskItem>("u")) && planLists("pl", "u") && planLists("pl2", "u"); }));
     }
 }
 

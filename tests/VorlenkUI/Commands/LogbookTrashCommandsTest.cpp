@@ -94,7 +94,9 @@ TEST_F(LogbookTrash, EachScopeSweepsItsOwnItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         navigation.selections.clear();
-        navigation.view = c.page ? AppView::lists : AppView::forecast;
+        navigation.view = !c.page                  ? AppView::forecast
+                          : c.page->get<ID<Tag>>() ? AppView::tags
+                                                   : AppView::lists;
         if (c.page)
             navigation.select(*c.page);
         EXPECT_EQ(ids(actions.sweepSelection(c.scope)), c.swept);
@@ -120,16 +122,19 @@ TEST_F(LogbookTrash, LoggedRowsComeBackOrGoToTheTrash) {
     EXPECT_TRUE(store.task(ID<TaskItem>("ci")));
 
     const quint64 step = undo.undoStepSerial();
-    published([&] { actions.moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}}); });
-    EXPECT_EQ(undo.undoStepSerial(), step + 1);
+    actions.moveToTrash(EntitySelection{{}, {ID<Project>("pc"), ID<Project>("pd")}});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
-    EXPECT_TRUE(store.project(ID<Project>("pc"))->isTrashed);
-    EXPECT_TRUE(store.project(ID<Project>("pd"))->isTrashed);
-    published([&] { undo.undo(); });
-    EXPECT_FALSE(store.project(ID<Project>("pd"))->isTrashed);
+    ASSERT_TRUE(waitUntil([&] {
+        return store.project(ID<Project>("pc"))->isTrashed && store.project(ID<Project>("pd"))->isTrashed;
+    }));
+    // Both projects come back with one undo.
+    EXPECT_EQ(undoStepsSince(step), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        return !store.project(ID<Project>("pc"))->isTrashed && !store.project(ID<Project>("pd"))->isTrashed;
+    }));
     actions.moveToTrash({});
     actions.restoreFromLogbook({});
-    EXPECT_EQ(undo.undoStepSerial(), step + 1);
+    EXPECT_EQ(undo.undoStepSerial(), step);
 }
 
 TEST(RowAfterRemovingSelection, TakesTheRowBelowElseAbove) {
@@ -147,26 +152,26 @@ TEST(RowAfterRemovingSelection, TakesTheRowBelowElseAbove) {
 }
 
 TEST_F(LogbookTrash, RestoringAndDeletingTrashRows) {
-    ASSERT_EQ(trashRowIds(), (QStringList{"task:x1", "project:xp", "task:x2", "task:x3"}));
-    navigation.trashSelected = {"task:x1", "project:xp"};
+    ASSERT_EQ(trashRowIds(), (QStringList{"task:x1", "task:x2", "task:x3", "project:xp"}));
+    navigation.trashSelected = {"task:x1", "task:x2"};
     EXPECT_TRUE(actions.hasTrashSelection());
-    published([&] { actions.restoreFromTrash(); });
+    actions.restoreFromTrash();
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore"));
-    EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"task:x2"}));
+    EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"task:x3"}));
+    ASSERT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"task:x3", "project:xp"}; }));
     EXPECT_TRUE(store.task(ID<TaskItem>("x1")));
-    EXPECT_EQ(trashRowIds(), (QStringList{"task:x2", "task:x3"}));
 
     navigation.trashSelected = {"task:x3"};
     actions.confirmDeletePermanently();
     EXPECT_EQ(navigation.presentationStore.pendingDialog(),
               std::optional<PendingDialog>(PendingDialog{PendingDialog::DeletePermanently{1}}));
     const qint64 warnings = actions.warningFeedback();
-    published([&] { actions.deletePermanently(); });
+    actions.deletePermanently();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(actions.warningFeedback(), warnings + 1);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore")); // never an undo step
-    EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"task:x2"}));
-    EXPECT_EQ(trashRowIds(), (QStringList{"task:x2"}));
+    EXPECT_EQ(navigation.trashSelected, (QSet<QString>{"project:xp"}));
+    EXPECT_TRUE(waitUntil([&] { return trashRowIds() == QStringList{"project:xp"}; }));
 
     navigation.trashSelected.clear();
     actions.confirmDeletePermanently();

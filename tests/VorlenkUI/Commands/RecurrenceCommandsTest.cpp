@@ -3,8 +3,9 @@
 namespace vorlenk::test {
 namespace {
 
-// Adds a daily series anchored on the due date (template tpl, today's occurrence o1 in Today) and a
-// stopped one (template tst, occurrence os).
+// Adds a daily series anchored on the due date (its template tpl, today's occurrence o1 in Today) and a
+// stopped one (template tst, occurrence os). Series templates are named by UUIDs, as the series writers
+// derive occurrence identities from them.
 class Recurrence : public CommandsFixture {
 public:
     static RecurrenceRule daily(std::optional<QDateTime> stoppedAt = std::nullopt) {
@@ -19,7 +20,7 @@ public:
     void seed() override {
         CommandsFixture::seed();
         for (const TaskItem& t : {
-                 with("tpl",
+                 with("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b",
                       [](TaskItem& t) {
                           t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true;
                           t.recurrence = daily();
@@ -27,16 +28,18 @@ public:
                  with("o1",
                       [](TaskItem& t) {
                           t.title = QStringLiteral("Water"), t.isInToday = true;
-                          t.templateId = ID<TaskItem>("tpl"), t.occurrenceDate = DayDate{2024, 6, 1};
+                          t.templateId = ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"),
+                          t.occurrenceDate = DayDate{2024, 6, 1};
                           t.dueDate = DayDate{2024, 6, 1};
                       }),
-                 with("tst",
+                 with("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a",
                       [](TaskItem& t) {
                           t.isTemplate = true, t.isAnytime = true, t.recurrence = daily(at(2024, 5, 20));
                       }),
                  with("os",
                       [](TaskItem& t) {
-                          t.isAnytime = true, t.templateId = ID<TaskItem>("tst");
+                          t.isAnytime = true,
+                          t.templateId = ID<TaskItem>("0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a");
                           t.occurrenceDate = DayDate{2024, 5, 19}, t.dueDate = DayDate{2024, 5, 19};
                       }),
              })
@@ -63,9 +66,13 @@ TEST_F(Recurrence, ARepeatEditChangesTheRunningSeriesElseStartsOne) {
         const char* series;
     };
     const std::vector<Case> cases{
-        {"tpl", {Mutation::EditRule{ID<TaskItem>("tpl"), weekly}}, "tpl"},
-        {"o1", {Mutation::EditRule{ID<TaskItem>("tpl"), weekly}}, "tpl"},
-        {"os", {Mutation::MakeRepeat{ID<TaskItem>("os"), weekly}}, "tst"},
+        {"6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b",
+         {Mutation::EditRule{ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), weekly}},
+         "6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"},
+        {"o1",
+         {Mutation::EditRule{ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), weekly}},
+         "6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"},
+        {"os", {Mutation::MakeRepeat{ID<TaskItem>("os"), weekly}}, "0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a"},
         {"a", {Mutation::MakeRepeat{ID<TaskItem>("a"), weekly}}, "a"},
         {"gone", {Mutation::MakeRepeat{ID<TaskItem>("gone"), weekly}}, "gone"},
     };
@@ -103,10 +110,11 @@ struct SeriesCase {
 };
 
 TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
-    const SeriesGhost tomorrow{ID<TaskItem>("tpl"), DayDate{2024, 6, 2}};
+    const SeriesGhost tomorrow{ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 2}};
     const auto occurrenceOn = [](Recurrence& t, DayDate slot) {
         for (const TaskItem& task : t.store.snapshot().tasks)
-            if (task.templateId == ID<TaskItem>("tpl") && task.occurrenceDate == slot && !task.isTrashed)
+            if (task.templateId == ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
+                task.occurrenceDate == slot && !task.isTrashed)
                 return true;
         return false;
     };
@@ -115,7 +123,8 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          [](WorkspaceActions& a) { return a.stopRepeating(ID<TaskItem>("o1")); }, "Stop Repeating",
          "Stopped repeating",
          [](Recurrence& t) {
-             return t.seriesTemplate("tpl") && t.seriesTemplate("tpl")->recurrence->stoppedAt;
+             return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b") &&
+                    t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->stoppedAt;
          }},
         {"delete", [](WorkspaceActions& a) { return a.deleteSeries(ID<TaskItem>("o1")); }, "Delete series",
          "Series deleted", [](Recurrence& t) { return !t.store.task(ID<TaskItem>("o1")); }},
@@ -139,12 +148,13 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
          }},
         {"skip",
          [](WorkspaceActions& a) {
-             a.skipSlot(ID<TaskItem>("tpl"), DayDate{2024, 6, 3});
+             a.skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
              return true;
          },
          "Skipped Mon 3 Jun", "Skipped Mon 3 Jun",
          [](Recurrence& t) {
-             return t.seriesTemplate("tpl")->recurrence->exdates == std::vector<DayDate>{DayDate{2024, 6, 3}};
+             return t.seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->exdates ==
+                    std::vector<DayDate>{DayDate{2024, 6, 3}};
          }},
     };
     for (const SeriesCase& c : cases) {
@@ -169,12 +179,15 @@ TEST_F(Recurrence, SeriesCommandsShowTheirToastAfterTheyApplied) {
 }
 
 TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
-    published([&] { actions.skipSlot(ID<TaskItem>("tpl"), DayDate{2024, 6, 3}); });
-    actions.restoreSlot(ID<TaskItem>("tpl"), DayDate{2024, 6, 3});
+    published([&] {
+        actions.skipSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
+    });
+    actions.restoreSlot(ID<TaskItem>("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"), DayDate{2024, 6, 3});
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restored Mon 3 Jun"));
     ASSERT_TRUE(actions.undoToast());
     EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Restored Mon 3 Jun"));
-    ASSERT_TRUE(waitUntil([&] { return seriesTemplate("tpl")->recurrence->exdates.empty(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->exdates.empty(); }));
 }
 
 TEST_F(Recurrence, AFailedSeriesCommandShowsNoToast) {
@@ -212,7 +225,9 @@ TEST_F(Recurrence, MovingTheAnchorDateAsksFirst) {
         } else {
             EXPECT_FALSE(navigation.presentationStore.pendingDialog());
             EXPECT_NE(undo.undoStepSerial(), step);
-            published([&] { undo.undo(); });
+            undo.undo();
+            EXPECT_EQ(undo.undoStepSerial(), step);
+            pump();
         }
     }
 }
@@ -225,14 +240,18 @@ TEST_F(Recurrence, TheMoveQuestionsAnswers) {
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Set Dates"));
     ASSERT_TRUE(waitUntil([&] { return stored("o1").dueDate == DayDate{2024, 6, 5}; }));
-    EXPECT_EQ(seriesTemplate("tpl")->recurrence->dtstart, daily().dtstart);
+    EXPECT_EQ(seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart, daily().dtstart);
     published([&] { undo.undo(); });
 
     actions.resolveMoveRepeat(edit, true);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Schedule moved"));
-    ASSERT_TRUE(waitUntil([&] { return seriesTemplate("tpl")->recurrence->dtstart != daily().dtstart; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart != daily().dtstart;
+    }));
     undo.undo();
-    ASSERT_TRUE(waitUntil([&] { return seriesTemplate("tpl")->recurrence->dtstart == daily().dtstart; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->dtstart == daily().dtstart;
+    }));
 }
 
 TEST_F(Recurrence, AnEditorSaveOffersToCarryItsChangesForward) {
@@ -282,9 +301,11 @@ TEST_F(Recurrence, AnEditorSaveOffersToCarryItsChangesForward) {
     ASSERT_TRUE(actions.undoToast());
     EXPECT_EQ(actions.undoToast()->actionName, QStringLiteral("Applied to future occurrences"));
     EXPECT_TRUE(actions.undoToast()->showsUndo);
-    ASSERT_TRUE(waitUntil([&] { return seriesTemplate("tpl")->notes == QStringLiteral("fill it"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->notes == QStringLiteral("fill it");
+    }));
     undo.undo();
-    ASSERT_TRUE(waitUntil([&] { return !seriesTemplate("tpl")->notes; }));
+    ASSERT_TRUE(waitUntil([&] { return !seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->notes; }));
 
     // A failed apply has already taken the offer away.
     actions.offerApplyToFuture(baseline, stored("o1"));
