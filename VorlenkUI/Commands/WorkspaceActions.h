@@ -347,6 +347,18 @@ public:
     void emptyTrash();
     void endTrashSelection();
 
+    // Sidebar order. Projects dropped on a project join its area, above or below it.
+    void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
+    // Where areas moved to the destination offset of the shown list land; none when that place is one of
+    // the moved areas themselves.
+    static std::optional<RankPosition<ID<Area>>> areaMovePosition(const std::vector<ID<Area>>& all,
+                                                                  const std::vector<ID<Area>>& moving,
+                                                                  qsizetype destination);
+    void moveAreas(const QList<qsizetype>& offsets, const std::vector<Area>& shown, qsizetype destination);
+    // Ends an inline rename as if nothing was typed: an item that never had a name gets the untitled one.
+    void endInlineRename();
+    void show(AppView view);
+
     // Subtasks.
     // The one selected top-level task that is not a header, outside the Logbook and the Trash.
     std::optional<ID<TaskItem>> addSubtaskTarget();
