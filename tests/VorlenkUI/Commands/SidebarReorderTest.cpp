@@ -12,7 +12,7 @@ public:
         int rank = 0;
         for (const char* id : {"a1", "a2", "a3"}) {
             Area area = putArea(id, id);
-            area.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++));
+            area.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(100 + rank++));
             put(area);
         }
         putProject("ph", "House", ID<Area>("a1"));
@@ -61,12 +61,15 @@ TEST_F(SidebarReorder, ProjectsAndAreasMoveInOneStep) {
     EXPECT_EQ(undoStepsSince(step), 1);
     ASSERT_TRUE(waitUntil([&] { return !store.project(ID<Project>("pu"))->areaId; }));
 
-    const std::vector<Area> shown = store.snapshot().areas;
+    const std::vector<Area> shown = RankOrder::sorted(store.snapshot().areas);
+    ASSERT_EQ(areaOrder(), (QStringList{"a1", "a2", "a3"}));
     actions.moveAreas({1}, shown, 1);
     EXPECT_EQ(undo.undoStepSerial(), step);
     actions.moveAreas({2}, shown, 0);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Reorder Areas"));
-    ASSERT_TRUE(waitUntil([&] { return areaOrder() == QStringList{"a3", "a1", "a2"}; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return areaOrder() == QStringList{"a3", "a1", "a2"};
+    })) << areaOrder().join(',').toStdString();
     EXPECT_EQ(undoStepsSince(step), 1);
     ASSERT_TRUE(waitUntil([&] { return areaOrder() == QStringList{"a1", "a2", "a3"}; }));
 }
