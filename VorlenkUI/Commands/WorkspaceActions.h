@@ -4,14 +4,22 @@
 #include "VorlenkCore/Capture/CaptureParse.h"
 #include "VorlenkCore/Capture/CaptureTarget.h"
 #include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Dates/DeferPreset.h"
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
 #include "VorlenkCore/Mutations/CaptureOutcome.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
+#include "VorlenkCore/Settings/NotificationSettings.h"
+#include "VorlenkUI/Commands/CollectionEditorCommitting.h"
+#include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Commands/GroupDropResolution.h"
 #include "VorlenkUI/Commands/IntentPerforming.h"
 #include "VorlenkUI/Commands/ListKey.h"
+#include "VorlenkUI/Commands/LogbookSweepScope.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
 #include "VorlenkUI/Commands/OpenSubtasksChoice.h"
 #include "VorlenkUI/Commands/PageMemo.h"
@@ -31,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace vorlenk {
@@ -157,6 +166,262 @@ public:
     std::optional<ID<TaskItem>> addSubtask(const ID<TaskItem>& parentId);
     void openEditor(const ID<TaskItem>& id);
 
+    // Repeating tasks. A series is a hidden template with the rule and the occurrences made from it.
+    // The template and rule a repeat edit of the task changes: its own series when the task is a
+    // template or its series still runs.
+    std::optional<std::pair<TaskItem, RecurrenceRule>> editableSeries(const TaskItem& task) const;
+    // Changes the rule of the task's editable series, else starts a new series from the task.
+    Mutation repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const;
+    // Whether the rule was applied; the repeat popover closes only then.
+    bool setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rule);
+    // The template of the task's series, else the id itself.
+    ID<TaskItem> seriesId(const ID<TaskItem>& id) const;
+    bool stopRepeating(const ID<TaskItem>& id);
+    bool deleteSeries(const ID<TaskItem>& id);
+    void addOccurrenceNow(const SeriesGhost& ghost);
+    void skipSlot(const ID<TaskItem>& templateId, const DayDate& slot);
+    void moveOccurrence(const SeriesGhost& ghost, const DayDate& day);
+    void restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot);
+    // The question to ask before a date edit of one occurrence moves its running schedule's anchor day.
+    std::optional<DateScopeEdit> dateScopeEdit(const std::vector<ID<TaskItem>>& ids,
+                                               const FieldChange<DayDate>& start,
+                                               const FieldChange<DayDate>& due) const;
+    // The date popover's commit: asks first when the edit would move a schedule.
+    void setDate(const std::optional<DayDate>& day, bool isWhen, const std::vector<ID<TaskItem>>& ids);
+    void resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule);
+    // After an editor save: offers to carry what changed since the editor opened to the future
+    // occurrences, applying the saved title and notes itself since the store does not show them yet.
+    void offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
+                            const std::optional<QString>& notes);
+    void offerApplyToFuture(const TaskItem& before, const TaskItem& after);
+    void applyToFuture(const ID<TaskItem>& occurrence, const std::vector<SeriesFutureField>& fields);
+
+    // Reminders.
+    // At the given time, else the default time; none when the task is gone or the writer refused.
+    std::optional<ID<Reminder>> addReminder(const ID<TaskItem>& taskId, const std::optional<QDateTime>& at,
+                                            const std::optional<QString>& message,
+                                            const NotificationSettings& settings);
+    // The due-alert time on the due day while that is ahead, else on the day after today; read off the
+    // wall clock, so a daylight-saving change does not shift it.
+    QDateTime defaultReminderDate(const TaskItem& task, qint64 minutes) const;
+    // Nothing when neither the time nor the trimmed message changes.
+    void updateReminder(const ID<Reminder>& id, const QDateTime& at, const std::optional<QString>& message);
+    void removeReminder(const ID<Reminder>& id);
+    // The system's own record of a delivered notification: not a step of the user's undo history.
+    void markReminderSent(const ID<Reminder>& id);
+
+    // Tags. Tag edits of several tasks are one undo step.
+    void newTag();
+    void newChildTag(const ID<Tag>& parentId);
+    // An existing tag of that name is selected instead of made; an empty name is numbered.
+    std::optional<ID<Tag>> newTag(const QString& name, const std::optional<ID<Tag>>& parentId);
+    QString untitledTagName() const;
+    // The tag picker's create row: an existing tag of the typed name is added instead of a second one.
+    std::optional<ID<Tag>> createTag(const QString& typedName, const std::vector<ID<TaskItem>>& taskIds);
+    // Whether every change was written.
+    bool addTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
+    bool removeTag(const ID<Tag>& tagId, const std::vector<ID<TaskItem>>& taskIds);
+    void renameTag(const ID<Tag>& tagId, const QString& name);
+    void setTagColor(const ID<Tag>& tagId, const TagColorChoice& color);
+    void setTagParent(const ID<Tag>& tagId, const std::optional<ID<Tag>>& parentId);
+    void confirmDeleteTag(const ID<Tag>& tagId);
+    void deleteTag(const ID<Tag>& tagId);
+    struct TagUsage {
+        qint64 tasks = 0;
+        qint64 children = 0;
+        bool operator==(const TagUsage&) const = default;
+    };
+    TagUsage tagUsage(const ID<Tag>& tagId) const;
+    void setTagShortcut(const ID<Tag>& tagId, const std::optional<QString>& key);
+    // Adds the tag to the targets unless all carry it, then removes it from all; reports the change once
+    // it was written.
+    void toggleTag(const ID<Tag>& tagId);
+    void showTagPicker();
+    static QString tagToggleToastText(bool removed, qint64 count, const QString& tagName);
+
+    // Collections.
+    // Opens an empty editor on the Collections view; nothing exists until it is saved.
+    void newCollection();
+    void editCollection(const ID<TaskCollection>& id);
+    std::optional<ID<TaskCollection>> selectedCollectionId() const;
+    // Closes the editor once its change was saved (or when there is nothing to save); a failed save keeps
+    // it open with what was typed. A new collection is selected.
+    bool saveCollectionEditor(CollectionEditorCommitting& editor);
+    void renameCollection(const ID<TaskCollection>& id, const QString& name);
+    // Moves the collections at the offsets before the destination offset, counted before the move.
+    void moveCollections(const QList<qsizetype>& offsets, qsizetype destination);
+    void confirmDeleteCollection(const ID<TaskCollection>& id);
+    void deleteCollection(const ID<TaskCollection>& id);
+
+    // Sidebar items: headers, projects, areas, and renaming them.
+    // Headers live on project and area pages only.
+    bool canAddHeader();
+    // Below the last selected row, else at the end; its title is typed in the inline editor.
+    void newHeader();
+    std::optional<ID<Area>> areaOfCurrentItem() const;
+    // An empty project in the area (else the focused area, else the current item's), renamed in place.
+    void newProject(const std::optional<ID<Area>>& areaId);
+    std::optional<ID<Project>> createProject(const QString& name, const std::optional<ID<Area>>& areaId);
+    void commitPendingNewItem(const QString& name);
+    void cancelPendingNewItem();
+    // A blank name keeps the old one; a project or area that never had one gets the untitled name.
+    void renameSidebarItem(const SidebarItem& item, const QString& name);
+    void setAreaCue(const ID<Area>& areaId, const std::optional<QString>& color);
+    void toggleAreaDetails(const ID<Area>& areaId);
+
+    // Projects and areas.
+    // Whether it failed (already reported).
+    bool updateProject(const ID<Project>& id, const ProjectPatch& patch, const QString& actionName);
+    void toggleProjectFlag(const ID<Project>& id);
+    // A When day takes the project out of Someday.
+    void setProjectWhen(const std::optional<DayDate>& day, const ID<Project>& id);
+    void setProjectDeadline(const std::optional<DayDate>& day, const ID<Project>& id);
+    // Into Someday drops the When day.
+    void toggleProjectSomeday(const ID<Project>& id);
+    void setReviewInterval(const std::optional<qint64>& days, const ID<Project>& id);
+    // Asks what to do with open tasks, if it has any.
+    void requestCompleteProject(const ID<Project>& id);
+    void completeProject(const ID<Project>& id, RemainingTasks remaining);
+    void reopenProject(const ID<Project>& id);
+    void toggleProjectDetails(const ID<Project>& id);
+    // Asks first, except for a project without tasks, which goes to the Trash at once.
+    void deleteSidebarItem(const SidebarItem& item);
+    void trashProject(const ID<Project>& id, TrashContents contents);
+    void deleteArea(const ID<Area>& id, DeleteContents contents);
+    // An empty area, selected and renamed in place.
+    void newArea();
+
+    // The task clipboard. The pasteboard holds plain titles and a marker; the copy itself stays in this
+    // window, so a paste here brings back notes, flag, dates and tags.
+    // The clipboard text, none when no task could be copied (trashed ones are left out).
+    std::optional<QString> copyTasks(const std::vector<TaskItem>& tasks, TaskClipboard::Copy::Mode mode);
+    std::optional<QString> copyTasks();
+    // Copies the targets and moves them to the Trash; none, and nothing recorded, when that failed.
+    std::optional<QString> cutTasks();
+    // Re-creates a copy recorded in this window; none when the text is not one.
+    std::optional<std::vector<ID<TaskItem>>> pasteCopy(const QString& text,
+                                                       const PasteDestination& destination);
+    const std::vector<TaskClipboard::Copy>& taskClipboards() const { return taskClipboards_; }
+
+    // Conversion between tasks and projects; refusals of the conversion rules show in the alert.
+    // The rows selected in the window, not the task in the editor.
+    void convertSelectionToProject();
+    void convertToProject(const std::vector<ID<TaskItem>>& ids);
+    // Shows the new project's page on the Lists view.
+    void promoteTask(const ID<TaskItem>& id, const std::optional<RankSlot<ID<Project>>>& slot,
+                     const std::optional<ID<Area>>& areaId);
+    void convertToTask(const ID<Project>& id);
+    // Selects the new task; the project's page gives way to the Inbox.
+    void demoteProject(const ID<Project>& id, const std::optional<RankSlot<ID<TaskItem>>>& slot,
+                       const GtdTransitions::ViewContext& landing);
+    // One project dropped on the task list becomes a task where it was dropped.
+    void dropProjects(const std::vector<ID<Project>>& ids, const std::optional<DropTarget>& target);
+
+    // Logbook and trash.
+    EntitySelection sweepSelection(LogbookSweepScope scope);
+    bool canSweep(LogbookSweepScope scope);
+    bool canSweepCompleted() { return canSweep(LogbookSweepScope::all); }
+    // The completed items the page on screen shows.
+    EntitySelection currentViewSweepSelection();
+    void sweepCompleted(LogbookSweepScope scope);
+    void restoreFromLogbook(const EntitySelection& selection);
+    // Logged rows to the Trash, one undo step.
+    void moveToTrash(const EntitySelection& selection);
+    std::vector<TrashRow> trashRows() const;
+    // The selected Trash rows as they are.
+    EntitySelection selectedTrashEntities() const;
+    bool hasTrashSelection() const;
+    // The selected rows with everything a restore or deletion of them takes along.
+    EntitySelection trashSelection() const;
+    // The row selected once the selected rows have left the Trash page.
+    std::optional<QString> nextTrashRowId() const;
+    static std::optional<QString> rowAfterRemovingSelection(const QSet<QString>& selected,
+                                                            const std::vector<QString>& rows);
+    void restoreFromTrash();
+    void confirmDeletePermanently();
+    // Projects first; the first failure stops it.
+    void deletePermanently();
+    void confirmEmptyTrash();
+    bool canEmptyTrash() const { return store_.trashCount() > 0; }
+    // Finishes later; without the server an account's Trash stays as it was.
+    void emptyTrash();
+    void endTrashSelection();
+
+    // Sidebar order. Projects dropped on a project join its area, above or below it.
+    void reorderProjects(const std::vector<ID<Project>>& ids, const Project& target, bool topEdge);
+    // Where areas moved to the destination offset of the shown list land; none when that place is one of
+    // the moved areas themselves.
+    static std::optional<RankPosition<ID<Area>>> areaMovePosition(const std::vector<ID<Area>>& all,
+                                                                  const std::vector<ID<Area>>& moving,
+                                                                  qsizetype destination);
+    void moveAreas(const QList<qsizetype>& offsets, const std::vector<Area>& shown, qsizetype destination);
+    // Ends an inline rename as if nothing was typed: an item that never had a name gets the untitled one.
+    void endInlineRename();
+    void show(AppView view);
+
+    // Subtasks.
+    // The one selected top-level task that is not a header, outside the Logbook and the Trash.
+    std::optional<ID<TaskItem>> addSubtaskTarget();
+    void addSubtaskToSelection();
+    // A blank title keeps the stored one; a subtask never named is deleted at once.
+    void renameSubtask(const ID<TaskItem>& subtaskId, const QString& title);
+    void deleteSubtask(const ID<TaskItem>& subtaskId);
+    // The targets become subtasks of the row above the first of them (of its parent, for a subtask).
+    void indent();
+    // The targets that are subtasks become top-level tasks with the status of the page.
+    void outdent();
+    // The one selected task when it has subtasks.
+    std::optional<ID<TaskItem>> subtaskToggleTarget();
+    void toggleSubtasks(const ID<TaskItem>& id);
+    void toggleSubtasksAnimated(const ID<TaskItem>& id) { toggleSubtasks(id); }
+    // What Collapse All and Expand All act on: the project groups of a page that is not a project's,
+    // else the tasks of the page that have subtasks.
+    struct FoldAllScope {
+        struct Projects {
+            std::vector<ID<Project>> ids;
+            bool operator==(const Projects&) const = default;
+        };
+        struct Subtasks {
+            std::vector<ID<TaskItem>> ids;
+            bool operator==(const Subtasks&) const = default;
+        };
+        std::variant<Projects, Subtasks> value;
+        bool operator==(const FoldAllScope&) const = default;
+    };
+    std::optional<FoldAllScope> foldAllScope();
+    // Folds or unfolds the whole scope; not an undo step.
+    void foldAll(bool collapse);
+
+    // Task editing. The inline editor saves only the title and the notes; dates and the Someday state are
+    // saved command by command while it stays open, each its own undo step.
+    // Opens the editor on the one selected task; nothing with none or several selected.
+    void editSelectedTask();
+    // Closes the editor; once its closing motion ended the row is selected again, unless the user
+    // selected something or opened another editor meanwhile.
+    void closeEditor();
+    // The editor's one save. A blank title keeps the stored one; a task never named is discarded.
+    void commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId);
+    // The editor was dismissed without saving: a task never named is discarded.
+    void closeEditorDiscardingEmpty(const ID<TaskItem>& taskId);
+    // Deletes the untitled task once its editor finished closing, unless it was reopened meanwhile.
+    void discardEmptyTaskWhenSettled(const ID<TaskItem>& taskId);
+    // Removes an untitled task from its plans and deletes it, one undo step.
+    void deleteEmptyTask(const ID<TaskItem>& taskId);
+    // Opens the editor popover for the editor's targets.
+    void openPopover(EditorPopover::Kind kind);
+    void setDeferDate(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
+    void setDeadline(const std::optional<DayDate>& day, const std::vector<ID<TaskItem>>& ids);
+    void applyDeferPreset(DeferPreset preset, const std::vector<ID<TaskItem>>& ids);
+    // All to Anytime when every one is in Someday, else all to Someday.
+    void toggleSomeday(const std::vector<ID<TaskItem>>& ids);
+    // Flips the checkbox in the notes shown and saves them: the new text, none when there is no such
+    // checkbox or the write failed.
+    std::optional<QString> toggleNoteCheckbox(qint64 index, const ID<TaskItem>& taskId, const QString& notes);
+    std::optional<QString> toggleProjectNoteCheckbox(qint64 index, const ID<Project>& projectId,
+                                                     const QString& notes);
+    // The day the random defer preset picks from 1 to 30 days ahead; tests pin it.
+    void setRandomDayPicker(RandomDayPicker picker) { randomDayPicker_ = std::move(picker); }
+
     // Automation. A completion asked for by an intent or a widget is not the user's own step, so it stays
     // off the window's undo history; a missing task is not an error.
     CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) override;
@@ -168,10 +433,65 @@ public:
     }
     void showList(GtdList list) override { navigation_.showList(list); }
 
-    // Drops and moves (the row and section targets and forecast days so far).
+    // Drops and moves. A drop performs at most one mutation, except projects dropped on a plan.
     void dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target);
     PerformOutcome reorderTasks(const std::vector<ID<TaskItem>>& ids, const ContainerKey& key,
                                 const RankPosition<ID<TaskItem>>& position);
+    void dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item);
+    void dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target);
+    // Upcoming has no status of its own: its When popover opens instead and nothing moves.
+    bool moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list);
+    bool assignTasksToProject(const std::vector<ID<TaskItem>>& ids, const ID<Project>& projectId);
+    bool assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId);
+    // A status notice, unless there is no name or the window uses touch surfaces.
+    void showMovedToast(qint64 count, const std::optional<QString>& destination);
+    static QString movedToastText(qint64 count, const QString& destination);
+    bool canMoveTargets() { return !targetTasks().empty(); }
+    void moveTargetsToList(GtdList list);
+    void moveTargetsToProject(const ID<Project>& projectId);
+    void moveTargetsToArea(const ID<Area>& areaId);
+    // Moves the projects not yet in the area (none: out of any area).
+    void moveProjects(const std::vector<ID<Project>>& ids, const std::optional<ID<Area>>& areaId);
+    // A blank name keeps the title; the editor closes either way.
+    void renameHeader(const ID<TaskItem>& id, const QString& title);
+
+    // Status groups.
+    // The Upcoming group needs a date: its When popover opens instead.
+    void moveTasksToStatusGroup(const std::vector<ID<TaskItem>>& ids, StatusGroupID group);
+    void deferTasksToUpcomingDay(const std::vector<ID<TaskItem>>& ids, const DayDate& day);
+    // Whether a drop of the dragged tasks on the group's header would move them, and where they land.
+    GroupDropResolution groupDropResolution(StatusGroupID group, const std::vector<ID<TaskItem>>& ids);
+    static std::optional<DropSlot> landingSlot(const TaskItem& first,
+                                               const std::vector<ListModel::Section>& sections,
+                                               const QSet<ID<TaskItem>>& moved);
+    static QString statusGroupTitle(StatusGroupID group);
+
+    // Plans. At most one plan is active; it takes the Today slot.
+    const std::vector<Plan>& plans() const { return store_.plans(); }
+    std::optional<Plan> activePlan() const { return store_.activePlan(); }
+    SidebarItem todaySlotItem() const;
+    void setTodaySlot(const std::optional<ID<Plan>>& planId);
+    // Today and the plan last in the slot take turns.
+    void toggleTodaySlot();
+    void newPlan();
+    void editPlan(const ID<Plan>& id);
+    void dismissPlanEditor();
+    // The new plan becomes active and is selected; one undo step. On failure the editor stays open with
+    // what was typed, and nothing is remembered or selected.
+    bool createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue);
+    // The editor closes only when the change was saved.
+    bool updatePlan(const ID<Plan>& id, const std::optional<QString>& name, const FieldChange<QString>& glyph,
+                    bool includeDue);
+    void confirmDeletePlan(const ID<Plan>& id);
+    void deletePlan(const ID<Plan>& id);
+    void clearPlan(const ID<Plan>& id);
+    // Headers are left out.
+    void addTasksToPlan(const std::vector<TaskItem>& tasks, const ID<Plan>& planId);
+    void addProjectToPlan(const ID<Project>& projectId, const ID<Plan>& planId);
+    QString addToPlanActionName(const ID<Plan>& planId, qint64 count) const;
+    void removeTargetsFromPlan(const ID<Plan>& planId);
+    void removeTaskFromPlan(const ID<TaskItem>& taskId, const ID<Plan>& planId);
+    void removeProjectFromPlan(const ID<Project>& projectId, const ID<Plan>& planId);
 
     // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
     // serves its last model unchanged until it is about to be shown again.
@@ -242,6 +562,16 @@ signals:
     void dropFeedbackChanged();
 
 private:
+    void selectTrashRow(const std::optional<QString>& id);
+    // The rows the conversion rules look at: open tasks, then logged ones.
+    std::vector<TaskItem> conversionRows() const;
+    // Drawn once per window from the system's random source.
+    quint64 clipboardSalt();
+    // Applies a change the system makes on its own, off the user's undo history.
+    PerformOutcome performOffTheRecord(const Mutation& mutation, const QString& actionName);
+    // One setTags per task, in one undo group; whether all were written.
+    bool retagTasks(const std::vector<std::pair<ID<TaskItem>, std::vector<ID<Tag>>>>& changes,
+                    const QString& name);
     // Runs the body inside one undo group named `name` (the handler's undo manager may be absent).
     void inUndoGroup(const QString& name, const std::function<void()>& body);
     void followUndoManager(UndoManager* manager);
@@ -262,6 +592,9 @@ private:
     std::optional<TaskDraft> newTaskFormSeed_;
     QPointer<UndoManager> followedUndoManager_;
     std::optional<std::vector<ID<TaskItem>>> targetOverride_;
+    RandomDayPicker randomDayPicker_;
+    std::vector<TaskClipboard::Copy> taskClipboards_;
+    std::optional<quint64> clipboardSalt_;
     qint64 completionFeedback_ = 0;
     qint64 warningFeedback_ = 0;
     qint64 dropFeedback_ = 0;

@@ -113,10 +113,7 @@ CompleteTaskOutcome WorkspaceActions::completeTask(const ID<TaskItem>& id, const
     }
     if (task->isCompleted)
         return CompleteTaskOutcome::alreadyCompleted;
-    const QPointer<UndoManager> manager = handler_.undoManager();
-    handler_.setUndoManager(nullptr);
-    const PerformOutcome outcome = perform(Mutation::SetCompleted{{id}, true}, actionName);
-    handler_.setUndoManager(manager);
+    const PerformOutcome outcome = performOffTheRecord(Mutation::SetCompleted{{id}, true}, actionName);
     return outcome == PerformOutcome::applied ? CompleteTaskOutcome::completed : CompleteTaskOutcome::failed;
 }
 

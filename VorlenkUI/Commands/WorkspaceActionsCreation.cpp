@@ -199,6 +199,9 @@ std::vector<ID<TaskItem>> WorkspaceActions::importQuickEntryText(const QString& 
 std::vector<ID<TaskItem>> WorkspaceActions::importText(const QString& text,
                                                        const PasteDestination& destination,
                                                        const QString& actionName) {
+    // A copy made in this window comes back whole, under its own name.
+    if (std::optional<std::vector<ID<TaskItem>>> pasted = pasteCopy(text, destination))
+        return std::move(*pasted);
     const QString stripped = TaskClipboard::strippingNonce(text);
     if (const std::optional<PeerRichTask> rich =
             PeerTextFormat::parseRich(stripped, store_.today(), Weekday::monday))

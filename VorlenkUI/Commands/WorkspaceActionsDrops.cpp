@@ -1,4 +1,6 @@
+#include "VorlenkUI/Commands/ActionName.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>
@@ -38,6 +40,14 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         }
         return;
     }
+    if (const auto* sidebar = target.get<DropTarget::Sidebar>()) {
+        dropTasksOnSidebarItem(ids, sidebar->item);
+        return;
+    }
+    if (const auto* group = target.get<DropTarget::StatusGroup>()) {
+        moveTasksToStatusGroup(ids, group->group);
+        return;
+    }
     if (const auto* day = target.get<DropTarget::ForecastDay>()) {
         if (day->plots == ForecastPlacement::startOrDue)
             perform(Mutation::SetDates{ids, FieldChange<DayDate>::set(day->day),
@@ -55,6 +65,135 @@ PerformOutcome WorkspaceActions::reorderTasks(const std::vector<ID<TaskItem>>& i
     const QString name =
         key.isSubtaskGroup() ? uiText("action.nest", "Make Subtask") : uiText("action.move", "Move");
     return perform(Mutation::ReorderTasks{ids, key, position, listModel().createContext}, name);
+}
+
+void WorkspaceActions::dropTasksOnSidebarItem(const std::vector<ID<TaskItem>>& ids, const SidebarItem& item) {
+    if (const GtdList* list = item.get<GtdList>()) {
+        if (moveTasksToList(ids, *list) && statusOf(*list))
+            showMovedToast(qint64(ids.size()), GtdListAppearance::title(*list));
+    } else if (const ID<Project>* project = item.get<ID<Project>>()) {
+        if (assignTasksToProject(ids, *project)) {
+            const std::optional<Project> found = store_.project(*project);
+            showMovedToast(qint64(ids.size()), found ? std::optional<QString>(found->name) : std::nullopt);
+        }
+    } else if (const ID<Area>* area = item.get<ID<Area>>()) {
+        if (assignTasksToArea(ids, *area)) {
+            const std::optional<Area> found = store_.area(*area);
+            showMovedToast(qint64(ids.size()), found ? std::optional<QString>(found->name) : std::nullopt);
+        }
+    } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
+        std::vector<TaskItem> tasks;
+        for (const ID<TaskItem>& id : ids)
+            if (std::optional<TaskItem> task = store_.task(id))
+                tasks.push_back(std::move(*task));
+        addTasksToPlan(tasks, *plan);
+    } else {
+        // Tags and collections take no tasks.
+        return;
+    }
+    if (ids.size() >= 2)
+        navigation_.setSelectedTaskIds({});
+}
+
+bool WorkspaceActions::moveTasksToList(const std::vector<ID<TaskItem>>& ids, GtdList list) {
+    const std::optional<GtdStatus> status = statusOf(list);
+    if (!status) {
+        if (!ids.empty())
+            navigation_.presentation().setActivePopover(
+                EditorPopover{EditorPopover::Kind::when, ids.front(), ids});
+        return false;
+    }
+    return perform(Mutation::SetStatus{ids, *status}, ActionName::moveTo(GtdListAppearance::title(list))) ==
+           PerformOutcome::applied;
+}
+
+bool WorkspaceActions::assignTasksToProject(const std::vector<ID<TaskItem>>& ids,
+                                            const ID<Project>& projectId) {
+    const std::optional<Project> project = store_.project(projectId);
+    return perform(Mutation::AssignToProject{ids, projectId},
+                   ActionName::moveTo(project ? project->name : QString())) == PerformOutcome::applied;
+}
+
+bool WorkspaceActions::assignTasksToArea(const std::vector<ID<TaskItem>>& ids, const ID<Area>& areaId) {
+    const std::optional<Area> area = store_.area(areaId);
+    return perform(Mutation::AssignToArea{ids, areaId}, ActionName::moveTo(area ? area->name : QString())) ==
+           PerformOutcome::applied;
+}
+
+void WorkspaceActions::showMovedToast(qint64 count, const std::optional<QString>& destination) {
+    if (!destination || destination->isEmpty() || usesTouchSurfaces_)
+        return;
+    showStatus(movedToastText(count, *destination));
+}
+
+QString WorkspaceActions::movedToastText(qint64 count, const QString& destination) {
+    if (count == 1)
+        return ActionName::named("toast.movedOne", "Moved task to %@", destination);
+    return uiText("toast.moved", "Moved %1$lld tasks to %2$@")
+        .replace(QStringLiteral("%1$lld"), QString::number(count))
+        .replace(QStringLiteral("%2$@"), destination);
+}
+
+namespace {
+
+std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
+}
+
+} // namespace
+
+void WorkspaceActions::moveTargetsToList(GtdList list) {
+    moveTasksToList(idsOf(targetTasks()), list);
+}
+
+void WorkspaceActions::moveTargetsToProject(const ID<Project>& projectId) {
+    assignTasksToProject(idsOf(targetTasks()), projectId);
+}
+
+void WorkspaceActions::moveTargetsToArea(const ID<Area>& areaId) {
+    assignTasksToArea(idsOf(targetTasks()), areaId);
+}
+
+void WorkspaceActions::dropProjectsOnSidebar(const std::vector<ID<Project>>& ids, const DropTarget& target) {
+    if (target.is<DropTarget::LooseProjects>()) {
+        moveProjects(ids, std::nullopt);
+        return;
+    }
+    const auto* sidebar = target.get<DropTarget::Sidebar>();
+    if (!sidebar)
+        return;
+    if (const ID<Area>* area = sidebar->item.get<ID<Area>>()) {
+        moveProjects(ids, *area);
+    } else if (const ID<Plan>* plan = sidebar->item.get<ID<Plan>>()) {
+        // One step per project, so each can be taken back alone.
+        for (const ID<Project>& id : ids)
+            addProjectToPlan(id, *plan);
+    }
+}
+
+void WorkspaceActions::moveProjects(const std::vector<ID<Project>>& ids,
+                                    const std::optional<ID<Area>>& areaId) {
+    std::vector<ID<Project>> moving;
+    for (const ID<Project>& id : ids) {
+        const std::optional<Project> project = store_.project(id);
+        const std::optional<ID<Area>> current = project ? project->areaId : std::nullopt;
+        if (current != areaId)
+            moving.push_back(id);
+    }
+    if (moving.empty())
+        return;
+    perform(Mutation::MoveProjects{moving, areaId}, uiText("action.moveProjects", "Move Projects"));
+}
+
+void WorkspaceActions::renameHeader(const ID<TaskItem>& id, const QString& title) {
+    const QString trimmed = title.trimmed();
+    const std::optional<TaskItem> task = store_.task(id);
+    if (task && !trimmed.isEmpty() && trimmed != task->title)
+        perform(Mutation::RenameTask{id, trimmed}, uiText("action.rename", "Rename"));
+    closeEditor();
 }
 
 } // namespace vorlenk

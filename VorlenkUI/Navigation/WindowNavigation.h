@@ -1,18 +1,21 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
+#include "VorlenkCore/ReadModel/TrashBand.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkUI/Model/SidebarItem.h"
 #include "VorlenkUI/Navigation/AppView.h"
 #include "VorlenkUI/Navigation/PageMarks.h"
+#include "VorlenkUI/Navigation/PendingNewItem.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/Navigation/RowMotionStore.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QSet>
 #include <optional>
+#include <vector>
 
 namespace vorlenk {
 
@@ -39,6 +42,41 @@ public:
     virtual std::optional<ID<Tag>> selectedTagId() const = 0;
     // Shows the Lists view with that list selected.
     virtual void showList(GtdList list) = 0;
+    // Selects the item in the view it belongs to.
+    virtual void select(const SidebarItem& item) = 0;
+    // The plan last put into the Today slot ("navigation.lastSlotPlanId"); none removes it.
+    virtual std::optional<ID<Plan>> lastSlotPlanId() const = 0;
+    virtual void setLastSlotPlanId(std::optional<ID<Plan>> id) = 0;
+    // The Tags page: shows the tag's children; forgets a deleted tag (expanded, selected, renaming, history).
+    virtual void expandTag(const ID<Tag>& id) = 0;
+    virtual void forgetTag(const ID<Tag>& id) = 0;
+    // The sidebar or Tags row whose name is being edited in place.
+    virtual std::optional<SidebarItem> renamingItem() const = 0;
+    virtual void setRenamingItem(std::optional<SidebarItem> item) = 0;
+    // Brings the view forward with its own selection.
+    virtual void showView(AppView view) = 0;
+    // Drops a deleted collection from the Collections selection, an inline rename and the history.
+    virtual void forgetCollection(const ID<TaskCollection>& id) = 0;
+    // The sidebar entry being named before it exists.
+    virtual std::optional<PendingNewItem> pendingNewItem() const = 0;
+    virtual void setPendingNewItem(std::optional<PendingNewItem> item) = 0;
+    // The area the sidebar is focused on, whatever page is shown.
+    virtual std::optional<ID<Area>> focusAreaId() const = 0;
+    // Unfolds the area's projects in the sidebar.
+    virtual void expandArea(const ID<Area>& id) = 0;
+    virtual void toggleAreaDetails(const ID<Area>& id) = 0;
+    virtual void toggleProjectDetails(const ID<Project>& id) = 0;
+    // A deleted area leaves the expanded area details.
+    virtual void forgetAreaDetails(const ID<Area>& id) = 0;
+    // Drops a deleted project from selections, folds, an inline rename and the history.
+    virtual void forgetProject(const ID<Project>& id) = 0;
+    // The Trash page: the band it shows, its selected rows ("task:<id>", "project:<id>"), and the
+    // window's selection mode.
+    virtual TrashBand trashBand() const = 0;
+    virtual QSet<QString> selectedTrashRowIds() const = 0;
+    virtual void setSelectedTrashRowIds(QSet<QString> ids) = 0;
+    virtual bool isSelecting() const = 0;
+    virtual void setSelecting(bool selecting) = 0;
 
     virtual QSet<ID<TaskItem>> selectedTaskIds() const = 0;
     virtual void setSelectedTaskIds(QSet<ID<TaskItem>> ids) = 0;
@@ -55,6 +93,9 @@ public:
     virtual QSet<ID<TaskItem>> collapsedTaskIds() const = 0;
     // Shows or hides the task's subtasks, with its fold motion.
     virtual void toggleTaskCollapsed(const ID<TaskItem>& id) = 0;
+    // Folds or unfolds all of them at once, without row motion.
+    virtual void setTasksCollapsed(const std::vector<ID<TaskItem>>& ids, bool collapsed) = 0;
+    virtual void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) = 0;
     // The focused area while area focus applies to the page on screen.
     virtual std::optional<ID<Area>> activeFocusAreaId() const = 0;
     // The collapsed tasks, minus one whose subtask rows are still folding away.

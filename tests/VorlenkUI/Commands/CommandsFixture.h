@@ -2,7 +2,9 @@
 
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/PlanRow.h"
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
@@ -59,6 +61,35 @@ public:
             put(t);
     }
 
+    // Rows a suite adds in its seed(), created on 1 January 2024.
+    Area putArea(const char* id, const char* name) {
+        Area area;
+        area.id = ID<Area>(id);
+        area.name = QString::fromUtf8(name);
+        area.createdAt = area.updatedAt = at(2024, 1, 1);
+        put(area);
+        return area;
+    }
+    Project putProject(const char* id, const char* name, std::optional<ID<Area>> areaId = std::nullopt,
+                       const std::function<void(Project&)>& edit = {}) {
+        Project added = project(id);
+        added.name = QString::fromUtf8(name);
+        added.areaId = std::move(areaId);
+        if (edit)
+            edit(added);
+        put(added);
+        return added;
+    }
+    Plan putPlan(const char* id, const char* name, std::vector<ID<TaskItem>> taskIds = {}) {
+        Plan plan;
+        plan.id = ID<Plan>(id);
+        plan.name = QString::fromUtf8(name);
+        plan.taskIds = std::move(taskIds);
+        plan.createdAt = plan.updatedAt = at(2024, 1, 1);
+        put(plan);
+        return plan;
+    }
+
     void SetUp() override {
         seed();
         store.start();
@@ -70,6 +101,17 @@ public:
         const qint64 before = store.snapshotVersion();
         command();
         ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    }
+    // How many undo steps were made on top of the one that was on top when its serial was `before`: they
+    // are undone, newest first, until that step is on top again (ten at most). Serials identify steps;
+    // they do not count them.
+    int undoStepsSince(quint64 before) {
+        int count = 0;
+        while (undo.undoStepSerial() != before && undo.canUndo() && count < 10) {
+            undo.undo();
+            ++count;
+        }
+        return count;
     }
     // Lets any pending publication arrive.
     void pump() { settle(100); }

@@ -8,20 +8,9 @@ class Creation : public CommandsFixture {
 protected:
     void seed() override {
         CommandsFixture::seed();
-        Area home;
-        home.id = ID<Area>("home");
-        home.name = QStringLiteral("Home");
-        home.createdAt = home.updatedAt = at(2024, 1, 1);
-        put(home);
-        Project inHome = project("ph");
-        inHome.name = QStringLiteral("House");
-        inHome.areaId = ID<Area>("home");
-        put(inHome);
-        Plan plan;
-        plan.id = ID<Plan>("pl");
-        plan.name = QStringLiteral("Weekend");
-        plan.createdAt = plan.updatedAt = at(2024, 1, 1);
-        put(plan);
+        putArea("home", "Home");
+        putProject("ph", "House", ID<Area>("home"));
+        putPlan("pl", "Weekend");
     }
 
     // The one task the command made: its id is what the editor opened.

@@ -149,18 +149,12 @@ class Drafts : public CommandsFixture {
 protected:
     void seed() override {
         CommandsFixture::seed();
-        Area home;
-        home.id = ID<Area>("home");
-        home.name = QStringLiteral("Home");
-        home.createdAt = home.updatedAt = at(2024, 1, 1);
-        put(home);
-        Project inHome = project("p2x");
-        inHome.areaId = ID<Area>("home");
-        put(inHome);
-        Project done = project("done-p");
-        done.isCompleted = true;
-        done.completedAt = at(2024, 5, 1);
-        put(done);
+        putArea("home", "Home");
+        putProject("p2x", "p2x", ID<Area>("home"));
+        putProject("done-p", "done-p", std::nullopt, [&](Project& p) {
+            p.isCompleted = true;
+            p.completedAt = at(2024, 5, 1);
+        });
     }
 };
 

@@ -24,7 +24,65 @@ public:
     RowMotionStore motionStore;
     PageMarks pageMarks;
 
-    void select(const SidebarItem& item) { selections.insert(view, item); }
+    std::optional<ID<Plan>> slotPlan{};
+
+    // Tags are chosen on the Tags view, everything else on the view shown.
+    void select(const SidebarItem& item) override {
+        selections.insert(item.get<ID<Tag>>() ? AppView::tags : view, item);
+    }
+    QSet<ID<Tag>> expandedTags{};
+    std::optional<SidebarItem> renaming{};
+
+    void expandTag(const ID<Tag>& id) override { expandedTags.insert(id); }
+    void forgetTag(const ID<Tag>& id) override {
+        expandedTags.remove(id);
+        if (selectedTagId() == id)
+            selections.remove(AppView::tags);
+        if (renaming == SidebarItem::tag(id))
+            renaming.reset();
+    }
+    std::optional<PendingNewItem> pending{};
+    std::optional<ID<Area>> sidebarFocus{};
+    QSet<ID<Area>> foldedAreas{};
+    QSet<ID<Area>> areasWithDetails{};
+
+    void showView(AppView next) override { show(next); }
+    void forgetCollection(const ID<TaskCollection>& id) override {
+        if (selections.value(AppView::collections) == SidebarItem::collection(id))
+            selections.remove(AppView::collections);
+        if (renaming == SidebarItem::collection(id))
+            renaming.reset();
+    }
+    std::optional<PendingNewItem> pendingNewItem() const override { return pending; }
+    void setPendingNewItem(std::optional<PendingNewItem> item) override { pending = std::move(item); }
+    std::optional<ID<Area>> focusAreaId() const override { return sidebarFocus; }
+    void expandArea(const ID<Area>& id) override { foldedAreas.remove(id); }
+    void toggleAreaDetails(const ID<Area>& id) override {
+        if (!areasWithDetails.remove(id))
+            areasWithDetails.insert(id);
+    }
+    QSet<ID<Project>> projectsWithDetails{};
+    QSet<ID<Project>> forgottenProjects{};
+
+    void toggleProjectDetails(const ID<Project>& id) override {
+        if (!projectsWithDetails.remove(id))
+            projectsWithDetails.insert(id);
+    }
+    void forgetAreaDetails(const ID<Area>& id) override { areasWithDetails.remove(id); }
+    void forgetProject(const ID<Project>& id) override { forgottenProjects.insert(id); }
+    TrashBand band = TrashBand::all;
+    QSet<QString> trashSelected{};
+    bool selecting = false;
+
+    TrashBand trashBand() const override { return band; }
+    QSet<QString> selectedTrashRowIds() const override { return trashSelected; }
+    void setSelectedTrashRowIds(QSet<QString> ids) override { trashSelected = std::move(ids); }
+    bool isSelecting() const override { return selecting; }
+    void setSelecting(bool on) override { selecting = on; }
+    std::optional<SidebarItem> renamingItem() const override { return renaming; }
+    void setRenamingItem(std::optional<SidebarItem> item) override { renaming = std::move(item); }
+    std::optional<ID<Plan>> lastSlotPlanId() const override { return slotPlan; }
+    void setLastSlotPlanId(std::optional<ID<Plan>> id) override { slotPlan = std::move(id); }
 
     AppView shownView() const override { return view; }
     AppView untrackedView() const override { return view; }
@@ -77,6 +135,14 @@ public:
         if (folding)
             foldedTasks.insert(id);
         motionStore.foldTask(id, folding);
+    }
+    void setTasksCollapsed(const std::vector<ID<TaskItem>>& ids, bool collapsed) override {
+        for (const ID<TaskItem>& id : ids)
+            collapsed ? void(foldedTasks.insert(id)) : void(foldedTasks.remove(id));
+    }
+    void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) override {
+        for (const ID<Project>& id : ids)
+            collapsed ? void(foldedProjects.insert(id)) : void(foldedProjects.remove(id));
     }
     std::optional<ID<Area>> activeFocusAreaId() const override { return focusArea; }
     bool gtdStatusGrouped() const override { return statusGrouped; }

@@ -1,0 +1,129 @@
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QRandomGenerator>
+
+namespace vorlenk {
+
+namespace {
+
+constexpr size_t keptCopies = 64;
+
+} // namespace
+
+quint64 WorkspaceActions::clipboardSalt() {
+    if (!clipboardSalt_)
+        clipboardSalt_ = QRandomGenerator::system()->generate64();
+    return *clipboardSalt_;
+}
+
+std::optional<QString> WorkspaceActions::copyTasks(const std::vector<TaskItem>& tasks,
+                                                   TaskClipboard::Copy::Mode mode) {
+    std::vector<TaskClipboard::Item> items;
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : tasks) {
+        if (task.isTrashed)
+            continue;
+        items.push_back(TaskClipboard::Item::of(task));
+        ids.push_back(task.id);
+    }
+    if (items.empty())
+        return std::nullopt;
+    const QString nonce = TaskClipboard::nonce(ids, clipboardSalt());
+    std::erase_if(taskClipboards_, [&](const TaskClipboard::Copy& copy) { return copy.nonce == nonce; });
+    taskClipboards_.push_back(TaskClipboard::Copy{nonce, mode, items});
+    if (taskClipboards_.size() > keptCopies)
+        taskClipboards_.erase(taskClipboards_.begin(),
+                              taskClipboards_.begin() + qsizetype(taskClipboards_.size() - keptCopies));
+    return TaskClipboard::text(items, nonce);
+}
+
+std::optional<QString> WorkspaceActions::copyTasks() {
+    return copyTasks(targetTasks(), TaskClipboard::Copy::Mode::copy);
+}
+
+std::optional<QString> WorkspaceActions::cutTasks() {
+    const std::vector<TaskItem> targets = targetTasks();
+    const std::optional<QString> text = copyTasks(targets, TaskClipboard::Copy::Mode::cut);
+    if (!text)
+        return std::nullopt;
+    std::vector<ID<TaskItem>> ids;
+    QSet<QString> cut;
+    for (const TaskItem& task : targets) {
+        ids.push_back(task.id);
+        cut.insert(task.id.rawValue);
+    }
+    std::vector<QString> rows;
+    for (const TaskItem& task : listModel().tasks())
+        rows.push_back(task.id.rawValue);
+    const std::optional<QString> next = rowAfterRemovingSelection(cut, rows);
+    const QString name = ActionName::cutTasks(qint64(ids.size()));
+    if (perform(Mutation::TrashTasks{ids, TrashScope::thisTask, true, std::nullopt}, name) ==
+        PerformOutcome::failed) {
+        const std::optional<QString> nonce = TaskClipboard::nonce(*text);
+        std::erase_if(taskClipboards_, [&](const TaskClipboard::Copy& copy) { return copy.nonce == nonce; });
+        return std::nullopt;
+    }
+    if (usesTouchSurfaces_)
+        showUndoToast(name);
+    if (navigation_.isSelecting()) {
+        QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+        for (const ID<TaskItem>& id : ids)
+            selected.remove(id);
+        const bool emptied = selected.isEmpty();
+        navigation_.setSelectedTaskIds(std::move(selected));
+        if (emptied)
+            navigation_.setSelecting(false);
+    } else {
+        navigation_.setSelectedTaskIds(next ? QSet<ID<TaskItem>>{ID<TaskItem>(*next)} : QSet<ID<TaskItem>>{});
+    }
+    return text;
+}
+
+std::optional<std::vector<ID<TaskItem>>> WorkspaceActions::pasteCopy(const QString& text,
+                                                                     const PasteDestination& destination) {
+    const std::optional<QString> nonce = TaskClipboard::nonce(text);
+    if (!nonce)
+        return std::nullopt;
+    const auto found = std::find_if(taskClipboards_.rbegin(), taskClipboards_.rend(),
+                                    [&](const TaskClipboard::Copy& copy) { return copy.nonce == *nonce; });
+    if (found == taskClipboards_.rend())
+        return std::nullopt;
+    const TaskClipboard::Copy copy = *found;
+    RankSlot<ID<TaskItem>> slot =
+        RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(), destination.siblings, QSet<ID<TaskItem>>{});
+    const std::optional<SidebarItem> item = navigation_.currentItem();
+    const ID<Tag>* pageTag = item ? item->get<ID<Tag>>() : nullptr;
+    const QString name = uiText("action.pasteTasks", "Paste Tasks");
+    std::vector<ID<TaskItem>> created;
+    inUndoGroup(name, [&] {
+        for (const TaskClipboard::Item& pasted : copy.items) {
+            TaskItem task = TaskItem::makeNew(pasted.title, destination.status, destination.projectId,
+                                              destination.areaId, {}, std::nullopt, now());
+            task.notes = pasted.notes;
+            for (const ID<Tag>& tag : pasted.tagIds)
+                if (store_.tag(tag))
+                    task.tagIds.push_back(tag);
+            if (pageTag && std::find(task.tagIds.begin(), task.tagIds.end(), *pageTag) == task.tagIds.end())
+                task.tagIds.push_back(*pageTag);
+            task.isFlagged = pasted.isFlagged;
+            task.startDate = pasted.startDate;
+            task.dueDate = pasted.dueDate;
+            if (perform(Mutation::CreateTask{task, slot}, name) == PerformOutcome::failed)
+                return;
+            created.push_back(task.id);
+            slot = RankSlot<ID<TaskItem>>::root(task.id, std::nullopt);
+        }
+    });
+    // A cut pastes as whole tasks once; after that its text is plain titles.
+    if (copy.mode == TaskClipboard::Copy::Mode::cut && created.size() == copy.items.size())
+        std::erase_if(taskClipboards_,
+                      [&](const TaskClipboard::Copy& entry) { return entry.nonce == *nonce; });
+    if (!created.empty())
+        navigation_.setSelectedTaskIds({created.back()});
+    return created;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,116 @@
+#include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QSet>
+
+namespace vorlenk {
+
+EntitySelection WorkspaceActions::sweepSelection(LogbookSweepScope scope) {
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    switch (scope) {
+    case LogbookSweepScope::all:
+        return LogbookQuery::sweepAll(snapshot.tasks, snapshot.projects);
+    case LogbookSweepScope::currentView:
+        return currentViewSweepSelection();
+    case LogbookSweepScope::olderThanWeek:
+        return LogbookQuery::sweepStale(snapshot.tasks, snapshot.projects, now(), 7);
+    }
+    return {};
+}
+
+bool WorkspaceActions::canSweep(LogbookSweepScope scope) {
+    return sweepSelection(scope).count() > 0;
+}
+
+EntitySelection WorkspaceActions::currentViewSweepSelection() {
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    const std::vector<TaskItem> sweepable = LogbookQuery::sweepableTasks(snapshot.tasks);
+    std::vector<Project> completed;
+    for (const Project& project : snapshot.projects)
+        if (project.isCompleted && !project.isLogged && !project.isTrashed)
+            completed.push_back(project);
+    const std::optional<SidebarItem> item = navigation_.currentItem();
+    std::function<bool(const TaskItem&)> takesTask = [](const TaskItem&) { return true; };
+    std::function<bool(const Project&)> takesProject = [](const Project&) { return false; };
+    if (!item) {
+        takesProject = [](const Project&) { return true; };
+    } else if (const GtdList* list = item->get<GtdList>()) {
+        switch (*list) {
+        case GtdList::inbox:
+            takesTask = [](const TaskItem& t) { return t.isInInbox; };
+            break;
+        case GtdList::today:
+            takesTask = [](const TaskItem& t) { return t.isInToday; };
+            break;
+        case GtdList::someday:
+            takesTask = [](const TaskItem& t) { return t.isInSomedayMaybe; };
+            break;
+        case GtdList::waitingFor:
+            takesTask = [](const TaskItem& t) { return t.isWaitingFor; };
+            break;
+        case GtdList::delegated:
+            takesTask = [](const TaskItem& t) { return t.isDelegated; };
+            break;
+        default:
+            break;
+        }
+    } else if (const ID<Project>* project = item->get<ID<Project>>()) {
+        takesTask = [id = *project](const TaskItem& t) { return t.projectId == id; };
+        takesProject = [id = *project](const Project& p) { return p.id == id; };
+    } else if (const ID<Area>* area = item->get<ID<Area>>()) {
+        takesTask = [id = *area](const TaskItem& t) { return t.areaId == id; };
+        takesProject = [id = *area](const Project& p) { return p.areaId == id; };
+    } else {
+        QSet<ID<TaskItem>> shown;
+        if (const ID<Tag>* tag = item->get<ID<Tag>>()) {
+            for (const TaskItem& task : sweepable)
+                if (std::find(task.tagIds.begin(), task.tagIds.end(), *tag) != task.tagIds.end())
+                    shown.insert(task.id);
+        } else if (const ID<TaskCollection>* collection = item->get<ID<TaskCollection>>()) {
+            for (const TaskItem& task : store_.tasksInCollection(*collection))
+                shown.insert(task.id);
+        } else if (const ID<Plan>* plan = item->get<ID<Plan>>()) {
+            for (const TaskItem& task : store_.tasksInPlan(*plan))
+                shown.insert(task.id);
+        }
+        takesTask = [shown](const TaskItem& t) { return shown.contains(t.id); };
+    }
+    EntitySelection selection;
+    for (const TaskItem& task : sweepable)
+        if (takesTask(task))
+            selection.tasks.push_back(task.id);
+    for (const Project& project : completed)
+        if (takesProject(project))
+            selection.projects.push_back(project.id);
+    return selection;
+}
+
+void WorkspaceActions::sweepCompleted(LogbookSweepScope scope) {
+    const EntitySelection selection = sweepSelection(scope);
+    if (selection.count() == 0)
+        return;
+    perform(Mutation::SweepToLogbook{selection},
+            uiText("command.sweepCompleted", "Sweep Completed to Logbook"));
+}
+
+void WorkspaceActions::restoreFromLogbook(const EntitySelection& selection) {
+    if (selection.count() == 0)
+        return;
+    perform(Mutation::RestoreFromLogbook{selection},
+            uiText("command.restoreFromLogbook", "Restore to Live Work"));
+}
+
+void WorkspaceActions::moveToTrash(const EntitySelection& selection) {
+    if (selection.count() == 0)
+        return;
+    const QString name = uiText("command.moveToTrash", "Move to Trash");
+    inUndoGroup(name, [&] {
+        if (!selection.tasks.empty())
+            perform(Mutation::TrashTasks{selection.tasks, TrashScope::thisTask, false, std::nullopt}, name);
+        for (const ID<Project>& project : selection.projects)
+            perform(Mutation::TrashProject{project, TrashContents::trash, std::nullopt}, name);
+    });
+}
+
+} // namespace vorlenk

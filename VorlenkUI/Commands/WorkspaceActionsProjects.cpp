@@ -1,0 +1,145 @@
+#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QUuid>
+
+namespace vorlenk {
+
+bool WorkspaceActions::updateProject(const ID<Project>& id, const ProjectPatch& patch,
+                                     const QString& actionName) {
+    return perform(Mutation::UpdateProject{id, patch}, actionName) == PerformOutcome::failed;
+}
+
+void WorkspaceActions::toggleProjectFlag(const ID<Project>& id) {
+    const std::optional<Project> project = store_.project(id);
+    if (!project)
+        return;
+    ProjectPatch patch;
+    patch.isFlagged = !project->isFlagged;
+    updateProject(id, patch, uiText("command.flag", "Flag"));
+}
+
+void WorkspaceActions::setProjectWhen(const std::optional<DayDate>& day, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.startDate = FieldChange<DayDate>::set(day);
+    if (day)
+        patch.isSomedayMaybe = false;
+    updateProject(id, patch, uiText("action.setWhen", "Set When"));
+}
+
+void WorkspaceActions::setProjectDeadline(const std::optional<DayDate>& day, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.dueDate = FieldChange<DayDate>::set(day);
+    updateProject(id, patch, uiText("action.setDeadline", "Set Deadline"));
+}
+
+void WorkspaceActions::toggleProjectSomeday(const ID<Project>& id) {
+    const std::optional<Project> project = store_.project(id);
+    if (!project)
+        return;
+    ProjectPatch patch;
+    patch.isSomedayMaybe = !project->isSomedayMaybe;
+    if (!project->isSomedayMaybe)
+        patch.startDate = FieldChange<DayDate>::set(std::nullopt);
+    updateProject(id, patch,
+                  project->isSomedayMaybe ? uiText("action.moveToAnytime", "Move to Anytime")
+                                          : uiText("action.moveToSomeday", "Move to Someday"));
+}
+
+void WorkspaceActions::setReviewInterval(const std::optional<qint64>& days, const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.reviewInterval = FieldChange<qint64>::set(days);
+    updateProject(id, patch, uiText("action.setReviewInterval", "Set Review Interval"));
+}
+
+void WorkspaceActions::requestCompleteProject(const ID<Project>& id) {
+    if (store_.openTaskCountInProject(id) <= 0) {
+        completeProject(id, RemainingTasks::complete);
+        return;
+    }
+    navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::CompleteProject{id}});
+}
+
+void WorkspaceActions::completeProject(const ID<Project>& id, RemainingTasks remaining) {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    perform(Mutation::CompleteProject{id, remaining}, uiText("action.completeProject", "Complete Project"));
+}
+
+void WorkspaceActions::reopenProject(const ID<Project>& id) {
+    perform(Mutation::ReopenProject{id}, uiText("action.reopenProject", "Reopen Project"));
+}
+
+void WorkspaceActions::toggleProjectDetails(const ID<Project>& id) {
+    if (usesTouchSurfaces_)
+        navigation_.presentation().setProjectDetailsSheet(ProjectDetailsTarget{id});
+    else
+        navigation_.toggleProjectDetails(id);
+}
+
+void WorkspaceActions::deleteSidebarItem(const SidebarItem& item) {
+    PresentationStore& presentation = navigation_.presentation();
+    if (const ID<Project>* project = item.get<ID<Project>>()) {
+        if (store_.tasksInProject(*project).empty())
+            trashProject(*project, TrashContents::keep);
+        else
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
+    } else if (const ID<Area>* area = item.get<ID<Area>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteArea{*area}});
+    } else if (const ID<Tag>* tag = item.get<ID<Tag>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
+    } else if (const ID<TaskCollection>* collection = item.get<ID<TaskCollection>>()) {
+        presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
+    } else if (const ID<Plan>* plan = item.get<ID<Plan>>()) {
+        presentation.setPlanPendingDeletion(*plan);
+    }
+}
+
+void WorkspaceActions::trashProject(const ID<Project>& id, TrashContents contents) {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    addWarningFeedback();
+    const std::optional<Project> project = store_.project(id);
+    if (perform(Mutation::TrashProject{id, contents, std::nullopt},
+                ActionName::trashProject(project ? project->name : QString())) == PerformOutcome::failed)
+        return;
+    navigation_.forgetProject(id);
+    if (navigation_.currentItem() == SidebarItem::project(id))
+        navigation_.select(SidebarItem::list(GtdList::inbox));
+}
+
+void WorkspaceActions::deleteArea(const ID<Area>& id, DeleteContents contents) {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    addWarningFeedback();
+    const std::optional<Area> area = store_.area(id);
+    std::vector<ID<Project>> projects;
+    for (const Project& project : store_.projects(id))
+        projects.push_back(project.id);
+    if (perform(Mutation::DeleteArea{id, contents}, ActionName::deleteArea(area ? area->name : QString())) ==
+        PerformOutcome::failed)
+        return;
+    // The store still shows the workspace from before the delete: what went with the area is known only
+    // from the choice made.
+    if (contents == DeleteContents::remove)
+        for (const ID<Project>& project : projects)
+            navigation_.forgetProject(project);
+    navigation_.forgetAreaDetails(id);
+    const std::optional<SidebarItem> current = navigation_.currentItem();
+    const ID<Project>* shownProject = current ? current->get<ID<Project>>() : nullptr;
+    const bool projectGone = shownProject && contents == DeleteContents::remove &&
+                             std::find(projects.begin(), projects.end(), *shownProject) != projects.end();
+    if (current == SidebarItem::area(id) || projectGone)
+        navigation_.select(SidebarItem::list(GtdList::inbox));
+}
+
+void WorkspaceActions::newArea() {
+    Area area;
+    area.id = ID<Area>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
+    area.createdAt = now();
+    area.updatedAt = now();
+    if (perform(Mutation::CreateArea{area}, uiText("command.newArea", "New Area")) == PerformOutcome::failed)
+        return;
+    navigation_.select(SidebarItem::area(area.id));
+    navigation_.setRenamingItem(SidebarItem::area(area.id));
+}
+
+} // namespace vorlenk

@@ -1,0 +1,183 @@
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
+#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QLocale>
+#include <chrono>
+
+namespace vorlenk {
+
+namespace {
+
+// A task by id, else a series template by id: a projected occurrence's menu names its template.
+std::optional<TaskItem> taskOrTemplate(const WorkspaceStore& store, const ID<TaskItem>& id) {
+    if (std::optional<TaskItem> task = store.task(id))
+        return task;
+    if (const TaskItem* found = store.indexes().templatesById.value(id))
+        return *found;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::pair<TaskItem, RecurrenceRule>>
+WorkspaceActions::editableSeries(const TaskItem& task) const {
+    const std::optional<TaskItem> seriesTemplate = store_.seriesTemplate(task);
+    if (!seriesTemplate || !seriesTemplate->recurrence)
+        return std::nullopt;
+    if (!task.isTemplate && seriesTemplate->recurrence->stoppedAt)
+        return std::nullopt;
+    return std::pair{*seriesTemplate, *seriesTemplate->recurrence};
+}
+
+Mutation WorkspaceActions::repeatMutation(const ID<TaskItem>& id, const RecurrenceRule& rule) const {
+    if (const std::optional<TaskItem> task = taskOrTemplate(store_, id))
+        if (const auto series = editableSeries(*task))
+            return Mutation{Mutation::EditRule{series->first.id, rule}};
+    return Mutation{Mutation::MakeRepeat{id, rule}};
+}
+
+bool WorkspaceActions::setRepeat(const ID<TaskItem>& id, const RecurrenceRule& rule) {
+    if (perform(repeatMutation(id, rule), uiText("command.repeat", "Repeat\u2026")) == PerformOutcome::failed)
+        return false;
+    navigation_.presentation().setActivePopover(std::nullopt);
+    return true;
+}
+
+ID<TaskItem> WorkspaceActions::seriesId(const ID<TaskItem>& id) const {
+    if (const std::optional<TaskItem> task = taskOrTemplate(store_, id))
+        if (const std::optional<TaskItem> seriesTemplate = store_.seriesTemplate(*task))
+            return seriesTemplate->id;
+    return id;
+}
+
+bool WorkspaceActions::stopRepeating(const ID<TaskItem>& id) {
+    if (perform(Mutation::StopSeries{seriesId(id)}, uiText("editor.stopRepeating", "Stop Repeating")) ==
+        PerformOutcome::failed)
+        return false;
+    navigation_.presentation().setActivePopover(std::nullopt);
+    showUndoToast(uiText("series.stopped", "Stopped repeating"));
+    return true;
+}
+
+bool WorkspaceActions::deleteSeries(const ID<TaskItem>& id) {
+    if (perform(Mutation::DeleteSeries{seriesId(id), std::nullopt},
+                uiText("repeatPane.deleteAction", "Delete series")) == PerformOutcome::failed)
+        return false;
+    navigation_.presentation().setActivePopover(std::nullopt);
+    showUndoToast(uiText("series.deleted", "Series deleted"));
+    return true;
+}
+
+void WorkspaceActions::addOccurrenceNow(const SeriesGhost& ghost) {
+    const QString name = uiText("series.addedNow", "Added now");
+    if (perform(Mutation::MaterialiseEarly{ghost.templateId, ghost.slot, std::nullopt}, name) ==
+        PerformOutcome::applied)
+        showUndoToast(name);
+}
+
+void WorkspaceActions::moveOccurrence(const SeriesGhost& ghost, const DayDate& day) {
+    const QString name = uiText("series.moved", "Occurrence moved");
+    if (perform(Mutation::MaterialiseEarly{ghost.templateId, ghost.slot, day}, name) ==
+        PerformOutcome::applied)
+        showUndoToast(name);
+}
+
+void WorkspaceActions::skipSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
+    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
+    const QString name = ActionName::named("series.skipped", "Skipped %@", day);
+    if (perform(Mutation::SkipSlot{templateId, slot}, name) == PerformOutcome::applied)
+        showUndoToast(name);
+}
+
+void WorkspaceActions::restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
+    const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
+    const QString name = ActionName::named("series.restored", "Restored %@", day);
+    if (perform(Mutation::RestoreSlot{templateId, slot}, name) == PerformOutcome::applied)
+        showUndoToast(name);
+}
+
+std::optional<DateScopeEdit> WorkspaceActions::dateScopeEdit(const std::vector<ID<TaskItem>>& ids,
+                                                             const FieldChange<DayDate>& start,
+                                                             const FieldChange<DayDate>& due) const {
+    if (ids.size() != 1)
+        return std::nullopt;
+    const std::optional<TaskItem> task = store_.task(ids.front());
+    if (!task)
+        return std::nullopt;
+    const std::optional<TaskItem> seriesTemplate = store_.activeSeriesTemplate(*task);
+    if (!seriesTemplate)
+        return std::nullopt;
+    const std::optional<DayDate> shiftDay = OccurrenceEdit::shiftTarget(*task, *seriesTemplate, start, due);
+    if (!shiftDay)
+        return std::nullopt;
+    return DateScopeEdit{task->id, start, due, *shiftDay};
+}
+
+void WorkspaceActions::setDate(const std::optional<DayDate>& day, bool isWhen,
+                               const std::vector<ID<TaskItem>>& ids) {
+    const FieldChange<DayDate> start =
+        isWhen ? FieldChange<DayDate>::set(day) : FieldChange<DayDate>::unchanged();
+    const FieldChange<DayDate> due =
+        isWhen ? FieldChange<DayDate>::unchanged() : FieldChange<DayDate>::set(day);
+    if (std::optional<DateScopeEdit> edit = dateScopeEdit(ids, start, due)) {
+        navigation_.presentation().setPendingDialog(
+            PendingDialog{PendingDialog::MoveRepeat{std::move(*edit)}});
+        return;
+    }
+    if (isWhen)
+        setDeferDate(day, ids);
+    else
+        setDeadline(day, ids);
+}
+
+void WorkspaceActions::resolveMoveRepeat(const DateScopeEdit& edit, bool moveSchedule) {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    if (moveSchedule)
+        perform(Mutation::ShiftSchedule{edit.taskId, edit.shiftDay},
+                uiText("series.shifted", "Schedule moved"));
+    else
+        perform(Mutation::SetDates{{edit.taskId}, edit.start, edit.due},
+                uiText("action.setDates", "Set Dates"));
+}
+
+void WorkspaceActions::offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
+                                          const std::optional<QString>& notes) {
+    const std::optional<TaskItem> current = store_.task(baseline.id);
+    if (!current || !store_.activeSeriesTemplate(*current))
+        return;
+    TaskItem after = *current;
+    if (title && !title->trimmed().isEmpty())
+        after.title = title->trimmed();
+    if (notes)
+        after.notes = notes->isEmpty() ? std::nullopt : notes;
+    after.optionsJSON = baseline.optionsJSON;
+    offerApplyToFuture(baseline, after);
+}
+
+void WorkspaceActions::offerApplyToFuture(const TaskItem& before, const TaskItem& after) {
+    if (!store_.activeSeriesTemplate(after))
+        return;
+    std::vector<SeriesFutureField> fields = OccurrenceEdit::changedFields(before, after);
+    if (fields.empty())
+        return;
+    UndoToastMessage toast;
+    toast.actionName = uiText("series.changedOne", "Changed this occurrence");
+    toast.followUp = ToastFollowUp::applyToFuture(before.id, std::move(fields));
+    toast.followUpTitle = uiText("series.applyFuture", "Apply to future");
+    toast.showsUndo = false;
+    toast.duration = std::chrono::milliseconds(6000);
+    setUndoToast(std::move(toast));
+}
+
+void WorkspaceActions::applyToFuture(const ID<TaskItem>& occurrence,
+                                     const std::vector<SeriesFutureField>& fields) {
+    setUndoToast(std::nullopt);
+    const QString name = uiText("series.appliedFuture", "Applied to future occurrences");
+    if (perform(Mutation::ApplyToFuture{occurrence, fields}, name) == PerformOutcome::applied)
+        showUndoToast(name);
+}
+
+} // namespace vorlenk

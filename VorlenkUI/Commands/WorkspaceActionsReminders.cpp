@@ -1,0 +1,76 @@
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Dates/WallClock.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QUuid>
+
+namespace vorlenk {
+
+std::optional<ID<Reminder>> WorkspaceActions::addReminder(const ID<TaskItem>& taskId,
+                                                          const std::optional<QDateTime>& at,
+                                                          const std::optional<QString>& message,
+                                                          const NotificationSettings& settings) {
+    const std::optional<TaskItem> task = store_.task(taskId);
+    if (!task)
+        return std::nullopt;
+    Reminder reminder;
+    reminder.id = ID<Reminder>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
+    reminder.taskId = taskId;
+    reminder.scheduledAt = at ? *at : defaultReminderDate(*task, settings.dueAlertMinutes);
+    reminder.message = message;
+    reminder.isSent = false;
+    reminder.createdAt = now();
+    reminder.updatedAt = now();
+    if (perform(Mutation::AddReminder{reminder}, uiText("action.addReminder", "Add Reminder")) ==
+        PerformOutcome::failed)
+        return std::nullopt;
+    return reminder.id;
+}
+
+QDateTime WorkspaceActions::defaultReminderDate(const TaskItem& task, qint64 minutes) const {
+    const auto onDay = [&](const DayDate& day) {
+        return WallClock::at(day, minutes, calendar_).value_or(day.date(calendar_));
+    };
+    const QDateTime current = now();
+    if (task.dueDate) {
+        const QDateTime due = onDay(*task.dueDate);
+        if (due > current)
+            return due;
+    }
+    return onDay(DayDate::fromInstant(current, calendar_).addingDays(1));
+}
+
+void WorkspaceActions::updateReminder(const ID<Reminder>& id, const QDateTime& at,
+                                      const std::optional<QString>& message) {
+    const std::vector<Reminder>& reminders = store_.snapshot().reminders;
+    const auto found = std::find_if(reminders.begin(), reminders.end(),
+                                    [&](const Reminder& reminder) { return reminder.id == id; });
+    if (found == reminders.end())
+        return;
+    std::optional<QString> trimmed = message ? std::optional<QString>(message->trimmed()) : std::nullopt;
+    if (trimmed && trimmed->isEmpty())
+        trimmed.reset();
+    if (found->scheduledAt == at && found->message == trimmed)
+        return;
+    perform(Mutation::UpdateReminder{id, at, trimmed}, uiText("action.editReminder", "Edit Reminder"));
+}
+
+void WorkspaceActions::removeReminder(const ID<Reminder>& id) {
+    perform(Mutation::RemoveReminder{id}, uiText("action.removeReminder", "Remove Reminder"));
+}
+
+void WorkspaceActions::markReminderSent(const ID<Reminder>& id) {
+    performOffTheRecord(Mutation::MarkReminderSent{id},
+                        uiText("action.reminderDelivered", "Reminder Delivered"));
+}
+
+PerformOutcome WorkspaceActions::performOffTheRecord(const Mutation& mutation, const QString& actionName) {
+    const QPointer<UndoManager> manager = handler_.undoManager();
+    handler_.setUndoManager(nullptr);
+    const PerformOutcome outcome = perform(mutation, actionName);
+    handler_.setUndoManager(manager);
+    return outcome;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,141 @@
+#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QPointer>
+#include <qcoro/qcorotask.h>
+
+namespace vorlenk {
+
+namespace {
+
+QString deletePermanentlyName() {
+    return uiText("command.deletePermanently", "Delete Permanently\u2026");
+}
+
+} // namespace
+
+std::optional<QString> WorkspaceActions::rowAfterRemovingSelection(const QSet<QString>& selected,
+                                                                   const std::vector<QString>& rows) {
+    std::optional<qsizetype> first;
+    std::optional<qsizetype> last;
+    for (qsizetype index = 0; index < qsizetype(rows.size()); ++index) {
+        if (!selected.contains(rows[size_t(index)]))
+            continue;
+        if (!first)
+            first = index;
+        last = index;
+    }
+    if (!last)
+        return std::nullopt;
+    if (*last + 1 < qsizetype(rows.size()))
+        return rows[size_t(*last + 1)];
+    if (*first > 0)
+        return rows[size_t(*first - 1)];
+    return std::nullopt;
+}
+
+std::vector<TrashRow> WorkspaceActions::trashRows() const {
+    return store_.trashRows(navigation_.trashBand());
+}
+
+EntitySelection WorkspaceActions::selectedTrashEntities() const {
+    return TrashRow::selection(navigation_.selectedTrashRowIds(), trashRows());
+}
+
+bool WorkspaceActions::hasTrashSelection() const {
+    return !navigation_.selectedTrashRowIds().isEmpty();
+}
+
+EntitySelection WorkspaceActions::trashSelection() const {
+    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    QStringList tasks;
+    QStringList projects;
+    for (const TrashRow& row : trashRows()) {
+        if (!selected.contains(row.id()))
+            continue;
+        (std::holds_alternative<TrashRow::Task>(row.value) ? tasks : projects) << row.entityId();
+    }
+    return MutationWriter::expandActionSet(tasks + projects, store_.visibleTrashedTasks(),
+                                           store_.visibleTrashedProjects());
+}
+
+std::optional<QString> WorkspaceActions::nextTrashRowId() const {
+    std::vector<QString> ids;
+    for (const TrashRow& row : trashRows())
+        ids.push_back(row.id());
+    return rowAfterRemovingSelection(navigation_.selectedTrashRowIds(), ids);
+}
+
+void WorkspaceActions::selectTrashRow(const std::optional<QString>& id) {
+    navigation_.setSelectedTrashRowIds(id ? QSet<QString>{*id} : QSet<QString>{});
+}
+
+void WorkspaceActions::restoreFromTrash() {
+    const EntitySelection selection = selectedTrashEntities();
+    if (selection.count() == 0)
+        return;
+    const std::optional<QString> next = nextTrashRowId();
+    if (perform(Mutation::RestoreFromTrash{selection}, uiText("command.restoreFromTrash", "Restore")) ==
+        PerformOutcome::applied)
+        selectTrashRow(next);
+}
+
+void WorkspaceActions::confirmDeletePermanently() {
+    const qsizetype count = trashSelection().count();
+    if (count > 0)
+        navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::DeletePermanently{count}});
+}
+
+void WorkspaceActions::deletePermanently() {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    addWarningFeedback();
+    const EntitySelection selection = trashSelection();
+    const std::optional<QString> next = nextTrashRowId();
+    for (const ID<Project>& project : selection.projects)
+        if (perform(Mutation::DeleteProjectPermanently{project}, deletePermanentlyName()) ==
+            PerformOutcome::failed)
+            return;
+    if (!selection.tasks.empty() && perform(Mutation::DeleteTasksPermanently{selection.tasks},
+                                            deletePermanentlyName()) == PerformOutcome::failed)
+        return;
+    selectTrashRow(next);
+}
+
+void WorkspaceActions::confirmEmptyTrash() {
+    const qint64 count = store_.trashCount();
+    if (count > 0)
+        navigation_.presentation().setPendingDialog(PendingDialog{PendingDialog::EmptyTrash{count}});
+}
+
+void WorkspaceActions::emptyTrash() {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    addWarningFeedback();
+    navigation_.setSelectedTrashRowIds({});
+    QPointer<WorkspaceActions> self(this);
+    [](QPointer<WorkspaceActions> self, TrashEmptying& trash) -> QCoro::Task<void> {
+        try {
+            std::stop_source never;
+            co_await trash.emptyTrash(never.get_token());
+        } catch (const APIError& error) {
+            if (!self)
+                co_return;
+            if (error.as<APIError::Network>())
+                self->setLastError(
+                    uiText("trash.emptyOffline", "The Trash can only be emptied while online."));
+            else
+                self->reportActionError(error);
+        } catch (const std::exception& error) {
+            if (self)
+                self->reportActionError(error);
+        }
+    }(self, trash_);
+}
+
+void WorkspaceActions::endTrashSelection() {
+    navigation_.setSelectedTrashRowIds({});
+    navigation_.setSelecting(false);
+}
+
+} // namespace vorlenk

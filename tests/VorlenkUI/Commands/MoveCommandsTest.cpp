@@ -1,0 +1,339 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+// Adds area home with project ph ("House"), a plan pl ("Weekend"), project pw outside areas, a header hd
+// in project p and someday task sd in p.
+class Moves : public CommandsFixture {
+public:
+    void seed() override {
+        CommandsFixture::seed();
+        putArea("home", "Home");
+        putProject("ph", "House", ID<Area>("home"));
+        putProject("pw", "Work");
+        putPlan("pl", "Weekend");
+        const ID<Project> p("p");
+        for (const TaskItem& t : {
+                 with("hd",
+                      [&](TaskItem& t) { t.type = TaskType::header, t.projectId = p, t.title = "Later"; }),
+                 with("sd", [&](TaskItem& t) { t.isInSomedayMaybe = true, t.projectId = p; }),
+             })
+            put(t);
+    }
+
+    // Runs the drop; afterwards undo, redo and undo again must each restore the right state.
+    void roundTrip(const std::function<bool()>& applied, const std::function<bool()>& before) {
+        ASSERT_TRUE(waitUntil(applied));
+        undo.undo();
+        ASSERT_TRUE(waitUntil(before));
+        undo.redo();
+        ASSERT_TRUE(waitUntil(applied));
+        undo.undo();
+        ASSERT_TRUE(waitUntil(before));
+    }
+
+    bool planLists(const char* task) {
+        const std::optional<Plan> plan = store.plan(ID<Plan>("pl"));
+        return plan && plan->contains(ID<TaskItem>(task));
+    }
+};
+
+struct DropCase {
+    const char* name;
+    SidebarItem page;
+    std::vector<ID<TaskItem>> ids;
+    DropTarget target;
+    // None: the drop changes nothing at all.
+    std::optional<const char*> undoName;
+    std::function<bool(Moves&)> applied;
+    bool clearsSelection;
+    std::optional<QString> toast;
+};
+
+TEST_F(Moves, EachDropTargetMeansOneStep) {
+    const SidebarItem inbox = SidebarItem::list(GtdList::inbox);
+    const SidebarItem project = SidebarItem::project(ID<Project>("p"));
+    const auto row = [](const char* id, DropZone zone) {
+        return DropTarget{DropTarget::Row{ID<TaskItem>(id), zone}};
+    };
+    const auto sidebar = [](SidebarItem item) { return DropTarget{DropTarget::Sidebar{std::move(item)}}; };
+    const auto subtasksOf = [](Moves& t, const char* parent) {
+        return idsOf(t.store.subtasks(ID<TaskItem>(parent)));
+    };
+    const std::vector<DropCase> cases{
+        {"onto one of the dragged rows", inbox, taskIdList({"a", "b"}), row("b", DropZone::nest),
+         std::nullopt, nullptr, false, std::nullopt},
+        // The writer keeps nested tasks in their manual order.
+        {"three nested", inbox, taskIdList({"c", "a", "t1"}), row("b", DropZone::nest), "Make Subtask",
+         [&](Moves& t) {
+             return subtasksOf(t, "b") == QStringList{"a", "c", "t1"};
+         },
+         true, std::nullopt},
+        {"one nested keeps the selection", inbox, taskIdList({"c"}), row("b", DropZone::nest), "Make Subtask",
+         [&](Moves& t) { return subtasksOf(t, "b") == QStringList{"c"}; }, false, std::nullopt},
+        {"below a subtask joins its parent", project, taskIdList({"p1"}), row("s1", DropZone::after),
+         "Make Subtask",
+         [&](Moves& t) {
+             return subtasksOf(t, "par") == QStringList{"s1", "p1", "s2"};
+         },
+         false, std::nullopt},
+        {"above a row in a section", inbox, taskIdList({"c"}), row("a", DropZone::before), "Move",
+         [&](Moves& t) { return idsOf(t.actions.listModel().tasks()).first() == "c"; }, false, std::nullopt},
+        {"a row the page does not show", inbox, taskIdList({"c"}), row("p1", DropZone::after), std::nullopt,
+         nullptr, false, std::nullopt},
+        {"a section that is not there", inbox, taskIdList({"c"}), DropTarget{DropTarget::Section{"nope"}},
+         std::nullopt, nullptr, false, std::nullopt},
+        {"two on Anytime", inbox, taskIdList({"a", "c"}), sidebar(SidebarItem::list(GtdList::anytime)),
+         "Move to Anytime", [](Moves& t) { return t.stored("a").isAnytime && t.stored("c").isAnytime; }, true,
+         QStringLiteral("Moved 2 tasks to Anytime")},
+        {"one on a project", inbox, taskIdList({"a"}), sidebar(SidebarItem::project(ID<Project>("ph"))),
+         "Move to House", [](Moves& t) { return t.stored("a").projectId == ID<Project>("ph"); }, false,
+         QStringLiteral("Moved task to House")},
+        {"a deleted project", inbox, taskIdList({"a"}), sidebar(SidebarItem::project(ID<Project>("gone"))),
+         "Move to ", nullptr, false, std::nullopt},
+        {"two on an area", inbox, taskIdList({"a", "b"}), sidebar(SidebarItem::area(ID<Area>("home"))),
+         "Move to Home", [](Moves& t) { return t.stored("b").areaId == ID<Area>("home"); }, true,
+         QStringLiteral("Moved 2 tasks to Home")},
+        {"a plan, headers left out", project, taskIdList({"hd", "p1", "p2"}),
+         sidebar(SidebarItem::plan(ID<Plan>("pl"))), "Add 2 to Weekend",
+         [](Moves& t) { return t.planLists("p1") && t.planLists("p2"); }, true, std::nullopt},
+        {"a tag", inbox, taskIdList({"a", "b"}), sidebar(SidebarItem::tag(ID<Tag>("x"))), std::nullopt,
+         nullptr, false, std::nullopt},
+        {"a forecast day plotting deadlines", inbox, taskIdList({"a"}),
+         DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::due}}, "Set Deadline",
+         [](Moves& t) {
+             return t.stored("a").dueDate == DayDate{2024, 6, 7} && !t.stored("a").startDate;
+         },
+         false, std::nullopt},
+        {"a forecast day plotting starts", inbox, taskIdList({"a"}),
+         DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}},
+         "Set Defer Date",
+         [](Moves& t) {
+             return t.stored("a").startDate == DayDate{2024, 6, 7} && !t.stored("a").dueDate;
+         },
+         false, std::nullopt},
+        {"the Someday status group", project, taskIdList({"p1"}),
+         DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}, "Move to Someday",
+         [](Moves& t) { return t.stored("p1").isInSomedayMaybe; }, false, std::nullopt},
+        {"loose projects take no tasks", inbox, taskIdList({"a"}), DropTarget{DropTarget::LooseProjects{}},
+         std::nullopt, nullptr, false, std::nullopt},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.select(c.page);
+        navigation.selected = {c.ids.front()};
+        actions.setStatusToast(std::nullopt);
+        actions.setLastError(QString());
+        const TaskItem before = stored(c.ids.back().rawValue.toUtf8().constData());
+        const quint64 step = undo.undoStepSerial();
+        actions.dropTasks(c.ids, c.target);
+        if (!c.undoName) {
+            EXPECT_EQ(undo.undoStepSerial(), step);
+            EXPECT_EQ(navigation.selected.size(), 1);
+            EXPECT_FALSE(actions.statusToast());
+            continue;
+        }
+        EXPECT_EQ(navigation.selected.isEmpty(), c.clearsSelection);
+        EXPECT_EQ(actions.statusToast() ? std::optional<QString>(actions.statusToast()->text) : std::nullopt,
+                  c.toast);
+        if (!c.applied) {
+            // Refused by the handler: reported, no step, no notice.
+            EXPECT_EQ(undo.undoStepSerial(), step);
+            EXPECT_FALSE(actions.lastError().isEmpty());
+            continue;
+        }
+        EXPECT_NE(undo.undoStepSerial(), step);
+        EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(*c.undoName));
+        roundTrip([&] { return c.applied(*this); },
+                  [&] {
+                      const TaskItem now = stored(c.ids.back().rawValue.toUtf8().constData());
+                      return now.parentId == before.parentId && now.statusFlags() == before.statusFlags() &&
+                             now.projectId == before.projectId && now.areaId == before.areaId &&
+                             now.startDate == before.startDate && now.dueDate == before.dueDate &&
+                             planLists(c.ids.back().rawValue.toUtf8().constData()) == false;
+                  });
+    }
+}
+
+TEST_F(Moves, UpcomingAsksForADateAndTouchSurfacesShowNoNotice) {
+    navigation.selected = taskIdSet({"a"});
+    EXPECT_FALSE(actions.moveTasksToList(taskIdList({"a"}), GtdList::upcoming));
+    actions.dropTasks(taskIdList({"a"}),
+                      DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::upcoming)}});
+    EXPECT_EQ(navigation.presentationStore.activePopover(),
+              std::optional<EditorPopover>(
+                  EditorPopover{EditorPopover::Kind::when, ID<TaskItem>("a"), taskIdList({"a"})}));
+    EXPECT_FALSE(actions.statusToast());
+
+    actions.setUsesTouchSurfaces(true);
+    actions.dropTasks(taskIdList({"a"}), DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}});
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
+    EXPECT_FALSE(actions.statusToast());
+    EXPECT_EQ(WorkspaceActions::movedToastText(1, QStringLiteral("%@ and %2$@")),
+              QStringLiteral("Moved task to %@ and %2$@"));
+}
+
+TEST_F(Moves, TargetsMoveWithoutNotice) {
+    navigation.selected = taskIdSet({"a", "b"});
+    EXPECT_TRUE(actions.canMoveTargets());
+    actions.moveTargetsToList(GtdList::today);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Today"));
+    actions.moveTargetsToProject(ID<Project>("pw"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Work"));
+    actions.moveTargetsToArea(ID<Area>("home"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Home"));
+    EXPECT_FALSE(actions.statusToast());
+    EXPECT_EQ(navigation.selected.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return stored("b").areaId == ID<Area>("home"); }));
+    navigation.selected.clear();
+    EXPECT_FALSE(actions.canMoveTargets());
+}
+
+TEST_F(Moves, ProjectsDroppedOnTheSidebar) {
+    struct Case {
+        const char* name;
+        std::vector<ID<Project>> ids;
+        DropTarget target;
+        QStringList steps;
+    };
+    const auto sidebar = [](SidebarItem item) { return DropTarget{DropTarget::Sidebar{std::move(item)}}; };
+    const std::vector<Case> cases{
+        {"already in the area", {ID<Project>("ph")}, sidebar(SidebarItem::area(ID<Area>("home"))), {}},
+        {"gone, to loose projects", {ID<Project>("gone")}, DropTarget{DropTarget::LooseProjects{}}, {}},
+        {"into an area",
+         {ID<Project>("pw"), ID<Project>("ph")},
+         sidebar(SidebarItem::area(ID<Area>("home"))),
+         {"Move Projects"}},
+        {"out of areas", {ID<Project>("ph")}, DropTarget{DropTarget::LooseProjects{}}, {"Move Projects"}},
+        {"two on a plan, one step each",
+         {ID<Project>("pw"), ID<Project>("ph")},
+         sidebar(SidebarItem::plan(ID<Plan>("pl"))),
+         {"Add to Weekend", "Add to Weekend"}},
+        {"a list takes no projects", {ID<Project>("pw")}, sidebar(SidebarItem::list(GtdList::today)), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quint64 step = undo.undoStepSerial();
+        const qint64 version = store.snapshotVersion();
+        actions.dropProjectsOnSidebar(c.ids, c.target);
+        if (c.steps.isEmpty()) {
+            EXPECT_EQ(undo.undoStepSerial(), step);
+            continue;
+        }
+        EXPECT_EQ(undo.undoActionName(), c.steps.last());
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
+        pump();
+        EXPECT_EQ(undoStepsSince(step), c.steps.size());
+        pump();
+    }
+    EXPECT_EQ(store.project(ID<Project>("ph"))->areaId, ID<Area>("home"));
+    EXPECT_FALSE(store.project(ID<Project>("pw"))->areaId);
+    EXPECT_TRUE(store.plan(ID<Plan>("pl"))->projectIds.empty());
+}
+
+TEST_F(Moves, RenamingAHeaderClosesItsEditor) {
+    struct Case {
+        const char* typed;
+        QString title;
+        bool renames;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"  ", "Later", false}, {" Soon ", "Soon", true}, {"Soon", "Soon", false}}) {
+        SCOPED_TRACE(c.typed);
+        navigation.expanded = ID<TaskItem>("hd");
+        const quint64 step = undo.undoStepSerial();
+        actions.renameHeader(ID<TaskItem>("hd"), QString::fromUtf8(c.typed));
+        EXPECT_FALSE(navigation.expanded);
+        EXPECT_EQ(undo.undoStepSerial() != step, c.renames);
+        ASSERT_TRUE(waitUntil([&] { return stored("hd").title == c.title; }));
+    }
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Rename"));
+}
+
+TEST_F(Moves, StatusGroupDropsAndTheirLandingPlace) {
+    navigation.statusGrouped = true;
+    navigation.select(SidebarItem::project(ID<Project>("p")));
+    using R = GroupDropResolution;
+    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd"})), R::notCrossing());
+    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::upcoming, taskIdList({"p1"})), R::notCrossing());
+    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"gone"})), R::notCrossing());
+    // The first dragged task is the one that lands; the rows it leaves do not count.
+    EXPECT_EQ(actions.groupDropResolution(StatusGroupID::someday, taskIdList({"sd", "p1"})),
+              R::drop(std::nullopt));
+    const GroupDropResolution intoActive =
+        actions.groupDropResolution(StatusGroupID::active, taskIdList({"sd"}));
+    const auto* drop = std::get_if<R::Drop>(&intoActive.value);
+    ASSERT_TRUE(drop);
+    ASSERT_TRUE(drop->slot);
+    const auto* after = std::get_if<DropSlot::After>(&drop->slot->value);
+    ASSERT_TRUE(after) << drop->slot->value.index();
+    EXPECT_EQ(after->id.rawValue, QStringLiteral("s2"));
+
+    // Upcoming needs a day: the When popover asks for it, then one step moves them all.
+    actions.dropTasks(taskIdList({"p1", "p2"}), DropTarget{DropTarget::StatusGroup{StatusGroupID::upcoming}});
+    const EditorPopover asks{EditorPopover::Kind::when, ID<TaskItem>("p1"), taskIdList({"p1", "p2"}),
+                             EditorPopover::Anchor::row, EditorPopover::Purpose::upcomingGroup};
+    EXPECT_EQ(navigation.presentationStore.activePopover(), std::optional<EditorPopover>(asks));
+    actions.deferTasksToUpcomingDay(taskIdList({"p1", "p2"}), DayDate{2024, 6, 9});
+    EXPECT_FALSE(navigation.presentationStore.activePopover());
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Upcoming"));
+    ASSERT_TRUE(waitUntil([&] { return stored("p2").startDate == DayDate{2024, 6, 9}; }));
+    undo.undo();
+    ASSERT_TRUE(waitUntil([&] { return !stored("p2").startDate; }));
+
+    actions.moveTasksToStatusGroup(taskIdList({"sd"}), StatusGroupID::active);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Active"));
+    ASSERT_TRUE(waitUntil([&] { return !stored("sd").isInSomedayMaybe; }));
+}
+
+TEST(LandingSlot, SubtasksStayInTheirParentsBlockAndTasksInTheirSection) {
+    const auto item = [](const char* id, const char* rank, std::optional<const char*> parent = std::nullopt) {
+        TaskItem t;
+        t.id = ID<TaskItem>(id);
+        t.order = LexoRank::fromRaw(QString::fromUtf8(rank));
+        if (parent)
+            t.parentId = ID<TaskItem>(*parent);
+        t.projectId = ID<Project>("x");
+        return t;
+    };
+    ListModel::Section other{QStringLiteral("other"), ListModel::SectionKind::flat(),
+                             ContainerKey::uncategorized()};
+    other.rows = {ListRow::task(item("o", "0|a"))};
+    ListModel::Section x{QStringLiteral("x"), ListModel::SectionKind::flat(),
+                         ContainerKey::project(ID<Project>("x"))};
+    x.rows = {ListRow::task(item("k", "0|c")), ListRow::subtask(item("k1", "0|c", "k")),
+              ListRow::subtask(item("k2", "0|e", "k")), ListRow::task(item("m", "0|g")),
+              ListRow::header(item("h", "0|h"))};
+    ListModel::Section empty{QStringLiteral("e"), ListModel::SectionKind::flat(),
+                             ContainerKey::project(ID<Project>("x"))};
+    struct Case {
+        const char* name;
+        TaskItem first;
+        std::vector<ListModel::Section> sections;
+        QSet<ID<TaskItem>> moved;
+        std::optional<DropSlot> slot;
+    };
+    const auto before = [](const char* id) { return DropSlot{DropSlot::Before{ID<TaskItem>(id)}}; };
+    const auto after = [](const char* id) { return DropSlot{DropSlot::After{ID<TaskItem>(id)}}; };
+    const std::vector<Case> cases{
+        {"before the first it precedes", item("n", "0|d"), {other, x}, {}, before("m")},
+        {"after the last row, a header", item("n", "0|z"), {other, x}, {}, after("h")},
+        {"an empty section", item("n", "0|d"), {empty}, {}, std::nullopt},
+        {"a subtask among its siblings", item("s", "0|d", "k"), {x}, {}, before("k2")},
+        {"a subtask after the last sibling", item("s", "0|z", "k"), {x}, {}, after("k2")},
+        {"a subtask with no sibling left",
+         item("s", "0|z", "k"),
+         {x},
+         {ID<TaskItem>("k1"), ID<TaskItem>("k2")},
+         after("k")},
+        {"a parent not shown", item("s", "0|z", "q"), {x}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WorkspaceActions::landingSlot(c.first, c.sections, c.moved), c.slot);
+    }
+}
+
+} // namespace
+} // namespace vorlenk::test
