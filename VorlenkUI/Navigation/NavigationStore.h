@@ -95,7 +95,7 @@ public:
     ItemMarks<ID<TaskItem>>& selectionMarks() { return selectionMarks_; }
     const std::optional<ID<TaskItem>>& revealedTaskId() const { return revealedTaskId_; }
     void setRevealedTaskId(std::optional<ID<TaskItem>> id);
-    const QSet<QString>& selectedTrashRowIds() const { return selectedTrashRowIds_; }
+    QSet<QString> selectedTrashRowIds() const override { return selectedTrashRowIds_; }
     void setSelectedTrashRowIds(QSet<QString> ids);
     TrashBand trashBand() const { return trashBand_; }
     void setTrashBand(TrashBand band);
@@ -125,9 +125,9 @@ public:
     void setExpandedProjectDetails(QSet<ID<Project>> ids);
     const QSet<ID<Area>>& expandedAreaDetails() const { return expandedAreaDetails_; }
     void setExpandedAreaDetails(QSet<ID<Area>> ids);
-    const std::optional<SidebarItem>& renamingItem() const { return renamingItem_; }
+    std::optional<SidebarItem> renamingItem() const override { return renamingItem_; }
     void setRenamingItem(std::optional<SidebarItem> item);
-    const std::optional<PendingNewItem>& pendingNewItem() const { return pendingNewItem_; }
+    std::optional<PendingNewItem> pendingNewItem() const override { return pendingNewItem_; }
     void setPendingNewItem(std::optional<PendingNewItem> item);
     const QSet<ID<Tag>>& expandedTags() const { return expandedTags_; }
     void setExpandedTags(QSet<ID<Tag>> ids);
@@ -139,7 +139,7 @@ public:
     void setLogbookDateFilter(LogbookDateFilter filter);
     ListFilters filters() const override { return filters_; }
     void setFilters(ListFilters filters);
-    const std::optional<ID<Area>>& focusAreaId() const { return focusAreaId_; }
+    std::optional<ID<Area>> focusAreaId() const override { return focusAreaId_; }
     void setFocusAreaId(std::optional<ID<Area>> id);
     const QHash<AppView, CompactColumn>& compactColumns() const { return compactColumns_; }
     void setCompactColumns(QHash<AppView, CompactColumn> columns);
