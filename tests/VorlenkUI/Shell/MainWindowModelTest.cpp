@@ -147,6 +147,14 @@ TEST_F(MainWindowModelTest, VimKeysShowListsButNeverWhileTextIsTyped) {
     EXPECT_TRUE(model->canGoBack());
 }
 
+TEST_F(MainWindowModelTest, TheVimCompleteKeyCompletesTheSelectedTask) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    stores->navigation().showList(GtdList::today);
+    stores->navigation().setSelectedTaskIds({rent});
+    EXPECT_TRUE(model->handleKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), false));
+    EXPECT_TRUE(waitUntil([&] { return store.task(rent) && store.task(rent)->isCompleted; }));
+}
+
 TEST_F(MainWindowModelTest, WithTheStandardSchemeBareLettersAreLeftToTheWindow) {
     EXPECT_FALSE(model->handleKey(Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), false));
     EXPECT_FALSE(model->handleKey(Qt::Key_T, Qt::NoModifier, QStringLiteral("t"), false));
