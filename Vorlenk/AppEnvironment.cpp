@@ -35,6 +35,11 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
            *services.openError();
 }
 
+QCoro::Task<> AppEnvironment::finish() {
+    stores_->navigation().persistIfScheduled();
+    co_await services_->stopAndWait();
+}
+
 void AppEnvironment::handleArguments(const QStringList& arguments) {
     window_->show();
     // The program's path comes first.

@@ -7,6 +7,7 @@
 #include "VorlenkUI/Shell/PageKeeping.h"
 
 #include <QApplication>
+#include <qcoro/qcorotask.h>
 
 using namespace vorlenk;
 
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &environment,
                      &AppEnvironment::handleArguments);
     environment.handleArguments(arguments);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    QCoro::waitFor(environment.finish());
+    return status;
 }

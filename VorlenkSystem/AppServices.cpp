@@ -94,8 +94,9 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     else
         credentials_ = std::make_shared<KeychainCredentialStore>(
             std::make_shared<SystemKeychain>(), QString::fromLatin1(credentialServicePrefix));
-    // The sync engine takes this place once it is part of the container.
-    syncSignal_ = std::make_shared<NoSyncSignal>();
+    // No account store signs in yet, so the engine is the local one: it counts changes and never syncs.
+    syncEngine_ = SyncEngine::localOnly();
+    syncSignal_ = syncEngine_;
     handler_ = std::make_unique<MutationHandler>(database_, syncSignal_, clock_);
     store_ = std::make_unique<WorkspaceStore>(database_, calendar_, clock_, dayChanges_.get());
     std::weak_ptr<AppDatabase> weakDatabase = database_;
@@ -116,6 +117,13 @@ AppServices::~AppServices() {
 void AppServices::start() {
     store_->start();
     dayChanges_->start();
+    syncEngine_->start();
+}
+
+QCoro::Task<> AppServices::stopAndWait() {
+    // A copy: the services may be gone by the time the engine has stopped.
+    const std::shared_ptr<SyncEngine> engine = syncEngine_;
+    co_await engine->stopAndWait();
 }
 
 void AppServices::connectTokenProvider(std::function<void()> completion) {

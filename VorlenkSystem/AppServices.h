@@ -14,6 +14,7 @@
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
+#include "VorlenkCore/Sync/Engine/SyncEngine.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,8 +27,9 @@ namespace vorlenk {
 // Everything below the interface, made once per process before any window exists: the launch options,
 // the preferences, the workspace of the chosen server environment (an in-memory one, with the error
 // kept, when its file cannot be opened), the server client, the credential store, the mutation handler,
-// the read model and the settings stores, built in that order and started only by start(). Nothing is
-// torn down before the process ends. Main thread only.
+// the sync engine, the mutation handler, the read model and the settings stores, built in that order and
+// started only by start(); stopAndWait() ends sync before the process quits. Nothing else is torn down
+// before the process ends. Main thread only.
 class AppServices : public QObject {
     Q_OBJECT
 
@@ -76,9 +78,10 @@ public:
     const std::shared_ptr<CredentialStoring>& credentials() const { return credentials_; }
     // None until connectTokenProvider() has loaded the stored session.
     const std::shared_ptr<AuthService>& auth() const { return auth_; }
-    // Where the write path tells sync about changes. Until the sync engine is built into the container it
-    // is a signal that keeps changes local.
+    // Where the write path tells sync about changes: the sync engine. Without a signed-in account it only
+    // counts the changes and stays idle.
     const std::shared_ptr<SyncSignal>& syncSignal() const { return syncSignal_; }
+    const std::shared_ptr<SyncEngine>& syncEngine() const { return syncEngine_; }
     MutationHandler& handler() { return *handler_; }
     WorkspaceStore& store() { return *store_; }
     NotificationSettingsStore& notifications() { return *notifications_; }
@@ -87,8 +90,10 @@ public:
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
 
-    // Starts the read model's observation of the workspace and the day-change timer.
+    // Starts the read model's observation of the workspace, the day-change timer and the sync engine.
     void start();
+    // Stops the sync engine and returns once a running cycle has been through its end; at quit.
+    QCoro::Task<> stopAndWait();
     // Loads the stored session into the authentication service, makes it the server client's token
     // provider, then runs `completion`; no request carries a token before. Returns at once.
     void connectTokenProvider(std::function<void()> completion);
@@ -109,6 +114,7 @@ private:
     std::shared_ptr<APIClient> apiClient_;
     std::shared_ptr<CredentialStoring> credentials_;
     std::shared_ptr<AuthService> auth_;
+    std::shared_ptr<SyncEngine> syncEngine_;
     std::shared_ptr<SyncSignal> syncSignal_;
     std::unique_ptr<MutationHandler> handler_;
     std::unique_ptr<WorkspaceStore> store_;

@@ -9,6 +9,7 @@
 #include "VorlenkCore/Records/Tags/TagDisplayRow.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/KeyboardColumn.h"
+#include "VorlenkUI/Navigation/NavigationPlace.h"
 #include "VorlenkUI/Navigation/PageSelection.h"
 #include "VorlenkUI/Navigation/PendingNewItem.h"
 #include "VorlenkUI/Navigation/PersistedNavigation.h"
@@ -177,6 +178,8 @@ public:
 
     void scheduleVisit();
     bool visitScheduled() const { return visitScheduled_; }
+    // What the history records: the shown view and its current item.
+    NavigationPlace currentPlace() const { return {shownView_, currentItem()}; }
 
     // --- Pages of a view
 

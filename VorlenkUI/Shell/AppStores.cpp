@@ -20,11 +20,18 @@ QString loggableAddress(const QUrl& url) {
 
 AppStores::AppStores(Services services, QObject* parent)
     : QObject(parent), store_(services.store), handler_(services.handler),
-      notifications_(services.notifications), defaults_(std::move(services.defaults)),
+      notifications_(services.notifications), defaults_(std::move(services.defaults)), clock_(services.clock),
+      navigation_(defaults_), keyboardScheme_(defaults_),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock) {
     handler_.setUndoManager(&undoManager_);
-    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this,
-            [this] { navigation_.forgetMissing(store_.snapshot()); });
+    keyboardScheme_.applyLaunchArguments(LaunchArguments{services.arguments});
+    connect(&navigation_, &NavigationStore::visitDue, this, &AppStores::recordVisit);
+    connect(&navigation_, &NavigationStore::placesForgotten, this, [this](const SidebarItem& item) {
+        history_.remove([&](const NavigationPlace& place) { return place.item == item; });
+    });
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AppStores::forgetMissing);
+    // The restored place is where Back first returns to.
+    recordVisit();
 }
 
 AppStores::~AppStores() {
@@ -81,6 +88,75 @@ void AppStores::open(const OpenRequest& request) {
                    [&](const OpenRequest::Forecast&) { navigation_.show(AppView::forecast); },
                },
                request.value);
+}
+
+void AppStores::recordVisit() {
+    history_.visit(navigation_.currentPlace());
+}
+
+void AppStores::goBack() {
+    step(&NavigationHistory::goBack);
+}
+
+void AppStores::goForward() {
+    step(&NavigationHistory::goForward);
+}
+
+void AppStores::step(std::optional<NavigationPlace> (NavigationHistory::*direction)()) {
+    // Visiting the current place records nothing, so this only catches up with a pending visit.
+    recordVisit();
+    const std::optional<NavigationPlace> place = (history_.*direction)();
+    if (!place)
+        return;
+    navigation_.show(place->view);
+    if (navigation_.currentItem() != place->item)
+        navigation_.select(place->item);
+}
+
+void AppStores::forgetMissing() {
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    QSet<QString> present;
+    for (const Project& project : snapshot.projects)
+        present.insert(project.id.rawValue);
+    for (const Tag& tag : snapshot.tags)
+        present.insert(tag.id.rawValue);
+    for (const TaskCollection& collection : snapshot.collections)
+        present.insert(collection.id.rawValue);
+    QSet<SidebarItem> named;
+    for (const SidebarItem& item : navigation_.selections())
+        named.insert(item);
+    const auto nameAll = [&](const std::vector<NavigationPlace>& places) {
+        for (const NavigationPlace& place : places)
+            if (place.item)
+                named.insert(*place.item);
+    };
+    nameAll(history_.back());
+    nameAll(history_.forward());
+    if (history_.current() && history_.current()->item)
+        named.insert(*history_.current()->item);
+
+    QSet<SidebarItem> missing;
+    for (const SidebarItem& item : std::as_const(named)) {
+        if (const auto* project = item.get<ID<Project>>(); project && !present.contains(project->rawValue))
+            missing.insert(item);
+        else if (const auto* tag = item.get<ID<Tag>>(); tag && !present.contains(tag->rawValue))
+            missing.insert(item);
+        else if (const auto* collection = item.get<ID<TaskCollection>>();
+                 collection && !present.contains(collection->rawValue))
+            missing.insert(item);
+    }
+    // An item forgotten before and still missing stays forgotten; one that came back (an undone
+    // deletion) is forgotten again when it goes again.
+    const QSet<SidebarItem> fresh = missing - forgotten_;
+    forgotten_ = missing;
+    for (const SidebarItem& item : fresh) {
+        if (const auto* project = item.get<ID<Project>>())
+            navigation_.forgetProject(*project);
+        else if (const auto* tag = item.get<ID<Tag>>())
+            navigation_.forgetTag(*tag);
+        else if (const auto* collection = item.get<ID<TaskCollection>>())
+            navigation_.forgetCollection(*collection);
+    }
 }
 
 void AppStores::openTask(const ID<TaskItem>& id) {

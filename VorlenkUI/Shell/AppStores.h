@@ -10,7 +10,9 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Shell/ShellNavigation.h"
+#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/NavigationHistory.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
 #include <QUrl>
@@ -21,7 +23,10 @@
 namespace vorlenk {
 
 // The interface stores of the process, made once from the services and shared by every main window: the
-// window's navigation, the command layer over it, the network-path store and the window's undo manager.
+// window's navigation (restored from the saved state) with its back and forward history, the keyboard
+// scheme, the command layer over the navigation, the network-path store and the window's undo manager.
+// The history records one visit per burst of navigation changes and drops the places of projects, tags
+// and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
 // made yet (account, forecast, tags, review, logbook, quick find, appearance, attachments) join here as
 // they arrive. Main thread only.
@@ -73,7 +78,10 @@ public:
     MutationHandler& handler() const { return handler_; }
     NotificationSettingsStore& notifications() const { return notifications_; }
     const std::shared_ptr<UserDefaults>& defaults() const { return defaults_; }
-    ShellNavigation& navigation() { return navigation_; }
+    NavigationStore& navigation() { return navigation_; }
+    NavigationHistory& history() { return history_; }
+    KeyboardSchemeStore& keyboardScheme() { return keyboardScheme_; }
+    const std::shared_ptr<const Clock>& clock() const { return clock_; }
     WorkspaceActions& actions() { return actions_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
@@ -85,14 +93,28 @@ public:
     // Shows the place; does not activate the application.
     void open(const OpenRequest& request);
 
+    // Records the current place now.
+    void recordVisit();
+    // Back and Forward: a change still waiting for its visit is recorded first.
+    void goBack();
+    void goForward();
+
 private:
     void openTask(const ID<TaskItem>& id);
+    void step(std::optional<NavigationPlace> (NavigationHistory::*direction)());
+    // Tells the navigation about every project, tag and collection it or the history still names that the
+    // workspace no longer holds; each once until it comes back.
+    void forgetMissing();
 
     WorkspaceStore& store_;
     MutationHandler& handler_;
     NotificationSettingsStore& notifications_;
     std::shared_ptr<UserDefaults> defaults_;
-    ShellNavigation navigation_;
+    std::shared_ptr<const Clock> clock_;
+    NavigationStore navigation_;
+    NavigationHistory history_;
+    KeyboardSchemeStore keyboardScheme_;
+    QSet<SidebarItem> forgotten_;
     UndoManager undoManager_;
     WorkspaceActions actions_;
     NetworkPathStore networkPath_;

@@ -21,7 +21,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
             },
             keeping, queue),
-      dialogs_(stores.actions()) {
+      dialogs_(stores.actions()), keyCommands_(stores),
+      keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -29,14 +30,13 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (toast && statusShown_ == toast->id)
             stores_.actions().setStatusToast(std::nullopt);
     });
-    ShellNavigation& navigation = stores_.navigation();
-    connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::viewSwitched);
-    connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::viewSwitched);
-    connect(&navigation, &ShellNavigation::shownViewChanged, this, &MainWindowModel::refresh);
-    connect(&navigation, &ShellNavigation::selectionChanged, this, &MainWindowModel::refresh);
-    connect(&navigation.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
-    connect(&navigation.history(), &NavigationHistory::forwardChanged, this,
-            &MainWindowModel::contentChanged);
+    NavigationStore& navigation = stores_.navigation();
+    // Told only before a real change of view or item, never for choosing what is shown already.
+    navigation.observeViewSwitchWillBegin(this, [this] { emit viewSwitched(); });
+    connect(&navigation, &NavigationStore::shownViewChanged, this, &MainWindowModel::refresh);
+    connect(&navigation, &NavigationStore::selectionsChanged, this, &MainWindowModel::refresh);
+    connect(&stores_.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
+    connect(&stores_.history(), &NavigationHistory::forwardChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {
         for (QObject* page : deck_.pageObjects())
             static_cast<KeptPage*>(page)->workspaceChanged();
@@ -48,8 +48,12 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     refresh();
 }
 
+MainWindowModel::~MainWindowModel() {
+    stores_.navigation().stopObservingViewSwitch(this);
+}
+
 void MainWindowModel::refresh() {
-    ShellNavigation& navigation = stores_.navigation();
+    const NavigationStore& navigation = stores_.navigation();
     sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
                                                         : std::vector<SidebarEntry>{};
     showPage();
@@ -57,7 +61,7 @@ void MainWindowModel::refresh() {
 }
 
 void MainWindowModel::showPage() {
-    const ShellNavigation& navigation = stores_.navigation();
+    const NavigationStore& navigation = stores_.navigation();
     deck_.show(navigation.page(navigation.shownView(), std::nullopt));
 }
 
@@ -76,9 +80,9 @@ QStringList MainWindowModel::pageRows() const {
 }
 
 std::vector<ViewPage> MainWindowModel::aheadPages() const {
-    const ShellNavigation& navigation = stores_.navigation();
+    const NavigationStore& navigation = stores_.navigation();
     std::vector<ViewPage> pages{
-        {AppView::lists, navigation.selection(AppView::lists).value_or(SidebarItem::list(GtdList::inbox))},
+        {AppView::lists, navigation.selections().value(AppView::lists, SidebarItem::list(GtdList::inbox))},
         {AppView::forecast, std::nullopt},
         {AppView::tags, std::nullopt},
         {AppView::review, std::nullopt},
@@ -159,11 +163,11 @@ QString MainWindowModel::forwardTitle() const {
 }
 
 bool MainWindowModel::canGoBack() const {
-    return stores_.navigation().history().canGoBack();
+    return stores_.history().canGoBack();
 }
 
 bool MainWindowModel::canGoForward() const {
-    return stores_.navigation().history().canGoForward();
+    return stores_.history().canGoForward();
 }
 
 QString MainWindowModel::statusText() const {
@@ -191,11 +195,16 @@ void MainWindowModel::selectSidebarRow(int row) {
 }
 
 void MainWindowModel::goBack() {
-    stores_.navigation().goBack();
+    stores_.goBack();
 }
 
 void MainWindowModel::goForward() {
-    stores_.navigation().goForward();
+    stores_.goForward();
+}
+
+bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
+    keyCommands_.setTextInputFocused(textInputFocused);
+    return keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text));
 }
 
 void MainWindowModel::dismissError() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/PageDeck.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
+#include "VorlenkUI/Shell/WindowKeyCommands.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include <QObject>
@@ -14,7 +16,8 @@ namespace vorlenk {
 // Everything the main window's view shows and every rule behind it: the view switcher's buttons, the
 // sidebar rows, the page title and rows of the page on screen, the Back and Forward buttons, the status
 // notice (cleared 2.5 s after it appears unless a newer one replaced it) and the one error alert. The view
-// only lays these out and calls the actions; every label, enabled state and order is decided here.
+// only lays these out and calls the actions; every label, enabled state and order is decided here. Key
+// presses the view's controls leave unused come here and go through the window's key handlers.
 // Main thread only.
 class MainWindowModel : public QObject {
     Q_OBJECT
@@ -47,6 +50,7 @@ public:
                     QObject* parent = nullptr);
     // The process's switches and the shared queue.
     explicit MainWindowModel(AppStores& stores, QObject* parent = nullptr);
+    ~MainWindowModel() override;
 
     // The pages worth building ahead, most wanted first: the Lists page of the current list, the other
     // views but Trash, then Today, Inbox, Anytime and Upcoming.
@@ -92,6 +96,11 @@ public:
     Q_INVOKABLE void goForward();
     // OK, or any other way of closing the alert.
     Q_INVOKABLE void dismissError();
+    // A key-down of the window (no repeats) with the toolkit's key code, modifiers and text, and whether a
+    // text field has the keyboard; true when a key handler used it up. Bare keys never act while text is
+    // being typed.
+    Q_INVOKABLE bool handleKey(int key, int modifiers, const QString& text, bool textInputFocused);
+    WindowKeyCommands& keyCommands() { return keyCommands_; }
 
 signals:
     void contentChanged();
@@ -108,6 +117,8 @@ private:
     std::vector<SidebarEntry> sidebar_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
+    WindowKeyCommands keyCommands_;
+    KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
 };

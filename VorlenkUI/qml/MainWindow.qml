@@ -16,102 +16,115 @@ ApplicationWindow {
     title: shell.windowTitle
     visible: false
 
-    RowLayout {
-        id: content
+    // Holds the keyboard for the window: presses the focused control leaves unused reach the window's
+    // key handlers, which leave bare keys alone while a text field has the keyboard.
+    FocusScope {
         anchors.fill: parent
-        spacing: 0
-
-        // Another view or item: the whole content fades in rather than animating piece by piece.
-        NumberAnimation {
-            id: crossfade
-            target: content
-            property: "opacity"
-            from: 0.4
-            to: 1
-            duration: root.shell.crossfadeMilliseconds
-            easing.type: Easing.InOutQuad
-        }
-        Connections {
-            target: root.shell
-            function onViewSwitched() { crossfade.restart() }
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.isAutoRepeat)
+                return
+            const typing = root.activeFocusItem !== null && root.activeFocusItem.cursorPosition !== undefined
+            event.accepted = root.shell.handleKey(event.key, event.modifiers, event.text, typing)
         }
 
-        Pane {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 240
-            Layout.minimumWidth: 200
-            padding: 8
+        RowLayout {
+            id: content
+            anchors.fill: parent
+            spacing: 0
 
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: 8
+            // Another view or item: the whole content fades in rather than animating piece by piece.
+            NumberAnimation {
+                id: crossfade
+                target: content
+                property: "opacity"
+                from: 0.4
+                to: 1
+                duration: root.shell.crossfadeMilliseconds
+                easing.type: Easing.InOutQuad
+            }
+            Connections {
+                target: root.shell
+                function onViewSwitched() { crossfade.restart() }
+            }
 
-                ViewSwitcher {
-                    Layout.fillWidth: true
-                    shell: root.shell
-                }
+            Pane {
+                Layout.fillHeight: true
+                Layout.preferredWidth: 240
+                Layout.minimumWidth: 200
+                padding: 8
 
-                ListView {
-                    id: sidebar
-                    objectName: "sidebar"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    clip: true
-                    model: root.shell.sidebarRows
-                    keyNavigationEnabled: true
-                    activeFocusOnTab: true
-                    focus: true
-                    Accessible.role: Accessible.List
-                    Accessible.name: root.shell.sidebarLabel
-                    Keys.onReturnPressed: root.shell.selectSidebarRow(currentIndex)
-                    Keys.onSpacePressed: root.shell.selectSidebarRow(currentIndex)
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 8
 
-                    delegate: ItemDelegate {
-                        required property var modelData
-                        required property int index
-                        objectName: "sidebar-row-" + index
-                        width: ListView.view.width
-                        leftPadding: 8 + modelData.depth * 16
-                        highlighted: modelData.selected
-                        down: ListView.isCurrentItem && ListView.view.activeFocus
-                        text: modelData.title
-                        Accessible.name: modelData.title
-                        onClicked: root.shell.selectSidebarRow(index)
+                    ViewSwitcher {
+                        Layout.fillWidth: true
+                        shell: root.shell
+                    }
 
-                        Label {
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.count
-                            opacity: 0.6
+                    ListView {
+                        id: sidebar
+                        objectName: "sidebar"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: root.shell.sidebarRows
+                        keyNavigationEnabled: true
+                        activeFocusOnTab: true
+                        focus: true
+                        Accessible.role: Accessible.List
+                        Accessible.name: root.shell.sidebarLabel
+                        Keys.onReturnPressed: root.shell.selectSidebarRow(currentIndex)
+                        Keys.onSpacePressed: root.shell.selectSidebarRow(currentIndex)
+
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            required property int index
+                            objectName: "sidebar-row-" + index
+                            width: ListView.view.width
+                            leftPadding: 8 + modelData.depth * 16
+                            highlighted: modelData.selected
+                            down: ListView.isCurrentItem && ListView.view.activeFocus
+                            text: modelData.title
+                            Accessible.name: modelData.title
+                            onClicked: root.shell.selectSidebarRow(index)
+
+                            Label {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.count
+                                opacity: 0.6
+                            }
                         }
                     }
                 }
             }
-        }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: 0
-
-            HistoryToolbar {
-                Layout.fillWidth: true
-                shell: root.shell
-            }
-
-            // The deck: every kept page stays built; only the page on screen is visible.
-            Item {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                spacing: 0
 
-                Repeater {
-                    model: root.shell.deck.pages
+                HistoryToolbar {
+                    Layout.fillWidth: true
+                    shell: root.shell
+                }
 
-                    delegate: PageView {
-                        required property QtObject modelData
-                        anchors.fill: parent
-                        page: modelData
+                // The deck: every kept page stays built; only the page on screen is visible.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    Repeater {
+                        model: root.shell.deck.pages
+
+                        delegate: PageView {
+                            required property QtObject modelData
+                            anchors.fill: parent
+                            page: modelData
+                        }
                     }
                 }
             }

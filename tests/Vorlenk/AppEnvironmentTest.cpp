@@ -58,5 +58,26 @@ TEST_F(AppEnvironmentTest, HandedOverLinksAreOpenedInOrderAndShowTheWindow) {
     }));
 }
 
+TEST_F(AppEnvironmentTest, TheNextLaunchComesBackToWhereTheLastOneQuit) {
+    {
+        const auto app = launch({QStringLiteral("vorlenk")});
+        app->stores().navigation().show(AppView::logbook);
+        ASSERT_TRUE(app->stores().navigation().persistScheduled());
+        bool finished = false;
+        const auto finish = [&]() -> QCoro::Task<> {
+            co_await app->finish();
+            finished = true;
+        };
+        auto finishing = finish();
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        EXPECT_FALSE(app->stores().navigation().persistScheduled());
+    }
+    const auto again = launch({QStringLiteral("vorlenk")});
+    EXPECT_EQ(again->stores().navigation().shownView(), AppView::logbook);
+    EXPECT_EQ(again->window().model().windowTitle(), QStringLiteral("Logbook"));
+    EXPECT_EQ(again->stores().history().current(), (NavigationPlace{AppView::logbook, std::nullopt}));
+    EXPECT_FALSE(again->stores().history().canGoBack());
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 
@@ -103,6 +104,22 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
     EXPECT_TRUE(item(QStringLiteral("history-goForward"))->isEnabled());
     screen(QStringLiteral("04-back"));
+}
+
+TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_G, QStringLiteral("g")},
+                                                {Qt::Key_T, QStringLiteral("t")}};
+    for (const auto& [key, text] : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(window->window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(window->window(), &release);
+    }
+    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
+    EXPECT_EQ(shownPageTitle(), QStringLiteral("Today"));
+    screen(QStringLiteral("08-vim-today"));
 }
 
 TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {

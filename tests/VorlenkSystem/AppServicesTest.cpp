@@ -85,5 +85,28 @@ TEST_F(AppServicesMakeTest, TheTokenProviderIsConnectedBeforeTheCompletionRuns) 
     EXPECT_TRUE(waitUntil([&] { return completed; }));
 }
 
+TEST_F(AppServicesMakeTest, WithoutAnAccountTheSyncEngineCountsCommittedChangesAndStaysIdle) {
+    const auto services =
+        AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations);
+    const std::shared_ptr<SyncEngine>& engine = services->syncEngine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(services->syncSignal().get(), static_cast<SyncSignal*>(engine.get()));
+    EXPECT_TRUE(engine->isLocalOnly());
+    services->start();
+    EXPECT_FALSE(engine->isStarted());
+    services->handler().apply(Mutation::Restore{});
+    EXPECT_EQ(engine->pendingChangeCount(), 1);
+    EXPECT_FALSE(engine->isRunning());
+
+    bool stopped = false;
+    const auto stop = [&]() -> QCoro::Task<> {
+        co_await services->stopAndWait();
+        stopped = true;
+    };
+    auto stopping = stop();
+    EXPECT_TRUE(waitUntil([&] { return stopped; }));
+    EXPECT_FALSE(engine->isStarted());
+}
+
 } // namespace
 } // namespace vorlenk::test

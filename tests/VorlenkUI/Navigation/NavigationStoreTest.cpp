@@ -67,6 +67,25 @@ TEST_F(NavigationStoreTest, SelectingAnnouncesOnlyARealChangeButAlwaysResetsTheP
     EXPECT_TRUE(nav().persistScheduled());
 }
 
+TEST_F(NavigationStoreTest, TheCurrentPlaceIsTheShownViewWithItsCurrentItem) {
+    const struct {
+        AppView view;
+        std::optional<SidebarItem> selection;
+        NavigationPlace place;
+    } cases[] = {
+        {AppView::lists, std::nullopt, {AppView::lists, list(GtdList::inbox)}},
+        {AppView::lists, list(GtdList::today), {AppView::lists, list(GtdList::today)}},
+        {AppView::forecast, std::nullopt, {AppView::forecast, std::nullopt}},
+        {AppView::tags, tag("tag-1"), {AppView::tags, tag("tag-1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toRaw(c.view).toStdString());
+        nav().show(c.view);
+        nav().select(c.selection);
+        EXPECT_EQ(nav().currentPlace(), c.place);
+    }
+}
+
 TEST_F(NavigationStoreTest, SelectingNone) {
     watch();
     nav().select(project("p"));

@@ -6,14 +6,14 @@ namespace {
 using HistoryPruningTest = ShellFixture;
 
 TEST_F(HistoryPruningTest, PlacesOfAProjectThatIsGoneLeaveTheHistory) {
-    ShellNavigation& navigation = stores->navigation();
+    NavigationStore& navigation = stores->navigation();
     navigation.select(SidebarItem::project(garden));
-    navigation.recordVisit();
+    stores->recordVisit();
     navigation.select(SidebarItem::area(home));
-    navigation.recordVisit();
+    stores->recordVisit();
     navigation.showList(GtdList::today);
-    navigation.recordVisit();
-    ASSERT_EQ(navigation.history().back().size(), 3u);
+    stores->recordVisit();
+    ASSERT_EQ(stores->history().back().size(), 3u);
 
     published([&] {
         Project gone = project(garden.rawValue.toUtf8().constData());
@@ -22,7 +22,42 @@ TEST_F(HistoryPruningTest, PlacesOfAProjectThatIsGoneLeaveTheHistory) {
     });
     const std::vector<NavigationPlace> expected{{AppView::lists, SidebarItem::list(GtdList::inbox)},
                                                 {AppView::lists, SidebarItem::area(home)}};
-    EXPECT_EQ(navigation.history().back(), expected);
+    EXPECT_EQ(stores->history().back(), expected);
+}
+
+TEST_F(HistoryPruningTest, TheNavigationsForgettingReachesTheHistoryWhateverTheWorkspaceHolds) {
+    // Kitchen is still in the workspace: only the navigation's word removes its places.
+    NavigationStore& navigation = stores->navigation();
+    navigation.select(SidebarItem::project(kitchen));
+    stores->recordVisit();
+    navigation.showList(GtdList::today);
+    stores->recordVisit();
+    navigation.forgetProject(kitchen);
+    const std::vector<NavigationPlace> expected{{AppView::lists, SidebarItem::list(GtdList::inbox)}};
+    EXPECT_EQ(stores->history().back(), expected);
+}
+
+TEST_F(HistoryPruningTest, ABurstOfChangesIsOneVisitAndBackReturnsToThePlaceBeforeIt) {
+    settle(20);
+    NavigationStore& navigation = stores->navigation();
+    navigation.select(SidebarItem::project(garden));
+    navigation.select(SidebarItem::area(home));
+    navigation.show(AppView::logbook);
+    EXPECT_TRUE(waitUntil([&] { return !navigation.visitScheduled(); }));
+    const std::vector<NavigationPlace> one{{AppView::lists, SidebarItem::list(GtdList::inbox)}};
+    EXPECT_EQ(stores->history().back(), one);
+    EXPECT_EQ(stores->history().current(), (NavigationPlace{AppView::logbook, std::nullopt}));
+
+    // Back before the visit of a fresh change: the change is recorded first, so Back leaves it.
+    navigation.show(AppView::forecast);
+    stores->goBack();
+    EXPECT_EQ(navigation.shownView(), AppView::logbook);
+    // The burst's passing places were never visits.
+    stores->goBack();
+    EXPECT_EQ(navigation.currentPlace(),
+              (NavigationPlace{AppView::lists, SidebarItem::list(GtdList::inbox)}));
+    settle(20);
+    EXPECT_TRUE(stores->history().canGoForward());
 }
 
 } // namespace

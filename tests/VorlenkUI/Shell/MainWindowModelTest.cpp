@@ -117,6 +117,50 @@ TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
     EXPECT_EQ(selectedSidebarTitle(), QStringLiteral("Today"));
 }
 
+TEST_F(MainWindowModelTest, VimKeysShowListsButNeverWhileTextIsTyped) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    // Each key as the view hands it over: the toolkit's key code and the typed text.
+    const auto type = [&](const QString& keys, bool typing) {
+        bool used = true;
+        for (QChar key : keys)
+            used = model->handleKey(key.toUpper().unicode(), Qt::NoModifier, QString(key), typing) && used;
+        return used;
+    };
+    const struct {
+        const char* keys;
+        bool typing;
+        bool used;
+        AppView view;
+        const char* page;
+    } cases[] = {
+        {"gt", true, false, AppView::lists, "Inbox"},   {"gt", false, true, AppView::lists, "Today"},
+        {"gl", true, false, AppView::lists, "Today"},   {"gl", false, true, AppView::logbook, "Logbook"},
+        {"ga", false, true, AppView::lists, "Anytime"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.typing ? " typing" : ""));
+        EXPECT_EQ(type(QString::fromLatin1(c.keys), c.typing), c.used);
+        EXPECT_EQ(stores->navigation().shownView(), c.view);
+        EXPECT_EQ(model->windowTitle(), QString::fromLatin1(c.page));
+    }
+    settle(20);
+    EXPECT_TRUE(model->canGoBack());
+}
+
+TEST_F(MainWindowModelTest, TheVimCompleteKeyCompletesTheSelectedTask) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    stores->navigation().showList(GtdList::today);
+    stores->navigation().setSelectedTaskIds({rent});
+    EXPECT_TRUE(model->handleKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), false));
+    EXPECT_TRUE(waitUntil([&] { return store.task(rent) && store.task(rent)->isCompleted; }));
+}
+
+TEST_F(MainWindowModelTest, WithTheStandardSchemeBareLettersAreLeftToTheWindow) {
+    EXPECT_FALSE(model->handleKey(Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), false));
+    EXPECT_FALSE(model->handleKey(Qt::Key_T, Qt::NoModifier, QStringLiteral("t"), false));
+    EXPECT_EQ(model->windowTitle(), QStringLiteral("Inbox"));
+}
+
 TEST_F(MainWindowModelTest, TheErrorAlertShowsTheLastErrorUntilDismissed) {
     EXPECT_FALSE(model->errorShown());
     EXPECT_EQ(model->errorTitle(), QStringLiteral("Something went wrong"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Shell/AppStores.h"
+
+namespace vorlenk {
+
+// What the main window's key handlers end in, over the process's stores: completion steps and new tasks
+// through the command layer, the Vim keys' list changes and completion, and the window's history. The
+// window has no quick find and no tag shortcuts yet, so neither is ever presented or used; text input is
+// what the view reports at each press. Main thread only.
+class WindowKeyCommands final : public KeyboardCommands {
+public:
+    explicit WindowKeyCommands(AppStores& stores) : stores_(stores) {}
+
+    // Set by the view before it offers a press: whether a text field has the keyboard.
+    void setTextInputFocused(bool focused) { textInputFocused_ = focused; }
+
+    bool quickFindPresented() const override { return false; }
+    bool textInputFocused() const override { return textInputFocused_; }
+    qsizetype targetTaskCount() override;
+    void stepCompletion(bool down) override;
+    void newTask(NewTaskPlace place) override;
+    void performVimAction(const VimAction& action) override;
+    // The window's key set has no delete key; nothing to do.
+    void deleteSelection() override {}
+    bool handleTagShortcut(QChar, const QDateTime&) override { return false; }
+    void resetTagShortcut() override {}
+    bool canGoBack() const override { return stores_.history().canGoBack(); }
+    void goBack() override { stores_.goBack(); }
+    bool canGoForward() const override { return stores_.history().canGoForward(); }
+    void goForward() override { stores_.goForward(); }
+
+private:
+    AppStores& stores_;
+    bool textInputFocused_ = false;
+};
+
+} // namespace vorlenk
