@@ -67,7 +67,9 @@ public:
     std::optional<ID<Project>> selectedReviewProjectId() const;
 
     void select(const std::optional<SidebarItem>& item);
+    void select(const SidebarItem& item) override { select(std::optional<SidebarItem>(item)); }
     void show(AppView view);
+    void showView(AppView view) override { show(view); }
     void showList(GtdList list) override;
     void selectTag(const std::optional<ID<Tag>>& id);
     void selectReviewProject(const std::optional<ID<Project>>& id);
@@ -204,8 +206,8 @@ public:
     void stepView(bool forward);
     std::optional<AppView> viewBeyond(ViewStepEdge edge) const;
     // The plan of the Today slot, kept in the defaults under its own key.
-    void setLastSlotPlanId(const std::optional<ID<Plan>>& id);
-    std::optional<ID<Plan>> lastSlotPlanId() const;
+    void setLastSlotPlanId(std::optional<ID<Plan>> id) override;
+    std::optional<ID<Plan>> lastSlotPlanId() const override;
 
     // --- Disclosure
 
@@ -214,13 +216,15 @@ public:
     // The collapsed tasks as the list draws them: a task whose subtasks are still folding shut is left out.
     QSet<ID<TaskItem>> shownCollapsedTaskIds() const;
     QSet<ID<TaskItem>> effectiveCollapsedTaskIds() const override { return shownCollapsedTaskIds(); }
-    void setTasksCollapsed(const QSet<ID<TaskItem>>& ids, bool collapsed);
+    void setTasksCollapsed(const std::vector<ID<TaskItem>>& ids, bool collapsed) override;
     void toggleProjectCollapsed(const ID<Project>& id);
-    void setProjectsCollapsed(const QSet<ID<Project>>& ids, bool collapsed);
+    void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) override;
     void toggleAreaCollapsed(const ID<Area>& id);
     void toggleAreas(const QList<ID<Area>>& ids);
     void collapseAreas(const QList<ID<Area>>& ids);
     void expandAreas(const QList<ID<Area>>& ids);
+    void expandArea(const ID<Area>& id) override { expandAreas({id}); }
+    void forgetAreaDetails(const ID<Area>& id) override;
     // All listed areas take the opposite of the given area's state.
     void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like);
     void toggleProjectDetails(const ID<Project>& id);

@@ -31,7 +31,8 @@ QSet<ID<TaskItem>> NavigationStore::shownCollapsedTaskIds() const {
     return shown;
 }
 
-void NavigationStore::setTasksCollapsed(const QSet<ID<TaskItem>>& ids, bool collapsed) {
+void NavigationStore::setTasksCollapsed(const std::vector<ID<TaskItem>>& list, bool collapsed) {
+    const QSet<ID<TaskItem>> ids(list.cbegin(), list.cend());
     if (collapsed)
         collapsedTaskIds_.unite(ids);
     else
@@ -46,7 +47,8 @@ void NavigationStore::toggleProjectCollapsed(const ID<Project>& id) {
     schedulePersist();
 }
 
-void NavigationStore::setProjectsCollapsed(const QSet<ID<Project>>& ids, bool collapsed) {
+void NavigationStore::setProjectsCollapsed(const std::vector<ID<Project>>& list, bool collapsed) {
+    const QSet<ID<Project>> ids(list.cbegin(), list.cend());
     if (collapsed)
         collapsedProjects_.unite(ids);
     else
@@ -106,6 +108,13 @@ void NavigationStore::setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& l
 void NavigationStore::toggleProjectDetails(const ID<Project>& id) {
     flip(expandedProjectDetails_, id);
     emit expandedProjectDetailsChanged();
+    schedulePersist();
+}
+
+void NavigationStore::forgetAreaDetails(const ID<Area>& id) {
+    if (!expandedAreaDetails_.remove(id))
+        return;
+    emit expandedAreaDetailsChanged();
     schedulePersist();
 }
 

@@ -186,7 +186,7 @@ std::optional<AppView> NavigationStore::viewBeyond(ViewStepEdge edge) const {
     return switcherViews[*index - 1];
 }
 
-void NavigationStore::setLastSlotPlanId(const std::optional<ID<Plan>>& id) {
+void NavigationStore::setLastSlotPlanId(std::optional<ID<Plan>> id) {
     const std::optional<QString> stored = defaults_->stringValue(lastSlotPlanKey());
     if (!id) {
         if (stored)
