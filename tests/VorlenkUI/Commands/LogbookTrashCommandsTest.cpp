@@ -186,7 +186,11 @@ TEST_F(LogbookTrash, EmptyingTheTrash) {
     actions.emptyTrash();
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
-    ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 0; }));
+    // Waits for the emptying to finish, not only for its commit to show: the handler notes what went after
+    // the write, and that must not run once this fixture is gone.
+    ASSERT_TRUE(waitUntil([&] {
+        return store.trashCount() == 0 && handler.permanentlyDeletedProjects().contains(QStringLiteral("xp"));
+    }));
     EXPECT_FALSE(actions.canEmptyTrash());
     actions.confirmEmptyTrash();
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
