@@ -1,4 +1,6 @@
 // The pull of a sync cycle: the server's status facts, then nothing, a paged delta from the cursor or a
+
+#include "VorlenkCore/API/CaughtError.h"
 // full snapshot, each page written together with the cursor it moves to; a new rank epoch or data
 // generation reloads everything under the rank freeze once local changes reached the server.
 #include "Platform/Log/LogCategories.h"
@@ -14,16 +16,6 @@
 namespace vorlenk {
 
 namespace {
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 bool isSinceTooOld(std::exception_ptr error) {
     try {
@@ -90,7 +82,7 @@ QCoro::Task<SyncCycle::PullResult> SyncCycle::pull(bool full, bool pushFailed, S
     if (error) {
         if (stop.stop_requested())
             co_return PullResult::stopped(SyncStop::cancelled);
-        co_return PullResult::failed({SyncStatus::Error{describe(error)}});
+        co_return PullResult::failed({SyncStatus::Error{caughtErrorText(error)}});
     }
 
     PullContext context{stored, stored, status.changeToken, pushFailed};
@@ -313,7 +305,7 @@ void SyncCycle::recordTrashRetention(std::optional<qint64> days) const {
         updateWorkspace([&](WorkspaceRecord& record) { record.trashRetentionDays = days; });
     } catch (...) {
         qCCritical(lcSync).noquote() << QStringLiteral("Could not record the Trash retention window: %1")
-                                            .arg(describe(std::current_exception()));
+                                            .arg(caughtErrorText(std::current_exception()));
     }
 }
 
@@ -330,7 +322,7 @@ void SyncCycle::recordCaptureGrammar(std::optional<qint64> version) const {
         updateWorkspace([&](WorkspaceRecord& record) { record.captureGrammar = version; });
     } catch (...) {
         qCCritical(lcSync).noquote() << QStringLiteral("Could not record the capture grammar: %1")
-                                            .arg(describe(std::current_exception()));
+                                            .arg(caughtErrorText(std::current_exception()));
     }
 }
 

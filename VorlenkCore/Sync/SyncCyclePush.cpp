@@ -1,8 +1,9 @@
 // The push of a sync cycle: pending rows are read, ordered and marked in flight, then sent one at a time;
+
+#include "VorlenkCore/API/CaughtError.h"
 // each answer, failure or unsent row is recorded on the row. A row that cannot be sent for want of its
 // data fails like any other (counted, retried later, flagged at the limit): it never counts as pushed.
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/Sync/SyncCycle.h"
 #include "VorlenkCore/Sync/SyncCycleError.h"
 #include "VorlenkCore/Sync/SyncFailureOf.h"
@@ -15,34 +16,11 @@ namespace {
 // New reminders are not started this close to a deadline: their create cannot be abandoned midway.
 constexpr qint64 reminderCreateMargin = 5000;
 
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        return e.errorDescription();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
 bool isWorkspaceChange(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const SyncCycleError&) {
         return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// A delete answered 404 is done: the server has no such row.
-bool isNotFound(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        return e.status() == 404;
     } catch (...) {
         return false;
     }
@@ -94,7 +72,7 @@ QCoro::Task<SyncCycle::PushPrelude> SyncCycle::pushPrelude(std::stop_token stop)
         if (stop.stop_requested())
             co_return PushPrelude{stoppedPush(SyncStop::cancelled), {}, {}};
         qCCritical(lcSync).noquote()
-            << QStringLiteral("Could not read pending rows: %1").arg(describe(readError));
+            << QStringLiteral("Could not read pending rows: %1").arg(caughtErrorText(readError));
         co_return PushPrelude{PushResult{}, {}, {}};
     }
 
@@ -111,7 +89,7 @@ QCoro::Task<SyncCycle::PushPrelude> SyncCycle::pushPrelude(std::stop_token stop)
             co_return PushPrelude{stoppedPush(SyncStop::cancelled), {}, {}};
         qCCritical(lcSync).noquote() << QStringLiteral("Could not mark %1 row(s) inflight: %2")
                                             .arg(ordered.size())
-                                            .arg(describe(markError));
+                                            .arg(caughtErrorText(markError));
         co_return PushPrelude{PushResult{}, {}, {}};
     }
     co_return PushPrelude{std::nullopt, std::move(ordered), std::move(marks)};
@@ -229,7 +207,7 @@ QCoro::Task<> SyncCycle::recordFailure(PendingPush row, EntityTable table, SyncF
     }
     if (error)
         qCCritical(lcSync).noquote()
-            << QStringLiteral("Recording a push failure failed: %1").arg(describe(error));
+            << QStringLiteral("Recording a push failure failed: %1").arg(caughtErrorText(error));
 }
 
 QCoro::Task<std::optional<QString>> SyncCycle::pushRow(PendingPush row, EntityTable table,
@@ -354,7 +332,7 @@ QCoro::Task<> SyncCycle::restoreUnsent(std::vector<PendingPush> rows, Marks mark
     if (error && !isWorkspaceChange(error))
         qCCritical(lcSync).noquote() << QStringLiteral("Could not restore %1 unsent row(s): %2")
                                             .arg(pairs.size())
-                                            .arg(describe(error));
+                                            .arg(caughtErrorText(error));
 }
 
 } // namespace vorlenk

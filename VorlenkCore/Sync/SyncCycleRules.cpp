@@ -1,6 +1,7 @@
 // The repeat-rule push of a sync cycle: planned again from the template row, sent by its mode, its
+
+#include "VorlenkCore/API/CaughtError.h"
 // answer recorded, definite refusals settled here, everything else failed back to the push loop.
-#include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Sync/Rules/RecurrenceSyncError.h"
 #include "VorlenkCore/Sync/Rules/RulePush.h"
@@ -14,28 +15,6 @@ namespace vorlenk {
 namespace {
 
 const QString sourceFailedMessage = QStringLiteral("The task could not be sent, so it cannot repeat.");
-
-bool isNotFound(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        return e.status() == 404;
-    } catch (...) {
-        return false;
-    }
-}
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        return e.errorDescription();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
 
 QCoro::Task<RecurrenceReply> createRule(std::shared_ptr<RemoteSyncAPI> api, ID<TaskItem> source,
                                         RecurrenceWriteBody body) {
@@ -121,7 +100,7 @@ QCoro::Task<> SyncCycle::pushRule(PendingPush row, std::stop_token stop) const {
     const std::optional<RuleRejection> rejection = ruleRejectionOf(error);
     if (!rejection)
         std::rethrow_exception(error);
-    const QString message = describe(error);
+    const QString message = caughtErrorText(error);
 
     // The server's template, or none when it has none (404).
     auto fetchTemplate = [this, templateId, stop]() -> QCoro::Task<std::optional<TaskWire>> {

@@ -1,5 +1,7 @@
 // One sync cycle from the identity check to the outcome.
+
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/API/CaughtError.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
@@ -7,20 +9,6 @@
 #include "VorlenkCore/Sync/SyncFailureOf.h"
 
 namespace vorlenk {
-
-namespace {
-
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-} // namespace
 
 QCoro::Task<SyncCycle::Outcome> SyncCycle::run(bool full, std::optional<QDateTime> pushHoldUntil,
                                                SyncBudget budget, std::stop_token stop) const {
@@ -139,7 +127,8 @@ QCoro::Task<qint64> SyncCycle::recoverInflight(QDateTime at) const {
         error = std::current_exception();
     }
     if (error)
-        qCCritical(lcSync).noquote() << QStringLiteral("Inflight recovery failed: %1").arg(describe(error));
+        qCCritical(lcSync).noquote()
+            << QStringLiteral("Inflight recovery failed: %1").arg(caughtErrorText(error));
     else if (recovered > 0)
         qCInfo(lcSync).noquote() << QStringLiteral("Recovered %1 interrupted push(es)").arg(recovered);
     co_return recovered;
@@ -160,7 +149,7 @@ QCoro::Task<qint64> SyncCycle::sweepExpiredTrash() const {
         error = std::current_exception();
     }
     if (error)
-        qCCritical(lcSync).noquote() << QStringLiteral("Trash sweep failed: %1").arg(describe(error));
+        qCCritical(lcSync).noquote() << QStringLiteral("Trash sweep failed: %1").arg(caughtErrorText(error));
     else if (swept > 0)
         qCInfo(lcSync).noquote() << QStringLiteral("Swept %1 expired Trash row(s)").arg(swept);
     co_return swept;

@@ -2,25 +2,9 @@
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/Attachments/AttachmentErrorText.h"
+#include "VorlenkCore/API/CaughtError.h"
 
 namespace vorlenk {
-
-namespace {
-
-bool isGone(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        const auto* http = e.as<APIError::Http>();
-        return http && http->status == 404;
-    } catch (...) {
-    }
-    return false;
-}
-
-} // namespace
 
 std::vector<Attachment> AttachmentMaterializer::missing(const std::vector<Attachment>& attachments) const {
     std::vector<Attachment> result;
@@ -94,7 +78,7 @@ QCoro::Task<AttachmentTransferResult> AttachmentMaterializer::materialize(std::v
         if (result.wasCancelled) {
             break;
         }
-        result.failed.push_back({target.id, target.filename, attachmentErrorText(failure), isGone(failure)});
+        result.failed.push_back({target.id, target.filename, caughtErrorText(failure), isNotFound(failure)});
     }
 
     report(qint64(result.succeeded.size() + result.failed.size()), QString());

@@ -3,8 +3,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/Attachments/AttachmentErrorText.h"
+#include "VorlenkCore/API/CaughtError.h"
 #include "VorlenkCore/Database/Attachments/AttachmentIntake.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Database/Queries/AttachmentQueries.h"
@@ -39,17 +38,6 @@ bool isCancellation(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const CancellationError&) {
         return true;
-    } catch (...) {
-    }
-    return false;
-}
-
-bool isNotFound(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const APIError& e) {
-        const auto* http = e.as<APIError::Http>();
-        return http && http->status == 404;
     } catch (...) {
     }
     return false;
@@ -305,7 +293,7 @@ void AttachmentService::clearRow(const ID<Attachment>& id, const char* reason) {
 }
 
 void AttachmentService::recordFailure(const ID<Attachment>& id, const std::exception_ptr& error) {
-    const QString text = attachmentErrorText(error);
+    const QString text = caughtErrorText(error);
     qCInfo(lcAttachments, "attachment %s failed: %s", qUtf8Printable(id.rawValue), qUtf8Printable(text));
     try {
         database_->writer().write([&](Connection& db) {
