@@ -125,26 +125,34 @@ double median(std::vector<double> samples) {
 double completionP50 = 0;
 double rawP50 = 0;
 
-// Completes (and on the next pass reopens) one top-level task with subtasks per iteration.
-void BM_CompleteTaskThroughHandler(benchmark::State& state) {
-    Workspace& ws = workspace();
-    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+// Applies one mutation per iteration through a handler on the shared workspace, timing only the apply; the
+// clock moves on a second before each. `next(i)` gives the i-th mutation and its undo name. The median.
+template <class Next>
+double medianApply(benchmark::State& state, const std::shared_ptr<ManualClock>& clock, Next next) {
     UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    MutationHandler handler(workspace().database, std::make_shared<NoSyncSignal>(), clock, &undo);
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {
-        const int index = (i % (taskCount / 5)) * 5;
-        const bool complete = (i / (taskCount / 5)) % 2 == 0;
+        const auto [mutation, name] = next(i++);
         clock->advance(1);
         const auto start = Clock::now();
-        const ChangeSet changes = handler.apply(
-            Mutation::SetCompleted{{ID<TaskItem>(taskId(index))}, complete}, QStringLiteral("Complete"));
+        const ChangeSet changes = handler.apply(mutation, name);
         samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         benchmark::DoNotOptimize(changes);
-        ++i;
     }
-    completionP50 = median(samples);
+    return median(samples);
+}
+
+// Completes (and on the next pass reopens) one top-level task with subtasks per iteration.
+void BM_CompleteTaskThroughHandler(benchmark::State& state) {
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    completionP50 = medianApply(state, clock, [](int i) {
+        const int index = (i % (taskCount / 5)) * 5;
+        const bool complete = (i / (taskCount / 5)) % 2 == 0;
+        return std::pair{Mutation{Mutation::SetCompleted{{ID<TaskItem>(taskId(index))}, complete}},
+                         QStringLiteral("Complete")};
+    });
     state.counters["p50_ms"] = completionP50;
 }
 
@@ -157,23 +165,12 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     insertSeries(ws, templateId, QStringLiteral("Water the plants"), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"),
                  QStringLiteral("0|zzzzzz"));
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
-    UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    std::vector<double> samples;
-    int i = 0;
-    for (auto _ : state) {
+    state.counters["p50_ms"] = medianApply(state, clock, [&templateId](int i) {
         RecurrenceRule rule;
         rule.rruleString =
             i % 2 == 0 ? QStringLiteral("FREQ=WEEKLY;BYDAY=TU") : QStringLiteral("FREQ=WEEKLY;BYDAY=MO");
-        clock->advance(1);
-        const auto start = Clock::now();
-        const ChangeSet changes =
-            handler.apply(Mutation::EditRule{templateId, rule}, QStringLiteral("Edit Repeat"));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        benchmark::DoNotOptimize(changes);
-        ++i;
-    }
-    state.counters["p50_ms"] = median(samples);
+        return std::pair{Mutation{Mutation::EditRule{templateId, rule}}, QStringLiteral("Edit Repeat")};
+    });
 }
 
 // Renames one open occurrence of a daily series per iteration and carries the title to the template and the
@@ -197,102 +194,57 @@ void BM_ApplyTitleToFutureOccurrencesThroughHandler(benchmark::State& state) {
         state.SkipWithError("the series wrote no occurrence");
         return;
     }
-    UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    std::vector<double> samples;
-    int i = 0;
-    for (auto _ : state) {
+    state.counters["p50_ms"] = medianApply(state, clock, [&occurrence](int i) {
         const QString title = i % 2 == 0 ? QStringLiteral("Stretch and breathe") : QStringLiteral("Stretch");
-        clock->advance(1);
-        const auto start = Clock::now();
-        const ChangeSet changes = handler.apply(
-            Mutation::ApplyToFuture{*occurrence, {SeriesFutureField{SeriesFutureField::Title{title}}}},
-            QStringLiteral("Apply to Future"));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        benchmark::DoNotOptimize(changes);
-        ++i;
-    }
-    state.counters["p50_ms"] = median(samples);
+        return std::pair{Mutation{Mutation::ApplyToFuture{
+                             *occurrence, {SeriesFutureField{SeriesFutureField::Title{title}}}}},
+                         QStringLiteral("Apply to Future")};
+    });
 }
 
 // Creates one task per iteration at the end of the top level, as a quick entry into the inbox does: the
 // slot's neighbours are found in the 50,000 ranks.
 void BM_CreateTaskThroughHandler(benchmark::State& state) {
-    Workspace& ws = workspace();
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
-    UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    std::vector<double> samples;
-    int i = 0;
-    for (auto _ : state) {
+    state.counters["p50_ms"] = medianApply(state, clock, [&clock](int i) {
         TaskItem task;
         task.id =
             ID<TaskItem>(QStringLiteral("created-%1-5f0c2a8e-1d9b-4c53").arg(i, 6, 10, QLatin1Char('0')));
         task.title = QStringLiteral("Book the venue %1").arg(i);
         task.isInInbox = true;
         task.createdAt = clock->now();
-        clock->advance(1);
-        const auto start = Clock::now();
-        const ChangeSet changes =
-            handler.apply(Mutation::CreateTask{task, std::nullopt}, QStringLiteral("New To-Do"));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        benchmark::DoNotOptimize(changes);
-        ++i;
-    }
-    state.counters["p50_ms"] = median(samples);
+        return std::pair{Mutation{Mutation::CreateTask{task, std::nullopt}}, QStringLiteral("New To-Do")};
+    });
 }
 
 // Moves one top-level task (with its four subtasks) per iteration to the start or the end of its project,
 // as a drag in the project's list does: the project's rows give the slot, the ranks around it its gap.
 void BM_MoveTaskThroughHandler(benchmark::State& state) {
-    Workspace& ws = workspace();
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
-    UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    std::vector<double> samples;
-    int i = 0;
-    for (auto _ : state) {
+    state.counters["p50_ms"] = medianApply(state, clock, [](int i) {
         const int index = (i * 7 % (taskCount / 5)) * 5;
         const auto at = i % 2 == 0 ? RankPosition<ID<TaskItem>>::start() : RankPosition<ID<TaskItem>>::end();
-        clock->advance(1);
-        const auto start = Clock::now();
-        const ChangeSet changes = handler.apply(
-            Mutation::ReorderTasks{{ID<TaskItem>(taskId(index))},
-                                   ContainerKey::project(ID<Project>(projectId((index / 5) % projectCount))),
-                                   at,
-                                   {}},
-            QStringLiteral("Move"));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        benchmark::DoNotOptimize(changes);
-        ++i;
-    }
-    state.counters["p50_ms"] = median(samples);
+        return std::pair{Mutation{Mutation::ReorderTasks{
+                             {ID<TaskItem>(taskId(index))},
+                             ContainerKey::project(ID<Project>(projectId((index / 5) % projectCount))),
+                             at,
+                             {}}},
+                         QStringLiteral("Move")};
+    });
 }
 
 // Creates one project per iteration at the end of an area's projects: the area's last ranked project and
 // the ranks around it are found among the projects' ranks.
 void BM_CreateProjectThroughHandler(benchmark::State& state) {
-    Workspace& ws = workspace();
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
-    UndoManager undo;
-    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
-    std::vector<double> samples;
-    int i = 0;
-    for (auto _ : state) {
+    state.counters["p50_ms"] = medianApply(state, clock, [&clock](int i) {
         Project project;
         project.id = ID<Project>(QStringLiteral("created-project-%1").arg(i, 6, 10, QLatin1Char('0')));
         project.name = QStringLiteral("Launch %1").arg(i);
         project.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % 4));
         project.createdAt = clock->now();
-        clock->advance(1);
-        const auto start = Clock::now();
-        const ChangeSet changes =
-            handler.apply(Mutation::CreateProject{project}, QStringLiteral("New Project"));
-        samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        benchmark::DoNotOptimize(changes);
-        ++i;
-    }
-    state.counters["p50_ms"] = median(samples);
+        return std::pair{Mutation{Mutation::CreateProject{project}}, QStringLiteral("New Project")};
+    });
 }
 
 // The same file, one raw UPDATE of one row in its own transaction.
