@@ -163,7 +163,7 @@ void BM_EditSeriesRuleThroughHandler(benchmark::State& state) {
     // A series id must be a UUID: occurrence ids are derived from it, and any other id is never materialised.
     const ID<TaskItem> templateId(QStringLiteral("5f0c2a8e-1d9b-4c53-9a0e-7b1d2c3e4f50"));
     insertSeries(ws, templateId, QStringLiteral("Water the plants"), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"),
-                 QStringLiteral("0|zzzzzz"));
+                 QStringLiteral("0|1zzzzz"));
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     state.counters["p50_ms"] = medianApply(state, clock, [&templateId](int i) {
         RecurrenceRule rule;
@@ -181,7 +181,7 @@ void BM_ApplyTitleToFutureOccurrencesThroughHandler(benchmark::State& state) {
     auto clock = std::make_shared<ManualClock>(created.addDays(1));
     const Calendar calendar = Calendar::gregorian(clock->timeZone());
     insertSeries(ws, templateId, QStringLiteral("Stretch"), QStringLiteral("FREQ=DAILY"),
-                 QStringLiteral("0|zzzzzy"));
+                 QStringLiteral("0|1zzzzy"));
     SeriesMaterialisation::materialiseSeries(*ws.database, clock->now(), calendar);
     std::optional<ID<TaskItem>> occurrence;
     ws.database->writer().write([&](Connection& db) {
