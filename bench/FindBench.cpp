@@ -1,6 +1,8 @@
 // Quick find and the next-up pick on a 50,000-task workspace: one search per keystroke of typical short
-// queries, over titles of a few everyday words (one in ten with accented letters, one in four with notes).
+// queries (over the index prepared once per snapshot, and the one-off search for comparison), over titles of
+// a few everyday words (one in ten with accented letters, one in four with notes).
 #include "VorlenkCore/Lists/Find/QuickFind.h"
+#include "VorlenkCore/Lists/Find/QuickFindIndex.h"
 #include "VorlenkCore/Lists/NextUpRecommender.h"
 
 #include <QStringList>
@@ -61,13 +63,29 @@ QuickFindCatalogue& catalogue() {
     return built;
 }
 
-// Typing a query one letter at a time, one search per keystroke.
-void BM_QuickFindKeystroke(benchmark::State& state, const char* query) {
+const QuickFindIndex& index() {
+    static const QuickFindIndex built(catalogue());
+    return built;
+}
+
+// Preparing the index, once per workspace snapshot.
+void BM_QuickFindIndexBuild(benchmark::State& state) {
     const QuickFindCatalogue& c = catalogue();
+    for (auto _ : state) {
+        const QuickFindIndex built(c);
+        benchmark::DoNotOptimize(built.size());
+    }
+}
+BENCHMARK(BM_QuickFindIndexBuild)->Unit(benchmark::kMillisecond);
+
+// One keystroke that looks at every record: the first letter, or an edit that does not extend the last
+// query.
+void BM_QuickFindKeystroke(benchmark::State& state, const char* query) {
+    const QuickFindIndex& i = index();
     const QString typed = QString::fromUtf8(query);
     size_t hits = 0;
     for (auto _ : state) {
-        const auto result = QuickFind::results(typed, c);
+        const auto result = i.results(typed);
         hits = result.size();
         benchmark::DoNotOptimize(result.data());
     }
@@ -80,6 +98,40 @@ BENCHMARK_CAPTURE(BM_QuickFindKeystroke, repo, "repo")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_QuickFindKeystroke, caf, "caf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QuickFindKeystroke, mül, "mül")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_QuickFindKeystroke, none, "zqx")->Unit(benchmark::kMillisecond);
+
+// A keystroke that extends the last query, which looks only at the last query's matches.
+void BM_QuickFindTypedOn(benchmark::State& state, const char* last, const char* query) {
+    const QuickFindIndex& i = index();
+    const QuickFindIndex::Positions lastMatches =
+        i.matching(*QuickFindIndex::needle(QString::fromUtf8(last)));
+    const QString needle = *QuickFindIndex::needle(QString::fromUtf8(query));
+    size_t hits = 0;
+    for (auto _ : state) {
+        const auto result = i.hits(i.matching(needle, lastMatches));
+        hits = result.size();
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.counters["hits"] = double(hits);
+}
+BENCHMARK_CAPTURE(BM_QuickFindTypedOn, re, "r", "re")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QuickFindTypedOn, rep, "re", "rep")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QuickFindTypedOn, repo, "rep", "repo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QuickFindTypedOn, caf, "ca", "caf")->Unit(benchmark::kMillisecond);
+
+// The one-off search, which folds every text it looks at.
+void BM_QuickFindOneOff(benchmark::State& state, const char* query) {
+    const QuickFindCatalogue& c = catalogue();
+    const QString typed = QString::fromUtf8(query);
+    size_t hits = 0;
+    for (auto _ : state) {
+        const auto result = QuickFind::results(typed, c);
+        hits = result.size();
+        benchmark::DoNotOptimize(result.data());
+    }
+    state.counters["hits"] = double(hits);
+}
+BENCHMARK_CAPTURE(BM_QuickFindOneOff, r, "r")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QuickFindOneOff, none, "zqx")->Unit(benchmark::kMillisecond);
 
 void BM_NextUp(benchmark::State& state) {
     const QuickFindCatalogue& c = catalogue();

@@ -3,7 +3,9 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Concurrency/NetworkReplyWait.h"
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/API/DownloadSink.h"
 #include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Dates/LocalDayString.h"
 
 #include <QNetworkAccessManager>
@@ -81,6 +83,13 @@ QCoro::Task<QByteArray> APIClient::bytes(Endpoint endpoint, std::stop_token stop
     co_return std::move(reply.body);
 }
 
+QCoro::Task<APIClient::FileDownload> APIClient::download(Endpoint endpoint, QString destination,
+                                                         qint64 maxBytes, std::stop_token stop) {
+    FileTarget target{std::move(destination), maxBytes, {}};
+    co_await performInto(endpoint, std::nullopt, std::nullopt, &target, stop);
+    co_return target.outcome;
+}
+
 QCoro::Task<QHash<QString, QString>> APIClient::headers(Endpoint endpoint, std::stop_token stop) {
     auto reply = co_await perform(endpoint, std::nullopt, std::nullopt, stop);
     co_return std::move(reply.response.headers);
@@ -106,9 +115,16 @@ QString APIClient::describeDecodingError(const JsonError& error) {
 
 QCoro::Task<APIClient::Reply> APIClient::perform(Endpoint endpoint, std::optional<QByteArray> body,
                                                  std::optional<QString> contentType, std::stop_token stop) {
+    co_return co_await performInto(std::move(endpoint), std::move(body), std::move(contentType), nullptr,
+                                   stop);
+}
+
+QCoro::Task<APIClient::Reply> APIClient::performInto(Endpoint endpoint, std::optional<QByteArray> body,
+                                                     std::optional<QString> contentType, FileTarget* target,
+                                                     std::stop_token stop) {
     throwIfCancelled(stop);
     if (!endpoint.requiresAuthentication()) {
-        Reply reply = co_await transmit(endpoint, body, std::nullopt, contentType, stop);
+        Reply reply = co_await transmit(endpoint, body, std::nullopt, contentType, target, stop);
         throwIfFailed(reply);
         co_return reply;
     }
@@ -120,7 +136,7 @@ QCoro::Task<APIClient::Reply> APIClient::perform(Endpoint endpoint, std::optiona
     if (!token) {
         throw APIError(APIError::Unauthenticated{});
     }
-    Reply reply = co_await transmit(endpoint, body, token, contentType, stop);
+    Reply reply = co_await transmit(endpoint, body, token, contentType, target, stop);
     if (reply.response.status == 401) {
         if (!tokenProvider_) {
             throw APIError(APIError::Unauthenticated{});
@@ -130,7 +146,7 @@ QCoro::Task<APIClient::Reply> APIClient::perform(Endpoint endpoint, std::optiona
         if (!token) {
             throw APIError(APIError::Unauthenticated{});
         }
-        reply = co_await transmit(endpoint, body, token, contentType, stop);
+        reply = co_await transmit(endpoint, body, token, contentType, target, stop);
         if (reply.response.status == 401) {
             throw APIError(APIError::Unauthenticated{});
         }
@@ -176,7 +192,7 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
                                                   const std::optional<QByteArray>& body,
                                                   const std::optional<QString>& token,
                                                   const std::optional<QString>& contentType,
-                                                  std::stop_token stop) {
+                                                  FileTarget* target, std::stop_token stop) {
     throwIfCancelled(stop);
     QNetworkRequest request(endpoint.url(baseURL_));
     request.setTransferTimeout(static_cast<int>(timeout_.count()));
@@ -204,8 +220,26 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
     } else {
         reply.reset(manager_->sendCustomRequest(request, method.toLatin1(), body.value_or(QByteArray())));
     }
+    std::optional<DownloadSink> sink;
+    if (target) {
+        sink.emplace(target->destination, target->maxBytes, reply.get());
+    }
     co_await waitForReply(reply.get(), stop);
 
+    if (sink) {
+        sink->absorb();
+        target->outcome.size = sink->size();
+        if (sink->isTooLarge()) {
+            qCInfo(lcApi, "%s %s refused: the body passed %lld bytes", qUtf8Printable(method),
+                   qUtf8Printable(endpoint.path()), qlonglong(target->maxBytes));
+            Reply refused;
+            refused.response.status = 200;
+            co_return refused;
+        }
+        if (sink->writeFailure()) {
+            throw AttachmentStoreError(target->destination, *sink->writeFailure());
+        }
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid()) {
         if (reply->error() == QNetworkReply::NoError) {
@@ -222,7 +256,18 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
     for (const auto& [name, value] : reply->rawHeaderPairs()) {
         result.response.headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
     }
-    result.body = reply->readAll();
+    if (!sink) {
+        result.body = reply->readAll();
+    } else if (result.response.status < 200 || result.response.status > 299) {
+        result.body = sink->errorBody();
+    } else {
+        throwIfCancelled(stop);
+        if (!sink->commit()) {
+            throw AttachmentStoreError(target->destination, sink->writeFailure().value_or(QString()));
+        }
+        target->outcome.size = sink->size();
+        target->outcome.complete = true;
+    }
     qCDebug(lcApi, "%s %s → %d", qUtf8Printable(method), qUtf8Printable(endpoint.path()),
             result.response.status);
     co_return result;

@@ -70,6 +70,23 @@ public:
         co_return std::move(reply.response);
     }
     QCoro::Task<QByteArray> bytes(Endpoint endpoint, std::stop_token stop);
+
+    // What a download into a file came to.
+    struct FileDownload {
+        // The whole body is under the final name.
+        bool complete = false;
+        // The body's length; for a body past the limit, how far it was read or the length it announced.
+        qint64 size = 0;
+        bool operator==(const FileDownload&) const = default;
+    };
+    // Streams the body of a successful reply into the file at `destination`, through a temporary file
+    // beside it that takes the final name only once the whole body is in; an earlier file there stays
+    // whole until then. A body longer than `maxBytes` is cut off and comes back incomplete. A dropped
+    // connection or a stop ends the call with its error as for any request. Whatever the ending, nothing
+    // incomplete stays behind under either name. A file that cannot be written throws
+    // AttachmentStoreError.
+    QCoro::Task<FileDownload> download(Endpoint endpoint, QString destination, qint64 maxBytes,
+                                       std::stop_token stop);
     // The reply's headers, keyed by lower-cased name.
     QCoro::Task<QHash<QString, QString>> headers(Endpoint endpoint, std::stop_token stop);
 
@@ -97,10 +114,21 @@ public:
                                std::optional<QString> contentType, std::stop_token stop);
 
 private:
-    // One exchange: builds the request, sends it, logs the outcome.
+    // Where a download's body goes, and what came of it.
+    struct FileTarget {
+        QString destination;
+        qint64 maxBytes = 0;
+        FileDownload outcome;
+    };
+    QCoro::Task<Reply> performInto(Endpoint endpoint, std::optional<QByteArray> body,
+                                   std::optional<QString> contentType, FileTarget* target,
+                                   std::stop_token stop);
+    // One exchange: builds the request, sends it, logs the outcome. With a target, a success body goes
+    // into its file instead of the reply.
     QCoro::Task<Reply> transmit(const Endpoint& endpoint, const std::optional<QByteArray>& body,
                                 const std::optional<QString>& token,
-                                const std::optional<QString>& contentType, std::stop_token stop);
+                                const std::optional<QString>& contentType, FileTarget* target,
+                                std::stop_token stop);
     void throwIfFailed(const Reply& reply) const;
 
     QUrl baseURL_;

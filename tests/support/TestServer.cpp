@@ -69,22 +69,35 @@ bool matches(const QString& pattern, const QString& path) {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(path).hasMatch();
 }
 
-// Writes a whole HTTP/1.1 reply and closes; `cut` sends only the first half of the body.
-void writeReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead, bool cut) {
+// How much of a reply goes out, and how it ends.
+enum class Delivery {
+    whole,       // all of it, then the connection closes
+    cut,         // the first half of the body, then the connection closes
+    stalled,     // the first half of the body, and the connection stays open
+    unannounced, // all of it without a length, the close ending the body
+};
+
+// Writes an HTTP/1.1 reply as the delivery says.
+void writeReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead, Delivery delivery) {
+    const bool half = delivery == Delivery::cut || delivery == Delivery::stalled;
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    out += "Content-Length: " + QByteArray::number(isHead ? 0 : reply.body.size()) + "\r\n";
+    if (delivery != Delivery::unannounced) {
+        out += "Content-Length: " + QByteArray::number(isHead ? 0 : reply.body.size()) + "\r\n";
+    }
     out += "Connection: close\r\n";
     for (const auto& [name, value] : reply.headers) {
         out += name + ": " + value + "\r\n";
     }
     out += "\r\n";
     if (!isHead) {
-        out += cut ? reply.body.left(reply.body.size() / 2) : reply.body;
+        out += half ? reply.body.left(reply.body.size() / 2) : reply.body;
     }
     socket->write(out);
     socket->flush();
-    socket->disconnectFromHost();
+    if (delivery != Delivery::stalled) {
+        socket->disconnectFromHost();
+    }
 }
 
 } // namespace
@@ -113,7 +126,7 @@ protected:
                 return;
             }
             if (!fault) {
-                writeReply(guarded, reply, isHead, false);
+                writeReply(guarded, reply, isHead, Delivery::whole);
                 return;
             }
             switch (fault->kind) {
@@ -123,20 +136,26 @@ protected:
             case Fault::Kind::delay:
                 QTimer::singleShot(fault->delay, guarded, [guarded, reply, isHead] {
                     if (guarded && guarded->state() == QAbstractSocket::ConnectedState) {
-                        writeReply(guarded, reply, isHead, false);
+                        writeReply(guarded, reply, isHead, Delivery::whole);
                     }
                 });
                 return;
             case Fault::Kind::truncated:
-                writeReply(guarded, reply, isHead, true);
+                writeReply(guarded, reply, isHead, Delivery::cut);
+                return;
+            case Fault::Kind::stalled:
+                writeReply(guarded, reply, isHead, Delivery::stalled);
+                return;
+            case Fault::Kind::unannounced:
+                writeReply(guarded, reply, isHead, Delivery::unannounced);
                 return;
             case Fault::Kind::malformed:
                 writeReply(guarded,
                            Reply{200, {{"Content-Type", "application/json"}}, "{\"id_token\": \"x\", "},
-                           isHead, false);
+                           isHead, Delivery::whole);
                 return;
             case Fault::Kind::reply:
-                writeReply(guarded, fault->reply, isHead, false);
+                writeReply(guarded, fault->reply, isHead, Delivery::whole);
                 return;
             }
         });
@@ -144,7 +163,7 @@ protected:
     }
 
     void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override {
-        writeReply(socket, Reply::error(404, QStringLiteral("not_found")), false, false);
+        writeReply(socket, Reply::error(404, QStringLiteral("not_found")), false, Delivery::whole);
     }
 
 private:

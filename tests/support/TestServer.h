@@ -59,11 +59,14 @@ public:
 
     struct Fault {
         enum class Kind {
-            reply,     // answer with `reply` instead of the route's own reply
-            drop,      // close the connection without answering
-            delay,     // answer normally after `delay`
-            malformed, // a 200 whose body is not JSON
-            truncated, // the route's own reply cut off half-way, with the full length announced
+            reply,       // answer with `reply` instead of the route's own reply
+            drop,        // close the connection without answering
+            delay,       // answer normally after `delay`
+            malformed,   // a 200 whose body is not JSON
+            truncated,   // the route's own reply cut off half-way, with the full length announced
+            stalled,     // the route's own reply up to half its body, then silence on an open connection
+            unannounced, // the route's own reply with no length given, its body ending as the connection
+                         // closes
         };
         Kind kind = Kind::reply;
         Reply reply;
@@ -77,6 +80,8 @@ public:
         static Fault delayed(std::chrono::milliseconds delay) { return {Kind::delay, {}, delay, 1}; }
         static Fault malformed() { return {Kind::malformed, {}, {}, 1}; }
         static Fault truncated() { return {Kind::truncated, {}, {}, 1}; }
+        static Fault stalled() { return {Kind::stalled, {}, {}, 1}; }
+        static Fault unannounced() { return {Kind::unannounced, {}, {}, 1}; }
     };
 
     using Handler = std::function<Reply(const Request&)>;

@@ -60,8 +60,9 @@ QCoro::Task<AttachmentTransferResult> AttachmentMaterializer::materialize(std::v
         std::exception_ptr failure;
         try {
             const std::shared_ptr<RemoteAttachmentAPI> api = service->api();
-            const QByteArray bytes = co_await api->downloadAttachment(*target.remoteId, stop);
-            service->store().store(bytes, target.id, target.filename, !pinned);
+            const QString destination = service->store().originalDestination(target.id, target.filename);
+            co_await api->downloadAttachment(*target.remoteId, destination, stop);
+            service->store().setExcludedFromBackup(!pinned, target.id);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -19,9 +19,11 @@ QCoro::Task<QString> AttachmentService::download(Attachment attachment, bool pin
         throw AttachmentRejection(AttachmentRejection::Unreadable{attachment.filename});
     }
     const std::shared_ptr<RemoteAttachmentAPI> api = api_;
-    const QByteArray bytes = co_await api->downloadAttachment(*attachment.remoteId, stop);
     // The file name is the server's as much as ours: the store keeps it inside the attachment's folder.
-    co_return store_.store(bytes, attachment.id, attachment.filename, !pinned);
+    const QString destination = store_.originalDestination(attachment.id, attachment.filename);
+    co_await api->downloadAttachment(*attachment.remoteId, destination, stop);
+    store_.setExcludedFromBackup(!pinned, attachment.id);
+    co_return destination;
 }
 
 QCoro::Task<QUrl> AttachmentService::fileURL(Attachment attachment, bool markingAccess,

@@ -1,12 +1,15 @@
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 
 #include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 namespace vorlenk {
 
-ClientAttachmentAPI::ClientAttachmentAPI(std::shared_ptr<APIClient> client) : client_(std::move(client)) {}
+ClientAttachmentAPI::ClientAttachmentAPI(std::shared_ptr<APIClient> client, qint64 maxDownloadBytes)
+    : client_(std::move(client)), maxDownloadBytes_(maxDownloadBytes) {}
 
 QCoro::Task<AttachmentWire> ClientAttachmentAPI::uploadAttachment(AttachmentOwner owner, QString filename,
                                                                   QString mimeType, QByteArray data,
@@ -23,9 +26,15 @@ QCoro::Task<> ClientAttachmentAPI::deleteAttachment(QString id, std::stop_token 
     co_await client->sendIgnoringBody(Endpoint::deleteAttachment(id), stop);
 }
 
-QCoro::Task<QByteArray> ClientAttachmentAPI::downloadAttachment(QString id, std::stop_token stop) {
+QCoro::Task<> ClientAttachmentAPI::downloadAttachment(QString id, QString destination, std::stop_token stop) {
     const std::shared_ptr<APIClient> client = client_;
-    co_return co_await client->bytes(Endpoint::downloadAttachment(id), stop);
+    const qint64 limit = maxDownloadBytes_;
+    const APIClient::FileDownload download =
+        co_await client->download(Endpoint::downloadAttachment(id), destination, limit, stop);
+    if (!download.complete) {
+        throw AttachmentRejection(
+            AttachmentRejection::TooLarge{QFileInfo(destination).fileName(), download.size, limit});
+    }
 }
 
 QCoro::Task<QByteArray> ClientAttachmentAPI::attachmentThumbnail(QString id, AttachmentThumbnailSize size,

@@ -24,8 +24,10 @@ public:
                                                          std::stop_token stop) = 0;
     // Any success answer is success; an attachment the server no longer has fails with HTTP 404.
     virtual QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) = 0;
-    // The file's bytes as the server sends them; HTTP 404 when the server no longer has them.
-    virtual QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) = 0;
+    // Writes the file's bytes as the server sends them to `destination`, which takes them only once all
+    // have come: a reply cut short, refused or stopped leaves what was there before. HTTP 404 when the
+    // server no longer has them; AttachmentRejection::TooLarge for a file past the attachment limit.
+    virtual QCoro::Task<> downloadAttachment(QString id, QString destination, std::stop_token stop) = 0;
     // The server's rendering of the attachment at that size.
     virtual QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
                                                         std::stop_token stop) = 0;

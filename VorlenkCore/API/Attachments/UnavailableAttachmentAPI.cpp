@@ -15,9 +15,9 @@ QCoro::Task<> UnavailableAttachmentAPI::deleteAttachment(QString, std::stop_toke
     co_return;
 }
 
-QCoro::Task<QByteArray> UnavailableAttachmentAPI::downloadAttachment(QString, std::stop_token) {
+QCoro::Task<> UnavailableAttachmentAPI::downloadAttachment(QString, QString, std::stop_token) {
     throw APIError(APIError::Unauthenticated{});
-    co_return QByteArray();
+    co_return;
 }
 
 QCoro::Task<QByteArray> UnavailableAttachmentAPI::attachmentThumbnail(QString, AttachmentThumbnailSize,

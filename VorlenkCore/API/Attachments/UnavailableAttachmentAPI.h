@@ -11,7 +11,7 @@ public:
     QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename, QString mimeType,
                                                  QByteArray data, std::stop_token stop) override;
     QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) override;
-    QCoro::Task<QByteArray> downloadAttachment(QString id, std::stop_token stop) override;
+    QCoro::Task<> downloadAttachment(QString id, QString destination, std::stop_token stop) override;
     QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
                                                 std::stop_token stop) override;
 };

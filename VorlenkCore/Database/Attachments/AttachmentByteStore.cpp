@@ -185,6 +185,12 @@ QString AttachmentByteStore::thumbnailPath(const ID<Attachment>& id, AttachmentT
         .filePath(QLatin1String(thumbnailPrefix) + toRaw(size) + QLatin1String(thumbnailSuffix));
 }
 
+QString AttachmentByteStore::originalDestination(const ID<Attachment>& id, const QString& filename) const {
+    requireFolderName(id);
+    makeFolder(directory(id));
+    return filePath(id, filename);
+}
+
 QString AttachmentByteStore::store(const QByteArray& data, const ID<Attachment>& id, const QString& filename,
                                    bool excludeFromBackup) const {
     requireFolderName(id);

@@ -50,6 +50,9 @@ public:
     QString filePath(const ID<Attachment>& id, const QString& filename) const;
     QString thumbnailPath(const ID<Attachment>& id, AttachmentThumbnailSize size) const;
 
+    // Makes the attachment's folder and returns where its original goes, for a writer that replaces the
+    // file whole itself (a download); throws AttachmentStoreError.
+    QString originalDestination(const ID<Attachment>& id, const QString& filename) const;
     // Each returns the stored file's location; throws AttachmentStoreError.
     QString store(const QByteArray& data, const ID<Attachment>& id, const QString& filename,
                   bool excludeFromBackup) const;

@@ -3,8 +3,10 @@
 #include "AttachmentFixture.h"
 #include "Platform/Concurrency/CancellationError.h"
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 
 #include <QRegularExpression>
+#include <unistd.h>
 
 namespace vorlenk {
 
@@ -63,7 +65,9 @@ TEST_F(ClientAttachmentAPITest, AnUploadIsOneMultipartBodyNamingItsOwner) {
 TEST_F(ClientAttachmentAPITest, DownloadsThumbnailsAndDeletesUseTheServersId) {
     const QByteArray bytes("a\0b\r\n--vorlenk", 14);
     serverHas("r 1", bytes);
-    EXPECT_EQ(test::runTask(api.downloadAttachment("r 1", stop.get_token())), bytes);
+    const QString into = dir.file(QStringLiteral("r1.bin"));
+    test::runTask(api.downloadAttachment("r 1", into, stop.get_token()));
+    EXPECT_EQ(contents(into), bytes);
     EXPECT_EQ(test::runTask(api.attachmentThumbnail("r 1", AttachmentThumbnailSize::large, stop.get_token())),
               QByteArray("thumbnail 256x256 of r 1"));
     const auto requests = server.requests();
@@ -86,10 +90,105 @@ TEST_F(ClientAttachmentAPITest, CancellingAbortsTheReplyUnderWay) {
     serverHas("r1", "bytes");
     server.addFault("GET", "attachments/r1/download",
                     TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
-    auto download = api.downloadAttachment("r1", stop.get_token());
+    auto download = api.downloadAttachment("r1", dir.file(QStringLiteral("r1.bin")), stop.get_token());
     ASSERT_TRUE(test::waitUntil([&] { return !server.requests().empty(); }));
     stop.request_stop();
     EXPECT_THROW(test::runTask(std::move(download)), CancellationError);
+}
+
+// A download reaches its file whole or not at all: a body past the limit (announced or not), a
+// connection that drops part-way or a missing file leave what was there before, and no temporary file.
+TEST_F(ClientAttachmentAPITest, DownloadsReachTheirFileWholeOrNotAtAll) {
+    constexpr qint64 limit = 1000;
+    using Fault = TestServer::Fault;
+    struct Case {
+        const char* what;
+        qint64 size;
+        std::optional<Fault> fault;
+        // "" when the download completes.
+        const char* failure;
+    };
+    const std::vector<Case> cases = {
+        {"exactly the limit", limit, std::nullopt, ""},
+        {"exactly the limit, length not announced", limit, Fault::unannounced(), ""},
+        {"empty", 0, std::nullopt, ""},
+        {"one byte past the limit", limit + 1, std::nullopt, "too large: 1001 of 1000"},
+        {"far past the limit, length not announced", 50 * limit, Fault::unannounced(), "too large"},
+        {"connection dropped half-way", limit, Fault::truncated(), "network"},
+        {"missing on the server", -1, std::nullopt, "http 404"},
+    };
+    ClientAttachmentAPI limited(client, limit);
+    const QDir folder(dir.file(QStringLiteral("downloads")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString into = folder.filePath(QStringLiteral("file.bin"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.clearFaults();
+        server.removeAttachment(QStringLiteral("r1"));
+        QByteArray bytes;
+        for (qint64 i = 0; i < c.size; ++i) {
+            bytes.append(char('a' + i % 26));
+        }
+        if (c.size >= 0) {
+            serverHas(QStringLiteral("r1"), bytes);
+        }
+        if (c.fault) {
+            server.addFault("GET", "attachments/r1/download", *c.fault);
+        }
+        writeFile(into, "earlier");
+        QString failure;
+        try {
+            test::runTask(limited.downloadAttachment(QStringLiteral("r1"), into, stop.get_token()));
+        } catch (const AttachmentRejection& rejection) {
+            const auto* tooLarge = std::get_if<AttachmentRejection::TooLarge>(&rejection.reason);
+            ASSERT_NE(tooLarge, nullptr);
+            EXPECT_EQ(tooLarge->filename, QStringLiteral("file.bin"));
+            EXPECT_EQ(tooLarge->limit, limit);
+            EXPECT_GT(tooLarge->size, limit);
+            failure = c.fault
+                          ? QStringLiteral("too large")
+                          : QStringLiteral("too large: %1 of %2").arg(tooLarge->size).arg(tooLarge->limit);
+        } catch (const APIError& error) {
+            failure = error.as<APIError::Network>()
+                          ? QStringLiteral("network")
+                          : QStringLiteral("http %1").arg(error.status().value_or(0));
+        }
+        EXPECT_EQ(failure.toStdString(), c.failure);
+        EXPECT_EQ(contents(into), *c.failure ? QByteArray("earlier") : bytes);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file.bin")});
+    }
+}
+
+// Stopping a download while its body is arriving removes the part written so far and keeps the earlier
+// file.
+TEST_F(ClientAttachmentAPITest, StoppingADownloadPartWayLeavesTheEarlierFile) {
+    serverHas(QStringLiteral("r1"), QByteArray(64 * 1024, 'x'));
+    server.addFault("GET", "attachments/r1/download", TestServer::Fault::stalled());
+    const QDir folder(dir.file(QStringLiteral("downloads")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString into = folder.filePath(QStringLiteral("file.bin"));
+    writeFile(into, "earlier");
+    auto download = api.downloadAttachment(QStringLiteral("r1"), into, stop.get_token());
+    // The half of the body that came is being written beside the destination (into a file that may have
+    // no name yet, so it is looked for among the files this process holds open).
+    const auto writingBeside = [&] {
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const ssize_t length =
+                readlink(fds.filePath(fd).toLocal8Bit().constData(), target, sizeof target);
+            const QString path = QString::fromLocal8Bit(target, length > 0 ? length : 0);
+            if (path.startsWith(folder.path() + u'/') && path != into) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(test::waitUntil(writingBeside));
+    stop.request_stop();
+    EXPECT_THROW(test::runTask(std::move(download)), CancellationError);
+    EXPECT_EQ(contents(into), QByteArray("earlier"));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file.bin")});
 }
 
 TEST(UnavailableAttachmentAPITest, EveryCallFailsAsNotSignedIn) {
@@ -108,7 +207,7 @@ TEST(UnavailableAttachmentAPITest, EveryCallFailsAsNotSignedIn) {
         failure(api.uploadAttachment(AttachmentOwner::task("t"), "a", "text/plain", "x", stop.get_token())),
         expected);
     EXPECT_EQ(failure(api.deleteAttachment("r", stop.get_token())), expected);
-    EXPECT_EQ(failure(api.downloadAttachment("r", stop.get_token())), expected);
+    EXPECT_EQ(failure(api.downloadAttachment("r", "r.bin", stop.get_token())), expected);
     EXPECT_EQ(failure(api.attachmentThumbnail("r", AttachmentThumbnailSize::small, stop.get_token())),
               expected);
 }

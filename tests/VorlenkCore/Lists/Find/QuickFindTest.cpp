@@ -1,10 +1,12 @@
 #include "VorlenkCore/Lists/Find/QuickFind.h"
 
 #include "VorlenkCore/Lists/Find/QuickFindReveal.h"
+#include "VorlenkCore/Lists/Find/QuickFindSearch.h"
 
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace vorlenk {
 namespace {
@@ -122,6 +124,155 @@ TEST(QuickFindTest, HitsCarryContextsAndTagAncestors) {
     EXPECT_NE(edited, cafe[0]);
     std::get<QuickFindHit::Task>(edited.value).task = std::make_shared<const TaskItem>(*c.tasks[6]);
     EXPECT_EQ(edited, cafe[0]);
+}
+
+// Pieces of names and queries that fold in every way quick find knows: letter case inside and outside
+// Latin-1, a decomposed accent and a lone combining mark, letters whose lower case is longer or lives
+// elsewhere (the dotted capital I, the Kelvin and ohm signs), and blanks.
+const std::vector<QString> pieces = {
+    QStringLiteral("r"),      QStringLiteral("E"), QStringLiteral("e"),      QStringLiteral("p"),
+    QStringLiteral("O"),      QStringLiteral("é"), QStringLiteral("É"),      QStringLiteral("e\u0301"),
+    QStringLiteral("\u0301"), QStringLiteral("ß"), QStringLiteral("\u0130"), QStringLiteral("i"),
+    QStringLiteral("\u212a"), QStringLiteral("k"), QStringLiteral("\u2126"), QStringLiteral("ω"),
+    QStringLiteral(" "),      QStringLiteral("Ü"), QStringLiteral("\u00a0"), QStringLiteral("x")};
+
+QString randomText(std::mt19937& random, int longest) {
+    QString text;
+    const int length = int(random() % unsigned(longest + 1));
+    for (int i = 0; i < length; ++i)
+        text += pieces[random() % pieces.size()];
+    return text;
+}
+
+// Records of every kind with names built from the pieces, flags and links that make some of them
+// ineligible, projects that are logged, duplicated or missing, and tags in chains and loops.
+QuickFindCatalogue randomCatalogue(std::mt19937& random) {
+    const auto chance = [&random](int inTen) { return int(random() % 10) < inTen; };
+    const auto pick = [&random](const char* prefix, int count) {
+        return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(random() % unsigned(count));
+    };
+    std::vector<Area> areas;
+    for (int i = 0; i < 4; ++i)
+        areas.push_back(Area{.id = ID<Area>(pick("a", 5)), .name = randomText(random, 4)});
+    std::vector<Project> projects;
+    for (int i = 0; i < 8; ++i) {
+        Project project{.id = ID<Project>(pick("p", 9)), .name = randomText(random, 5)};
+        if (chance(5))
+            project.areaId = ID<Area>(pick("a", 5));
+        project.isLogged = chance(2);
+        project.isTrashed = chance(2);
+        projects.push_back(project);
+    }
+    const auto randomTask = [&](int i) {
+        TaskItem t{.id = ID<TaskItem>(QStringLiteral("t%1").arg(i)), .title = randomText(random, 6)};
+        if (chance(4))
+            t.notes = randomText(random, 8);
+        if (chance(5))
+            t.projectId = ID<Project>(pick("p", 9));
+        else if (chance(5))
+            t.areaId = ID<Area>(pick("a", 5));
+        t.isTrashed = chance(1);
+        t.isTemplate = chance(1);
+        if (chance(1))
+            t.type = TaskType::header;
+        t.isInToday = chance(2);
+        t.isAnytime = chance(2);
+        t.isWaitingFor = chance(2);
+        return t;
+    };
+    std::vector<TaskItem> tasks, logged, trashed;
+    for (int i = 0; i < 120; ++i)
+        tasks.push_back(randomTask(i));
+    for (int i = 0; i < 30; ++i)
+        logged.push_back(randomTask(i));
+    for (int i = 0; i < 30; ++i)
+        trashed.push_back(randomTask(i));
+    std::vector<Tag> tags;
+    for (int i = 0; i < 10; ++i) {
+        Tag tag{.id = ID<Tag>(QStringLiteral("g%1").arg(i)), .name = randomText(random, 4)};
+        if (chance(7))
+            tag.parentId = ID<Tag>(pick("g", 12));
+        tags.push_back(tag);
+    }
+    std::vector<TaskCollection> collections;
+    for (int i = 0; i < 5; ++i)
+        collections.push_back(
+            TaskCollection{.id = ID<TaskCollection>(pick("c", 5)), .name = randomText(random, 4)});
+    QuickFindCatalogue c;
+    for (int i = 0; i < 3; ++i)
+        c.views.push_back({QStringLiteral("v%1").arg(i), randomText(random, 5), randomText(random, 8)});
+    c.lists = {{GtdList::today, randomText(random, 4), randomText(random, 6)},
+               {GtdList::someday, randomText(random, 4), QString()}};
+    using C = QuickFindCatalogue;
+    c.areas = C::owning(std::move(areas));
+    c.projects = C::owning(projects);
+    c.trashedProjects = C::owning(std::move(projects));
+    c.tasks = C::owning(std::move(tasks));
+    c.loggedTasks = C::owning(std::move(logged));
+    c.trashedTasks = C::owning(std::move(trashed));
+    c.tags = C::owning(std::move(tags));
+    c.collections = C::owning(std::move(collections));
+    return c;
+}
+
+// The prepared index, and a search that narrows each query that extends the last to the last one's
+// matches, find exactly what the one-off search finds, keystroke after keystroke: typing on, deleting,
+// typing in front or in the middle, and starting over.
+TEST(QuickFindSearchTest, KeystrokesFindWhatTheOneOffSearchFinds) {
+    struct Case {
+        unsigned seed;
+        int keystrokes;
+    };
+    const std::vector<Case> cases = {{1, 300}, {7, 300}, {42, 300}, {2024, 300}, {31337, 300}};
+    for (const Case& tc : cases) {
+        std::mt19937 random(tc.seed);
+        const QuickFindCatalogue catalogue = randomCatalogue(random);
+        const auto index = std::make_shared<const QuickFindIndex>(catalogue);
+        QuickFindSearch search(index);
+        QString query;
+        size_t found = 0;
+        for (int k = 0; k < tc.keystrokes; ++k) {
+            const QString piece = pieces[random() % pieces.size()];
+            switch (random() % 10) {
+            case 0:
+                query.chop(1);
+                break;
+            case 1:
+                query.prepend(piece);
+                break;
+            case 2:
+                query.insert(qsizetype(random() % unsigned(query.size() + 1)), piece);
+                break;
+            case 3:
+                query = piece;
+                break;
+            default:
+                if (query.size() > 5)
+                    query.clear();
+                query += piece;
+            }
+            const std::vector<QuickFindHit> expected = QuickFind::results(query, catalogue);
+            found += expected.size();
+            const std::vector<QuickFindHit> narrowed = search.results(query);
+            ASSERT_EQ(ids(narrowed), ids(expected)) << tc.seed << " " << query.toStdString();
+            EXPECT_EQ(narrowed, expected) << tc.seed << " " << query.toStdString();
+            EXPECT_EQ(index->results(query), expected) << tc.seed << " " << query.toStdString();
+        }
+        EXPECT_GT(found, 0u) << tc.seed; // the sequences find something, so they test the narrowing
+    }
+}
+
+// The sample catalogue through the index: the same hits, contexts and shared records.
+TEST(QuickFindSearchTest, IndexKeepsHitsOfTheSample) {
+    const QuickFindCatalogue c = sample();
+    QuickFindSearch search(std::make_shared<const QuickFindIndex>(c));
+    for (const char16_t* query :
+         {u"R", u"RE", u"REPORT", u"report", u"café", u"CAFE\u0301", u"cafe", u"réport", u"   ", u" mum",
+          u" call", u"scheduled", u"maybe", u"decomposed"})
+        EXPECT_EQ(search.results(query), QuickFind::results(query, c)) << QStringView(query).toString().toStdString();
+    const auto cafe = search.results(u"decomposed");
+    ASSERT_EQ(cafe.size(), 1u);
+    EXPECT_EQ(std::get<QuickFindHit::Task>(cafe[0].value).task.get(), c.tasks[6].get());
 }
 
 TEST(QuickFindRevealTest, DestinationsOfFoundTasks) {

@@ -1,4 +1,5 @@
 #include "AccountSyncFixture.h"
+#include "Platform/Util/Overloaded.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
@@ -10,7 +11,141 @@ using test::TestServer;
 
 class SyncEngineRoundTripTest : public test::AccountSyncFixture {};
 
+// The status a cycle ended with, as a short text; a clock time is left out.
+std::string statusText(const SyncStatus& status) {
+    return std::visit(Overloaded{
+                          [](const SyncStatus::Idle&) { return std::string("idle"); },
+                          [](const SyncStatus::Syncing&) { return std::string("syncing"); },
+                          [](const SyncStatus::Synced&) { return std::string("synced"); },
+                          [](const SyncStatus::Offline&) { return std::string("offline"); },
+                          [](const SyncStatus::Error&) { return std::string("error"); },
+                          [](const SyncStatus::AccountNeedsSignIn&) { return std::string("needs sign-in"); },
+                          [](const SyncStatus::ClientOutdated& s) {
+                              return "client outdated " + s.minimumVersion.value_or(QString()).toStdString();
+                          },
+                      },
+                      status.value);
+}
+
 } // namespace
+
+// Every way the server misbehaves, while the cycle pushes and while it pulls: the cycle ends as the
+// failure calls for, no local change is lost or doubled, and the next cycle against a healthy server
+// leaves the workspace holding exactly the server's rows with every local edit on the server.
+TEST_F(SyncEngineRoundTripTest, EveryServerFaultDuringPushOrPullLosesNothingAndTheNextCycleConverges) {
+    using Fault = TestServer::Fault;
+    const auto lasting = [](Fault fault) {
+        fault.times = -1; // the client sends again a request whose connection drops before any answer
+        return fault;
+    };
+    const Fault pastTimeout = Fault::delayed(std::chrono::milliseconds(3500)); // the client waits 3 s
+    const Fault outdated = Fault::status(426, {{ClientIdentity::minimumVersionHeader, "9.9.9"}});
+    struct Case {
+        const char* what;
+        // "push": the row upserts misbehave; "pull": the snapshot and delta routes do.
+        const char* phase;
+        std::optional<Fault> fault;
+        bool generationChanges;
+        PushComplete pushed;
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {"500", "push", Fault::status(500), false, {2, 1}, "synced"},
+        {"503 with Retry-After",
+         "push",
+         Fault::status(503, {{"Retry-After", "120"}}),
+         false,
+         {0, 1},
+         "synced"},
+        {"429 with Retry-After",
+         "push",
+         Fault::status(429, {{"Retry-After", "120"}}),
+         false,
+         {0, 1},
+         "synced"},
+        {"426 naming a version", "push", outdated, false, {0, 0}, "client outdated 9.9.9"},
+        {"dropped connection", "push", lasting(Fault::drop()), false, {0, 3}, "synced"},
+        {"delay past the timeout", "push", pastTimeout, false, {2, 1}, "synced"},
+        {"malformed JSON", "push", Fault::malformed(), false, {2, 1}, "synced"},
+        {"truncated JSON", "push", Fault::truncated(), false, {2, 1}, "synced"},
+        {"500", "pull", Fault::status(500), false, {3, 0}, "error"},
+        {"503 with Retry-After",
+         "pull",
+         Fault::status(503, {{"Retry-After", "120"}}),
+         false,
+         {3, 0},
+         "error"},
+        {"429 with Retry-After",
+         "pull",
+         Fault::status(429, {{"Retry-After", "120"}}),
+         false,
+         {3, 0},
+         "error"},
+        {"426 naming a version", "pull", outdated, false, {3, 0}, "client outdated 9.9.9"},
+        {"dropped connection", "pull", lasting(Fault::drop()), false, {3, 0}, "offline"},
+        {"delay past the timeout", "pull", pastTimeout, false, {3, 0}, "offline"},
+        {"malformed JSON", "pull", Fault::malformed(), false, {3, 0}, "error"},
+        {"truncated JSON", "pull", Fault::truncated(), false, {3, 0}, "offline"},
+        {"data generation changed", "push and pull", std::nullopt, true, {3, 0}, "synced"},
+    };
+    qint64 generation = 1;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phase) + ": " + c.what);
+        server.clearFaults();
+        const Device d = device(QStringLiteral("fault-%1.sqlite").arg(++n));
+        // A synced row edited locally, and two new ones: three local changes to push.
+        const QString edited = addTask(d, QStringLiteral("Synced %1").arg(n));
+        ASSERT_EQ(syncNow(d), (PushComplete{1, 0}));
+        clock->advance(1000);
+        renameTask(d, edited, QStringLiteral("Edited %1").arg(n));
+        const QString first = addTask(d, QStringLiteral("First %1").arg(n));
+        const QString second = addTask(d, QStringLiteral("Second %1").arg(n));
+        const std::map<QString, QString> local = {{edited, QStringLiteral("Edited %1").arg(n)},
+                                                  {first, QStringLiteral("First %1").arg(n)},
+                                                  {second, QStringLiteral("Second %1").arg(n)}};
+        if (c.fault && std::string(c.phase) == "push")
+            server.addFault("PUT", "tasks/[^/]+", *c.fault);
+        if (c.fault && std::string(c.phase) == "pull")
+            server.addFault("GET", "sync/(full|changes)", *c.fault);
+        if (c.generationChanges)
+            server.setDataGeneration(++generation);
+        clock->advance(1000);
+
+        EXPECT_EQ(syncNow(d), c.pushed);
+        EXPECT_EQ(statusText(d.engine->status()), c.status);
+        for (const auto& [id, title] : local) {
+            const auto row = task(d, id);
+            ASSERT_TRUE(row) << "no local change is lost";
+            EXPECT_EQ(row->model.title, title);
+            EXPECT_NE(row->sync.syncState, SyncState::inflight);
+        }
+
+        // A healthy server, after any hold the server asked for and any halt.
+        server.clearFaults();
+        server.setDataGeneration(generation);
+        d.engine->stop();
+        clock->advance(121'000);
+        EXPECT_EQ(syncNow(d), (PushComplete{3 - c.pushed.synced, 0})) << "what was left unsent goes now";
+        EXPECT_EQ(statusText(d.engine->status()), "synced");
+
+        std::map<QString, QString> onServer;
+        for (const JsonObject& row : server.rows(QStringLiteral("tasks")))
+            onServer[row.value(QStringLiteral("id")).toString()] =
+                row.value(QStringLiteral("title")).toString();
+        const std::map<QString, QString> inWorkspace = d.database->reader().read([](Connection& db) {
+            std::map<QString, QString> rows;
+            for (const TaskItem& t : TableRows::fetchAll<TaskItem>(db))
+                rows[t.id.rawValue] = t.title;
+            return rows;
+        });
+        EXPECT_EQ(inWorkspace, onServer);
+        for (const auto& [id, title] : local)
+            EXPECT_EQ(onServer[id], title) << "every local edit reached the server";
+        for (const auto& [id, title] : local)
+            EXPECT_EQ(task(d, id)->sync.syncState, SyncState::synced);
+    }
+}
 
 TEST_F(SyncEngineRoundTripTest, ATaskPushedFromOneWorkspaceArrivesInTheOtherAndAnEditComesBack) {
     const QString id = addTask(a, QStringLiteral("Buy milk"));

@@ -23,7 +23,83 @@ std::vector<SyncStatus> drain(UpdateStream<SyncStatus>& stream) {
     return seen;
 }
 
+// Another transport of the sync routes: it hands every call to the HTTP one, so it syncs for real, but
+// it is not the HTTP client itself.
+class RelaySyncAPI final : public RemoteSyncAPI {
+public:
+    explicit RelaySyncAPI(std::shared_ptr<RemoteSyncAPI> inner) : inner_(std::move(inner)) {}
+
+    QCoro::Task<SyncStatusWire> status(std::stop_token stop) override { return inner_->status(stop); }
+    QCoro::Task<SyncPageWire> changes(QDateTime since, std::stop_token stop) override {
+        return inner_->changes(std::move(since), stop);
+    }
+    QCoro::Task<SyncPageWire> full(std::stop_token stop) override { return inner_->full(stop); }
+    QCoro::Task<EntityWire> upsert(EntityKind kind, QString id, EntityPayload payload,
+                                   std::stop_token stop) override {
+        return inner_->upsert(kind, std::move(id), std::move(payload), stop);
+    }
+    QCoro::Task<> deleteRecord(EntityKind kind, QString id, std::stop_token stop) override {
+        return inner_->deleteRecord(kind, std::move(id), stop);
+    }
+    QCoro::Task<EntityWire> fetchOne(EntityKind kind, QString id, std::stop_token stop) override {
+        return inner_->fetchOne(kind, std::move(id), stop);
+    }
+    QCoro::Task<ReminderWire> createReminder(QString taskId, ReminderWritePayload payload,
+                                             std::stop_token stop) override {
+        return inner_->createReminder(std::move(taskId), std::move(payload), stop);
+    }
+    QCoro::Task<ReminderWire> updateReminder(QString taskId, QString id, ReminderWritePayload payload,
+                                             std::stop_token stop) override {
+        return inner_->updateReminder(std::move(taskId), std::move(id), std::move(payload), stop);
+    }
+    QCoro::Task<> deleteReminder(QString taskId, QString id, std::stop_token stop) override {
+        return inner_->deleteReminder(std::move(taskId), std::move(id), stop);
+    }
+    QCoro::Task<EmptyTrashWire> emptyTrash(std::stop_token stop) override { return inner_->emptyTrash(stop); }
+    QCoro::Task<AccountCancellationWire> cancelAccount(AccountCancellationRequest request,
+                                                       std::stop_token stop) override {
+        return inner_->cancelAccount(std::move(request), stop);
+    }
+    QCoro::Task<RecurrenceReply> putRecurrence(ID<TaskItem> urlId, RecurrenceWriteBody body,
+                                               std::stop_token stop) override {
+        return inner_->putRecurrence(std::move(urlId), std::move(body), stop);
+    }
+    QCoro::Task<RecurrenceStopReply> stopRecurrence(ID<TaskItem> templateId, bool trashOpen,
+                                                    std::stop_token stop) override {
+        return inner_->stopRecurrence(std::move(templateId), trashOpen, stop);
+    }
+    QCoro::Task<TaskWire> getRecurrenceTemplate(ID<TaskItem> id, std::stop_token stop) override {
+        return inner_->getRecurrenceTemplate(std::move(id), stop);
+    }
+
+private:
+    std::shared_ptr<RemoteSyncAPI> inner_;
+};
+
 } // namespace
+
+// The follow-up templates are offered over the HTTP client only: an engine whose sync routes go through
+// another transport has no template service, even though that transport reaches the same server.
+TEST_F(SyncEngineSignalsTest, FollowUpTemplatesNeedTheHTTPClientItself) {
+    auto database = AppDatabase::atPath(dir.file(QStringLiteral("relay.sqlite")), APIEnvironment::dev);
+    database->updateWorkspace([&](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = email;
+        record.accountUserId = auth->session()->userId;
+    });
+    auto relay = std::make_shared<RelaySyncAPI>(std::make_shared<ClientSyncAPI>(client));
+    auto engine = SyncEngine::make(database, relay, auth, {}, clock);
+    engines.push_back(engine);
+    const Device relayed{database, engine};
+
+    const QString id = addTask(relayed, QStringLiteral("Through the relay"));
+    engine->start();
+    EXPECT_TRUE(syncNow(relayed)) << "the relay syncs";
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), id));
+
+    EXPECT_FALSE(engine->followUpTemplateService());
+    EXPECT_TRUE(a.engine->followUpTemplateService());
+}
 
 TEST(SyncEngineLocalOnlyTest, AnEngineWithoutAnAccountCountsChangesAndNeverSyncs) {
     auto engine = SyncEngine::localOnly();
