@@ -54,9 +54,8 @@ std::map<GtdList, OutstandingCount> countLists(const Tasks& tasks, const DayDate
 
 } // namespace
 
-std::map<GtdList, OutstandingCount> SidebarCounts::lists(const std::vector<TaskItem>& tasks,
-                                                         const DayDate& today, qint64 dueSoonDays,
-                                                         const ParentLookup& parent) {
+std::map<GtdList, OutstandingCount> SidebarCounts::lists(const TaskRows& tasks, const DayDate& today,
+                                                         qint64 dueSoonDays, const ParentLookup& parent) {
     return countLists(tasks, today, dueSoonDays, parent);
 }
 
@@ -66,8 +65,7 @@ std::map<GtdList, OutstandingCount> SidebarCounts::listsOf(const std::vector<con
     return countLists(tasks, today, dueSoonDays, parent);
 }
 
-QHash<ID<Project>, ProjectTaskTally> SidebarCounts::projects(const std::vector<TaskItem>& active,
-                                                             const std::vector<TaskItem>& logged,
+QHash<ID<Project>, ProjectTaskTally> SidebarCounts::projects(const TaskRows& active, const TaskRows& logged,
                                                              const DayDate& today) {
     QHash<ID<Project>, ProjectTaskTally> tallies;
     const auto count = [&](const TaskItem& task, bool completed) {

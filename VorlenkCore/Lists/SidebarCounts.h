@@ -4,6 +4,7 @@
 #include "VorlenkCore/Lists/OutstandingCount.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskRows.h"
 #include "VorlenkCore/Values/GtdList.h"
 
 #include <QHash>
@@ -24,7 +25,7 @@ struct SidebarCounts {
     // Open, with a due date strictly before today.
     static bool isOverdue(const TaskItem& task, const DayDate& today);
     // A task counts in every list that holds it; lists without tasks are absent.
-    static std::map<GtdList, OutstandingCount> lists(const std::vector<TaskItem>& tasks, const DayDate& today,
+    static std::map<GtdList, OutstandingCount> lists(const TaskRows& tasks, const DayDate& today,
                                                      qint64 dueSoonDays, const ParentLookup& parent);
     // The same over tasks held elsewhere.
     static std::map<GtdList, OutstandingCount> listsOf(const std::vector<const TaskItem*>& tasks,
@@ -32,8 +33,8 @@ struct SidebarCounts {
                                                        const ParentLookup& parent);
     // Tasks of active count as completed when they are; every logged task counts as completed. Headers,
     // templates and tasks without project are skipped.
-    static QHash<ID<Project>, ProjectTaskTally>
-    projects(const std::vector<TaskItem>& active, const std::vector<TaskItem>& logged, const DayDate& today);
+    static QHash<ID<Project>, ProjectTaskTally> projects(const TaskRows& active, const TaskRows& logged,
+                                                         const DayDate& today);
 };
 
 } // namespace vorlenk

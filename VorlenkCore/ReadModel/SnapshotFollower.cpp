@@ -38,37 +38,36 @@ std::size_t listIndex(WorkspaceSnapshot::TaskList list) {
 
 // The old list without the rows at `leaving` (ascending positions), with the new rows of `landing` (in rank
 // order) put in their rank places; the rows left out are noted in `before`. The old list is in rank order,
-// so each new row's place is found by a binary search, and the kept rows are copied in runs between the
-// places, with no look-up or comparison per kept row.
-// `places` gets, for each new row, the old position it goes before.
-std::vector<TaskItem> spliced(WorkspaceSnapshot::TaskList list, const std::vector<TaskItem>& old,
-                              const std::vector<std::size_t>& leaving,
-                              const std::vector<const TaskItem*>& landing, Before& before,
-                              std::vector<std::size_t>& places) {
-    std::vector<TaskItem> result;
-    result.reserve(old.size() - leaving.size() + landing.size());
+// so each new row's place is found by a binary search, and the kept rows are shared, copied in runs between
+// the places, with no look-up or comparison per kept row.
+TaskRows spliced(WorkspaceSnapshot::TaskList list, const TaskRows& old,
+                 const std::vector<std::size_t>& leaving, const std::vector<TaskRows::Row>& landing,
+                 Before& before) {
+    const std::vector<TaskRows::Row>& rows = old.rows();
+    std::vector<TaskRows::Row> result;
+    result.reserve(rows.size() - leaving.size() + landing.size());
     std::size_t from = 0;
     auto gone = leaving.begin();
     const auto keepUpTo = [&](std::size_t to) {
         for (; gone != leaving.end() && *gone < to; ++gone) {
-            result.insert(result.end(), old.begin() + std::ptrdiff_t(from),
-                          old.begin() + std::ptrdiff_t(*gone));
-            before.insert(old[*gone].id.rawValue, {list, &old[*gone]});
+            result.insert(result.end(), rows.begin() + std::ptrdiff_t(from),
+                          rows.begin() + std::ptrdiff_t(*gone));
+            before.insert(rows[*gone]->id.rawValue, {list, rows[*gone].get()});
             from = *gone + 1;
         }
         if (from < to) {
-            result.insert(result.end(), old.begin() + std::ptrdiff_t(from), old.begin() + std::ptrdiff_t(to));
+            result.insert(result.end(), rows.begin() + std::ptrdiff_t(from),
+                          rows.begin() + std::ptrdiff_t(to));
             from = to;
         }
     };
-    for (const TaskItem* row : landing) {
+    for (const TaskRows::Row& row : landing) {
         const auto place = std::lower_bound(old.begin(), old.end(), *row, &WorkspaceSnapshot::rankPrecedes);
-        places.push_back(std::size_t(place - old.begin()));
-        keepUpTo(places.back());
-        result.push_back(*row);
+        keepUpTo(std::size_t(place - old.begin()));
+        result.push_back(row);
     }
-    keepUpTo(old.size());
-    return result;
+    keepUpTo(rows.size());
+    return TaskRows(std::move(result));
 }
 
 } // namespace
@@ -136,10 +135,10 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
     auto next = std::make_shared<WorkspaceSnapshot>();
     WorkspaceSnapshot& now = *next;
     bool changed = false;
-    // How the live list was spliced: the old positions that left, and the old positions the new rows went
-    // before; the indexes are moved over with them.
-    std::vector<std::size_t> liveLeaving;
-    std::vector<std::size_t> livePlaces;
+    // How the live list changed: the previous rows that left it and the new rows that arrived; the
+    // indexes are carried over with them.
+    std::vector<const TaskItem*> liveLeft;
+    std::vector<const TaskItem*> liveArrived;
     const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
         // The small tables are read whole when touched; the others are copied from the previous snapshot.
         for (const QString& table : tablesRead()) {
@@ -200,26 +199,35 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         if (std::size_t(reread.size()) > taskRowLimit)
             return false;
 
-        std::vector<TaskItem> rows;
+        std::vector<TaskRows::Row> rows;
         if (!reread.isEmpty()) {
-            rows = TableRows::fetchAll<TaskItem>(
+            std::vector<TaskItem> read = TableRows::fetchAll<TaskItem>(
                 db, QStringLiteral(R"("syncState" <> ? AND "id" IN (SELECT value FROM json_each(?)))"),
                 {toRaw(SyncState::deleted), jsonArray(reread)});
-            std::sort(rows.begin(), rows.end(), &WorkspaceSnapshot::rankPrecedes);
+            rows.reserve(read.size());
+            for (TaskItem& task : read)
+                rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
+            std::sort(rows.begin(), rows.end(), [](const TaskRows::Row& a, const TaskRows::Row& b) {
+                return WorkspaceSnapshot::rankPrecedes(*a, *b);
+            });
         }
         // Where the old versions of the rows read again sit: the live tasks and templates are found through
-        // the old indexes, the rest by a scan of the smaller lists.
+        // the old indexes and a binary search by rank, the rest by a scan of the smaller lists.
         std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
         if (!reread.isEmpty()) {
             QSet<QString> unplaced = reread;
             const auto place = [&](WorkspaceSnapshot::TaskList member,
                                    const WorkspaceIndexes::Lookup<ID<TaskItem>, TaskItem>& byId) {
                 const std::size_t which = listIndex(member);
-                const std::vector<TaskItem>& list = old.*member;
+                const TaskRows& list = old.*member;
                 for (const QString& id : reread) {
                     const TaskItem* row = byId.value(ID<TaskItem>(id));
-                    if (row && row >= list.data() && row < list.data() + list.size()) {
-                        leaving[which].push_back(std::size_t(row - list.data()));
+                    if (!row)
+                        continue;
+                    const auto at =
+                        std::lower_bound(list.begin(), list.end(), *row, &WorkspaceSnapshot::rankPrecedes);
+                    if (at != list.end() && &*at == row) {
+                        leaving[which].push_back(std::size_t(at - list.begin()));
                         unplaced.remove(id);
                     }
                 }
@@ -229,7 +237,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
             for (const auto member : {&WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
                                       &WorkspaceSnapshot::tasksUnderTrashedProjects}) {
                 const std::size_t which = listIndex(member);
-                const std::vector<TaskItem>& list = old.*member;
+                const TaskRows& list = old.*member;
                 for (std::size_t i = 0; i < list.size() && !unplaced.isEmpty(); ++i) {
                     if (unplaced.remove(list[i].id.rawValue))
                         leaving[which].push_back(i);
@@ -241,24 +249,26 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         Before before;
         for (std::size_t which = 0; which < WorkspaceSnapshot::taskLists.size(); ++which) {
             const auto list = WorkspaceSnapshot::taskLists[which];
-            std::vector<const TaskItem*> landing;
-            for (const TaskItem& task : rows) {
-                if (WorkspaceSnapshot::taskListFor(task, newTrashed) == list)
-                    landing.push_back(&task);
+            std::vector<TaskRows::Row> landing;
+            for (const TaskRows::Row& task : rows) {
+                if (WorkspaceSnapshot::taskListFor(*task, newTrashed) == list)
+                    landing.push_back(task);
             }
-            std::vector<std::size_t> places;
             if (leaving[which].empty() && landing.empty())
                 now.*list = old.*list;
             else
-                now.*list = spliced(list, old.*list, leaving[which], landing, before, places);
+                now.*list = spliced(list, old.*list, leaving[which], landing, before);
             if (list == &WorkspaceSnapshot::tasks) {
-                liveLeaving = std::move(leaving[which]);
-                livePlaces = std::move(places);
+                for (const std::size_t at : leaving[which])
+                    liveLeft.push_back(&(old.*list)[at]);
+                for (const TaskRows::Row& task : landing)
+                    liveArrived.push_back(task.get());
             }
         }
         // Unchanged when every row read again is back in its list as it was.
         changed = changed || before.size() != qsizetype(rows.size()) ||
-                  std::any_of(rows.begin(), rows.end(), [&](const TaskItem& task) {
+                  std::any_of(rows.begin(), rows.end(), [&](const TaskRows::Row& row) {
+                      const TaskItem& task = *row;
                       const auto it = before.constFind(task.id.rawValue);
                       return it == before.cend() ||
                              it->first != WorkspaceSnapshot::taskListFor(task, newTrashed) ||
@@ -270,45 +280,22 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         return std::nullopt;
     if (!changed)
         return Step{snapshot_, indexes_, false, false};
-    return movedIndexes(std::move(next), liveLeaving, livePlaces);
+    return movedIndexes(std::move(next), liveLeft, liveArrived);
 }
 
 SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next,
-                                                      const std::vector<std::size_t>& leaving,
-                                                      const std::vector<std::size_t>& places) {
-    const std::vector<TaskItem>& before = snapshot_->tasks;
-    const std::vector<TaskItem>& after = next->tasks;
-    if (after.size() != before.size() - leaving.size() + places.size())
+                                                      const std::vector<const TaskItem*>& left,
+                                                      const std::vector<const TaskItem*>& arrived) {
+    // Indexes that do not hold what left are not those of the previous snapshot: built afresh.
+    if (next->tasks.size() != snapshot_->tasks.size() - left.size() + arrived.size() ||
+        !indexes_->holdsLive(left))
         return indexed(std::move(next), false);
-    // A kept row moves back by the rows that left before it and on by the new rows placed before it.
-    bool stray = false;
-    const auto moved = [&](const TaskItem* row) -> const TaskItem* {
-        if (row < before.data() || row >= before.data() + before.size()) {
-            stray = true;
-            return nullptr;
-        }
-        const auto at = std::size_t(row - before.data());
-        const auto gone = std::lower_bound(leaving.begin(), leaving.end(), at);
-        if (gone != leaving.end() && *gone == at)
-            return nullptr;
-        const auto placedBefore = std::upper_bound(places.begin(), places.end(), at) - places.begin();
-        return &after[at - std::size_t(gone - leaving.begin()) + std::size_t(placedBefore)];
-    };
-    std::vector<const TaskItem*> arrived;
-    arrived.reserve(places.size());
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        const auto goneBefore = std::lower_bound(leaving.begin(), leaving.end(), places[k]) - leaving.begin();
-        arrived.push_back(&after[places[k] - std::size_t(goneBefore) + k]);
-    }
     auto indexes = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
-        return std::make_shared<const WorkspaceIndexes>(next, *indexes_, moved, arrived);
+        return std::make_shared<const WorkspaceIndexes>(next, *indexes_, left, arrived);
     });
-    // A row outside the previous live list means the indexes did not match their snapshot: built afresh.
-    if (stray)
-        return indexed(std::move(next), false);
     indexes_ = std::move(indexes);
     snapshot_ = std::move(next);
-    return {snapshot_, indexes_, true, false};
+    return {snapshot_, indexes_, true, false, left, arrived};
 }
 
 } // namespace vorlenk

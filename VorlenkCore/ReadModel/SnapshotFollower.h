@@ -13,10 +13,11 @@ namespace vorlenk {
 
 // Follows the workspace from commit to commit: each next snapshot is the previous one with the task rows
 // the commits changed read again, replaced, inserted or removed in rank order, and the small tables they
-// touched read whole; the live-task indexes are moved over from the previous step's rather than built
-// again. It reads everything afresh at the first step, after a schema change, when more task
-// rows changed than `taskRowLimit`, when the changed rows of a table it reads are not known, and after a
-// step failed. Either way the result equals a full fetch. Not thread-safe: one step at a time.
+// touched read whole; the rows that stayed are shared with the previous snapshot, and the live-task
+// indexes are carried over from the previous step's rather than built again. It reads everything afresh at
+// the first step, after a schema change, when more task rows changed than `taskRowLimit`, when the changed
+// rows of a table it reads are not known, and after a step failed. Either way the result equals a full fetch.
+// Not thread-safe: one step at a time.
 class SnapshotFollower {
 public:
     // Beyond this many changed task rows a full read is cheaper than following them.
@@ -29,6 +30,10 @@ public:
         bool changed = true;
         // Whether the step read the workspace afresh.
         bool full = true;
+        // When it did not: the live rows of the previous snapshot that are not in this one, and the live
+        // rows of this one that were not in the previous one. They point into the two snapshots.
+        std::vector<const TaskItem*> liveLeft{};
+        std::vector<const TaskItem*> liveArrived{};
     };
 
     // The tables a snapshot is read from; commits to other tables leave it as it is.
@@ -43,10 +48,10 @@ private:
     // None when the step cannot be trusted and must read afresh.
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
-    // A followed snapshot with the previous indexes moved over to it: `leaving` are the old positions of
-    // the live rows that left, `places` the old positions each new live row went before.
-    Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<std::size_t>& leaving,
-                      const std::vector<std::size_t>& places);
+    // A followed snapshot with the previous indexes carried over to it, given the live rows that left and
+    // arrived.
+    Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<const TaskItem*>& left,
+                      const std::vector<const TaskItem*>& arrived);
 
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;

@@ -32,7 +32,7 @@ bool newestFirst(const std::optional<QDateTime>& firstTrashedAt, QStringView fir
     return compareUtf8(firstId, secondId) < 0;
 }
 
-std::vector<TrashRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                            const std::optional<qint64>& retentionDays, const QDateTime& now) {
     std::vector<const TaskItem*> retained;
     QHash<QString, const TaskItem*> byId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <QDateTime>
 #include <optional>
@@ -11,7 +12,7 @@ namespace vorlenk::TrashRows {
 // The rows of the trash page: trashed tasks and projects still within retention (all of them without
 // retention days), subtasks trashed in the same non-empty batch as their parent listed under it, newest
 // first.
-std::vector<TrashRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+std::vector<TrashRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                            const std::optional<qint64>& retentionDays, const QDateTime& now);
 
 // Newest trash time first (none counts as 1970-01-01 00:00 UTC); equal times by id bytes, smaller first.

@@ -15,7 +15,7 @@ void putFirst(QHash<Key, const Value*>& hash, const Key& key, const Value* value
         slot = value;
 }
 
-template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<Record>& records) {
+template <class Record, class Records> QHash<ID<Record>, const Record*> byIdIn(const Records& records) {
     QHash<ID<Record>, const Record*> result;
     result.reserve(qsizetype(records.size()));
     for (const Record& record : records)
@@ -23,8 +23,12 @@ template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<
     return result;
 }
 
-// A live task into the lookups by id, parent and project; a group keeps snapshot order, which is address
-// order within the live list.
+template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<Record>& records) {
+    return byIdIn<Record>(records);
+}
+
+// A live task into the lookups by id, parent and project; a group keeps snapshot order, which is the
+// manual order of the live list.
 void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     putFirst(indexes.tasksById, task->id, task);
     std::vector<const TaskItem*>* group = nullptr;
@@ -32,25 +36,34 @@ void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
         group = &indexes.childrenByParent[*task->parentId];
     else if (task->projectId)
         group = &indexes.topLevelTasksByProject[*task->projectId];
-    if (group)
-        group->insert(std::lower_bound(group->begin(), group->end(), task, std::less<>()), task);
+    if (group) {
+        const auto place =
+            std::lower_bound(group->begin(), group->end(), task, [](const TaskItem* a, const TaskItem* b) {
+                return WorkspaceSnapshot::rankPrecedes(*a, *b);
+            });
+        group->insert(place, task);
+    }
 }
 
-// Each row of every group moved to its place in the next snapshot; the rows that left dropped, and groups
-// left empty removed, as a fresh build has none.
+// A live task out of the lookups by id, parent and project; a group left empty is removed, as a fresh
+// build has none.
 template <class Key>
-void moveGroups(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const WorkspaceIndexes::LiveRowMap& moved) {
-    std::vector<Key> emptied;
-    for (auto it = groups.begin(); it != groups.end(); ++it) {
-        std::vector<const TaskItem*>& rows = *it;
-        std::transform(rows.begin(), rows.end(), rows.begin(),
-                       [&](const TaskItem* row) { return moved(row); });
-        rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
-        if (rows.empty())
-            emptied.push_back(it.key());
-    }
-    for (const Key& key : emptied)
-        groups.remove(key);
+void removeFromGroup(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const Key& key, const TaskItem* task) {
+    const auto it = groups.find(key);
+    if (it == groups.end())
+        return;
+    it->erase(std::remove(it->begin(), it->end(), task), it->end());
+    if (it->empty())
+        groups.erase(it);
+}
+
+void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
+    if (indexes.tasksById.value(task->id) == task)
+        indexes.tasksById.remove(task->id);
+    if (task->parentId)
+        removeFromGroup(indexes.childrenByParent, *task->parentId, task);
+    else if (task->projectId)
+        removeFromGroup(indexes.topLevelTasksByProject, *task->projectId, task);
 }
 
 } // namespace
@@ -71,24 +84,20 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
 }
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
-                                   const WorkspaceIndexes& previous, const LiveRowMap& moved,
+                                   const WorkspaceIndexes& previous, const std::vector<const TaskItem*>& left,
                                    const std::vector<const TaskItem*>& arrived)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
       topLevelTasksByProject(previous.topLevelTasksByProject) {
-    std::vector<ID<TaskItem>> left;
-    for (auto it = tasksById.begin(); it != tasksById.end(); ++it) {
-        if (const TaskItem* row = moved(*it))
-            *it = row;
-        else
-            left.push_back(it.key());
-    }
-    for (const ID<TaskItem>& id : left)
-        tasksById.remove(id);
-    moveGroups(childrenByParent, moved);
-    moveGroups(topLevelTasksByProject, moved);
+    for (const TaskItem* task : left)
+        removeLive(*this, task);
     for (const TaskItem* task : arrived)
         addLive(*this, task);
     indexRest();
+}
+
+bool WorkspaceIndexes::holdsLive(const std::vector<const TaskItem*>& rows) const {
+    return std::all_of(rows.begin(), rows.end(),
+                       [&](const TaskItem* row) { return tasksById.value(row->id) == row; });
 }
 
 void WorkspaceIndexes::indexRest() {
@@ -112,7 +121,7 @@ void WorkspaceIndexes::indexRest() {
     tagsById = byId(s.tags);
     collectionsById = byId(s.collections);
     plansById = byId(s.plans);
-    templatesById = byId(s.templates);
+    templatesById = byIdIn<TaskItem>(s.templates);
 
     std::vector<const TaskItem*> seriesTemplates;
     for (const TaskItem& task : s.templates) {

@@ -4,7 +4,6 @@
 #include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
 
 #include <QHash>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,13 +39,14 @@ struct WorkspaceIndexes {
     Groups<ID<Project>, Attachment> attachmentsByProject;
 
     explicit WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source);
-    // Where a live row of the previous snapshot sits in the one that follows it; none for a row that left.
-    using LiveRowMap = std::function<const TaskItem*(const TaskItem*)>;
-    // The indexes of `source`, equal to a fresh build, with the live-task lookups moved over from those of
-    // the snapshot it follows instead of hashing every live task again: `moved` places each previous live
-    // row, `arrived` are the other live rows of `source`. The rest is built afresh.
+    // The indexes of `source`, equal to a fresh build, with the live-task lookups carried over from those
+    // of the snapshot it follows instead of hashing every live task again. The two snapshots share the
+    // rows that stayed; `left` are the previous live rows that are not in `source`, `arrived` the live rows
+    // of `source` that were not in the previous one. The rest is built afresh.
     WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, const WorkspaceIndexes& previous,
-                     const LiveRowMap& moved, const std::vector<const TaskItem*>& arrived);
+                     const std::vector<const TaskItem*>& left, const std::vector<const TaskItem*>& arrived);
+    // Whether the live-task lookups hold each of these rows under its id, so they can be carried over.
+    bool holdsLive(const std::vector<const TaskItem*>& rows) const;
     static const std::shared_ptr<const WorkspaceIndexes>& empty();
 
     // The live parent, else the hidden (logged or trashed) one; none without a parent id or when neither has

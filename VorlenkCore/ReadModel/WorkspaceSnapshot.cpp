@@ -42,19 +42,22 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     WorkspaceSnapshot snapshot;
     snapshot.fetchTable(db, QStringLiteral("project"));
 
-    std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
-    // Sorted through pointers: every task is then moved once, straight into its list.
-    std::vector<TaskItem*> sorted;
-    sorted.reserve(tasks.size());
-    for (TaskItem& task : tasks)
-        sorted.push_back(&task);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const TaskItem* a, const TaskItem* b) { return rankPrecedes(*a, *b); });
+    std::vector<TaskRows::Row> rows;
+    {
+        std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
+        rows.reserve(tasks.size());
+        for (TaskItem& task : tasks)
+            rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TaskRows::Row& a, const TaskRows::Row& b) { return rankPrecedes(*a, *b); });
 
     const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
-    snapshot.tasks.reserve(tasks.size());
-    for (TaskItem* sortedTask : sorted)
-        (snapshot.*taskListFor(*sortedTask, trashed)).push_back(std::move(*sortedTask));
+    snapshot.tasks.reserve(rows.size());
+    for (TaskRows::Row& row : rows) {
+        TaskRows& list = snapshot.*taskListFor(*row, trashed);
+        list.push_back(std::move(row));
+    }
 
     for (const char* table :
          {"workspace", "area", "tag", "reminder", "collection", "plan", "attachment", "tag_mirror"})

@@ -12,6 +12,7 @@
 #include "VorlenkCore/Records/Tags/TagMirror.h"
 #include "VorlenkCore/Records/TaskCollection.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -25,7 +26,8 @@ struct WorkspaceIndexes;
 
 // Every visible row of the workspace (sync state not "deleted") as one immutable value read in one
 // transaction, sorted and split the way the views need it. Each visible task is in exactly one of the
-// five task lists: trashed, else under a trashed project, else template, else logged, else live.
+// five task lists: trashed, else under a trashed project, else template, else logged, else live. Task
+// rows are shared with the snapshots before and after that hold them unchanged.
 struct WorkspaceSnapshot {
     using Indexes = WorkspaceIndexes;
 
@@ -33,11 +35,11 @@ struct WorkspaceSnapshot {
     // Trashed, completed and logged ones included.
     std::vector<Project> projects{};
     // Live tasks, completed ones not yet logged included.
-    std::vector<TaskItem> tasks{};
-    std::vector<TaskItem> loggedTasks{};
-    std::vector<TaskItem> trashedTasks{};
+    TaskRows tasks{};
+    TaskRows loggedTasks{};
+    TaskRows trashedTasks{};
     // Not trashed themselves, but their own project is.
-    std::vector<TaskItem> tasksUnderTrashedProjects{};
+    TaskRows tasksUnderTrashedProjects{};
     std::optional<qint64> trashRetentionDays{};
     std::optional<qint64> captureGrammar{};
     WorkspaceMode workspaceMode = WorkspaceMode::local;
@@ -47,7 +49,7 @@ struct WorkspaceSnapshot {
     std::vector<Plan> plans{};
     std::vector<TagMirror> tagMirrors{};
     // Series templates, logged ones included.
-    std::vector<TaskItem> templates{};
+    TaskRows templates{};
     std::vector<Attachment> attachments{};
 
     // Reads every table inside the caller's read; the first database error is passed on.
@@ -61,7 +63,7 @@ struct WorkspaceSnapshot {
     static bool rankPrecedes(const TaskItem& a, const TaskItem& b);
 
     // One of the five task lists.
-    using TaskList = std::vector<TaskItem> WorkspaceSnapshot::*;
+    using TaskList = TaskRows WorkspaceSnapshot::*;
     static constexpr std::array<TaskList, 5> taskLists{
         &WorkspaceSnapshot::tasks, &WorkspaceSnapshot::loggedTasks, &WorkspaceSnapshot::trashedTasks,
         &WorkspaceSnapshot::tasksUnderTrashedProjects, &WorkspaceSnapshot::templates};

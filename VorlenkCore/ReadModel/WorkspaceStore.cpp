@@ -8,6 +8,7 @@
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
+#include "VorlenkCore/Records/Tags/TagTally.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -140,6 +141,8 @@ struct WorkspaceStore::Follower {
     SnapshotFollower snapshots;
     std::shared_ptr<const WorkspaceSnapshot> last;
     std::shared_ptr<const TagTree> tagTree = emptyTagTree();
+    // Of the live tasks of `last`.
+    TagTally tagTally;
     QHash<ID<Tag>, TagCount> tagCounts;
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
@@ -153,7 +156,16 @@ struct WorkspaceStore::Follower {
             const WorkspaceSnapshot& now = *step.snapshot;
             if (!last || last->tags != now.tags || last->tagMirrors != now.tagMirrors)
                 tagTree = std::make_shared<const TagTree>(TagTree::build(now.tags, now.tagMirrors));
-            tagCounts = TagCounts::counts(now.tasks, *tagTree);
+            // Followed from the previous snapshot through the live rows that changed, else tallied afresh.
+            if (step.full) {
+                tagTally = TagTally(now.tasks);
+            } else {
+                for (const TaskItem* task : step.liveLeft)
+                    tagTally.remove(*task);
+                for (const TaskItem* task : step.liveArrived)
+                    tagTally.add(*task);
+            }
+            tagCounts = tagTally.counts(*tagTree);
         }
         delivered.tagTree = tagTree;
         delivered.tagCounts = tagCounts;

@@ -158,7 +158,7 @@ public:
     ProjectTaskTally projectTally(const ID<Project>& projectId) const;
     std::map<GtdList, OutstandingCount> makeListCounts(const std::optional<ID<Area>>& area) const;
     static std::map<GtdList, qint64>
-    outstandingCounts(const std::vector<TaskItem>& tasks, const DayDate& today, qint64 dueSoonDays,
+    outstandingCounts(const TaskRows& tasks, const DayDate& today, qint64 dueSoonDays,
                       const std::function<const TaskItem*(const TaskItem&)>& parent);
 
     // Entity lookups.

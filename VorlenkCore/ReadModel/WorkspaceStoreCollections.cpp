@@ -38,7 +38,7 @@ std::vector<TaskItem> WorkspaceStore::tasksInCollection(const ID<TaskCollection>
     for (auto it = indexes_->attachmentsByTask.cbegin(); it != indexes_->attachmentsByTask.cend(); ++it)
         attached.insert(it.key());
     std::vector<TaskItem> result;
-    for (const std::vector<TaskItem>* candidates : {&snapshot_->tasks, &snapshot_->loggedTasks}) {
+    for (const TaskRows* candidates : {&snapshot_->tasks, &snapshot_->loggedTasks}) {
         for (const TaskItem& task : *candidates) {
             if (task.type != TaskType::header &&
                 CollectionEvaluator::matches(task, *rules, found->matchLogic, now, calendar_, attached))

@@ -135,8 +135,7 @@ WorkspaceStore::makeListCounts(const std::optional<ID<Area>>& area) const {
 }
 
 std::map<GtdList, qint64>
-WorkspaceStore::outstandingCounts(const std::vector<TaskItem>& tasks, const DayDate& today,
-                                  qint64 dueSoonDays,
+WorkspaceStore::outstandingCounts(const TaskRows& tasks, const DayDate& today, qint64 dueSoonDays,
                                   const std::function<const TaskItem*(const TaskItem&)>& parent) {
     std::map<GtdList, qint64> result;
     for (const auto& [list, count] : SidebarCounts::lists(tasks, today, dueSoonDays, parent))

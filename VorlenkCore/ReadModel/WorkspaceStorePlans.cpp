@@ -64,8 +64,8 @@ QuickFindCatalogue WorkspaceStore::quickFindCatalogue(std::vector<QuickFindEntry
     using C = QuickFindCatalogue;
     return {std::move(views),
             std::move(lists),
-            C::sharing(snapshot_, snapshot_->tasks),
-            C::sharing(snapshot_, snapshot_->loggedTasks),
+            snapshot_->tasks.rows(),
+            snapshot_->loggedTasks.rows(),
             C::sharing(snapshot_, snapshot_->projects),
             C::sharing(snapshot_, snapshot_->areas),
             C::sharing(snapshot_, snapshot_->tags),

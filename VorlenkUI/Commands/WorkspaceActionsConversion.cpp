@@ -18,7 +18,7 @@ QString freshId() {
 
 std::vector<TaskItem> WorkspaceActions::conversionRows() const {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
-    std::vector<TaskItem> rows = snapshot.tasks;
+    std::vector<TaskItem> rows = snapshot.tasks.toVector();
     rows.insert(rows.end(), snapshot.loggedTasks.begin(), snapshot.loggedTasks.end());
     return rows;
 }

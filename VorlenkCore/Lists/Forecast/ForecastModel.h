@@ -11,6 +11,7 @@
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <QHash>
 #include <vector>
@@ -21,7 +22,7 @@ namespace vorlenk {
 // items each day holds. Overdue goes by the due date alone, strictly before today.
 struct ForecastModel {
     struct Input {
-        std::vector<TaskItem> tasks{};
+        TaskRows tasks{};
         std::vector<Project> projects{};
         ListFilters filters{};
         ProjectAreas projectAreas{};

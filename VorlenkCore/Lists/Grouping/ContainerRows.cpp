@@ -52,7 +52,7 @@ bool isRow(const ContainerKey& container, const TaskItem& task, const GtdTransit
         container.value);
 }
 
-std::vector<TaskItem> rows(const ContainerKey& container, const std::vector<TaskItem>& tasks,
+std::vector<TaskItem> rows(const ContainerKey& container, const TaskRows& tasks,
                            const GtdTransitions::ViewContext& view, const DayDate& today,
                            qint64 dueSoonDays) {
     std::vector<TaskItem> result;

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Gtd/ContainerKey.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ bool isRow(const ContainerKey& container, const TaskItem& task, const GtdTransit
            const DayDate& today, qint64 dueSoonDays);
 
 // The rows of the container in input order; no sorting, duplicates kept.
-std::vector<TaskItem> rows(const ContainerKey& container, const std::vector<TaskItem>& tasks,
+std::vector<TaskItem> rows(const ContainerKey& container, const TaskRows& tasks,
                            const GtdTransitions::ViewContext& view, const DayDate& today, qint64 dueSoonDays);
 
 } // namespace ContainerRows

@@ -124,7 +124,7 @@ GroupedTasks GroupedTasks::list(GtdList list, std::vector<TaskItem> members,
     return make(std::move(members), openProjects(projects), areas);
 }
 
-std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
+std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const TaskRows& tasks,
                                                 const std::vector<Project>& projects) {
     QSet<ID<Project>> areaProjects;
     for (const Project& project : projects) {

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Grouping/AreaGroup.h"
 #include "VorlenkCore/Lists/Grouping/ProjectGroup.h"
+#include "VorlenkCore/Records/TaskRows.h"
 #include "VorlenkCore/Values/GtdList.h"
 
 #include <vector>
@@ -31,7 +32,7 @@ struct GroupedTasks {
                              const std::vector<Project>& projects, const std::vector<Area>& areas);
     // The top-level tasks an area page shows: its own tasks outside projects and those of its open
     // projects, in input order.
-    static std::vector<TaskItem> areaMembers(const ID<Area>& area, const std::vector<TaskItem>& tasks,
+    static std::vector<TaskItem> areaMembers(const ID<Area>& area, const TaskRows& tasks,
                                              const std::vector<Project>& projects);
     // An area page: own tasks first, then its projects, without an area header.
     static GroupedTasks area(const ID<Area>& area, std::vector<TaskItem> rows,

@@ -22,7 +22,7 @@ std::vector<LogbookManifestEntry> entries(std::vector<const TaskItem*> children,
 
 } // namespace
 
-Index index(const std::vector<TaskItem>& tasks) {
+Index index(const TaskRows& tasks) {
     Index result;
     result.reserve(qsizetype(tasks.size()));
     for (const TaskItem& task : tasks)
@@ -38,7 +38,7 @@ bool isCascaded(const TaskItem& task, const Index& byId) {
     return parent && parent->completedAt && *parent->completedAt == *task.completedAt;
 }
 
-std::vector<LogbookRow> rows(const std::vector<LogbookRow>& visible, const std::vector<TaskItem>& allLogged,
+std::vector<LogbookRow> rows(const std::vector<LogbookRow>& visible, const TaskRows& allLogged,
                              const Index* byId) {
     const Index built = byId ? Index{} : index(allLogged);
     const Index& lookup = byId ? *byId : built;
@@ -52,8 +52,7 @@ std::vector<LogbookRow> rows(const std::vector<LogbookRow>& visible, const std::
     return result;
 }
 
-std::vector<LogbookManifestEntry> manifestEntries(const TaskItem& parent,
-                                                  const std::vector<TaskItem>& allLogged,
+std::vector<LogbookManifestEntry> manifestEntries(const TaskItem& parent, const TaskRows& allLogged,
                                                   const InDateRange& isInDateRange) {
     std::vector<const TaskItem*> children;
     for (const TaskItem& task : allLogged) {
@@ -63,7 +62,7 @@ std::vector<LogbookManifestEntry> manifestEntries(const TaskItem& parent,
     return entries(std::move(children), isInDateRange);
 }
 
-QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>> manifests(const std::vector<TaskItem>& allLogged,
+QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>> manifests(const TaskRows& allLogged,
                                                                  const InDateRange& isInDateRange) {
     QHash<ID<TaskItem>, std::vector<const TaskItem*>> children;
     for (const TaskItem& task : allLogged) {

@@ -48,7 +48,7 @@ bool isInLogbook(const Project& project) {
     return project.isLogged && !project.isTrashed;
 }
 
-std::vector<LogbookRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                              LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar) {
     const LogbookDateContext context(now, calendar);
     std::vector<LogbookRow> result;
@@ -73,7 +73,7 @@ bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskI
     return true;
 }
 
-std::vector<TaskItem> sweepableTasks(const std::vector<TaskItem>& tasks) {
+std::vector<TaskItem> sweepableTasks(const TaskRows& tasks) {
     const QHash<ID<TaskItem>, const TaskItem*> byId = LogbookHierarchy::index(tasks);
     std::vector<TaskItem> result;
     for (const TaskItem& task : tasks) {
@@ -97,7 +97,7 @@ bool isStale(const std::optional<QDateTime>& completedAt, const QDateTime& now, 
 
 } // namespace
 
-EntitySelection sweepAll(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects) {
+EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects) {
     EntitySelection selection;
     for (const TaskItem& task : sweepableTasks(tasks))
         selection.tasks.push_back(task.id);
@@ -108,8 +108,8 @@ EntitySelection sweepAll(const std::vector<TaskItem>& tasks, const std::vector<P
     return selection;
 }
 
-EntitySelection sweepStale(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
-                           const QDateTime& now, qint64 days) {
+EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
+                           qint64 days) {
     EntitySelection selection;
     for (const TaskItem& task : sweepableTasks(tasks)) {
         if (isStale(task.completedAt, now, days))

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookDateContext.h"
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <QHash>
 #include <optional>
@@ -31,17 +32,17 @@ bool isInLogbook(const TaskItem& task);
 bool isInLogbook(const Project& project);
 
 // The logbook rows of the period: the tasks, then the projects, each in input order.
-std::vector<LogbookRow> rows(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
+std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& projects,
                              LogbookDateFilter filter, const QDateTime& now, const Calendar& calendar);
 
 // A completed, unlogged task, unless its parent (when byId has it) is still open.
 bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId);
 // The eligible tasks in input order; a repeated id's first task decides the parent lookups.
-std::vector<TaskItem> sweepableTasks(const std::vector<TaskItem>& tasks);
+std::vector<TaskItem> sweepableTasks(const TaskRows& tasks);
 // Everything a sweep may take: eligible tasks, completed unlogged projects.
-EntitySelection sweepAll(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects);
+EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects);
 // What a sweep may take among items completed more than `days` × 86,400 s before now.
-EntitySelection sweepStale(const std::vector<TaskItem>& tasks, const std::vector<Project>& projects,
-                           const QDateTime& now, qint64 days);
+EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
+                           qint64 days);
 
 } // namespace vorlenk::LogbookQuery

@@ -91,9 +91,8 @@ std::vector<ID<Project>> planProjects(const Plan& plan, const ProjectsById& proj
     return kept;
 }
 
-std::vector<Group> groups(const Plan& plan, const std::vector<TaskItem>& tasks,
-                          const ProjectsById& projectsById, const std::vector<ID<Area>>& areaOrder,
-                          const DayDate& today, qint64 dueSoonDays) {
+std::vector<Group> groups(const Plan& plan, const TaskRows& tasks, const ProjectsById& projectsById,
+                          const std::vector<ID<Area>>& areaOrder, const DayDate& today, qint64 dueSoonDays) {
     const QSet<ID<TaskItem>> members(plan.taskIds.begin(), plan.taskIds.end());
     const std::vector<ID<Project>> projects = planProjects(plan, projectsById);
     const QSet<ID<Project>> projectSet(projects.begin(), projects.end());
@@ -126,7 +125,7 @@ bool contains(const TaskItem& task, const Plan& plan, const DayDate& today, qint
     return plan.options().includeDue && isDue(task, today, dueSoonDays);
 }
 
-Buckets partition(const std::vector<TaskItem>& tasks, const QSet<ID<TaskItem>>& taskIds,
+Buckets partition(const TaskRows& tasks, const QSet<ID<TaskItem>>& taskIds,
                   const QSet<ID<Project>>& projectIds, const ProjectsById& projectsById, bool includeDue,
                   const DayDate& today, qint64 dueSoonDays) {
     Buckets buckets;

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Lists/Plans/PlanLayoutBuckets.h"
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/Records/ID.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <QHash>
 #include <QSet>
@@ -31,9 +32,8 @@ bool isDue(const TaskItem& task, const DayDate& today, qint64 dueSoonDays);
 // group and its projects' groups, then the due group. Header, logged and trashed tasks never appear. A
 // project of the plan is shown, empty or not, as long as it is known and not trashed. No two groups share
 // an id.
-std::vector<Group> groups(const Plan& plan, const std::vector<TaskItem>& tasks,
-                          const ProjectsById& projectsById, const std::vector<ID<Area>>& areaOrder,
-                          const DayDate& today, qint64 dueSoonDays);
+std::vector<Group> groups(const Plan& plan, const TaskRows& tasks, const ProjectsById& projectsById,
+                          const std::vector<ID<Area>>& areaOrder, const DayDate& today, qint64 dueSoonDays);
 
 // The Today list in the same shape: every given task is placed, the due ones go to the due group as given.
 std::vector<Group> groups(const std::vector<const TaskItem*>& today, const std::vector<const TaskItem*>& due,
@@ -47,7 +47,7 @@ bool contains(const TaskItem& task, const Plan& plan, const DayDate& today, qint
 std::vector<ID<Project>> planProjects(const Plan& plan, const ProjectsById& projectsById);
 
 // Sorts the candidates into buckets. `taskIds` are the plan's tasks, `projectIds` its live projects.
-Buckets partition(const std::vector<TaskItem>& tasks, const QSet<ID<TaskItem>>& taskIds,
+Buckets partition(const TaskRows& tasks, const QSet<ID<TaskItem>>& taskIds,
                   const QSet<ID<Project>>& projectIds, const ProjectsById& projectsById, bool includeDue,
                   const DayDate& today, qint64 dueSoonDays);
 

@@ -60,13 +60,12 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
 // from the previous snapshot must point into the new one.
 void expectRowsOfOwnSnapshot(const WorkspaceIndexes& indexes) {
     const WorkspaceSnapshot& s = *indexes.snapshot;
-    const auto inLists = [&](const TaskItem* row) {
-        return std::any_of(WorkspaceSnapshot::taskLists.begin(), WorkspaceSnapshot::taskLists.end(),
-                           [&](WorkspaceSnapshot::TaskList list) {
-                               const std::vector<TaskItem>& rows = s.*list;
-                               return row >= rows.data() && row < rows.data() + rows.size();
-                           });
-    };
+    QSet<const TaskItem*> own;
+    for (const WorkspaceSnapshot::TaskList list : WorkspaceSnapshot::taskLists) {
+        for (const TaskItem& row : s.*list)
+            own.insert(&row);
+    }
+    const auto inLists = [&](const TaskItem* row) { return own.contains(row); };
     for (const TaskItem* row : indexes.tasksById)
         EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
     for (const auto* groups : {&indexes.childrenByParent, &indexes.openSeries}) {

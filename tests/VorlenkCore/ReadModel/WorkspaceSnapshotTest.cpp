@@ -13,7 +13,7 @@ namespace {
 using test::rank;
 using test::WorkspaceFixture;
 
-std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+std::vector<QString> idsOf(const TaskRows& tasks) {
     std::vector<QString> ids;
     for (const TaskItem& task : tasks)
         ids.push_back(task.id.rawValue);

@@ -10,7 +10,7 @@ namespace {
 
 using test::rank;
 
-QString ids(const std::vector<TaskItem>& tasks) {
+QString ids(const TaskRows& tasks) {
     QStringList result;
     for (const TaskItem& task : tasks)
         result << task.id.rawValue;

@@ -16,7 +16,7 @@ std::vector<QString> idsOf(const SnapshotTasks& tasks) {
     return ids;
 }
 
-std::vector<QString> idsOf(const std::vector<TaskItem>& tasks) {
+std::vector<QString> idsOf(const TaskRows& tasks) {
     std::vector<QString> ids;
     for (const TaskItem& task : tasks)
         ids.push_back(task.id.rawValue);

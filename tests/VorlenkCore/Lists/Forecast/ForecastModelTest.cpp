@@ -273,9 +273,10 @@ TEST(ForecastModelTest, SectionsOfEachModeAndPlacement) {
     EXPECT_TRUE(ForecastModel::sections(input({due("later", today)}, {}, today), ForecastMode::past, twoWeeks)
                     .empty());
 
-    auto flagged = input(tasks, projects, today, ForecastPlacement::startOrDue);
+    std::vector<TaskItem> flaggedTasks = tasks;
+    flaggedTasks[1].isFlagged = true;
+    auto flagged = input(flaggedTasks, projects, today, ForecastPlacement::startOrDue);
     flagged.filters.flaggedOnly = true;
-    flagged.tasks[1].isFlagged = true;
     EXPECT_EQ(describe(ForecastModel::sections(flagged, ForecastMode::window, twoWeeks)),
               std::vector<std::string>{"day:2024-03-15: startOnly |"});
 }
