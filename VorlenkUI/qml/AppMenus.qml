@@ -41,7 +41,8 @@ MenuBar {
         function shapeOf(list) {
             return JSON.stringify(list.map(e => e.kind + ":" + e.id))
         }
-        // Remakes the entries when their kinds or names changed, then hands each its current values.
+        // Remakes the entries when their kinds or names changed, then hands each its current values. The
+        // entries belong to the bar, so they go with the window rather than after it.
         function follow() {
             const next = shapeOf(menu.entries)
             if (next !== menu.shape) {
@@ -54,11 +55,11 @@ MenuBar {
                 for (let i = 0; i < menu.entries.length; ++i) {
                     const kind = menu.entries[i].kind
                     if (kind === "separator")
-                        menu.addItem(separatorItem.createObject(menu))
+                        menu.addItem(separatorItem.createObject(bar))
                     else if (kind === "submenu")
-                        menu.addMenu(subMenu.createObject(menu))
+                        menu.addMenu(subMenu.createObject(bar))
                     else
-                        menu.addItem(entryItem.createObject(menu))
+                        menu.addItem(entryItem.createObject(bar))
                 }
             }
             for (let i = 0; i < menu.entries.length; ++i) {
