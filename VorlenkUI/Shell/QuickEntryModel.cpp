@@ -133,6 +133,7 @@ void QuickEntryModel::open(const CaptureDestination& seed, const std::optional<Q
     seed_ = seed;
     text_ = text.value_or(QString());
     prefillNotes_.reset();
+    extraTags_.clear();
     if (notes && !notes->trimmed().isEmpty())
         prefillNotes_ = *notes;
     lastCommitSummary_.reset();
@@ -142,6 +143,7 @@ void QuickEntryModel::open(const CaptureDestination& seed, const std::optional<Q
 void QuickEntryModel::reset() {
     text_.clear();
     prefillNotes_.reset();
+    extraTags_.clear();
     emit changed();
 }
 
@@ -157,6 +159,9 @@ bool QuickEntryModel::commit(bool clearText) {
         CaptureParse parsed = parse();
         if (prefillNotes_)
             parsed.notes = parsed.notes ? *prefillNotes_ + QStringLiteral("\n\n") + *parsed.notes : *prefillNotes_;
+        for (const QString& tag : extraTags_)
+            if (!parsed.tags.contains(tag, Qt::CaseInsensitive))
+                parsed.tags << tag;
         const QString where = destinationTitle();
         if (!actions_.createTask(parsed, seed_).createdId)
             return false;
@@ -164,6 +169,7 @@ bool QuickEntryModel::commit(bool clearText) {
     }
     lastCommitSummary_ = summary;
     prefillNotes_.reset();
+    extraTags_.clear();
     if (clearText)
         text_.clear();
     emit changed();

@@ -53,6 +53,10 @@ public:
 
     // A new capture: the seed, the text (or none) and notes kept apart unless they are blank.
     void open(const CaptureDestination& seed, const std::optional<QString>& text, const std::optional<QString>& notes);
+    // Tags handed in with a prefill that the line cannot spell; added to the next capture. Opening and
+    // resetting forget them.
+    void setExtraTags(QStringList tags) { extraTags_ = std::move(tags); }
+    const QStringList& extraTags() const { return extraTags_; }
     // Empties the text and forgets the prefill notes.
     void reset();
     // Creates the task or the outline; false, with nothing changed, when nothing was created. After a
@@ -70,6 +74,7 @@ private:
     QString text_;
     CaptureDestination seed_ = CaptureDestination::inbox();
     std::optional<QString> prefillNotes_;
+    QStringList extraTags_;
     std::optional<QString> lastCommitSummary_;
     int focusToken_ = 0;
 };

@@ -70,6 +70,22 @@ TEST_F(QuickEntryModelTest, ACaptureIsCreatedThroughTheCommandLayerAndSummarised
     EXPECT_EQ(model->seed(), CaptureDestination::inbox());
 }
 
+TEST_F(QuickEntryModelTest, TagsALinkCouldNotSpellAreAddedWithTheCapture) {
+    model->open(CaptureDestination::inbox(), QStringLiteral("Buy milk #errands"), std::nullopt);
+    model->setExtraTags({QStringLiteral("corner shop"), QStringLiteral("Errands")});
+    published([&] { EXPECT_TRUE(model->commit()); });
+    waitUntil([&] { return taskTitled(QStringLiteral("Buy milk")).has_value(); });
+    const auto created = taskTitled(QStringLiteral("Buy milk"));
+    ASSERT_TRUE(created);
+    QStringList names;
+    for (const ID<Tag>& id : created->tagIds)
+        if (const auto tag = store.tag(id))
+            names << tag->name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"corner shop", "errands"}));
+    EXPECT_TRUE(model->extraTags().isEmpty());
+}
+
 TEST_F(QuickEntryModelTest, AnOutlineBecomesSeveralTasksInTheSeed) {
     model->open(CaptureDestination{CaptureLocation::project(garden, std::nullopt), std::nullopt},
                 QStringLiteral("Seeds\nCompost\n"), std::nullopt);
