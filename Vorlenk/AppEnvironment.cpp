@@ -25,11 +25,13 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
+    settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
     AppMenuBar& menuBar = window_->model().menuBar();
     CommandHooks hooks;
     hooks.toggleQuickEntry = [this] { quickEntry_->toggle(); };
     hooks.quickEntryShortcut = [this] { return quickEntryShortcut(hotKey_->spec()); };
     hooks.isQuickEntryVisible = [this] { return quickEntry_->isVisible(); };
+    hooks.openSettings = [this] { settings_->show(); };
     hooks.quit = [] { QCoreApplication::quit(); };
     menuBar.setHooks(std::move(hooks));
     // The Quick Entry entry shows the hot key in force and Edit knows whether the panel is up.

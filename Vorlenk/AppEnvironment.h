@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/SettingsWindow.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -28,6 +29,7 @@ public:
     MainWindow& window() { return *window_; }
     QuickEntryController& quickEntry() { return *quickEntry_; }
     GlobalHotKey& hotKey() { return *hotKey_; }
+    SettingsWindow& settings() { return *settings_; }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QuickEntryController> quickEntry_;
     std::unique_ptr<GlobalHotKey> hotKey_;
+    std::unique_ptr<SettingsWindow> settings_;
 };
 
 } // namespace vorlenk

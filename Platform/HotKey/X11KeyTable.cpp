@@ -1,5 +1,6 @@
 #include "Platform/HotKey/X11KeyTable.h"
 
+#include <Qt>
 #include <X11/X.h>
 #include <X11/keysym.h>
 #include <array>
@@ -49,6 +50,23 @@ std::optional<std::uint32_t> X11KeyTable::keyCode(std::uint32_t keySym) {
     for (const auto& [code, sym] : keys)
         if (sym == keySym)
             return code;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> X11KeyTable::keySymForQtKey(int qtKey) {
+    // Printable keys: the toolkit's code is the upper-case character, the key symbol the character.
+    if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde)
+        return keyCode(static_cast<std::uint32_t>(qtKey)) ? std::optional<std::uint32_t>(qtKey) : std::nullopt;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F20)
+        return XK_F1 + static_cast<std::uint32_t>(qtKey - Qt::Key_F1);
+    const std::pair<int, std::uint32_t> named[] = {
+        {Qt::Key_Return, XK_Return}, {Qt::Key_Enter, XK_KP_Enter}, {Qt::Key_Tab, XK_Tab},
+        {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Delete, XK_Delete}, {Qt::Key_Escape, XK_Escape},
+        {Qt::Key_Home, XK_Home}, {Qt::Key_End, XK_End}, {Qt::Key_PageUp, XK_Prior}, {Qt::Key_PageDown, XK_Next},
+        {Qt::Key_Left, XK_Left}, {Qt::Key_Right, XK_Right}, {Qt::Key_Up, XK_Up}, {Qt::Key_Down, XK_Down}};
+    for (const auto& [key, sym] : named)
+        if (key == qtKey)
+            return sym;
     return std::nullopt;
 }
 

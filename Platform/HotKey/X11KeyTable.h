@@ -16,6 +16,9 @@ public:
     // The stored key code of a key symbol (letters in either case); none for a key the stored form has no
     // code for.
     static std::optional<std::uint32_t> keyCode(std::uint32_t keySym);
+    // The key symbol of a toolkit key code (Qt::Key), for key presses that carry no native key; none for
+    // keys the stored form has no code for.
+    static std::optional<std::uint32_t> keySymForQtKey(int qtKey);
     // The X11 modifier mask of stored modifier bits; bits the table does not know are left out.
     static std::uint32_t modifierMask(std::uint32_t carbonModifiers);
     // The stored modifier bits of an X11 modifier state; Caps Lock, Num Lock and the rest are dropped.

@@ -2,38 +2,13 @@
 #include "Vorlenk/HotKeyRecording.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 
+#include "Vorlenk/DesktopGrabber.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
 namespace {
-
-// The display server as the hot key sees it: what is grabbed now, and the combinations other
-// applications hold.
-class DesktopGrabber final : public HotKeyGrabber {
-public:
-    struct State {
-        bool available = true;
-        std::optional<HotKeySpec> grabbed;
-        QList<HotKeySpec> heldElsewhere;
-        int grabs = 0;
-    };
-    explicit DesktopGrabber(State& state) : state_(state) {}
-    bool isAvailable() const override { return state_.available; }
-    Result grab(std::uint32_t keyCode, std::uint32_t modifiers) override {
-        ++state_.grabs;
-        EXPECT_FALSE(state_.grabbed) << "an earlier grab was not released";
-        if (state_.heldElsewhere.contains(HotKeySpec{keyCode, modifiers}))
-            return Result::taken;
-        state_.grabbed = HotKeySpec{keyCode, modifiers};
-        return Result::grabbed;
-    }
-    void release() override { state_.grabbed.reset(); }
-
-private:
-    State& state_;
-};
 
 class GlobalHotKeyTest : public ::testing::Test {
 public:

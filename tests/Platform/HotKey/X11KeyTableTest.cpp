@@ -1,5 +1,6 @@
 #include "Platform/HotKey/X11KeyTable.h"
 
+#include <Qt>
 #include <X11/X.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,18 @@ TEST(X11KeyTable, KeysMapBothWays) {
     EXPECT_EQ(X11KeyTable::keyCode(XK_K), 40u);
     EXPECT_EQ(X11KeyTable::keySym(10), std::nullopt);
     EXPECT_EQ(X11KeyTable::keyCode(XK_Print), std::nullopt);
+}
+
+TEST(X11KeyTable, ToolkitKeysFindTheirStoredCodes) {
+    const std::vector<std::pair<int, std::optional<std::uint32_t>>> cases{
+        {Qt::Key_K, 40},     {Qt::Key_Space, 49},  {Qt::Key_BracketLeft, 33}, {Qt::Key_1, 18},
+        {Qt::Key_F5, 96},    {Qt::Key_F20, 90},    {Qt::Key_Escape, 53},      {Qt::Key_Backspace, 51},
+        {Qt::Key_Delete, 117}, {Qt::Key_Enter, 76}, {Qt::Key_Up, 126},        {Qt::Key_Exclam, std::nullopt},
+        {Qt::Key_Print, std::nullopt}, {Qt::Key_Control, std::nullopt}};
+    for (const auto& [key, code] : cases) {
+        const auto sym = X11KeyTable::keySymForQtKey(key);
+        EXPECT_EQ(sym ? X11KeyTable::keyCode(*sym) : std::nullopt, code) << key;
+    }
 }
 
 TEST(X11KeyTable, ModifiersMapBothWaysAndLocksAreDropped) {
