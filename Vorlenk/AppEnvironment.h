@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/SettingsWindow.h"
 #include "VorlenkSystem/AppServices.h"
+#include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 
@@ -9,8 +12,9 @@
 
 namespace vorlenk {
 
-// The running application: the services, the interface stores made from them and the main window, built
-// in that order and started once, and finished once at quit. Arguments of this start and of every later start
+// The running application: the services, the interface stores made from them, the main window, the
+// quick-entry panel and the global hot key that opens it, built in that order and started once, and
+// finished once at quit. The menu bar reaches the panel, the hot key and quitting through its hooks. Arguments of this start and of every later start
 // (handed over by the single-instance socket) come in through handleArguments. One per process; main thread
 // only.
 class AppEnvironment : public QObject {
@@ -23,6 +27,12 @@ public:
     AppServices& services() { return *services_; }
     AppStores& stores() { return *stores_; }
     MainWindow& window() { return *window_; }
+    QuickEntryController& quickEntry() { return *quickEntry_; }
+    GlobalHotKey& hotKey() { return *hotKey_; }
+    SettingsWindow& settings() { return *settings_; }
+
+    // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
+    static std::optional<double> quickEntryDelay(const QStringList& arguments);
 
     // The alert text for a workspace that could not be opened; none when it opened.
     static std::optional<QString> databaseUnavailableMessage(const AppServices& services);
@@ -36,6 +46,9 @@ private:
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<AppStores> stores_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<QuickEntryController> quickEntry_;
+    std::unique_ptr<GlobalHotKey> hotKey_;
+    std::unique_ptr<SettingsWindow> settings_;
 };
 
 } // namespace vorlenk

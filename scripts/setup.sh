@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qcoro-qt6-dev qtkeychain-qt6-dev
-  libsqlite3-dev libicu-dev libical-dev libx11-dev libsimdjson-dev
+  libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
   fonts-opendyslexic
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )

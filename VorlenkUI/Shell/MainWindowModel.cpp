@@ -21,7 +21,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
             },
             keeping, queue),
-      dialogs_(stores.actions()), keyCommands_(stores),
+      dialogs_(stores.actions()), keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
@@ -204,7 +204,12 @@ void MainWindowModel::goForward() {
 
 bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
     keyCommands_.setTextInputFocused(textInputFocused);
-    return keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text));
+    const bool chord = (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    if (chord && menuBar_.handleShortcut(key, modifiers))
+        return true;
+    if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))
+        return true;
+    return !chord && !textInputFocused && menuBar_.handleShortcut(key, modifiers);
 }
 
 void MainWindowModel::dismissError() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VorlenkUI/Navigation/KeyboardShell.h"
+#include "VorlenkUI/Shell/AppMenuBar.h"
+#include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/PageDeck.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
@@ -32,6 +34,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
     Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
+    Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
+    Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -59,6 +63,10 @@ public:
     QObject* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
     QObject* dialogsObject() { return &dialogs_; }
+    AppMenuBar& menuBar() { return menuBar_; }
+    QObject* menuBarObject() { return &menuBar_; }
+    KeyboardShortcutsSheet& shortcutsSheet() { return shortcutsSheet_; }
+    QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -98,7 +106,8 @@ public:
     Q_INVOKABLE void dismissError();
     // A key-down of the window (no repeats) with the toolkit's key code, modifiers and text, and whether a
     // text field has the keyboard; true when a key handler used it up. Bare keys never act while text is
-    // being typed.
+    // being typed. A chord with Ctrl, Alt or Super goes to the menu bar's shortcuts first; a bare key goes
+    // to them only when the window's own keys left it unused.
     Q_INVOKABLE bool handleKey(int key, int modifiers, const QString& text, bool textInputFocused);
     WindowKeyCommands& keyCommands() { return keyCommands_; }
 
@@ -118,6 +127,8 @@ private:
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
     WindowKeyCommands keyCommands_;
+    AppMenuBar menuBar_;
+    KeyboardShortcutsSheet shortcutsSheet_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -16,6 +16,15 @@ ApplicationWindow {
     title: shell.windowTitle
     visible: false
 
+    menuBar: AppMenus {
+        id: menus
+        model: root.shell.menuBar
+    }
+    Shortcut {
+        sequence: root.shell.menuBar.openKey
+        onActivated: menus.openFirst()
+    }
+
     // Holds the keyboard for the window: presses the focused control leaves unused reach the window's
     // key handlers, which leave bare keys alone while a text field has the keyboard.
     FocusScope {
@@ -144,6 +153,8 @@ ApplicationWindow {
             shell.dialogs.presented ? confirmation.open() : confirmation.close()
         if (shell.errorShown !== errorAlert.visible)
             shell.errorShown ? errorAlert.open() : errorAlert.close()
+        if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
+            shell.shortcutsSheet.presented ? shortcutsSheet.open() : shortcutsSheet.close()
     }
     Component.onCompleted: followDialogs()
     Connections {
@@ -153,6 +164,16 @@ ApplicationWindow {
     Connections {
         target: root.shell.dialogs
         function onChanged() { root.followDialogs() }
+    }
+    Connections {
+        target: root.shell.shortcutsSheet
+        function onPresentedChanged() { root.followDialogs() }
+    }
+
+    ShortcutsSheet {
+        id: shortcutsSheet
+        anchors.centerIn: parent
+        model: root.shell.shortcutsSheet
     }
 
     // The confirmation a command asked for; closing it without a button is the model's to answer.

@@ -68,6 +68,24 @@ public:
                 drawn = image.pixel(x, y) != corner;
         EXPECT_TRUE(drawn) << name.toStdString();
     }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QGuiApplication::sendEvent(window->window(), &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QGuiApplication::sendEvent(window->window(), &up);
+        settle(50);
+    }
+    // The menu of the menu bar with that id, opened.
+    QObject* openMenu(const QString& id) {
+        QObject* found = nullptr;
+        waitUntil([&] {
+            found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id);
+            return found != nullptr;
+        });
+        if (found)
+            QMetaObject::invokeMethod(found, "open");
+        return found;
+    }
     // The title the visible page of the deck shows.
     QString shownPageTitle() {
         const ViewPage page = stores->navigation().pages().untrackedPage;
@@ -157,6 +175,50 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
     screen(QStringLiteral("06-status"));
     EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
+}
+
+TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
+    QQuickItem* bar = item(QStringLiteral("menuBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 9; }));
+
+    stores->navigation().show(AppView::logbook);
+    QObject* file = openMenu(QStringLiteral("file"));
+    ASSERT_NE(file, nullptr);
+    // The view's entries follow the model: New Task is off on the Logbook, the other New entries on.
+    const std::vector<std::pair<const char*, bool>> states{
+        {"newTask", false}, {"newProject", true}, {"newHeader", false}, {"newCollection", true}};
+    for (const auto& [id, enabled] : states) {
+        QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(id));
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled() == enabled; })) << id;
+        EXPECT_EQ(entry->isEnabled(), window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
+            << id;
+    }
+    screen(QStringLiteral("09-file-menu"));
+    QMetaObject::invokeMethod(file, "close");
+
+    openMenu(QStringLiteral("view"));
+    click(QStringLiteral("menu-item-goToday"));
+    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
+}
+
+TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCloses) {
+    press(Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::forecast; }));
+
+    QObject* sheet = window->window()->findChild<QObject*>(QStringLiteral("keyboard-shortcuts-sheet"));
+    ASSERT_NE(sheet, nullptr);
+    press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+    EXPECT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QQuickItem* back = item(QStringLiteral("shortcut-goBack"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("shortcut-quickEntry")), nullptr);
+    screen(QStringLiteral("10-keyboard-shortcuts"));
+    click(QStringLiteral("shortcuts-done"));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().keyboardShortcutsPresented(); }));
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "Vorlenk/SettingsWindow.h"
+
+#include "Platform/HotKey/X11KeyTable.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QVariantMap>
+#include <stdexcept>
+
+namespace vorlenk {
+
+SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, QObject* parent)
+    : QObject(parent), hotKey_(hotKey), defaults_(std::move(defaults)), recording_(hotKey) {
+    connect(&recording_, &HotKeyRecording::recordingChanged, this, &SettingsWindow::hotKeyChanged);
+    connect(&hotKey, &GlobalHotKey::specChanged, this, &SettingsWindow::hotKeyChanged);
+    connect(&hotKey, &GlobalHotKey::registrationErrorChanged, this, &SettingsWindow::hotKeyChanged);
+}
+
+SettingsWindow::~SettingsWindow() {
+    delete window_.data();
+}
+
+QStringList SettingsWindow::offeredTabs() {
+    // The other panes join here as they are built.
+    return {QStringLiteral("quickEntry")};
+}
+
+QString SettingsWindow::title() const {
+    return uiText("settings.title", "Settings");
+}
+
+QVariantList SettingsWindow::tabs() const {
+    QVariantList list;
+    for (const QString& value : offeredTabs()) {
+        QString title = value;
+        if (value == QLatin1String("quickEntry"))
+            title = uiText("settings.quickEntry", "Quick Entry");
+        list.append(QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("title"), title}});
+    }
+    return list;
+}
+
+int SettingsWindow::selectedTab() const {
+    const QString stored = defaults_->stringValue(tabKey).value_or(QStringLiteral("general"));
+    return std::max(0, static_cast<int>(offeredTabs().indexOf(stored)));
+}
+
+void SettingsWindow::selectTab(int index) {
+    const QStringList tabs = offeredTabs();
+    if (index < 0 || index >= tabs.size() || index == selectedTab())
+        return;
+    defaults_->set(tabKey, tabs[index]);
+    emit selectedTabChanged();
+}
+
+void SettingsWindow::show(const std::optional<QString>& tab) {
+    if (tab) {
+        defaults_->set(tabKey, *tab);
+        emit selectedTabChanged();
+    }
+    if (!window_) {
+        QQmlComponent component(&engine_, source());
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});
+        window_ = qobject_cast<QQuickWindow*>(made);
+        if (!window_) {
+            delete made;
+            throw std::runtime_error(component.errorString().toStdString());
+        }
+    }
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+QString SettingsWindow::hotKeyLabel() const {
+    return uiText("settings.quickEntry.hotKey", "Quick entry shortcut");
+}
+
+QString SettingsWindow::clearLabel() const {
+    return uiText("settings.quickEntry.clear", "Remove Shortcut");
+}
+
+QString SettingsWindow::hotKeyNote() const {
+    if (!hotKey_.isAvailable())
+        return uiText("settings.quickEntry.unavailable",
+                      "This desktop session does not let applications take a shortcut for the whole desktop. "
+                      "Use your desktop's keyboard settings to open Vorlenk with a shortcut instead.");
+    return uiText("settings.quickEntry.inputSourceNote",
+                  "The shortcut follows the key positions of a US keyboard layout, whatever input source is active.");
+}
+
+QString SettingsWindow::menuBarExtraLabel() const {
+    return uiText("settings.quickEntry.menuBarExtra", "Show Vorlenk in the system tray");
+}
+
+void SettingsWindow::setShowMenuBarExtra(bool shows) {
+    if (shows == showMenuBarExtra())
+        return;
+    defaults_->set(menuBarExtraKey, shows);
+    emit showMenuBarExtraChanged();
+}
+
+void SettingsWindow::toggleRecording() {
+    if (recording_.isRecording())
+        recording_.stop();
+    else if (hotKey_.isAvailable())
+        recording_.start();
+}
+
+void SettingsWindow::clearHotKey() {
+    recording_.clear();
+}
+
+bool SettingsWindow::recordKey(int key, int modifiers, const QString& text) {
+    if (!recording_.isRecording())
+        return false;
+    // A modifier pressed on its own is the start of a combination, not a key.
+    for (const int modifier : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_Super_L,
+                               Qt::Key_Super_R, Qt::Key_AltGr, Qt::Key_CapsLock})
+        if (key == modifier)
+            return true;
+    HotKeyRecording::Press press;
+    if (const auto keySym = X11KeyTable::keySymForQtKey(key))
+        press.keyCode = X11KeyTable::keyCode(*keySym);
+    const Qt::KeyboardModifiers flags(modifiers);
+    press.carbonModifiers = (flags.testFlag(Qt::ControlModifier) ? HotKeySpec::commandBit : 0) |
+                            (flags.testFlag(Qt::ShiftModifier) ? HotKeySpec::shiftBit : 0) |
+                            (flags.testFlag(Qt::AltModifier) ? HotKeySpec::optionBit : 0) |
+                            (flags.testFlag(Qt::MetaModifier) ? HotKeySpec::controlBit : 0);
+    // Modifier keys alone and dead keys carry no key of their own.
+    press.hasCharacters = press.keyCode.has_value() || !text.isEmpty();
+    if (recording_.handle(press) == HotKeyRecording::Outcome::refused)
+        QApplication::beep();
+    return true;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeyRecording.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QVariantList>
+
+namespace vorlenk {
+
+// The Settings window and its Quick Entry pane: the recorder of the global shortcut, why the shortcut
+// could not be taken (or that this session has no global shortcuts), and whether the tray item shows.
+// Only tabs whose pane exists are offered; the chosen one is kept under "settingsTab" and a stored tab
+// that is not offered opens the first. The window is made on first show and kept. Main thread only.
+class SettingsWindow : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int width READ width CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
+    Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool offersClear READ offersClear NOTIFY hotKeyChanged)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+    Q_PROPERTY(QString hotKeyError READ hotKeyError NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable CONSTANT)
+    Q_PROPERTY(QString hotKeyNote READ hotKeyNote CONSTANT)
+    Q_PROPERTY(QString menuBarExtraLabel READ menuBarExtraLabel CONSTANT)
+    Q_PROPERTY(bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)
+
+public:
+    static inline const QString tabKey = QStringLiteral("settingsTab");
+    static inline const QString menuBarExtraKey = QStringLiteral("showMenuBarExtra");
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/SettingsWindow.qml")); }
+
+    SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, QObject* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // The tabs offered, in order: value and title of each.
+    static QStringList offeredTabs();
+
+    QString title() const;
+    int width() const { return 460; }
+    QVariantList tabs() const;
+    // The index of the chosen tab among those offered.
+    int selectedTab() const;
+    void selectTab(int index);
+    // Opens the window, on the tab with that value when given (written first, as a menu would).
+    void show(const std::optional<QString>& tab = std::nullopt);
+    QQuickWindow* window() const { return window_; }
+
+    QString hotKeyLabel() const;
+    QString recorderLabel() const { return recording_.label(); }
+    bool recording() const { return recording_.isRecording(); }
+    bool offersClear() const { return hotKey_.isAvailable() && recording_.offersClear(); }
+    QString clearLabel() const;
+    QString hotKeyError() const { return hotKey_.registrationError().value_or(QString()); }
+    bool hotKeyAvailable() const { return hotKey_.isAvailable(); }
+    QString hotKeyNote() const;
+    QString menuBarExtraLabel() const;
+    bool showMenuBarExtra() const { return defaults_->boolValue(menuBarExtraKey).value_or(true); }
+    void setShowMenuBarExtra(bool shows);
+
+    // The recorder button: starts recording, or stops it. Does nothing where no global shortcut exists.
+    Q_INVOKABLE void toggleRecording();
+    Q_INVOKABLE void clearHotKey();
+    // A key press while recording, with the toolkit's key code and modifiers; true when it was taken.
+    Q_INVOKABLE bool recordKey(int key, int modifiers, const QString& text);
+    // The pane leaves the screen: recording stops.
+    Q_INVOKABLE void paneHidden() { recording_.stop(); }
+
+    HotKeyRecording& recordingState() { return recording_; }
+
+signals:
+    void selectedTabChanged();
+    void hotKeyChanged();
+    void showMenuBarExtraChanged();
+
+private:
+    GlobalHotKey& hotKey_;
+    std::shared_ptr<UserDefaults> defaults_;
+    HotKeyRecording recording_;
+    QQmlEngine engine_;
+    QPointer<QQuickWindow> window_;
+};
+
+} // namespace vorlenk

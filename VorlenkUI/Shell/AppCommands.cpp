@@ -1,0 +1,310 @@
+#include "VorlenkUI/Shell/AppCommands.h"
+
+#include "VorlenkUI/Model/KeyCommands.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+namespace {
+
+using Kind = AppMenuItem::Kind;
+
+// Separators only between entries: none first, last or twice in a row, so a left-out entry leaves no gap.
+std::vector<AppMenuItem> tidy(std::vector<AppMenuItem> items) {
+    std::vector<AppMenuItem> kept;
+    for (AppMenuItem& item : items) {
+        if (item.kind == Kind::separator && (kept.empty() || kept.back().kind == Kind::separator))
+            continue;
+        kept.push_back(std::move(item));
+    }
+    if (!kept.empty() && kept.back().kind == Kind::separator)
+        kept.pop_back();
+    return kept;
+}
+
+AppMenu menu(const char* id, const char* key, const char* title, std::vector<AppMenuItem> items) {
+    return AppMenu{QString::fromLatin1(id), uiText(key, title), tidy(std::move(items))};
+}
+
+AppMenuItem plain(const char* id, QString title, QString keySequence, QString shortcutText, bool enabled,
+                  std::function<void()> action) {
+    return AppMenuItem{Kind::command, QString::fromLatin1(id), std::move(title), std::move(keySequence),
+                       std::move(shortcutText), enabled, false, {}, std::move(action)};
+}
+
+const AppMenuItem* find(const std::vector<AppMenuItem>& items, const std::function<bool(const AppMenuItem&)>& match) {
+    for (const AppMenuItem& item : items) {
+        if (item.kind == Kind::separator || !item.enabled)
+            continue;
+        if (item.kind == Kind::submenu) {
+            if (const AppMenuItem* found = find(item.children, match))
+                return found;
+            continue;
+        }
+        if (match(item))
+            return &item;
+    }
+    return nullptr;
+}
+
+constexpr std::array<CommandID, 6> viewCommands{CommandID::showLists,   CommandID::showTags,
+                                                CommandID::showForecast, CommandID::showReview,
+                                                CommandID::showCollections, CommandID::showLogbook};
+constexpr std::array<CommandID, 7> listCommands{CommandID::goInbox,   CommandID::goToday,      CommandID::goUpcoming,
+                                                CommandID::goAnytime, CommandID::goSomeday,    CommandID::goWaitingFor,
+                                                CommandID::goDelegated};
+
+} // namespace
+
+AppMenuItem AppCommands::command(CommandID id, bool enabled, std::function<void()> action) const {
+    QuickEntryShortcut shortcut = QuickEntryShortcut::standard();
+    if (id == CommandID::quickEntry && hooks_.quickEntryShortcut)
+        shortcut = hooks_.quickEntryShortcut();
+    const KeyCommand entry = KeyCommands::command(id, shortcut);
+    return AppMenuItem{Kind::command,        toRaw(id), entry.title(), entry.keySequence(),
+                       entry.shortcutText(), entry.isImplemented && enabled, false, {}, std::move(action)};
+}
+
+std::vector<AppMenu> AppCommands::menus() const {
+    return {fileMenu(),   viewMenu(),    taskMenu(),  tagMenu(),  collectionMenu(),
+            reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
+}
+
+AppMenu AppCommands::fileMenu() const {
+    WorkspaceActions& actions = stores_->actions();
+    std::vector<AppMenuItem> items{
+        command(CommandID::newTask, actions.canCreateTask(),
+                [&actions] { actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}}); }),
+        command(CommandID::newProject, true, [&actions] { actions.newProject(std::nullopt); }),
+        command(CommandID::newArea, true, [&actions] { actions.newArea(); }),
+        command(CommandID::newHeader, actions.canAddHeader(), [&actions] { actions.newHeader(); }),
+        command(CommandID::newTag, true, [&actions] { actions.newTag(); }),
+        command(CommandID::newCollection, true, [&actions] { actions.newCollection(); }),
+    };
+    if (hooks_.newWindow) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(plain("newWindow", uiText("menu.newWindow", "New Window"), {}, {}, true, hooks_.newWindow));
+    }
+    if (hooks_.toggleQuickEntry) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(command(CommandID::quickEntry, true, hooks_.toggleQuickEntry));
+    }
+    items.push_back(AppMenuItem::separator());
+    if (hooks_.openAccount)
+        items.push_back(command(CommandID::account, true, hooks_.openAccount));
+    if (hooks_.openSettings)
+        items.push_back(plain("settings", uiText("menu.settings", "Settings\u2026"), QStringLiteral("Ctrl+,"),
+                              QStringLiteral("Ctrl+,"), true, hooks_.openSettings));
+    if (hooks_.quit) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(plain("quit", uiText("menu.quit", "Quit Vorlenk"), QStringLiteral("Ctrl+Q"),
+                              QStringLiteral("Ctrl+Q"), true, hooks_.quit));
+    }
+    return menu("file", "menu.file", "File", std::move(items));
+}
+
+AppMenu AppCommands::viewMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    AppStores& stores = *stores_;
+    std::vector<AppMenuItem> items;
+    for (size_t i = 0; i < viewCommands.size(); ++i) {
+        const AppView view = allAppViews[i];
+        items.push_back(command(viewCommands[i], true, [&navigation, view] { navigation.show(view); }));
+    }
+    items.push_back(command(CommandID::previousView, true, [&navigation] { navigation.stepView(false); }));
+    items.push_back(command(CommandID::nextView, true, [&navigation] { navigation.stepView(true); }));
+    items.push_back(AppMenuItem::separator());
+    items.push_back(command(CommandID::goBack, stores_->history().canGoBack(), [&stores] { stores.goBack(); }));
+    items.push_back(
+        command(CommandID::goForward, stores_->history().canGoForward(), [&stores] { stores.goForward(); }));
+    items.push_back(AppMenuItem::separator());
+    for (size_t i = 0; i < listCommands.size(); ++i) {
+        const GtdList list = allGtdLists[i];
+        items.push_back(command(listCommands[i], true, [&navigation, list] { navigation.showList(list); }));
+    }
+    items.push_back(AppMenuItem::separator());
+
+    // The details toggle names an area on an area page and a project elsewhere; the ids are taken now.
+    const ListModel model = actions.listModel();
+    AppMenuItem details = command(CommandID::toggleProjectDetails, false, {});
+    details.id = QStringLiteral("details");
+    details.kind = Kind::toggle;
+    if (!model.projectId && model.areaId) {
+        const ID<Area> area = *model.areaId;
+        details.title = uiText("menu.areaDetails", "Area Details");
+        details.enabled = true;
+        details.checked = navigation.isAreaDetailsExpanded(area);
+        details.action = [&actions, area] { actions.toggleAreaDetails(area); };
+    } else if (model.projectId) {
+        const ID<Project> project = *model.projectId;
+        details.enabled = true;
+        details.checked = navigation.isProjectDetailsExpanded(project);
+        details.action = [&actions, project] { actions.toggleProjectDetails(project); };
+    }
+    items.push_back(std::move(details));
+
+    const bool folds = actions.foldAllScope().has_value();
+    items.push_back(command(CommandID::collapseAll, folds, [&actions] { actions.foldAll(true); }));
+    items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.foldAll(false); }));
+    items.push_back(command(CommandID::exitAreaFocus, navigation.focusedAreaId().has_value(),
+                            [&navigation] { navigation.exitAreaFocus(); }));
+    return menu("view", "menu.view", "View", std::move(items));
+}
+
+AppMenu AppCommands::taskMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
+    const bool selection = actions.hasTaskSelection();
+    std::vector<AppMenuItem> items{
+        command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
+                [&actions] { actions.editSelectedTask(); }),
+        AppMenuItem::separator(),
+    };
+    const std::pair<CommandID, EditorPopover::Kind> popovers[] = {
+        {CommandID::when, EditorPopover::Kind::when},
+        {CommandID::deadline, EditorPopover::Kind::deadline},
+        {CommandID::addTags, EditorPopover::Kind::tags},
+        {CommandID::repeatTask, EditorPopover::Kind::recurrence}};
+    for (const auto& [id, kind] : popovers)
+        items.push_back(command(id, true, [&actions, kind = kind] { actions.openPopover(kind); }));
+    items.push_back(
+        command(CommandID::convertToProject, selection, [&actions] { actions.convertSelectionToProject(); }));
+    items.push_back(AppMenuItem::separator());
+    items.push_back(command(CommandID::indent, true, [&actions] { actions.indent(); }));
+    items.push_back(command(CommandID::outdent, true, [&actions] { actions.outdent(); }));
+    items.push_back(command(CommandID::addSubtask, actions.addSubtaskTarget().has_value(), [&actions] {
+        // Looked up again: the target may have gone since the menu was built.
+        if (const auto target = actions.addSubtaskTarget())
+            actions.addSubtask(*target);
+    }));
+    const auto subtasksOf = actions.subtaskToggleTarget();
+    AppMenuItem subtasks = command(CommandID::showSubtasks, subtasksOf.has_value(), [&actions, subtasksOf] {
+        if (subtasksOf)
+            actions.toggleSubtasks(*subtasksOf);
+    });
+    subtasks.kind = Kind::toggle;
+    // The toggle alone decides, whatever the catalogue says.
+    subtasks.enabled = subtasksOf.has_value();
+    subtasks.checked = subtasksOf && navigation.isTaskExpanded(*subtasksOf);
+    items.push_back(std::move(subtasks));
+    return menu("task", "menu.task", "Task", std::move(items));
+}
+
+AppMenu AppCommands::tagMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    // The Tags page's own selection, whichever view is shown; taken now and kept by the actions.
+    const std::optional<ID<Tag>> tag = navigation.selectedTagId();
+    return menu("tag", "menu.tag", "Tag",
+                {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
+                 command(CommandID::renameTag, tag.has_value(),
+                         [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::deleteTag, tag.has_value(), [&actions, tag] { actions.confirmDeleteTag(*tag); })});
+}
+
+AppMenu AppCommands::collectionMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    const std::optional<ID<TaskCollection>> collection = actions.selectedCollectionId();
+    return menu("collection", "menu.collection", "Collection",
+                {command(CommandID::goToCollections, true, [&navigation] { navigation.show(AppView::collections); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::editCollection, collection.has_value(),
+                         [&actions, collection] { actions.editCollection(*collection); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::deleteCollection, collection.has_value(),
+                         [&actions, collection] { actions.confirmDeleteCollection(*collection); })});
+}
+
+AppMenu AppCommands::reviewMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    return menu("review", "menu.review", "Review",
+                {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); })});
+}
+
+AppMenu AppCommands::logbookMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    const bool sweeps = actions.canSweep(LogbookSweepScope::all);
+    AppMenuItem options{Kind::submenu, QStringLiteral("sweep.options"), uiText("sweep.options", "Sweep Options"),
+                        {}, {}, sweeps, false, {}, {}};
+    // Only the two narrower scopes: the entry above already sweeps everything.
+    options.children.push_back(plain("sweep.currentView", uiText("sweep.currentView", "Current View"), {}, {},
+                                     actions.canSweep(LogbookSweepScope::currentView),
+                                     [&actions] { actions.sweepCompleted(LogbookSweepScope::currentView); }));
+    options.children.push_back(plain("sweep.olderThanWeek",
+                                     uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"), {}, {},
+                                     actions.canSweep(LogbookSweepScope::olderThanWeek),
+                                     [&actions] { actions.sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+    return menu("logbook", "menu.logbook", "Logbook",
+                {command(CommandID::goToLogbook, true, [&navigation] { navigation.show(AppView::logbook); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::sweepCompleted, sweeps,
+                         [&actions] { actions.sweepCompleted(LogbookSweepScope::all); }),
+                 std::move(options)});
+}
+
+AppMenu AppCommands::trashMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    const bool onTrash = navigation.shownView() == AppView::trash;
+    const bool selected = onTrash && actions.hasTrashSelection();
+    return menu("trash", "menu.trash", "Trash",
+                {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::restoreFromTrash, selected, [&actions] { actions.restoreFromTrash(); }),
+                 command(CommandID::deletePermanently, selected, [&actions] { actions.confirmDeletePermanently(); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::emptyTrash, onTrash && actions.canEmptyTrash(),
+                         [&actions] { actions.confirmEmptyTrash(); })});
+}
+
+AppMenu AppCommands::helpMenu() const {
+    NavigationStore& navigation = stores_->navigation();
+    std::vector<AppMenuItem> items{command(CommandID::keyboardShortcuts, true, [&navigation] {
+        navigation.presentation().setKeyboardShortcutsPresented(true);
+    })};
+    if (hooks_.showAbout) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(plain("about", uiText("menu.about", "About Vorlenk"), {}, {}, true, hooks_.showAbout));
+    }
+    return menu("help", "menu.help", "Help", std::move(items));
+}
+
+std::optional<AppMenuItem> AppCommands::item(const QString& id) const {
+    const std::vector<AppMenu> all = menus();
+    for (const AppMenu& menu : all)
+        if (const AppMenuItem* found = find(menu.items, [&](const AppMenuItem& item) { return item.id == id; }))
+            return *found;
+    return std::nullopt;
+}
+
+bool AppCommands::trigger(const QString& id) const {
+    const auto found = item(id);
+    if (!found || !found->action)
+        return false;
+    found->action();
+    return true;
+}
+
+bool AppCommands::triggerShortcut(const QString& keySequence) const {
+    if (keySequence.isEmpty())
+        return false;
+    const std::vector<AppMenu> all = menus();
+    for (const AppMenu& menu : all)
+        if (const AppMenuItem* found =
+                find(menu.items, [&](const AppMenuItem& item) { return item.keySequence == keySequence; })) {
+            if (!found->action)
+                return false;
+            const auto action = found->action;
+            action();
+            return true;
+        }
+    return false;
+}
+
+} // namespace vorlenk

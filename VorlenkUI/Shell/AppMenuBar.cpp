@@ -1,0 +1,106 @@
+#include "VorlenkUI/Shell/AppMenuBar.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QKeySequence>
+#include <QVariantMap>
+
+namespace vorlenk {
+namespace {
+
+QString kindName(AppMenuItem::Kind kind) {
+    switch (kind) {
+    case AppMenuItem::Kind::command:
+        return QStringLiteral("command");
+    case AppMenuItem::Kind::toggle:
+        return QStringLiteral("toggle");
+    case AppMenuItem::Kind::submenu:
+        return QStringLiteral("submenu");
+    case AppMenuItem::Kind::separator:
+        return QStringLiteral("separator");
+    }
+    return {};
+}
+
+QVariantList itemList(const std::vector<AppMenuItem>& items) {
+    QVariantList list;
+    for (const AppMenuItem& item : items)
+        list.append(QVariantMap{{QStringLiteral("kind"), kindName(item.kind)},
+                                {QStringLiteral("id"), item.id},
+                                {QStringLiteral("title"), item.title},
+                                {QStringLiteral("shortcut"), item.shortcutText},
+                                {QStringLiteral("enabled"), item.enabled},
+                                {QStringLiteral("checked"), item.checked},
+                                {QStringLiteral("items"), itemList(item.children)}});
+    return list;
+}
+
+} // namespace
+
+AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
+    : QObject(parent), stores_(stores), commands_(stores, {}) {
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, &AppMenuBar::refresh);
+    NavigationStore& navigation = stores.navigation();
+    for (const auto signal :
+         {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
+          &NavigationStore::selectedTaskIdsChanged, &NavigationStore::selectedTrashRowIdsChanged,
+          &NavigationStore::expandedTaskIdChanged, &NavigationStore::focusAreaIdChanged,
+          &NavigationStore::expandedProjectDetailsChanged, &NavigationStore::expandedAreaDetailsChanged,
+          &NavigationStore::collapsedTaskIdsChanged, &NavigationStore::stackGenerationChanged})
+        connect(&navigation, signal, this, &AppMenuBar::scheduleRefresh);
+    connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, &AppMenuBar::scheduleRefresh);
+    connect(&stores.history(), &NavigationHistory::backChanged, this, &AppMenuBar::scheduleRefresh);
+    connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);
+    refresh();
+}
+
+void AppMenuBar::setHooks(CommandHooks hooks) {
+    commands_ = AppCommands(stores_, std::move(hooks));
+    refresh();
+}
+
+void AppMenuBar::scheduleRefresh() {
+    refreshTimer_.start();
+}
+
+void AppMenuBar::refresh() {
+    refreshTimer_.stop();
+    QVariantList menus;
+    for (const AppMenu& menu : commands_.menus())
+        menus.append(QVariantMap{{QStringLiteral("id"), menu.id},
+                                 {QStringLiteral("title"), menu.title},
+                                 {QStringLiteral("items"), itemList(menu.items)}});
+    if (menus == shown_)
+        return;
+    shown_ = std::move(menus);
+    emit menusChanged();
+}
+
+QString AppMenuBar::accessibleName() const {
+    return uiText("menu.bar", "Menu Bar");
+}
+
+bool AppMenuBar::trigger(const QString& id) {
+    const bool ran = commands_.trigger(id);
+    if (ran)
+        scheduleRefresh();
+    return ran;
+}
+
+QString AppMenuBar::keySequence(int key, int modifiers) {
+    const Qt::KeyboardModifiers flags =
+        Qt::KeyboardModifiers(modifiers) &
+        (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    return QKeySequence(QKeyCombination(flags, Qt::Key(key))).toString(QKeySequence::PortableText);
+}
+
+bool AppMenuBar::handleShortcut(int key, int modifiers) {
+    const bool ran = commands_.triggerShortcut(keySequence(key, modifiers));
+    if (ran)
+        scheduleRefresh();
+    return ran;
+}
+
+} // namespace vorlenk

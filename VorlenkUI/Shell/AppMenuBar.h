@@ -1,0 +1,59 @@
+#pragma once
+
+#include "VorlenkUI/Shell/AppCommands.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+namespace vorlenk {
+
+// The menu bar as the window's view reads it: the menus of the application commands, rebuilt after the
+// stores they read change and announced only when something shown differs. Choosing an entry, or
+// pressing its shortcut, looks it up afresh and runs it only while it is enabled. Main thread only.
+class AppMenuBar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
+    Q_PROPERTY(int menuWidth READ menuWidth CONSTANT)
+    Q_PROPERTY(QString openKey READ openKey CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+
+public:
+    explicit AppMenuBar(AppStores& stores, QObject* parent = nullptr);
+
+    // The application's hooks; the menus are rebuilt at once.
+    void setHooks(CommandHooks hooks);
+    const AppCommands& commands() const { return commands_; }
+
+    // One map per menu: id, title, items. Each item: kind ("command", "toggle", "submenu", "separator"),
+    // id, title, shortcut (as shown), enabled, checked, items (a submenu's).
+    QVariantList menus() const { return shown_; }
+
+    // Wide enough for the longest title beside its shortcut.
+    int menuWidth() const { return 320; }
+    // The key that opens the first menu, from where the arrow keys walk the menus.
+    QString openKey() const { return QStringLiteral("F10"); }
+    QString accessibleName() const;
+
+    Q_INVOKABLE bool trigger(const QString& id);
+    // A key press of the window with the toolkit's key code and modifiers; true when an entry used it.
+    Q_INVOKABLE bool handleShortcut(int key, int modifiers);
+    // Rebuilds now rather than after the current event.
+    void refresh();
+
+    // The portable key sequence text of a key press ("Ctrl+Shift+N"), as the catalogue writes it.
+    static QString keySequence(int key, int modifiers);
+
+signals:
+    void menusChanged();
+
+private:
+    void scheduleRefresh();
+
+    AppStores& stores_;
+    AppCommands commands_;
+    QVariantList shown_;
+    QTimer refreshTimer_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "VorlenkUI/Model/QuickEntryShortcut.h"
+
+#include <functional>
+
+namespace vorlenk {
+
+// What the menus need from the application beyond the window's stores. A hook left empty leaves its
+// entry out of the menus, so nothing a user can reach does nothing.
+struct CommandHooks {
+    // Opens the Settings window on its Account tab.
+    std::function<void()> openAccount;
+    // Hides the quick-entry panel when it is visible, shows it otherwise.
+    std::function<void()> toggleQuickEntry;
+    // The shortcut the Quick Entry entry shows: the global hot key's.
+    std::function<QuickEntryShortcut()> quickEntryShortcut;
+    std::function<bool()> isQuickEntryVisible;
+    // When present, a New Window entry follows the New entries.
+    std::function<void()> newWindow;
+    // Shows the About panel.
+    std::function<void()> showAbout;
+    // Opens the Settings window.
+    std::function<void()> openSettings;
+    // Quits the application.
+    std::function<void()> quit;
+};
+
+} // namespace vorlenk

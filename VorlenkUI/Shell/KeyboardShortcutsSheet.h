@@ -1,0 +1,60 @@
+#pragma once
+
+#include "VorlenkUI/Model/KeyCommand.h"
+#include "VorlenkUI/Navigation/PresentationStore.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <vector>
+
+namespace vorlenk {
+
+// The sheet that lists the menu commands with their shortcuts, one section per menu in menu-bar order.
+// It shows while the window's presentation store asks for it; Done closes it. The Quick Entry command is
+// not listed (its shortcut is the global hot key), nor anything of the application group, nor a command
+// without a key. Main thread only.
+class KeyboardShortcutsSheet : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool presented READ presented NOTIFY presentedChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sectionList CONSTANT)
+    Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
+    Q_PROPERTY(int idealWidth READ idealWidth CONSTANT)
+    Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
+    Q_PROPERTY(int idealHeight READ idealHeight CONSTANT)
+
+public:
+    struct MenuSection {
+        CommandMenuGroup menu;
+        std::vector<KeyCommand> rows;
+        bool operator==(const MenuSection&) const = default;
+    };
+
+    explicit KeyboardShortcutsSheet(PresentationStore& presentation, QObject* parent = nullptr);
+
+    static std::vector<MenuSection> sections();
+    static QString sectionTitle(CommandMenuGroup group);
+    // The row's shortcut, with Back's and Forward's second shortcut after "or".
+    static QString shortcutText(const KeyCommand& command);
+
+    bool presented() const { return presentation_.keyboardShortcutsPresented(); }
+    QString title() const;
+    QString doneTitle() const;
+    // One map per section: title, rows; each row: id ("shortcut-" and the command's name), title, shortcut.
+    QVariantList sectionList() const;
+    int minimumWidth() const { return 460; }
+    int idealWidth() const { return 520; }
+    int minimumHeight() const { return 520; }
+    int idealHeight() const { return 640; }
+
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void presentedChanged();
+
+private:
+    PresentationStore& presentation_;
+};
+
+} // namespace vorlenk

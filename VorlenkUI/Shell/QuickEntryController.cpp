@@ -1,0 +1,93 @@
+#include "VorlenkUI/Shell/QuickEntryController.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QScreen>
+#include <stdexcept>
+
+namespace vorlenk {
+
+QuickEntryController::QuickEntryController(WorkspaceActions& actions, std::shared_ptr<UserDefaults> defaults,
+                                           QObject* parent)
+    : QObject(parent), actions_(actions), defaults_(std::move(defaults)), model_(actions) {
+    isApplicationActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
+}
+
+QuickEntryController::~QuickEntryController() {
+    delete panel_.data();
+}
+
+void QuickEntryController::makePanel() {
+    QQmlComponent component(&engine_, source());
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)},
+         {QStringLiteral("model"), QVariant::fromValue<QObject*>(&model_)}});
+    panel_ = qobject_cast<QQuickWindow*>(made);
+    if (!panel_) {
+        delete made;
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    panel_->setWidth(QuickEntryPlacement::width);
+    panel_->setHeight(QuickEntryPlacement::initialHeight);
+    connect(panel_, &QWindow::visibleChanged, this, &QuickEntryController::visibleChanged);
+}
+
+void QuickEntryController::place() {
+    std::vector<QuickEntryPlacement::Screen> screens;
+    for (QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    std::optional<QRect> stored;
+    if (const auto text = defaults_->stringValue(frameKey))
+        stored = QuickEntryPlacement::frameFromText(*text);
+    if (const auto topLeft = QuickEntryPlacement::topLeft(screens, QCursor::pos(), stored, panel_->height()))
+        panel_->setPosition(*topLeft);
+}
+
+void QuickEntryController::show(const std::optional<CaptureDestination>& destination,
+                                const std::optional<QString>& text, const std::optional<QString>& notes) {
+    if (!panel_)
+        makePanel();
+    // Over another application the hot key captures into the Inbox, whatever page the window shows.
+    const CaptureDestination seed =
+        destination ? *destination
+                    : (isApplicationActive() ? actions_.defaultCaptureDestination() : CaptureDestination::inbox());
+    model_.open(seed, text, notes);
+    if (!panel_->isVisible())
+        place();
+    panel_->show();
+    panel_->raise();
+    panel_->requestActivate();
+    model_.requestFocus();
+}
+
+void QuickEntryController::hide() {
+    if (panel_ && panel_->isVisible()) {
+        defaults_->set(frameKey, QuickEntryPlacement::frameText(panel_->geometry()));
+        panel_->hide();
+    }
+    model_.reset();
+}
+
+void QuickEntryController::toggle() {
+    if (isVisible())
+        hide();
+    else
+        show();
+}
+
+bool QuickEntryController::commit() {
+    if (!model_.commit())
+        return false;
+    hide();
+    return true;
+}
+
+void QuickEntryController::contentHeightChanged(double height) {
+    if (!panel_)
+        return;
+    if (const auto fitted = QuickEntryPlacement::fittedHeight(panel_->height(), 0, height))
+        panel_->setHeight(*fitted);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Platform/Defaults/UserDefaults.h"
+#include "VorlenkUI/Shell/QuickEntryModel.h"
+#include "VorlenkUI/Shell/QuickEntryPlacement.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <functional>
+#include <memory>
+
+namespace vorlenk {
+
+// The quick-entry panel and its model: a small window kept above the others in which one capture is
+// typed without bringing the main window forward. Shown without a destination it captures into the page
+// on screen while the application is active, else into the Inbox. It opens where the user last left it
+// (on the screen under the pointer), fits its height to its content and, when hidden, remembers its
+// place under "quickEntryPanelFrame" and forgets the text. The panel is made on first show and kept.
+// Main thread only.
+class QuickEntryController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int panelWidth READ panelWidth CONSTANT)
+
+public:
+    static inline const QString frameKey = QStringLiteral("quickEntryPanelFrame");
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/QuickEntryPanel.qml")); }
+
+    QuickEntryController(WorkspaceActions& actions, std::shared_ptr<UserDefaults> defaults,
+                         QObject* parent = nullptr);
+    ~QuickEntryController() override;
+
+    QuickEntryModel& model() { return model_; }
+    QQuickWindow* panel() const { return panel_; }
+    bool isVisible() const { return panel_ && panel_->isVisible(); }
+    int panelWidth() const { return QuickEntryPlacement::width; }
+
+    void show(const std::optional<CaptureDestination>& destination = std::nullopt,
+              const std::optional<QString>& text = std::nullopt, const std::optional<QString>& notes = std::nullopt);
+    Q_INVOKABLE void hide();
+    void toggle();
+    // Commits; the panel closes after a capture.
+    Q_INVOKABLE bool commit();
+    // The view's report of the height its content needs.
+    Q_INVOKABLE void contentHeightChanged(double height);
+
+    // Whether the application is in front; the active page's destination is used only then.
+    std::function<bool()> isApplicationActive;
+
+signals:
+    void visibleChanged();
+
+private:
+    void makePanel();
+    void place();
+
+    WorkspaceActions& actions_;
+    std::shared_ptr<UserDefaults> defaults_;
+    QuickEntryModel model_;
+    QQmlEngine engine_;
+    QPointer<QQuickWindow> panel_;
+};
+
+} // namespace vorlenk

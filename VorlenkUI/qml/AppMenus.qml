@@ -1,0 +1,124 @@
+// The menu bar: one menu per menu of the model, each entry bound to the model's entry at its place. The
+// menus are remade only when the entries' kinds or names change; titles, shortcuts, enabled and checked
+// states follow the model through bindings. Choosing an entry asks the model to run it.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+MenuBar {
+    id: bar
+    required property QtObject model
+    objectName: "menuBar"
+    Accessible.name: bar.model.accessibleName
+    // An int changes only when the number of menus does, so the menus are not remade on every change.
+    readonly property int menuCount: bar.model.menus.length
+
+    function openFirst() {
+        if (bar.count > 0) {
+            bar.currentIndex = 0
+            bar.menuAt(0).open()
+        }
+    }
+
+    Instantiator {
+        model: bar.menuCount
+        delegate: EntryMenu {
+            required property int index
+            entries: bar.model.menus[index] ? bar.model.menus[index].items : []
+            title: bar.model.menus[index] ? bar.model.menus[index].title : ""
+            objectName: "menu-" + (bar.model.menus[index] ? bar.model.menus[index].id : index)
+        }
+        onObjectAdded: (index, object) => bar.insertMenu(index, object)
+        onObjectRemoved: (index, object) => bar.removeMenu(object)
+    }
+
+    component EntryMenu: Menu {
+        id: menu
+        property var entries: []
+        property string shape: ""
+        width: bar.model.menuWidth
+
+        function shapeOf(list) {
+            return JSON.stringify(list.map(e => e.kind + ":" + e.id))
+        }
+        // Remakes the entries when their kinds or names changed, then hands each its current values. The
+        // entries belong to the bar, so they go with the window rather than after it.
+        function follow() {
+            const next = shapeOf(menu.entries)
+            if (next !== menu.shape) {
+                menu.shape = next
+                while (menu.count > 0) {
+                    const old = menu.takeItem(0)
+                    if (old)
+                        old.destroy()
+                }
+                for (let i = 0; i < menu.entries.length; ++i) {
+                    const kind = menu.entries[i].kind
+                    if (kind === "separator")
+                        menu.addItem(separatorItem.createObject(bar))
+                    else if (kind === "submenu")
+                        menu.addMenu(subMenu.createObject(bar))
+                    else
+                        menu.addItem(entryItem.createObject(bar))
+                }
+            }
+            for (let i = 0; i < menu.entries.length; ++i) {
+                const entry = menu.entries[i]
+                const item = menu.itemAt(i)
+                if (entry.kind === "submenu") {
+                    item.subMenu.entry = entry
+                    item.subMenu.entries = entry.items
+                } else if (entry.kind !== "separator") {
+                    item.entry = entry
+                }
+            }
+        }
+        onEntriesChanged: follow()
+    }
+
+    Component {
+        id: separatorItem
+        MenuSeparator {}
+    }
+
+    Component {
+        id: subMenu
+        EntryMenu {
+            property var entry: ({})
+            title: entry.title || ""
+            enabled: entry.enabled === true
+        }
+    }
+
+    Component {
+        id: entryItem
+        MenuItem {
+            id: item
+            property var entry: ({})
+            objectName: "menu-item-" + entry.id
+            text: entry.title || ""
+            enabled: entry.enabled === true
+            checkable: entry.kind === "toggle"
+            checked: entry.checked === true
+            Accessible.name: text
+            Accessible.description: entry.shortcut || ""
+            onTriggered: bar.model.trigger(entry.id)
+
+            contentItem: RowLayout {
+                spacing: 16
+
+                Label {
+                    Layout.fillWidth: true
+                    leftPadding: item.checkable ? item.indicator.width + item.spacing : 0
+                    text: item.text
+                    elide: Text.ElideRight
+                    opacity: item.enabled ? 1 : 0.4
+                }
+                Label {
+                    text: item.entry.shortcut || ""
+                    opacity: item.enabled ? 0.6 : 0.3
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,118 @@
+// The Settings window: its tabs and the Quick Entry pane. Layout and bindings only; the texts, states and
+// what a key press does while recording are the settings model's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    id: window
+    required property QtObject settings
+    objectName: "settings-window"
+    title: window.settings.title
+    width: window.settings.width
+    minimumWidth: window.settings.width
+    maximumWidth: window.settings.width
+    height: layout.implicitHeight
+    visible: false
+    onVisibleChanged: if (!visible) window.settings.paneHidden()
+
+    ColumnLayout {
+        id: layout
+        width: parent.width
+        spacing: 0
+
+        TabBar {
+            id: tabs
+            objectName: "settings-tabs"
+            Layout.fillWidth: true
+            currentIndex: window.settings.selectedTab
+            onCurrentIndexChanged: window.settings.selectedTab = currentIndex
+
+            Repeater {
+                model: window.settings.tabs
+
+                delegate: TabButton {
+                    required property var modelData
+                    objectName: "settings-tab-" + modelData.value
+                    text: modelData.title
+                    Accessible.name: text
+                }
+            }
+        }
+
+        Pane {
+            objectName: "settings-quick-entry"
+            Layout.fillWidth: true
+            padding: 16
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 10
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Label {
+                        text: window.settings.hotKeyLabel
+                        Layout.fillWidth: true
+                    }
+                    Button {
+                        id: recorder
+                        objectName: "settings-hotkey-recorder"
+                        Layout.minimumWidth: 120
+                        text: window.settings.recorderLabel
+                        enabled: window.settings.hotKeyAvailable
+                        checkable: false
+                        highlighted: window.settings.recording
+                        Accessible.name: window.settings.hotKeyLabel
+                        Accessible.description: text
+                        onClicked: window.settings.toggleRecording()
+                        Keys.onPressed: (event) => {
+                            event.accepted = window.settings.recordKey(event.key, event.modifiers, event.text)
+                        }
+                    }
+                    Button {
+                        objectName: "settings-hotkey-clear"
+                        visible: window.settings.offersClear
+                        text: "\u2715"
+                        flat: true
+                        Accessible.name: window.settings.clearLabel
+                        ToolTip.visible: hovered
+                        ToolTip.text: window.settings.clearLabel
+                        onClicked: window.settings.clearHotKey()
+                    }
+                }
+                Label {
+                    objectName: "settings-hotkey-error"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: window.settings.hotKeyError
+                    color: "#c62828"
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+                Label {
+                    objectName: "settings-hotkey-note"
+                    Layout.fillWidth: true
+                    text: window.settings.hotKeyNote
+                    wrapMode: Text.Wrap
+                    font.pointSize: Qt.application.font.pointSize * 0.9
+                    opacity: 0.7
+                }
+                MenuSeparator {
+                    Layout.fillWidth: true
+                }
+                Switch {
+                    objectName: "settings-menubar-toggle"
+                    Layout.fillWidth: true
+                    text: window.settings.menuBarExtraLabel
+                    checked: window.settings.showMenuBarExtra
+                    onToggled: window.settings.showMenuBarExtra = checked
+                    Accessible.name: text
+                }
+            }
+        }
+    }
+}

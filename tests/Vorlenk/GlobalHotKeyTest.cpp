@@ -1,0 +1,136 @@
+#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeyRecording.h"
+#include "Vorlenk/X11HotKeyGrabber.h"
+
+#include "Vorlenk/DesktopGrabber.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+class GlobalHotKeyTest : public ::testing::Test {
+public:
+    TempDir dir;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    DesktopGrabber::State desktop;
+
+    std::unique_ptr<GlobalHotKey> make() {
+        return std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
+    }
+};
+
+TEST_F(GlobalHotKeyTest, TheStoredTextDecidesTheShortcutAtStart) {
+    const std::vector<std::pair<std::optional<QString>, std::optional<HotKeySpec>>> cases{
+        {std::nullopt, HotKeySpec{49, 4096}},
+        {QStringLiteral("40:768"), HotKeySpec{40, 768}},
+        {QStringLiteral("40::768"), HotKeySpec{40, 768}},
+        {QStringLiteral("none"), std::nullopt},
+        {QStringLiteral("40:768:1"), std::nullopt},
+        {QStringLiteral("garbage"), std::nullopt},
+    };
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored.value_or(QStringLiteral("(absent)")).toStdString());
+        if (stored)
+            defaults->set(GlobalHotKey::defaultsKey, *stored);
+        else
+            defaults->remove(GlobalHotKey::defaultsKey);
+        const auto hotKey = make();
+        EXPECT_EQ(hotKey->spec(), expected);
+        hotKey->registerHotKey();
+        EXPECT_EQ(desktop.grabbed, expected);
+        EXPECT_EQ(hotKey->registrationError(), std::nullopt);
+        hotKey->unregister();
+        EXPECT_EQ(desktop.grabbed, std::nullopt);
+    }
+}
+
+TEST_F(GlobalHotKeyTest, ATakenShortcutBecomesAUserTextAndRegisteringAgainReleasesFirst) {
+    desktop.heldElsewhere = {HotKeySpec{49, 4096}};
+    const auto hotKey = make();
+    hotKey->registerHotKey();
+    EXPECT_FALSE(hotKey->isRegistered());
+    EXPECT_EQ(hotKey->registrationError(),
+              QStringLiteral("Super+Space is already used by another app. Choose a different key."));
+
+    hotKey->setSpec(HotKeySpec{40, 256});
+    hotKey->registerHotKey();
+    EXPECT_EQ(hotKey->registrationError(), std::nullopt);
+    hotKey->registerHotKey();
+    EXPECT_EQ(desktop.grabbed, (HotKeySpec{40, 256}));
+    EXPECT_EQ(desktop.grabs, 3);
+}
+
+TEST_F(GlobalHotKeyTest, AnUnavailableSessionRegistersNothingAndSaysNoError) {
+    desktop.available = false;
+    const auto hotKey = make();
+    EXPECT_FALSE(hotKey->isAvailable());
+    hotKey->registerHotKey();
+    EXPECT_EQ(desktop.grabs, 0);
+    EXPECT_EQ(hotKey->registrationError(), std::nullopt);
+    // This suite runs on the offscreen platform, which has no X11 connection.
+    EXPECT_FALSE(X11HotKeyGrabber().isAvailable());
+}
+
+struct RecordCase {
+    const char* name;
+    HotKeyRecording::Press press;
+    HotKeyRecording::Outcome outcome;
+    std::optional<HotKeySpec> spec; // after the press
+    std::optional<QString> stored;  // none: nothing written
+    bool stillRecording;
+};
+
+TEST_F(GlobalHotKeyTest, TheRecorderTakesOnlyCombinationsWithAMainModifier) {
+    using O = HotKeyRecording::Outcome;
+    const std::vector<RecordCase> cases{
+        {"ctrl+alt+k", {40, 256 | 2048, true}, O::recorded, HotKeySpec{40, 2304}, QStringLiteral("40:2304"), false},
+        {"super+alt+k", {40, 6144, true}, O::recorded, HotKeySpec{40, 6144}, QStringLiteral("40:6144"), false},
+        {"k alone", {40, 0, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
+        {"shift+k", {40, 512, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
+        {"ctrl and a key without characters", {96, 256, false}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
+        {"ctrl and an unknown key", {std::nullopt, 256, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
+        {"backspace", {51, 0, true}, O::cleared, std::nullopt, QStringLiteral("none"), false},
+        {"delete", {117, 512, true}, O::cleared, std::nullopt, QStringLiteral("none"), false},
+        {"ctrl+backspace", {51, 256, true}, O::recorded, HotKeySpec{51, 256}, QStringLiteral("51:256"), false},
+        {"escape", {53, 0, true}, O::cancelled, HotKeySpec{49, 4096}, std::nullopt, false},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults->remove(GlobalHotKey::defaultsKey);
+        const auto hotKey = make();
+        hotKey->registerHotKey();
+        HotKeyRecording recording(*hotKey);
+        recording.start();
+        EXPECT_EQ(recording.label(), QStringLiteral("Press keys\u2026"));
+        EXPECT_FALSE(recording.offersClear());
+        EXPECT_EQ(recording.handle(c.press), c.outcome);
+        EXPECT_EQ(hotKey->spec(), c.spec);
+        EXPECT_EQ(defaults->stringValue(GlobalHotKey::defaultsKey), c.stored);
+        EXPECT_EQ(recording.isRecording(), c.stillRecording);
+        // What was recorded or cleared is what the desktop holds now.
+        EXPECT_EQ(desktop.grabbed, c.spec);
+        hotKey->unregister();
+    }
+}
+
+TEST_F(GlobalHotKeyTest, TheRecorderLabelAndClearButtonFollowTheShortcut) {
+    const auto hotKey = make();
+    HotKeyRecording recording(*hotKey);
+    EXPECT_EQ(recording.label(), QStringLiteral("Super+Space"));
+    EXPECT_TRUE(recording.offersClear());
+    recording.clear();
+    EXPECT_EQ(recording.label(), QStringLiteral("None"));
+    EXPECT_FALSE(recording.offersClear());
+    EXPECT_EQ(defaults->stringValue(GlobalHotKey::defaultsKey), QStringLiteral("none"));
+    // Starting and stopping stores nothing.
+    defaults->remove(GlobalHotKey::defaultsKey);
+    recording.start();
+    recording.stop();
+    EXPECT_FALSE(defaults->contains(GlobalHotKey::defaultsKey));
+    EXPECT_EQ(recording.handle({40, 256, true}), HotKeyRecording::Outcome::ignored);
+}
+
+} // namespace
+} // namespace vorlenk::test

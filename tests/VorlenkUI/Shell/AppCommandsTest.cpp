@@ -1,0 +1,318 @@
+#include "VorlenkUI/Shell/AppCommands.h"
+
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/TagFixtures.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The menus over the fixture workspace's real stores.
+class AppCommandsTest : public ShellFixture {
+public:
+    // Every entry of a menu, submenus flattened after their own entry; separators as "-".
+    static QStringList ids(const AppMenu& menu) {
+        QStringList out;
+        const std::function<void(const std::vector<AppMenuItem>&)> walk = [&](const auto& items) {
+            for (const AppMenuItem& item : items) {
+                out << (item.kind == AppMenuItem::Kind::separator ? QStringLiteral("-") : item.id);
+                walk(item.children);
+            }
+        };
+        walk(menu.items);
+        return out;
+    }
+    static AppMenu menuOf(const AppCommands& commands, const char* id) {
+        for (const AppMenu& menu : commands.menus())
+            if (menu.id == QLatin1String(id))
+                return menu;
+        ADD_FAILURE() << "no menu " << id;
+        return {};
+    }
+    // The entry at any depth, disabled ones included.
+    static std::optional<AppMenuItem> entry(const AppCommands& commands, const QString& id) {
+        std::optional<AppMenuItem> found;
+        const std::function<void(const std::vector<AppMenuItem>&)> walk = [&](const auto& items) {
+            for (const AppMenuItem& item : items) {
+                if (item.id == id && !found)
+                    found = item;
+                walk(item.children);
+            }
+        };
+        for (const AppMenu& menu : commands.menus())
+            walk(menu.items);
+        return found;
+    }
+    bool enabled(const AppCommands& commands, const char* id) {
+        const auto found = entry(commands, QString::fromLatin1(id));
+        EXPECT_TRUE(found) << id;
+        return found && found->enabled;
+    }
+};
+
+TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
+    const AppCommands commands(*stores, {});
+    QStringList titles;
+    for (const AppMenu& menu : commands.menus())
+        titles << menu.title;
+    EXPECT_EQ(titles, (QStringList{"File", "View", "Task", "Tag", "Collection", "Review", "Logbook", "Trash",
+                                   "Help"}));
+    const std::vector<std::pair<const char*, QStringList>> cases{
+        {"view", {"showLists", "showTags", "showForecast", "showReview", "showCollections", "showLogbook",
+                  "previousView", "nextView", "-", "goBack", "goForward", "-", "goInbox", "goToday",
+                  "goUpcoming", "goAnytime", "goSomeday", "goWaitingFor", "goDelegated", "-", "details",
+                  "collapseAll", "expandAll", "exitAreaFocus"}},
+        {"task", {"edit", "-", "when", "deadline", "addTags", "repeatTask", "convertToProject", "-", "indent",
+                  "outdent", "addSubtask", "showSubtasks"}},
+        {"tag", {"goToTags", "-", "newChildTag", "renameTag", "-", "deleteTag"}},
+        {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
+        {"review", {"goToReview"}},
+        {"logbook", {"goToLogbook", "-", "sweepCompleted", "sweep.options", "sweep.currentView",
+                     "sweep.olderThanWeek"}},
+        {"trash", {"showTrash", "-", "restoreFromTrash", "deletePermanently", "-", "emptyTrash"}},
+        {"help", {"keyboardShortcuts"}},
+    };
+    for (const auto& [menu, expected] : cases)
+        EXPECT_EQ(ids(menuOf(commands, menu)), expected) << menu;
+
+    const auto newTag = entry(commands, QStringLiteral("newTag"));
+    ASSERT_TRUE(newTag);
+    EXPECT_EQ(newTag->title, QStringLiteral("New Tag"));
+    EXPECT_EQ(newTag->keySequence, QStringLiteral("Ctrl+Meta+N"));
+    EXPECT_EQ(newTag->shortcutText, QStringLiteral("Ctrl+Super+N"));
+}
+
+struct HooksCase {
+    const char* name;
+    bool newWindow, quickEntry, account, settings, quit, about;
+    QStringList file;
+    QStringList help;
+};
+
+TEST_F(AppCommandsTest, HooksAddTheirEntriesAndNoEmptyOnesLeaveSeparators) {
+    const QStringList news{"newTask", "newProject", "newArea", "newHeader", "newTag", "newCollection"};
+    const std::vector<HooksCase> cases{
+        {"none", false, false, false, false, false, false, news, {"keyboardShortcuts"}},
+        {"quick entry", false, true, false, false, false, false, news + QStringList{"-", "quickEntry"},
+         {"keyboardShortcuts"}},
+        {"new window", true, false, false, false, false, false, news + QStringList{"-", "newWindow"},
+         {"keyboardShortcuts"}},
+        {"all", true, true, true, true, true, true,
+         news + QStringList{"-", "newWindow", "-", "quickEntry", "-", "account", "settings", "-", "quit"},
+         {"keyboardShortcuts", "-", "about"}},
+    };
+    for (const HooksCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandHooks hooks;
+        const auto noop = [] {};
+        if (c.newWindow)
+            hooks.newWindow = noop;
+        if (c.quickEntry)
+            hooks.toggleQuickEntry = noop;
+        if (c.account)
+            hooks.openAccount = noop;
+        if (c.settings)
+            hooks.openSettings = noop;
+        if (c.quit)
+            hooks.quit = noop;
+        if (c.about)
+            hooks.showAbout = noop;
+        const AppCommands commands(*stores, hooks);
+        EXPECT_EQ(ids(menuOf(commands, "file")), c.file);
+        EXPECT_EQ(ids(menuOf(commands, "help")), c.help);
+    }
+}
+
+TEST_F(AppCommandsTest, TheQuickEntryEntryShowsTheHotKey) {
+    const std::vector<std::pair<QuickEntryShortcut, const char*>> cases{
+        {QuickEntryShortcut::standard(), "Meta+Space"},
+        {QuickEntryShortcut::none(), ""},
+        {QuickEntryShortcut::key(KeySpec::of(u'k'), KeyModifier::command | KeyModifier::shift), "Ctrl+Shift+K"},
+    };
+    for (const auto& [shortcut, sequence] : cases) {
+        int toggled = 0;
+        CommandHooks hooks;
+        hooks.toggleQuickEntry = [&] { ++toggled; };
+        hooks.quickEntryShortcut = [shortcut = shortcut] { return shortcut; };
+        const AppCommands commands(*stores, hooks);
+        const auto item = entry(commands, QStringLiteral("quickEntry"));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->keySequence, QString::fromLatin1(sequence));
+        EXPECT_TRUE(commands.trigger(QStringLiteral("quickEntry")));
+        EXPECT_EQ(toggled, 1);
+    }
+}
+
+struct PageCase {
+    const char* name;
+    AppView view;
+    std::optional<SidebarItem> item;
+    bool newTask;
+    bool newHeader;
+    const char* detailsTitle;
+    bool details;
+};
+
+TEST_F(AppCommandsTest, EnabledStatesFollowTheShownPage) {
+    const std::vector<PageCase> cases{
+        {"inbox", AppView::lists, SidebarItem::list(GtdList::inbox), true, false, "Project Details", false},
+        {"project", AppView::lists, SidebarItem::project(garden), true, true, "Project Details", true},
+        {"area", AppView::lists, SidebarItem::area(home), true, true, "Area Details", true},
+        {"forecast", AppView::forecast, std::nullopt, true, false, "Project Details", false},
+        {"logbook", AppView::logbook, std::nullopt, false, false, "Project Details", false},
+        {"trash", AppView::trash, std::nullopt, false, false, "Project Details", false},
+    };
+    const AppCommands commands(*stores, {});
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(c.view);
+        if (c.item)
+            stores->navigation().select(c.item);
+        EXPECT_EQ(enabled(commands, "newTask"), c.newTask);
+        EXPECT_EQ(enabled(commands, "newHeader"), c.newHeader);
+        for (const char* always : {"newProject", "newArea", "newTag", "newCollection", "showLists", "goInbox",
+                                   "when", "indent", "goToTags", "showTrash", "keyboardShortcuts"})
+            EXPECT_TRUE(enabled(commands, always)) << always;
+        const auto details = entry(commands, QStringLiteral("details"));
+        ASSERT_TRUE(details);
+        EXPECT_EQ(details->title, QString::fromLatin1(c.detailsTitle));
+        EXPECT_EQ(details->enabled, c.details);
+        EXPECT_EQ(details->kind, AppMenuItem::Kind::toggle);
+        // Nothing is in the trash: its commands stay off everywhere.
+        EXPECT_FALSE(enabled(commands, "emptyTrash"));
+        EXPECT_FALSE(enabled(commands, "restoreFromTrash"));
+    }
+}
+
+TEST_F(AppCommandsTest, TheDetailsToggleActsOnTheShownProjectAndArea) {
+    const AppCommands commands(*stores, {});
+    stores->navigation().select(SidebarItem::project(garden));
+    EXPECT_FALSE(entry(commands, QStringLiteral("details"))->checked);
+    EXPECT_TRUE(commands.trigger(QStringLiteral("details")));
+    EXPECT_TRUE(stores->navigation().isProjectDetailsExpanded(garden));
+    EXPECT_TRUE(entry(commands, QStringLiteral("details"))->checked);
+
+    stores->navigation().select(SidebarItem::area(home));
+    EXPECT_FALSE(entry(commands, QStringLiteral("details"))->checked);
+    EXPECT_TRUE(commands.trigger(QStringLiteral("details")));
+    EXPECT_TRUE(stores->navigation().isAreaDetailsExpanded(home));
+    EXPECT_TRUE(entry(commands, QStringLiteral("details"))->checked);
+}
+
+TEST_F(AppCommandsTest, EditNeedsASelectionNoOpenEditorAndNoQuickEntry) {
+    bool quickEntryVisible = false;
+    CommandHooks hooks;
+    hooks.isQuickEntryVisible = [&] { return quickEntryVisible; };
+    const AppCommands commands(*stores, hooks);
+    stores->navigation().select(SidebarItem::project(garden));
+    EXPECT_FALSE(enabled(commands, "edit"));
+    EXPECT_FALSE(enabled(commands, "convertToProject"));
+    stores->navigation().setSelectedTaskIds({dig});
+    EXPECT_TRUE(enabled(commands, "edit"));
+    EXPECT_TRUE(enabled(commands, "convertToProject"));
+    quickEntryVisible = true;
+    EXPECT_FALSE(enabled(commands, "edit"));
+    quickEntryVisible = false;
+    stores->navigation().setExpandedTaskId(dig);
+    EXPECT_FALSE(enabled(commands, "edit"));
+    // A disabled entry does not run.
+    EXPECT_FALSE(commands.trigger(QStringLiteral("edit")));
+}
+
+TEST_F(AppCommandsTest, TagEntriesActOnTheTagsPageSelectionFromAnyView) {
+    published([&] {
+        Tag errandsTag = tag("7c000000-0000-4000-8000-000000000001", "Errands");
+        errandsTag.createdAt = errandsTag.updatedAt = at(2024, 1, 1);
+        put(errandsTag);
+    });
+    const ID<Tag> errands("7c000000-0000-4000-8000-000000000001");
+    const AppCommands commands(*stores, {});
+    for (const char* id : {"newChildTag", "renameTag", "deleteTag"})
+        EXPECT_FALSE(enabled(commands, id)) << id;
+
+    stores->navigation().show(AppView::tags);
+    stores->navigation().selectTag(errands);
+    stores->navigation().show(AppView::forecast);
+    for (const char* id : {"newChildTag", "renameTag", "deleteTag"})
+        EXPECT_TRUE(enabled(commands, id)) << id;
+    EXPECT_TRUE(commands.trigger(QStringLiteral("renameTag")));
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(errands));
+    EXPECT_TRUE(commands.trigger(QStringLiteral("deleteTag")));
+    ASSERT_TRUE(stores->navigation().presentation().pendingDialog());
+    EXPECT_EQ(*stores->navigation().presentation().pendingDialog(),
+              (PendingDialog{PendingDialog::DeleteTag{errands}}));
+}
+
+TEST_F(AppCommandsTest, CollectionEntriesNeedTheCollectionsView) {
+    const AppCommands commands(*stores, {});
+    for (const AppView view : allAppViews) {
+        stores->navigation().show(view);
+        EXPECT_FALSE(enabled(commands, "editCollection")) << toRaw(view).toStdString();
+        EXPECT_FALSE(enabled(commands, "deleteCollection")) << toRaw(view).toStdString();
+    }
+}
+
+TEST_F(AppCommandsTest, SweepOptionsOfferOnlyTheNarrowerScopes) {
+    const AppCommands commands(*stores, {});
+    EXPECT_FALSE(enabled(commands, "sweepCompleted"));
+    EXPECT_FALSE(enabled(commands, "sweep.options"));
+
+    // Completed exactly seven days ago: not yet "over a week".
+    published([&] {
+        TaskItem done = task("6b0f4c1e-0000-4000-8000-000000000030");
+        done.title = QStringLiteral("Mow the lawn");
+        done.isAnytime = true;
+        done.isCompleted = true;
+        done.completedAt = clock->now().addDays(-7);
+        put(done);
+    });
+    EXPECT_TRUE(enabled(commands, "sweepCompleted"));
+    EXPECT_TRUE(enabled(commands, "sweep.options"));
+    EXPECT_FALSE(enabled(commands, "sweep.olderThanWeek"));
+    published([&] {
+        TaskItem older = task("6b0f4c1e-0000-4000-8000-000000000031");
+        older.title = QStringLiteral("Rake leaves");
+        older.isAnytime = true;
+        older.isCompleted = true;
+        older.completedAt = clock->now().addDays(-7).addSecs(-1);
+        put(older);
+    });
+    EXPECT_TRUE(enabled(commands, "sweep.olderThanWeek"));
+}
+
+TEST_F(AppCommandsTest, ShortcutsRunTheFirstEnabledEntry) {
+    const AppCommands commands(*stores, {});
+    struct Case {
+        const char* sequence;
+        bool runs;
+        AppView view;
+        std::optional<SidebarItem> item;
+    };
+    const std::vector<Case> cases{
+        {"Ctrl+3", true, AppView::forecast, std::nullopt},
+        {"Ctrl+Alt+2", true, AppView::lists, SidebarItem::list(GtdList::today)},
+        {"Ctrl+6", true, AppView::logbook, std::nullopt},
+        // New Task is off on the Logbook: the key passes on.
+        {"Ctrl+N", false, AppView::logbook, std::nullopt},
+        {"Ctrl+Alt+[", true, AppView::collections, std::nullopt},
+        {"Ctrl+Shift+X", false, AppView::collections, std::nullopt},
+        {"", false, AppView::collections, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        EXPECT_EQ(commands.triggerShortcut(QString::fromLatin1(c.sequence)), c.runs);
+        EXPECT_EQ(stores->navigation().shownView(), c.view);
+        if (c.item)
+            EXPECT_EQ(stores->navigation().currentItem(), c.item);
+    }
+}
+
+TEST_F(AppCommandsTest, KeyboardShortcutsEntryPresentsTheSheet) {
+    const AppCommands commands(*stores, {});
+    EXPECT_FALSE(stores->navigation().presentation().keyboardShortcutsPresented());
+    EXPECT_TRUE(commands.triggerShortcut(QStringLiteral("Ctrl+/")));
+    EXPECT_TRUE(stores->navigation().presentation().keyboardShortcutsPresented());
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,61 @@
+#include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
+
+#include "VorlenkUI/Model/KeyCommands.h"
+#include "support/SignalCount.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+TEST(KeyboardShortcutsSheet, SectionsFollowTheMenuBarAndListOnlyKeyedCommands) {
+    QStringList titles;
+    QStringList listed;
+    for (const auto& section : KeyboardShortcutsSheet::sections()) {
+        titles << KeyboardShortcutsSheet::sectionTitle(section.menu);
+        EXPECT_NE(section.menu, CommandMenuGroup::application);
+        for (const KeyCommand& row : section.rows) {
+            EXPECT_TRUE(row.key.has_value()) << toRaw(row.id).toStdString();
+            listed << toRaw(row.id);
+        }
+    }
+    // Collection has no keyed command and so no section.
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Task", "Tag", "Review", "Logbook", "Help"}));
+    for (const char* absent : {"quickEntry", "account", "newCollection", "exitAreaFocus", "showTrash"})
+        EXPECT_FALSE(listed.contains(QString::fromLatin1(absent))) << absent;
+    EXPECT_EQ(listed.first(), QStringLiteral("newTask"));
+    EXPECT_EQ(listed.last(), QStringLiteral("keyboardShortcuts"));
+}
+
+TEST(KeyboardShortcutsSheet, BackAndForwardShowTheirSecondShortcut) {
+    const std::vector<std::pair<CommandID, const char*>> cases{
+        {CommandID::goBack, "[ or Ctrl+Super+\u2190"},
+        {CommandID::goForward, "] or Ctrl+Super+\u2192"},
+        {CommandID::nextView, "Ctrl+Alt+]"},
+        {CommandID::edit, "Ctrl+Enter"},
+        {CommandID::delete_, "Backspace"},
+    };
+    for (const auto& [id, text] : cases)
+        EXPECT_EQ(KeyboardShortcutsSheet::shortcutText(KeyCommands::command(id)), QString::fromUtf8(text))
+            << toRaw(id).toStdString();
+}
+
+TEST(KeyboardShortcutsSheet, FollowsThePresentationStoreAndDoneCloses) {
+    PresentationStore presentation;
+    KeyboardShortcutsSheet sheet(presentation);
+    test::SignalCount changes(&sheet, &KeyboardShortcutsSheet::presentedChanged);
+    EXPECT_FALSE(sheet.presented());
+    presentation.setKeyboardShortcutsPresented(true);
+    EXPECT_TRUE(sheet.presented());
+    sheet.dismiss();
+    EXPECT_FALSE(presentation.keyboardShortcutsPresented());
+    EXPECT_EQ(changes.count(), 2);
+    const QVariantList sections = sheet.sectionList();
+    ASSERT_FALSE(sections.isEmpty());
+    const QVariantMap first = sections.first().toMap().value(QStringLiteral("rows")).toList().first().toMap();
+    EXPECT_EQ(first.value(QStringLiteral("id")).toString(), QStringLiteral("shortcut-newTask"));
+    EXPECT_EQ(first.value(QStringLiteral("shortcut")).toString(), QStringLiteral("Ctrl+N"));
+}
+
+} // namespace
+} // namespace vorlenk
