@@ -37,8 +37,8 @@ MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
 
 Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) const {
     const auto* restore = mutation.as<Mutation::Restore>();
-    const QSet<QString>& deletedTasks = deletedForGood_->tasks;
-    const QSet<QString>& deletedProjects = deletedForGood_->projects;
+    const QSet<QString>& deletedTasks = shared_->tasks;
+    const QSet<QString>& deletedProjects = shared_->projects;
     if (!restore || (deletedTasks.isEmpty() && deletedProjects.isEmpty()))
         return mutation;
     Mutation::Restore kept = *restore;
@@ -77,9 +77,9 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
 
     if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
         for (const auto& id : changes.affectedIds())
-            deletedForGood_->tasks.insert(id.rawValue);
+            shared_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
-            deletedForGood_->projects.insert(id.rawValue);
+            shared_->projects.insert(id.rawValue);
     } else {
         registerUndo(applied, changes, actionName);
     }
@@ -122,8 +122,7 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     const std::shared_ptr<AppDatabase> database = database_;
     const std::shared_ptr<SyncSignal> syncSignal = syncSignal_;
     const std::shared_ptr<const Clock> clock = clock_;
-    const std::shared_ptr<DeletedForGood> deletedForGood = deletedForGood_;
-    const std::shared_ptr<SerialExecutor> writes = backgroundWrites();
+    const std::shared_ptr<Shared> shared = shared_;
     if (database->workspace().mode == WorkspaceMode::account) {
         QCoro::Task<> remote = syncSignal->emptyTrashRemotely(stop);
         co_await std::move(remote);
@@ -147,12 +146,12 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
             return result;
         });
     };
-    QCoro::Task<Emptied> writing = writes->run(std::move(write));
+    QCoro::Task<Emptied> writing = shared->backgroundWrites().run(std::move(write));
     const Emptied emptied = co_await std::move(writing);
     for (const QString& id : emptied.tasks)
-        deletedForGood->tasks.insert(id);
+        shared->tasks.insert(id);
     for (const QString& id : emptied.projects)
-        deletedForGood->projects.insert(id);
+        shared->projects.insert(id);
     syncSignal->noteChange();
     co_return emptied.count;
 }
@@ -188,10 +187,10 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
     return CaptureImportOutcome::imported(draft->taskId);
 }
 
-std::shared_ptr<SerialExecutor> MutationHandler::backgroundWrites() {
-    if (!backgroundWrites_)
-        backgroundWrites_ = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
-    return backgroundWrites_;
+SerialExecutor& MutationHandler::Shared::backgroundWrites() {
+    if (!writes)
+        writes = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
+    return *writes;
 }
 
 } // namespace vorlenk

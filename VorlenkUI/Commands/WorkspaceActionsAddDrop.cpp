@@ -1,5 +1,7 @@
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {

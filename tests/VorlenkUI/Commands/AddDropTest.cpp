@@ -30,39 +30,43 @@ struct DraftCase {
 };
 
 TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
-    const auto row = [](const char* id, DropZone zone) { return DropTarget{DropTarget::Row{ID<TaskItem>(id), zone}}; };
+    const auto row = [](const char* id, DropZone zone) {
+        return DropTarget{DropTarget::Row{ID<TaskItem>(id), zone}};
+    };
     const auto sidebar = [](SidebarItem item) { return DropTarget{DropTarget::Sidebar{std::move(item)}}; };
     const DayDate tomorrow{2024, 6, 2};
     const CaptureLocation inP = CaptureLocation::project(ID<Project>("p"), std::nullopt);
     const std::vector<DraftCase> cases{
-        {"nested under a project task", AppView::lists, row("p1", DropZone::nest), true, GtdStatus::anytime, inP,
-         std::nullopt, std::nullopt, true, QStringLiteral("p1"), std::nullopt},
+        {"nested under a project task", AppView::lists, row("p1", DropZone::nest), true, GtdStatus::anytime,
+         inP, std::nullopt, std::nullopt, true, QStringLiteral("p1"), std::nullopt},
         {"beside a subtask: its parent's container", AppView::lists, row("s1", DropZone::after), true,
          GtdStatus::anytime, inP, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
-        {"beside an Inbox task", AppView::lists, row("a", DropZone::before), true, GtdStatus::inbox, std::nullopt,
-         std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
+        {"beside an Inbox task", AppView::lists, row("a", DropZone::before), true, GtdStatus::inbox,
+         std::nullopt, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
         {"beside a row that is gone", AppView::lists, row("gone", DropZone::before), false, GtdStatus::inbox,
          std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
-        {"beside a row of the Forecast: its deadline and a neighbour", AppView::forecast, row("dd", DropZone::after),
-         true, GtdStatus::anytime, std::nullopt, std::nullopt, DayDate{2024, 6, 5}, false, std::nullopt,
-         RankPosition<ID<TaskItem>>::after(ID<TaskItem>("dd"))},
+        {"beside a row of the Forecast: its deadline and a neighbour", AppView::forecast,
+         row("dd", DropZone::after), true, GtdStatus::anytime, std::nullopt, std::nullopt,
+         DayDate{2024, 6, 5}, false, std::nullopt, RankPosition<ID<TaskItem>>::after(ID<TaskItem>("dd"))},
         {"a section that is not on the page", AppView::lists, DropTarget{DropTarget::Section{"nope"}}, false,
          GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
-        {"Upcoming in the sidebar: Anytime from tomorrow", AppView::lists, sidebar(SidebarItem::list(GtdList::upcoming)),
-         true, GtdStatus::anytime, std::nullopt, tomorrow, std::nullopt, false, std::nullopt, std::nullopt},
+        {"Upcoming in the sidebar: Anytime from tomorrow", AppView::lists,
+         sidebar(SidebarItem::list(GtdList::upcoming)), true, GtdStatus::anytime, std::nullopt, tomorrow,
+         std::nullopt, false, std::nullopt, std::nullopt},
         {"a plan in the sidebar: Today", AppView::lists, sidebar(SidebarItem::plan(ID<Plan>("pl"))), true,
          GtdStatus::today, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
         {"a project in the sidebar", AppView::lists, sidebar(SidebarItem::project(ID<Project>("p"))), true,
          GtdStatus::anytime, inP, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
-        {"a tag in the sidebar", AppView::lists, sidebar(SidebarItem::tag(ID<Tag>("t"))), false, GtdStatus::inbox,
-         std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"a tag in the sidebar", AppView::lists, sidebar(SidebarItem::tag(ID<Tag>("t"))), false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
         {"a Forecast day: its deadline", AppView::lists,
          DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 9}, ForecastPlacement::startOrDue}}, true,
-         GtdStatus::inbox, std::nullopt, std::nullopt, DayDate{2024, 6, 9}, false, std::nullopt, std::nullopt},
+         GtdStatus::inbox, std::nullopt, std::nullopt, DayDate{2024, 6, 9}, false, std::nullopt,
+         std::nullopt},
         {"a status group", AppView::lists, DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}, false,
          GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
-        {"the loose projects", AppView::lists, DropTarget{DropTarget::LooseProjects{}}, false, GtdStatus::inbox,
-         std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"the loose projects", AppView::lists, DropTarget{DropTarget::LooseProjects{}}, false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
     };
     for (const DraftCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,8 +75,9 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
         ASSERT_EQ(draft.has_value(), c.hasDraft);
         if (!draft)
             continue;
-        if (c.view != AppView::forecast)
+        if (c.view != AppView::forecast) {
             EXPECT_EQ(draft->status(), c.status);
+        }
         EXPECT_EQ(draft->container(), c.container);
         EXPECT_EQ(draft->startDate, c.startDate);
         EXPECT_EQ(draft->dueDate, c.dueDate);

@@ -26,9 +26,11 @@ TEST(CommandValues, RepeatChangesAreEqualOnlyInCaseRuleAndSummary) {
         bool equal;
     };
     const std::vector<Case> cases{
-        {"same rule and summary", RepeatChange::save(daily(), "Daily"), RepeatChange::save(daily(), "Daily"), true},
+        {"same rule and summary", RepeatChange::save(daily(), "Daily"), RepeatChange::save(daily(), "Daily"),
+         true},
         {"another rule", RepeatChange::save(daily(), "Daily"), RepeatChange::save(weekly, "Daily"), false},
-        {"another summary", RepeatChange::save(daily(), "Daily"), RepeatChange::save(daily(), "Every day"), false},
+        {"another summary", RepeatChange::save(daily(), "Daily"), RepeatChange::save(daily(), "Every day"),
+         false},
         {"stop and stop", RepeatChange::stop(), RepeatChange::stop(), true},
         {"stop and delete", RepeatChange::stop(), RepeatChange::remove(), false},
         {"save and delete", RepeatChange::save(daily(), "Daily"), RepeatChange::remove(), false},

@@ -40,9 +40,13 @@ public:
         putProject("e", "Empty");
         for (const TaskItem& t : {
                  with("x1",
-                      [](TaskItem& t) { t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 31); }),
+                      [](TaskItem& t) {
+                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 31);
+                      }),
                  with("x2",
-                      [](TaskItem& t) { t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30); }),
+                      [](TaskItem& t) {
+                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                      }),
              })
             put(t);
         Tag tag;
@@ -165,13 +169,14 @@ TEST_F(Keyboard, MovesAndCompletionsNeedTheContentColumnOfATaskView) {
     const std::vector<ActionCase> cases{
         {"move with the sidebar focused", AppView::lists, KeyboardColumn::sidebar,
          VimAction::moveTo(GtdList::anytime), false},
-        {"move in the Logbook", AppView::logbook, KeyboardColumn::content, VimAction::moveTo(GtdList::anytime),
-         false},
+        {"move in the Logbook", AppView::logbook, KeyboardColumn::content,
+         VimAction::moveTo(GtdList::anytime), false},
         {"complete in the Trash", AppView::trash, std::nullopt, VimAction::plain(Kind::complete), false},
         {"complete with the sidebar focused", AppView::lists, KeyboardColumn::sidebar,
          VimAction::plain(Kind::complete), false},
         {"move in a list", AppView::lists, std::nullopt, VimAction::moveTo(GtdList::anytime), true},
-        {"complete in a list", AppView::lists, KeyboardColumn::content, VimAction::plain(Kind::complete), true},
+        {"complete in a list", AppView::lists, KeyboardColumn::content, VimAction::plain(Kind::complete),
+         true},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,8 +214,9 @@ TEST_F(Keyboard, ViewsAreasColumnsAndFind) {
         navigation.selections.clear();
         run(VimAction::goToArea(c.ordinal));
         EXPECT_EQ(navigation.view, c.item ? AppView::lists : AppView::forecast);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);
+        }
     }
 
     run(VimAction::goTo(GtdList::someday));

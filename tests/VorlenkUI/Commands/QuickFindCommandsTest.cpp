@@ -224,8 +224,9 @@ TEST_F(QuickFindOpen, EachHitShowsItsViewAndSelectsIt) {
         const quint64 step = undo.undoStepSerial();
         EXPECT_EQ(actions.openQuickFindHit(c.hit(*this)), c.answer);
         EXPECT_EQ(navigation.view, c.view);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);
+        }
         if (c.check)
             c.check(navigation);
         // Opening never writes.
@@ -276,8 +277,9 @@ TEST_F(QuickFindOpen, DeepLinksOpenWhatStillExists) {
         navigation.select(SidebarItem::tag(ID<Tag>("g1")));
         EXPECT_EQ(actions.open(c.request), c.answer);
         EXPECT_EQ(navigation.view, c.view);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);
+        }
         EXPECT_EQ(log.containing(QStringLiteral("Open: ")),
                   c.logged ? QStringList{QStringLiteral("vorlenk.actions: ") + *c.logged} : QStringList{});
     }

@@ -246,8 +246,9 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
         actions.setTargetOverride(std::nullopt);
         EXPECT_NE(undo.undoStepSerial(), step);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
-        if (c.selectedAfter)
+        if (c.selectedAfter) {
             EXPECT_EQ(navigation.selected, *c.selectedAfter);
+        }
         EXPECT_EQ(navigation.selecting, c.selectingAfter);
         EXPECT_FALSE(navigation.focusedSubtask);
         EXPECT_EQ(actions.undoToast() ? std::optional(actions.undoToast()->actionName) : std::nullopt,

@@ -37,7 +37,8 @@ TEST_F(Touch, SwipesActOnTheirRowAlone) {
     EXPECT_EQ(navigation.taskViewOrigin, std::optional(TaskViewOrigin{AppView::lists, std::nullopt}));
 
     actions.performSwipe(SwipeAction::dates, ID<TaskItem>("c"));
-    EXPECT_EQ(navigation.presentationStore.datesSheetTarget(), std::optional(DatesSheetTarget{ID<TaskItem>("c")}));
+    EXPECT_EQ(navigation.presentationStore.datesSheetTarget(),
+              std::optional(DatesSheetTarget{ID<TaskItem>("c")}));
 
     actions.performSwipe(SwipeAction::tags, ID<TaskItem>("c"));
     ASSERT_TRUE(navigation.presentationStore.activePopover());
@@ -81,12 +82,14 @@ TEST_F(Touch, BulkCompleteAndFlagAreOneNamedStep) {
         {"complete two open and one done", taskIdList({"a", "c", "done"}), BulkAction::complete,
          QStringLiteral("Complete 3 Tasks"), QStringLiteral("Complete 3 Tasks"),
          all({"a", "c", "done"}, [](const TaskItem& t) { return t.isCompleted; })},
-        {"complete all done reopens them", taskIdList({"done"}), BulkAction::complete, QStringLiteral("Complete"),
-         QStringLiteral("Complete"), all({"done"}, [](const TaskItem& t) { return !t.isCompleted; })},
+        {"complete all done reopens them", taskIdList({"done"}), BulkAction::complete,
+         QStringLiteral("Complete"), QStringLiteral("Complete"),
+         all({"done"}, [](const TaskItem& t) { return !t.isCompleted; })},
         {"flag all flagged unflags them", taskIdList({"b"}), BulkAction::flag, QStringLiteral("Flag 1 Tasks"),
          QStringLiteral("Flag 1 Tasks"), all({"b"}, [](const TaskItem& t) { return !t.isFlagged; })},
-        {"flag a mix flags them all", taskIdList({"a", "b"}), BulkAction::flag, QStringLiteral("Flag 2 Tasks"),
-         QStringLiteral("Flag 2 Tasks"), all({"a", "b"}, [](const TaskItem& t) { return t.isFlagged; })},
+        {"flag a mix flags them all", taskIdList({"a", "b"}), BulkAction::flag,
+         QStringLiteral("Flag 2 Tasks"), QStringLiteral("Flag 2 Tasks"),
+         all({"a", "b"}, [](const TaskItem& t) { return t.isFlagged; })},
     };
     for (const BulkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +131,8 @@ TEST_F(Touch, BulkActionsWithoutTargetsDoNothing) {
     ASSERT_TRUE(navigation.presentationStore.activePopover());
     EXPECT_EQ(navigation.presentationStore.activePopover()->anchor, EditorPopover::Anchor::sheet);
     actions.performBulk(BulkAction::move);
-    EXPECT_EQ(navigation.presentationStore.moveSheetTargets(), std::optional(MoveSheetTargets{taskIdList({"a", "c"})}));
+    EXPECT_EQ(navigation.presentationStore.moveSheetTargets(),
+              std::optional(MoveSheetTargets{taskIdList({"a", "c"})}));
 }
 
 struct MoveCase {
@@ -143,10 +147,13 @@ struct MoveCase {
 TEST_F(Touch, MovingFromTheSheet) {
     actions.setUsesTouchSurfaces(true);
     const std::vector<MoveCase> cases{
-        {"two to Upcoming ask for a date", taskIdList({"a", "c"}), GtdList::upcoming, std::nullopt, true, true},
-        {"two to Anytime", taskIdList({"a", "c"}), GtdList::anytime, QStringLiteral("Move 2 Tasks"), false, false},
+        {"two to Upcoming ask for a date", taskIdList({"a", "c"}), GtdList::upcoming, std::nullopt, true,
+         true},
+        {"two to Anytime", taskIdList({"a", "c"}), GtdList::anytime, QStringLiteral("Move 2 Tasks"), false,
+         false},
         {"one to a project", taskIdList({"a"}), ID<Project>("ph"), std::nullopt, false, false},
-        {"two to an area", taskIdList({"a", "c"}), ID<Area>("home"), QStringLiteral("Move 2 Tasks"), false, false},
+        {"two to an area", taskIdList({"a", "c"}), ID<Area>("home"), QStringLiteral("Move 2 Tasks"), false,
+         false},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,11 +167,13 @@ TEST_F(Touch, MovingFromTheSheet) {
         EXPECT_EQ(toastName(), c.toast);
         EXPECT_EQ(navigation.selecting, c.staysSelecting);
         EXPECT_EQ(navigation.presentationStore.activePopover().has_value(), c.asksForDate);
-        if (c.asksForDate)
+        if (c.asksForDate) {
             EXPECT_EQ(navigation.presentationStore.activePopover()->anchor, EditorPopover::Anchor::sheet);
-        else
+        } else {
             undo.undo();
-        ASSERT_TRUE(waitUntil([&] { return stored("a").isInInbox && !stored("a").projectId && !stored("a").areaId; }));
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] { return stored("a").isInInbox && !stored("a").projectId && !stored("a").areaId; }));
     }
 }
 
@@ -186,7 +195,8 @@ TEST_F(Touch, DraggingARowWithinItsSection) {
         {"just below itself", inbox, 0, 1, std::nullopt, std::nullopt},
         {"to the very end", inbox, 0, -1, QStringList{"b", "c", "done", "a"}, QStringLiteral("Move")},
         {"to the top", inbox, 2, 0, QStringList{"c", "a", "b", "done"}, QStringLiteral("Move")},
-        {"a subtask among its siblings", project, 4, 3, QStringList{"s2", "s1"}, QStringLiteral("Make Subtask")},
+        {"a subtask among its siblings", project, 4, 3, QStringList{"s2", "s1"},
+         QStringLiteral("Make Subtask")},
         {"a subtask among rows of other parents", project, 4, 0, std::nullopt, std::nullopt},
     };
     for (const RowsCase& c : cases) {
