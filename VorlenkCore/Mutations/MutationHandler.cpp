@@ -37,21 +37,21 @@ MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
 
 Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) const {
     const auto* restore = mutation.as<Mutation::Restore>();
-    if (!restore || (permanentlyDeletedTasks_.isEmpty() && permanentlyDeletedProjects_.isEmpty()))
+    const QSet<QString>& deletedTasks = shared_->tasks;
+    const QSet<QString>& deletedProjects = shared_->projects;
+    if (!restore || (deletedTasks.isEmpty() && deletedProjects.isEmpty()))
         return mutation;
     Mutation::Restore kept = *restore;
-    std::erase_if(kept.tasks,
-                  [&](const TaskSnapshot& s) { return permanentlyDeletedTasks_.contains(s.id.rawValue); });
-    std::erase_if(kept.projects, [&](const ProjectSnapshot& s) {
-        return permanentlyDeletedProjects_.contains(s.id.rawValue);
-    });
+    std::erase_if(kept.tasks, [&](const TaskSnapshot& s) { return deletedTasks.contains(s.id.rawValue); });
+    std::erase_if(kept.projects,
+                  [&](const ProjectSnapshot& s) { return deletedProjects.contains(s.id.rawValue); });
     // Attachment rows of an owner deleted for good must not come back without it.
     std::erase_if(kept.attachments, [&](const AttachmentSnapshot& s) {
         if (!s.row)
             return false;
         const Attachment& attachment = s.row->model;
-        return (attachment.taskId && permanentlyDeletedTasks_.contains(attachment.taskId->rawValue)) ||
-               (attachment.projectId && permanentlyDeletedProjects_.contains(attachment.projectId->rawValue));
+        return (attachment.taskId && deletedTasks.contains(attachment.taskId->rawValue)) ||
+               (attachment.projectId && deletedProjects.contains(attachment.projectId->rawValue));
     });
     return kept;
 }
@@ -77,9 +77,9 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
 
     if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
         for (const auto& id : changes.affectedIds())
-            permanentlyDeletedTasks_.insert(id.rawValue);
+            shared_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
-            permanentlyDeletedProjects_.insert(id.rawValue);
+            shared_->projects.insert(id.rawValue);
     } else {
         registerUndo(applied, changes, actionName);
     }
@@ -117,12 +117,18 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
 
 QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     throwIfCancelled(stop);
-    if (database_->workspace().mode == WorkspaceMode::account) {
-        QCoro::Task<> remote = syncSignal_->emptyTrashRemotely(stop);
+    // Everything the emptying touches after its first wait is its own: the handler may be gone by then
+    // (destroyed at quit while the server or the writer thread is still busy).
+    const std::shared_ptr<AppDatabase> database = database_;
+    const std::shared_ptr<SyncSignal> syncSignal = syncSignal_;
+    const std::shared_ptr<const Clock> clock = clock_;
+    const std::shared_ptr<Shared> shared = shared_;
+    if (database->workspace().mode == WorkspaceMode::account) {
+        QCoro::Task<> remote = syncSignal->emptyTrashRemotely(stop);
         co_await std::move(remote);
     }
-    const QDateTime now = clock_->now();
-    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const QDateTime now = clock->now();
+    const Calendar calendar = Calendar::gregorian(clock->timeZone());
     const DayDate today = DayDate::fromInstant(now, calendar);
     struct Emptied {
         qint64 count = 0;
@@ -131,7 +137,7 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     };
     // The ids are read in the transaction that deletes them, so they are exactly what went. The step is a
     // named local: some compilers destroy a temporary with captures inside an awaited expression twice.
-    auto write = [database = database_, now, today, calendar] {
+    auto write = [database, now, today, calendar] {
         return database->writer().write([&](Connection& db) {
             Emptied result;
             result.tasks = trashedIds(db, QStringLiteral("task"));
@@ -140,13 +146,13 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
             return result;
         });
     };
-    QCoro::Task<Emptied> writing = backgroundWrites().run(std::move(write));
+    QCoro::Task<Emptied> writing = shared->backgroundWrites().run(std::move(write));
     const Emptied emptied = co_await std::move(writing);
     for (const QString& id : emptied.tasks)
-        permanentlyDeletedTasks_.insert(id);
+        shared->tasks.insert(id);
     for (const QString& id : emptied.projects)
-        permanentlyDeletedProjects_.insert(id);
-    syncSignal_->noteChange();
+        shared->projects.insert(id);
+    syncSignal->noteChange();
     co_return emptied.count;
 }
 
@@ -181,10 +187,10 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
     return CaptureImportOutcome::imported(draft->taskId);
 }
 
-SerialExecutor& MutationHandler::backgroundWrites() {
-    if (!backgroundWrites_)
-        backgroundWrites_ = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
-    return *backgroundWrites_;
+SerialExecutor& MutationHandler::Shared::backgroundWrites() {
+    if (!writes)
+        writes = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
+    return *writes;
 }
 
 } // namespace vorlenk

@@ -36,7 +36,8 @@ public:
     // In account mode the server's trash is emptied first; when that fails (or the token stops the call
     // before it) nothing local changes. The local write runs off the main thread on the database's writer;
     // once the server's trash is empty the local one follows even when asked to stop, so both agree.
-    // Always signals the sync engine after the write, also when nothing was in the trash.
+    // Always signals the sync engine after the write, also when nothing was in the trash. An emptying
+    // started before the handler goes (at quit) still finishes: it keeps what it needs for itself.
     QCoro::Task<qint64> emptyTrash(std::stop_token stop) override;
 
     // Writes the task of one capture request once, at the end of the place it lands in the store's
@@ -50,23 +51,28 @@ public:
     // A restore without the tasks and projects deleted for good while this handler lives.
     Mutation droppingPermanentlyDeleted(const Mutation& mutation) const;
 
-    const QSet<QString>& permanentlyDeletedTasks() const { return permanentlyDeletedTasks_; }
-    const QSet<QString>& permanentlyDeletedProjects() const { return permanentlyDeletedProjects_; }
+    const QSet<QString>& permanentlyDeletedTasks() const { return shared_->tasks; }
+    const QSet<QString>& permanentlyDeletedProjects() const { return shared_->projects; }
 
 private:
     void registerUndo(const Mutation& applied, const ChangeSet& changes,
                       const std::optional<QString>& actionName);
     void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
-    SerialExecutor& backgroundWrites();
+    // What the handler shares with an emptying of the trash in flight, so that one which resumes after the
+    // handler is gone (destroyed at quit) still has its writer and somewhere to note the deleted ids.
+    struct Shared {
+        QSet<QString> tasks;
+        QSet<QString> projects;
+        // The writer off the main thread, made on first use: most handlers never write there.
+        std::unique_ptr<SerialExecutor> writes;
+        SerialExecutor& backgroundWrites();
+    };
 
     QPointer<UndoManager> undoManager_;
-    QSet<QString> permanentlyDeletedTasks_;
-    QSet<QString> permanentlyDeletedProjects_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::shared_ptr<AppDatabase> database_;
     std::shared_ptr<SyncSignal> syncSignal_;
     std::shared_ptr<const Clock> clock_;
-    // Made on first use: most handlers never write off the main thread.
-    std::unique_ptr<SerialExecutor> backgroundWrites_;
 };
 
 } // namespace vorlenk

@@ -7,17 +7,22 @@
 #include "VorlenkCore/Capture/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DeferPreset.h"
+#include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Lists/Filters/FilterChoices.h"
+#include "VorlenkCore/Lists/Find/QuickFindHit.h"
 #include "VorlenkCore/Mutations/CaptureOutcome.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
+#include "VorlenkCore/Mutations/TrashScope.h"
 #include "VorlenkCore/Ranks/RankSlot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkCore/Settings/NotificationSettings.h"
+#include "VorlenkUI/Commands/BulkAction.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Commands/GroupDropResolution.h"
 #include "VorlenkUI/Commands/IntentPerforming.h"
+#include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Commands/ListKey.h"
 #include "VorlenkUI/Commands/LogbookSweepScope.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
@@ -26,10 +31,12 @@
 #include "VorlenkUI/Commands/PageStores.h"
 #include "VorlenkUI/Commands/PerformOutcome.h"
 #include "VorlenkUI/Commands/StatusToastMessage.h"
+#include "VorlenkUI/Commands/SwipeAction.h"
 #include "VorlenkUI/Commands/TaskDraft.h"
 #include "VorlenkUI/Commands/UndoToastMessage.h"
 #include "VorlenkUI/ListModel/FilterSummary.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/Navigation/VimAction.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QObject>
@@ -492,6 +499,77 @@ public:
     void removeTargetsFromPlan(const ID<Plan>& planId);
     void removeTaskFromPlan(const ID<TaskItem>& taskId, const ID<Plan>& planId);
     void removeProjectFromPlan(const ID<Project>& projectId, const ID<Plan>& planId);
+
+    // Quick find and opening by identifier.
+    // Switches to the view that shows the hit, makes it visible and selects it. A found logged task
+    // answers its Logbook row, which the caller selects on the Logbook page; every other hit none.
+    std::optional<QString> openQuickFindHit(const QuickFindHit& hit);
+    // Shows the task on the page it lives on (the Logbook for a logged one), clearing filters that hide it.
+    void revealTask(const TaskItem& task);
+    // Shows the Logbook, widening its period when the task's completion falls outside it; the task's row.
+    QString revealInLogbook(const TaskItem& task);
+    // The window's list filters go when they hide the task; filters it passes stay.
+    void clearFiltersHiding(const TaskItem& task);
+    // A deep link or another outside request. An item that no longer exists is only logged. A task since
+    // logged opens in the Logbook and its row is answered.
+    std::optional<QString> open(const OpenRequest& request);
+
+    // The Vim keys. What an action does depends on the column with the keyboard (the content column when
+    // none has it) and the view shown.
+    void performVimAction(const VimAction& action, KeyboardStores& stores);
+    // Moves the selection of the page shown one row (toEnd: to the first row for a step of 0, else the
+    // last); it never wraps around and always leaves one row selected.
+    void stepContentSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
+    // The same through the sidebar of the shown view (for the Logbook, through its periods).
+    void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
+    void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
+
+    // The add control dropped on the list: the draft the new-task form starts from for the drop target;
+    // none where a drop gives no draft (a status group, the loose projects, a tag or collection, a row or
+    // section the page does not have).
+    std::optional<TaskDraft> taskDraft(const DropTarget& target);
+    // A drop on a sidebar list, project, area or plan; none for tags and collections.
+    std::optional<TaskDraft> taskDraftForSidebarItem(const SidebarItem& item);
+    // A new task at the top of the page shown (of the open task page: its first subtask).
+    void seedNewTaskAtTop();
+    static std::optional<CaptureLocation> captureLocation(const std::optional<ID<Project>>& projectId,
+                                                          const std::optional<ID<Area>>& areaId);
+
+    // Touch surfaces: swipes, bulk actions, the move sheet and dragging a row within its section.
+    // A sheet, popover or page a swipe opens waits for the swipe to settle in the two-column layout.
+    void performSwipe(SwipeAction action, const ID<TaskItem>& id);
+    // Nothing without targets. Complete and flag are one undo step each, whatever they did.
+    void performBulk(BulkAction action);
+    // The move-to menu and sheet: a list, an area or a project. Ends selection mode, except for Upcoming,
+    // whose When popover still works on the selection.
+    using MoveDestinationKind = std::variant<GtdList, ID<Area>, ID<Project>>;
+    void move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination);
+    // One row dragged to another place of its section; a top-level row stays among top-level rows and a
+    // subtask among its siblings.
+    void moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets, qsizetype destination);
+    // The selection, in page order, when the row is part of it in selection mode; else the row alone.
+    std::vector<ID<TaskItem>> rowActionTargets(const ID<TaskItem>& id);
+    // Runs the command with targetTasks() answering the given tasks.
+    void withTargets(const std::vector<ID<TaskItem>>& ids, const std::function<void()>& command);
+    // A task can be added to the page shown: Lists, Tags and Collections with an item.
+    bool canAddInPlace() const;
+    // New Task at the end of the page shown, else of the Inbox.
+    void addFromTouchShell();
+    // How long a swipe's sheet, popover or page waits for the swipe to settle.
+    static constexpr int swipeDelayMilliseconds = 350;
+
+    // Commands on the selection.
+    // Reopens the targets when all are completed, else completes them all.
+    void completeSelection();
+    // Unflags the targets when all are flagged, else flags them all.
+    void flagSelection();
+    // In the Trash asks before deleting the selected rows for good; elsewhere moves the targets to the
+    // Trash, asking first about repeating ones; without targets deletes the selected sidebar item.
+    void deleteSelection();
+    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope);
+    void markReviewed(const ID<Project>& id);
+    // The row of the page on screen selected once the tasks have left it.
+    std::optional<ID<TaskItem>> selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids);
 
     // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
     // serves its last model unchanged until it is about to be shown again.

@@ -71,11 +71,12 @@ public:
     void show(AppView view);
     void showView(AppView view) override { show(view); }
     void showList(GtdList list) override;
-    void selectTag(const std::optional<ID<Tag>>& id);
-    void selectReviewProject(const std::optional<ID<Project>>& id);
+    void selectTag(const std::optional<ID<Tag>>& id) override;
+    void selectReviewProject(const std::optional<ID<Project>>& id) override;
     // Brings a found task into view on the Lists view, unfolding its area.
-    void reveal(const ID<TaskItem>& task, const SidebarItem& item, const std::optional<ID<Area>>& area);
-    void openTaskView(const ID<TaskItem>& id);
+    void reveal(const ID<TaskItem>& task, const SidebarItem& item,
+                const std::optional<ID<Area>>& area) override;
+    void openTaskView(const ID<TaskItem>& id) override;
     void closeTaskView();
     void togglePeek(const ID<TaskItem>& id);
     // Closes the editor with its motion; afterwards selects the task when asked and nothing else was
@@ -105,18 +106,20 @@ public:
     std::optional<ID<TaskItem>> expandedTaskId() const override { return expandedTaskId_; }
     void setExpandedTaskId(std::optional<ID<TaskItem>> id) override;
     const std::optional<ID<TaskItem>>& taskViewId() const { return taskViewId_; }
+    std::optional<ID<TaskItem>> openTaskViewId() const override { return taskViewId_; }
     void setTaskViewId(std::optional<ID<TaskItem>> id);
     const std::optional<TaskViewOrigin>& taskViewOrigin() const { return taskViewOrigin_; }
     void setTaskViewOrigin(std::optional<TaskViewOrigin> origin);
     const std::optional<RankPosition<ID<TaskItem>>>& taskViewInsertion() const { return taskViewInsertion_; }
-    void setTaskViewInsertion(std::optional<RankPosition<ID<TaskItem>>> position);
+    void setTaskViewInsertion(std::optional<RankPosition<ID<TaskItem>>> position) override;
     const std::optional<ID<TaskItem>>& peekedTaskId() const { return peekedTaskId_; }
     void setPeekedTaskId(std::optional<ID<TaskItem>> id);
     std::optional<ID<TaskItem>> focusedSubtaskId() const override { return focusedSubtaskId_; }
     void setFocusedSubtaskId(std::optional<ID<TaskItem>> id) override;
-    const std::optional<KeyboardColumn>& focusedColumn() const { return focusedColumn_; }
-    void setFocusedColumn(std::optional<KeyboardColumn> column);
+    std::optional<KeyboardColumn> focusedColumn() const override { return focusedColumn_; }
+    void setFocusedColumn(std::optional<KeyboardColumn> column) override;
     const QSet<ID<Area>>& collapsedAreas() const { return collapsedAreas_; }
+    QSet<ID<Area>> collapsedAreaIds() const override { return collapsedAreas_; }
     void setCollapsedAreas(QSet<ID<Area>> ids);
     QSet<ID<Project>> collapsedProjects() const override { return collapsedProjects_; }
     void setCollapsedProjects(QSet<ID<Project>> ids);
@@ -133,20 +136,21 @@ public:
     std::optional<PendingNewItem> pendingNewItem() const override { return pendingNewItem_; }
     void setPendingNewItem(std::optional<PendingNewItem> item);
     const QSet<ID<Tag>>& expandedTags() const { return expandedTags_; }
+    QSet<ID<Tag>> expandedTagIds() const override { return expandedTags_; }
     void setExpandedTags(QSet<ID<Tag>> ids);
     const QSet<QString>& expandedTagRowKeys() const { return expandedTagRowKeys_; }
     void setExpandedTagRowKeys(QSet<QString> keys);
     bool showsUpcomingReviews() const { return showsUpcomingReviews_; }
     void setShowsUpcomingReviews(bool shows);
-    LogbookDateFilter logbookDateFilter() const { return logbookDateFilter_; }
-    void setLogbookDateFilter(LogbookDateFilter filter);
+    LogbookDateFilter logbookDateFilter() const override { return logbookDateFilter_; }
+    void setLogbookDateFilter(LogbookDateFilter filter) override;
     ListFilters filters() const override { return filters_; }
-    void setFilters(ListFilters filters);
+    void setFilters(ListFilters filters) override;
     std::optional<ID<Area>> focusAreaId() const override { return focusAreaId_; }
     void setFocusAreaId(std::optional<ID<Area>> id);
     const QHash<AppView, CompactColumn>& compactColumns() const { return compactColumns_; }
     void setCompactColumns(QHash<AppView, CompactColumn> columns);
-    bool collapsesColumns() const { return collapsesColumns_; }
+    bool collapsesColumns() const override { return collapsesColumns_; }
     void setCollapsesColumns(bool collapses);
     bool isSelecting() const { return isSelecting_; }
     void setSelecting(bool selecting);
@@ -219,7 +223,7 @@ public:
     void setTasksCollapsed(const std::vector<ID<TaskItem>>& ids, bool collapsed) override;
     void toggleProjectCollapsed(const ID<Project>& id);
     void setProjectsCollapsed(const std::vector<ID<Project>>& ids, bool collapsed) override;
-    void toggleAreaCollapsed(const ID<Area>& id);
+    void toggleAreaCollapsed(const ID<Area>& id) override;
     void toggleAreas(const QList<ID<Area>>& ids);
     void collapseAreas(const QList<ID<Area>>& ids);
     void expandAreas(const QList<ID<Area>>& ids);
@@ -234,7 +238,7 @@ public:
     void toggleAreaDetails(const ID<Area>& id);
     bool isAreaDetailsExpanded(const ID<Area>& id) const { return expandedAreaDetails_.contains(id); }
     void expandTag(const ID<Tag>& id);
-    void toggleTagExpanded(const ID<Tag>& id);
+    void toggleTagExpanded(const ID<Tag>& id) override;
     void toggleTagRow(const TagDisplayRow& row);
     bool isTagRowExpanded(const TagDisplayRow& row) const;
 

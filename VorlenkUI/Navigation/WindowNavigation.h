@@ -1,12 +1,15 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
+#include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
+#include "VorlenkCore/Ranks/RankPosition.h"
 #include "VorlenkCore/ReadModel/TrashBand.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkUI/Model/SidebarItem.h"
 #include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/KeyboardColumn.h"
 #include "VorlenkUI/Navigation/PageMarks.h"
 #include "VorlenkUI/Navigation/PendingNewItem.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
@@ -88,6 +91,16 @@ public:
     virtual void setFocusedSubtaskId(std::optional<ID<TaskItem>> id) = 0;
 
     virtual ListFilters filters() const = 0;
+    virtual void setFilters(ListFilters filters) = 0;
+    // The completion period the Logbook page shows.
+    virtual LogbookDateFilter logbookDateFilter() const = 0;
+    virtual void setLogbookDateFilter(LogbookDateFilter filter) = 0;
+    // Selects the tag on the Tags view (none: no tag).
+    virtual void selectTag(const std::optional<ID<Tag>>& id) = 0;
+    // Brings a task into view on the Lists view: shows that view, unfolds the area, selects the item,
+    // makes the task the only selected one and records it as the revealed task.
+    virtual void reveal(const ID<TaskItem>& task, const SidebarItem& item,
+                        const std::optional<ID<Area>>& area) = 0;
     virtual QSet<ID<Project>> collapsedProjects() const = 0;
     // Tasks whose subtasks are hidden.
     virtual QSet<ID<TaskItem>> collapsedTaskIds() const = 0;
@@ -101,6 +114,26 @@ public:
     // The collapsed tasks, minus one whose subtask rows are still folding away.
     virtual QSet<ID<TaskItem>> effectiveCollapsedTaskIds() const = 0;
     virtual bool gtdStatusGrouped() const = 0;
+
+    // The column the keyboard works in (none: the content column).
+    virtual std::optional<KeyboardColumn> focusedColumn() const = 0;
+    virtual void setFocusedColumn(std::optional<KeyboardColumn> column) = 0;
+    // The areas whose projects the sidebar hides, and the tags whose children the Tags page shows.
+    virtual QSet<ID<Area>> collapsedAreaIds() const = 0;
+    virtual void toggleAreaCollapsed(const ID<Area>& id) = 0;
+    virtual QSet<ID<Tag>> expandedTagIds() const = 0;
+    virtual void toggleTagExpanded(const ID<Tag>& id) = 0;
+    // The project chosen on the Review page (none: no project).
+    virtual void selectReviewProject(const std::optional<ID<Project>>& id) = 0;
+
+    // The window shows one column at a time (touch-style layout).
+    virtual bool collapsesColumns() const = 0;
+    // Pushes the task's own page, remembering the view and item it was opened from.
+    virtual void openTaskView(const ID<TaskItem>& id) = 0;
+
+    // The task whose own page is pushed (none: no task page), and where its next new subtask goes.
+    virtual std::optional<ID<TaskItem>> openTaskViewId() const = 0;
+    virtual void setTaskViewInsertion(std::optional<RankPosition<ID<TaskItem>>> position) = 0;
 
     virtual PresentationStore& presentation() = 0;
     virtual RowMotionStore& motion() = 0;

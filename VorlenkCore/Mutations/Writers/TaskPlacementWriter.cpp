@@ -54,6 +54,32 @@ bool rowPrecedes(const TaskItem& a, const TaskItem& b) {
     return RankOrder::precedes(a, b);
 }
 
+// The same ranks handed out again so the moved rows follow the order they were given in (the order they
+// were dragged in), each still followed by the descendants it carries.
+RankResolver::MovePlan inGivenOrder(const RankResolver::MovePlan& plan,
+                                    const std::vector<ID<TaskItem>>& ids) {
+    QHash<QString, QStringList> blocks;
+    QString owner;
+    for (const QString& id : plan.order) {
+        if (!plan.carried.contains(id))
+            owner = id;
+        blocks[owner].append(id);
+    }
+    QStringList order;
+    for (const ID<TaskItem>& id : ids) {
+        if (const auto block = blocks.constFind(id.rawValue);
+            block != blocks.constEnd() && !order.contains(id.rawValue))
+            order += *block;
+    }
+    if (order.size() != plan.order.size())
+        return plan;
+    RankResolver::MovePlan given = plan;
+    given.order = order;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        given.ranks.insert(order[i], *plan.ranks.constFind(plan.order[i]));
+    return given;
+}
+
 } // namespace
 
 ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& under,
@@ -73,7 +99,8 @@ ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& un
     QSet<ID<TaskItem>> excluded(ids.begin(), ids.end());
     const auto slot =
         RankResolver::nestSlot(under, at, TaskQueries::fetchChildren(context.db, under), excluded);
-    const RankResolver::MovePlan plan = planTaskMove(textsOf(ids), slot.raw(), {}, context.db);
+    const RankResolver::MovePlan plan =
+        inGivenOrder(planTaskMove(textsOf(ids), slot.raw(), {}, context.db), ids);
     const TaskPatch patch = MoveResolution::nest(*parent);
     return modifyTasks(ids, context, [&](TaskItem& task) {
         if (task.parentId != under)

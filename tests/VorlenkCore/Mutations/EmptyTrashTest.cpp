@@ -176,5 +176,40 @@ TEST_F(EmptyTrashTest, StoppingBeforeTheServerAnswersChangesNothing) {
     EXPECT_EQ(serverTrash->changes, 0);
 }
 
+// At quit the window's handler can go while an emptying waits for the server or the writer thread. The
+// emptying still finishes on its own: the trash is emptied once, the sync engine hears of it, and nothing
+// touches the handler that is gone (the address sanitizer fails the test otherwise).
+TEST_F(EmptyTrashTest, AHandlerDestroyedMidEmptyingLetsItFinish) {
+    struct Case {
+        const char* name;
+        WorkspaceMode mode;
+        // The server answers late, so the handler goes while its request is out.
+        bool slowServer;
+    };
+    const std::vector<Case> cases = {
+        {"local, writer busy", WorkspaceMode::local, false},
+        {"account, server answering", WorkspaceMode::account, true},
+        {"account, server answering at once", WorkspaceMode::account, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearFaults();
+        if (c.slowServer)
+            server.addFault("DELETE", "trash/empty",
+                            TestServer::Fault::delayed(std::chrono::milliseconds(200)));
+        setMode(c.mode);
+        seedTrash();
+        const int before = serverTrash->changes;
+        auto leaving = std::make_unique<MutationHandler>(database, serverTrash, clock, &undo);
+        QCoro::Task<qint64> pending = leaving->emptyTrash({});
+        leaving.reset();
+        EXPECT_EQ(runTask(std::move(pending)), 3);
+        EXPECT_FALSE(stored(ID<TaskItem>("a")));
+        EXPECT_FALSE(stored(ID<Project>("p")));
+        EXPECT_TRUE(stored(ID<TaskItem>("kept")));
+        EXPECT_EQ(serverTrash->changes, before + 1);
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test

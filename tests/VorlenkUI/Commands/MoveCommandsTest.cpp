@@ -64,10 +64,16 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
     const std::vector<DropCase> cases{
         {"onto one of the dragged rows", inbox, taskIdList({"a", "b"}), row("b", DropZone::nest),
          std::nullopt, nullptr, false, std::nullopt},
-        // The writer keeps nested tasks in their manual order.
+        // Nested tasks keep the order they were dragged in, not their manual order.
         {"three nested", inbox, taskIdList({"c", "a", "t1"}), row("b", DropZone::nest), "Make Subtask",
          [&](Moves& t) {
-             return subtasksOf(t, "b") == QStringList{"a", "c", "t1"};
+             return subtasksOf(t, "b") == QStringList{"c", "a", "t1"};
+         },
+         true, std::nullopt},
+        {"three nested, last first", inbox, taskIdList({"t1", "c", "a"}), row("b", DropZone::nest),
+         "Make Subtask",
+         [&](Moves& t) {
+             return subtasksOf(t, "b") == QStringList{"t1", "c", "a"};
          },
          true, std::nullopt},
         {"one nested keeps the selection", inbox, taskIdList({"c"}), row("b", DropZone::nest), "Make Subtask",

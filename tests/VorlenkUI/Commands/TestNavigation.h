@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/TaskViewOrigin.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
 #include <QHash>
@@ -149,6 +150,73 @@ public:
     PresentationStore& presentation() override { return presentationStore; }
     RowMotionStore& motion() override { return motionStore; }
     PageMarks& pages() override { return pageMarks; }
+    LogbookDateFilter logbookFilter = LogbookDateFilter::all;
+    std::optional<ID<TaskItem>> revealed{};
+
+    void setFilters(ListFilters next) override { listFilters = std::move(next); }
+    LogbookDateFilter logbookDateFilter() const override { return logbookFilter; }
+    void setLogbookDateFilter(LogbookDateFilter filter) override { logbookFilter = filter; }
+    void selectTag(const std::optional<ID<Tag>>& id) override {
+        if (id)
+            selections.insert(AppView::tags, SidebarItem::tag(*id));
+        else
+            selections.remove(AppView::tags);
+    }
+    // As the window does it: the Lists view, the area unfolded, the item selected, the task alone selected.
+    void reveal(const ID<TaskItem>& task, const SidebarItem& item,
+                const std::optional<ID<Area>>& area) override {
+        if (view != AppView::lists)
+            show(AppView::lists);
+        if (area)
+            foldedAreas.remove(*area);
+        select(item);
+        selected = {task};
+        revealed = task;
+    }
+    std::optional<KeyboardColumn> column{};
+    std::optional<ID<Project>> reviewProject{};
+    // How often the focused column was set to a new value.
+    int columnChanges = 0;
+
+    std::optional<KeyboardColumn> focusedColumn() const override { return column; }
+    void setFocusedColumn(std::optional<KeyboardColumn> next) override {
+        if (next != column)
+            ++columnChanges;
+        column = next;
+    }
+    QSet<ID<Area>> collapsedAreaIds() const override { return foldedAreas; }
+    void toggleAreaCollapsed(const ID<Area>& id) override {
+        if (!foldedAreas.remove(id))
+            foldedAreas.insert(id);
+    }
+    QSet<ID<Tag>> expandedTagIds() const override { return expandedTags; }
+    void toggleTagExpanded(const ID<Tag>& id) override {
+        if (!expandedTags.remove(id))
+            expandedTags.insert(id);
+    }
+    void selectReviewProject(const std::optional<ID<Project>>& id) override {
+        reviewProject = id;
+        if (id)
+            selections.insert(AppView::review, SidebarItem::project(*id));
+        else
+            selections.remove(AppView::review);
+    }
+    bool oneColumn = false;
+    std::optional<TaskViewOrigin> taskViewOrigin{};
+    std::optional<ID<TaskItem>> taskView{};
+
+    bool collapsesColumns() const override { return oneColumn; }
+    void openTaskView(const ID<TaskItem>& id) override {
+        taskViewOrigin = TaskViewOrigin{
+            view, selections.contains(view) ? std::optional(selections.value(view)) : std::nullopt};
+        taskView = id;
+    }
+    std::optional<RankPosition<ID<TaskItem>>> taskViewInsertion{};
+
+    std::optional<ID<TaskItem>> openTaskViewId() const override { return taskView; }
+    void setTaskViewInsertion(std::optional<RankPosition<ID<TaskItem>>> position) override {
+        taskViewInsertion = std::move(position);
+    }
     // What the window does before another page comes forward, and after.
     void show(AppView next, const std::optional<SidebarItem>& item = std::nullopt) {
         const ViewPage page = this->page(next, item);

@@ -1,0 +1,250 @@
+#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/RowWalker.h"
+#include "VorlenkUI/Navigation/SidebarOrder.h"
+
+namespace vorlenk {
+
+namespace {
+
+// The row a step lands on; none leaves the selection as it is.
+template <class Id>
+std::optional<Id> pick(qsizetype step, bool toEnd, const QSet<Id>& selection, const QList<Id>& rows) {
+    if (toEnd)
+        return step == 0 ? RowWalker::first(rows) : RowWalker::last(rows);
+    return RowWalker::step(step, selection, rows);
+}
+
+} // namespace
+
+void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores& stores) {
+    using Kind = VimAction::Kind;
+    const bool contentFocused =
+        navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
+    const AppView view = navigation_.shownView();
+    const bool taskView = view != AppView::logbook && view != AppView::trash;
+    const auto step = [&](qsizetype by, bool toEnd) {
+        if (contentFocused)
+            stepContentSelection(by, toEnd, stores);
+        else
+            stepSidebarSelection(by, toEnd, stores);
+    };
+    switch (action.kind) {
+    case Kind::move:
+        if (contentFocused && taskView)
+            moveTargetsToList(action.list);
+        return;
+    case Kind::go:
+        navigation_.showList(action.list);
+        return;
+    case Kind::goToArea: {
+        const std::vector<Area> areas = store_.areas();
+        if (action.ordinal < 1 || action.ordinal > qint64(areas.size()))
+            return;
+        navigation_.showView(AppView::lists);
+        navigation_.select(SidebarItem::area(areas[size_t(action.ordinal - 1)].id));
+        return;
+    }
+    case Kind::selectNext:
+        step(1, false);
+        return;
+    case Kind::selectPrevious:
+        step(-1, false);
+        return;
+    case Kind::selectFirst:
+        step(0, true);
+        return;
+    case Kind::selectLast:
+        step(1, true);
+        return;
+    case Kind::focusSidebar:
+        if (navigation_.focusedColumn() != KeyboardColumn::sidebar)
+            navigation_.setFocusedColumn(KeyboardColumn::sidebar);
+        return;
+    case Kind::focusContent:
+        if (navigation_.focusedColumn() != KeyboardColumn::content)
+            navigation_.setFocusedColumn(KeyboardColumn::content);
+        return;
+    case Kind::disclose:
+        if (contentFocused) {
+            if (taskView)
+                editSelectedTask();
+        } else if (view == AppView::tags) {
+            if (const std::optional<ID<Tag>> tag = navigation_.selectedTagId())
+                navigation_.toggleTagExpanded(*tag);
+        } else if (view == AppView::lists) {
+            const std::optional<SidebarItem> item = navigation_.currentItem();
+            if (const ID<Area>* area = item ? item->get<ID<Area>>() : nullptr)
+                navigation_.toggleAreaCollapsed(*area);
+        }
+        return;
+    case Kind::complete:
+        if (contentFocused && taskView)
+            completeSelection();
+        return;
+    case Kind::remove:
+        deleteForKeyboard(contentFocused, stores);
+        return;
+    case Kind::showLogbook:
+        navigation_.showView(AppView::logbook);
+        return;
+    case Kind::newProject:
+        newProject(std::nullopt);
+        return;
+    case Kind::newArea:
+        newArea();
+        return;
+    case Kind::find:
+        stores.presentQuickFind();
+        return;
+    }
+}
+
+void WorkspaceActions::stepContentSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
+    switch (navigation_.shownView()) {
+    case AppView::forecast: {
+        const QList<ID<TaskItem>> rows = stores.forecastTaskIds(navigation_.filters());
+        if (const auto next = pick(step, toEnd, navigation_.selectedTaskIds(), rows))
+            navigation_.setSelectedTaskIds({*next});
+        return;
+    }
+    case AppView::logbook: {
+        if (const auto next = pick(step, toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
+            stores.setLogbookSelectedRowIds({*next});
+        return;
+    }
+    case AppView::trash: {
+        QList<QString> rows;
+        for (const TrashRow& row : store_.trashRows(navigation_.trashBand()))
+            rows.append(row.id());
+        if (const auto next = pick(step, toEnd, navigation_.selectedTrashRowIds(), rows))
+            navigation_.setSelectedTrashRowIds({*next});
+        return;
+    }
+    case AppView::collections: {
+        const std::optional<SidebarItem> item = navigation_.currentItem();
+        if (!item || !item->get<ID<TaskCollection>>())
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    // Rows that carry a task a command can act on; project, context, logged and projected rows are passed.
+    QList<ID<TaskItem>> rows;
+    for (const ListModel::Section& section : listModel().sections) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                rows.append(task->id);
+    }
+    if (const auto next = pick(step, toEnd, navigation_.selectedTaskIds(), rows))
+        navigation_.setSelectedTaskIds({*next});
+}
+
+void WorkspaceActions::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
+    switch (navigation_.shownView()) {
+    case AppView::lists: {
+        QList<SidebarItem> items;
+        for (const SidebarItem& item : SidebarOrder::items(store_, navigation_.collapsedAreaIds()))
+            items.append(item);
+        const std::optional<SidebarItem> current = navigation_.currentItem();
+        if (const auto next =
+                pick(step, toEnd, current ? QSet<SidebarItem>{*current} : QSet<SidebarItem>{}, items))
+            navigation_.select(*next);
+        return;
+    }
+    case AppView::tags: {
+        QList<ID<Tag>> tags;
+        for (const TagRow& row : store_.tagRows(navigation_.expandedTagIds()))
+            tags.append(row.id());
+        const std::optional<ID<Tag>> current = navigation_.selectedTagId();
+        if (const auto next = pick(step, toEnd, current ? QSet<ID<Tag>>{*current} : QSet<ID<Tag>>{}, tags))
+            navigation_.selectTag(*next);
+        return;
+    }
+    case AppView::review: {
+        const std::optional<ID<Project>> current = stores.reviewSelectedProjectId();
+        if (const auto next = pick(step, toEnd, current ? QSet<ID<Project>>{*current} : QSet<ID<Project>>{},
+                                   stores.reviewProjectIds()))
+            navigation_.selectReviewProject(*next);
+        return;
+    }
+    case AppView::collections: {
+        QList<ID<TaskCollection>> collections;
+        for (const TaskCollection& collection : store_.collections())
+            collections.append(collection.id);
+        const std::optional<SidebarItem> item = navigation_.currentItem();
+        const ID<TaskCollection>* current = item ? item->get<ID<TaskCollection>>() : nullptr;
+        if (const auto next =
+                pick(step, toEnd, current ? QSet<ID<TaskCollection>>{*current} : QSet<ID<TaskCollection>>{},
+                     collections))
+            navigation_.select(SidebarItem::collection(*next));
+        return;
+    }
+    case AppView::logbook: {
+        // The periods by their place in the list.
+        QList<qsizetype> periods;
+        qsizetype current = 0;
+        for (qsizetype i = 0; i < qsizetype(allLogbookDateFilters.size()); ++i) {
+            periods.append(i);
+            if (allLogbookDateFilters[size_t(i)] == navigation_.logbookDateFilter())
+                current = i;
+        }
+        if (const auto next = pick(step, toEnd, QSet<qsizetype>{current}, periods)) {
+            navigation_.setLogbookDateFilter(allLogbookDateFilters[size_t(*next)]);
+            stores.logbookFilterChanged();
+        }
+        return;
+    }
+    case AppView::forecast:
+    case AppView::trash:
+        return;
+    }
+}
+
+void WorkspaceActions::deleteForKeyboard(bool contentFocused, KeyboardStores& stores) {
+    const AppView view = navigation_.shownView();
+    if (contentFocused) {
+        if (view == AppView::logbook) {
+            if (!stores.logbookSelectedRowIds().isEmpty())
+                stores.requestLogbookDelete();
+            return;
+        }
+        // The Trash asks before deleting for good; every other view moves tasks to the Trash.
+        deleteSelection();
+        return;
+    }
+    PresentationStore& presentation = navigation_.presentation();
+    switch (view) {
+    case AppView::lists:
+        if (const std::optional<SidebarItem> item = navigation_.currentItem())
+            deleteSidebarItem(*item);
+        return;
+    case AppView::tags:
+        if (const std::optional<ID<Tag>> tag = navigation_.selectedTagId())
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteTag{*tag}});
+        return;
+    case AppView::review:
+        if (const std::optional<ID<Project>> project = stores.reviewSelectedProjectId()) {
+            if (store_.tasksInProject(*project).empty())
+                trashProject(*project, TrashContents::keep);
+            else
+                presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteProject{*project}});
+        }
+        return;
+    case AppView::collections: {
+        const std::optional<SidebarItem> item = navigation_.currentItem();
+        if (const ID<TaskCollection>* collection = item ? item->get<ID<TaskCollection>>() : nullptr)
+            presentation.setPendingDialog(PendingDialog{PendingDialog::DeleteCollection{*collection}});
+        return;
+    }
+    case AppView::forecast:
+    case AppView::logbook:
+    case AppView::trash:
+        return;
+    }
+}
+
+} // namespace vorlenk

@@ -1,0 +1,102 @@
+#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    ids.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
+}
+
+} // namespace
+
+void WorkspaceActions::completeSelection() {
+    const std::vector<TaskItem> targets = targetTasks();
+    if (targets.empty())
+        return;
+    const bool allCompleted =
+        std::ranges::all_of(targets, [](const TaskItem& task) { return task.isCompleted; });
+    setCompleted(idsOf(targets), !allCompleted);
+}
+
+void WorkspaceActions::flagSelection() {
+    const std::vector<TaskItem> targets = targetTasks();
+    if (targets.empty())
+        return;
+    const bool allFlagged = std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
+    perform(Mutation::SetFlagged{idsOf(targets), !allFlagged}, uiText("command.flag", "Flag"));
+}
+
+void WorkspaceActions::deleteSelection() {
+    if (navigation_.shownView() == AppView::trash) {
+        confirmDeletePermanently();
+        return;
+    }
+    const std::vector<TaskItem> targets = targetTasks();
+    if (targets.empty()) {
+        if (const std::optional<SidebarItem> item = navigation_.currentItem())
+            deleteSidebarItem(*item);
+        return;
+    }
+    const bool repeating = std::ranges::any_of(
+        targets, [](const TaskItem& task) { return task.isTemplate || task.templateId.has_value(); });
+    if (repeating) {
+        navigation_.presentation().setPendingDialog(
+            PendingDialog{PendingDialog::TrashRecurring{idsOf(targets)}});
+        return;
+    }
+    trashTasks(idsOf(targets), TrashScope::thisTask);
+}
+
+void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope) {
+    navigation_.presentation().setPendingDialog(std::nullopt);
+    // From the page as it is now: the store shows the trashed rows until it has seen the commit.
+    const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
+    if (perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
+                uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
+        return;
+    if (usesTouchSurfaces_)
+        showUndoToast(ids.size() == 1 ? uiText("command.moveToTrash", "Move to Trash")
+                                      : ActionName::trashTasks(qint64(ids.size())));
+    if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId();
+        focused && std::ranges::find(ids, *focused) != ids.end())
+        navigation_.setFocusedSubtaskId(std::nullopt);
+    if (navigation_.isSelecting()) {
+        QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+        for (const ID<TaskItem>& id : ids)
+            selected.remove(id);
+        const bool emptied = selected.isEmpty();
+        navigation_.setSelectedTaskIds(std::move(selected));
+        if (emptied)
+            navigation_.setSelecting(false);
+    } else if (!targetOverride_) {
+        navigation_.setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
+    }
+}
+
+void WorkspaceActions::markReviewed(const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.lastReviewedAt = FieldChange<QDateTime>::set(clock_->now());
+    perform(Mutation::UpdateProject{id, patch}, uiText("command.markReviewed", "Mark as Reviewed"));
+}
+
+std::optional<ID<TaskItem>> WorkspaceActions::selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids) {
+    QSet<QString> removed;
+    for (const ID<TaskItem>& id : ids)
+        removed.insert(id.rawValue);
+    std::vector<QString> rows;
+    for (const TaskItem& task : listModel().tasks())
+        rows.push_back(task.id.rawValue);
+    const std::optional<QString> next = rowAfterRemovingSelection(removed, rows);
+    return next ? std::optional<ID<TaskItem>>(ID<TaskItem>(*next)) : std::nullopt;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,231 @@
+#include "Platform/Undo/UndoManager.h"
+#include "Platform/Util/Overloaded.h"
+#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    ids.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
+}
+
+// The open popover again, shown as a sheet.
+void asSheet(PresentationStore& presentation) {
+    if (std::optional<EditorPopover> popover = presentation.activePopover()) {
+        popover->anchor = EditorPopover::Anchor::sheet;
+        presentation.setActivePopover(std::move(popover));
+    }
+}
+
+bool isTopLevelRow(const ListRow& row) {
+    return row.is<ListRow::Task>() || row.is<ListRow::Header>() || row.is<ListRow::GhostParent>();
+}
+
+} // namespace
+
+void WorkspaceActions::performSwipe(SwipeAction action, const ID<TaskItem>& id) {
+    PresentationStore& presentation = navigation_.presentation();
+    // What waits for the swipe to settle; the command object may be gone by then.
+    const auto settled = [this](std::function<void()> effect) {
+        if (navigation_.collapsesColumns()) {
+            effect();
+            return;
+        }
+        QPointer<WorkspaceActions> self(this);
+        QTimer::singleShot(swipeDelayMilliseconds, this, [self, effect = std::move(effect)] {
+            if (self)
+                effect();
+        });
+    };
+    switch (action) {
+    case SwipeAction::flag:
+        toggleFlag(id);
+        return;
+    case SwipeAction::move:
+        presentation.setMoveSheetTargets(MoveSheetTargets{{id}});
+        return;
+    case SwipeAction::open:
+        settled([this, id] { navigation_.openTaskView(id); });
+        return;
+    case SwipeAction::dates:
+        settled([this, id] { navigation_.presentation().setDatesSheetTarget(DatesSheetTarget{id}); });
+        return;
+    case SwipeAction::tags:
+        settled([this, id] {
+            EditorPopover popover;
+            popover.kind = EditorPopover::Kind::tags;
+            popover.anchorTaskId = id;
+            popover.targetIds = {id};
+            popover.purpose = EditorPopover::Purpose::edit;
+            popover.anchor =
+                navigation_.collapsesColumns() ? EditorPopover::Anchor::sheet : EditorPopover::Anchor::row;
+            navigation_.presentation().setActivePopover(std::move(popover));
+        });
+        return;
+    case SwipeAction::trash:
+        withTargets({id}, [this] { deleteSelection(); });
+        return;
+    }
+}
+
+void WorkspaceActions::performBulk(BulkAction action) {
+    const std::vector<TaskItem> targets = targetTasks();
+    if (targets.empty())
+        return;
+    const std::vector<ID<TaskItem>> ids = idsOf(targets);
+    PresentationStore& presentation = navigation_.presentation();
+    switch (action) {
+    case BulkAction::complete: {
+        const bool anyOpen =
+            std::ranges::any_of(targets, [](const TaskItem& task) { return !task.isCompleted; });
+        const QString name =
+            anyOpen ? ActionName::completeTasks(qint64(ids.size())) : uiText("command.complete", "Complete");
+        inUndoGroup(name, [this] { completeSelection(); });
+        // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
+        if (!presentation.pendingDialog() && usesTouchSurfaces_)
+            showUndoToast(name);
+        return;
+    }
+    case BulkAction::when:
+        openPopover(EditorPopover::Kind::when);
+        asSheet(presentation);
+        return;
+    case BulkAction::tags:
+        openPopover(EditorPopover::Kind::tags);
+        asSheet(presentation);
+        return;
+    case BulkAction::move:
+        presentation.setMoveSheetTargets(MoveSheetTargets{ids});
+        return;
+    case BulkAction::flag: {
+        const QString name = ActionName::flagTasks(qint64(ids.size()));
+        inUndoGroup(name, [this] { flagSelection(); });
+        if (usesTouchSurfaces_)
+            showUndoToast(name);
+        return;
+    }
+    case BulkAction::trash:
+        deleteSelection();
+        return;
+    }
+}
+
+void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDestinationKind& destination) {
+    PresentationStore& presentation = navigation_.presentation();
+    if (presentation.moveSheetTargets())
+        presentation.setMoveSheetTargets(std::nullopt);
+    const GtdList* list = std::get_if<GtdList>(&destination);
+    const bool upcoming = list && *list == GtdList::upcoming;
+    std::visit(Overloaded{
+                   [&](GtdList target) {
+                       moveTasksToList(ids, target);
+                       if (upcoming && usesTouchSurfaces_)
+                           asSheet(presentation);
+                   },
+                   [&](const ID<Area>& area) { assignTasksToArea(ids, area); },
+                   [&](const ID<Project>& project) { assignTasksToProject(ids, project); },
+               },
+               destination);
+    if (ids.size() > 1 && !upcoming && usesTouchSurfaces_)
+        showUndoToast(ActionName::moveTasks(qint64(ids.size())));
+    if (navigation_.isSelecting() && !upcoming)
+        navigation_.setSelecting(false);
+}
+
+void WorkspaceActions::moveRows(const std::vector<ListRow>& rows, const QList<qsizetype>& offsets,
+                                qsizetype destination) {
+    if (offsets.size() != 1)
+        return;
+    const qsizetype moved = offsets.first();
+    const qsizetype count = qsizetype(rows.size());
+    if (moved < 0 || moved >= count || destination < 0 || destination > count || destination == moved ||
+        destination == moved + 1)
+        return;
+    const ListRow& row = rows[size_t(moved)];
+    const TaskItem* task = row.taskItem();
+    if (!task)
+        return;
+    std::optional<RankPosition<ID<TaskItem>>> anchor;
+    if (isTopLevelRow(row)) {
+        const auto candidate = [&](qsizetype i) {
+            const ListRow& other = rows[size_t(i)];
+            return isTopLevelRow(other) && other.taskItem()->id != task->id;
+        };
+        for (qsizetype i = destination; i < count && !anchor; ++i)
+            if (candidate(i))
+                anchor = RankPosition<ID<TaskItem>>::before(rows[size_t(i)].taskItem()->id);
+        for (qsizetype i = destination - 1; i >= 0 && !anchor; --i)
+            if (candidate(i))
+                anchor = RankPosition<ID<TaskItem>>::after(rows[size_t(i)].taskItem()->id);
+    } else if (row.is<ListRow::Subtask>() && task->parentId) {
+        const ID<TaskItem> parent = *task->parentId;
+        const auto sibling = [&](qsizetype i) {
+            const ListRow& other = rows[size_t(i)];
+            return other.is<ListRow::Subtask>() && other.taskItem()->parentId == parent &&
+                   other.taskItem()->id != task->id;
+        };
+        if (destination < count && sibling(destination)) {
+            anchor = RankPosition<ID<TaskItem>>::before(rows[size_t(destination)].taskItem()->id);
+        } else if (destination > 0 && sibling(destination - 1)) {
+            anchor = RankPosition<ID<TaskItem>>::after(rows[size_t(destination - 1)].taskItem()->id);
+        } else if (destination > 0 && rows[size_t(destination - 1)].taskItem() &&
+                   rows[size_t(destination - 1)].taskItem()->id == parent) {
+            // Dropped right under its parent: before the first of its siblings from there on.
+            for (qsizetype i = destination; i < count && !anchor; ++i)
+                if (sibling(i))
+                    anchor = RankPosition<ID<TaskItem>>::before(rows[size_t(i)].taskItem()->id);
+        }
+    }
+    if (!anchor)
+        return;
+    const std::optional<ContainerKey> key = containerKey(task->id);
+    if (!key)
+        return;
+    if (reorderTasks({task->id}, *key, *anchor) == PerformOutcome::applied)
+        addDropFeedback();
+}
+
+std::vector<ID<TaskItem>> WorkspaceActions::rowActionTargets(const ID<TaskItem>& id) {
+    const QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
+    if (!navigation_.isSelecting() || !selected.contains(id))
+        return {id};
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : listModel().tasks())
+        if (selected.contains(task.id))
+            ids.push_back(task.id);
+    return ids;
+}
+
+void WorkspaceActions::withTargets(const std::vector<ID<TaskItem>>& ids,
+                                   const std::function<void()>& command) {
+    std::optional<std::vector<ID<TaskItem>>> previous = targetOverride_;
+    targetOverride_ = ids;
+    command();
+    targetOverride_ = std::move(previous);
+}
+
+bool WorkspaceActions::canAddInPlace() const {
+    const AppView view = navigation_.shownView();
+    if (view != AppView::lists && view != AppView::tags && view != AppView::collections)
+        return false;
+    return navigation_.currentItem().has_value();
+}
+
+void WorkspaceActions::addFromTouchShell() {
+    if (!canAddInPlace())
+        navigation_.showList(GtdList::inbox);
+    newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+}
+
+} // namespace vorlenk

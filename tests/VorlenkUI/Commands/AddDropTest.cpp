@@ -1,0 +1,130 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+// Adds plan pl and the Inbox task dd due on 5 June 2024.
+class AddDrop : public CommandsFixture {
+public:
+    void seed() override {
+        CommandsFixture::seed();
+        putPlan("pl", "Weekend");
+        put(with("dd", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 6, 5}; }));
+    }
+};
+
+// What a draft must carry; only the fields named are looked at.
+struct DraftCase {
+    const char* name;
+    AppView view;
+    DropTarget target;
+    bool hasDraft;
+    GtdStatus status;
+    std::optional<CaptureLocation> container;
+    std::optional<DayDate> startDate;
+    std::optional<DayDate> dueDate;
+    // Whether the draft records where it was dropped, and under which row title.
+    bool placed;
+    std::optional<QString> parentTitle;
+    std::optional<RankPosition<ID<TaskItem>>> rankAnchor;
+};
+
+TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
+    const auto row = [](const char* id, DropZone zone) {
+        return DropTarget{DropTarget::Row{ID<TaskItem>(id), zone}};
+    };
+    const auto sidebar = [](SidebarItem item) { return DropTarget{DropTarget::Sidebar{std::move(item)}}; };
+    const DayDate tomorrow{2024, 6, 2};
+    const CaptureLocation inP = CaptureLocation::project(ID<Project>("p"), std::nullopt);
+    const std::vector<DraftCase> cases{
+        {"nested under a project task", AppView::lists, row("p1", DropZone::nest), true, GtdStatus::anytime,
+         inP, std::nullopt, std::nullopt, true, QStringLiteral("p1"), std::nullopt},
+        {"beside a subtask: its parent's container", AppView::lists, row("s1", DropZone::after), true,
+         GtdStatus::anytime, inP, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
+        {"beside an Inbox task", AppView::lists, row("a", DropZone::before), true, GtdStatus::inbox,
+         std::nullopt, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
+        {"beside a row that is gone", AppView::lists, row("gone", DropZone::before), false, GtdStatus::inbox,
+         std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"beside a row of the Forecast: its deadline and a neighbour", AppView::forecast,
+         row("dd", DropZone::after), true, GtdStatus::anytime, std::nullopt, std::nullopt,
+         DayDate{2024, 6, 5}, false, std::nullopt, RankPosition<ID<TaskItem>>::after(ID<TaskItem>("dd"))},
+        {"a section that is not on the page", AppView::lists, DropTarget{DropTarget::Section{"nope"}}, false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"Upcoming in the sidebar: Anytime from tomorrow", AppView::lists,
+         sidebar(SidebarItem::list(GtdList::upcoming)), true, GtdStatus::anytime, std::nullopt, tomorrow,
+         std::nullopt, false, std::nullopt, std::nullopt},
+        {"a plan in the sidebar: Today", AppView::lists, sidebar(SidebarItem::plan(ID<Plan>("pl"))), true,
+         GtdStatus::today, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"a project in the sidebar", AppView::lists, sidebar(SidebarItem::project(ID<Project>("p"))), true,
+         GtdStatus::anytime, inP, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"a tag in the sidebar", AppView::lists, sidebar(SidebarItem::tag(ID<Tag>("t"))), false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"a Forecast day: its deadline", AppView::lists,
+         DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 9}, ForecastPlacement::startOrDue}}, true,
+         GtdStatus::inbox, std::nullopt, std::nullopt, DayDate{2024, 6, 9}, false, std::nullopt,
+         std::nullopt},
+        {"a status group", AppView::lists, DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}, false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+        {"the loose projects", AppView::lists, DropTarget{DropTarget::LooseProjects{}}, false,
+         GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+    };
+    for (const DraftCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.view = c.view;
+        const std::optional<TaskDraft> draft = actions.taskDraft(c.target);
+        ASSERT_EQ(draft.has_value(), c.hasDraft);
+        if (!draft)
+            continue;
+        if (c.view != AppView::forecast) {
+            EXPECT_EQ(draft->status(), c.status);
+        }
+        EXPECT_EQ(draft->container(), c.container);
+        EXPECT_EQ(draft->startDate, c.startDate);
+        EXPECT_EQ(draft->dueDate, c.dueDate);
+        EXPECT_EQ(draft->placement.has_value(), c.placed);
+        if (draft->placement) {
+            EXPECT_EQ(draft->placement->target, c.target);
+            EXPECT_EQ(draft->placement->status, draft->status());
+            EXPECT_EQ(draft->placement->container, draft->container());
+            EXPECT_EQ(draft->placement->parentTitle, c.parentTitle);
+        }
+        EXPECT_EQ(draft->rankAnchor, c.rankAnchor);
+    }
+
+    // A section of the page: the page's own container and status.
+    navigation.view = AppView::lists;
+    navigation.select(SidebarItem::project(ID<Project>("p")));
+    const ListModel model = actions.listModel();
+    ASSERT_FALSE(model.sections.empty());
+    const DropTarget section{DropTarget::Section{model.sections.front().id}};
+    const std::optional<TaskDraft> inSection = actions.taskDraft(section);
+    ASSERT_TRUE(inSection);
+    EXPECT_EQ(inSection->container(), inP);
+    EXPECT_EQ(inSection->status(), GtdStatus::anytime);
+    ASSERT_TRUE(inSection->placement);
+    EXPECT_EQ(inSection->placement->target, section);
+}
+
+TEST_F(AddDrop, ANewTaskAtTheTop) {
+    // Above the first top-level row of the page.
+    actions.seedNewTaskAtTop();
+    ASSERT_TRUE(actions.newTaskFormSeed());
+    ASSERT_TRUE(actions.newTaskFormSeed()->placement);
+    EXPECT_EQ(actions.newTaskFormSeed()->placement->target,
+              (DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}}));
+
+    // The Trash takes no new task.
+    actions.setNewTaskFormSeed(std::nullopt);
+    navigation.view = AppView::trash;
+    actions.seedNewTaskAtTop();
+    EXPECT_FALSE(actions.newTaskFormSeed());
+
+    // An open task page gets a first subtask instead.
+    navigation.taskView = ID<TaskItem>("par");
+    actions.seedNewTaskAtTop();
+    EXPECT_FALSE(actions.newTaskFormSeed());
+    EXPECT_EQ(navigation.taskViewInsertion, std::optional(RankPosition<ID<TaskItem>>::start()));
+}
+
+} // namespace
+} // namespace vorlenk::test

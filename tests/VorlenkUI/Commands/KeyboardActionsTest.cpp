@@ -1,0 +1,292 @@
+#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Navigation/SidebarOrder.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The page stores a window hands the Vim keys: a Review page listing the projects given, a Logbook page
+// with the rows given, and a count of the times quick find was asked for.
+class Pages : public KeyboardStores {
+public:
+    QList<ID<Project>> review;
+    std::optional<ID<Project>> reviewSelected;
+    QList<QString> logbookRows;
+    QSet<QString> logbookSelected;
+    int deleteRequests = 0;
+    int quickFinds = 0;
+
+    QList<ID<Project>> reviewProjectIds() const override { return review; }
+    std::optional<ID<Project>> reviewSelectedProjectId() const override { return reviewSelected; }
+    QList<QString> logbookRowIds() const override { return logbookRows; }
+    QSet<QString> logbookSelectedRowIds() const override { return logbookSelected; }
+    void setLogbookSelectedRowIds(QSet<QString> ids) override { logbookSelected = std::move(ids); }
+    void requestLogbookDelete() override { ++deleteRequests; }
+    void presentQuickFind() override { ++quickFinds; }
+};
+
+// Adds areas home and work (in that order), project e ("Empty") without tasks, trashed tasks x1 and x2,
+// tag tg and collection co.
+class Keyboard : public CommandsFixture {
+public:
+    void seed() override {
+        CommandsFixture::seed();
+        Area home = putArea("home", "Home");
+        home.order = rank("0|a");
+        put(home);
+        Area work = putArea("work", "Work");
+        work.order = rank("0|b");
+        put(work);
+        putProject("e", "Empty");
+        for (const TaskItem& t : {
+                 with("x1",
+                      [](TaskItem& t) {
+                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 31);
+                      }),
+                 with("x2",
+                      [](TaskItem& t) {
+                          t.isInInbox = true, t.isTrashed = true, t.trashedAt = at(2024, 5, 30);
+                      }),
+             })
+            put(t);
+        Tag tag;
+        tag.id = ID<Tag>("tg");
+        tag.name = QStringLiteral("Calls");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        put(tag);
+        TaskCollection collection;
+        collection.id = ID<TaskCollection>("co");
+        collection.name = QStringLiteral("Errands");
+        collection.createdAt = collection.updatedAt = at(2024, 1, 1);
+        put(collection);
+    }
+
+    void run(VimAction action) { actions.performVimAction(action, pages); }
+
+    Pages pages;
+};
+
+using Kind = VimAction::Kind;
+
+struct StepCase {
+    const char* name;
+    QStringList selected;
+    Kind kind;
+    QStringList after;
+};
+
+TEST_F(Keyboard, SteppingThroughTheRowsOfAListNeverWraps) {
+    const std::vector<StepCase> cases{
+        {"next with nothing selected: the first row", {}, Kind::selectNext, {"a"}},
+        {"previous with nothing selected: the last row", {}, Kind::selectPrevious, {"c"}},
+        {"next on the last row stays", {"c"}, Kind::selectNext, {"c"}},
+        {"previous on the first row stays", {"a"}, Kind::selectPrevious, {"a"}},
+        {"next after several: the row after the last one", {"a", "b"}, Kind::selectNext, {"c"}},
+        {"previous before several: the row before the first one", {"b", "c"}, Kind::selectPrevious, {"a"}},
+        {"first", {"b"}, Kind::selectFirst, {"a"}},
+        {"last", {"a"}, Kind::selectLast, {"c"}},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.selected = taskIdSet(c.selected);
+        run(VimAction::plain(c.kind));
+        EXPECT_EQ(navigation.selected, taskIdSet(c.after));
+    }
+
+    // A project page: subtask rows count, the folded project group of another page does not matter.
+    navigation.select(SidebarItem::project(ID<Project>("p")));
+    navigation.selected = taskIdSet({"par"});
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(navigation.selected, taskIdSet({"s1"}));
+}
+
+TEST_F(Keyboard, TheOtherViewsStepTheirOwnRows) {
+    // The Trash: its rows, newest first.
+    navigation.view = AppView::trash;
+    run(VimAction::plain(Kind::selectFirst));
+    TaskItem x1;
+    x1.id = ID<TaskItem>("x1");
+    EXPECT_EQ(navigation.trashSelected, QSet<QString>{TrashRow::task(x1).id()});
+
+    // The Logbook: its page's rows.
+    navigation.view = AppView::logbook;
+    pages.logbookRows = {"task:l1", "task:l2"};
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(pages.logbookSelected, QSet<QString>{"task:l1"});
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(pages.logbookSelected, QSet<QString>{"task:l2"});
+
+    // Collections without a collection chosen: nothing to step through.
+    navigation.view = AppView::collections;
+    navigation.selected.clear();
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_TRUE(navigation.selected.isEmpty());
+}
+
+TEST_F(Keyboard, TheSidebarColumnStepsTheSidebarOfTheView) {
+    navigation.column = KeyboardColumn::sidebar;
+    const std::vector<SidebarItem> order = SidebarOrder::items(store, navigation.foldedAreas);
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(navigation.currentItem(), order[1]);
+    run(VimAction::plain(Kind::selectLast));
+    EXPECT_EQ(navigation.currentItem(), order.back());
+
+    navigation.view = AppView::logbook;
+    navigation.logbookFilter = LogbookDateFilter::lastMonth;
+    run(VimAction::plain(Kind::selectFirst));
+    EXPECT_EQ(navigation.logbookFilter, LogbookDateFilter::all);
+    navigation.logbookFilter = LogbookDateFilter::older;
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(navigation.logbookFilter, LogbookDateFilter::older);
+
+    navigation.view = AppView::collections;
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(navigation.currentItem(), SidebarItem::collection(ID<TaskCollection>("co")));
+
+    navigation.view = AppView::tags;
+    run(VimAction::plain(Kind::selectPrevious));
+    EXPECT_EQ(navigation.selectedTagId(), std::optional(ID<Tag>("tg")));
+    run(VimAction::plain(Kind::disclose));
+    EXPECT_TRUE(navigation.expandedTags.contains(ID<Tag>("tg")));
+
+    navigation.view = AppView::review;
+    pages.review = {ID<Project>("p"), ID<Project>("e")};
+    pages.reviewSelected = ID<Project>("p");
+    run(VimAction::plain(Kind::selectNext));
+    EXPECT_EQ(navigation.reviewProject, std::optional(ID<Project>("e")));
+}
+
+struct ActionCase {
+    const char* name;
+    AppView view;
+    std::optional<KeyboardColumn> column;
+    VimAction action;
+    // Whether the action wrote a step.
+    bool writes;
+};
+
+TEST_F(Keyboard, MovesAndCompletionsNeedTheContentColumnOfATaskView) {
+    const std::vector<ActionCase> cases{
+        {"move with the sidebar focused", AppView::lists, KeyboardColumn::sidebar,
+         VimAction::moveTo(GtdList::anytime), false},
+        {"move in the Logbook", AppView::logbook, KeyboardColumn::content,
+         VimAction::moveTo(GtdList::anytime), false},
+        {"complete in the Trash", AppView::trash, std::nullopt, VimAction::plain(Kind::complete), false},
+        {"complete with the sidebar focused", AppView::lists, KeyboardColumn::sidebar,
+         VimAction::plain(Kind::complete), false},
+        {"move in a list", AppView::lists, std::nullopt, VimAction::moveTo(GtdList::anytime), true},
+        {"complete in a list", AppView::lists, KeyboardColumn::content, VimAction::plain(Kind::complete),
+         true},
+    };
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.view = c.view;
+        navigation.column = c.column;
+        navigation.selected = taskIdSet({"a"});
+        const quint64 step = undo.undoStepSerial();
+        run(c.action);
+        EXPECT_EQ(undo.undoStepSerial() != step, c.writes);
+        if (c.writes) {
+            undo.undo();
+            ASSERT_TRUE(waitUntil([&] {
+                const TaskItem a = stored("a");
+                return a.isInInbox && !a.isCompleted;
+            }));
+        }
+    }
+}
+
+TEST_F(Keyboard, ViewsAreasColumnsAndFind) {
+    struct Case {
+        const char* name;
+        qint64 ordinal;
+        std::optional<SidebarItem> item;
+    };
+    const std::vector<Case> areas{
+        {"no area zero", 0, std::nullopt},
+        {"no area past the last", 3, std::nullopt},
+        {"the first", 1, SidebarItem::area(ID<Area>("home"))},
+        {"the second", 2, SidebarItem::area(ID<Area>("work"))},
+    };
+    for (const Case& c : areas) {
+        SCOPED_TRACE(c.name);
+        navigation.view = AppView::forecast;
+        navigation.selections.clear();
+        run(VimAction::goToArea(c.ordinal));
+        EXPECT_EQ(navigation.view, c.item ? AppView::lists : AppView::forecast);
+        if (c.item) {
+            EXPECT_EQ(navigation.currentItem(), c.item);
+        }
+    }
+
+    run(VimAction::goTo(GtdList::someday));
+    EXPECT_EQ(navigation.currentItem(), SidebarItem::list(GtdList::someday));
+    run(VimAction::plain(Kind::showLogbook));
+    EXPECT_EQ(navigation.view, AppView::logbook);
+
+    navigation.columnChanges = 0;
+    run(VimAction::plain(Kind::focusSidebar));
+    run(VimAction::plain(Kind::focusSidebar));
+    EXPECT_EQ(navigation.columnChanges, 1);
+    run(VimAction::plain(Kind::focusContent));
+    EXPECT_EQ(navigation.column, std::optional(KeyboardColumn::content));
+
+    run(VimAction::plain(Kind::find));
+    EXPECT_EQ(pages.quickFinds, 1);
+
+    // Disclosing in a list opens the one selected task's editor; an area in the sidebar folds.
+    navigation.showList(GtdList::inbox);
+    navigation.selected = taskIdSet({"b"});
+    run(VimAction::plain(Kind::disclose));
+    EXPECT_EQ(navigation.expanded, std::optional(ID<TaskItem>("b")));
+    navigation.column = KeyboardColumn::sidebar;
+    navigation.select(SidebarItem::area(ID<Area>("work")));
+    run(VimAction::plain(Kind::disclose));
+    EXPECT_TRUE(navigation.foldedAreas.contains(ID<Area>("work")));
+}
+
+TEST_F(Keyboard, DeleteActsOnTheColumnWithTheKeyboard) {
+    // A Review project without tasks goes at once; one with tasks asks first.
+    navigation.view = AppView::review;
+    navigation.column = KeyboardColumn::sidebar;
+    pages.reviewSelected = ID<Project>("p");
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(navigation.presentationStore.pendingDialog(),
+              std::optional(PendingDialog{PendingDialog::DeleteProject{ID<Project>("p")}}));
+    navigation.presentationStore.setPendingDialog(std::nullopt);
+    pages.reviewSelected = ID<Project>("e");
+    run(VimAction::plain(Kind::remove));
+    EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("e")); }));
+
+    // A tag and a collection are asked about.
+    navigation.view = AppView::tags;
+    navigation.selectTag(ID<Tag>("tg"));
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(navigation.presentationStore.pendingDialog(),
+              std::optional(PendingDialog{PendingDialog::DeleteTag{ID<Tag>("tg")}}));
+    navigation.view = AppView::collections;
+    navigation.select(SidebarItem::collection(ID<TaskCollection>("co")));
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(navigation.presentationStore.pendingDialog(),
+              std::optional(PendingDialog{PendingDialog::DeleteCollection{ID<TaskCollection>("co")}}));
+    navigation.presentationStore.setPendingDialog(std::nullopt);
+
+    // In the Logbook's rows the page asks, only with rows selected.
+    navigation.view = AppView::logbook;
+    navigation.column = KeyboardColumn::content;
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(pages.deleteRequests, 0);
+    pages.logbookSelected = {"task:l1"};
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(pages.deleteRequests, 1);
+
+    // In a list's rows the selected tasks go to the Trash.
+    navigation.showList(GtdList::inbox);
+    navigation.selected = taskIdSet({"a"});
+    run(VimAction::plain(Kind::remove));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
+    EXPECT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("a")); }));
+}
+
+} // namespace
+} // namespace vorlenk::test
