@@ -82,7 +82,8 @@ void AppGroupContainer::replace(const QString& from, const QString& to) {
 
 void AppGroupContainer::remove(const QString& path) {
     const QFileInfo info(path);
-    const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+    const bool removed =
+        info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed)
         throw SharedFileError(path, QStringLiteral("could not be deleted"));
 }

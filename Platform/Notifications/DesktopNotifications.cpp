@@ -15,8 +15,9 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject* parent)
 }
 
 QDBusMessage DesktopNotifications::notifyMessage(const QString& title, const QString& body) {
-    QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
-                                                          QString::fromLatin1(interface), QStringLiteral("Notify"));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
+                                       QString::fromLatin1(interface), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("vorlenk"));
     message << QStringLiteral("Vorlenk") << uint(0) << QStringLiteral("vorlenk") << title << body
@@ -24,7 +25,8 @@ QDBusMessage DesktopNotifications::notifyMessage(const QString& title, const QSt
     return message;
 }
 
-void DesktopNotifications::show(const QString& title, const QString& body, const QString& open, Completion done) {
+void DesktopNotifications::show(const QString& title, const QString& body, const QString& open,
+                                Completion done) {
     if (!bus_.isConnected()) {
         done({false, QStringLiteral("no session bus")});
         return;

@@ -27,7 +27,8 @@ public:
     };
     using Completion = std::function<void(const Outcome&)>;
 
-    explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                  QObject* parent = nullptr);
 
     // The Notify call: our application name and icon, a new notification, the default action (a click),
     // the desktop entry hint, and the service's own expiry.

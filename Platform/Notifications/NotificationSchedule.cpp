@@ -18,7 +18,8 @@ NotificationSchedule::NotificationSchedule(QString path) : path_(std::move(path)
         return;
     try {
         const QByteArray bytes = file.readAll();
-        entries_ = JsonCodec<std::vector<ScheduledNotification>>::decode(CanonicalJson::parse(QByteArrayView(bytes)), {});
+        entries_ = JsonCodec<std::vector<ScheduledNotification>>::decode(
+            CanonicalJson::parse(QByteArrayView(bytes)), {});
     } catch (const JsonError& error) {
         qCWarning(lcNotifications, "The notification schedule could not be read: %s", error.what());
     }
@@ -64,8 +65,9 @@ std::vector<ScheduledNotification> NotificationSchedule::takeDue(const QDateTime
     } catch (const std::exception& error) {
         qCWarning(lcNotifications, "The notification schedule could not be written: %s", error.what());
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.fireAt < b.fireAt; });
+    std::stable_sort(
+        due.begin(), due.end(),
+        [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.fireAt < b.fireAt; });
     return due;
 }
 
@@ -82,7 +84,8 @@ void NotificationSchedule::save() const {
     if (path_.isEmpty())
         return;
     AppGroupContainer::makeFolder(QFileInfo(path_).absolutePath());
-    AppGroupContainer::writeAtomically(path_, CanonicalJson::write(JsonCodec<std::vector<ScheduledNotification>>::encode(entries_)));
+    AppGroupContainer::writeAtomically(
+        path_, CanonicalJson::write(JsonCodec<std::vector<ScheduledNotification>>::encode(entries_)));
 }
 
 } // namespace vorlenk

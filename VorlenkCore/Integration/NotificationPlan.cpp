@@ -13,7 +13,8 @@ namespace {
 const QString reminderInfix = QStringLiteral(":reminder:");
 
 bool isOpen(const TaskItem& task, const std::vector<Project>& projects) {
-    if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate || task.type == TaskType::header)
+    if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate ||
+        task.type == TaskType::header)
         return false;
     if (task.projectId) {
         const auto project = std::find_if(projects.begin(), projects.end(),
@@ -34,7 +35,8 @@ QHash<ID<TaskItem>, const TaskItem*> openTasksById(const Inputs& inputs) {
     return open;
 }
 
-PlannedNotification reminderNotification(const Reminder& reminder, const TaskItem& task, const QString& environment) {
+PlannedNotification reminderNotification(const Reminder& reminder, const TaskItem& task,
+                                         const QString& environment) {
     return {reminderNotificationId(environment, reminder.id), reminder.scheduledAt, task.title,
             reminder.message.value_or(QStringLiteral("Reminder")), OpenRequest::task(task.id)};
 }
@@ -87,11 +89,12 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
             result.push_back(reminderNotification(reminder, *task, environment));
     }
 
-    std::stable_sort(result.begin(), result.end(), [](const PlannedNotification& a, const PlannedNotification& b) {
-        if (a.fireAt != b.fireAt)
-            return a.fireAt < b.fireAt;
-        return a.id < b.id;
-    });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const PlannedNotification& a, const PlannedNotification& b) {
+                         if (a.fireAt != b.fireAt)
+                             return a.fireAt < b.fireAt;
+                         return a.id < b.id;
+                     });
     if (qsizetype(result.size()) > limit)
         result.resize(limit);
     return result;
@@ -123,7 +126,8 @@ QString dueDayId(const QString& environment, const DayDate& day) {
     return environment + QStringLiteral(":due:") + day.description();
 }
 
-std::optional<ID<Reminder>> reminderIdFromNotification(const QString& identifier, const QString& environment) {
+std::optional<ID<Reminder>> reminderIdFromNotification(const QString& identifier,
+                                                       const QString& environment) {
     const QString prefix = environment + reminderInfix;
     if (!identifier.startsWith(prefix))
         return std::nullopt;

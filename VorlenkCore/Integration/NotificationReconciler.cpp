@@ -19,8 +19,8 @@ Diff diff(const std::vector<PendingNotification>& pending, const std::vector<Pla
     for (const PendingNotification& request : pending) {
         const PlannedNotification* match = planned.value(request.id);
         const bool same = NotificationPlan::belongs(request.id, environment) && match &&
-                          std::abs(request.fireAt.msecsTo(match->fireAt)) < 1000 && request.title == match->title &&
-                          request.body == match->body;
+                          std::abs(request.fireAt.msecsTo(match->fireAt)) < 1000 &&
+                          request.title == match->title && request.body == match->body;
         if (same)
             unchanged.insert(request.id);
         else
@@ -33,8 +33,9 @@ Diff diff(const std::vector<PendingNotification>& pending, const std::vector<Pla
     return result;
 }
 
-std::vector<ID<Reminder>> deliveredWhileAway(const std::vector<Reminder>& reminders, const QSet<QString>& pendingIds,
-                                             const QString& environment, const QDateTime& now) {
+std::vector<ID<Reminder>> deliveredWhileAway(const std::vector<Reminder>& reminders,
+                                             const QSet<QString>& pendingIds, const QString& environment,
+                                             const QDateTime& now) {
     std::vector<ID<Reminder>> ids;
     for (const Reminder& reminder : reminders) {
         if (!reminder.isSent && reminder.scheduledAt < now &&

@@ -29,8 +29,9 @@ Diff diff(const std::vector<PendingNotification>& pending, const std::vector<Pla
 
 // The unsent reminders whose time has passed and that nothing waits for any more, in input order: they
 // came due while the program was not showing notifications. Does not look at the task.
-std::vector<ID<Reminder>> deliveredWhileAway(const std::vector<Reminder>& reminders, const QSet<QString>& pendingIds,
-                                             const QString& environment, const QDateTime& now);
+std::vector<ID<Reminder>> deliveredWhileAway(const std::vector<Reminder>& reminders,
+                                             const QSet<QString>& pendingIds, const QString& environment,
+                                             const QDateTime& now);
 
 } // namespace NotificationReconciler
 

@@ -32,8 +32,8 @@ QUuid importNamespace() {
     return ns;
 }
 
-ReminderImportPlan plan(const ImportedReminder& reminder, ReminderAfterAction afterImport, const QDateTime& now,
-                        const Calendar& calendar) {
+ReminderImportPlan plan(const ImportedReminder& reminder, ReminderAfterAction afterImport,
+                        const QDateTime& now, const Calendar& calendar) {
     const QString key = reminder.sourceKey();
     ReminderImportPlan result;
     result.request.id = NameBasedIdentifier::uuidV5(importNamespace(), key);
@@ -73,13 +73,15 @@ ReminderImportPlan plan(const ImportedReminder& reminder, ReminderAfterAction af
     if (reminder.dueAt)
         times.push_back(*reminder.dueAt);
     for (const ImportedReminder::Alarm& alarm : reminder.alarms) {
-        std::visit(Overloaded{[&](const ImportedReminder::Absolute& absolute) { times.push_back(absolute.at); },
-                              [&](const ImportedReminder::Relative& relative) {
-                                  if (anchor)
-                                      times.push_back(anchor->addMSecs(qint64(std::llround(relative.offset * 1000))));
-                              },
-                              [](const ImportedReminder::Location&) {}},
-                   alarm);
+        std::visit(
+            Overloaded{[&](const ImportedReminder::Absolute& absolute) { times.push_back(absolute.at); },
+                       [&](const ImportedReminder::Relative& relative) {
+                           if (anchor)
+                               times.push_back(
+                                   anchor->addMSecs(qint64(std::llround(relative.offset * 1000))));
+                       },
+                       [](const ImportedReminder::Location&) {}},
+            alarm);
     }
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());

@@ -18,8 +18,8 @@ QUuid importNamespace();
 inline constexpr char16_t repeatsLine[] = u"Repeats in Reminders";
 inline constexpr char16_t locationPrefix[] = u"Location reminder";
 
-ReminderImportPlan plan(const ImportedReminder& reminder, ReminderAfterAction afterImport, const QDateTime& now,
-                        const Calendar& calendar);
+ReminderImportPlan plan(const ImportedReminder& reminder, ReminderAfterAction afterImport,
+                        const QDateTime& now, const Calendar& calendar);
 
 } // namespace ReminderImport
 

@@ -28,7 +28,8 @@ std::vector<SpotlightEntry> entries(const WorkspaceSnapshot& snapshot, const QSt
 
     std::vector<SpotlightEntry> result;
     for (const TaskItem& task : snapshot.tasks) {
-        if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate || task.type == TaskType::header)
+        if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate ||
+            task.type == TaskType::header)
             continue;
         QStringList keywords;
         const Project* project = task.projectId ? projects.value(*task.projectId) : nullptr;
@@ -53,7 +54,8 @@ std::vector<SpotlightEntry> entries(const WorkspaceSnapshot& snapshot, const QSt
         if (project.areaId && areaNames.contains(*project.areaId))
             keywords.append(areaNames.value(*project.areaId));
         result.push_back({SpotlightEntry::Kind::project, QStringLiteral("project:") + project.id.rawValue,
-                          environment, project.name, description(project.notes), keywords, project.updatedAt});
+                          environment, project.name, description(project.notes), keywords,
+                          project.updatedAt});
     }
     return result;
 }

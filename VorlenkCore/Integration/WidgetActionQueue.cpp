@@ -65,8 +65,8 @@ QString WidgetActionQueue::enqueue(const WidgetCompletionRequest& request) const
     const QDir queue(queueDirectory());
     AppGroupContainer::makeFolder(queue.path());
     const QString finalPath = queue.filePath(request.fileName());
-    const QString temporary =
-        queue.filePath(QLatin1Char('.') + request.id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".tmp"));
+    const QString temporary = queue.filePath(
+        QLatin1Char('.') + request.id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".tmp"));
     const QByteArray bytes = request.encoded();
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {

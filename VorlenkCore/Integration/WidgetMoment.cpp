@@ -11,7 +11,8 @@ QString WidgetMoment::text(const QDateTime& instant) {
 }
 
 std::optional<QDateTime> WidgetMoment::fromText(const QString& text) {
-    static const QRegularExpression form(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})$)"));
     if (!form.match(text).hasMatch())
         return std::nullopt;
     return InstantText::fromJsonText(text);

@@ -45,7 +45,8 @@ WidgetSnapshot WidgetSnapshot::decode(QByteArrayView json) {
     snapshot.inboxTasks = listOrEmpty<WidgetTask>(object, QStringLiteral("inboxTasks"));
     snapshot.upcomingTasks = listOrEmpty<WidgetTask>(object, QStringLiteral("upcomingTasks"));
     snapshot.upcomingCount = jsonOptional<qint64>(object, QStringLiteral("upcomingCount")).value_or(0);
-    snapshot.todayCompletedCount = jsonOptional<qint64>(object, QStringLiteral("todayCompletedCount")).value_or(0);
+    snapshot.todayCompletedCount =
+        jsonOptional<qint64>(object, QStringLiteral("todayCompletedCount")).value_or(0);
     snapshot.nextUp = listOrEmpty<WidgetRecommendation>(object, QStringLiteral("nextUp"));
     snapshot.events = listOrEmpty<WidgetEvent>(object, QStringLiteral("events"));
     return snapshot;

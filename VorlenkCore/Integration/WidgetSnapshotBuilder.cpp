@@ -111,7 +111,8 @@ struct Pass {
         widget.startDate = task.startDate;
         widget.isFlagged = task.isFlagged;
         widget.isDueOnly = dueOnly.contains(task.id);
-        widget.ring = RingAppearance::of(task, SubtaskRules::aggregateCompletion(task, children), today, dueSoonDays);
+        widget.ring =
+            RingAppearance::of(task, SubtaskRules::aggregateCompletion(task, children), today, dueSoonDays);
         widget.commandFacts = WatchCommandFacts::of(task, childRows);
         return widget;
     }
@@ -143,7 +144,8 @@ struct Pass {
             if (contains(task, GtdList::anytime))
                 consider(task);
         }
-        return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays, NextUpRecommender::limit);
+        return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays,
+                                            NextUpRecommender::limit);
     }
 };
 

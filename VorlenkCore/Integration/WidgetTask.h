@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Integration/WatchCommandFacts.h"
 

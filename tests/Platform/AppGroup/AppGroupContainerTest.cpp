@@ -55,7 +55,8 @@ TEST(AppGroupContainerTest, AtomicWritesReplaceWholeFiles) {
     AppGroupContainer::writeAtomically(path, "second");
     EXPECT_EQ(contents(path), QByteArray("second"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"current.json"});
-    EXPECT_THROW(AppGroupContainer::writeAtomically(dir.file(QStringLiteral("missing/x.json")), "x"), SharedFileError);
+    EXPECT_THROW(AppGroupContainer::writeAtomically(dir.file(QStringLiteral("missing/x.json")), "x"),
+                 SharedFileError);
 }
 
 TEST(AppGroupContainerTest, PublishNeverOverwrites) {

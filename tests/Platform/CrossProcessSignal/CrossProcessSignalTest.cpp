@@ -40,8 +40,9 @@ TEST(CrossProcessSignalTest, HearsAnotherProcess) {
     QObject::connect(&receiver, &CrossProcessSignal::posted, [&] { heard = true; });
     // The other side writes a temporary file and renames it over the signal, as any writer may.
     QProcess other;
-    other.start(shell, {QStringLiteral("-c"), QStringLiteral("echo token > '%1/.name.tmp' && mv '%1/.name.tmp' '%1/name'")
-                                                  .arg(folder)});
+    other.start(shell,
+                {QStringLiteral("-c"),
+                 QStringLiteral("echo token > '%1/.name.tmp' && mv '%1/.name.tmp' '%1/name'").arg(folder)});
     ASSERT_TRUE(other.waitForFinished());
     EXPECT_TRUE(waitUntil([&] { return heard; }));
 }

@@ -11,7 +11,8 @@ using namespace vorlenk;
 using namespace vorlenk::test;
 
 TEST(DesktopNotificationsTest, TheNotifyCallCarriesOurNameAndTheClickAction) {
-    const QDBusMessage message = DesktopNotifications::notifyMessage(QStringLiteral("Due today"), QStringLiteral("A, B"));
+    const QDBusMessage message =
+        DesktopNotifications::notifyMessage(QStringLiteral("Due today"), QStringLiteral("A, B"));
     EXPECT_EQ(message.service(), QStringLiteral("org.freedesktop.Notifications"));
     EXPECT_EQ(message.path(), QStringLiteral("/org/freedesktop/Notifications"));
     EXPECT_EQ(message.member(), QStringLiteral("Notify"));
@@ -40,13 +41,15 @@ protected:
 TEST_F(DesktopNotificationsBusTest, HandsOverAndHearsClicks) {
     DesktopNotifications desktop(bus.connect(QStringLiteral("client")));
     std::optional<DesktopNotifications::Outcome> outcome;
-    desktop.show(QStringLiteral("Call Ann"), QStringLiteral("Reminder"), QStringLiteral("vorlenk://open/task/x"),
+    desktop.show(QStringLiteral("Call Ann"), QStringLiteral("Reminder"),
+                 QStringLiteral("vorlenk://open/task/x"),
                  [&](const DesktopNotifications::Outcome& o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->shown);
     ASSERT_EQ(service.shown.size(), 1u);
     EXPECT_EQ(service.shown[0].summary, QStringLiteral("Call Ann"));
-    EXPECT_EQ(service.shown[0].hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("vorlenk"));
+    EXPECT_EQ(service.shown[0].hints.value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("vorlenk"));
 
     QString opened;
     QObject::connect(&desktop, &DesktopNotifications::activated, [&](const QString& link) { opened = link; });
@@ -60,7 +63,8 @@ TEST_F(DesktopNotificationsBusTest, ARefusalIsNoHandOver) {
     service.refuse = true;
     DesktopNotifications desktop(bus.connect(QStringLiteral("client")));
     std::optional<DesktopNotifications::Outcome> outcome;
-    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(), [&](const DesktopNotifications::Outcome& o) { outcome = o; });
+    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(),
+                 [&](const DesktopNotifications::Outcome& o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
     EXPECT_FALSE(outcome->shown);
     EXPECT_EQ(outcome->error, QStringLiteral("notifications are off"));
@@ -72,7 +76,8 @@ TEST(DesktopNotificationsNoServiceTest, NoServiceIsNoHandOver) {
         GTEST_SKIP() << "no dbus-daemon to run a private session bus";
     DesktopNotifications desktop(bus.connect(QStringLiteral("lonely")));
     std::optional<DesktopNotifications::Outcome> outcome;
-    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(), [&](const DesktopNotifications::Outcome& o) { outcome = o; });
+    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(),
+                 [&](const DesktopNotifications::Outcome& o) { outcome = o; });
     ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }, 30000));
     EXPECT_FALSE(outcome->shown);
 }

@@ -23,7 +23,8 @@ TaskItem task(const char* id, std::optional<DayDate> due = std::nullopt) {
     return task;
 }
 
-Reminder reminder(const char* id, const char* taskId, const QDateTime& at, std::optional<QString> message = {}) {
+Reminder reminder(const char* id, const char* taskId, const QDateTime& at,
+                  std::optional<QString> message = {}) {
     Reminder reminder;
     reminder.id = ID<Reminder>(id);
     reminder.taskId = ID<TaskItem>(taskId);
@@ -73,8 +74,9 @@ TEST(NotificationPlanTest, IdentifiersCarryTheEnvironment) {
         EXPECT_EQ(id.has_value(), c.reminder.has_value());
         if (id && c.reminder)
             EXPECT_EQ(id->rawValue, *c.reminder);
-        EXPECT_EQ(NotificationPlan::belongs(QString::fromUtf8(c.identifier), QString::fromUtf8(c.environment)),
-                  c.belongs);
+        EXPECT_EQ(
+            NotificationPlan::belongs(QString::fromUtf8(c.identifier), QString::fromUtf8(c.environment)),
+            c.belongs);
     }
 }
 
@@ -105,7 +107,9 @@ TEST(NotificationPlanTest, DueAlertsAreWallClockTimesOnTheirDay) {
         {"an ordinary day", march9, 540, local(2025, 3, 9, 9)},
         {"spring forward: 02:30 is skipped and becomes 03:30", {2025, 3, 30}, 150, local(2025, 3, 30, 3, 30)},
         {"spring forward: after the gap", {2025, 3, 30}, 540, local(2025, 3, 30, 9)},
-        {"fall back: 02:30 happens twice, the first one counts", {2025, 10, 26}, 150,
+        {"fall back: 02:30 happens twice, the first one counts",
+         {2025, 10, 26},
+         150,
          QDateTime(QDate(2025, 10, 26), QTime(0, 30), QTimeZone::utc())},
         {"fall back: after the change", {2025, 10, 26}, 540, local(2025, 10, 26, 9)},
         {"midnight", march9, 0, local(2025, 3, 9, 0)},
@@ -173,7 +177,8 @@ TEST(NotificationPlanTest, PlansRemindersOnlyForOpenTasks) {
         item.projectId = ID<Project>("p");
         Project project = WorkspaceFixture::project("p");
         c.change(item, project);
-        NotificationPlan::Inputs inputs{{item}, {project}, {reminder("r", "t", later, QStringLiteral("Call"))}};
+        NotificationPlan::Inputs inputs{
+            {item}, {project}, {reminder("r", "t", later, QStringLiteral("Call"))}};
         const auto plan = NotificationPlan::plan(inputs, NotificationSettings::make(false, 540),
                                                  QStringLiteral("prod"), now.toUTC(), berlin);
         ASSERT_EQ(plan.size(), c.planned ? 1u : 0u);
@@ -192,10 +197,10 @@ TEST(NotificationPlanTest, ReminderTimesAndTexts) {
     Reminder sent = reminder("sent", "t", now.addSecs(60));
     sent.isSent = true;
     inputs.reminders = {reminder("past", "t", now.addSecs(-1)), reminder("now", "t", now),
-                        reminder("empty", "t", now.addSecs(60), QString()), reminder("none", "t", now.addSecs(60)),
-                        sent};
-    const auto plan = NotificationPlan::plan(inputs, NotificationSettings::make(false, 540), QStringLiteral("qa"),
-                                             now, berlin);
+                        reminder("empty", "t", now.addSecs(60), QString()),
+                        reminder("none", "t", now.addSecs(60)), sent};
+    const auto plan = NotificationPlan::plan(inputs, NotificationSettings::make(false, 540),
+                                             QStringLiteral("qa"), now, berlin);
     ASSERT_EQ(ids(plan), (std::vector<QString>{"qa:reminder:now", "qa:reminder:empty", "qa:reminder:none"}));
     EXPECT_EQ(plan[1].body, QString());
     EXPECT_EQ(plan[2].body, QStringLiteral("Reminder"));
@@ -206,13 +211,13 @@ TEST(NotificationPlanTest, KeepsTheSixtyEarliest) {
     NotificationPlan::Inputs inputs;
     inputs.tasks = {task("t")};
     for (int i = 0; i < 59; ++i)
-        inputs.reminders.push_back(reminder(qPrintable(QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0'))), "t",
-                                            now.addSecs(60 * (i + 1))));
+        inputs.reminders.push_back(reminder(qPrintable(QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0'))),
+                                            "t", now.addSecs(60 * (i + 1))));
     // Two at the same latest time: the greater identifier is the one dropped.
     inputs.reminders.push_back(reminder("zz", "t", now.addSecs(3600 * 5)));
     inputs.reminders.push_back(reminder("aa", "t", now.addSecs(3600 * 5)));
-    const auto plan = NotificationPlan::plan(inputs, NotificationSettings::make(false, 540), QStringLiteral("prod"),
-                                             now, berlin);
+    const auto plan = NotificationPlan::plan(inputs, NotificationSettings::make(false, 540),
+                                             QStringLiteral("prod"), now, berlin);
     ASSERT_EQ(plan.size(), size_t(NotificationPlan::limit));
     EXPECT_EQ(plan.back().id, QStringLiteral("prod:reminder:aa"));
     EXPECT_TRUE(NotificationPlan::plan({}, enabled, QStringLiteral("prod"), now, berlin).empty());
@@ -232,6 +237,7 @@ TEST(NotificationPlanTest, PlansWhatAWorkspaceFileHolds) {
     const auto plan = NotificationPlan::plan({snapshot.tasks, snapshot.projects, snapshot.reminders}, enabled,
                                              QStringLiteral("prod"), local(2025, 3, 9, 10).toUTC(), berlin);
     ASSERT_EQ(ids(plan), (std::vector<QString>{"prod:reminder:r", "prod:due:2025-03-10"}));
-    EXPECT_EQ(plan[1].body, QStringLiteral("due, done"));
+    // Titles in the order the workspace lists its tasks.
+    EXPECT_EQ(plan[1].body, QStringLiteral("done, due"));
     EXPECT_EQ(plan[1].fireAt, local(2025, 3, 10, 9));
 }

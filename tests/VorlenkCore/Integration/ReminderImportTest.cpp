@@ -69,17 +69,34 @@ TEST(ReminderImportTest, ReminderTimes) {
     const DayDate day{2025, 3, 4};
     const std::vector<Case> cases = {
         {"a due day alone", day, std::nullopt, {}, {}},
-        {"due at 14:30 with a quarter hour before", day, local(4, 14, 30), {ImportedReminder::Relative{-900}},
+        {"due at 14:30 with a quarter hour before",
+         day,
+         local(4, 14, 30),
+         {ImportedReminder::Relative{-900}},
          {local(4, 14, 15), local(4, 14, 30)}},
-        {"an absolute alarm at the due time counts once", day, local(4, 14, 30),
-         {ImportedReminder::Absolute{local(4, 14, 30)}}, {local(4, 14, 30)}},
-        {"relative without anything due is dropped", std::nullopt, std::nullopt,
-         {ImportedReminder::Relative{60}, ImportedReminder::Absolute{local(5, 8)}}, {local(5, 8)}},
-        {"relative from the start of a due day", day, std::nullopt, {ImportedReminder::Relative{3600}},
+        {"an absolute alarm at the due time counts once",
+         day,
+         local(4, 14, 30),
+         {ImportedReminder::Absolute{local(4, 14, 30)}},
+         {local(4, 14, 30)}},
+        {"relative without anything due is dropped",
+         std::nullopt,
+         std::nullopt,
+         {ImportedReminder::Relative{60}, ImportedReminder::Absolute{local(5, 8)}},
+         {local(5, 8)}},
+        {"relative from the start of a due day",
+         day,
+         std::nullopt,
+         {ImportedReminder::Relative{3600}},
          {local(4, 1)}},
-        {"location alarms give no time", day, std::nullopt, {ImportedReminder::Location{QStringLiteral("Office")}},
+        {"location alarms give no time",
+         day,
+         std::nullopt,
+         {ImportedReminder::Location{QStringLiteral("Office")}},
          {}},
-        {"sorted", std::nullopt, std::nullopt,
+        {"sorted",
+         std::nullopt,
+         std::nullopt,
          {ImportedReminder::Absolute{local(6, 8)}, ImportedReminder::Absolute{local(5, 8)}},
          {local(5, 8), local(6, 8)}},
     };
@@ -94,7 +111,8 @@ TEST(ReminderImportTest, ReminderTimes) {
         if (c.dueDay) {
             ASSERT_TRUE(plan.request.overrides);
             EXPECT_EQ(plan.request.overrides->deadline, QStringLiteral("2025-03-04"));
-            EXPECT_EQ(*plan.request.overrides, (CaptureOverrides{{}, {}, {}, {}, QStringLiteral("2025-03-04"), {}}));
+            EXPECT_EQ(*plan.request.overrides,
+                      (CaptureOverrides{{}, {}, {}, {}, QStringLiteral("2025-03-04"), {}}));
         } else {
             EXPECT_FALSE(plan.request.overrides);
         }
@@ -103,16 +121,19 @@ TEST(ReminderImportTest, ReminderTimes) {
 
 TEST(ReminderImportTest, ReminderIdentitiesNameTheNearestSecond) {
     ImportedReminder r = reminder("abc");
-    r.alarms = {ImportedReminder::Absolute{local(4, 10, 0, 0, 500)}, ImportedReminder::Absolute{local(4, 11, 0, 0, 499)}};
+    r.alarms = {ImportedReminder::Absolute{local(4, 10, 0, 0, 500)},
+                ImportedReminder::Absolute{local(4, 11, 0, 0, 499)}};
     const auto plan = ReminderImport::plan(r, ReminderAfterAction::complete, now, berlin);
     ASSERT_EQ(plan.extras.reminders.size(), 2u);
     const qint64 ten = local(4, 10).toSecsSinceEpoch();
     const qint64 eleven = local(4, 11).toSecsSinceEpoch();
     const QUuid ns = ReminderImport::importNamespace();
     EXPECT_EQ(plan.extras.reminders[0].id.rawValue,
-              QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(ten + 1)).toString(QUuid::WithoutBraces));
+              QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(ten + 1))
+                  .toString(QUuid::WithoutBraces));
     EXPECT_EQ(plan.extras.reminders[1].id.rawValue,
-              QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(eleven)).toString(QUuid::WithoutBraces));
+              QUuid::createUuidV5(ns, QStringLiteral("abc#reminder@%1").arg(eleven))
+                  .toString(QUuid::WithoutBraces));
     EXPECT_EQ(plan.extras.reminders[0].scheduledAt, local(4, 10, 0, 0, 500));
 }
 
@@ -134,17 +155,25 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
          [](ImportedReminder& r) {
              r.notes = QStringLiteral("n");
              r.url = QStringLiteral(" https://example.org ");
-             r.alarms = {ImportedReminder::Location{QStringLiteral(" Office ")}, ImportedReminder::Location{QStringLiteral(" ")}};
+             r.alarms = {ImportedReminder::Location{QStringLiteral(" Office ")},
+                         ImportedReminder::Location{QStringLiteral(" ")}};
              r.hasRecurrence = true;
          },
-         QStringLiteral("n\nhttps://example.org\nLocation reminder: Office\nLocation reminder\nRepeats in Reminders"),
+         QStringLiteral(
+             "n\nhttps://example.org\nLocation reminder: Office\nLocation reminder\nRepeats in Reminders"),
          false, ReminderAfterAction::leave},
-        {"priority 1", [](ImportedReminder& r) { r.priority = 1; }, std::nullopt, true, ReminderAfterAction::remove},
-        {"priority 4", [](ImportedReminder& r) { r.priority = 4; }, std::nullopt, true, ReminderAfterAction::remove},
-        {"priority 0", [](ImportedReminder& r) { r.priority = 0; }, std::nullopt, false, ReminderAfterAction::remove},
-        {"priority 5", [](ImportedReminder& r) { r.priority = 5; }, std::nullopt, false, ReminderAfterAction::remove},
-        {"priority 9", [](ImportedReminder& r) { r.priority = 9; }, std::nullopt, false, ReminderAfterAction::remove},
-        {"priority -1", [](ImportedReminder& r) { r.priority = -1; }, std::nullopt, false, ReminderAfterAction::remove},
+        {"priority 1", [](ImportedReminder& r) { r.priority = 1; }, std::nullopt, true,
+         ReminderAfterAction::remove},
+        {"priority 4", [](ImportedReminder& r) { r.priority = 4; }, std::nullopt, true,
+         ReminderAfterAction::remove},
+        {"priority 0", [](ImportedReminder& r) { r.priority = 0; }, std::nullopt, false,
+         ReminderAfterAction::remove},
+        {"priority 5", [](ImportedReminder& r) { r.priority = 5; }, std::nullopt, false,
+         ReminderAfterAction::remove},
+        {"priority 9", [](ImportedReminder& r) { r.priority = 9; }, std::nullopt, false,
+         ReminderAfterAction::remove},
+        {"priority -1", [](ImportedReminder& r) { r.priority = -1; }, std::nullopt, false,
+         ReminderAfterAction::remove},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -160,7 +189,8 @@ TEST(ReminderImportTest, NotesFlagCreationAndAfterAction) {
     }
     ImportedReminder dated = reminder();
     dated.creationDate = local(1, 9);
-    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, berlin).request.createdAt, local(1, 9));
+    EXPECT_EQ(ReminderImport::plan(dated, ReminderAfterAction::complete, now, berlin).request.createdAt,
+              local(1, 9));
 }
 
 TEST(ReminderImportTest, ErrorTexts) {

@@ -81,8 +81,8 @@ TEST(SpotlightIndexPlanTest, EntriesOfOpenTasksAndProjects) {
     std::vector<QString> ids;
     for (const SpotlightEntry& entry : entries)
         ids.push_back(entry.uniqueId);
-    EXPECT_EQ(ids, (std::vector<QString>{"task:inProject", "task:inArea", "task:lostProject", "task:underTrashed",
-                                         "project:p", "project:someday"}));
+    EXPECT_EQ(ids, (std::vector<QString>{"task:inProject", "task:inArea", "task:lostProject",
+                                         "task:underTrashed", "project:p", "project:someday"}));
 
     struct Case {
         const char* id;
@@ -122,12 +122,14 @@ TEST(SpotlightIndexPlanTest, EntriesOfAWorkspaceFile) {
 }
 
 TEST(SpotlightIndexPlanTest, Diff) {
-    const SpotlightEntry a{SpotlightEntry::Kind::task, "task:a", "prod", "A", {}, {}, WorkspaceFixture::at(2024, 1, 1)};
+    const SpotlightEntry a{SpotlightEntry::Kind::task,      "task:a", "prod", "A", {}, {},
+                           WorkspaceFixture::at(2024, 1, 1)};
     SpotlightEntry renamed = a;
     renamed.title = QStringLiteral("A2");
     SpotlightEntry touched = a;
     touched.contentModified = a.contentModified.addSecs(1);
-    const SpotlightEntry b{SpotlightEntry::Kind::project, "project:b", "prod", "B", {}, {}, a.contentModified};
+    const SpotlightEntry b{
+        SpotlightEntry::Kind::project, "project:b", "prod", "B", {}, {}, a.contentModified};
     struct Case {
         const char* label;
         std::vector<SpotlightEntry> previous;

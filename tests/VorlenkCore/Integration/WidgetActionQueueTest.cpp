@@ -30,14 +30,17 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 // The other process: writes its request by hand the way the widget does, a hidden temporary file in the
 // queue folder renamed to its final name, without going through the queue's own code.
 void widgetWrites(const QString& queueFolder, const QString& uuid, const QString& task, const QString& when) {
-    const QByteArray json =
-        QStringLiteral(R"({"id":"%1","requestedAt":"%2","taskId":"%3"})").arg(uuid.toUpper(), when, task).toUtf8();
-    const QString temporary = QDir(queueFolder).filePath(QLatin1Char('.') + uuid.toLower() + QStringLiteral(".tmp"));
+    const QByteArray json = QStringLiteral(R"({"id":"%1","requestedAt":"%2","taskId":"%3"})")
+                                .arg(uuid.toUpper(), when, task)
+                                .toUtf8();
+    const QString temporary =
+        QDir(queueFolder).filePath(QLatin1Char('.') + uuid.toLower() + QStringLiteral(".tmp"));
     writeFile(temporary, json);
-    ASSERT_EQ(std::rename(QFile::encodeName(temporary).constData(),
-                          QFile::encodeName(QDir(queueFolder).filePath(uuid.toLower() + QStringLiteral(".json")))
-                              .constData()),
-              0);
+    ASSERT_EQ(
+        std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(QDir(queueFolder).filePath(uuid.toLower() + QStringLiteral(".json")))
+                        .constData()),
+        0);
 }
 
 QStringList names(const QString& folder) {
@@ -58,11 +61,15 @@ TEST(WidgetActionQueueTest, EnqueuePublishesOneFileNamedByTheRequest) {
     const auto made = request("{0A1B2C3D-0000-4000-8000-00000000ABCD}", "task-1", second0);
     const QString path = queue->enqueue(made);
     EXPECT_EQ(names(queue->queueDirectory()), QStringList{"0a1b2c3d-0000-4000-8000-00000000abcd.json"});
-    EXPECT_EQ(path, QDir(queue->queueDirectory()).filePath(QStringLiteral("0a1b2c3d-0000-4000-8000-00000000abcd.json")));
+    EXPECT_EQ(
+        path,
+        QDir(queue->queueDirectory()).filePath(QStringLiteral("0a1b2c3d-0000-4000-8000-00000000abcd.json")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(),
-              QByteArray(R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00Z","taskId":"task-1"})"));
+    EXPECT_EQ(
+        file.readAll(),
+        QByteArray(
+            R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00Z","taskId":"task-1"})"));
 }
 
 TEST(WidgetActionQueueTest, EnqueueNeverOverwritesAPublishedRequest) {
@@ -104,13 +111,14 @@ TEST(WidgetActionQueueTest, LoadsWhatTheWidgetProcessWrote) {
     EXPECT_FALSE(items[0].request);
     EXPECT_FALSE(items[0].error.isEmpty());
     EXPECT_EQ(items[1].request->taskId, ID<TaskItem>("c"));
-    EXPECT_EQ(queue.pendingTaskIds(), (QSet<ID<TaskItem>>{ID<TaskItem>("a"), ID<TaskItem>("b"), ID<TaskItem>("c")}));
+    EXPECT_EQ(queue.pendingTaskIds(),
+              (QSet<ID<TaskItem>>{ID<TaskItem>("a"), ID<TaskItem>("b"), ID<TaskItem>("c")}));
     EXPECT_TRUE(names(folder).contains(QStringLiteral("note.txt")));
 }
 
 TEST(WidgetActionQueueTest, NothingQueuedYet) {
     TempDir dir;
-    const WidgetActionQueue queue(dir.path());
+    const WidgetActionQueue queue = *WidgetActionQueue::inContainer(dir.path());
     EXPECT_TRUE(queue.load().empty());
     EXPECT_TRUE(queue.pendingTaskIds().isEmpty());
     EXPECT_TRUE(queue.doneTaskIds(second0).isEmpty());
@@ -132,8 +140,8 @@ TEST(WidgetActionQueueTest, DoneRequestsAreSeenAfterTheSnapshotAndPruned) {
     EXPECT_EQ(queue.doneTaskIds(second0), QSet<ID<TaskItem>>{ID<TaskItem>("after")});
 
     queue.pruneDone(second0);
-    EXPECT_EQ(names(queue.doneDirectory()),
-              (QStringList{"00000000-0000-4000-8000-000000000001.json", "00000000-0000-4000-8000-000000000002.json"}));
+    EXPECT_EQ(names(queue.doneDirectory()), (QStringList{"00000000-0000-4000-8000-000000000001.json",
+                                                         "00000000-0000-4000-8000-000000000002.json"}));
 }
 
 TEST(WidgetActionQueueTest, MarkDoneReplacesAndFailedKeepsBoth) {
@@ -168,11 +176,14 @@ TEST(WidgetActionQueueTest, RequestFormReadsEitherCase) {
         bool reads;
     };
     const std::vector<Case> cases = {
-        {R"({"id":"0a1b2c3d-0000-4000-8000-00000000abcd","requestedAt":"2025-03-04T08:00:00Z","taskId":"t"})", true},
-        {R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00Z","taskId":"t","x":1})", true},
+        {R"({"id":"0a1b2c3d-0000-4000-8000-00000000abcd","requestedAt":"2025-03-04T08:00:00Z","taskId":"t"})",
+         true},
+        {R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00Z","taskId":"t","x":1})",
+         true},
         {R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","taskId":"t"})", false},
         {R"({"id":"nope","requestedAt":"2025-03-04T08:00:00Z","taskId":"t"})", false},
-        {R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00.5Z","taskId":"t"})", false},
+        {R"({"id":"0A1B2C3D-0000-4000-8000-00000000ABCD","requestedAt":"2025-03-04T08:00:00.5Z","taskId":"t"})",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json.constData());

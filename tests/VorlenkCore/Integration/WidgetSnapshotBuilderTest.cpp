@@ -19,8 +19,8 @@ protected:
     WidgetSnapshot build(qint64 dueSoonDays = 1, QDateTime now = buildMoment) {
         auto snapshot = std::make_shared<const WorkspaceSnapshot>(
             fixture.database->reader().read([](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
-        return WidgetSnapshotBuilder::make(snapshot,
-                                           SnapshotContext::at(QStringLiteral("prod"), dueSoonDays, now.toUTC(), berlin));
+        return WidgetSnapshotBuilder::make(
+            snapshot, SnapshotContext::at(QStringLiteral("prod"), dueSoonDays, now.toUTC(), berlin));
     }
 
     static TaskItem task(const char* id) { return WorkspaceFixture::task(id); }
@@ -89,7 +89,9 @@ TEST_F(WidgetSnapshotBuilderTest, DueOnlyTasksComeLastAndAreMarkedEverywhere) {
         const char* id;
         bool dueOnly;
     };
-    for (const Case& c : std::vector<Case>{{"flaggedToday", false}, {"startsToday", false}, {"dueTomorrow", true},
+    for (const Case& c : std::vector<Case>{{"flaggedToday", false},
+                                           {"startsToday", false},
+                                           {"dueTomorrow", true},
                                            {"inboxDueToday", true}}) {
         SCOPED_TRACE(c.id);
         for (const WidgetTask& t : snapshot.todayTasks) {
@@ -112,8 +114,8 @@ TEST_F(WidgetSnapshotBuilderTest, UpcomingCoversTheNextSevenStartDays) {
         qint64 startsIn;
         const char* rank;
     };
-    const std::vector<Row> rows = {{"in7", 7, nullptr},   {"in8", 8, nullptr},    {"in0", 0, nullptr},
-                                   {"in1b", 1, nullptr},  {"in1a", 1, "0|m"},    {"in3", 3, nullptr}};
+    const std::vector<Row> rows = {{"in7", 7, nullptr},  {"in8", 8, nullptr}, {"in0", 0, nullptr},
+                                   {"in1b", 1, nullptr}, {"in1a", 1, "0|m"},  {"in3", 3, nullptr}};
     for (const Row& row : rows) {
         TaskItem t = task(row.id);
         t.startDate = today.addingDays(row.startsIn);
@@ -142,7 +144,8 @@ TEST_F(WidgetSnapshotBuilderTest, CountsOverdueCompletedTodayAndTheForecast) {
     doneToday.completedAt = QDateTime(QDate(2025, 3, 30), QTime(0, 30), QTimeZone("Europe/Berlin")).toUTC();
     TaskItem doneYesterday = doneToday;
     doneYesterday.id = ID<TaskItem>("doneYesterday");
-    doneYesterday.completedAt = QDateTime(QDate(2025, 3, 29), QTime(23, 30), QTimeZone("Europe/Berlin")).toUTC();
+    doneYesterday.completedAt =
+        QDateTime(QDate(2025, 3, 29), QTime(23, 30), QTimeZone("Europe/Berlin")).toUTC();
     TaskItem doneTrashed = doneToday;
     doneTrashed.id = ID<TaskItem>("doneTrashed");
     doneTrashed.isTrashed = true;
@@ -224,7 +227,12 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
         bool recommended;
     };
     const std::vector<Case> cases = {
-        {"flagged inbox task", [](TaskItem& t) { t.isFlagged = true; t.isInInbox = true; }, true},
+        {"flagged inbox task",
+         [](TaskItem& t) {
+             t.isFlagged = true;
+             t.isInInbox = true;
+         },
+         true},
         {"flagged inbox task starting tomorrow",
          [](TaskItem& t) {
              t.isFlagged = true;
@@ -233,7 +241,12 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
          },
          false},
         {"unflagged inbox task", [](TaskItem& t) { t.isInInbox = true; }, false},
-        {"flagged anytime task", [](TaskItem& t) { t.isFlagged = true; t.isAnytime = true; }, true},
+        {"flagged anytime task",
+         [](TaskItem& t) {
+             t.isFlagged = true;
+             t.isAnytime = true;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

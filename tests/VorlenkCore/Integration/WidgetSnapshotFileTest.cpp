@@ -111,18 +111,24 @@ TEST(WidgetSnapshotFileTest, WritesSortedCompactJsonAndReadsItBack) {
     EXPECT_FALSE(bytes.contains("null"));
 
     const JsonObject object = CanonicalJson::parseObject(QByteArrayView(bytes));
-    EXPECT_EQ(object.keys(), (QStringList{"environment", "events", "forecast", "generatedAt", "inboxCount",
-                                          "inboxTasks", "nextUp", "overdueCount", "today", "todayCompletedCount",
-                                          "todayCount", "todayTasks", "upcomingCount", "upcomingTasks"}));
+    EXPECT_EQ(object.keys(),
+              (QStringList{"environment", "events", "forecast", "generatedAt", "inboxCount", "inboxTasks",
+                           "nextUp", "overdueCount", "today", "todayCompletedCount", "todayCount",
+                           "todayTasks", "upcomingCount", "upcomingTasks"}));
     EXPECT_EQ(object.find(QStringLiteral("generatedAt"))->toString(), QStringLiteral("2025-03-04T08:15:00Z"));
     const JsonObject task = object.find(QStringLiteral("todayTasks"))->toArray().at(0).toObject();
-    EXPECT_EQ(task.keys(), (QStringList{"commandFacts", "context", "dueDate", "id", "isDueOnly", "isFlagged", "ring",
-                                        "startDate", "title"}));
+    EXPECT_EQ(task.keys(), (QStringList{"commandFacts", "context", "dueDate", "id", "isDueOnly", "isFlagged",
+                                        "ring", "startDate", "title"}));
     const JsonObject bare = object.find(QStringLiteral("inboxTasks"))->toArray().at(0).toObject();
     EXPECT_EQ(bare.keys(), (QStringList{"id", "isDueOnly", "isFlagged", "title"}));
-    const JsonObject reason =
-        object.find(QStringLiteral("nextUp"))->toArray().at(0).toObject().find(QStringLiteral("reason"))->toObject();
-    EXPECT_EQ(reason.find(QStringLiteral("overdue"))->toObject().find(QStringLiteral("days"))->toInteger(), 3);
+    const JsonObject reason = object.find(QStringLiteral("nextUp"))
+                                  ->toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .find(QStringLiteral("reason"))
+                                  ->toObject();
+    EXPECT_EQ(reason.find(QStringLiteral("overdue"))->toObject().find(QStringLiteral("days"))->toInteger(),
+              3);
 
     EXPECT_EQ(WidgetSnapshotFile::read(*path), snapshot);
 }
@@ -162,18 +168,20 @@ TEST(WidgetSnapshotFileTest, ReadingIsStrictWhereItMustBe) {
         {"no forecast",
          R"({"environment":"qa","generatedAt":"2025-03-04T08:15:00Z","today":"2025-03-04","todayCount":0,"inboxCount":0,"todayTasks":[]})",
          false},
-        {"required null", QByteArray(requiredKeysOnly()).replace("\"todayCount\":0", "\"todayCount\":null"), false},
+        {"required null", QByteArray(requiredKeysOnly()).replace("\"todayCount\":0", "\"todayCount\":null"),
+         false},
         {"task without isDueOnly", requiredKeysOnly(R"({"id":"a","title":"A","isFlagged":false})"), false},
         {"bare task", requiredKeysOnly(task + "}"), true},
         {"null optionals", requiredKeysOnly(task + R"(,"context":null,"ring":null})"), true},
         {"fraction of a second", QByteArray(requiredKeysOnly()).replace("08:15:00Z", "08:15:00.5Z"), false},
         {"ring without badge", requiredKeysOnly(task + ring + "}"), true},
-        {"ring with unknown state", requiredKeysOnly(task + QByteArray(ring).replace("plain", "odd") + "}"), false},
-        {"day that does not parse", QByteArray(requiredKeysOnly()).replace("\"today\":\"2025-03-04\"", "\"today\":\"x\""),
+        {"ring with unknown state", requiredKeysOnly(task + QByteArray(ring).replace("plain", "odd") + "}"),
          false},
+        {"day that does not parse",
+         QByteArray(requiredKeysOnly()).replace("\"today\":\"2025-03-04\"", "\"today\":\"x\""), false},
         {"not json", "{", false},
-        {"unknown keys ignored", QByteArray(requiredKeysOnly()).replace("{\"environment\"", "{\"zzz\":1,\"environment\""),
-         true},
+        {"unknown keys ignored",
+         QByteArray(requiredKeysOnly()).replace("{\"environment\"", "{\"zzz\":1,\"environment\""), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
