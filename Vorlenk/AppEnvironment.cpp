@@ -18,6 +18,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock()});
     window_ = std::make_unique<MainWindow>(*stores_);
+    // A clicked notification opens its place, as a link handed to the program does.
+    if (SystemNotificationCenter* center = services_->notificationCenter())
+        connect(center, &SystemNotificationCenter::opened, this,
+                [this](const QString& link) { handleArguments({QString(), link}); });
     services_->start();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
