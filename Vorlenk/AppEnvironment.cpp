@@ -37,6 +37,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     // The Quick Entry entry shows the hot key in force and Edit knows whether the panel is up.
     connect(hotKey_.get(), &GlobalHotKey::specChanged, &menuBar, &AppMenuBar::refresh);
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);
+    // A clicked notification opens its place, as a link handed to the program does.
+    if (SystemNotificationCenter* center = services_->notificationCenter())
+        connect(center, &SystemNotificationCenter::opened, this,
+                [this](const QString& link) { handleArguments({QString(), link}); });
     services_->start();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);

@@ -1,6 +1,10 @@
 #include "VorlenkSystem/AppServices.h"
 
+#include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Keychain/SystemKeychain.h"
+#include "Platform/Log/LogCategories.h"
+#include "Platform/SearchIndex/SearchIndex.h"
+#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
@@ -76,12 +80,13 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
         openError = QString::fromUtf8(error.what());
         database = AppDatabase::inMemory(environment);
     }
-    return std::unique_ptr<AppServices>(
-        new AppServices(std::move(database), std::move(defaults), options, arguments, std::move(openError)));
+    return std::unique_ptr<AppServices>(new AppServices(std::move(database), std::move(defaults), options, arguments,
+                                                        std::move(openError), locations));
 }
 
 AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
-                         Options options, QStringList arguments, std::optional<QString> openError)
+                         Options options, QStringList arguments, std::optional<QString> openError,
+                         const Locations& locations)
     : database_(std::move(database)), defaults_(std::move(defaults)), options_(options),
       arguments_(std::move(arguments)), openError_(std::move(openError)),
       clock_(std::make_shared<SystemClock>()), calendar_(Calendar::gregorian(clock_->timeZone())) {
@@ -107,6 +112,39 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     notifications_ = std::make_unique<NotificationSettingsStore>(defaults_);
     remindersImportSettings_ = std::make_unique<RemindersImportSettingsStore>(defaults_);
     calendarSettings_ = std::make_unique<CalendarSettingsStore>(defaults_);
+    makeIntegrations(locations);
+}
+
+void AppServices::makeIntegrations(const Locations& locations) {
+    const QString environment = toRaw(database_->environment());
+    groupIdentifier_ = WidgetSnapshotFile::groupIdentifier(std::nullopt);
+    const QString productFolder =
+        QDir(locations.dataRoot).filePath(QString::fromLatin1(WorkspaceFolders::productFolderName));
+    if (!options_.ephemeral) {
+        groupContainer_ = AppGroupContainer::open(AppGroupContainer::pathIn(productFolder));
+        // The schedule lives with the environment's workspace: identifiers name the environment anyway.
+        const QString schedulePath =
+            QDir(QDir(productFolder).filePath(environment)).filePath(QStringLiteral("notifications.json"));
+        notificationCenter_ = std::make_unique<SystemNotificationCenter>(
+            schedulePath, clock_, std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus()));
+        notificationScheduler_ = std::make_unique<NotificationScheduler>(
+            *store_, *notifications_, *notificationCenter_, environment, clock_, calendar_,
+            [this](const ID<Reminder>& id) { markReminderSent(id); });
+    }
+    widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(
+        *store_, environment, clock_, calendar_, WidgetSnapshotFile::path(groupContainer_), groupIdentifier_);
+}
+
+void AppServices::markReminderSent(const ID<Reminder>& id) {
+    // Delivery is no edit of the user's: it leaves no undo step.
+    UndoManager* undo = handler_->undoManager();
+    handler_->setUndoManager(nullptr);
+    try {
+        handler_->apply(Mutation::MarkReminderSent{id});
+    } catch (const std::exception& error) {
+        qCWarning(lcNotifications, "Could not mark reminder %s sent: %s", qUtf8Printable(id.rawValue), error.what());
+    }
+    handler_->setUndoManager(undo);
 }
 
 AppServices::~AppServices() {
@@ -118,6 +156,15 @@ void AppServices::start() {
     store_->start();
     dayChanges_->start();
     syncEngine_->start();
+    // The snapshot the read model just loaded is what the notifications and the widget file start from.
+    if (notificationScheduler_)
+        notificationScheduler_->start();
+    widgetSnapshotWriter_->start();
+    if (!options_.ephemeral) {
+        const SearchIndex searchIndex;
+        if (!searchIndex.isAvailable())
+            qCInfo(lcSpotlight, "Search index unavailable: %s", qUtf8Printable(searchIndex.unavailableReason()));
+    }
 }
 
 QCoro::Task<> AppServices::stopAndWait() {

@@ -15,6 +15,9 @@
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
+#include "VorlenkSystem/NotificationScheduler.h"
+#include "VorlenkSystem/SystemNotificationCenter.h"
+#include "VorlenkSystem/WidgetSnapshotWriter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -87,6 +90,14 @@ public:
     NotificationSettingsStore& notifications() { return *notifications_; }
     RemindersImportSettingsStore& remindersImportSettings() { return *remindersImportSettings_; }
     CalendarSettingsStore& calendarSettings() { return *calendarSettings_; }
+    // The private folder shared with the widget process; none for an ephemeral run or when it cannot be
+    // made private.
+    const std::optional<QString>& groupContainer() const { return groupContainer_; }
+    const QString& groupIdentifier() const { return groupIdentifier_; }
+    // The desktop notifications and their scheduler; none for an ephemeral run.
+    SystemNotificationCenter* notificationCenter() { return notificationCenter_.get(); }
+    NotificationScheduler* notificationScheduler() { return notificationScheduler_.get(); }
+    WidgetSnapshotWriter& widgetSnapshotWriter() { return *widgetSnapshotWriter_; }
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
 
@@ -100,7 +111,10 @@ public:
 
 private:
     AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
-                Options options, QStringList arguments, std::optional<QString> openError);
+                Options options, QStringList arguments, std::optional<QString> openError,
+                const Locations& locations);
+    void makeIntegrations(const Locations& locations);
+    void markReminderSent(const ID<Reminder>& id);
     QCoro::Task<> loadSession(std::function<void()> completion);
 
     std::shared_ptr<AppDatabase> database_;
@@ -121,6 +135,11 @@ private:
     std::unique_ptr<NotificationSettingsStore> notifications_;
     std::unique_ptr<RemindersImportSettingsStore> remindersImportSettings_;
     std::unique_ptr<CalendarSettingsStore> calendarSettings_;
+    std::optional<QString> groupContainer_;
+    QString groupIdentifier_;
+    std::unique_ptr<SystemNotificationCenter> notificationCenter_;
+    std::unique_ptr<NotificationScheduler> notificationScheduler_;
+    std::unique_ptr<WidgetSnapshotWriter> widgetSnapshotWriter_;
 };
 
 } // namespace vorlenk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// The folder the application shares with its widget process: a private "group" folder (owner only,
+// 0700) beside the data folder. The two processes take no locks; instead every file is published whole,
+// by an atomic replacement or by a rename that never overwrites, so a reader sees a complete file or none.
+struct AppGroupContainer {
+    // "group" in the data root.
+    static QString pathIn(const QString& dataRoot);
+    // Makes the folder (and what is missing above it) and narrows it to the owner; none when it cannot be
+    // made or made private, so nothing shared ever lands where others can read it.
+    static std::optional<QString> open(const QString& path);
+
+    // A folder with any missing folders above it, owner only. Throws SharedFileError.
+    static void makeFolder(const QString& path);
+    // Replaces the file in one step (a temporary file renamed over it); the old file stays whole on
+    // failure. Throws SharedFileError.
+    static void writeAtomically(const QString& path, const QByteArray& bytes);
+    // Moves `from` to `to` in one step, refusing when `to` exists: nothing is ever overwritten. Throws
+    // SharedFileError.
+    static void publish(const QString& from, const QString& to);
+    // Moves `from` to `to`, replacing a file there. Throws SharedFileError.
+    static void replace(const QString& from, const QString& to);
+    // Throws SharedFileError when the file exists and cannot be deleted, or does not exist.
+    static void remove(const QString& path);
+};
+
+} // namespace vorlenk

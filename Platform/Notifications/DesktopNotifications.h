@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace vorlenk {
+
+// The desktop's notification service (org.freedesktop.Notifications on the session bus): hands it one
+// notification to show now and hears which of ours was clicked. The service shows what it gets at once
+// and keeps nothing for later; a hand-over counts only once the service answered with its id.
+class DesktopNotifications : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* service = "org.freedesktop.Notifications";
+    static constexpr const char* path = "/org/freedesktop/Notifications";
+    static constexpr const char* interface = "org.freedesktop.Notifications";
+
+    struct Outcome {
+        bool shown = false;
+        // Why it was not shown: the bus error's text.
+        QString error;
+    };
+    using Completion = std::function<void(const Outcome&)>;
+
+    explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(),
+                                  QObject* parent = nullptr);
+
+    // The Notify call: our application name and icon, a new notification, the default action (a click),
+    // the desktop entry hint, and the service's own expiry.
+    static QDBusMessage notifyMessage(const QString& title, const QString& body);
+
+    // Hands one notification over; `done` runs on this thread once the service answered or refused.
+    void show(const QString& title, const QString& body, const QString& open, Completion done);
+
+signals:
+    // One of ours was clicked: the link it carries.
+    void activated(const QString& open);
+
+private slots:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+private:
+    QDBusConnection bus_;
+    // The links of our notifications still on screen, by the service's id.
+    QHash<uint, QString> shown_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,91 @@
+#include "Platform/Notifications/NotificationSchedule.h"
+
+#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Json/CanonicalJson.h"
+#include "Platform/Log/LogCategories.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace vorlenk {
+
+NotificationSchedule::NotificationSchedule(QString path) : path_(std::move(path)) {
+    if (path_.isEmpty())
+        return;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    try {
+        const QByteArray bytes = file.readAll();
+        entries_ = JsonCodec<std::vector<ScheduledNotification>>::decode(
+            CanonicalJson::parse(QByteArrayView(bytes)), {});
+    } catch (const JsonError& error) {
+        qCWarning(lcNotifications, "The notification schedule could not be read: %s", error.what());
+    }
+}
+
+void NotificationSchedule::add(const ScheduledNotification& entry) {
+    std::vector<ScheduledNotification> before = entries_;
+    std::erase_if(entries_, [&](const ScheduledNotification& e) { return e.id == entry.id; });
+    entries_.push_back(entry);
+    try {
+        save();
+    } catch (...) {
+        entries_ = std::move(before);
+        throw;
+    }
+}
+
+void NotificationSchedule::remove(const std::vector<QString>& ids) {
+    if (ids.empty())
+        return;
+    const auto removed = std::erase_if(entries_, [&](const ScheduledNotification& e) {
+        return std::find(ids.begin(), ids.end(), e.id) != ids.end();
+    });
+    if (removed == 0)
+        return;
+    try {
+        save();
+    } catch (const std::exception& error) {
+        qCWarning(lcNotifications, "The notification schedule could not be written: %s", error.what());
+    }
+}
+
+std::vector<ScheduledNotification> NotificationSchedule::takeDue(const QDateTime& now) {
+    std::vector<ScheduledNotification> due;
+    std::vector<ScheduledNotification> rest;
+    for (const ScheduledNotification& entry : entries_)
+        (entry.fireAt <= now ? due : rest).push_back(entry);
+    if (due.empty())
+        return due;
+    entries_ = std::move(rest);
+    try {
+        save();
+    } catch (const std::exception& error) {
+        qCWarning(lcNotifications, "The notification schedule could not be written: %s", error.what());
+    }
+    std::stable_sort(
+        due.begin(), due.end(),
+        [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.fireAt < b.fireAt; });
+    return due;
+}
+
+std::optional<QDateTime> NotificationSchedule::nextAfter(const QDateTime& now) const {
+    std::optional<QDateTime> next;
+    for (const ScheduledNotification& entry : entries_) {
+        if (entry.fireAt > now && (!next || entry.fireAt < *next))
+            next = entry.fireAt;
+    }
+    return next;
+}
+
+void NotificationSchedule::save() const {
+    if (path_.isEmpty())
+        return;
+    AppGroupContainer::makeFolder(QFileInfo(path_).absolutePath());
+    AppGroupContainer::writeAtomically(
+        path_, CanonicalJson::write(JsonCodec<std::vector<ScheduledNotification>>::encode(entries_)));
+}
+
+} // namespace vorlenk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Notifications/ScheduledNotification.h"
+
+#include <QString>
+#include <vector>
+
+namespace vorlenk {
+
+// The notifications waiting for their time, kept in a file so they survive until the next launch: what
+// came due while the program was not running is shown then. Every change is written whole and at once.
+// Main thread only.
+class NotificationSchedule {
+public:
+    // Reads the file; a missing or unreadable one is an empty schedule. An empty path keeps it in memory.
+    explicit NotificationSchedule(QString path);
+
+    // In the order they were added.
+    const std::vector<ScheduledNotification>& entries() const { return entries_; }
+    // Replaces a waiting entry of the same id. Throws SharedFileError when the file cannot be written (the
+    // entry is not kept then).
+    void add(const ScheduledNotification& entry);
+    // Unknown ids are ignored; nothing is written for an empty list.
+    void remove(const std::vector<QString>& ids);
+    // Takes out and returns the entries whose time has come, earliest first.
+    std::vector<ScheduledNotification> takeDue(const QDateTime& now);
+    // The earliest time of an entry still to come after `now`, or none.
+    std::optional<QDateTime> nextAfter(const QDateTime& now) const;
+
+private:
+    void save() const;
+
+    QString path_;
+    std::vector<ScheduledNotification> entries_;
+};
+
+} // namespace vorlenk

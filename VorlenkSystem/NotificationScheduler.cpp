@@ -1,0 +1,109 @@
+#include "VorlenkSystem/NotificationScheduler.h"
+
+#include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Log/IntervalRecorder.h"
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Integration/NotificationReconciler.h"
+
+#include <QHash>
+
+namespace vorlenk {
+
+NotificationScheduler::NotificationScheduler(WorkspaceStore& store, NotificationSettingsStore& settings,
+                                             SystemNotificationCenter& center, QString environment,
+                                             std::shared_ptr<const Clock> clock, Calendar calendar,
+                                             MarkSent markReminderSent, QObject* parent)
+    : QObject(parent), store_(store), settings_(settings), center_(center),
+      environment_(std::move(environment)), clock_(std::move(clock)), calendar_(std::move(calendar)),
+      markReminderSent_(std::move(markReminderSent)) {
+    again_.setSingleShot(true);
+    again_.setInterval(0);
+    connect(&again_, &QTimer::timeout, this, [this] { reconcile(); });
+}
+
+void NotificationScheduler::start() {
+    if (started_)
+        return;
+    started_ = true;
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &NotificationScheduler::requestReconcile);
+    connect(&store_, &WorkspaceStore::todayChanged, this, &NotificationScheduler::requestReconcile);
+    connect(&settings_, &NotificationSettingsStore::settingsChanged, this,
+            &NotificationScheduler::requestReconcile);
+    connect(&center_, &SystemNotificationCenter::delivered, this, &NotificationScheduler::onDelivered);
+    center_.start();
+    // Before the read model's first snapshot the plan would be empty and withdraw everything waiting.
+    if (store_.snapshotVersion() > 0)
+        reconcile();
+}
+
+void NotificationScheduler::requestReconcile() {
+    // Several changes in one turn of the event loop make one reconcile.
+    again_.start();
+}
+
+NotificationPlan::Inputs NotificationScheduler::inputs() const {
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    return {snapshot.tasks, snapshot.projects, snapshot.reminders};
+}
+
+NotificationScheduler::Summary NotificationScheduler::reconcile() {
+    const NotificationPlan::Inputs in = inputs();
+    const QDateTime now = clock_->now();
+    std::vector<PlannedNotification> plan;
+    {
+        const SignpostInterval interval(QStringLiteral("notifications.plan"));
+        plan = NotificationPlan::plan(in, settings_.settings(), environment_, now, calendar_);
+    }
+    // What is due now is handed over before the plan is compared, so it is never withdrawn unseen.
+    center_.deliverDue();
+    const std::vector<PendingNotification> pending = center_.pending();
+    QSet<QString> waiting = center_.inFlight();
+    for (const PendingNotification& entry : pending)
+        waiting.insert(entry.id);
+    QSet<QString> stillUnsent;
+    for (const Reminder& reminder : in.reminders) {
+        if (!reminder.isSent)
+            stillUnsent.insert(NotificationPlan::reminderNotificationId(environment_, reminder.id));
+    }
+    markedSent_.intersect(stillUnsent);
+    waiting.unite(markedSent_);
+
+    Summary summary;
+    const std::vector<ID<Reminder>> away =
+        NotificationReconciler::deliveredWhileAway(in.reminders, waiting, environment_, now);
+    if (!away.empty()) {
+        const std::vector<PlannedNotification> late =
+            NotificationPlan::remindersNamed(in, away, environment_);
+        summary.shownLate = qint64(late.size());
+        center_.showNow(late);
+    }
+
+    const NotificationReconciler::Diff diff = NotificationReconciler::diff(pending, plan, environment_);
+    center_.remove(diff.remove);
+    for (const PlannedNotification& entry : diff.add) {
+        try {
+            center_.add(entry);
+            ++summary.added;
+        } catch (const SharedFileError& error) {
+            qCCritical(lcNotifications, "Could not schedule %s: %s", qUtf8Printable(entry.id), error.what());
+        }
+    }
+    summary.planned = qint64(plan.size());
+    summary.removed = qint64(diff.remove.size());
+    qCInfo(lcNotifications,
+           "Notifications reconciled: %lld planned, %lld removed, %lld added, %lld shown late",
+           summary.planned, summary.removed, summary.added, summary.shownLate);
+    return summary;
+}
+
+void NotificationScheduler::onDelivered(const QStringList& ids) {
+    for (const QString& id : ids) {
+        if (const auto reminder = NotificationPlan::reminderIdFromNotification(id, environment_)) {
+            markedSent_.insert(id);
+            markReminderSent_(*reminder);
+        }
+    }
+    requestReconcile();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,83 @@
+#include "Platform/Notifications/DesktopNotifications.h"
+
+#include "support/EventLoop.h"
+#include "support/FakeNotificationService.h"
+#include "support/PrivateSessionBus.h"
+
+#include <QDBusArgument>
+#include <gtest/gtest.h>
+
+using namespace vorlenk;
+using namespace vorlenk::test;
+
+TEST(DesktopNotificationsTest, TheNotifyCallCarriesOurNameAndTheClickAction) {
+    const QDBusMessage message =
+        DesktopNotifications::notifyMessage(QStringLiteral("Due today"), QStringLiteral("A, B"));
+    EXPECT_EQ(message.service(), QStringLiteral("org.freedesktop.Notifications"));
+    EXPECT_EQ(message.path(), QStringLiteral("/org/freedesktop/Notifications"));
+    EXPECT_EQ(message.member(), QStringLiteral("Notify"));
+    const QList<QVariant> arguments = message.arguments();
+    ASSERT_EQ(arguments.size(), 8);
+    EXPECT_EQ(arguments[0].toString(), QStringLiteral("Vorlenk"));
+    EXPECT_EQ(arguments[1].toUInt(), 0u);
+    EXPECT_EQ(arguments[3].toString(), QStringLiteral("Due today"));
+    EXPECT_EQ(arguments[4].toString(), QStringLiteral("A, B"));
+    EXPECT_EQ(arguments[5].toStringList(), (QStringList{"default", "Open"}));
+    EXPECT_EQ(arguments[7].toInt(), -1);
+}
+
+class DesktopNotificationsBusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!bus.isAvailable())
+            GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+        ASSERT_TRUE(service.registerOn(bus.connect(QStringLiteral("service"))));
+    }
+
+    PrivateSessionBus bus;
+    FakeNotificationService service;
+};
+
+TEST_F(DesktopNotificationsBusTest, HandsOverAndHearsClicks) {
+    DesktopNotifications desktop(bus.connect(QStringLiteral("client")));
+    std::optional<DesktopNotifications::Outcome> outcome;
+    desktop.show(QStringLiteral("Call Ann"), QStringLiteral("Reminder"),
+                 QStringLiteral("vorlenk://open/task/x"),
+                 [&](const DesktopNotifications::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_TRUE(outcome->shown);
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(service.shown[0].summary, QStringLiteral("Call Ann"));
+    EXPECT_EQ(service.shown[0].hints.value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("vorlenk"));
+
+    QString opened;
+    QObject::connect(&desktop, &DesktopNotifications::activated, [&](const QString& link) { opened = link; });
+    service.click(99);
+    service.click(1);
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringLiteral("vorlenk://open/task/x"));
+}
+
+TEST_F(DesktopNotificationsBusTest, ARefusalIsNoHandOver) {
+    service.refuse = true;
+    DesktopNotifications desktop(bus.connect(QStringLiteral("client")));
+    std::optional<DesktopNotifications::Outcome> outcome;
+    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(),
+                 [&](const DesktopNotifications::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_FALSE(outcome->shown);
+    EXPECT_EQ(outcome->error, QStringLiteral("notifications are off"));
+}
+
+TEST(DesktopNotificationsNoServiceTest, NoServiceIsNoHandOver) {
+    PrivateSessionBus bus;
+    if (!bus.isAvailable())
+        GTEST_SKIP() << "no dbus-daemon to run a private session bus";
+    DesktopNotifications desktop(bus.connect(QStringLiteral("lonely")));
+    std::optional<DesktopNotifications::Outcome> outcome;
+    desktop.show(QStringLiteral("T"), QStringLiteral("B"), QString(),
+                 [&](const DesktopNotifications::Outcome& o) { outcome = o; });
+    ASSERT_TRUE(waitUntil([&] { return outcome.has_value(); }, 30000));
+    EXPECT_FALSE(outcome->shown);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+namespace vorlenk::test {
+
+// A session bus of the test's own: a dbus-daemon started for the test and stopped with it, so D-Bus
+// services can be played without touching the user's session. Unavailable where no dbus-daemon is
+// installed; tests then skip.
+class PrivateSessionBus {
+public:
+    PrivateSessionBus();
+    ~PrivateSessionBus();
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    bool isAvailable() const { return !address_.isEmpty(); }
+    const QString& address() const { return address_; }
+    // A new connection to the bus under a name of its own.
+    QDBusConnection connect(const QString& name) const;
+
+private:
+    QProcess daemon_;
+    QString address_;
+    QStringList connections_;
+};
+
+} // namespace vorlenk::test
