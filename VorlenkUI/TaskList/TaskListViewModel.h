@@ -32,6 +32,7 @@ public:
     const ViewPage& page() const { return page_; }
     QString title() const { return model_.title; }
     TaskListRows& rows() { return rows_; }
+    const TaskListRows& rows() const { return rows_; }
     QObject* rowsObject() { return &rows_; }
     // No section holds a row, collapsed ones counted.
     bool isEmpty() const { return model_.isEmpty(); }

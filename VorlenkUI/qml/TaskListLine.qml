@@ -16,7 +16,6 @@ Item {
     objectName: "line-" + rowId
     implicitHeight: content.item ? content.item.implicitHeight : 0
     height: implicitHeight
-    opacity: entry.opacity
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName
@@ -106,6 +105,7 @@ Item {
 
     Loader {
         id: content
+        opacity: line.entry.opacity
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: line.entry.leadingInset + line.entry.indent

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ public:
     }
     QQuickItem* line(const ID<TaskItem>& id) { return item(QStringLiteral("line-") + id.rawValue); }
     TaskListViewModel* list() {
-        const KeptPage* kept = window->model().shownPage();
+        PageDeck& deck = window->model().deck();
+        const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
         return kept ? kept->list() : nullptr;
     }
 

@@ -1,6 +1,5 @@
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -77,7 +76,8 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
         TaskListRows rows;
         rows.apply(lines(c.before));
         Recorder recorder(rows);
-        QSignalSpy counted(&rows, &TaskListRows::countChanged);
+        int counted = 0;
+        QObject::connect(&rows, &TaskListRows::countChanged, [&] { ++counted; });
         rows.apply(lines(c.after));
         EXPECT_EQ(idsOf(rows), c.after);
         EXPECT_EQ(recorder.shadow, c.after);
@@ -86,7 +86,7 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
         EXPECT_EQ(recorder.removed, c.removed);
         EXPECT_EQ(recorder.moved, c.moved);
         EXPECT_EQ(recorder.changed, 0);
-        EXPECT_EQ(counted.count(), c.before.size() == c.after.size() ? 0 : 1);
+        EXPECT_EQ(counted, c.before.size() == c.after.size() ? 0 : 1);
     }
 }
 
@@ -94,13 +94,14 @@ TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
     TaskListRows rows;
     rows.apply(lines({"a", "b", "c"}));
     Recorder recorder(rows);
-    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    std::vector<int> changed;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex&) { changed.push_back(first.row()); });
     std::vector<TaskListEntry> next = lines({"a", "b", "c"});
     next[1].row.title = QStringLiteral("Bought milk");
     next[1].ring.state = RingState::done;
     rows.apply(next);
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 1);
+    EXPECT_EQ(changed, std::vector<int>{1});
     EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("title")),
               QStringLiteral("Bought milk"));
     EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("ringDone")), true);

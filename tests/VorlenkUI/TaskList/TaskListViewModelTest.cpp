@@ -3,7 +3,6 @@
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
-#include <QSignalSpy>
 
 namespace vorlenk::test {
 namespace {
@@ -82,8 +81,10 @@ TEST_F(TaskListViewModelTest, APageShowsItsSectionsAndRowsWithTheViewOfEachKind)
 
 TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKeepTheirIdentity) {
     auto list = open(inbox);
-    QSignalSpy resets(&list->rows(), &QAbstractItemModel::modelReset);
-    QSignalSpy changed(&list->rows(), &QAbstractItemModel::dataChanged);
+    int resets = 0;
+    int changed = 0;
+    QObject::connect(&list->rows(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&list->rows(), &QAbstractItemModel::dataChanged, [&] { ++changed; });
     const quint64 before = undo.undoStepSerial();
     refreshed(*list, [&] { list->toggleComplete(QStringLiteral("a")); });
     EXPECT_TRUE(stored("a").isCompleted);
@@ -92,14 +93,14 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
     if (list->rows().indexOf(QStringLiteral("a")) >= 0) {
         EXPECT_EQ(line(*list, QStringLiteral("a")).ring.state, RingState::done);
         EXPECT_EQ(line(*list, QStringLiteral("a")).ringLabel, QStringLiteral("Mark incomplete"));
-        EXPECT_GE(changed.count(), 1);
+        EXPECT_GE(changed, 1);
     }
-    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(resets, 0);
     refreshed(*list, [&] { list->undo(); });
     EXPECT_FALSE(stored("a").isCompleted);
     EXPECT_EQ(undo.undoStepSerial(), before);
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(resets, 0);
     // Passive and unknown rows do nothing.
     list->toggleComplete(QStringLiteral("nope"));
     EXPECT_EQ(undo.undoStepSerial(), before);
@@ -237,10 +238,10 @@ TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow)
     EXPECT_EQ(line(*list, QStringLiteral("par")).row.chevronLabel, QStringLiteral("Expand subtasks"));
     EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), -1);
 
-    QSignalSpy menu(list.get(), &TaskListViewModel::contextMenuRequested);
+    QStringList menus;
+    QObject::connect(list.get(), &TaskListViewModel::contextMenuRequested, [&](const QString& id) { menus << id; });
     list->openContextMenu(QStringLiteral("p2"));
-    ASSERT_EQ(menu.count(), 1);
-    EXPECT_EQ(menu.at(0).at(0).toString(), QStringLiteral("p2"));
+    EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
 }
 
 TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
