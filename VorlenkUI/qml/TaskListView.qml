@@ -74,7 +74,7 @@ Item {
         // Below the last row: a double-click makes a new task.
         footer: Item {
             width: ListView.view.width
-            height: Math.max(80, rows.height - rows.contentHeight + 80)
+            height: 120
             objectName: "task-list-space"
             TapHandler {
                 onDoubleTapped: taskList.list.newTask()

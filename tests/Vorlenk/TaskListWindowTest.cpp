@@ -205,11 +205,20 @@ TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
     QQuickItem* rows = item(QStringLiteral("task-list"));
     ASSERT_NE(rows, nullptr);
     const qsizetype before = store.snapshot().tasks.size();
-    key(Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"));
+    // A double-click below the last row.
+    QQuickItem* space = item(QStringLiteral("task-list-space"));
+    ASSERT_NE(space, nullptr);
+    const QPointF below = space->mapToScene(QPointF(space->width() / 2, 20));
+    mouse(QEvent::MouseButtonPress, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, below, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonDblClick, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, below, Qt::NoButton);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
     QQuickItem* field = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        field = find(page(), QStringLiteral("task-title-field"));
+        QQuickItem* opened = line(*stores->navigation().expandedTaskId());
+        field = opened ? find(opened, QStringLiteral("task-title-field")) : nullptr;
         return field && field->isVisible() && field->hasActiveFocus();
     }));
     type(QStringLiteral("Buy milk"));
