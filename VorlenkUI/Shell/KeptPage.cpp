@@ -20,6 +20,10 @@ QString rowTitle(const ListRow& row) {
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions) {
+    if (page_.view == AppView::lists) {
+        list_ = new TaskListViewModel(page_, actions_, this);
+        list_->setActive(false);
+    }
     refresh();
 }
 
@@ -27,6 +31,8 @@ void KeptPage::setShown(bool shown) {
     if (shown == shown_)
         return;
     shown_ = shown;
+    if (list_)
+        list_->setActive(shown_);
     if (shown_ && stale_)
         refresh();
     emit shownChanged();
@@ -45,7 +51,8 @@ void KeptPage::refresh() {
     QString title;
     QStringList rows;
     if (page_.view == AppView::lists) {
-        const ListModel model = actions_.listModel(page_);
+        list_->refresh();
+        const ListModel& model = list_->listModel();
         title = model.title;
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())

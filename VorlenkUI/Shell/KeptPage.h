@@ -2,13 +2,15 @@
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>
 #include <QStringList>
 
 namespace vorlenk {
 
-// One built page of the window's deck: its title and rows, and whether it is the page on screen. A hidden
+// One built page of the window's deck: its title and rows (a list page's as its task list), and whether
+// it is the page on screen. A hidden
 // page keeps what it showed last and catches up with the workspace when it is shown again, so work on
 // screen never re-renders the pages behind it. Main thread only.
 class KeptPage : public QObject {
@@ -17,6 +19,8 @@ class KeptPage : public QObject {
     Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
+    // The task list of a list page; none for the other views.
+    Q_PROPERTY(QObject* list READ listObject CONSTANT)
 
 public:
     KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -25,6 +29,8 @@ public:
     const QString& title() const { return title_; }
     const QStringList& rows() const { return rows_; }
     bool shown() const { return shown_; }
+    TaskListViewModel* list() const { return list_; }
+    QObject* listObject() const { return list_; }
     // For finding the page in the view: "page-" and the page's description.
     QString identifier() const { return QStringLiteral("page-") + page_.description(); }
 
@@ -45,6 +51,7 @@ private:
     QStringList rows_;
     bool shown_ = false;
     bool stale_ = false;
+    TaskListViewModel* list_ = nullptr;
 };
 
 } // namespace vorlenk

@@ -1,15 +1,34 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/TaskRow/CompletionRingItem.h"
+#include "VorlenkUI/TaskRow/ProjectRingItem.h"
+
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <stdexcept>
 
 namespace vorlenk {
+
+namespace {
+
+// The painted parts of the task list, registered once for every window's views.
+void registerViewTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
+        qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppStores& stores, QObject* parent)
     : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
 
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
     : QObject(parent), model_(stores, keeping, queue) {
+    registerViewTypes();
     QQmlComponent component(&engine_, source());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});

@@ -1,4 +1,5 @@
-// One kept page: its title and rows. Hidden pages stay built, so their scroll position survives.
+// One kept page: its title and, on a list page, its task list; other views show their plain rows.
+// Hidden pages stay built, so their scroll position survives.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,21 +7,67 @@ import QtQuick.Layouts
 ColumnLayout {
     id: pageView
     required property QtObject page
+    readonly property QtObject list: page.list
 
     objectName: page.identifier
     visible: page.shown
     spacing: 0
 
-    Label {
-        objectName: "pageTitle"
+    // The title; a project page renames its project here (double-click, Return saves, Escape drops).
+    Item {
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.topMargin: 8
-        text: pageView.page.title
-        font.pixelSize: 22
-        font.bold: true
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+        implicitHeight: Math.max(titleLabel.implicitHeight, titleField.implicitHeight)
+
+        Label {
+            id: titleLabel
+            objectName: "pageTitle"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: !titleField.visible
+            text: pageView.page.title
+            elide: Text.ElideRight
+            font.pixelSize: 22
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+
+            TapHandler {
+                enabled: pageView.list !== null && pageView.list.projectPage
+                onDoubleTapped: {
+                    titleField.text = pageView.page.title
+                    titleField.visible = true
+                    titleField.forceActiveFocus()
+                    titleField.selectAll()
+                }
+            }
+        }
+
+        TextField {
+            id: titleField
+            objectName: "pageTitleField"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: false
+            font.pixelSize: 22
+            font.bold: true
+            Accessible.name: pageView.page.title
+            onAccepted: {
+                pageView.list.renameProject(text)
+                visible = false
+            }
+            Keys.onEscapePressed: visible = false
+            onActiveFocusChanged: if (!activeFocus) visible = false
+        }
+    }
+
+    TaskListView {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: pageView.list !== null
+        list: pageView.list
+        shown: pageView.page.shown
     }
 
     ListView {
@@ -28,8 +75,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.margins: 8
+        visible: pageView.list === null
         clip: true
-        model: pageView.page.rows
+        model: pageView.list === null ? pageView.page.rows : []
         keyNavigationEnabled: true
         activeFocusOnTab: true
         Accessible.role: Accessible.List

@@ -1,0 +1,187 @@
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Design/PresentationTexts.h"
+#include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/TaskList/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+#include "VorlenkUI/TaskList/TaskListSectionTitle.h"
+#include "VorlenkUI/TaskRow/CompletionRingText.h"
+
+#include <QHash>
+
+namespace vorlenk {
+
+namespace {
+
+struct Builder {
+    const ListModel& model;
+    const TaskListEntries::Context& context;
+    std::vector<TaskListEntry> entries{};
+    QHash<QString, int> seen{};
+
+    // Ids must be unique in a list; a row shown twice (never expected) keeps the later copies apart.
+    void push(TaskListEntry entry) {
+        const int count = seen[entry.id]++;
+        if (count > 0)
+            entry.id += QStringLiteral("#%1").arg(count);
+        entries.push_back(std::move(entry));
+    }
+
+    std::optional<QString> contextLine(const ListModel::Section& section, const TaskItem& task,
+                                       bool isSubtask) const {
+        if (!section.showsRowContext || isSubtask)
+            return std::nullopt;
+        std::optional<Project> project;
+        std::optional<Area> area;
+        return PresentationTexts::contextLine(
+            task,
+            [&](const ID<Project>& id) -> const Project* {
+                project = context.store.project(id);
+                return project ? &*project : nullptr;
+            },
+            [&](const ID<Area>& id) -> const Area* {
+                area = context.store.area(id);
+                return area ? &*area : nullptr;
+            },
+            context.page);
+    }
+
+    void fillTaskRow(TaskListEntry& entry, const ListModel::Section& section, const TaskItem& task,
+                     bool isSubtask, bool offersFold) const {
+        const WorkspaceStore& store = context.store;
+        TaskRowContent::Inputs inputs;
+        inputs.task = task;
+        inputs.ring = store.ringAppearance(task);
+        inputs.tagCount = qsizetype(store.tagsFor(task).size());
+        if (const auto progress = store.subtaskProgress(task.id))
+            inputs.subtaskProgress = std::pair<qint64, qint64>(progress->first, progress->second);
+        if (offersFold)
+            inputs.isCollapsed = context.collapsedTasks.contains(task.id);
+        inputs.context = contextLine(section, task, isSubtask);
+        inputs.awayList = TaskListRowRules::awayList(section, task, isSubtask, store.today());
+        inputs.today = store.today();
+        entry.row = TaskRowContent::make(inputs);
+        entry.ring = inputs.ring;
+        entry.ringLabel = CompletionRingText::label(entry.ring);
+        entry.ringValue = CompletionRingText::value(entry.ring);
+        entry.taskId = task.id;
+        entry.draft = task.title;
+        entry.accessibleName = entry.row.title;
+    }
+
+    void addSection(const ListModel::Section& section) {
+        const RowDensity density = context.density;
+        if (TaskListSectionRules::hasHeader(section)) {
+            TaskListEntry header;
+            header.id = QStringLiteral("section:") + section.id;
+            header.kind = TaskListEntry::Kind::section;
+            header.sectionId = section.id;
+            const TaskListSectionRules::Insets insets = TaskListSectionRules::headerInsets(section.kind, density);
+            header.leadingInset = insets.leading;
+            header.topInset = insets.top;
+            header.shade = section.headerShadePosition();
+            header.sectionTitle =
+                TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar);
+            header.sectionCollapsed = section.isCollapsed;
+            header.accessibleName = header.sectionTitle;
+            if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
+                header.projectId = group->project.id;
+            push(std::move(header));
+        }
+        const std::vector<ListRow> rows = section.visibleRows();
+        for (qsizetype index = 0; index < qsizetype(rows.size()); ++index)
+            addRow(section, rows[size_t(index)], index);
+    }
+
+    void addRow(const ListModel::Section& section, const ListRow& row, qsizetype index) {
+        const RowDensity density = context.density;
+        TaskListEntry entry;
+        entry.id = row.id();
+        entry.sectionId = section.id;
+        entry.index = index;
+        entry.leadingInset = TaskListSectionRules::rowLeadingInset(density);
+        entry.shade = section.shadePosition(index);
+        const bool open = [&] {
+            const TaskItem* task = row.taskItem();
+            return task && context.openTask && *context.openTask == task->id;
+        }();
+
+        if (const auto* header = row.get<ListRow::Header>()) {
+            entry.kind = open ? TaskListEntry::Kind::headerEditor : TaskListEntry::Kind::header;
+            entry.header = HeaderRowContent::make(header->task, density);
+            entry.taskId = header->task.id;
+            entry.draft = header->task.title;
+            entry.selected = context.selected.contains(header->task.id);
+            entry.draggable = true;
+            entry.accessibleName = entry.header.title;
+        } else if (const auto* project = row.get<ListRow::ProjectRow>()) {
+            entry.kind = TaskListEntry::Kind::project;
+            entry.projectId = project->project.id;
+            entry.project =
+                ProjectRowContent::make(project->project, context.store.projectTally(project->project.id),
+                                        context.store.today(), context.calendar, density);
+            entry.accessibleName = entry.project.name;
+        } else if (const auto* parent = row.get<ListRow::ContextParent>()) {
+            entry.kind = TaskListEntry::Kind::contextParent;
+            fillTaskRow(entry, section, parent->task, false, false);
+            entry.enabled = false;
+            entry.opacity = 0.55;
+        } else if (const auto* logged = row.get<ListRow::Logged>()) {
+            entry.kind = TaskListEntry::Kind::logged;
+            fillTaskRow(entry, section, logged->task, false, false);
+            entry.enabled = false;
+            entry.opacity = 0.6;
+        } else if (const auto* ghost = row.get<ListRow::Ghost>()) {
+            entry.kind = TaskListEntry::Kind::ghost;
+            TaskItem shown = ghost->ghost.templateTask;
+            shown.title = ghost->ghost.title;
+            shown.startDate = ghost->ghost.start;
+            shown.dueDate = ghost->ghost.due;
+            shown.isCompleted = false;
+            fillTaskRow(entry, section, shown, false, false);
+            entry.taskId.reset();
+            entry.ring = RingAppearance{};
+            entry.ring.isSomeday = true;
+            entry.ringLabel = CompletionRingText::label(entry.ring);
+            entry.ringValue = CompletionRingText::value(entry.ring);
+            entry.enabled = false;
+        } else if (const TaskItem* task = row.taskItem()) {
+            const bool isSubtask = row.isSubtask();
+            entry.kind = open ? TaskListEntry::Kind::editor : TaskListEntry::Kind::task;
+            fillTaskRow(entry, section, *task, isSubtask, true);
+            entry.indent = isSubtask ? RowRhythm::indentWidth(density) : 0;
+            entry.opacity = TaskListRowRules::opacity(section, *task, isSubtask, context.store.today());
+            if (row.is<ListRow::GhostParent>())
+                entry.opacity = 0.55;
+            entry.selected = context.selected.contains(task->id);
+            entry.draggable = true;
+            entry.nestable = !isSubtask;
+        }
+        push(std::move(entry));
+    }
+};
+
+} // namespace
+
+std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const Context& context) {
+    Builder builder{model, context};
+    for (const ListModel::Section& section : model.sections) {
+        if (TaskListSectionRules::isShown(section))
+            builder.addSection(section);
+    }
+    return std::move(builder.entries);
+}
+
+QStringList TaskListEntries::rowOrder(const ListModel& model) {
+    QStringList order;
+    for (const ListModel::Section& section : model.sections) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows)
+            order << row.id();
+    }
+    return order;
+}
+
+} // namespace vorlenk

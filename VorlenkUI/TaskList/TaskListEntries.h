@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/TaskList/TaskListEntry.h"
+
+#include <QSet>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+class WorkspaceStore;
+
+// Turns a page's list model into the lines its list shows, in order: for each shown section its header
+// (when its kind has one) and its visible rows, each row with the view its kind and the window's state
+// call for. The open editor's task shows as an editor line (a header as its rename field); a
+// collapsed section keeps its header and shows no rows. Pure: the same inputs give the same lines.
+struct TaskListEntries {
+    struct Context {
+        const WorkspaceStore& store;
+        const Calendar& calendar;
+        // The sidebar item of the page, for the context line under a task.
+        std::optional<SidebarItem> page{};
+        QSet<ID<TaskItem>> selected{};
+        QSet<ID<TaskItem>> collapsedTasks{};
+        std::optional<ID<TaskItem>> openTask{};
+        RowDensity density = RowDensity::normal;
+    };
+
+    static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);
+    // The row ids of the open sections, in order: what the scroll memory keeps its place by.
+    static QStringList rowOrder(const ListModel& model);
+};
+
+} // namespace vorlenk

@@ -1,0 +1,118 @@
+#include "VorlenkUI/TaskList/TaskListEntry.h"
+
+#include "VorlenkUI/TaskList/SoftSelection.h"
+
+namespace vorlenk {
+
+QString TaskListEntry::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::section:
+        return QStringLiteral("section");
+    case Kind::task:
+        return QStringLiteral("task");
+    case Kind::header:
+        return QStringLiteral("header");
+    case Kind::project:
+        return QStringLiteral("project");
+    case Kind::contextParent:
+        return QStringLiteral("contextParent");
+    case Kind::logged:
+        return QStringLiteral("logged");
+    case Kind::ghost:
+        return QStringLiteral("ghost");
+    case Kind::editor:
+        return QStringLiteral("editor");
+    case Kind::headerEditor:
+        return QStringLiteral("headerEditor");
+    }
+    return {};
+}
+
+namespace {
+
+QString shadeName(const std::optional<GroupShade::Position>& shade) {
+    if (!shade)
+        return {};
+    switch (*shade) {
+    case GroupShade::Position::first:
+        return QStringLiteral("first");
+    case GroupShade::Position::mid:
+        return QStringLiteral("mid");
+    case GroupShade::Position::last:
+        return QStringLiteral("last");
+    case GroupShade::Position::only:
+        return QStringLiteral("only");
+    }
+    return {};
+}
+
+} // namespace
+
+QVariantMap TaskListEntry::toVariant() const {
+    QVariantMap map{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("kind"), kindName(kind)},
+        {QStringLiteral("sectionId"), sectionId},
+        {QStringLiteral("leadingInset"), leadingInset},
+        {QStringLiteral("topInset"), topInset},
+        {QStringLiteral("indent"), indent},
+        {QStringLiteral("opacity"), opacity},
+        {QStringLiteral("enabled"), enabled},
+        {QStringLiteral("selected"), selected},
+        {QStringLiteral("shade"), shadeName(shade)},
+        {QStringLiteral("roundsTop"), SoftSelection::roundsTop(shade)},
+        {QStringLiteral("roundsBottom"), SoftSelection::roundsBottom(shade)},
+        {QStringLiteral("draggable"), draggable},
+        {QStringLiteral("accessibleName"), accessibleName},
+    };
+    switch (kind) {
+    case Kind::section:
+        map.insert(QStringLiteral("title"), sectionTitle);
+        map.insert(QStringLiteral("collapsed"), sectionCollapsed);
+        break;
+    case Kind::header:
+    case Kind::headerEditor:
+        map.insert(QStringLiteral("title"), header.title);
+        map.insert(QStringLiteral("placeholder"), header.isPlaceholder);
+        map.insert(QStringLiteral("fontSize"), header.fontSize);
+        map.insert(QStringLiteral("topPadding"), header.topPadding);
+        map.insert(QStringLiteral("draft"), draft);
+        map.insert(QStringLiteral("fieldPlaceholder"), HeaderRowContent::placeholder());
+        break;
+    case Kind::project:
+        map.insert(QStringLiteral("title"), project.name);
+        map.insert(QStringLiteral("completion"), project.completion);
+        map.insert(QStringLiteral("completed"), project.isCompleted);
+        map.insert(QStringLiteral("startText"), project.startText.value_or(QString()));
+        map.insert(QStringLiteral("spacing"), project.spacing);
+        map.insert(QStringLiteral("verticalPadding"), project.verticalPadding);
+        map.insert(QStringLiteral("ringSize"), project.ringSize);
+        break;
+    default:
+        map.insert(QStringLiteral("title"), row.title);
+        map.insert(QStringLiteral("titleSecondary"), row.titleSecondary);
+        map.insert(QStringLiteral("struck"), row.struck);
+        map.insert(QStringLiteral("titleMedium"), row.titleMedium);
+        map.insert(QStringLiteral("subtaskText"), row.subtaskText.value_or(QString()));
+        map.insert(QStringLiteral("subtaskLabel"), row.subtaskLabel.value_or(QString()));
+        map.insert(QStringLiteral("chevronLabel"), row.chevronLabel.value_or(QString()));
+        map.insert(QStringLiteral("chevronCollapsed"), row.chevronCollapsed);
+        map.insert(QStringLiteral("awayText"), row.awayText.value_or(QString()));
+        map.insert(QStringLiteral("context"), row.context.value_or(QString()));
+        map.insert(QStringLiteral("notesShown"), row.notesOnTitleLine);
+        map.insert(QStringLiteral("notesLabel"), row.notesLabel);
+        map.insert(QStringLiteral("ringState"), toRaw(ring.state));
+        map.insert(QStringLiteral("ringCompletion"), ring.completion);
+        map.insert(QStringLiteral("ringDone"), ring.state == RingState::done);
+        map.insert(QStringLiteral("ringFlagged"), ring.isFlagged);
+        map.insert(QStringLiteral("ringSomeday"), ring.isSomeday);
+        map.insert(QStringLiteral("ringBadge"), ring.badge ? toRaw(*ring.badge) : QString());
+        map.insert(QStringLiteral("ringLabel"), ringLabel);
+        map.insert(QStringLiteral("ringValue"), ringValue);
+        map.insert(QStringLiteral("draft"), draft);
+        break;
+    }
+    return map;
+}
+
+} // namespace vorlenk

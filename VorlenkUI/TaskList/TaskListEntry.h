@@ -1,0 +1,65 @@
+#pragma once
+
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkUI/Model/GroupShade.h"
+#include "VorlenkUI/TaskRow/HeaderRowContent.h"
+#include "VorlenkUI/TaskRow/ProjectRowContent.h"
+#include "VorlenkUI/TaskRow/TaskRowContent.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace vorlenk {
+
+// One line of a page's task list on screen: a section's header or one of its rows, with everything its
+// view draws. The id keeps the line's identity across updates: the row's own id, or "section:" and the
+// section's id for a header.
+struct TaskListEntry {
+    enum class Kind { section, task, header, project, contextParent, logged, ghost, editor, headerEditor };
+
+    QString id;
+    Kind kind = Kind::task;
+    QString sectionId;
+    // The row's place among its section's visible rows; -1 for a section header.
+    qsizetype index = -1;
+    std::optional<ID<TaskItem>> taskId{};
+    std::optional<ID<Project>> projectId{};
+
+    double leadingInset = 0;
+    double topInset = 0;
+    double indent = 0;
+    double opacity = 1;
+    // Passive rows (context parents, logged tasks) take no clicks.
+    bool enabled = true;
+    bool selected = false;
+    std::optional<GroupShade::Position> shade{};
+    // Rows that take dragged tasks and can start a drag.
+    bool draggable = false;
+    bool nestable = false;
+
+    // Section headers.
+    QString sectionTitle{};
+    bool sectionCollapsed = false;
+    // Task, context-parent, logged, ghost and editor rows.
+    TaskRowContent row{};
+    RingAppearance ring{};
+    QString ringLabel{};
+    QString ringValue{};
+    // The title the inline editor starts from.
+    QString draft{};
+    // Header rows.
+    HeaderRowContent header{};
+    // Project rows.
+    ProjectRowContent project{};
+    // What assistive technology reads for the whole row.
+    QString accessibleName{};
+
+    static QString kindName(Kind kind);
+    // The map the row views bind to.
+    QVariantMap toVariant() const;
+
+    bool operator==(const TaskListEntry&) const = default;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,62 @@
+#include "VorlenkUI/TaskList/TaskListRowRules.h"
+
+#include "VorlenkCore/Gtd/GtdPlacement.h"
+
+namespace vorlenk {
+
+namespace {
+
+std::optional<TaskItem> taskAt(const std::vector<ListRow>& rows, qsizetype index) {
+    if (index < 0 || index >= qsizetype(rows.size()))
+        return std::nullopt;
+    return rows[size_t(index)].taskItemValue();
+}
+
+std::optional<ID<TaskItem>> idAt(const std::vector<ListRow>& rows, qsizetype index) {
+    if (const std::optional<TaskItem> task = taskAt(rows, index))
+        return task->id;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ID<TaskItem>> TaskListRowRules::rowAbove(const ListModel::Section& section, qsizetype index) {
+    if (index <= 0)
+        return std::nullopt;
+    return idAt(section.visibleRows(), index - 1);
+}
+
+std::optional<ID<TaskItem>> TaskListRowRules::rowBelow(const ListModel::Section& section, qsizetype index) {
+    return idAt(section.visibleRows(), index + 1);
+}
+
+BlockDropRule::Row TaskListRowRules::blockRow(const ListModel::Section& section, const TaskItem& task,
+                                              qsizetype index, bool isSubtask) {
+    const std::optional<TaskItem> next = taskAt(section.visibleRows(), index + 1);
+    BlockDropRule::Row row;
+    if (isSubtask && task.parentId) {
+        row.parent = task.parentId;
+        if (next && next->parentId == task.parentId)
+            row.nextSibling = next->id;
+    } else if (next && next->parentId == task.id) {
+        row.firstChild = next->id;
+    }
+    return row;
+}
+
+std::optional<GtdList> TaskListRowRules::awayList(const ListModel::Section& section, const TaskItem& task,
+                                                  bool isSubtask, const DayDate& today) {
+    if (!isSubtask || !section.viewList)
+        return std::nullopt;
+    const std::optional<GtdList> own = GtdPlacement::ownList(task, today);
+    if (!own || *own == *section.viewList)
+        return std::nullopt;
+    return own;
+}
+
+double TaskListRowRules::opacity(const ListModel::Section& section, const TaskItem& task, bool isSubtask,
+                                 const DayDate& today) {
+    return awayList(section, task, isSubtask, today) ? 0.55 : 1.0;
+}
+
+} // namespace vorlenk

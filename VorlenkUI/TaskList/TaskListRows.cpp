@@ -1,0 +1,118 @@
+#include "VorlenkUI/TaskList/TaskListRows.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace vorlenk {
+
+TaskListRows::TaskListRows(QObject* parent) : QAbstractListModel(parent) {}
+
+int TaskListRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(entries_.size());
+}
+
+QVariant TaskListRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(entries_.size()))
+        return {};
+    const TaskListEntry& entry = entries_[size_t(index.row())];
+    switch (role) {
+    case idRole:
+    case Qt::DisplayRole:
+        return entry.id;
+    case kindRole:
+        return TaskListEntry::kindName(entry.kind);
+    case entryRole:
+        return entry.toVariant();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TaskListRows::roleNames() const {
+    return {{idRole, "rowId"}, {kindRole, "kind"}, {entryRole, "entry"}};
+}
+
+int TaskListRows::indexOf(const QString& id) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+void TaskListRows::apply(std::vector<TaskListEntry> next) {
+    const int before = count();
+    QSet<QString> wanted;
+    wanted.reserve(qsizetype(next.size()));
+    for (const TaskListEntry& entry : next)
+        wanted.insert(entry.id);
+
+    // Removals, from the end, in runs of adjacent lines.
+    for (int end = int(entries_.size()) - 1; end >= 0;) {
+        if (wanted.contains(entries_[size_t(end)].id)) {
+            --end;
+            continue;
+        }
+        int start = end;
+        while (start > 0 && !wanted.contains(entries_[size_t(start - 1)].id))
+            --start;
+        beginRemoveRows(QModelIndex(), start, end);
+        entries_.erase(entries_.begin() + start, entries_.begin() + end + 1);
+        endRemoveRows();
+        end = start - 1;
+    }
+
+    QHash<QString, int> wantedAt;
+    wantedAt.reserve(qsizetype(next.size()));
+    for (int i = 0; i < int(next.size()); ++i)
+        wantedAt.insert(next[size_t(i)].id, i);
+
+    // Walk the wanted order; lines before `i` are final. A line already here moves into place and a new
+    // one is inserted. When the line in the way is the one that moved down (the wanted line is right
+    // behind it), that line moves instead, so one row moved anywhere costs one move.
+    for (int i = 0; i < int(next.size());) {
+        TaskListEntry& target = next[size_t(i)];
+        if (i < int(entries_.size()) && entries_[size_t(i)].id == target.id) {
+            if (!(entries_[size_t(i)] == target)) {
+                entries_[size_t(i)] = std::move(target);
+                emit dataChanged(index(i), index(i));
+            }
+            ++i;
+            continue;
+        }
+        int found = -1;
+        for (int j = i + 1; j < int(entries_.size()); ++j) {
+            if (entries_[size_t(j)].id == target.id) {
+                found = j;
+                break;
+            }
+        }
+        if (found < 0) {
+            beginInsertRows(QModelIndex(), i, i);
+            entries_.insert(entries_.begin() + i, std::move(target));
+            endInsertRows();
+            ++i;
+            continue;
+        }
+        const int last = int(entries_.size()) - 1;
+        const int occupantWanted = std::min(wantedAt.value(entries_[size_t(i)].id), last);
+        if (found == i + 1 && occupantWanted > found) {
+            beginMoveRows(QModelIndex(), i, i, QModelIndex(), occupantWanted + 1);
+            TaskListEntry moved = std::move(entries_[size_t(i)]);
+            entries_.erase(entries_.begin() + i);
+            entries_.insert(entries_.begin() + occupantWanted, std::move(moved));
+            endMoveRows();
+            continue;
+        }
+        beginMoveRows(QModelIndex(), found, found, QModelIndex(), i);
+        TaskListEntry moved = std::move(entries_[size_t(found)]);
+        entries_.erase(entries_.begin() + found);
+        entries_.insert(entries_.begin() + i, std::move(moved));
+        endMoveRows();
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+} // namespace vorlenk

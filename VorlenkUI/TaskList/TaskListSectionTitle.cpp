@@ -1,0 +1,45 @@
+#include "VorlenkUI/TaskList/TaskListSectionTitle.h"
+
+#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Dates/RelativeDay.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/PresentationTexts.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+QString TaskListSectionTitle::of(const ListModel::SectionKind& kind, const DayDate& today,
+                                 const Calendar& calendar, const QLocale& locale) {
+    using Kind = ListModel::SectionKind;
+    if (const auto* project = kind.get<Kind::ProjectGroup>())
+        return PresentationTexts::displayTitle(project->project);
+    if (const auto* area = kind.get<Kind::AreaGroup>())
+        return area->area.name;
+    if (const auto* status = kind.get<Kind::StatusGroup>())
+        return WorkspaceActions::statusGroupTitle(status->group);
+    if (kind.is<Kind::TodayDue>())
+        return uiText("section.dueSoon", "Due Soon");
+    if (kind.is<Kind::Overdue>())
+        return uiText("section.overdue", "Overdue");
+    if (kind.is<Kind::LoggedTasks>())
+        return uiText("section.loggedTasks", "Logged Tasks");
+    if (const auto* date = kind.get<Kind::DateGroup>()) {
+        const DateBucket& bucket = date->bucket;
+        if (const auto* day = std::get_if<DateBucket::Day>(&bucket.value))
+            return RelativeDay::label(day->day, today, calendar, locale);
+        if (std::holds_alternative<DateBucket::NextWeek>(bucket.value))
+            return uiText("section.nextWeek", "Next Week");
+        if (std::holds_alternative<DateBucket::RestOfMonth>(bucket.value))
+            return uiText("section.restOfMonth", "Later This Month");
+        if (const auto* month = std::get_if<DateBucket::Month>(&bucket.value)) {
+            const DateFormatterCache::Template fields{month->firstDay.year == today.year ? QStringLiteral("MMMM")
+                                                                                         : QStringLiteral("MMMMy")};
+            return DateFormatterCache::formatter(fields, calendar, locale)->string(month->firstDay.date(calendar));
+        }
+        return uiText("section.later", "Later");
+    }
+    return {};
+}
+
+} // namespace vorlenk

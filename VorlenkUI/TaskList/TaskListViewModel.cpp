@@ -1,0 +1,245 @@
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Gtd/Drops/DropZone.h"
+#include "VorlenkUI/Commands/NewTaskPlacement.h"
+#include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/SoftSelection.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+
+#include <QLoggingCategory>
+
+namespace vorlenk {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDragDrop, "vorlenk.dragdrop")
+}
+
+TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent)
+    : QObject(parent), page_(std::move(page)), actions_(actions) {
+    rows_.setParent(this);
+    if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+        const auto follow = [this] {
+            if (active_)
+                refresh();
+            else
+                stale_ = true;
+        };
+        connect(store, &NavigationStore::selectedTaskIdsChanged, this, follow);
+        connect(store, &NavigationStore::expandedTaskIdChanged, this, follow);
+        connect(store, &NavigationStore::collapsedTaskIdsChanged, this, follow);
+        connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
+        connect(store, &NavigationStore::filtersChanged, this, follow);
+    }
+    refresh();
+}
+
+void TaskListViewModel::setActive(bool active) {
+    active_ = active;
+    if (active_ && stale_)
+        refresh();
+}
+
+QString TaskListViewModel::emptyHint() {
+    return uiText("list.emptyHint", "Press Space or Ctrl+N to add a task.");
+}
+
+int TaskListViewModel::quickMilliseconds() const {
+    const std::optional<MotionPreset> quick = Motion::quick();
+    return quick ? quick->durationMs() : 0;
+}
+
+void TaskListViewModel::refresh() {
+    stale_ = false;
+    WindowNavigation& navigation = actions_.navigation();
+    const ListModel model = actions_.listModel(page_);
+    const RowDensity density = currentRowDensity();
+    TaskListEntries::Context context{actions_.store(), actions_.calendar()};
+    context.page = navigation.item(page_);
+    context.selected = navigation.selectedTaskIds();
+    context.collapsedTasks = navigation.collapsedTaskIds();
+    context.openTask = navigation.expandedTaskId();
+    context.density = density;
+    rows_.apply(TaskListEntries::build(model, context));
+    const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
+                             model.projectId != model_.projectId || density != density_;
+    model_ = model;
+    density_ = density;
+    if (headChanged)
+        emit changed();
+}
+
+const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
+    const int index = rows_.indexOf(rowId);
+    return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
+}
+
+std::optional<TaskItem> TaskListViewModel::rowTask(const QString& rowId) const {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || !found->taskId)
+        return std::nullopt;
+    return actions_.store().task(*found->taskId);
+}
+
+quint64 TaskListViewModel::undoSerial() const {
+    const UndoManager* undo = actions_.handler().undoManager();
+    return undo ? undo->undoStepSerial() : 0;
+}
+
+void TaskListViewModel::toggleComplete(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || !found->enabled)
+        return;
+    if (const std::optional<TaskItem> task = rowTask(rowId))
+        actions_.setCompleted({task->id}, !task->isCompleted);
+}
+
+void TaskListViewModel::toggleCollapse(const QString& rowId) {
+    if (const std::optional<TaskItem> task = rowTask(rowId)) {
+        actions_.toggleSubtasks(task->id);
+        refresh();
+    }
+}
+
+void TaskListViewModel::revealNotes(const QString& rowId) {
+    if (const std::optional<TaskItem> task = rowTask(rowId)) {
+        actions_.openEditor(task->id);
+        refresh();
+    }
+}
+
+void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || !found->taskId || !found->enabled)
+        return;
+    WindowNavigation& navigation = actions_.navigation();
+    QSet<ID<TaskItem>> selected = extend ? navigation.selectedTaskIds() : QSet<ID<TaskItem>>{};
+    if (extend && selected.contains(*found->taskId))
+        selected.remove(*found->taskId);
+    else
+        selected.insert(*found->taskId);
+    navigation.setSelectedTaskIds(selected);
+    refresh();
+}
+
+void TaskListViewModel::openProject(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (found && found->kind == TaskListEntry::Kind::project && found->projectId)
+        actions_.navigation().select(SidebarItem::project(*found->projectId));
+}
+
+void TaskListViewModel::openSection(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (found && found->kind == TaskListEntry::Kind::section && found->projectId)
+        actions_.navigation().select(SidebarItem::project(*found->projectId));
+}
+
+void TaskListViewModel::newTask() {
+    actions_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
+    refresh();
+}
+
+void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) {
+    const std::optional<TaskItem> task = rowTask(rowId);
+    if (!task)
+        return;
+    actions_.commitEdit(title, task->notes.value_or(QString()), task->id);
+    actions_.closeEditor();
+    refresh();
+}
+
+void TaskListViewModel::cancelEdit(const QString& rowId) {
+    if (const std::optional<TaskItem> task = rowTask(rowId))
+        actions_.closeEditorDiscardingEmpty(task->id);
+    refresh();
+}
+
+void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
+    if (const std::optional<TaskItem> task = rowTask(rowId))
+        actions_.renameHeader(task->id, title);
+    refresh();
+}
+
+void TaskListViewModel::cancelHeaderRename() {
+    actions_.closeEditor();
+    refresh();
+}
+
+void TaskListViewModel::renameProject(const QString& name) {
+    if (model_.projectId)
+        actions_.renameSidebarItem(SidebarItem::project(*model_.projectId), name);
+}
+
+QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
+    const TaskListEntry* found = entry(rowId);
+    const bool nestable = found && found->nestable;
+    return toRaw(DropZones::resolve(y, height, nestable, std::nullopt, DropZones::hysteresis,
+                                    DropZones::edgeBandRatio));
+}
+
+bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
+    const TaskListEntry* dragged = entry(draggedRowId);
+    const TaskListEntry* target = entry(targetRowId);
+    if (!dragged || !target || !dragged->taskId || !dragged->draggable || draggedRowId == targetRowId)
+        return false;
+    std::optional<DropTarget> drop;
+    if (target->kind == TaskListEntry::Kind::section) {
+        drop = DropTarget{DropTarget::Section{target->sectionId}};
+    } else if (target->taskId && target->draggable) {
+        const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
+        drop = DropTarget{DropTarget::Row{*target->taskId, parsed.value_or(DropZone::after)}};
+    }
+    if (!drop)
+        return false;
+    std::vector<ID<TaskItem>> ids;
+    const QSet<ID<TaskItem>> selected = actions_.navigation().selectedTaskIds();
+    if (selected.contains(*dragged->taskId)) {
+        // The selection in the order the page shows it.
+        for (const TaskListEntry& line : rows_.entries())
+            if (line.taskId && line.draggable && selected.contains(*line.taskId))
+                ids.push_back(*line.taskId);
+    } else {
+        ids.push_back(*dragged->taskId);
+    }
+    const QString description = ListDropHandling::description(*drop, actions_.store());
+    qCInfo(lcDragDrop) << "drop" << description;
+    lastDropDescription_ = description;
+    const quint64 before = undoSerial();
+    actions_.dropTasks(ids, *drop);
+    emit dropped();
+    return undoSerial() != before;
+}
+
+bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered) {
+    if (!copyOffered)
+        return false;
+    std::vector<ListDropHandling::Item> items;
+    for (const QUrl& url : urls)
+        items.push_back({url, std::nullopt});
+    if (urls.isEmpty() && !text.isEmpty())
+        items.push_back({std::nullopt, text});
+    const std::optional<QString> dropped = ListDropHandling::droppedText(items);
+    if (!ListDropHandling::pastes(dropped))
+        return false;
+    return !actions_.pasteTasks(*dropped).empty();
+}
+
+QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
+                                        const QColor& label) const {
+    return SoftSelection::fill(selected, windowActive, accent, label);
+}
+
+void TaskListViewModel::undo() {
+    if (UndoManager* undo = actions_.handler().undoManager(); undo && undo->canUndo())
+        undo->undo();
+}
+
+void TaskListViewModel::redo() {
+    if (UndoManager* undo = actions_.handler().undoManager(); undo && undo->canRedo())
+        undo->redo();
+}
+
+} // namespace vorlenk

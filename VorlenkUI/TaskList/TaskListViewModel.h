@@ -1,0 +1,107 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/TaskList/TaskListRows.h"
+
+#include <QColor>
+#include <QObject>
+#include <QUrl>
+
+namespace vorlenk {
+
+// The task list of one list page, as its view sees it: the page's lines (updated in place, never reset),
+// its empty hint, and every gesture of its rows handed to the command layer: the ring, the subtask
+// fold, the notes badge, selection, a new task and its title, a header's rename, a project's rename
+// from the title, row drags, and drops from other applications. Nothing here writes data itself.
+// Main thread only.
+class TaskListViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
+    Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed)
+    Q_PROPERTY(bool compact READ compact NOTIFY changed)
+    Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed)
+    Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped)
+
+public:
+    TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
+
+    const ViewPage& page() const { return page_; }
+    QString title() const { return model_.title; }
+    TaskListRows& rows() { return rows_; }
+    const TaskListRows& rows() const { return rows_; }
+    QObject* rowsObject() { return &rows_; }
+    // No section holds a row, collapsed ones counted.
+    bool isEmpty() const { return model_.isEmpty(); }
+    static QString emptyHint();
+    bool projectPage() const { return model_.projectId.has_value(); }
+    bool compact() const { return density_ == RowDensity::compact; }
+    int quickMilliseconds() const;
+    const ListModel& listModel() const { return model_; }
+    QString lastDropDescription() const { return lastDropDescription_; }
+
+    // Reads the page afresh and applies the difference to the rows.
+    void refresh();
+    // A page off screen ignores the window's selection, folds and editor until it is shown again.
+    void setActive(bool active);
+
+    // Completes an open task or reopens a completed one (the command may ask about open subtasks).
+    Q_INVOKABLE void toggleComplete(const QString& rowId);
+    Q_INVOKABLE void toggleCollapse(const QString& rowId);
+    Q_INVOKABLE void revealNotes(const QString& rowId);
+    // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
+    Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
+    // A project row opens its project's page.
+    Q_INVOKABLE void openProject(const QString& rowId);
+    // A section header of a project group opens the project too.
+    Q_INVOKABLE void openSection(const QString& rowId);
+    // An empty task at the end of the page, opened for its title.
+    Q_INVOKABLE void newTask();
+    // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
+    Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title);
+    Q_INVOKABLE void cancelEdit(const QString& rowId);
+    Q_INVOKABLE void renameHeader(const QString& rowId, const QString& title);
+    Q_INVOKABLE void cancelHeaderRename();
+    // The project page's own name, from its title: trimmed, a blank name keeps the old one.
+    Q_INVOKABLE void renameProject(const QString& name);
+    // Where over a row a drop would land: "before", "nest" or "after".
+    Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const;
+    // Drops the dragged row (with the rest of the selection when it is selected) on another row or on
+    // a section's header; true only when the drop changed something.
+    Q_INVOKABLE bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone);
+    // Text or web addresses dropped from another application become tasks of this page, as a copy; files
+    // are not tasks. True only when tasks were made.
+    Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered);
+    // The tint behind a row.
+    Q_INVOKABLE QColor selectionFill(bool selected, bool windowActive, const QColor& accent,
+                                     const QColor& label) const;
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    // Asks whoever hosts the menus for the row's context menu.
+    Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
+
+signals:
+    void changed();
+    void dropped();
+    // A secondary click on a row: the menus' single entry point.
+    void contextMenuRequested(const QString& rowId);
+
+private:
+    const TaskListEntry* entry(const QString& rowId) const;
+    std::optional<TaskItem> rowTask(const QString& rowId) const;
+    quint64 undoSerial() const;
+
+    ViewPage page_;
+    WorkspaceActions& actions_;
+    ListModel model_;
+    TaskListRows rows_;
+    RowDensity density_ = RowDensity::normal;
+    QString lastDropDescription_;
+    bool active_ = true;
+    bool stale_ = false;
+};
+
+} // namespace vorlenk

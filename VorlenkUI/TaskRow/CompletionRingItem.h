@@ -1,0 +1,65 @@
+#pragma once
+
+#include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace vorlenk {
+
+// The round check control at the leading edge of a task row, painted from a ring appearance. The view
+// animates `shown` (the arc's fraction) and `doneShown` (the done disc's opacity, 0 to 1); the item
+// only draws them. A click inside the hit area (the circle, or the whole square for a ring larger than
+// the density's own) emits clicked(). Main thread only.
+class CompletionRingItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString ringState READ ringState WRITE setRingState NOTIFY appearanceChanged)
+    Q_PROPERTY(bool flagged READ flagged WRITE setFlagged NOTIFY appearanceChanged)
+    Q_PROPERTY(bool someday READ someday WRITE setSomeday NOTIFY appearanceChanged)
+    Q_PROPERTY(QString badge READ badge WRITE setBadge NOTIFY appearanceChanged)
+    Q_PROPERTY(double shown READ shown WRITE setShown NOTIFY appearanceChanged)
+    Q_PROPERTY(double doneShown READ doneShown WRITE setDoneShown NOTIFY appearanceChanged)
+    Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY appearanceChanged)
+
+public:
+    explicit CompletionRingItem(QQuickItem* parent = nullptr);
+
+    QString ringState() const { return toRaw(appearance_.state); }
+    void setRingState(const QString& raw);
+    bool flagged() const { return appearance_.isFlagged; }
+    void setFlagged(bool flagged);
+    bool someday() const { return appearance_.isSomeday; }
+    void setSomeday(bool someday);
+    // Empty for no badge.
+    QString badge() const { return appearance_.badge ? toRaw(*appearance_.badge) : QString(); }
+    void setBadge(const QString& raw);
+    double shown() const { return shown_; }
+    void setShown(double shown);
+    double doneShown() const { return doneShown_; }
+    void setDoneShown(double doneShown);
+    QColor ink() const { return ink_; }
+    void setInk(const QColor& ink);
+
+    const RingAppearance& appearance() const { return appearance_; }
+
+    void paint(QPainter* painter) override;
+    bool contains(const QPointF& point) const override;
+
+signals:
+    void appearanceChanged();
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void changed();
+
+    RingAppearance appearance_{};
+    double shown_ = 0;
+    double doneShown_ = 0;
+    QColor ink_{Qt::black};
+};
+
+} // namespace vorlenk

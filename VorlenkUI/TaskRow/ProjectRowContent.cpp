@@ -1,0 +1,29 @@
+#include "VorlenkUI/TaskRow/ProjectRowContent.h"
+
+#include "VorlenkCore/Dates/DateFormatter.h"
+#include "VorlenkCore/Dates/DateFormatterCache.h"
+
+namespace vorlenk {
+
+ProjectRowContent ProjectRowContent::make(const Project& project, const ProjectTaskTally& tally,
+                                          const DayDate& today, const Calendar& calendar, RowDensity density,
+                                          const QLocale& locale) {
+    const bool compact = density == RowDensity::compact;
+    ProjectRowContent content;
+    content.name = project.name;
+    content.completion = tally.completion();
+    content.isCompleted = project.isCompleted;
+    if (project.startDate) {
+        const DateFormatterCache::Template fields{project.startDate->year == today.year
+                                                      ? QStringLiteral("dMMM")
+                                                      : QStringLiteral("dMMMy")};
+        content.startText =
+            DateFormatterCache::formatter(fields, calendar, locale)->string(project.startDate->date(calendar));
+    }
+    content.spacing = compact ? 8 : 10;
+    content.verticalPadding = compact ? 2 : 5;
+    content.ringSize = compact ? 18 : 20;
+    return content;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,38 @@
+// A section's header row: the group's name (a project group's opens its project) over a hairline.
+// Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: section
+    required property var entry
+    required property QtObject list
+
+    objectName: "section-header"
+    implicitHeight: entry.topInset + title.implicitHeight + 12
+    Accessible.role: Accessible.Heading
+    Accessible.name: entry.title
+
+    Label {
+        id: title
+        objectName: "section-title"
+        y: section.entry.topInset + 8
+        width: parent.width
+        text: section.entry.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 15
+        font.bold: true
+        opacity: section.entry.collapsed ? 0.55 : 1
+
+        TapHandler {
+            onTapped: section.list.openSection(section.entry.id)
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
+    }
+}

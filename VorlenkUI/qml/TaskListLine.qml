@@ -1,0 +1,153 @@
+// One line of a task list: a section header or a row, drawn by the view of its kind over the row's
+// group shading and selection tint. Clicks select, a secondary click asks for the row's menu, and a
+// press that moves drags the row. Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: line
+    required property string rowId
+    required property string kind
+    required property var entry
+    required property QtObject list
+    required property Item host
+
+    readonly property bool isRow: kind !== "section"
+    objectName: "line-" + rowId
+    implicitHeight: content.item ? content.item.implicitHeight : 0
+    height: implicitHeight
+
+    Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
+    Accessible.name: entry.accessibleName
+    Accessible.selected: entry.selected
+
+    // The joined shading of a project group's rows, then the selection tint over it.
+    Rectangle {
+        id: shade
+        visible: line.entry.shade !== ""
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
+        radius: 7
+        Rectangle {
+            visible: !line.entry.roundsTop
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: parent.radius
+            color: parent.color
+        }
+        Rectangle {
+            visible: !line.entry.roundsBottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        radius: 5
+        color: line.list.selectionFill(line.entry.selected, Window.active, palette.highlight, palette.windowText)
+    }
+
+    // Selection, the context menu and dragging. Controls inside the row take their own clicks first.
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: line.entry.enabled && line.isRow
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        property point pressedAt: Qt.point(0, 0)
+        property bool dragging: false
+
+        onPressed: (mouse) => {
+            pressedAt = Qt.point(mouse.x, mouse.y)
+            dragging = false
+        }
+        onPositionChanged: (mouse) => {
+            if (!line.entry.draggable || !(mouse.buttons & Qt.LeftButton))
+                return
+            const moved = Math.abs(mouse.y - pressedAt.y) + Math.abs(mouse.x - pressedAt.x)
+            if (!dragging && moved > 6) {
+                dragging = true
+                line.host.draggedRowId = line.rowId
+                line.host.dragTitle = line.entry.title
+            }
+            if (dragging)
+                line.host.dragPoint = mapToItem(line.host, mouse.x, mouse.y)
+        }
+        onReleased: (mouse) => {
+            if (dragging) {
+                const point = mapToItem(line.host, mouse.x, mouse.y)
+                dragging = false
+                line.host.finishDrag(point.x, point.y)
+            }
+        }
+        onCanceled: {
+            dragging = false
+            line.host.draggedRowId = ""
+        }
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) {
+                line.list.openContextMenu(line.rowId)
+                return
+            }
+            if (line.kind === "project")
+                line.list.openProject(line.rowId)
+            else
+                line.list.selectRow(line.rowId, (mouse.modifiers & Qt.ControlModifier) !== 0)
+        }
+    }
+
+    Loader {
+        id: content
+        opacity: line.entry.opacity
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: line.entry.leadingInset + line.entry.indent
+        anchors.rightMargin: 16
+        sourceComponent: {
+            switch (line.kind) {
+            case "section": return sectionView
+            case "header":
+            case "headerEditor": return headerView
+            case "project": return projectView
+            default: return taskView
+            }
+        }
+    }
+
+    Component {
+        id: sectionView
+        SectionHeader {
+            entry: line.entry
+            list: line.list
+        }
+    }
+    Component {
+        id: headerView
+        HeaderRow {
+            entry: line.entry
+            list: line.list
+            editing: line.kind === "headerEditor"
+        }
+    }
+    Component {
+        id: projectView
+        ProjectRow {
+            entry: line.entry
+        }
+    }
+    Component {
+        id: taskView
+        TaskRow {
+            entry: line.entry
+            list: line.list
+            editing: line.kind === "editor"
+        }
+    }
+}

@@ -1,0 +1,126 @@
+// A page's task list with 2,000 rows (Inbox tasks, every tenth with two subtasks, some flagged, dated or
+// tagged): the first frame's lines built from the list model and handed to an empty list view model,
+// and the update after one task was completed, applied to the filled model as a change in place.
+#include "Platform/Clock/Clock.h"
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListRows.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vorlenk;
+
+constexpr int rowTarget = 2000;
+const QDateTime now(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
+const SyncMeta synced{SyncState::synced, now, now, {}, 0, {}};
+
+struct Workspace {
+    QTemporaryDir dir;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(now);
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    std::unique_ptr<WorkspaceStore> store;
+
+    Workspace() {
+        database = AppDatabase::atPath(dir.filePath(QStringLiteral("bench.sqlite")), APIEnvironment::prod);
+        database->writer().write([&](Connection& db) {
+            Tag tag;
+            tag.id = ID<Tag>("errands");
+            tag.name = QStringLiteral("Errands");
+            tag.createdAt = tag.updatedAt = now;
+            TableRows::insert(db, Synced<Tag>{tag, synced});
+            int rank = 0;
+            int rows = 0;
+            for (int i = 0; rows < rowTarget; ++i) {
+                TaskItem task;
+                task.id = ID<TaskItem>(QStringLiteral("task-%1").arg(i, 5, 10, QLatin1Char('0')));
+                task.title = QStringLiteral("Call the supplier about order %1").arg(i);
+                task.isInInbox = true;
+                task.isFlagged = i % 7 == 0;
+                if (i % 5 == 0)
+                    task.dueDate = DayDate{2026, 3, 1 + i % 28};
+                if (i % 4 == 0)
+                    task.tagIds = {tag.id};
+                task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++, 6, 36, QLatin1Char('0')));
+                task.createdAt = task.updatedAt = now;
+                TableRows::insert(db, Synced<TaskItem>{task, synced});
+                ++rows;
+                if (i % 10 != 0)
+                    continue;
+                for (int s = 0; s < 2 && rows < rowTarget; ++s, ++rows) {
+                    TaskItem subtask;
+                    subtask.id = ID<TaskItem>(task.id.rawValue + QStringLiteral("-%1").arg(s));
+                    subtask.title = QStringLiteral("Step %1").arg(s + 1);
+                    subtask.parentId = task.id;
+                    subtask.isCompleted = s == 0;
+                    subtask.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++, 6, 36, QLatin1Char('0')));
+                    subtask.createdAt = subtask.updatedAt = now;
+                    TableRows::insert(db, Synced<TaskItem>{subtask, synced});
+                }
+            }
+        });
+        store = std::make_unique<WorkspaceStore>(database, calendar, clock);
+        store->sweepTrashAndLoad();
+    }
+
+    ListModel inbox() const { return ListModel::make(SidebarItem::list(GtdList::inbox), {}, *store); }
+    TaskListEntries::Context context() const {
+        return TaskListEntries::Context{*store, calendar, SidebarItem::list(GtdList::inbox)};
+    }
+};
+
+Workspace& workspace() {
+    static Workspace shared;
+    return shared;
+}
+
+void BM_FirstFrame(benchmark::State& state) {
+    Workspace& space = workspace();
+    const ListModel model = space.inbox();
+    int lines = 0;
+    for (auto _ : state) {
+        TaskListRows rows;
+        rows.apply(TaskListEntries::build(model, space.context()));
+        lines = rows.count();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+// The page's model with one more task completed, as the store publishes it after a ring click.
+void BM_UpdateAfterOneCompletion(benchmark::State& state) {
+    Workspace& space = workspace();
+    const ListModel before = space.inbox();
+    ListModel after = before;
+    for (ListRow& row : after.sections.front().rows) {
+        if (auto* task = std::get_if<ListRow::Task>(&row.value)) {
+            task->task.isCompleted = true;
+            break;
+        }
+    }
+    const TaskListEntries::Context context = space.context();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TaskListRows rows;
+        rows.apply(TaskListEntries::build(before, context));
+        state.ResumeTiming();
+        rows.apply(TaskListEntries::build(after, context));
+        benchmark::DoNotOptimize(rows.count());
+    }
+}
+BENCHMARK(BM_UpdateAfterOneCompletion)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,290 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform, working a page's task list the way a user does:
+// clicking rings, typing a new task, dragging rows, undoing. The fixture workspace gains subtasks, a
+// header, tags, a repeating task, logged tasks and dated tasks. Pictures go to the build's "screens".
+class TaskListWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+    static inline const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+    QPalette original = QGuiApplication::palette();
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] { seedMore(); });
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        QGuiApplication::setPalette(original);
+        ShellFixture::TearDown();
+    }
+
+    void seedMore() {
+        int rank = 200;
+        const auto made = [&](const char* id, const char* title, const std::function<void(TaskItem&)>& edit) {
+            TaskItem t = task(id);
+            t.title = QString::fromUtf8(title);
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++));
+            edit(t);
+            put(t);
+        };
+        Tag tag;
+        tag.id = ID<Tag>("6b0f4c1e-0000-4000-8000-0000000000a1");
+        tag.name = QStringLiteral("Errands");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        put(tag);
+        RecurrenceRule weekly;
+        weekly.rruleString = QStringLiteral("FREQ=WEEKLY");
+        weekly.dtstart = DayDate{2024, 5, 6};
+        made("6b0f4c1e-0000-4000-8000-000000000010", "Plan the beds", [](TaskItem& t) {
+            t.type = TaskType::header, t.projectId = garden;
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000011", "Buy compost", [&](TaskItem& t) {
+            t.isAnytime = true, t.projectId = garden, t.isFlagged = true, t.tagIds = {tag.id};
+            t.notes = QStringLiteral("Two bags");
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000012", "Sow carrots", [](TaskItem& t) {
+            t.parentId = dig, t.projectId = garden;
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000013", "Rake the soil", [](TaskItem& t) {
+            t.parentId = dig, t.projectId = garden, t.isCompleted = true, t.completedAt = at(2024, 5, 31);
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000014", "Order seeds", [](TaskItem& t) {
+            t.projectId = garden, t.isCompleted = t.isLogged = true, t.completedAt = at(2024, 5, 28);
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000015", "Mow the lawn", [&](TaskItem& t) {
+            t.isTemplate = true, t.recurrence = weekly, t.areaId = home;
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000016", "Renew passport", [](TaskItem& t) {
+            t.isInToday = true, t.dueDate = DayDate{2024, 5, 30};
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000017", "Dentist", [](TaskItem& t) {
+            t.startDate = DayDate{2024, 6, 4}, t.dueDate = DayDate{2024, 6, 5};
+        });
+        made("6b0f4c1e-0000-4000-8000-000000000018", "Reply to Ana", [](TaskItem& t) {
+            t.isWaitingFor = true, t.isInToday = true, t.dueDate = DayDate{2024, 6, 2};
+        });
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    // The page on screen.
+    QQuickItem* page() {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = find(window->window()->contentItem(), QStringLiteral("page-") + shown.description());
+            return found && found->isVisible();
+        });
+        return found;
+    }
+    // An item of the page on screen, waited for.
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* shown = page();
+            return shown && (found = find(shown, name)) != nullptr;
+        });
+        return found;
+    }
+    QQuickItem* line(const ID<TaskItem>& id) { return item(QStringLiteral("line-") + id.rawValue); }
+    TaskListViewModel* list() {
+        PageDeck& deck = window->model().deck();
+        const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+        return kept ? kept->list() : nullptr;
+    }
+
+    QPointF centre(QQuickItem* target) {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    }
+    void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, window->window()->mapToGlobal(point), button, buttons, Qt::NoModifier);
+        QGuiApplication::sendEvent(window->window(), &event);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF point = centre(target);
+        mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+        settle(50);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QGuiApplication::sendEvent(window->window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QGuiApplication::sendEvent(window->window(), &release);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text)
+            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space, Qt::NoModifier, QString(c));
+    }
+    void show(const SidebarItem& item) {
+        stores->navigation().select(item);
+        settle(100);
+    }
+    // Saves the window's picture and checks that something was drawn.
+    void screen(const QString& name) {
+        settle(150);
+        const QImage image = window->window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));
+    }
+    static QPalette dark() {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+        palette.setColor(QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c));
+        palette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Button, QColor(0x2d, 0x2d, 0x2d));
+        palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Highlight, QColor(0x3d, 0x8b, 0xfd));
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Mid, QColor(0x44, 0x44, 0x44));
+        palette.setColor(QPalette::PlaceholderText, QColor(0x88, 0x88, 0x88));
+        return palette;
+    }
+};
+
+TEST_F(TaskListWindowTest, ClickingTheRingCompletesATaskAndUndoBringsItBack) {
+    QQuickItem* row = line(bank);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* ring = find(row, QStringLiteral("completion-ring"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->property("ringState").toString(), QStringLiteral("plain"));
+    // A click on the ring's corner, outside its circle, does nothing.
+    const QPointF corner = ring->mapToScene(QPointF(0.5, 0.5));
+    mouse(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, corner, Qt::NoButton);
+    settle(100);
+    EXPECT_FALSE(store.task(bank)->isCompleted);
+
+    click(ring);
+    ASSERT_TRUE(waitUntil([&] { return store.task(bank)->isCompleted; }));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* shown = line(bank);
+        QQuickItem* done = shown ? find(shown, QStringLiteral("completion-ring")) : nullptr;
+        return done && done->property("ringState").toString() == QStringLiteral("done");
+    }));
+    screen(QStringLiteral("tasklist-01-completed"));
+
+    key(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    EXPECT_TRUE(waitUntil([&] { return !store.task(bank)->isCompleted; }));
+}
+
+TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
+    QQuickItem* rows = item(QStringLiteral("task-list"));
+    ASSERT_NE(rows, nullptr);
+    const qsizetype before = store.snapshot().tasks.size();
+    // A double-click below the last row.
+    QQuickItem* space = item(QStringLiteral("task-list-space"));
+    ASSERT_NE(space, nullptr);
+    const QPointF below = space->mapToScene(QPointF(space->width() / 2, 20));
+    mouse(QEvent::MouseButtonPress, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, below, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonDblClick, below, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, below, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* opened = line(*stores->navigation().expandedTaskId());
+        field = opened ? find(opened, QStringLiteral("task-title-field")) : nullptr;
+        return field && field->isVisible() && field->hasActiveFocus();
+    }));
+    type(QStringLiteral("Buy milk"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TaskItem& t : store.snapshot().tasks)
+            if (t.title == QStringLiteral("Buy milk") && t.isInInbox)
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    screen(QStringLiteral("tasklist-02-new-task"));
+}
+
+TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
+    QQuickItem* from = line(bank);
+    QQuickItem* to = line(plants);
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    ASSERT_LT(from->y(), to->y());
+    const QPointF start = from->mapToScene(QPointF(from->width() / 2, from->height() / 2));
+    const QPointF end = to->mapToScene(QPointF(to->width() / 2, to->height() - 2));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        mouse(QEvent::MouseMove, start + (end - start) * step / 8.0, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> moved = store.task(bank);
+        const std::optional<TaskItem> other = store.task(plants);
+        return moved && other && moved->order && other->order && *other->order < *moved->order;
+    }));
+    EXPECT_EQ(list()->lastDropDescription(), QStringLiteral("after:Water plants"));
+    EXPECT_TRUE(waitUntil([&] { return line(plants)->y() < line(bank)->y(); }));
+}
+
+TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
+    struct Shot {
+        const char* name;
+        SidebarItem item;
+    };
+    const Shot shots[] = {
+        {"today", SidebarItem::list(GtdList::today)},
+        {"upcoming", SidebarItem::list(GtdList::upcoming)},
+        {"project", SidebarItem::project(garden)},
+        {"anytime", SidebarItem::list(GtdList::anytime)},
+    };
+    for (const bool darkMode : {false, true}) {
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(shot.name);
+            show(shot.item);
+            ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
+            screen(QStringLiteral("tasklist-%1-%2").arg(QString::fromUtf8(shot.name),
+                                                         darkMode ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+    // The project page: its header row, subtasks under their parent and the logged section's header.
+    show(SidebarItem::project(garden));
+    EXPECT_NE(item(QStringLiteral("header-row")), nullptr);
+    EXPECT_NE(item(QStringLiteral("line-section:logged")), nullptr);
+    EXPECT_NE(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000012")), nullptr);
+    QQuickItem* ring = find(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011")), QStringLiteral("completion-ring"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->property("flagged").toBool());
+}
+
+} // namespace
+} // namespace vorlenk::test

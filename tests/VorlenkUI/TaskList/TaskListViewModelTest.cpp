@@ -1,0 +1,296 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+
+namespace vorlenk::test {
+namespace {
+
+// A page's task list over the command fixture's workspace: the Inbox a, b (flagged), c; the project
+// "Plans" with p1, p2 and par (subtasks s1, s2); t1 in Today; and a header and a logged task added here.
+class TaskListViewModelTest : public CommandsFixture {
+public:
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    const ViewPage plans{AppView::lists, SidebarItem::project(ID<Project>("p"))};
+
+    void seed() override {
+        CommandsFixture::seed();
+        put(with("hdr", [](TaskItem& t) {
+            t.type = TaskType::header, t.projectId = ID<Project>("p"), t.title = QString();
+        }));
+        put(with("old", [](TaskItem& t) {
+            t.projectId = ID<Project>("p"), t.isCompleted = t.isLogged = true, t.completedAt = at(2024, 5, 30);
+        }));
+    }
+
+    // Shows the page, as the window does, so the command layer acts on it.
+    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
+        navigation.selections.insert(AppView::lists, *page.pin);
+        return std::make_unique<TaskListViewModel>(page, actions);
+    }
+
+    static QStringList ids(const TaskListViewModel& list) {
+        QStringList found;
+        for (const TaskListEntry& entry : list.rows().entries())
+            found << entry.id;
+        return found;
+    }
+    static const TaskListEntry& line(TaskListViewModel& list, const QString& id) {
+        const int index = list.rows().indexOf(id);
+        EXPECT_GE(index, 0) << id.toStdString();
+        return list.rows().entries()[size_t(std::max(index, 0))];
+    }
+    void refreshed(TaskListViewModel& list, const std::function<void()>& command) {
+        published(command);
+        list.refresh();
+    }
+};
+
+TEST_F(TaskListViewModelTest, APageShowsItsSectionsAndRowsWithTheViewOfEachKind) {
+    auto list = open(plans);
+    EXPECT_EQ(list->title(), QStringLiteral("Plans"));
+    EXPECT_TRUE(list->projectPage());
+    EXPECT_FALSE(list->isEmpty());
+    const QStringList shown = ids(*list);
+    for (const char* id : {"p1", "p2", "par", "s1", "s2", "hdr"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(id))) << id;
+    const TaskListEntry& header = line(*list, QStringLiteral("hdr"));
+    EXPECT_EQ(header.kind, TaskListEntry::Kind::header);
+    EXPECT_EQ(header.header.title, QStringLiteral("New Header"));
+    EXPECT_TRUE(header.header.isPlaceholder);
+    const TaskListEntry& parent = line(*list, QStringLiteral("par"));
+    EXPECT_EQ(parent.kind, TaskListEntry::Kind::task);
+    EXPECT_EQ(parent.row.subtaskText, QStringLiteral("0/2"));
+    EXPECT_EQ(parent.row.chevronLabel, QStringLiteral("Collapse subtasks"));
+    EXPECT_EQ(parent.ringLabel, QStringLiteral("Mark complete"));
+    const TaskListEntry& subtask = line(*list, QStringLiteral("s1"));
+    EXPECT_EQ(subtask.indent, 30);
+    EXPECT_FALSE(subtask.nestable);
+    EXPECT_TRUE(parent.nestable);
+    EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), list->rows().indexOf(QStringLiteral("par")) + 1);
+    // The logged section is collapsed: its header shows, its row does not.
+    EXPECT_TRUE(shown.contains(QStringLiteral("section:logged"))) << shown.join(u',').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("logged-old")));
+
+    auto inboxList = open(inbox);
+    EXPECT_EQ(ids(*inboxList), QStringList({"a", "b", "c"}));
+    EXPECT_TRUE(line(*inboxList, QStringLiteral("b")).ring.isFlagged);
+    EXPECT_EQ(line(*inboxList, QStringLiteral("b")).ringValue, QStringLiteral("Flagged"));
+}
+
+TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKeepTheirIdentity) {
+    auto list = open(inbox);
+    int resets = 0;
+    int changed = 0;
+    QObject::connect(&list->rows(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&list->rows(), &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    const quint64 before = undo.undoStepSerial();
+    refreshed(*list, [&] { list->toggleComplete(QStringLiteral("a")); });
+    EXPECT_TRUE(stored("a").isCompleted);
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Complete"));
+    // The completed task stays on the page for now, drawn done.
+    if (list->rows().indexOf(QStringLiteral("a")) >= 0) {
+        EXPECT_EQ(line(*list, QStringLiteral("a")).ring.state, RingState::done);
+        EXPECT_EQ(line(*list, QStringLiteral("a")).ringLabel, QStringLiteral("Mark incomplete"));
+        EXPECT_GE(changed, 1);
+    }
+    EXPECT_EQ(resets, 0);
+    refreshed(*list, [&] { list->undo(); });
+    EXPECT_FALSE(stored("a").isCompleted);
+    EXPECT_EQ(undo.undoStepSerial(), before);
+    EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(resets, 0);
+    // Passive and unknown rows do nothing.
+    list->toggleComplete(QStringLiteral("nope"));
+    EXPECT_EQ(undo.undoStepSerial(), before);
+}
+
+TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
+    auto list = open(inbox);
+    list->newTask();
+    ASSERT_TRUE(navigation.expanded.has_value());
+    const QString id = navigation.expanded->rawValue;
+    ASSERT_TRUE(waitUntil([&] { return store.task(*navigation.expanded).has_value(); }));
+    list->refresh();
+    EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::editor);
+    EXPECT_EQ(ids(*list).last(), id);
+    refreshed(*list, [&] { list->commitTitle(id, QStringLiteral("Buy milk")); });
+    EXPECT_EQ(store.task(ID<TaskItem>(id))->title, QStringLiteral("Buy milk"));
+    EXPECT_FALSE(navigation.expanded.has_value());
+    EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::task);
+
+    // A new task left without a title goes away.
+    list->newTask();
+    const ID<TaskItem> unnamed = *navigation.expanded;
+    ASSERT_TRUE(waitUntil([&] { return store.task(unnamed).has_value(); }));
+    list->refresh();
+    list->cancelEdit(unnamed.rawValue);
+    EXPECT_TRUE(waitUntil([&] { return !store.task(unnamed).has_value(); }));
+}
+
+TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNotAccepted) {
+    auto list = open(inbox);
+    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 1, 30), QStringLiteral("before"));
+    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 15, 30), QStringLiteral("nest"));
+    EXPECT_EQ(list->dropZone(QStringLiteral("a"), 29, 30), QStringLiteral("after"));
+    bool accepted = false;
+    refreshed(*list, [&] { accepted = list->dropRow(QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("after")); });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(ids(*list), QStringList({"b", "c", "a"}));
+    EXPECT_EQ(list->lastDropDescription(), QStringLiteral("after:c"));
+    // Onto itself, or onto something that is no row: refused.
+    EXPECT_FALSE(list->dropRow(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("before")));
+    EXPECT_FALSE(list->dropRow(QStringLiteral("a"), QStringLiteral("nope"), QStringLiteral("before")));
+    // The selection moves together, in page order.
+    navigation.selected = taskIdSet({"b", "c"});
+    refreshed(*list, [&] { list->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after")); });
+    EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
+}
+
+TEST_F(TaskListViewModelTest, TextFromAnotherApplicationIsPastedAsACopyAndFilesAreNot) {
+    auto list = open(inbox);
+    struct Case {
+        const char* name;
+        QString text;
+        QList<QUrl> urls;
+        bool copy;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"move offered only", QStringLiteral("alpha"), {}, false, false},
+        {"blank text", QStringLiteral("  \n "), {}, true, false},
+        {"a file", QString(), {QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))}, true, false},
+        {"text", QStringLiteral("alpha\nbeta"), {}, true, true},
+        {"web address", QStringLiteral("ignored"), {QUrl(QStringLiteral("https://example.com/a"))}, true, true},
+    };
+    qsizetype tasks = store.snapshot().tasks.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quint64 before = undo.undoStepSerial();
+        const bool accepted = list->dropFromOutside(c.text, c.urls, c.copy);
+        EXPECT_EQ(accepted, c.accepted);
+        if (accepted) {
+            EXPECT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) > tasks; }));
+            tasks = store.snapshot().tasks.size();
+            EXPECT_EQ(undo.undoActionName(), QStringLiteral("Paste Tasks"));
+        } else {
+            EXPECT_EQ(undo.undoStepSerial(), before);
+        }
+    }
+    pump();
+    list->refresh();
+    QStringList titles;
+    for (const TaskListEntry& entry : list->rows().entries())
+        titles << entry.row.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("alpha")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("beta")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("https://example.com/a")));
+    EXPECT_FALSE(titles.contains(QStringLiteral("ignored")));
+}
+
+TEST_F(TaskListViewModelTest, RenamesTrimAndABlankNameKeepsTheOldOne) {
+    auto list = open(plans);
+    struct Case {
+        const char* name;
+        QString typed;
+        const char* project;
+    };
+    const Case cases[] = {
+        {"blank", QStringLiteral("   "), "Plans"},
+        {"trimmed", QStringLiteral("  Summer plans "), "Summer plans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->renameProject(c.typed);
+        pump();
+        EXPECT_EQ(store.project(ID<Project>("p"))->name, QString::fromUtf8(c.project));
+    }
+
+    navigation.expanded = ID<TaskItem>("hdr");
+    list->refresh();
+    EXPECT_EQ(line(*list, QStringLiteral("hdr")).kind, TaskListEntry::Kind::headerEditor);
+    list->renameHeader(QStringLiteral("hdr"), QStringLiteral("  "));
+    pump();
+    EXPECT_EQ(stored("hdr").title, QString());
+    EXPECT_FALSE(navigation.expanded.has_value());
+    navigation.expanded = ID<TaskItem>("hdr");
+    refreshed(*list, [&] { list->renameHeader(QStringLiteral("hdr"), QStringLiteral(" Errands ")); });
+    EXPECT_EQ(stored("hdr").title, QStringLiteral("Errands"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Rename"));
+    EXPECT_EQ(line(*list, QStringLiteral("hdr")).kind, TaskListEntry::Kind::header);
+}
+
+TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow) {
+    auto list = open(plans);
+    list->selectRow(QStringLiteral("p1"), false);
+    EXPECT_EQ(navigation.selected, taskIdSet({"p1"}));
+    EXPECT_TRUE(line(*list, QStringLiteral("p1")).selected);
+    list->selectRow(QStringLiteral("p2"), true);
+    EXPECT_EQ(navigation.selected, taskIdSet({"p1", "p2"}));
+    list->selectRow(QStringLiteral("p1"), true);
+    EXPECT_EQ(navigation.selected, taskIdSet({"p2"}));
+    list->selectRow(QStringLiteral("section:logged"), false);
+    EXPECT_EQ(navigation.selected, taskIdSet({"p2"}));
+
+    list->toggleCollapse(QStringLiteral("par"));
+    EXPECT_TRUE(navigation.foldedTasks.contains(ID<TaskItem>("par")));
+    EXPECT_EQ(line(*list, QStringLiteral("par")).row.chevronLabel, QStringLiteral("Expand subtasks"));
+    EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), -1);
+
+    QStringList menus;
+    QObject::connect(list.get(), &TaskListViewModel::contextMenuRequested, [&](const QString& id) { menus << id; });
+    list->openContextMenu(QStringLiteral("p2"));
+    EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
+}
+
+TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
+    struct Case {
+        DropTarget target;
+        const char* description;
+    };
+    const Case cases[] = {
+        {{DropTarget::Row{ID<TaskItem>("p1"), DropZone::nest}}, "nest:p1"},
+        {{DropTarget::Row{ID<TaskItem>("gone"), DropZone::before}}, "before:gone"},
+        {{DropTarget::Section{QStringLiteral("main")}}, "section:main"},
+        {{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}}, "sidebar:list(today)"},
+        {{DropTarget::ForecastDay{DayDate{2025, 3, 5}, ForecastPlacement::startOrDue}}, "day:2025-03-05:startOrDue"},
+        {{DropTarget::ForecastDay{DayDate{2025, 3, 5}, ForecastPlacement::due}}, "day:2025-03-05:due"},
+        {{DropTarget::StatusGroup{StatusGroupID::someday}}, "group:someday"},
+        {{DropTarget::LooseProjects{}}, "sidebar:no-area"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListDropHandling::description(c.target, store), QString::fromUtf8(c.description));
+}
+
+TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
+    using Item = ListDropHandling::Item;
+    struct Case {
+        const char* name;
+        std::vector<Item> items;
+        std::optional<QString> text;
+        bool pastes;
+    };
+    const Case cases[] = {
+        {"text then address",
+         {{std::nullopt, QStringLiteral("alpha")}, {QUrl(QStringLiteral("https://example.com")), std::nullopt}},
+         QStringLiteral("alpha\nhttps://example.com"), true},
+        {"a file among them",
+         {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt}, {std::nullopt, QStringLiteral("beta")}},
+         QStringLiteral("beta"), true},
+        {"only files", {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt}}, std::nullopt, false},
+        {"empty text", {{std::nullopt, QString()}}, QString(), false},
+        {"text then empty", {{std::nullopt, QStringLiteral("beta")}, {std::nullopt, QString()}},
+         QStringLiteral("beta\n"), true},
+        {"nothing", {}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> text = ListDropHandling::droppedText(c.items);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ListDropHandling::pastes(text), c.pastes);
+    }
+}
+
+} // namespace
+} // namespace vorlenk::test
