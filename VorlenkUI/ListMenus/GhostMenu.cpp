@@ -36,24 +36,32 @@ QString GhostMenu::skipTitle() {
 
 std::vector<MenuEntry> GhostMenu::entries() {
     return {
-        MenuEntry::button(addNowTitle(),
-                          [this] {
-                              close();
-                              actions_.addOccurrenceNow(ghost_);
-                          },
-                          QStringLiteral("ghost-add-now")),
-        MenuEntry::button(skipTitle(),
-                          [this] {
-                              close();
-                              actions_.skipSlot(ghost_.templateId, ghost_.slot);
-                          },
-                          QStringLiteral("ghost-skip-occurrence")),
-        MenuEntry::button(uiText("ghost.moveTitle", "Move this occurrence…"),
-                          [this] { setState({true, GhostMenuState::Page::move}); },
-                          QStringLiteral("ghost-move-occurrence")),
-        MenuEntry::button(uiText("ghost.editRepeat", "Edit repeat…"),
-                          [this] { setState({true, GhostMenuState::Page::repeatEditor}); },
-                          QStringLiteral("ghost-edit-repeat")),
+        MenuEntry::button(
+            addNowTitle(),
+            [this] {
+                close();
+                actions_.addOccurrenceNow(ghost_);
+            },
+            QStringLiteral("ghost-add-now")),
+        MenuEntry::button(
+            skipTitle(),
+            [this] {
+                close();
+                actions_.skipSlot(ghost_.templateId, ghost_.slot);
+            },
+            QStringLiteral("ghost-skip-occurrence")),
+        MenuEntry::button(
+            uiText("ghost.moveTitle", "Move this occurrence…"),
+            [this] {
+                setState({true, GhostMenuState::Page::move});
+            },
+            QStringLiteral("ghost-move-occurrence")),
+        MenuEntry::button(
+            uiText("ghost.editRepeat", "Edit repeat…"),
+            [this] {
+                setState({true, GhostMenuState::Page::repeatEditor});
+            },
+            QStringLiteral("ghost-edit-repeat")),
     };
 }
 

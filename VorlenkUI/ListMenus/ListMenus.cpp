@@ -51,12 +51,15 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
     using Kind = EditorPopover::Kind;
     const auto popover = [](Kind kind) { return [kind](WorkspaceActions& a) { a.openPopover(kind); }; };
     std::vector<MenuEntry> entries{
-        ruled(actions, taskId, uiText("command.complete", "Complete"),
-              [](WorkspaceActions& a) { a.toggleCompleteSelection(); }, QStringLiteral("menu-complete")),
-        ruled(actions, taskId, uiText("command.flag", "Flag"), [](WorkspaceActions& a) { a.toggleFlagSelection(); },
-              QStringLiteral("menu-flag")),
+        ruled(
+            actions, taskId, uiText("command.complete", "Complete"),
+            [](WorkspaceActions& a) { a.toggleCompleteSelection(); }, QStringLiteral("menu-complete")),
+        ruled(
+            actions, taskId, uiText("command.flag", "Flag"),
+            [](WorkspaceActions& a) { a.toggleFlagSelection(); }, QStringLiteral("menu-flag")),
         MenuEntry::divider(),
-        ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when), QStringLiteral("menu-when")),
+        ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when),
+              QStringLiteral("menu-when")),
         ruled(actions, taskId, uiText("command.deadline", "Deadline…"), popover(Kind::deadline),
               QStringLiteral("menu-deadline")),
         ruled(actions, taskId, uiText("command.addTags", "Add Tags…"), popover(Kind::tags),
@@ -81,13 +84,16 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         },
         QStringLiteral("menu-convert-to-project")));
     entries.push_back(MenuEntry::divider());
-    entries.push_back(ruled(actions, taskId, uiText("command.indent", "Indent"),
-                            [](WorkspaceActions& a) { a.indent(); }, QStringLiteral("menu-indent")));
-    entries.push_back(ruled(actions, taskId, uiText("command.outdent", "Outdent"),
-                            [](WorkspaceActions& a) { a.outdent(); }, QStringLiteral("menu-outdent")));
+    entries.push_back(ruled(
+        actions, taskId, uiText("command.indent", "Indent"), [](WorkspaceActions& a) { a.indent(); },
+        QStringLiteral("menu-indent")));
+    entries.push_back(ruled(
+        actions, taskId, uiText("command.outdent", "Outdent"), [](WorkspaceActions& a) { a.outdent(); },
+        QStringLiteral("menu-outdent")));
     entries.push_back(MenuEntry::divider());
-    MenuEntry trash = ruled(actions, taskId, uiText("command.moveToTrash", "Move to Trash"),
-                            [](WorkspaceActions& a) { a.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
+    MenuEntry trash = ruled(
+        actions, taskId, uiText("command.moveToTrash", "Move to Trash"),
+        [](WorkspaceActions& a) { a.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
     trash.destructive = true;
     entries.push_back(std::move(trash));
     return entries;
@@ -140,7 +146,8 @@ void ListMenus::move(WorkspaceActions& actions, const std::vector<ID<TaskItem>>&
         actions.assignTasksToProject(ids, *project);
 }
 
-MenuEntry ListMenus::moveTo(WorkspaceActions& actions, const std::optional<std::vector<ID<TaskItem>>>& targets) {
+MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
+                            const std::optional<std::vector<ID<TaskItem>>>& targets) {
     const MoveDestinations catalogue = MoveDestinations::make(actions.store());
     const auto button = [&](const MoveDestination& destination) {
         return MenuEntry::button(destination.title, [&actions, targets, kind = destination.kind] {
@@ -176,21 +183,24 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions, const std::optional<std::
 
 namespace {
 
-std::vector<MenuEntry> planEntries(WorkspaceActions& actions, const std::function<void(const ID<Plan>&)>& add) {
+std::vector<MenuEntry> planEntries(WorkspaceActions& actions,
+                                   const std::function<void(const ID<Plan>&)>& add) {
     std::vector<MenuEntry> children;
     for (const Plan& plan : actions.store().plans())
-        children.push_back(MenuEntry::button(plan.name, [add, id = plan.id] { add(id); },
-                                             QStringLiteral("menu-plan-") + plan.id.rawValue));
+        children.push_back(MenuEntry::button(
+            plan.name, [add, id = plan.id] { add(id); }, QStringLiteral("menu-plan-") + plan.id.rawValue));
     if (!children.empty())
         children.push_back(MenuEntry::divider());
-    children.push_back(MenuEntry::button(uiText("plan.menu.new", "New Plan…"), [&actions] { actions.newPlan(); },
-                                         QStringLiteral("menu-new-plan")));
+    children.push_back(MenuEntry::button(
+        uiText("plan.menu.new", "New Plan…"), [&actions] { actions.newPlan(); },
+        QStringLiteral("menu-new-plan")));
     return children;
 }
 
 } // namespace
 
-MenuEntry ListMenus::addToPlan(WorkspaceActions& actions, const std::optional<std::vector<ID<TaskItem>>>& targets) {
+MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
+                               const std::optional<std::vector<ID<TaskItem>>>& targets) {
     std::vector<MenuEntry> children = planEntries(actions, [&actions, targets](const ID<Plan>& planId) {
         std::vector<TaskItem> tasks;
         if (targets) {
@@ -209,8 +219,9 @@ MenuEntry ListMenus::addToPlan(WorkspaceActions& actions, const std::optional<st
 }
 
 MenuEntry ListMenus::addProjectToPlan(WorkspaceActions& actions, const ID<Project>& projectId) {
-    std::vector<MenuEntry> children = planEntries(
-        actions, [&actions, projectId](const ID<Plan>& planId) { actions.addProjectToPlan(projectId, planId); });
+    std::vector<MenuEntry> children = planEntries(actions, [&actions, projectId](const ID<Plan>& planId) {
+        actions.addProjectToPlan(projectId, planId);
+    });
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), true,
                               QStringLiteral("menu-add-project-to-plan"));
 }

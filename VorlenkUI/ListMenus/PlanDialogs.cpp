@@ -7,7 +7,8 @@ namespace vorlenk {
 PlanDialogs::PlanDialogs(WorkspaceActions& actions, QObject* parent) : QObject(parent), actions_(actions) {
     PresentationStore& presentation = actions_.navigation().presentation();
     connect(&presentation, &PresentationStore::planEditorChanged, this, &PlanDialogs::followEditorTarget);
-    connect(&presentation, &PresentationStore::planPendingDeletionChanged, this, &PlanDialogs::deletionChanged);
+    connect(&presentation, &PresentationStore::planPendingDeletionChanged, this,
+            &PlanDialogs::deletionChanged);
     followEditorTarget();
 }
 
@@ -20,7 +21,8 @@ void PlanDialogs::followEditorTarget() {
         editor_->deleteLater();
     editor_ = nullptr;
     if (target) {
-        const std::optional<Plan> plan = target->editing ? actions_.store().plan(*target->editing) : std::nullopt;
+        const std::optional<Plan> plan =
+            target->editing ? actions_.store().plan(*target->editing) : std::nullopt;
         editor_ = new PlanEditorModel(*target, plan, this);
     }
     emit editorChanged();
@@ -33,7 +35,8 @@ bool PlanDialogs::isDeletePending() const {
 QString PlanDialogs::deleteTitle() const {
     const std::optional<ID<Plan>>& pending = actions_.navigation().presentation().planPendingDeletion();
     const std::optional<Plan> plan = pending ? actions_.store().plan(*pending) : std::nullopt;
-    return uiText("plan.delete.title", "Delete “%@”?").replace(QStringLiteral("%@"), plan ? plan->name : QString());
+    return uiText("plan.delete.title", "Delete “%@”?")
+        .replace(QStringLiteral("%@"), plan ? plan->name : QString());
 }
 
 QString PlanDialogs::deleteMessage() {

@@ -40,7 +40,8 @@ void PlanEditorModel::setIncludeDue(bool includeDue) {
 }
 
 QString PlanEditorModel::title() const {
-    return isNew() ? uiText("plan.editor.newTitle", "New Plan") : uiText("plan.editor.editTitle", "Edit Plan");
+    return isNew() ? uiText("plan.editor.newTitle", "New Plan")
+                   : uiText("plan.editor.editTitle", "Edit Plan");
 }
 
 QString PlanEditorModel::glyphSymbol() const {
@@ -66,7 +67,8 @@ bool PlanEditorModel::commit(WorkspaceActions& actions) const {
     if (isNew())
         return actions.createPlan(trimmedName(), glyph_, includeDue_);
     // The update is issued even when nothing changed; an absent glyph removes the plan's.
-    return actions.updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_), includeDue_);
+    return actions.updatePlan(*target_.editing, trimmedName(), FieldChange<QString>::set(glyph_),
+                              includeDue_);
 }
 
 void PlanEditorModel::cancel(WorkspaceActions& actions) {

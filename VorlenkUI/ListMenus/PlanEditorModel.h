@@ -40,7 +40,9 @@ public:
     const std::optional<QString>& glyph() const { return glyph_; }
     void setGlyph(std::optional<QString> glyph);
     QString glyphText() const { return glyph_.value_or(QString()); }
-    void setGlyphText(const QString& glyph) { setGlyph(glyph.isEmpty() ? std::nullopt : std::optional(glyph)); }
+    void setGlyphText(const QString& glyph) {
+        setGlyph(glyph.isEmpty() ? std::nullopt : std::optional(glyph));
+    }
     bool includeDue() const { return includeDue_; }
     void setIncludeDue(bool includeDue);
     const PlanEditorTarget& target() const { return target_; }

@@ -16,8 +16,9 @@ namespace vorlenk {
 // one language is never served in another. Emptied whole when a miss finds more than 256 entries;
 // entries are never refreshed otherwise. Main thread only.
 struct SeriesSummaryMemo {
-    using Maker = std::function<QString(const TaskItem& seriesTemplate, const RecurrenceRule& rule,
-                                        const DayDate& today, const Calendar& calendar, const QLocale& locale)>;
+    using Maker =
+        std::function<QString(const TaskItem& seriesTemplate, const RecurrenceRule& rule,
+                              const DayDate& today, const Calendar& calendar, const QLocale& locale)>;
 
     static constexpr qsizetype capacity = 256;
 

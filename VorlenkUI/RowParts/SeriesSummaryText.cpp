@@ -71,8 +71,9 @@ QString SeriesSummaryText::make(const RecurrenceRule& rule, const Calendar& cale
     else if (until) {
         const QDate date(int(until->year), int(until->month), int(until->day));
         Q_UNUSED(calendar);
-        text += separator + uiText("repeatSummary.until", "until %@")
-                                .replace(QStringLiteral("%@"), locale.toString(date, QStringLiteral("d MMM yyyy")));
+        text += separator +
+                uiText("repeatSummary.until", "until %@")
+                    .replace(QStringLiteral("%@"), locale.toString(date, QStringLiteral("d MMM yyyy")));
     }
     return text;
 }

@@ -13,7 +13,8 @@ namespace vorlenk {
 // on a day. A rule only a custom form can show (chosen weekdays, days of the month, positions) reads
 // "Custom repeat", as does a rule text that cannot be read.
 struct SeriesSummaryText {
-    static QString make(const RecurrenceRule& rule, const Calendar& calendar, const QLocale& locale = QLocale());
+    static QString make(const RecurrenceRule& rule, const Calendar& calendar,
+                        const QLocale& locale = QLocale());
 };
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

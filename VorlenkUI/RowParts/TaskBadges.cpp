@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/Dates/RelativeDay.h"
 #include "VorlenkUI/Design/SystemInk.h"
-#include "VorlenkUI/RowParts/BadgeInks.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/BadgeInks.h"
 
 namespace vorlenk {
 
@@ -32,15 +32,23 @@ DateBadge TaskBadges::dueBadge(const TaskItem& task, const Calendar& calendar, c
     const DayDate due = task.dueDate.value_or(today);
     const QString text = dayText(due, today, calendar, locale);
     const bool overdue = due < today && !task.isCompleted;
-    return DateBadge{QStringLiteral("target"), text, overdue ? BadgeTint::red : BadgeTint::secondary,
-                     filled("badge.due", "Due %@", text), QStringLiteral("badge-due"), false};
+    return DateBadge{QStringLiteral("target"),
+                     text,
+                     overdue ? BadgeTint::red : BadgeTint::secondary,
+                     filled("badge.due", "Due %@", text),
+                     QStringLiteral("badge-due"),
+                     false};
 }
 
 DateBadge TaskBadges::deferBadge(const DayDate& start, const Calendar& calendar, const DayDate& today,
                                  const QLocale& locale) {
     const QString text = dayText(start, today, calendar, locale);
-    return DateBadge{std::nullopt, text, BadgeTint::green, filled("badge.defer", "Deferred until %@", text),
-                     QStringLiteral("badge-defer"), false};
+    return DateBadge{std::nullopt,
+                     text,
+                     BadgeTint::green,
+                     filled("badge.defer", "Deferred until %@", text),
+                     QStringLiteral("badge-defer"),
+                     false};
 }
 
 std::vector<TaskBadge> TaskBadges::badges(const QLocale& locale) const {
@@ -58,26 +66,30 @@ std::vector<TaskBadge> TaskBadges::badges(const QLocale& locale) const {
                                   repeatChip->accessibilityLabel(), QStringLiteral("badge-repeat"), true});
     // Notes of blanks still are notes: nothing is trimmed.
     if (showsNotes && task.notes && !task.notes->isEmpty()) {
-        TaskBadge notes{TaskBadge::Kind::notes, QStringLiteral("note.text"), {}, BadgeTint::secondary,
-                        uiText("badge.notes", "Has notes"), QStringLiteral("badge-notes")};
+        TaskBadge notes{
+            TaskBadge::Kind::notes, QStringLiteral("note.text"),        {},
+            BadgeTint::secondary,   uiText("badge.notes", "Has notes"), QStringLiteral("badge-notes")};
         if (notesReveal) {
             notes.isRevealed = notesReveal->isRevealed;
             notes.tint = notes.isRevealed ? BadgeTint::accent : BadgeTint::secondary;
             notes.label = notes.isRevealed ? uiText("badge.notes.hide", "Hide notes")
                                            : uiText("badge.notes.show", "Show notes");
-            notes.toggle = notesReveal->toggle ? notesReveal->toggle : [] {};
+            notes.toggle = notesReveal->toggle ? notesReveal->toggle : std::function<void()>([] {});
         }
         shown.push_back(std::move(notes));
     }
     if (attachments) {
         const QString count = locale.toString(attachments->count);
-        TaskBadge badge{TaskBadge::Kind::attachments, QStringLiteral("paperclip"), {},
+        TaskBadge badge{TaskBadge::Kind::attachments,
+                        QStringLiteral("paperclip"),
+                        {},
                         attachments->isRevealed ? BadgeTint::accent : BadgeTint::secondary,
-                        attachments->isRevealed ? filled("badge.attachments.hide", "Hide %@ attachments", count)
-                                                : filled("badge.attachments.show", "Show %@ attachments", count),
+                        attachments->isRevealed
+                            ? filled("badge.attachments.hide", "Hide %@ attachments", count)
+                            : filled("badge.attachments.show", "Show %@ attachments", count),
                         QStringLiteral("badge-attachments")};
         badge.isRevealed = attachments->isRevealed;
-        badge.toggle = attachments->toggle ? attachments->toggle : [] {};
+        badge.toggle = attachments->toggle ? attachments->toggle : std::function<void()>([] {});
         shown.push_back(std::move(badge));
     }
     return shown;

@@ -12,7 +12,7 @@ TaskRowPopovers::TaskRowPopovers(ID<TaskItem> taskId, PresentationStore& present
     connect(&presentation_, &PresentationStore::activePopoverChanged, this,
             &TaskRowPopovers::activePopoverMayHaveChanged);
     if (page_)
-        connect(page_, &PageTransient::changed, this, &TaskRowPopovers::activePopoverMayHaveChanged);
+        connect(page_.data(), &PageTransient::changed, this, &TaskRowPopovers::activePopoverMayHaveChanged);
     connect(&hover_, &DeferHoverModel::isShownChanged, this, [this] {
         if (buttonVisible() != lastVisible_) {
             lastVisible_ = buttonVisible();
@@ -36,7 +36,10 @@ bool TaskRowPopovers::canReveal() const {
 }
 
 EditorPopover TaskRowPopovers::schedulePopover() const {
-    return EditorPopover{EditorPopover::Kind::when, taskId_, {taskId_}, EditorPopover::Anchor::gutterButton,
+    return EditorPopover{EditorPopover::Kind::when,
+                         taskId_,
+                         {taskId_},
+                         EditorPopover::Anchor::gutterButton,
                          EditorPopover::Purpose::edit};
 }
 

@@ -41,20 +41,20 @@ public:
     // `body` is the content of an ApplicationWindow of that size; `properties` are set on the window
     // before it is shown (declare them in the body as `required property`).
     PartWindow(const QString& body, const QVariantMap& properties, bool dark, QSize size = {520, 360}) {
-        const QString source = QStringLiteral(
-                                   "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
-                                   "ApplicationWindow {\n id: window\n width: %1\n height: %2\n visible: true\n"
-                                   " required property var colors\n"
-                                   " palette.window: colors.window\n palette.windowText: colors.windowText\n"
-                                   " palette.base: colors.base\n palette.text: colors.text\n"
-                                   " palette.button: colors.button\n palette.buttonText: colors.buttonText\n"
-                                   " palette.highlight: colors.highlight\n"
-                                   " palette.highlightedText: colors.highlightedText\n"
-                                   " palette.placeholderText: colors.placeholderText\n"
-                                   " color: palette.window\n%3\n}\n")
-                                   .arg(size.width())
-                                   .arg(size.height())
-                                   .arg(body);
+        const QString source =
+            QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+                           "ApplicationWindow {\n id: window\n width: %1\n height: %2\n visible: true\n"
+                           " required property var colors\n"
+                           " palette.window: colors.window\n palette.windowText: colors.windowText\n"
+                           " palette.base: colors.base\n palette.text: colors.text\n"
+                           " palette.button: colors.button\n palette.buttonText: colors.buttonText\n"
+                           " palette.highlight: colors.highlight\n"
+                           " palette.highlightedText: colors.highlightedText\n"
+                           " palette.placeholderText: colors.placeholderText\n"
+                           " color: palette.window\n%3\n}\n")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(body);
         QQmlComponent component(&engine);
         component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/vorlenk/qml/PartWindowHarness.qml")));
         QVariantMap initial = properties;
@@ -95,7 +95,7 @@ public:
         QQuickItem* found = nullptr;
         waitUntil([&] {
             found = find(window->contentItem()->parentItem() ? window->contentItem()->parentItem()
-                                                              : window->contentItem(),
+                                                             : window->contentItem(),
                          name);
             return found != nullptr;
         });

@@ -76,11 +76,13 @@ TEST(RowPartsWindow, BadgesAndChipsShowWhatTheirModelsSay) {
         ASSERT_TRUE(part.ok());
         QQuickItem* group = part.item(QStringLiteral("full"));
         ASSERT_NE(group, nullptr);
-        for (const char* id : {"badge-defer", "badge-due", "badge-repeat", "badge-notes", "badge-attachments"})
+        for (const char* id :
+             {"badge-defer", "badge-due", "badge-repeat", "badge-notes", "badge-attachments"})
             EXPECT_NE(PartWindow::find(group, QString::fromUtf8(id)), nullptr) << id;
         // Nothing of the group overlaps: each badge begins after the one before it ends.
         qreal end = -1;
-        for (const char* id : {"badge-defer", "badge-due", "badge-repeat", "badge-notes", "badge-attachments"}) {
+        for (const char* id :
+             {"badge-defer", "badge-due", "badge-repeat", "badge-notes", "badge-attachments"}) {
             QQuickItem* badge = PartWindow::find(group, QString::fromUtf8(id));
             const QRectF box = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
             EXPECT_GE(box.left(), end) << id;
@@ -114,7 +116,7 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
                 x: 60; y: 40; width: 400; height: 36
                 color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
                 Text { x: 30; anchors.verticalCenter: parent.verticalCenter; text: "Call the bank"; color: palette.windowText }
-                ScheduleHover {
+                TaskRowPopovers {
                     anchors.fill: parent
                     popovers: window.popovers
                     popoverContent: Component { Text { text: "Start date"; color: palette.windowText } }
@@ -139,7 +141,8 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
         part.click(button);
         EXPECT_TRUE(popovers.isScheduleOpen());
         EXPECT_NE(part.item(QStringLiteral("schedule-popover")), nullptr);
-        part.screen(dark ? QStringLiteral("rowparts-schedule-dark") : QStringLiteral("rowparts-schedule-light"));
+        part.screen(dark ? QStringLiteral("rowparts-schedule-dark")
+                         : QStringLiteral("rowparts-schedule-light"));
         part.key(Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([&] { return !presentation.activePopover(); }));
     }

@@ -1,5 +1,6 @@
-#include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
+
+#include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -19,7 +20,8 @@ public:
     void seed() override {
         CommandsFixture::seed();
         put(with(tpl, [](TaskItem& t) {
-            t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true, t.recurrence = daily();
+            t.title = QStringLiteral("Water"), t.isTemplate = true, t.isInToday = true,
+            t.recurrence = daily();
         }));
         put(with("o1", [](TaskItem& t) {
             t.title = QStringLiteral("Water"), t.isInToday = true, t.templateId = ID<TaskItem>(tpl);
@@ -78,7 +80,7 @@ TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {
     GhostMenu menu(actions, ghost());
     menu.open();
     QString stateDuringCommand;
-    connect(&undo, &UndoManager::changed, &menu, [&] {
+    QObject::connect(&undo, &UndoManager::changed, &menu, [&] {
         if (stateDuringCommand.isEmpty())
             stateDuringCommand = state(menu);
     });

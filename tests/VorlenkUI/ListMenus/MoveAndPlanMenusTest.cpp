@@ -46,16 +46,18 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
              f.putProject("logged", "Logged", ID<Area>("work"), [](Project& p) { p.isLogged = true; });
              f.putProject("trashed", "Trashed", std::nullopt, [](Project& p) { p.isTrashed = true; });
          },
-         sevenLists + QStringList{"—", "Home", "Work", "—", "Plans", "# Home", "  Garden", "# Work", "  Report"}},
+         sevenLists +
+             QStringList{"—", "Home", "Work", "—", "Plans", "# Home", "  Garden", "# Work", "  Report"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         struct Run : MoveCatalogue {
             void TestBody() override {}
+            void finish() { TearDown(); }
         } run;
         run.extra = c.seed;
         run.SetUp();
-        QStringList submenu = MenuEntry::outline({ListMenus::moveTo(run.actions, taskIdList({"a"}))});
+        QStringList submenu = MenuEntry::outline({ListMenus::moveTo(run.actions, CommandsFixture::taskIdList({"a"}))});
         submenu.removeFirst();
         for (QString& line : submenu)
             line.remove(0, 2);
@@ -63,7 +65,7 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
         const MoveDestinations catalogue = MoveDestinations::make(run.store);
         EXPECT_EQ(catalogue.lists.size(), 7u);
         EXPECT_EQ(catalogue.lists[2].kind, MoveDestination::Kind::list(GtdList::upcoming));
-        run.TearDown();
+        run.finish();
     }
 }
 
@@ -84,7 +86,7 @@ public:
 };
 
 TEST_F(PlanMenus, EveryPlanIsListedBySortOrderThenNameIgnoringCase) {
-    const QStringList outline = MenuEntry::outline({ListMenus::addToPlan(actions, taskIdList({"a"}))});
+    const QStringList outline = MenuEntry::outline({ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"a"}))});
     EXPECT_EQ(outline, (QStringList{"> Add to Plan", "  Zulu first", "  Apple", "  mango", "  zebra", "  —",
                                     "  New Plan…"}));
 }
@@ -97,11 +99,11 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
         bool undoStep;
     };
     const std::vector<Case> cases{
-        {"one task", taskIdList({"b"}), {"b"}, true},
-        {"a task already in the plan is added again", taskIdList({"a"}), {}, true},
-        {"deleted and header ids are dropped", taskIdList({"gone", "hd", "c"}), {"c"}, true},
-        {"only headers adds nothing", taskIdList({"hd"}), {}, false},
-        {"only deleted tasks adds nothing", taskIdList({"gone"}), {}, false},
+        {"one task", CommandsFixture::taskIdList({"b"}), {"b"}, true},
+        {"a task already in the plan is added again", CommandsFixture::taskIdList({"a"}), {}, true},
+        {"deleted and header ids are dropped", CommandsFixture::taskIdList({"gone", "hd", "c"}), {"c"}, true},
+        {"only headers adds nothing", CommandsFixture::taskIdList({"hd"}), {}, false},
+        {"only deleted tasks adds nothing", CommandsFixture::taskIdList({"gone"}), {}, false},
     };
     for (const Case& c : cases) {
         const std::vector<ID<TaskItem>> before = store.plan(ID<Plan>("x"))->taskIds;
@@ -125,7 +127,7 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
 }
 
 TEST_F(PlanMenus, NewPlanOpensTheEditorForANewPlanAndAddsNothing) {
-    const std::vector<MenuEntry> menu{ListMenus::addToPlan(actions, taskIdList({"b"}))};
+    const std::vector<MenuEntry> menu{ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"b"}))};
     const quint64 serial = undo.undoStepSerial();
     EXPECT_TRUE(MenuEntry::activate(menu, QStringLiteral("0/5")));
     EXPECT_EQ(navigation.presentationStore.planEditor(), PlanEditorTarget::create());
@@ -140,11 +142,12 @@ TEST_F(PlanMenus, NewPlanOpensTheEditorForANewPlanAndAddsNothing) {
 TEST(PlanMenusEmpty, AWorkspaceWithoutPlansOffersOnlyNewPlan) {
     struct Run : CommandsFixture {
         void TestBody() override {}
+        void finish() { TearDown(); }
     } run;
     run.SetUp();
-    EXPECT_EQ(MenuEntry::outline({ListMenus::addToPlan(run.actions, taskIdList({"a"}))}),
+    EXPECT_EQ(MenuEntry::outline({ListMenus::addToPlan(run.actions, CommandsFixture::taskIdList({"a"}))}),
               (QStringList{"> Add to Plan", "  New Plan…"}));
-    run.TearDown();
+    run.finish();
 }
 
 } // namespace

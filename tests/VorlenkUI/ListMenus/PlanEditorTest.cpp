@@ -30,12 +30,12 @@ TEST_F(PlanEditor, TheFormStartsFromThePlanOrEmptyForANewOne) {
     };
     const std::vector<Case> cases{
         {"a new plan", PlanEditorTarget::create(), "New Plan", "", "sparkles", "sparkles", false},
-        {"a plan with a glyph and the option", PlanEditorTarget::edit(ID<Plan>("pl")), "Edit Plan", "Weekend", "sun",
-         "sun.max", true},
-        {"no glyph shows sparkles, options that are no object read off", PlanEditorTarget::edit(ID<Plan>("bare")),
-         "Edit Plan", "Bare", "", "sparkles", false},
-        {"a plan that is gone", PlanEditorTarget::edit(ID<Plan>("gone")), "Edit Plan", "", "sparkles", "sparkles",
-         false},
+        {"a plan with a glyph and the option", PlanEditorTarget::edit(ID<Plan>("pl")), "Edit Plan", "Weekend",
+         "sun", "sun.max", true},
+        {"no glyph shows sparkles, options that are no object read off",
+         PlanEditorTarget::edit(ID<Plan>("bare")), "Edit Plan", "Bare", "", "sparkles", false},
+        {"a plan that is gone", PlanEditorTarget::edit(ID<Plan>("gone")), "Edit Plan", "", "sparkles",
+         "sparkles", false},
     };
     for (const Case& c : cases) {
         actions.navigation().presentation().setPlanEditor(c.target);

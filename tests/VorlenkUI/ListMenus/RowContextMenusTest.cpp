@@ -25,7 +25,8 @@ public:
         return false;
     }
     // The path of a title one level down inside the submenu of that title.
-    static QString pathIn(const std::vector<MenuEntry>& entries, const QString& submenu, const QString& title) {
+    static QString pathIn(const std::vector<MenuEntry>& entries, const QString& submenu,
+                          const QString& title) {
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].title != submenu)
                 continue;
@@ -106,13 +107,15 @@ TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTas
         const QStringList outline = MenuEntry::outline(ListMenus::taskRow(actions, ID<TaskItem>(c.task)));
         EXPECT_EQ(outline.contains(QStringLiteral("Remove from Plan")), c.offered) << c.name;
         // No divider takes its place.
-        EXPECT_EQ(outline.indexOf(QStringLiteral("Convert to Project")) - outline.indexOf(QStringLiteral("> Add to Plan")),
+        EXPECT_EQ(outline.indexOf(QStringLiteral("Convert to Project")) -
+                      outline.indexOf(QStringLiteral("> Add to Plan")),
                   c.offered ? 6 : 5)
             << c.name;
     }
     navigation.selections.insert(AppView::lists, SidebarItem::plan(ID<Plan>("pl")));
     select({"a"});
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("a")), QStringLiteral("Remove from Plan")); });
+    published(
+        [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("a")), QStringLiteral("Remove from Plan")); });
     EXPECT_FALSE(store.plan(ID<Plan>("pl"))->contains(ID<TaskItem>("a")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Remove from Plan"));
 }
@@ -137,7 +140,8 @@ TEST_F(RowContextMenus, AClickedRowOutsideTheSelectionBecomesTheSelectionInsideI
         for (const char* id : c.selected)
             navigation.selected.insert(ID<TaskItem>(id));
         const quint64 before = undo.undoStepSerial();
-        published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>(c.clicked)), QStringLiteral("Flag")); });
+        published(
+            [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>(c.clicked)), QStringLiteral("Flag")); });
         EXPECT_EQ(selection(), c.selectionAfter) << c.name;
         QStringList flagged;
         for (const char* id : {"a", "b", "c"})
@@ -170,8 +174,9 @@ TEST_F(RowContextMenus, ThePopoverEntriesOpenTheirEditorForTheClickedRow) {
         const char* title;
         EditorPopover::Kind kind;
     };
-    for (const Case& c : {Case{"When…", EditorPopover::Kind::when}, Case{"Deadline…", EditorPopover::Kind::deadline},
-                          Case{"Add Tags…", EditorPopover::Kind::tags}, Case{"Repeat…", EditorPopover::Kind::recurrence}}) {
+    for (const Case& c :
+         {Case{"When…", EditorPopover::Kind::when}, Case{"Deadline…", EditorPopover::Kind::deadline},
+          Case{"Add Tags…", EditorPopover::Kind::tags}, Case{"Repeat…", EditorPopover::Kind::recurrence}}) {
         select({"b"});
         navigation.presentationStore.setActivePopover(std::nullopt);
         choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QString::fromUtf8(c.title));
@@ -234,7 +239,9 @@ TEST_F(RowContextMenus, AddToPlanPrefersTheTaskOpenInTheEditor) {
     select({"b"});
     navigation.expanded = ID<TaskItem>("c");
     const std::vector<MenuEntry> menu = ListMenus::taskRow(actions, ID<TaskItem>("a"));
-    published([&] { MenuEntry::activate(menu, pathIn(menu, QStringLiteral("Add to Plan"), QStringLiteral("Weekend"))); });
+    published([&] {
+        MenuEntry::activate(menu, pathIn(menu, QStringLiteral("Add to Plan"), QStringLiteral("Weekend")));
+    });
     EXPECT_TRUE(store.plan(ID<Plan>("pl"))->contains(ID<TaskItem>("c")));
     EXPECT_FALSE(store.plan(ID<Plan>("pl"))->contains(ID<TaskItem>("b")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Add to Weekend"));
@@ -248,7 +255,9 @@ TEST_F(RowContextMenus, ConvertToProjectTakesTheSelectionAndIsRefusedForSeveral)
     EXPECT_TRUE(store.task(ID<TaskItem>("a")));
     actions.setLastError(QString());
     select({});
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Convert to Project")); });
+    published([&] {
+        choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Convert to Project"));
+    });
     EXPECT_TRUE(actions.lastError().isEmpty());
     EXPECT_FALSE(store.task(ID<TaskItem>("c")));
 }
@@ -264,7 +273,8 @@ TEST_F(RowContextMenus, IndentAndOutdentMoveTheClickedRowUnderItsNeighbourAndBac
 
 TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) {
     select({"b", "c"});
-    published([&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Move to Trash")); });
+    published(
+        [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Move to Trash")); });
     EXPECT_TRUE(stored("b").isTrashed);
     EXPECT_TRUE(stored("c").isTrashed);
     EXPECT_FALSE(stored("a").isTrashed);
@@ -273,7 +283,8 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
     select({"a", "p1"});
     EXPECT_EQ(MenuEntry::outline(ListMenus::headerRow(actions, ID<TaskItem>("hd"))),
               (QStringList{"Rename", "—", "Move to Trash !"}));
-    published([&] { choose(ListMenus::headerRow(actions, ID<TaskItem>("hd")), QStringLiteral("Move to Trash")); });
+    published(
+        [&] { choose(ListMenus::headerRow(actions, ID<TaskItem>("hd")), QStringLiteral("Move to Trash")); });
     EXPECT_TRUE(stored("hd").isTrashed);
     EXPECT_FALSE(stored("a").isTrashed);
     EXPECT_FALSE(stored("p1").isTrashed);
@@ -304,7 +315,10 @@ TEST_F(RowContextMenus, TheGroupHeaderMenuFoldsShowsAndCompletesTheProject) {
               PendingDialog{PendingDialog::CompleteProject{ID<Project>("p")}});
     navigation.presentationStore.setPendingDialog(std::nullopt);
     // No open tasks: completed at once.
-    published([&] { choose(ListMenus::groupHeader(actions, ID<Project>("garden"), false), QStringLiteral("Complete Project…")); });
+    published([&] {
+        choose(ListMenus::groupHeader(actions, ID<Project>("garden"), false),
+               QStringLiteral("Complete Project…"));
+    });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
     EXPECT_TRUE(store.project(ID<Project>("garden"))->isCompleted);
 }
@@ -315,7 +329,8 @@ TEST_F(RowContextMenus, TheWindowsMenuModelShowsTheMenuAndRunsItsChoice) {
     const QVariantList entries = menus.menu().entriesVariant();
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries.front().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Complete"));
-    EXPECT_EQ(entries.front().toMap().value(QStringLiteral("objectName")).toString(), QStringLiteral("menu-complete"));
+    EXPECT_EQ(entries.front().toMap().value(QStringLiteral("objectName")).toString(),
+              QStringLiteral("menu-complete"));
     published([&] { EXPECT_TRUE(menus.menu().activate(QStringLiteral("0"))); });
     EXPECT_TRUE(stored("a").isCompleted);
     EXPECT_FALSE(menus.menu().activate(QStringLiteral("2"))); // a divider

@@ -17,7 +17,8 @@ SeriesGhost waterPlants() {
 TEST(GhostRowModel, TheSpokenLabelNamesTheTitleAndTheDayAndTheHintTheRhythm) {
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
     const GhostRowModel withRhythm{waterPlants(), QStringLiteral("Every 2 days"), berlin};
-    EXPECT_EQ(withRhythm.accessibilityLabel(), QStringLiteral("Projected occurrence, Water plants, Tuesday 3 March"));
+    EXPECT_EQ(withRhythm.accessibilityLabel(),
+              QStringLiteral("Projected occurrence, Water plants, Tuesday 3 March"));
     EXPECT_EQ(withRhythm.accessibilityHint(), QStringLiteral("Every 2 days"));
     const GhostRowModel without{waterPlants(), std::nullopt, berlin};
     EXPECT_EQ(without.accessibilityHint(), QString());
@@ -34,7 +35,8 @@ TEST(GhostRowModel, SizesFollowTheRowDensity) {
         RowDensity density;
         GhostRowMetrics expected;
     };
-    for (const Case& c : {Case{RowDensity::compact, {2, 8, 18, 13, 10}}, Case{RowDensity::normal, {5, 10, 20, 14, 11}}})
+    for (const Case& c :
+         {Case{RowDensity::compact, {2, 8, 18, 13, 10}}, Case{RowDensity::normal, {5, 10, 20, 14, 11}}})
         EXPECT_EQ(GhostRowMetrics::of(c.density), c.expected) << toRaw(c.density).toStdString();
     const QVariantMap compact =
         GhostRowModel{waterPlants(), std::nullopt, Calendar::utc()}.toVariant(RowDensity::compact);

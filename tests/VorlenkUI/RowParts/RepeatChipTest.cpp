@@ -28,14 +28,16 @@ TEST(SeriesSummaryText, TheRhythmThenTheEnd) {
         {ruleOf("FREQ=YEARLY;INTERVAL=3"), QStringLiteral("Every 3 years")},
         {ruleOf("FREQ=DAILY", 5), QStringLiteral("Daily · 5 times")},
         {ruleOf("FREQ=DAILY;COUNT=1"), QStringLiteral("Daily · once")},
-        {ruleOf("FREQ=WEEKLY", std::nullopt, DayDate{2025, 3, 4}), QStringLiteral("Weekly · until 4 Mar 2025")},
+        {ruleOf("FREQ=WEEKLY", std::nullopt, DayDate{2025, 3, 4}),
+         QStringLiteral("Weekly · until 4 Mar 2025")},
         {ruleOf("FREQ=WEEKLY;BYDAY=MO,WE"), QStringLiteral("Custom repeat")},
         {ruleOf("FREQ=MONTHLY;BYMONTHDAY=15"), QStringLiteral("Custom repeat")},
         {ruleOf("not a rule"), QStringLiteral("Custom repeat")},
         {afterCompletion, QStringLiteral("Every 3 days after completion")},
     };
     for (const auto& [rule, expected] : cases)
-        EXPECT_EQ(SeriesSummaryText::make(rule, berlin), expected) << rule.rruleString.value_or(QString()).toStdString();
+        EXPECT_EQ(SeriesSummaryText::make(rule, berlin), expected)
+            << rule.rruleString.value_or(QString()).toStdString();
 }
 
 TEST(RepeatChipModel, TheSpokenLabelNamesTheSummaryWhenThereIsOne) {
@@ -59,10 +61,9 @@ public:
         });
     }
     void TearDown() override {
-        SeriesSummaryMemo::setMaker([](const TaskItem&, const RecurrenceRule& rule, const DayDate&,
-                                       const Calendar& calendar, const QLocale& locale) {
-            return SeriesSummaryText::make(rule, calendar, locale);
-        });
+        SeriesSummaryMemo::setMaker(
+            [](const TaskItem&, const RecurrenceRule& rule, const DayDate&, const Calendar& calendar,
+               const QLocale& locale) { return SeriesSummaryText::make(rule, calendar, locale); });
     }
     static TaskItem seriesTemplate(const char* id, std::optional<RecurrenceRule> rule) {
         TaskItem t;
@@ -95,8 +96,9 @@ TEST_F(SeriesSummaryMemoTest, EqualRulesShareOneTextAndAChangedRuleMakesANewOne)
 
 TEST_F(SeriesSummaryMemoTest, ATextMadeInOneLanguageIsNeverServedInAnother) {
     const TaskItem daily = seriesTemplate("a", ruleOf("FREQ=DAILY"));
-    EXPECT_EQ(SeriesSummaryMemo::summary(daily, today, berlin, QLocale(QLocale::English, QLocale::UnitedStates)),
-              QStringLiteral("FREQ=DAILY@en_US"));
+    EXPECT_EQ(
+        SeriesSummaryMemo::summary(daily, today, berlin, QLocale(QLocale::English, QLocale::UnitedStates)),
+        QStringLiteral("FREQ=DAILY@en_US"));
     EXPECT_EQ(SeriesSummaryMemo::summary(daily, today, berlin, QLocale(QLocale::German, QLocale::Germany)),
               QStringLiteral("FREQ=DAILY@de_DE"));
     EXPECT_EQ(made, 2);
@@ -104,8 +106,10 @@ TEST_F(SeriesSummaryMemoTest, ATextMadeInOneLanguageIsNeverServedInAnother) {
 
 TEST_F(SeriesSummaryMemoTest, AMissPastTheCapacityEmptiesTheMemoFirst) {
     for (int i = 0; i < 257; ++i)
-        SeriesSummaryMemo::summary(seriesTemplate("a", ruleOf(QStringLiteral("FREQ=DAILY;INTERVAL=%1").arg(i + 1).toUtf8().constData())),
-                                   today, berlin);
+        SeriesSummaryMemo::summary(
+            seriesTemplate("a",
+                           ruleOf(QStringLiteral("FREQ=DAILY;INTERVAL=%1").arg(i + 1).toUtf8().constData())),
+            today, berlin);
     EXPECT_EQ(SeriesSummaryMemo::size(), 257);
     // A hit leaves it as it is.
     SeriesSummaryMemo::summary(seriesTemplate("a", ruleOf("FREQ=DAILY;INTERVAL=1")), today, berlin);
@@ -127,13 +131,17 @@ public:
         RecurrenceRule stop = ruleOf("FREQ=DAILY", 5);
         stop.stoppedAt = at(2024, 5, 20);
         for (const TaskItem& t : {
-                 with(running, [](TaskItem& t) { t.isTemplate = true, t.isInToday = true, t.recurrence = ruleOf("FREQ=DAILY", 5); }),
+                 with(running,
+                      [](TaskItem& t) {
+                          t.isTemplate = true, t.isInToday = true, t.recurrence = ruleOf("FREQ=DAILY", 5);
+                      }),
                  with("o1",
                       [](TaskItem& t) {
                           t.isInToday = true, t.templateId = ID<TaskItem>(running);
                           t.occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
                       }),
-                 with(stopped, [&](TaskItem& t) { t.isTemplate = true, t.isAnytime = true, t.recurrence = stop; }),
+                 with(stopped,
+                      [&](TaskItem& t) { t.isTemplate = true, t.isAnytime = true, t.recurrence = stop; }),
                  with("os",
                       [](TaskItem& t) {
                           t.isAnytime = true, t.templateId = ID<TaskItem>(stopped);

@@ -47,7 +47,8 @@ public:
         else if (verb == QStringLiteral("hide"))
             timers.elapse(DeferHoverModel::hideDelay);
         else if (verb == QStringLiteral("openOther"))
-            presentation.setActivePopover(EditorPopover{EditorPopover::Kind::deadline, ID<TaskItem>(QStringLiteral("t2")),
+            presentation.setActivePopover(EditorPopover{EditorPopover::Kind::deadline,
+                                                        ID<TaskItem>(QStringLiteral("t2")),
                                                         {ID<TaskItem>(QStringLiteral("t2"))}});
         else if (verb == QStringLiteral("openSchedule"))
             row->openSchedule();
@@ -76,38 +77,64 @@ TEST_F(ScheduleHover, TheButtonFollowsThePointerThroughItsFourStates) {
         {"exactly a tenth of the width is inside", {"move 40"}, "arming", false},
         {"further right is outside", {"move 40.5"}, "hidden", false},
         {"a negative x is outside", {"move -1"}, "hidden", false},
-        {"moving right before the delay disarms the reveal", {"move 10", "move 200", "show"}, "hidden", false},
-        {"another move in the zone does not restart the delay", {"move 10", "move 12", "show"}, "shown", true},
+        {"moving right before the delay disarms the reveal",
+         {"move 10", "move 200", "show"},
+         "hidden",
+         false},
+        {"another move in the zone does not restart the delay",
+         {"move 10", "move 12", "show"},
+         "shown",
+         true},
         {"leaving the row cancels the reveal", {"move 10", "leave", "show"}, "hidden", false},
         {"after the delay the button shows", {"move 10", "show"}, "shown", true},
         {"moving anywhere on the row keeps it", {"move 10", "show", "move 300"}, "shown", true},
         {"leaving the row disarms", {"move 10", "show", "leave"}, "disarming", true},
         {"half a second later it hides", {"move 10", "show", "leave", "hide"}, "hidden", false},
         {"coming back in time keeps it", {"move 10", "show", "leave", "move 300", "hide"}, "shown", true},
-        {"the row's end then the button's start keeps it", {"move 10", "show", "leave", "enterButton", "hide"},
-         "shown", true},
-        {"the button's start then the row's end keeps it", {"move 10", "show", "enterButton", "leave", "hide"},
-         "shown", true},
+        {"the row's end then the button's start keeps it",
+         {"move 10", "show", "leave", "enterButton", "hide"},
+         "shown",
+         true},
+        {"the button's start then the row's end keeps it",
+         {"move 10", "show", "enterButton", "leave", "hide"},
+         "shown",
+         true},
         {"leaving the button for blank space disarms",
-         {"move 10", "show", "enterButton", "leave", "leaveButton"}, "disarming", true},
+         {"move 10", "show", "enterButton", "leave", "leaveButton"},
+         "disarming",
+         true},
         {"the popover holds it up", {"move 10", "show", "enterPopover", "leave", "hide"}, "shown", true},
-        {"leaving the popover disarms", {"move 10", "show", "enterPopover", "leave", "leavePopover"}, "disarming",
+        {"leaving the popover disarms",
+         {"move 10", "show", "enterPopover", "leave", "leavePopover"},
+         "disarming",
          true},
         {"no reveal while another popover is open", {"openOther", "move 10", "show"}, "hidden", false},
-        {"a popover opening cancels an armed reveal at the next move", {"move 10", "openOther", "move 10", "show"},
-         "hidden", false},
+        {"a popover opening cancels an armed reveal at the next move",
+         {"move 10", "openOther", "move 10", "show"},
+         "hidden",
+         false},
         {"no reveal while dragging", {"drag", "move 10", "show"}, "hidden", false},
         {"a shown button stays when a popover opens until the pointer leaves",
-         {"move 10", "show", "enterButton", "openOther"}, "shown", true},
-        {"another popover opening with the button not hovered disarms", {"move 10", "show", "openOther"},
-         "disarming", true},
+         {"move 10", "show", "enterButton", "openOther"},
+         "shown",
+         true},
+        {"another popover opening with the button not hovered disarms",
+         {"move 10", "show", "openOther"},
+         "disarming",
+         true},
         {"the schedule popover keeps the button whatever the hover says",
-         {"move 10", "show", "openSchedule", "leave", "hide"}, "hidden", true},
+         {"move 10", "show", "openSchedule", "leave", "hide"},
+         "hidden",
+         true},
         {"the accessibility path opens the schedule without hover", {"openSchedule"}, "hidden", true},
         {"closing the schedule clears the popover hover and hides later",
-         {"move 10", "show", "openSchedule", "enterPopover", "leave", "close", "hide"}, "hidden", false},
+         {"move 10", "show", "openSchedule", "enterPopover", "leave", "close", "hide"},
+         "hidden",
+         false},
         {"closing the schedule, then moving over the row within the delay",
-         {"move 10", "show", "openSchedule", "enterPopover", "leave", "close", "move 100", "hide"}, "shown", true},
+         {"move 10", "show", "openSchedule", "enterPopover", "leave", "close", "move 100", "hide"},
+         "shown",
+         true},
         {"the row going away cancels everything", {"move 10", "reset", "show"}, "hidden", false},
         {"and a pending hide too", {"move 10", "show", "leave", "reset", "hide"}, "hidden", false},
     };
@@ -153,7 +180,8 @@ TEST_F(ScheduleHover, TheRowPopoverIsTheOpenOneAnchoredOnThisRow) {
         {"none", std::nullopt, false, false},
         {"a tag picker on this row", EditorPopover{Kind::tags, task, {task}, Anchor::row}, true, false},
         {"another row's", EditorPopover{Kind::tags, other, {other}, Anchor::row}, false, false},
-        {"this row's at the gutter button", EditorPopover{Kind::when, task, {task}, Anchor::gutterButton}, false, true},
+        {"this row's at the gutter button", EditorPopover{Kind::when, task, {task}, Anchor::gutterButton},
+         false, true},
         {"this row's as a sheet", EditorPopover{Kind::when, task, {task}, Anchor::sheet}, false, false},
         {"a When popover for two tasks at the gutter",
          EditorPopover{Kind::when, task, {task, other}, Anchor::gutterButton}, false, false},
@@ -171,7 +199,8 @@ TEST_F(ScheduleHover, DismissingTheRowsSurfaceLeavesAnotherRowsPopoverAlone) {
     presentation.setActivePopover(others);
     row->dismissRowPopover();
     EXPECT_EQ(presentation.activePopover(), others);
-    presentation.setActivePopover(EditorPopover{EditorPopover::Kind::tags, task, {task}, EditorPopover::Anchor::row});
+    presentation.setActivePopover(
+        EditorPopover{EditorPopover::Kind::tags, task, {task}, EditorPopover::Anchor::row});
     row->dismissRowPopover();
     EXPECT_EQ(presentation.activePopover(), std::nullopt);
     row->openSchedule();
@@ -183,7 +212,8 @@ TEST_F(ScheduleHover, DismissingTheRowsSurfaceLeavesAnotherRowsPopoverAlone) {
 TEST_F(ScheduleHover, ARowOfAPageReadsThePagesPopoverNotTheWindows) {
     page = std::make_unique<PageTransient>(ListFilters{});
     make(page.get());
-    presentation.setActivePopover(EditorPopover{EditorPopover::Kind::tags, ID<TaskItem>(QStringLiteral("t9")), {}});
+    presentation.setActivePopover(
+        EditorPopover{EditorPopover::Kind::tags, ID<TaskItem>(QStringLiteral("t9")), {}});
     EXPECT_TRUE(row->canReveal());
     page->setPopover(EditorPopover{EditorPopover::Kind::tags, ID<TaskItem>(QStringLiteral("t9")), {}});
     EXPECT_FALSE(row->canReveal());

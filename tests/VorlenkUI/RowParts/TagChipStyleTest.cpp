@@ -28,15 +28,17 @@ TEST(TagChipStyle, TheBaseColourIsTheTagsOwnThenItsPaletteClassThenGrey) {
     };
     const std::vector<Case> cases{
         {"six digits", tagOf(QStringLiteral("#1E90FF"), std::nullopt), "#1e90ff"},
-        {"lower case without a hash, blanks around", tagOf(QStringLiteral("  1e90ff "), std::nullopt), "#1e90ff"},
-        {"unreadable custom falls to the palette", tagOf(QStringLiteral("blue"), QStringLiteral("tag_colour_2")),
-         "#f59e0b"},
+        {"lower case without a hash, blanks around", tagOf(QStringLiteral("  1e90ff "), std::nullopt),
+         "#1e90ff"},
+        {"unreadable custom falls to the palette",
+         tagOf(QStringLiteral("blue"), QStringLiteral("tag_colour_2")), "#f59e0b"},
         {"unreadable custom, no class", tagOf(QStringLiteral("#12"), std::nullopt), "#6b7280"},
         {"neither", tagOf(std::nullopt, std::nullopt), "#6b7280"},
         {"a class outside the palette", tagOf(std::nullopt, QStringLiteral("tag_colour_9")), "#6b7280"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TagChipStyle::make(c.tag, false, false, false, light()).base.name(), QString::fromUtf8(c.base))
+        EXPECT_EQ(TagChipStyle::make(c.tag, false, false, false, light()).base.name(),
+                  QString::fromUtf8(c.base))
             << c.name;
 }
 
@@ -47,15 +49,17 @@ TEST(TagChipStyle, HoverFillsWithTheBaseAndTurnsTheTextBlackOrWhiteAsTheColourRe
         QColor hoverText;
     };
     const std::vector<Case> cases{
-        {std::nullopt, QStringLiteral("tag_colour_2"), QColor(0, 0, 0)},        // amber, luma 0.656
-        {std::nullopt, QStringLiteral("tag_colour_4"), QColor(255, 255, 255)},  // blue
-        {std::nullopt, std::nullopt, QColor(255, 255, 255)},                    // grey, luma 0.445
+        {std::nullopt, QStringLiteral("tag_colour_2"), QColor(0, 0, 0)},       // amber, luma 0.656
+        {std::nullopt, QStringLiteral("tag_colour_4"), QColor(255, 255, 255)}, // blue
+        {std::nullopt, std::nullopt, QColor(255, 255, 255)},                   // grey, luma 0.445
         {QStringLiteral("#FFFFFF"), std::nullopt, QColor(0, 0, 0)},
         {QStringLiteral("nonsense"), std::nullopt, light().color(QPalette::WindowText)}, // not six digits
     };
     for (const Case& c : cases) {
-        const TagChipStyle style = TagChipStyle::make(tagOf(c.custom, c.styleClass), false, false, false, light());
-        EXPECT_EQ(style.hoverText, c.hoverText) << c.custom.value_or(c.styleClass.value_or(QString())).toStdString();
+        const TagChipStyle style =
+            TagChipStyle::make(tagOf(c.custom, c.styleClass), false, false, false, light());
+        EXPECT_EQ(style.hoverText, c.hoverText)
+            << c.custom.value_or(c.styleClass.value_or(QString())).toStdString();
         EXPECT_EQ(style.hoverFill, style.base);
     }
 }
@@ -86,13 +90,15 @@ TEST(TagChipStyle, PerceptualMixingKeepsTheEndsAndMeetsHalfWay) {
 }
 
 TEST(TagChipStyle, ACompletedTasksChipIsHalfOpaqueAndTheTextsNameTheTag) {
-    const TagChipStyle done = TagChipStyle::make(tagOf(std::nullopt, std::nullopt, "Home"), true, true, false, light());
+    const TagChipStyle done =
+        TagChipStyle::make(tagOf(std::nullopt, std::nullopt, "Home"), true, true, false, light());
     EXPECT_EQ(done.opacity, 0.5);
     EXPECT_TRUE(done.removable);
     EXPECT_EQ(done.label, QStringLiteral("Tag Home"));
     EXPECT_EQ(done.removeLabel, QStringLiteral("Remove Home"));
     EXPECT_EQ(done.name, QStringLiteral("Home"));
-    const TagChipStyle open = TagChipStyle::make(tagOf(std::nullopt, std::nullopt, "Home"), false, false, false, light());
+    const TagChipStyle open =
+        TagChipStyle::make(tagOf(std::nullopt, std::nullopt, "Home"), false, false, false, light());
     EXPECT_EQ(open.opacity, 1);
     EXPECT_FALSE(open.toVariant().value(QStringLiteral("removable")).toBool());
 }

@@ -1,5 +1,6 @@
-#include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TaskBadges.h"
+
+#include "VorlenkUI/RowParts/RowPartMetrics.h"
 
 #include <QStringList>
 #include <functional>
@@ -16,8 +17,8 @@ const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
 QStringList lines(const TaskBadges& group) {
     QStringList out;
     for (const TaskBadge& badge : group.badges()) {
-        QString line = toRaw(badge.kind) + u'|' + badge.symbol.value_or(QStringLiteral("-")) + u'|' + badge.text +
-                       u'|' + toRaw(badge.tint) + u'|' + badge.label + u'|' + badge.id;
+        QString line = toRaw(badge.kind) + u'|' + badge.symbol.value_or(QStringLiteral("-")) + u'|' +
+                       badge.text + u'|' + toRaw(badge.tint) + u'|' + badge.label + u'|' + badge.id;
         if (badge.isButton())
             line += QStringLiteral("|button");
         out << line;
@@ -34,48 +35,93 @@ struct BadgeCase {
 TEST(TaskBadges, EachIndicatorShowsOnlyWhenItAppliesWithItsTextInkAndLabel) {
     const std::vector<BadgeCase> cases{
         {"nothing at all", [](TaskBadges&) {}, {}},
-        {"due today is not red", [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 6, 1}; },
+        {"due today is not red",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 6, 1};
+         },
          {"due|target|Today|secondary|Due Today|badge-due"}},
-        {"due tomorrow", [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 6, 2}; },
+        {"due tomorrow",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 6, 2};
+         },
          {"due|target|Tomorrow|secondary|Due Tomorrow|badge-due"}},
-        {"due yesterday and open is red", [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 5, 31}; },
+        {"due yesterday and open is red",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 5, 31};
+         },
          {"due|target|Yesterday|red|Due Yesterday|badge-due"}},
         {"a completed task is never red",
-         [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 5, 2}, g.task.isCompleted = true; },
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 5, 2}, g.task.isCompleted = true;
+         },
          {"due|target|May 2|secondary|Due May 2|badge-due"}},
-        {"a day of the coming week by name", [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 6, 4}; },
+        {"a day of the coming week by name",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 6, 4};
+         },
          {"due|target|Tuesday|secondary|Due Tuesday|badge-due"}},
-        {"later this year without the year", [](TaskBadges& g) { g.task.dueDate = DayDate{2024, 6, 11}; },
+        {"later this year without the year",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2024, 6, 11};
+         },
          {"due|target|Jun 11|secondary|Due Jun 11|badge-due"}},
-        {"next year with the year", [](TaskBadges& g) { g.task.dueDate = DayDate{2025, 1, 5}; },
+        {"next year with the year",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2025, 1, 5};
+         },
          {"due|target|Jan 5, 2025|secondary|Due Jan 5, 2025|badge-due"}},
-        {"last year, overdue", [](TaskBadges& g) { g.task.dueDate = DayDate{2023, 12, 30}; },
+        {"last year, overdue",
+         [](TaskBadges& g) {
+             g.task.dueDate = DayDate{2023, 12, 30};
+         },
          {"due|target|Dec 30, 2023|red|Due Dec 30, 2023|badge-due"}},
-        {"a start today is green", [](TaskBadges& g) { g.task.startDate = DayDate{2024, 6, 1}; },
+        {"a start today is green",
+         [](TaskBadges& g) {
+             g.task.startDate = DayDate{2024, 6, 1};
+         },
          {"defer|-|Today|green|Deferred until Today|badge-defer"}},
-        {"a past start still shows", [](TaskBadges& g) { g.task.startDate = DayDate{2024, 5, 31}; },
+        {"a past start still shows",
+         [](TaskBadges& g) {
+             g.task.startDate = DayDate{2024, 5, 31};
+         },
          {"defer|-|Yesterday|green|Deferred until Yesterday|badge-defer"}},
         {"no start badge where the group may not show it",
-         [](TaskBadges& g) { g.task.startDate = DayDate{2024, 6, 3}, g.showsDefer = false; }, {}},
+         [](TaskBadges& g) {
+             g.task.startDate = DayDate{2024, 6, 3}, g.showsDefer = false;
+         },
+         {}},
         {"empty notes show nothing", [](TaskBadges& g) { g.task.notes = QString(); }, {}},
-        {"notes of one blank still count", [](TaskBadges& g) { g.task.notes = QStringLiteral(" "); },
+        {"notes of one blank still count",
+         [](TaskBadges& g) { g.task.notes = QStringLiteral(" "); },
          {"notes|note.text||secondary|Has notes|badge-notes"}},
         {"no notes badge where the group may not show it",
-         [](TaskBadges& g) { g.task.notes = QStringLiteral("x"), g.showsNotes = false; }, {}},
+         [](TaskBadges& g) { g.task.notes = QStringLiteral("x"), g.showsNotes = false; },
+         {}},
         {"notes the row can reveal",
-         [](TaskBadges& g) { g.task.notes = QStringLiteral("x"), g.notesReveal = RowReveal{false, [] {}}; },
+         [](TaskBadges& g) {
+             g.task.notes = QStringLiteral("x"), g.notesReveal = RowReveal{false, [] {}};
+         },
          {"notes|note.text||secondary|Show notes|badge-notes|button"}},
         {"notes the row shows",
-         [](TaskBadges& g) { g.task.notes = QStringLiteral("x"), g.notesReveal = RowReveal{true, [] {}}; },
+         [](TaskBadges& g) {
+             g.task.notes = QStringLiteral("x"), g.notesReveal = RowReveal{true, [] {}};
+         },
          {"notes|note.text||accent|Hide notes|badge-notes|button"}},
         {"no attachments yet still show the paperclip",
-         [](TaskBadges& g) { g.attachments = AttachmentBadge{0, false, [] {}}; },
+         [](TaskBadges& g) {
+             g.attachments = AttachmentBadge{0, false, [] {}};
+         },
          {"attachments|paperclip||secondary|Show 0 attachments|badge-attachments|button"}},
-        {"shown attachments", [](TaskBadges& g) { g.attachments = AttachmentBadge{3, true, [] {}}; },
+        {"shown attachments",
+         [](TaskBadges& g) {
+             g.attachments = AttachmentBadge{3, true, [] {}};
+         },
          {"attachments|paperclip||accent|Hide 3 attachments|badge-attachments|button"}},
-        {"a repeat chip with its summary", [](TaskBadges& g) { g.repeatChip = RepeatChipModel{QStringLiteral("Daily")}; },
+        {"a repeat chip with its summary",
+         [](TaskBadges& g) { g.repeatChip = RepeatChipModel{QStringLiteral("Daily")}; },
          {"repeat|repeat|Daily|secondary|Repeats: Daily|badge-repeat"}},
-        {"a template's chip has no summary", [](TaskBadges& g) { g.repeatChip = RepeatChipModel{}; },
+        {"a template's chip has no summary",
+         [](TaskBadges& g) { g.repeatChip = RepeatChipModel{}; },
          {"repeat|repeat||secondary|Repeats|badge-repeat"}},
         {"all of them in their order",
          [](TaskBadges& g) {

@@ -1,7 +1,8 @@
-// The schedule button of a task row: laid over the row (anchors.fill the row), it follows the pointer
-// for TaskRowPopovers, which decides when the button shows, and puts the button in the gutter left of the
-// row. The button, or the row's accessibility action, opens the start-date popover; what that popover
-// holds is the host's (popoverContent).
+// The popovers of a task row, laid over the row (anchors.fill the row): the editor popover anchored on
+// the row, shown below it (rowPopoverContent), and the schedule button, which follows the pointer for
+// TaskRowPopovers (it decides when the button shows) and sits in the gutter left of the row. The button,
+// or the row's accessibility action, opens the start-date popover (popoverContent). What the popovers
+// hold is the host's.
 import QtQuick
 import QtQuick.Controls
 
@@ -16,6 +17,21 @@ Item {
     property color secondaryInk: palette.windowText
     property color tertiaryInk: Qt.rgba(secondaryInk.r, secondaryInk.g, secondaryInk.b, 0.26)
     property Component popoverContent: null
+    property Component rowPopoverContent: null
+
+    Accessible.role: Accessible.Row
+    Accessible.name: popovers.scheduleLabel
+    Accessible.onPressAction: popovers.openSchedule()
+
+    Popup {
+        objectName: "row-popover"
+        y: root.height
+        visible: root.popovers.hasRowPopover
+        padding: 8
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: root.popovers.dismissRowPopover()
+        contentItem: Loader { sourceComponent: root.rowPopoverContent }
+    }
 
     onWidthChanged: popovers.setRowWidth(width)
     Component.onCompleted: popovers.setRowWidth(width)
