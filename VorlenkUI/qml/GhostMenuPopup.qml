@@ -12,6 +12,7 @@ Popup {
 
     objectName: "ghost-popover"
     visible: menu.isOpen
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (menu.isOpen) menu.dismissed()

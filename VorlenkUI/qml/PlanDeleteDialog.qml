@@ -11,6 +11,7 @@ Dialog {
     objectName: "plan-delete-dialog"
     modal: true
     visible: dialogs.isDeletePending
+    focus: true
     anchors.centerIn: Overlay.overlay
     title: dialogs.deleteTitle
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -13,6 +13,7 @@ Popup {
     objectName: "plan-editor"
     modal: true
     visible: form !== null
+    focus: true
     anchors.centerIn: Overlay.overlay
     width: 420
     padding: 20
@@ -64,6 +65,8 @@ Popup {
                         delegate: MenuItem {
                             required property var modelData
                             text: modelData.label
+                            icon.source: "qrc:/vorlenk/symbols/" + modelData.symbol + ".svg"
+                            icon.color: palette.windowText
                             Accessible.name: modelData.label
                             onTriggered: root.form.glyph = modelData.lucide
                         }

@@ -27,6 +27,7 @@ Item {
         objectName: "row-popover"
         y: root.height
         visible: root.popovers.hasRowPopover
+        focus: true
         padding: 8
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: root.popovers.dismissRowPopover()
@@ -82,6 +83,7 @@ Item {
             objectName: "schedule-popover"
             y: slot.height + 4
             visible: root.popovers.isScheduleOpen
+            focus: true
             padding: 8
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             onClosed: root.popovers.dismissSchedule()

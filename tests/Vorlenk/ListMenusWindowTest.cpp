@@ -33,7 +33,7 @@ TEST_F(ListMenusWindow, ATaskRowsMenuShowsItsEntriesAndRunsTheChosenOne) {
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
         // Every entry of the model is an item of the menu, dividers included.
         EXPECT_EQ(menu->property("count").toInt(), menus.menu().entriesVariant().size());
-        EXPECT_NE(part.item(QStringLiteral("menu-move-to")), nullptr);
+        EXPECT_NE(part.item(QStringLiteral("menu-move-to-trash")), nullptr);
         part.screen(QStringLiteral("listmenus-task") + suffix(dark));
         if (!dark) {
             published([&] { part.click(QStringLiteral("menu-flag")); });

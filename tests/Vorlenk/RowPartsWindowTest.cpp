@@ -119,7 +119,7 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
                 TaskRowPopovers {
                     anchors.fill: parent
                     popovers: window.popovers
-                    popoverContent: Component { Text { text: "Start date"; color: palette.windowText } }
+                    popoverContent: Component { Text { objectName: "start-date"; text: "Start date"; color: palette.windowText } }
                 }
             })");
         PartWindow part(body, {{QStringLiteral("popovers"), QVariant::fromValue<QObject*>(&popovers)}}, dark);
@@ -140,7 +140,7 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
         EXPECT_EQ(box.right(), 60 - 8);
         part.click(button);
         EXPECT_TRUE(popovers.isScheduleOpen());
-        EXPECT_NE(part.item(QStringLiteral("schedule-popover")), nullptr);
+        EXPECT_NE(part.item(QStringLiteral("start-date")), nullptr);
         part.screen(dark ? QStringLiteral("rowparts-schedule-dark")
                          : QStringLiteral("rowparts-schedule-light"));
         part.key(Qt::Key_Escape);

@@ -29,7 +29,7 @@ public:
 TEST_F(SelectionCommands, FlagAndCompleteToggleTheWholeSelectionAsOne) {
     struct Case {
         const char* name;
-        std::initializer_list<const char*> selected;
+        std::vector<const char*> selected;
         bool flagged;
     };
     // b starts flagged.
@@ -63,7 +63,7 @@ TEST_F(SelectionCommands, TrashingARepeatingTaskAsksWhetherTheOccurrenceOrTheSer
     EXPECT_FALSE(stored("o1").isTrashed);
     published([&] { actions.trashTasks(taskIdList({"o1"}), TrashScope::thisTask); });
     EXPECT_FALSE(navigation.presentationStore.pendingDialog());
-    EXPECT_TRUE(stored("o1").isTrashed);
+    EXPECT_FALSE(store.task(ID<TaskItem>("o1")));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
     EXPECT_FALSE(navigation.selected.contains(ID<TaskItem>("o1")));
     EXPECT_TRUE(navigation.selected.contains(ID<TaskItem>("t1")));

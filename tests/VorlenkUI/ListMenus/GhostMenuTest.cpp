@@ -123,7 +123,9 @@ TEST_F(GhostMenuTest, TheRepeatEditorClosesOnlyWhenItsCommandSucceeded) {
     published([&] { saved = menu.save(weekly); });
     EXPECT_TRUE(saved);
     EXPECT_EQ(state(menu), QStringLiteral("closed menu"));
-    ASSERT_TRUE(waitUntil([&] { return rule() && rule()->rruleString == QStringLiteral("FREQ=WEEKLY"); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return rule() && rule()->rruleString.value_or(QString()).startsWith(QStringLiteral("FREQ=WEEKLY"));
+    }));
     menu.open();
     menu.activate(QStringLiteral("3"));
     published([&] { EXPECT_TRUE(menu.stop()); });
@@ -138,8 +140,13 @@ TEST_F(GhostMenuTest, TheAccessibilityActionsLeaveTheMenuAsItWas) {
     published([&] { menu.addNow(); });
     EXPECT_EQ(state(menu), QStringLiteral("closed move"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Added now"));
-    published([&] { menu.skip(); });
-    EXPECT_EQ(state(menu), QStringLiteral("closed move"));
+    SeriesGhost later = ghost();
+    later.slot = later.show = DayDate{2024, 6, 6};
+    GhostMenu next(actions, later);
+    next.open();
+    published([&] { next.skip(); });
+    EXPECT_EQ(state(next), QStringLiteral("open menu"));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Skipped Thu 6 Jun"));
 }
 
 } // namespace

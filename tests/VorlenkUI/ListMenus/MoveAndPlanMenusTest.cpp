@@ -57,7 +57,8 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
         } run;
         run.extra = c.seed;
         run.SetUp();
-        QStringList submenu = MenuEntry::outline({ListMenus::moveTo(run.actions, CommandsFixture::taskIdList({"a"}))});
+        QStringList submenu =
+            MenuEntry::outline({ListMenus::moveTo(run.actions, CommandsFixture::taskIdList({"a"}))});
         submenu.removeFirst();
         for (QString& line : submenu)
             line.remove(0, 2);
@@ -86,7 +87,8 @@ public:
 };
 
 TEST_F(PlanMenus, EveryPlanIsListedBySortOrderThenNameIgnoringCase) {
-    const QStringList outline = MenuEntry::outline({ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"a"}))});
+    const QStringList outline =
+        MenuEntry::outline({ListMenus::addToPlan(actions, CommandsFixture::taskIdList({"a"}))});
     EXPECT_EQ(outline, (QStringList{"> Add to Plan", "  Zulu first", "  Apple", "  mango", "  zebra", "  —",
                                     "  New Plan…"}));
 }
@@ -119,7 +121,8 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
         QStringList added;
         ASSERT_TRUE(waitUntil([&] { return store.plan(ID<Plan>("x"))->taskIds.size() >= before.size(); }));
         pump();
-        for (const ID<TaskItem>& id : store.plan(ID<Plan>("x"))->taskIds)
+        const std::vector<ID<TaskItem>> after = store.plan(ID<Plan>("x"))->taskIds;
+        for (const ID<TaskItem>& id : after)
             if (std::find(before.begin(), before.end(), id) == before.end())
                 added << id.rawValue;
         EXPECT_EQ(added, c.added) << c.name;

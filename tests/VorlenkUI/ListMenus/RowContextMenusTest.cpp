@@ -104,13 +104,15 @@ TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTas
     };
     for (const Case& c : cases) {
         navigation.selections.insert(AppView::lists, *c.page);
-        const QStringList outline = MenuEntry::outline(ListMenus::taskRow(actions, ID<TaskItem>(c.task)));
-        EXPECT_EQ(outline.contains(QStringLiteral("Remove from Plan")), c.offered) << c.name;
-        // No divider takes its place.
-        EXPECT_EQ(outline.indexOf(QStringLiteral("Convert to Project")) -
-                      outline.indexOf(QStringLiteral("> Add to Plan")),
-                  c.offered ? 6 : 5)
+        QStringList titles;
+        for (const MenuEntry& entry : ListMenus::taskRow(actions, ID<TaskItem>(c.task)))
+            titles << (entry.kind == MenuEntry::Kind::divider ? QStringLiteral("—") : entry.title);
+        // Right after "Add to Plan"; no divider takes its place when it is absent.
+        const qsizetype after = titles.indexOf(QStringLiteral("Add to Plan")) + 1;
+        EXPECT_EQ(titles.at(after),
+                  c.offered ? QStringLiteral("Remove from Plan") : QStringLiteral("Convert to Project"))
             << c.name;
+        EXPECT_EQ(titles.size(), c.offered ? 17 : 16) << c.name;
     }
     navigation.selections.insert(AppView::lists, SidebarItem::plan(ID<Plan>("pl")));
     select({"a"});
@@ -123,7 +125,7 @@ TEST_F(RowContextMenus, RemoveFromPlanIsOfferedOnlyOnThePageOfAPlanListingTheTas
 TEST_F(RowContextMenus, AClickedRowOutsideTheSelectionBecomesTheSelectionInsideItTheWholeSelectionActs) {
     struct Case {
         const char* name;
-        std::initializer_list<const char*> selected;
+        std::vector<const char*> selected;
         const char* clicked;
         QStringList selectionAfter;
         QStringList flagged;
@@ -212,7 +214,7 @@ TEST_F(RowContextMenus, MoveToAndAddToPlanAreDisabledWithNothingToActOn) {
     struct Case {
         const char* name;
         std::optional<std::vector<ID<TaskItem>>> targets;
-        std::initializer_list<const char*> selected;
+        std::vector<const char*> selected;
         bool enabled;
     };
     const std::vector<Case> cases{
@@ -275,8 +277,8 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
     select({"b", "c"});
     published(
         [&] { choose(ListMenus::taskRow(actions, ID<TaskItem>("c")), QStringLiteral("Move to Trash")); });
-    EXPECT_TRUE(stored("b").isTrashed);
-    EXPECT_TRUE(stored("c").isTrashed);
+    EXPECT_FALSE(store.task(ID<TaskItem>("b")));
+    EXPECT_FALSE(store.task(ID<TaskItem>("c")));
     EXPECT_FALSE(stored("a").isTrashed);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
 
@@ -285,7 +287,7 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
               (QStringList{"Rename", "—", "Move to Trash !"}));
     published(
         [&] { choose(ListMenus::headerRow(actions, ID<TaskItem>("hd")), QStringLiteral("Move to Trash")); });
-    EXPECT_TRUE(stored("hd").isTrashed);
+    EXPECT_FALSE(store.task(ID<TaskItem>("hd")));
     EXPECT_FALSE(stored("a").isTrashed);
     EXPECT_FALSE(stored("p1").isTrashed);
 }
