@@ -14,17 +14,17 @@ Menu {
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.kind === "divider") {
-                menu.addItem(separator.createObject(menu))
+                menu.addItem(separator.createObject(null))
             } else if (entry.kind === "submenu") {
-                const sub = submenu.createObject(menu, {title: entry.title, objectName: entry.objectName,
+                const sub = submenu.createObject(null, {title: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled})
                 fill(sub, entry.children)
                 menu.addMenu(sub)
             } else if (entry.kind === "section") {
-                menu.addItem(heading.createObject(menu, {text: entry.title}))
+                menu.addItem(heading.createObject(null, {text: entry.title}))
                 fill(menu, entry.children)
             } else {
-                menu.addItem(button.createObject(menu, {text: entry.title, objectName: entry.objectName,
+                menu.addItem(button.createObject(null, {text: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled, path: entry.path,
                                                         destructive: entry.destructive}))
             }

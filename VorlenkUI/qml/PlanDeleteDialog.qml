@@ -13,6 +13,7 @@ Dialog {
     visible: dialogs.isDeletePending
     focus: true
     anchors.centerIn: Overlay.overlay
+    width: 380
     title: dialogs.deleteTitle
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (root.dialogs.isDeletePending) root.dialogs.cancelDelete()

@@ -20,11 +20,11 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     onClosed: if (root.dialogs.editor !== null) root.dialogs.cancelEditor()
     onOpened: nameField.forceActiveFocus()
-    Accessible.role: Accessible.Dialog
-    Accessible.name: form ? form.title : ""
 
     contentItem: ColumnLayout {
         spacing: 14
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.form ? root.form.title : ""
         enabled: root.form !== null
 
         Label {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
@@ -55,6 +56,7 @@ public:
                 .arg(size.width())
                 .arg(size.height())
                 .arg(body);
+        SymbolIconItem::registerTypes();
         QQmlComponent component(&engine);
         component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/vorlenk/qml/PartWindowHarness.qml")));
         QVariantMap initial = properties;

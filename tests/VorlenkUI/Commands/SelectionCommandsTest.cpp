@@ -19,7 +19,7 @@ public:
             t.occurrenceDate = DayDate{2024, 6, 1}, t.dueDate = DayDate{2024, 6, 1};
         }));
     }
-    void select(std::initializer_list<const char*> ids) {
+    void select(const std::vector<const char*>& ids) {
         navigation.selected.clear();
         for (const char* id : ids)
             navigation.selected.insert(ID<TaskItem>(id));

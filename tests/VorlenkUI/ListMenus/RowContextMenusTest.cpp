@@ -36,7 +36,7 @@ public:
         }
         return {};
     }
-    void select(std::initializer_list<const char*> ids) {
+    void select(const std::vector<const char*>& ids) {
         navigation.selected.clear();
         for (const char* id : ids)
             navigation.selected.insert(ID<TaskItem>(id));
