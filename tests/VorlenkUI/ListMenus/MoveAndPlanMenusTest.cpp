@@ -102,7 +102,8 @@ TEST_F(PlanMenus, ChoosingAPlanAddsTheTargetsThatStillExistAndAreNoHeaders) {
     };
     const std::vector<Case> cases{
         {"one task", CommandsFixture::taskIdList({"b"}), {"b"}, true},
-        {"a task already in the plan is added again", CommandsFixture::taskIdList({"a"}), {}, true},
+        // Issued all the same; the plan already lists it, so nothing changes and no step is made.
+        {"a task already in the plan", CommandsFixture::taskIdList({"a"}), {}, false},
         {"deleted and header ids are dropped", CommandsFixture::taskIdList({"gone", "hd", "c"}), {"c"}, true},
         {"only headers adds nothing", CommandsFixture::taskIdList({"hd"}), {}, false},
         {"only deleted tasks adds nothing", CommandsFixture::taskIdList({"gone"}), {}, false},

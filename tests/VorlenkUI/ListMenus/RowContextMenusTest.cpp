@@ -197,7 +197,8 @@ TEST_F(RowContextMenus, MoveToActsOnTheCommandTargetsNotTheClickedRow) {
     EXPECT_TRUE(stored("b").isInSomedayMaybe);
     EXPECT_FALSE(stored("a").isInSomedayMaybe);
     EXPECT_EQ(selection(), QStringList{"b"});
-    // Into a project of an area, and into an area.
+    // Into a project of an area: b left the Inbox shown, so c is selected on it now.
+    select({"c"});
     const std::vector<MenuEntry> again = ListMenus::taskRow(actions, ID<TaskItem>("a"));
     QString garden;
     for (size_t i = 0; i < again.size(); ++i)
@@ -206,7 +207,7 @@ TEST_F(RowContextMenus, MoveToActsOnTheCommandTargetsNotTheClickedRow) {
                 if (again[i].children[j].kind == MenuEntry::Kind::section)
                     garden = QStringLiteral("%1/%2/0").arg(i).arg(j);
     published([&] { EXPECT_TRUE(MenuEntry::activate(again, garden)); });
-    EXPECT_EQ(stored("b").projectId, ID<Project>("garden"));
+    EXPECT_EQ(stored("c").projectId, ID<Project>("garden"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Garden"));
 }
 
@@ -282,7 +283,9 @@ TEST_F(RowContextMenus, MoveToTrashTrashesTheSelectionAndAHeadersOnlyTheHeader) 
     EXPECT_FALSE(stored("a").isTrashed);
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
 
-    select({"a", "p1"});
+    // The header's menu opens on its project's page.
+    navigation.selections.insert(AppView::lists, SidebarItem::project(ID<Project>("p")));
+    select({"p1", "p2"});
     EXPECT_EQ(MenuEntry::outline(ListMenus::headerRow(actions, ID<TaskItem>("hd"))),
               (QStringList{"Rename", "—", "Move to Trash !"}));
     published(
