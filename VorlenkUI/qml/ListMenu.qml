@@ -9,6 +9,9 @@ Menu {
     required property QtObject model
 
     objectName: "list-menu"
+    // The items draw their submenu arrow as a painted symbol and show no check mark: the style's
+    // recoloured images keep their textures after the window has gone.
+    delegate: plainItem
 
     function fill(menu, entries) {
         for (let i = 0; i < entries.length; ++i) {
@@ -52,17 +55,36 @@ Menu {
     Component {
         id: heading
         MenuItem {
+            indicator: Item {}
+            arrow: Item {}
             enabled: false
             font.bold: true
         }
     }
     Component {
         id: submenu
-        Menu {}
+        Menu { delegate: plainItem }
+    }
+    Component {
+        id: plainItem
+        MenuItem {
+            indicator: Item {}
+            arrow: SymbolIcon {
+                x: parent.width - width - 8
+                y: (parent.height - height) / 2
+                visible: parent.subMenu !== null
+                name: "chevron.down"
+                rotation: -90
+                size: 10
+                color: root.palette.windowText
+            }
+        }
     }
     Component {
         id: button
         MenuItem {
+            indicator: Item {}
+            arrow: Item {}
             property string path
             property bool destructive: false
             Accessible.name: text

@@ -63,11 +63,20 @@ Popup {
                     Repeater {
                         model: root.form ? root.form.glyphChoices : []
                         delegate: MenuItem {
+                            id: choice
                             required property var modelData
                             text: modelData.label
-                            icon.source: "qrc:/vorlenk/symbols/" + modelData.symbol + ".svg"
-                            icon.color: palette.windowText
+                            indicator: Item {}
+                            arrow: Item {}
+                            leftPadding: 32
                             Accessible.name: modelData.label
+                            SymbolIcon {
+                                x: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: choice.modelData.symbol
+                                size: 14
+                                color: palette.windowText
+                            }
                             onTriggered: root.form.glyph = modelData.lucide
                         }
                     }
@@ -75,7 +84,27 @@ Popup {
             }
         }
         CheckBox {
+            id: includeDue
             objectName: "plan-editor-include-due"
+            // A drawn box with the painted check mark.
+            indicator: Rectangle {
+                implicitWidth: 14
+                implicitHeight: 14
+                x: includeDue.leftPadding
+                y: includeDue.topPadding + (includeDue.availableHeight - height) / 2
+                radius: 3
+                color: includeDue.checked ? palette.highlight : palette.base
+                border.color: includeDue.checked ? palette.highlight : Qt.rgba(palette.windowText.r,
+                                                                               palette.windowText.g,
+                                                                               palette.windowText.b, 0.35)
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    visible: includeDue.checked
+                    name: "checkmark"
+                    size: 10
+                    color: palette.highlightedText
+                }
+            }
             text: root.texts.includeDue
             checked: root.form ? root.form.includeDue : false
             onToggled: root.form.includeDue = checked
