@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(AppStores& stores, QObject* parent)
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
     : QObject(parent), model_(stores, keeping, queue) {
     registerViewTypes();
+    SymbolIconItem::registerTypes();
     QQmlComponent component(&engine_, source());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});

@@ -290,6 +290,13 @@ void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
             break;
         }
     }
+    if (const auto* trash = dialog.get<PendingDialog::TrashRecurring>()) {
+        if (choice == Choice::allOccurrences || choice == Choice::thisOccurrence) {
+            actions_.trashTasks(trash->ids,
+                                choice == Choice::allOccurrences ? TrashScope::all : TrashScope::thisTask);
+            return;
+        }
+    }
     if (choice != Choice::cancel) {
         // The command layer raises the other confirmations only once it carries out their answers too.
         qCWarning(actionsLog, "No command takes the answer %d of this confirmation", int(choice));

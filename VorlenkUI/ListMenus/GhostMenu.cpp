@@ -1,0 +1,145 @@
+#include "VorlenkUI/ListMenus/GhostMenu.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+GhostMenu::GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent)
+    : QObject(parent), actions_(actions), ghost_(std::move(ghost)) {}
+
+void GhostMenu::setState(GhostMenuState state) {
+    if (state_ == state)
+        return;
+    state_ = state;
+    emit stateChanged();
+}
+
+QString GhostMenu::pageName() const {
+    switch (state_.page) {
+    case GhostMenuState::Page::menu:
+        return QStringLiteral("menu");
+    case GhostMenuState::Page::move:
+        return QStringLiteral("move");
+    case GhostMenuState::Page::repeatEditor:
+        return QStringLiteral("repeatEditor");
+    }
+    return {};
+}
+
+QString GhostMenu::addNowTitle() {
+    return uiText("ghost.addNow", "Add now");
+}
+
+QString GhostMenu::skipTitle() {
+    return uiText("ghost.skipTitle", "Skip this occurrence");
+}
+
+std::vector<MenuEntry> GhostMenu::entries() {
+    return {
+        MenuEntry::button(
+            addNowTitle(),
+            [this] {
+                close();
+                actions_.addOccurrenceNow(ghost_);
+            },
+            QStringLiteral("ghost-add-now")),
+        MenuEntry::button(
+            skipTitle(),
+            [this] {
+                close();
+                actions_.skipSlot(ghost_.templateId, ghost_.slot);
+            },
+            QStringLiteral("ghost-skip-occurrence")),
+        MenuEntry::button(
+            uiText("ghost.moveTitle", "Move this occurrence…"),
+            [this] {
+                setState({true, GhostMenuState::Page::move});
+            },
+            QStringLiteral("ghost-move-occurrence")),
+        MenuEntry::button(
+            uiText("ghost.editRepeat", "Edit repeat…"),
+            [this] {
+                setState({true, GhostMenuState::Page::repeatEditor});
+            },
+            QStringLiteral("ghost-edit-repeat")),
+    };
+}
+
+QVariantList GhostMenu::entriesVariant() {
+    QVariantList list = MenuEntry::toVariant(entries());
+    static const char* const symbols[] = {"plus.circle", "forward", "calendar", "repeat"};
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QVariantMap entry = list[i].toMap();
+        entry.insert(QStringLiteral("symbol"), QString::fromLatin1(symbols[i]));
+        list[i] = entry;
+    }
+    return list;
+}
+
+bool GhostMenu::activate(const QString& path) {
+    return MenuEntry::activate(entries(), path);
+}
+
+void GhostMenu::open() {
+    setState({true, GhostMenuState::Page::menu});
+}
+
+void GhostMenu::openOnMove() {
+    // The page first, so the popover never shows the action list on its way to the calendar.
+    GhostMenuState state = state_;
+    state.page = GhostMenuState::Page::move;
+    setState(state);
+    state.isOpen = true;
+    setState(state);
+}
+
+void GhostMenu::dismissed() {
+    GhostMenuState state = state_;
+    state.isOpen = false;
+    setState(state);
+}
+
+void GhostMenu::pickDay(const QString& day) {
+    if (const std::optional<DayDate> picked = DayDate::fromText(day))
+        pick(*picked);
+}
+
+void GhostMenu::pick(const DayDate& day) {
+    close();
+    actions_.moveOccurrence(ghost_, day);
+}
+
+bool GhostMenu::save(const RecurrenceRule& rule) {
+    if (!actions_.setRepeat(ghost_.templateId, rule))
+        return false;
+    close();
+    return true;
+}
+
+bool GhostMenu::stop() {
+    if (!actions_.stopRepeating(ghost_.templateId))
+        return false;
+    close();
+    return true;
+}
+
+bool GhostMenu::remove() {
+    if (!actions_.deleteSeries(ghost_.templateId))
+        return false;
+    close();
+    return true;
+}
+
+void GhostMenu::cancel() {
+    close();
+}
+
+void GhostMenu::addNow() {
+    actions_.addOccurrenceNow(ghost_);
+}
+
+void GhostMenu::skip() {
+    actions_.skipSlot(ghost_.templateId, ghost_.slot);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/ListMenus/GhostMenuState.h"
+#include "VorlenkUI/ListMenus/MenuEntry.h"
+
+#include <QObject>
+#include <QVariantList>
+
+namespace vorlenk {
+
+// The menu of one projected occurrence: a click on the row opens its action list (Add now, Skip this
+// occurrence, Move this occurrence…, Edit repeat…); the row's Move… opens it on the move calendar.
+// Add now, Skip and a picked day close the menu before their command runs; the repeat editor's save,
+// stop and delete close it only when their command succeeded. A dismissal by the system only clears
+// the open flag. Every change goes through the command layer. Main thread only.
+class GhostMenu : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
+    Q_PROPERTY(QString page READ pageName NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList entries READ entriesVariant NOTIFY stateChanged)
+    Q_PROPERTY(QString slotDay READ slotDay CONSTANT)
+    Q_PROPERTY(QString addNowTitle READ addNowTitle CONSTANT)
+    Q_PROPERTY(QString skipTitle READ skipTitle CONSTANT)
+
+public:
+    GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent = nullptr);
+
+    const GhostMenuState& state() const { return state_; }
+    void setState(GhostMenuState state);
+    bool isOpen() const { return state_.isOpen; }
+    QString pageName() const;
+    const SeriesGhost& ghost() const { return ghost_; }
+    // The slot day as "yyyy-mm-dd", where the move calendar opens and which it marks.
+    QString slotDay() const { return ghost_.slot.description(); }
+    static QString addNowTitle();
+    static QString skipTitle();
+
+    // The action list, in order.
+    std::vector<MenuEntry> entries();
+    QVariantList entriesVariant();
+    Q_INVOKABLE bool activate(const QString& path);
+
+    // A click on the row's main part.
+    Q_INVOKABLE void open();
+    // The row's Move…: the calendar page first, then open.
+    Q_INVOKABLE void openOnMove();
+    // A click outside or Escape.
+    Q_INVOKABLE void dismissed();
+    // The move calendar's pick ("yyyy-mm-dd"); an unreadable day changes nothing.
+    Q_INVOKABLE void pickDay(const QString& day);
+    void pick(const DayDate& day);
+    // The repeat editor's answers.
+    bool save(const RecurrenceRule& rule);
+    Q_INVOKABLE bool stop();
+    Q_INVOKABLE bool remove();
+    Q_INVOKABLE void cancel();
+    // The row's accessibility actions and hover Skip: the menu state stays as it is.
+    Q_INVOKABLE void addNow();
+    Q_INVOKABLE void skip();
+
+signals:
+    void stateChanged();
+
+private:
+    void close() { setState(GhostMenuState::closed()); }
+
+    WorkspaceActions& actions_;
+    SeriesGhost ghost_;
+    GhostMenuState state_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,229 @@
+#include "VorlenkUI/ListMenus/ListMenus.h"
+
+#include "VorlenkUI/ListMenus/MoveDestinations.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+namespace {
+
+std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
+}
+
+// A clicked row outside the selection becomes the selection; inside it, the whole selection acts.
+void applySelectionRule(WorkspaceActions& actions, const ID<TaskItem>& taskId) {
+    WindowNavigation& navigation = actions.navigation();
+    if (!navigation.selectedTaskIds().contains(taskId))
+        navigation.setSelectedTaskIds({taskId});
+}
+
+MenuEntry ruled(WorkspaceActions& actions, const ID<TaskItem>& taskId, QString title,
+                std::function<void(WorkspaceActions&)> command, QString id) {
+    return MenuEntry::button(
+        std::move(title),
+        [&actions, taskId, command = std::move(command)] {
+            applySelectionRule(actions, taskId);
+            command(actions);
+        },
+        std::move(id));
+}
+
+} // namespace
+
+std::optional<ID<Plan>> ListMenus::containingPlanId(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                                    const std::optional<SidebarItem>& page) {
+    const std::optional<SidebarItem> item = page ? page : actions.navigation().currentItem();
+    const ID<Plan>* planId = item ? item->get<ID<Plan>>() : nullptr;
+    if (!planId)
+        return std::nullopt;
+    const std::optional<Plan> plan = actions.store().plan(*planId);
+    if (!plan || !plan->contains(taskId))
+        return std::nullopt;
+    return plan->id;
+}
+
+std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                          const std::optional<SidebarItem>& page) {
+    using Kind = EditorPopover::Kind;
+    const auto popover = [](Kind kind) { return [kind](WorkspaceActions& a) { a.openPopover(kind); }; };
+    std::vector<MenuEntry> entries{
+        ruled(
+            actions, taskId, uiText("command.complete", "Complete"),
+            [](WorkspaceActions& a) { a.completeSelection(); }, QStringLiteral("menu-complete")),
+        ruled(
+            actions, taskId, uiText("command.flag", "Flag"),
+            [](WorkspaceActions& a) { a.flagSelection(); }, QStringLiteral("menu-flag")),
+        MenuEntry::divider(),
+        ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when),
+              QStringLiteral("menu-when")),
+        ruled(actions, taskId, uiText("command.deadline", "Deadline…"), popover(Kind::deadline),
+              QStringLiteral("menu-deadline")),
+        ruled(actions, taskId, uiText("command.addTags", "Add Tags…"), popover(Kind::tags),
+              QStringLiteral("menu-add-tags")),
+        ruled(actions, taskId, uiText("command.repeat", "Repeat…"), popover(Kind::recurrence),
+              QStringLiteral("menu-repeat")),
+        MenuEntry::divider(),
+        moveTo(actions),
+        addToPlan(actions),
+    };
+    // The plan is the one of the moment the menu was built; if it is gone by the click, nothing happens.
+    if (const std::optional<ID<Plan>> planId = containingPlanId(actions, taskId, page))
+        entries.push_back(ruled(
+            actions, taskId, uiText("plan.action.remove", "Remove from Plan"),
+            [planId = *planId](WorkspaceActions& a) { a.removeTargetsFromPlan(planId); },
+            QStringLiteral("menu-remove-from-plan")));
+    entries.push_back(ruled(
+        actions, taskId, uiText("command.convertToProject", "Convert to Project"),
+        [](WorkspaceActions& a) {
+            const QSet<ID<TaskItem>> selected = a.navigation().selectedTaskIds();
+            a.convertToProject(std::vector<ID<TaskItem>>(selected.begin(), selected.end()));
+        },
+        QStringLiteral("menu-convert-to-project")));
+    entries.push_back(MenuEntry::divider());
+    entries.push_back(ruled(
+        actions, taskId, uiText("command.indent", "Indent"), [](WorkspaceActions& a) { a.indent(); },
+        QStringLiteral("menu-indent")));
+    entries.push_back(ruled(
+        actions, taskId, uiText("command.outdent", "Outdent"), [](WorkspaceActions& a) { a.outdent(); },
+        QStringLiteral("menu-outdent")));
+    entries.push_back(MenuEntry::divider());
+    MenuEntry trash = ruled(
+        actions, taskId, uiText("command.moveToTrash", "Move to Trash"),
+        [](WorkspaceActions& a) { a.deleteSelection(); }, QStringLiteral("menu-move-to-trash"));
+    trash.destructive = true;
+    entries.push_back(std::move(trash));
+    return entries;
+}
+
+std::vector<MenuEntry> ListMenus::headerRow(WorkspaceActions& actions, const ID<TaskItem>& headerId) {
+    MenuEntry trash = MenuEntry::button(
+        uiText("command.moveToTrash", "Move to Trash"),
+        [&actions, headerId] {
+            // The header alone, whatever was selected before.
+            actions.navigation().setSelectedTaskIds({headerId});
+            actions.deleteSelection();
+        },
+        QStringLiteral("menu-move-to-trash"));
+    trash.destructive = true;
+    return {MenuEntry::button(
+                uiText("menu.rename", "Rename"), [&actions, headerId] { actions.openEditor(headerId); },
+                QStringLiteral("menu-rename")),
+            MenuEntry::divider(), std::move(trash)};
+}
+
+std::vector<MenuEntry> ListMenus::groupHeader(WorkspaceActions& actions, const ID<Project>& projectId,
+                                              bool isCollapsed) {
+    return {MenuEntry::button(
+                isCollapsed ? uiText("group.expand", "Expand") : uiText("group.collapse", "Collapse"),
+                [&actions, projectId] {
+                    WindowNavigation& navigation = actions.navigation();
+                    navigation.setProjectsCollapsed({projectId},
+                                                    !navigation.collapsedProjects().contains(projectId));
+                },
+                QStringLiteral("menu-toggle-group")),
+            MenuEntry::button(
+                uiText("menu.showProject", "Show Project"),
+                [&actions, projectId] { actions.navigation().select(SidebarItem::project(projectId)); },
+                QStringLiteral("menu-show-project")),
+            MenuEntry::divider(),
+            MenuEntry::button(
+                uiText("menu.completeProject", "Complete Project…"),
+                [&actions, projectId] { actions.requestCompleteProject(projectId); },
+                QStringLiteral("menu-complete-project"))};
+}
+
+void ListMenus::move(WorkspaceActions& actions, const std::vector<ID<TaskItem>>& ids,
+                     const MoveDestination::Kind& kind) {
+    if (const GtdList* list = kind.get<GtdList>())
+        actions.moveTasksToList(ids, *list);
+    else if (const ID<Area>* area = kind.get<ID<Area>>())
+        actions.assignTasksToArea(ids, *area);
+    else if (const ID<Project>* project = kind.get<ID<Project>>())
+        actions.assignTasksToProject(ids, *project);
+}
+
+MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
+                            const std::optional<std::vector<ID<TaskItem>>>& targets) {
+    const MoveDestinations catalogue = MoveDestinations::make(actions.store());
+    const auto button = [&](const MoveDestination& destination) {
+        return MenuEntry::button(destination.title, [&actions, targets, kind = destination.kind] {
+            move(actions, targets ? *targets : idsOf(actions.targetTasks()), kind);
+        });
+    };
+    std::vector<MenuEntry> children;
+    for (const MoveDestination& destination : catalogue.lists)
+        children.push_back(button(destination));
+    if (!catalogue.areas.empty()) {
+        children.push_back(MenuEntry::divider());
+        for (const MoveDestination& destination : catalogue.areas)
+            children.push_back(button(destination));
+    }
+    if (!catalogue.projectGroups.empty()) {
+        children.push_back(MenuEntry::divider());
+        for (const MoveDestinations::ProjectGroup& group : catalogue.projectGroups) {
+            std::vector<MenuEntry> projects;
+            for (const MoveDestination& destination : group.projects)
+                projects.push_back(button(destination));
+            if (!group.area) {
+                for (MenuEntry& project : projects)
+                    children.push_back(std::move(project));
+            } else {
+                children.push_back(MenuEntry::section(group.area->name, std::move(projects)));
+            }
+        }
+    }
+    const size_t count = targets ? targets->size() : actions.targetTasks().size();
+    return MenuEntry::submenu(uiText("menu.moveTo", "Move to"), std::move(children), count > 0,
+                              QStringLiteral("menu-move-to"));
+}
+
+namespace {
+
+std::vector<MenuEntry> planEntries(WorkspaceActions& actions,
+                                   const std::function<void(const ID<Plan>&)>& add) {
+    std::vector<MenuEntry> children;
+    for (const Plan& plan : actions.store().plans())
+        children.push_back(MenuEntry::button(
+            plan.name, [add, id = plan.id] { add(id); }, QStringLiteral("menu-plan-") + plan.id.rawValue));
+    if (!children.empty())
+        children.push_back(MenuEntry::divider());
+    children.push_back(MenuEntry::button(
+        uiText("plan.menu.new", "New Plan…"), [&actions] { actions.newPlan(); },
+        QStringLiteral("menu-new-plan")));
+    return children;
+}
+
+} // namespace
+
+MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
+                               const std::optional<std::vector<ID<TaskItem>>>& targets) {
+    std::vector<MenuEntry> children = planEntries(actions, [&actions, targets](const ID<Plan>& planId) {
+        std::vector<TaskItem> tasks;
+        if (targets) {
+            // Ids that no longer name a task are dropped without a word.
+            for (const ID<TaskItem>& id : *targets)
+                if (const std::optional<TaskItem> task = actions.store().task(id))
+                    tasks.push_back(*task);
+        } else {
+            tasks = actions.editorTargetTasks();
+        }
+        actions.addTasksToPlan(tasks, planId);
+    });
+    const size_t count = targets ? targets->size() : actions.editorTargetTasks().size();
+    return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), count > 0,
+                              QStringLiteral("menu-add-to-plan"));
+}
+
+MenuEntry ListMenus::addProjectToPlan(WorkspaceActions& actions, const ID<Project>& projectId) {
+    std::vector<MenuEntry> children = planEntries(actions, [&actions, projectId](const ID<Plan>& planId) {
+        actions.addProjectToPlan(projectId, planId);
+    });
+    return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), true,
+                              QStringLiteral("menu-add-project-to-plan"));
+}
+
+} // namespace vorlenk

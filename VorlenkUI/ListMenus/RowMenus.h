@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/ListMenus/MenuModel.h"
+
+#include <QObject>
+#include <optional>
+
+namespace vorlenk {
+
+// Where the rows of a window open their context menus: each call builds the menu afresh into the one
+// menu model the window's menu view shows. Main thread only.
+class RowMenus : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* menu READ menuObject CONSTANT)
+
+public:
+    explicit RowMenus(WorkspaceActions& actions, QObject* parent = nullptr);
+
+    MenuModel& menu() { return menu_; }
+    QObject* menuObject() { return &menu_; }
+
+    // A task row of the page (none: the page on screen).
+    void openTaskMenu(const ID<TaskItem>& taskId, const std::optional<ViewPage>& page = std::nullopt);
+    void openHeaderMenu(const ID<TaskItem>& headerId);
+    void openGroupHeaderMenu(const ID<Project>& projectId, bool isCollapsed);
+    // The Task menu's and a sidebar project's add-to-plan menus, as menus of their own.
+    void openAddToPlanMenu(const std::optional<std::vector<ID<TaskItem>>>& targets = std::nullopt);
+    void openAddProjectToPlanMenu(const ID<Project>& projectId);
+    void openMoveToMenu(const std::optional<std::vector<ID<TaskItem>>>& targets = std::nullopt);
+
+    Q_INVOKABLE void openTaskMenu(const QString& taskId) { openTaskMenu(ID<TaskItem>(taskId)); }
+    Q_INVOKABLE void openHeaderMenu(const QString& headerId) { openHeaderMenu(ID<TaskItem>(headerId)); }
+    Q_INVOKABLE void openGroupHeaderMenu(const QString& projectId, bool isCollapsed) {
+        openGroupHeaderMenu(ID<Project>(projectId), isCollapsed);
+    }
+
+private:
+    WorkspaceActions& actions_;
+    MenuModel menu_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,45 @@
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
+
+#include "VorlenkUI/Design/SystemSymbols.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+
+namespace vorlenk {
+
+SymbolIconItem::SymbolIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void SymbolIconItem::setName(const QString& name) {
+    if (name_ == name)
+        return;
+    name_ = name;
+    emit nameChanged();
+    update();
+}
+
+void SymbolIconItem::setColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    emit colorChanged();
+    update();
+}
+
+void SymbolIconItem::paint(QPainter* painter) {
+    if (name_.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    SystemSymbols::paint(*painter, name_, QRectF(0, 0, width(), height()), color_, FontWeight::regular);
+}
+
+void SymbolIconItem::registerTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<SymbolIconItem>("Vorlenk.RowParts", 1, 0, "SymbolIconItem");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace vorlenk

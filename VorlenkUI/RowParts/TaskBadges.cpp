@@ -1,0 +1,111 @@
+#include "VorlenkUI/RowParts/TaskBadges.h"
+
+#include "VorlenkCore/Dates/RelativeDay.h"
+#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/BadgeInks.h"
+
+namespace vorlenk {
+
+namespace {
+
+QString filled(const char* key, const char* englishDefault, const QString& text) {
+    return uiText(key, englishDefault).replace(QStringLiteral("%@"), text);
+}
+
+} // namespace
+
+QString TaskBadges::dayText(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                            const QLocale& locale) {
+    const RelativeDay relative = RelativeDay::classify(day, today);
+    if (std::holds_alternative<RelativeDay::Today>(relative.value))
+        return uiText("relativeDay.today", "Today");
+    if (std::holds_alternative<RelativeDay::Tomorrow>(relative.value))
+        return uiText("relativeDay.tomorrow", "Tomorrow");
+    if (std::holds_alternative<RelativeDay::Yesterday>(relative.value))
+        return uiText("relativeDay.yesterday", "Yesterday");
+    return RelativeDay::label(day, today, calendar, locale);
+}
+
+DateBadge TaskBadges::dueBadge(const TaskItem& task, const Calendar& calendar, const DayDate& today,
+                               const QLocale& locale) {
+    const DayDate due = task.dueDate.value_or(today);
+    const QString text = dayText(due, today, calendar, locale);
+    const bool overdue = due < today && !task.isCompleted;
+    return DateBadge{QStringLiteral("target"),
+                     text,
+                     overdue ? BadgeTint::red : BadgeTint::secondary,
+                     filled("badge.due", "Due %@", text),
+                     QStringLiteral("badge-due"),
+                     false};
+}
+
+DateBadge TaskBadges::deferBadge(const DayDate& start, const Calendar& calendar, const DayDate& today,
+                                 const QLocale& locale) {
+    const QString text = dayText(start, today, calendar, locale);
+    return DateBadge{std::nullopt,
+                     text,
+                     BadgeTint::green,
+                     filled("badge.defer", "Deferred until %@", text),
+                     QStringLiteral("badge-defer"),
+                     false};
+}
+
+std::vector<TaskBadge> TaskBadges::badges(const QLocale& locale) const {
+    std::vector<TaskBadge> shown;
+    const auto dated = [&](TaskBadge::Kind kind, const DateBadge& badge) {
+        shown.push_back(TaskBadge{kind, badge.symbol, badge.text, badge.tint, badge.label, badge.id});
+    };
+    if (showsDefer && task.startDate)
+        dated(TaskBadge::Kind::defer, deferBadge(*task.startDate, calendar, today, locale));
+    if (task.dueDate)
+        dated(TaskBadge::Kind::due, dueBadge(task, calendar, today, locale));
+    if (repeatChip)
+        shown.push_back(TaskBadge{TaskBadge::Kind::repeat, QStringLiteral("repeat"),
+                                  repeatChip->summary.value_or(QString()), BadgeTint::secondary,
+                                  repeatChip->accessibilityLabel(), QStringLiteral("badge-repeat"), true});
+    // Notes of blanks still are notes: nothing is trimmed.
+    if (showsNotes && task.notes && !task.notes->isEmpty()) {
+        TaskBadge notes{
+            TaskBadge::Kind::notes, QStringLiteral("note.text"),        {},
+            BadgeTint::secondary,   uiText("badge.notes", "Has notes"), QStringLiteral("badge-notes")};
+        if (notesReveal) {
+            notes.isRevealed = notesReveal->isRevealed;
+            notes.tint = notes.isRevealed ? BadgeTint::accent : BadgeTint::secondary;
+            notes.label = notes.isRevealed ? uiText("badge.notes.hide", "Hide notes")
+                                           : uiText("badge.notes.show", "Show notes");
+            notes.toggle = notesReveal->toggle ? notesReveal->toggle : std::function<void()>([] {});
+        }
+        shown.push_back(std::move(notes));
+    }
+    if (attachments) {
+        const QString count = locale.toString(attachments->count);
+        TaskBadge badge{TaskBadge::Kind::attachments,
+                        QStringLiteral("paperclip"),
+                        {},
+                        attachments->isRevealed ? BadgeTint::accent : BadgeTint::secondary,
+                        attachments->isRevealed
+                            ? filled("badge.attachments.hide", "Hide %@ attachments", count)
+                            : filled("badge.attachments.show", "Show %@ attachments", count),
+                        QStringLiteral("badge-attachments")};
+        badge.isRevealed = attachments->isRevealed;
+        badge.toggle = attachments->toggle ? attachments->toggle : std::function<void()>([] {});
+        shown.push_back(std::move(badge));
+    }
+    return shown;
+}
+
+QVariantList TaskBadges::entries(const QPalette& palette, const QLocale& locale) const {
+    QVariantList list;
+    for (const TaskBadge& badge : badges(locale)) {
+        QVariantMap entry = badge.toVariant();
+        entry.insert(QStringLiteral("color"), BadgeInks::resolve(badge.tint, palette));
+        // The repeat chip's capsule: the quaternary ink at 0.6.
+        entry.insert(QStringLiteral("fillColor"),
+                     SystemInks::withOpacity(SystemInks::resolve(SystemInk::quaternary, palette), 0.6));
+        list << entry;
+    }
+    return list;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,110 @@
+// A projected occurrence of a repeating series: a faded row with an empty ring column, the title with the
+// repeat glyph and the series rhythm beneath. A click opens the occurrence menu (GhostMenu); Skip and
+// Move… show while the pointer is over the row or the menu is open. `row` is GhostRowModel::toVariant.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Item {
+    id: root
+    property var row: ({})
+    required property QtObject menu
+    property color secondaryInk: palette.windowText
+    property Component repeatEditor: null
+
+    readonly property bool hovered: hover.hovered
+    objectName: "ghost-row"
+    implicitHeight: line.implicitHeight + 2 * row.verticalPadding
+    implicitWidth: line.implicitWidth
+
+    HoverHandler { id: hover }
+
+    RowLayout {
+        id: line
+        anchors.fill: parent
+        anchors.topMargin: root.row.verticalPadding
+        anchors.bottomMargin: root.row.verticalPadding
+        spacing: root.row.spacing
+
+        AbstractButton {
+            id: main
+            Layout.fillWidth: true
+            opacity: root.row.mainOpacity
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: root.row.label
+            Accessible.description: root.row.hint
+            onClicked: root.menu.open()
+            Keys.onSpacePressed: root.menu.open()
+            background: Item {}
+            contentItem: RowLayout {
+                spacing: root.row.spacing
+                Item {
+                    Layout.preferredWidth: root.row.ringColumn
+                    Layout.preferredHeight: root.row.ringColumn
+                }
+                ColumnLayout {
+                    spacing: 1
+                    Layout.fillWidth: true
+                    RowLayout {
+                        spacing: 6
+                        Text {
+                            objectName: "ghost-title"
+                            Layout.fillWidth: true
+                            text: root.row.title
+                            textFormat: Text.PlainText
+                            font.pointSize: root.row.titleSize
+                            color: Qt.rgba(root.secondaryInk.r, root.secondaryInk.g, root.secondaryInk.b, 0.55)
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        SymbolIcon {
+                            name: "repeat"
+                            size: root.row.glyphSize
+                            color: Qt.rgba(root.secondaryInk.r, root.secondaryInk.g, root.secondaryInk.b, 0.55)
+                            Accessible.ignored: true
+                        }
+                    }
+                    Text {
+                        objectName: "ghost-rhythm"
+                        visible: root.row.hasRhythm
+                        text: root.row.rhythm
+                        textFormat: Text.PlainText
+                        font.pointSize: root.row.glyphSize
+                        color: Qt.rgba(root.secondaryInk.r, root.secondaryInk.g, root.secondaryInk.b, 0.55)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                Item { Layout.minimumWidth: 8; Layout.fillWidth: true }
+            }
+        }
+
+        RowLayout {
+            objectName: "ghost-controls"
+            spacing: 6
+            visible: root.hovered || root.menu.isOpen
+            Button {
+                objectName: "ghost-skip"
+                text: root.row.skipTitle
+                flat: false
+                font.pointSize: 10
+                Accessible.name: text
+                onClicked: root.menu.skip()
+            }
+            Button {
+                objectName: "ghost-move"
+                text: root.row.moveTitle
+                font.pointSize: 10
+                Accessible.name: text
+                onClicked: root.menu.openOnMove()
+            }
+        }
+    }
+
+    GhostMenuPopup {
+        y: main.height + line.anchors.topMargin + 4
+        menu: root.menu
+        repeatEditor: root.repeatEditor
+    }
+}

@@ -1,0 +1,95 @@
+// A context menu of list rows as a menu model (MenuModel) lists it: buttons, dividers, submenus and
+// titled sections, built afresh each time the model's entries change. A chosen entry runs through
+// model.activate(path). An in-window popup, so it places alike under X11 and Wayland.
+import QtQuick
+import QtQuick.Controls
+
+Menu {
+    id: root
+    required property QtObject model
+
+    objectName: "list-menu"
+    // The items draw their submenu arrow as a painted symbol and show no check mark: the style's
+    // recoloured images keep their textures after the window has gone.
+    delegate: plainItem
+
+    function fill(menu, entries) {
+        for (let i = 0; i < entries.length; ++i) {
+            const entry = entries[i]
+            if (entry.kind === "divider") {
+                menu.addItem(separator.createObject(null))
+            } else if (entry.kind === "submenu") {
+                const sub = submenu.createObject(null, {title: entry.title, objectName: entry.objectName,
+                                                        enabled: entry.enabled})
+                fill(sub, entry.children)
+                menu.addMenu(sub)
+            } else if (entry.kind === "section") {
+                menu.addItem(heading.createObject(null, {text: entry.title}))
+                fill(menu, entry.children)
+            } else {
+                menu.addItem(button.createObject(null, {text: entry.title, objectName: entry.objectName,
+                                                        enabled: entry.enabled, path: entry.path,
+                                                        destructive: entry.destructive}))
+            }
+        }
+    }
+    function rebuild() {
+        while (root.count > 0) {
+            const item = root.takeItem(0)
+            if (item)
+                item.destroy()
+        }
+        fill(root, root.model.entries)
+    }
+
+    Component.onCompleted: rebuild()
+    Connections {
+        target: root.model
+        function onEntriesChanged() { root.rebuild() }
+    }
+
+    Component {
+        id: separator
+        MenuSeparator {}
+    }
+    Component {
+        id: heading
+        MenuItem {
+            indicator: Item {}
+            arrow: Item {}
+            enabled: false
+            font.bold: true
+        }
+    }
+    Component {
+        id: submenu
+        Menu { delegate: plainItem }
+    }
+    Component {
+        id: plainItem
+        MenuItem {
+            indicator: Item {}
+            arrow: SymbolIcon {
+                x: parent.width - width - 8
+                y: (parent.height - height) / 2
+                visible: parent.subMenu !== null
+                name: "chevron.down"
+                rotation: -90
+                size: 10
+                color: root.palette.windowText
+            }
+        }
+    }
+    Component {
+        id: button
+        MenuItem {
+            indicator: Item {}
+            arrow: Item {}
+            property string path
+            property bool destructive: false
+            Accessible.name: text
+            palette.windowText: destructive ? "#E02E24" : root.palette.windowText
+            onTriggered: root.model.activate(path)
+        }
+    }
+}

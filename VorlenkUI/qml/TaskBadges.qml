@@ -1,0 +1,86 @@
+// The indicators beside a task row's caption, as the badge group model lists them: dated badges, the
+// repeat chip, and the notes and attachment badges, which are buttons when the row can reveal what they
+// stand for. Emits toggled(kind) for a click or Space/Return on such a button.
+import QtQuick
+import QtQuick.Layouts
+
+RowLayout {
+    id: root
+    property var badges: []
+    property real fontSize: 11
+
+    signal toggled(string kind)
+
+    objectName: "task-badges"
+    spacing: 6
+
+    Repeater {
+        model: root.badges
+
+        delegate: Loader {
+            id: slot
+            required property var modelData
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: modelData.isChip
+            Layout.minimumWidth: modelData.isChip ? 16 : implicitWidth
+            sourceComponent: modelData.isChip ? chip : badge
+
+            Component {
+                id: chip
+                RepeatChip {
+                    summary: slot.modelData.text
+                    label: slot.modelData.label
+                    fontSize: root.fontSize
+                    textColor: slot.modelData.color
+                    fillColor: slot.modelData.fillColor
+                }
+            }
+            Component {
+                id: badge
+                Item {
+                    objectName: slot.modelData.objectName
+                    implicitWidth: line.implicitWidth
+                    implicitHeight: line.implicitHeight
+                    activeFocusOnTab: slot.modelData.isButton
+                    Accessible.role: slot.modelData.isButton ? Accessible.Button : Accessible.StaticText
+                    Accessible.name: slot.modelData.label
+                    Accessible.onPressAction: if (slot.modelData.isButton) root.toggled(slot.modelData.kind)
+                    Keys.onSpacePressed: root.toggled(slot.modelData.kind)
+                    Keys.onReturnPressed: root.toggled(slot.modelData.kind)
+
+                    Row {
+                        id: line
+                        spacing: 2
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: slot.modelData.symbol
+                            size: root.fontSize
+                            color: slot.modelData.color
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: slot.modelData.text !== ""
+                            text: slot.modelData.text
+                            font.pointSize: root.fontSize
+                            color: slot.modelData.color
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: -2
+                        visible: parent.activeFocus
+                        color: "transparent"
+                        border.color: slot.modelData.color
+                        radius: 3
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: slot.modelData.isButton
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.toggled(slot.modelData.kind)
+                    }
+                }
+            }
+        }
+    }
+}

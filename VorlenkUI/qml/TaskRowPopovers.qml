@@ -1,0 +1,96 @@
+// The popovers of a task row, laid over the row (anchors.fill the row): the editor popover anchored on
+// the row, shown below it (rowPopoverContent), and the schedule button, which follows the pointer for
+// TaskRowPopovers (it decides when the button shows) and sits in the gutter left of the row. The button,
+// or the row's accessibility action, opens the start-date popover (popoverContent). What the popovers
+// hold is the host's.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: root
+    required property QtObject popovers
+    // How far left of the row the button sits, and its height (TaskRowPopovers::gutterOffset and
+    // buttonHeight for the row density).
+    property real gutterOffset: -32
+    property real buttonHeight: 20
+    property real buttonWidth: 24
+    property color secondaryInk: palette.windowText
+    property color tertiaryInk: Qt.rgba(secondaryInk.r, secondaryInk.g, secondaryInk.b, 0.26)
+    property Component popoverContent: null
+    property Component rowPopoverContent: null
+
+    Accessible.role: Accessible.Row
+    Accessible.name: popovers.scheduleLabel
+    Accessible.onPressAction: popovers.openSchedule()
+
+    Popup {
+        objectName: "row-popover"
+        y: root.height
+        visible: root.popovers.hasRowPopover
+        focus: true
+        padding: 8
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: root.popovers.dismissRowPopover()
+        contentItem: Loader { sourceComponent: root.rowPopoverContent }
+    }
+
+    onWidthChanged: popovers.setRowWidth(width)
+    Component.onCompleted: popovers.setRowWidth(width)
+    Component.onDestruction: popovers.disappeared()
+
+    HoverHandler {
+        id: rowHover
+        onPointChanged: if (hovered) root.popovers.pointerMoved(point.position.x)
+        onHoveredChanged: if (!hovered) root.popovers.pointerLeft()
+    }
+
+    Item {
+        id: slot
+        x: root.gutterOffset
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.buttonWidth
+        height: root.buttonHeight
+
+        AbstractButton {
+            id: button
+            objectName: "defer-widget"
+            anchors.fill: parent
+            opacity: root.popovers.buttonVisible ? 1 : 0
+            visible: opacity > 0
+            focusPolicy: Qt.TabFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: root.popovers.scheduleLabel
+            onClicked: root.popovers.openSchedule()
+            Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.InOutQuad } }
+
+            HoverHandler {
+                id: buttonHover
+                onHoveredChanged: root.popovers.setButtonHovered(hovered)
+            }
+            contentItem: Item {
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    name: "sunrise"
+                    size: 12
+                    color: buttonHover.hovered || root.popovers.isScheduleOpen ? root.secondaryInk : root.tertiaryInk
+                }
+            }
+            background: Item {}
+        }
+
+        Popup {
+            id: schedule
+            objectName: "schedule-popover"
+            y: slot.height + 4
+            visible: root.popovers.isScheduleOpen
+            focus: true
+            padding: 8
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            onClosed: root.popovers.dismissSchedule()
+            contentItem: Loader {
+                sourceComponent: root.popoverContent
+                HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+#include "PartWindow.h"
+#include "VorlenkUI/ListMenus/GhostMenu.h"
+#include "VorlenkUI/ListMenus/PlanDialogs.h"
+#include "VorlenkUI/ListMenus/RowMenus.h"
+#include "VorlenkUI/RowParts/GhostRowModel.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+class ListMenusWindow : public ShellFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+
+    static QString suffix(bool dark) { return dark ? QStringLiteral("-dark") : QStringLiteral("-light"); }
+};
+
+TEST_F(ListMenusWindow, ATaskRowsMenuShowsItsEntriesAndRunsTheChosenOne) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        RowMenus menus(stores->actions());
+        menus.openTaskMenu(bank);
+        const QString body = QStringLiteral(R"(
+            required property QtObject menus
+            ListMenu { objectName: "menu"; model: window.menus.menu; x: 20; y: 20 }
+            )");
+        PartWindow part(body, {{QStringLiteral("menus"), QVariant::fromValue<QObject*>(&menus)}}, dark,
+                        QSize(520, 560));
+        ASSERT_TRUE(part.ok());
+        QObject* menu = part.object(QStringLiteral("menu"));
+        ASSERT_NE(menu, nullptr);
+        QMetaObject::invokeMethod(menu, "open");
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        // Every entry of the model is an item of the menu, dividers included.
+        EXPECT_EQ(menu->property("count").toInt(), menus.menu().entriesVariant().size());
+        EXPECT_NE(part.item(QStringLiteral("menu-move-to-trash")), nullptr);
+        part.screen(QStringLiteral("listmenus-task") + suffix(dark));
+        if (!dark) {
+            published([&] { part.click(QStringLiteral("menu-flag")); });
+            EXPECT_TRUE(store.task(bank)->isFlagged);
+        }
+    }
+}
+
+TEST_F(ListMenusWindow, AProjectedOccurrenceOpensItsMenuAndItsMoveCalendar) {
+    SeriesGhost ghost;
+    ghost.templateId = ID<TaskItem>(QStringLiteral("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b"));
+    ghost.slot = ghost.show = DayDate{2024, 6, 12};
+    ghost.title = QStringLiteral("Water the tomatoes");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        GhostMenu menu(stores->actions(), ghost);
+        const GhostRowModel row{ghost, QStringLiteral("Every 2 days"), calendar};
+        const QString body = QStringLiteral(R"(
+            required property QtObject menu
+            required property var row
+            GhostRow { x: 40; y: 20; width: 440; menu: window.menu; row: window.row })");
+        PartWindow part(body,
+                        {{QStringLiteral("menu"), QVariant::fromValue<QObject*>(&menu)},
+                         {QStringLiteral("row"), row.toVariant(RowDensity::normal)}},
+                        dark, QSize(520, 440));
+        ASSERT_TRUE(part.ok());
+        QQuickItem* title = part.item(QStringLiteral("ghost-title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Water the tomatoes"));
+        EXPECT_NE(part.item(QStringLiteral("ghost-rhythm")), nullptr);
+        part.click(title);
+        EXPECT_TRUE(menu.isOpen());
+        EXPECT_EQ(menu.pageName(), QStringLiteral("menu"));
+        EXPECT_NE(part.item(QStringLiteral("ghost-add-now")), nullptr);
+        // The hover buttons stay while the menu is open.
+        EXPECT_NE(part.item(QStringLiteral("ghost-move")), nullptr);
+        part.screen(QStringLiteral("listmenus-ghost-menu") + suffix(dark));
+        part.click(QStringLiteral("ghost-move-occurrence"));
+        EXPECT_EQ(menu.pageName(), QStringLiteral("move"));
+        EXPECT_NE(part.item(QStringLiteral("ghost-move-calendar")), nullptr);
+        part.screen(QStringLiteral("listmenus-ghost-move") + suffix(dark));
+        part.key(Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !menu.isOpen(); }));
+        EXPECT_EQ(menu.pageName(), QStringLiteral("move"));
+    }
+}
+
+TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        PlanDialogs dialogs(stores->actions());
+        const QString body = QStringLiteral(R"(
+            required property QtObject dialogs
+            PlanEditorSheet { dialogs: window.dialogs }
+            PlanDeleteDialog { dialogs: window.dialogs })");
+        PartWindow part(body, {{QStringLiteral("dialogs"), QVariant::fromValue<QObject*>(&dialogs)}}, dark,
+                        QSize(560, 420));
+        ASSERT_TRUE(part.ok());
+        stores->actions().newPlan();
+        QQuickItem* ok = part.item(QStringLiteral("plan-editor-ok"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_FALSE(ok->isEnabled());
+        for (const QChar c : QStringLiteral(" Trip"))
+            part.key(Qt::Key(c.isSpace() ? Qt::Key_Space : c.toUpper().unicode()), QString(c));
+        ASSERT_NE(dialogs.editor(), nullptr);
+        EXPECT_EQ(dialogs.editor()->name(), QStringLiteral(" Trip"));
+        EXPECT_TRUE(ok->isEnabled());
+        part.screen(QStringLiteral("listmenus-plan-editor") + suffix(dark));
+        const qint64 before = store.snapshotVersion();
+        part.key(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && store.activePlan(); }));
+        EXPECT_EQ(store.activePlan()->name, QStringLiteral("Trip"));
+        EXPECT_EQ(dialogs.editor(), nullptr);
+
+        const ID<Plan> created = store.activePlan()->id;
+        stores->actions().confirmDeletePlan(created);
+        ASSERT_NE(part.item(QStringLiteral("plan-delete-confirm")), nullptr);
+        part.screen(QStringLiteral("listmenus-plan-delete") + suffix(dark));
+        part.click(QStringLiteral("plan-delete-confirm"));
+        ASSERT_TRUE(waitUntil([&] { return !store.plan(created); }));
+        EXPECT_FALSE(dialogs.isDeletePending());
+    }
+}
+
+} // namespace
+} // namespace vorlenk::test
