@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Sidebar/SidebarIconItem.h"
+
 #include <QQmlComponent>
 #include <stdexcept>
 
@@ -10,6 +12,7 @@ MainWindow::MainWindow(AppStores& stores, QObject* parent)
 
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
     : QObject(parent), model_(stores, keeping, queue) {
+    SidebarIconItem::registerType();
     QQmlComponent component(&engine_, source());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Shell/SidebarEntry.h"
 #include "VorlenkUI/Shell/WindowKeyCommands.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
+#include "VorlenkUI/Sidebar/ListsSidebar.h"
 
 #include <QObject>
 #include <QTimer>
@@ -31,6 +32,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
     Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
+    Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
+    Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
@@ -58,6 +61,10 @@ public:
     PageDeck& deck() { return deck_; }
     QObject* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
+    ListsSidebar& listsSidebar() { return listsSidebar_; }
+    QObject* listsSidebarObject() { return &listsSidebar_; }
+    // The Lists view shows its own sidebar; the other views keep the plain rows until theirs arrive.
+    bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
     QObject* dialogsObject() { return &dialogs_; }
 
     int minimumWidth() const { return 720; }
@@ -117,6 +124,7 @@ private:
     std::vector<SidebarEntry> sidebar_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
+    ListsSidebar listsSidebar_;
     WindowKeyCommands keyCommands_;
     KeyboardShell keys_;
     QTimer statusTimer_;
