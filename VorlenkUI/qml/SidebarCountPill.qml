@@ -47,7 +47,6 @@ Rectangle {
                         text: modelData.text
                         font.pixelSize: 10
                         font.weight: Font.Medium
-                        font.features: { "tnum": 1 }
                         color: modelData.kind === "overdue" ? "white"
                              : modelData.kind === "highlight" ? palette.windowText
                              : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)

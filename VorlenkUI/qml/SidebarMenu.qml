@@ -16,7 +16,8 @@ Menu {
             if (entry.divider) {
                 menu.addItem(separator.createObject(menu))
             } else if (entry.entries.length > 0) {
-                const sub = submenu.createObject(menu, { title: entry.title, entries: entry.entries })
+                const sub = Qt.createComponent(Qt.resolvedUrl("SidebarMenu.qml"))
+                              .createObject(menu, { title: entry.title, entries: entry.entries })
                 sub.chosen.connect(menu.chosen)
                 sub.rebuild()
                 menu.addMenu(sub)
@@ -29,10 +30,6 @@ Menu {
     Component {
         id: separator
         MenuSeparator {}
-    }
-    Component {
-        id: submenu
-        SidebarMenu {}
     }
     Component {
         id: item

@@ -205,10 +205,14 @@ Item {
         spacing: row.isArea ? 7 : 6
 
         // The band: the filter field at rest, "No Area" while a project is dragged.
-        SidebarFilterField {
-            visible: row.kind === "band" && row.sidebar.noAreaTarget === ""
+        Loader {
+            active: row.kind === "band"
+            visible: active && row.sidebar.noAreaTarget === ""
             Layout.fillWidth: true
-            sidebar: row.sidebar
+            Layout.preferredHeight: 20
+            sourceComponent: SidebarFilterField {
+                sidebar: row.sidebar
+            }
         }
         Label {
             objectName: "sidebar-no-area-label"
@@ -354,15 +358,20 @@ Item {
         onChosen: (command) => row.sidebar.runMenu(row.rowKey, command)
     }
 
-    AreaCuePicker {
+    Loader {
         id: cuePicker
-        sidebar: row.sidebar
-        areaKey: row.rowKey
+        active: false
         y: row.height
         x: 16
+        sourceComponent: AreaCuePicker {
+            sidebar: row.sidebar
+            areaKey: row.rowKey
+            onClosed: cuePicker.active = false
+        }
+        onLoaded: item.open()
     }
     Connections {
         target: row.sidebar
-        function onCuePickerRequested(key) { if (key === row.rowKey) cuePicker.open() }
+        function onCuePickerRequested(key) { if (key === row.rowKey) cuePicker.active = true }
     }
 }
