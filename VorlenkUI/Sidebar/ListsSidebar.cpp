@@ -14,6 +14,8 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Sidebar/SidebarRows.h"
 
+#include <QMimeData>
+
 namespace vorlenk {
 
 namespace {
@@ -423,6 +425,42 @@ bool ListsSidebar::dropOnProjectRow(const QString& key, double y, double height)
         return false;
     actions_.reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
     return true;
+}
+
+bool ListsSidebar::dropFromOutside(const QString& key, double y, double height, const QMimeData* data) {
+    if (data && data->hasFormat(DragSession::projectType)) {
+        const std::optional<std::vector<ID<Project>>> ids = DragSession::loadProjects(data);
+        if (!ids)
+            return false;
+        drag_.setPayload(std::nullopt);
+        drag_.setProjectPayload(*ids);
+    } else {
+        const std::optional<std::vector<ID<TaskItem>>> ids = DragSession::loadTasks(data);
+        if (!ids)
+            return false;
+        drag_.setProjectPayload(std::nullopt);
+        drag_.setPayload(*ids);
+    }
+    const SidebarRow* row = rows_.row(key);
+    bool done = false;
+    if (row && row->kind == SidebarRow::Kind::project)
+        done = dropOnProjectRow(key, y, height);
+    else if (row && row->kind == SidebarRow::Kind::promoteGap)
+        done = dropOnPromoteGap(key);
+    else
+        done = dropOnRow(key);
+    drag_.endDrag();
+    return done;
+}
+
+bool ListsSidebar::dropFromOutside(const QString& key, double y, double height, const QString& projects,
+                                   const QString& tasks) {
+    QMimeData data;
+    if (!projects.isEmpty())
+        data.setData(DragSession::projectType, projects.toUtf8());
+    if (!tasks.isEmpty())
+        data.setData(DragSession::taskType, tasks.toUtf8());
+    return dropFromOutside(key, y, height, &data);
 }
 
 bool ListsSidebar::dropOnPromoteGap(const QString& key) {

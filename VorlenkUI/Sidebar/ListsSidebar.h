@@ -107,6 +107,13 @@ public:
     // Areas moved by dragging their rows while no filter is typed: the area to the position of another.
     Q_INVOKABLE bool moveArea(const QString& key, const QString& beforeKey);
 
+    // A drop of drag data from outside the window on a row ("band" for the band): the identifiers are read
+    // from the data and dropped as if dragged here; data that cannot be read is logged and changes nothing.
+    bool dropFromOutside(const QString& key, double y, double height, const QMimeData* data);
+    // The view's form: the texts of the two drag types (empty when the drag does not offer one).
+    Q_INVOKABLE bool dropFromOutside(const QString& key, double y, double height, const QString& projects,
+                                     const QString& tasks);
+
     // The one drop handler: dragged projects go to the project drop, dragged tasks to the task drop.
     bool handleDrop(const DropTarget& target);
     // Promotes the dragged task to a new project at `index` among the group's projects; true when it did.

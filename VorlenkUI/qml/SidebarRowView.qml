@@ -34,6 +34,8 @@ Item {
     // The insertion line of a drag over a project row: "top", "bottom" or "".
     property string edge: ""
     property bool targeted: false
+    readonly property string taskType: "application/x-vorlenk.tasks"
+    readonly property string projectType: "application/x-vorlenk.projects"
 
     readonly property bool isProject: kind === "project"
     readonly property bool isArea: kind === "area"
@@ -144,8 +146,9 @@ Item {
         anchors.topMargin: row.isProject ? -row.sidebar.dropOverhang : 0
         anchors.bottomMargin: row.isProject ? -row.sidebar.dropOverhang : 0
         enabled: row.kind !== "gap" && row.kind !== "band"
-        keys: row.kind === "list" || row.kind === "promoteGap" ? ["tasks"]
-            : row.isArea ? ["tasks", "projects", "areas"] : ["tasks", "projects"]
+        keys: row.kind === "list" || row.kind === "promoteGap" ? ["tasks", row.taskType]
+            : row.isArea ? ["tasks", "projects", "areas", row.taskType, row.projectType]
+            : ["tasks", "projects", row.taskType, row.projectType]
         onEntered: (drag) => follow(drag)
         onPositionChanged: (drag) => follow(drag)
         onExited: {
@@ -158,7 +161,14 @@ Item {
         }
         onDropped: (drop) => {
             let done = false
-            if (drop.keys.indexOf("areas") >= 0)
+            // Drag data from outside the window: read it rather than the drag under way here.
+            const outside = !row.sidebar.drag.draggingProjects && !row.sidebar.drag.draggingTasks
+                            && drop.keys.indexOf("areas") < 0
+            if (outside)
+                done = row.sidebar.dropFromOutside(row.rowKey, drop.y, height,
+                                                   drop.formats.indexOf(row.projectType) >= 0 ? drop.getDataAsString(row.projectType) : "",
+                                                   drop.formats.indexOf(row.taskType) >= 0 ? drop.getDataAsString(row.taskType) : "")
+            else if (drop.keys.indexOf("areas") >= 0)
                 done = row.sidebar.moveArea(row.dragProxy.sourceKey, row.rowKey)
             else if (row.isProject)
                 done = row.sidebar.dropOnProjectRow(row.rowKey, drop.y, height)

@@ -276,3 +276,34 @@ TEST(SidebarDropRows, TheLowestStartingFrameThatHoldsThePointWins) {
 
 } // namespace
 } // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+TEST_F(SidebarDropsTest, DragDataFromOutsideIsReadOrLoggedAndIgnored) {
+    const struct {
+        const char* name;
+        QString projects, tasks;
+        bool done;
+    } unreadable[] = {
+        {"no data of either type", QString(), QString(), false},
+        {"project data without an identifier", QStringLiteral("\n \n"), QString(), false},
+        {"task data without an identifier", QString(), QStringLiteral(" "), false},
+    };
+    for (const auto& c : unreadable) {
+        EXPECT_EQ(sidebar->dropFromOutside(areaKey(home), 0, 0, c.projects, c.tasks), c.done) << c.name;
+        EXPECT_FALSE(sidebar->drag().draggingProjects() || sidebar->drag().draggingTasks()) << c.name;
+    }
+    EXPECT_EQ(store.project(garden)->areaId, std::nullopt);
+    bool done = false;
+    published([&] { done = sidebar->dropFromOutside(areaKey(home), 0, 0, garden.rawValue + u'\n', QString()); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(store.project(garden)->areaId, home);
+    published([&] { done = sidebar->dropFromOutside(projectKey(kitchen), 20, 40, QString(), bank.rawValue); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(store.task(bank)->projectId, kitchen);
+    EXPECT_FALSE(sidebar->drag().draggingTasks());
+}
+
+} // namespace
+} // namespace vorlenk::test
