@@ -3,6 +3,7 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Sidebar/SidebarIconItem.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,7 +32,11 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     : QObject(parent), model_(stores, keeping, queue) {
     registerViewTypes();
     SymbolIconItem::registerTypes();
+    SidebarIconItem::registerType();
     QQmlComponent component(&engine_, source());
+    // A view that does not load must fail as documented, not crash inside the engine.
+    if (!component.isReady())
+        throw std::runtime_error("The main window could not be made: " + component.errorString().toStdString());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});
     window_ = qobject_cast<QQuickWindow*>(root);

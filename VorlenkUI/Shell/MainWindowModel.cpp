@@ -21,7 +21,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
             },
             keeping, queue),
-      dialogs_(stores.actions()), keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
+      dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
+      keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);

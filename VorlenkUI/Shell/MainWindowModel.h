@@ -8,6 +8,7 @@
 #include "VorlenkUI/Shell/SidebarEntry.h"
 #include "VorlenkUI/Shell/WindowKeyCommands.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
+#include "VorlenkUI/Sidebar/ListsSidebar.h"
 
 #include <QObject>
 #include <QTimer>
@@ -33,6 +34,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
     Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
+    Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
+    Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
@@ -62,6 +65,10 @@ public:
     PageDeck& deck() { return deck_; }
     QObject* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
+    ListsSidebar& listsSidebar() { return listsSidebar_; }
+    QObject* listsSidebarObject() { return &listsSidebar_; }
+    // The Lists view shows its own sidebar; the other views keep the plain rows until theirs arrive.
+    bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
     QObject* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
     QObject* menuBarObject() { return &menuBar_; }
@@ -126,6 +133,7 @@ private:
     std::vector<SidebarEntry> sidebar_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
+    ListsSidebar listsSidebar_;
     WindowKeyCommands keyCommands_;
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;

@@ -61,7 +61,8 @@ ApplicationWindow {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 240
                 Layout.minimumWidth: 200
-                padding: 8
+                padding: 0
+                topPadding: 8
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -69,44 +70,23 @@ ApplicationWindow {
 
                     ViewSwitcher {
                         Layout.fillWidth: true
+                        Layout.leftMargin: 10
+                        Layout.rightMargin: 10
                         shell: root.shell
                     }
 
-                    ListView {
+                    ListsSidebar {
                         id: sidebar
-                        objectName: "sidebar"
+                        objectName: "lists-sidebar"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        clip: true
-                        model: root.shell.sidebarRows
-                        keyNavigationEnabled: true
-                        activeFocusOnTab: true
+                        visible: root.shell.showsListsSidebar
                         focus: true
-                        Accessible.role: Accessible.List
-                        Accessible.name: root.shell.sidebarLabel
-                        Keys.onReturnPressed: root.shell.selectSidebarRow(currentIndex)
-                        Keys.onSpacePressed: root.shell.selectSidebarRow(currentIndex)
-
-                        delegate: ItemDelegate {
-                            required property var modelData
-                            required property int index
-                            objectName: "sidebar-row-" + index
-                            width: ListView.view.width
-                            leftPadding: 8 + modelData.depth * 16
-                            highlighted: modelData.selected
-                            down: ListView.isCurrentItem && ListView.view.activeFocus
-                            text: modelData.title
-                            Accessible.name: modelData.title
-                            onClicked: root.shell.selectSidebarRow(index)
-
-                            Label {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.count
-                                opacity: 0.6
-                            }
-                        }
+                        sidebar: root.shell.listsSidebar
+                    }
+                    Item {
+                        visible: !root.shell.showsListsSidebar
+                        Layout.fillHeight: true
                     }
                 }
             }

@@ -1,13 +1,16 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QQuickItem>
+#include <QTest>
 
 namespace vorlenk::test {
 namespace {
@@ -51,6 +54,63 @@ public:
                             Qt::NoModifier);
         QGuiApplication::sendEvent(window->window(), &release);
         settle(50);
+    }
+    void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent event(type, point, window->window()->mapToGlobal(point), button, buttons, modifiers);
+        QGuiApplication::sendEvent(window->window(), &event);
+    }
+    QPointF centre(const QString& name) {
+        QQuickItem* target = item(name);
+        EXPECT_NE(target, nullptr) << name.toStdString();
+        return target ? target->mapToScene(QPointF(target->width() / 2, target->height() / 2)) : QPointF();
+    }
+    void doubleClick(const QString& name) {
+        QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(name).toPoint());
+        settle(50);
+    }
+    void userClick(const QString& name) {
+        QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(name).toPoint());
+        settle(50);
+    }
+    // Presses on one item, moves in small steps onto another and lets go there.
+    void drag(const QString& from, const QString& to) {
+        const QPointF start = centre(from);
+        const QPointF end = centre(to);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 12; ++step) {
+            mouse(QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton, Qt::NoButton);
+            settle(10);
+        }
+        mouse(QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+        settle(50);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(window->window(), c.toLatin1());
+        settle(50);
+    }
+    void key(Qt::Key key) {
+        QTest::keyClick(window->window(), key);
+        settle(50);
+    }
+    QStringList sidebarKeys() {
+        QStringList keys;
+        for (const SidebarRow& row : window->model().listsSidebar().rows().rows())
+            keys << row.key;
+        return keys;
+    }
+    // The sidebar column alone, saved beside the window's pictures.
+    void sidebarScreen(const QString& name) {
+        settle(100);
+        QQuickItem* column = item(QStringLiteral("lists-sidebar"));
+        ASSERT_NE(column, nullptr);
+        const QRectF area = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+        const QImage image = window->window()->grabWindow().copy(area.toAlignedRect().adjusted(0, -60, 0, 0));
+        ASSERT_FALSE(image.isNull());
+        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));
     }
     // Saves the window's picture and checks that something was drawn.
     void screen(const QString& name) {
@@ -104,7 +164,7 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     EXPECT_FALSE(item(QStringLiteral("history-goBack"))->isEnabled());
     screen(QStringLiteral("01-inbox"));
 
-    click(QStringLiteral("sidebar-row-7"));
+    click(QStringLiteral("sidebar-project-") + garden.rawValue);
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
     EXPECT_EQ(window->window()->title(), QStringLiteral("Garden"));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
@@ -219,6 +279,83 @@ TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCl
     click(QStringLiteral("shortcuts-done"));
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().keyboardShortcutsPresented(); }));
     EXPECT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
+}
+
+TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
+    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue;
+    doubleClick(row);
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::project(garden));
+    QQuickItem* field = find(item(row), QStringLiteral("sidebar-rename-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Garden"));
+    screen(QStringLiteral("13-sidebar-rename"));
+    field->setProperty("text", QString());
+    type(QStringLiteral(" Allotment "));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
+    EXPECT_FALSE(stores->navigation().renamingItem());
+    EXPECT_TRUE(waitUntil([&] {
+        const SidebarRow* r = window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
+        return r && r->title == QStringLiteral("Allotment") && !r->renaming;
+    }));
+}
+
+TEST_F(MainWindowTest, AProjectDraggedOntoAnAreaMovesIntoIt) {
+    const QString from = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString to = QStringLiteral("sidebar-area-") + home.rawValue;
+    drag(from, to);
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden) && store.project(garden)->areaId == home; }));
+    EXPECT_TRUE(waitUntil([&] {
+        const QStringList keys = sidebarKeys();
+        return keys.indexOf(QStringLiteral("project:") + garden.rawValue) ==
+               keys.indexOf(QStringLiteral("area:") + home.rawValue) + 1;
+    })) << sidebarKeys().join(u' ').toStdString();
+    EXPECT_FALSE(window->model().listsSidebar().drag().draggingProjects());
+    screen(QStringLiteral("11-sidebar-dragged"));
+}
+
+TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
+    userClick(QStringLiteral("sidebar-filter-button"));
+    QQuickItem* field = item(QStringLiteral("sidebar-filter-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    type(QStringLiteral("KITCH"));
+    EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("KITCH"));
+    EXPECT_TRUE(waitUntil([&] {
+        return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"), QStringLiteral("area:") + home.rawValue,
+                                                   QStringLiteral("project:") + kitchen.rawValue};
+    })) << sidebarKeys().join(u' ').toStdString();
+    screen(QStringLiteral("12-sidebar-filter"));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window->model().listsSidebar().filter());
+    EXPECT_TRUE(sidebarKeys().contains(QStringLiteral("project:") + garden.rawValue));
+}
+
+TEST_F(MainWindowTest, TheSidebarReadsInLightAndDark) {
+    published([&] {
+        TaskItem late = task("6b0f4c1e-0000-4000-8000-000000000030");
+        late.title = QStringLiteral("Prune the roses");
+        late.projectId = garden;
+        late.isAnytime = true;
+        late.dueDate = DayDate{2024, 5, 28};
+        put(late);
+    });
+    stores->navigation().select(SidebarItem::project(garden));
+    sidebarScreen(QStringLiteral("sidebar-light"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+    dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+    const QPalette before = QGuiApplication::palette();
+    QGuiApplication::setPalette(dark);
+    sidebarScreen(QStringLiteral("sidebar-dark"));
+    QGuiApplication::setPalette(before);
 }
 
 } // namespace

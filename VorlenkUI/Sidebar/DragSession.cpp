@@ -1,0 +1,78 @@
+#include "VorlenkUI/Sidebar/DragSession.h"
+
+#include "Platform/Log/LogCategories.h"
+
+#include <QMimeData>
+
+namespace vorlenk {
+
+namespace {
+
+template <class Id> std::optional<std::vector<Id>> load(const QMimeData* data, const QString& type) {
+    if (!data || !data->hasFormat(type)) {
+        qCWarning(lcActions, "A drop offered no %s data", qPrintable(type));
+        return std::nullopt;
+    }
+    std::vector<Id> ids;
+    for (const QByteArray& line : data->data(type).split('\n')) {
+        const QString id = QString::fromUtf8(line).trimmed();
+        if (!id.isEmpty())
+            ids.push_back(Id(id));
+    }
+    if (ids.empty()) {
+        qCWarning(lcActions, "A drop's %s data could not be read", qPrintable(type));
+        return std::nullopt;
+    }
+    return ids;
+}
+
+} // namespace
+
+void DragSession::setPayload(std::optional<std::vector<ID<TaskItem>>> ids) {
+    if (payload_ == ids)
+        return;
+    payload_ = std::move(ids);
+    emit changed();
+}
+
+void DragSession::setProjectPayload(std::optional<std::vector<ID<Project>>> ids) {
+    if (projectPayload_ == ids)
+        return;
+    projectPayload_ = std::move(ids);
+    emit changed();
+}
+
+void DragSession::setTarget(std::optional<DropTarget> target) {
+    if (target_ == target)
+        return;
+    target_ = std::move(target);
+    emit targetChanged();
+}
+
+void DragSession::setSidebarDrag(std::optional<SidebarDragState> state) {
+    if (sidebarDrag_ == state)
+        return;
+    sidebarDrag_ = std::move(state);
+    emit sidebarDragChanged();
+}
+
+void DragSession::endDrag() {
+    setPayload(std::nullopt);
+    setProjectPayload(std::nullopt);
+    setTarget(std::nullopt);
+    setSidebarDrag(std::nullopt);
+}
+
+QByteArray DragSession::encode(const QStringList& ids) {
+    return ids.join(u'\n').toUtf8();
+}
+
+std::optional<std::vector<ID<Project>>> DragSession::loadProjects(const QMimeData* data) {
+    return load<ID<Project>>(data, projectType);
+}
+
+std::optional<std::vector<ID<TaskItem>>> DragSession::loadTasks(const QMimeData* data) {
+    return load<ID<TaskItem>>(data, taskType);
+}
+
+} // namespace vorlenk

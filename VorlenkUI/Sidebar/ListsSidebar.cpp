@@ -1,0 +1,557 @@
+#include "VorlenkUI/Sidebar/ListsSidebar.h"
+
+#include "VorlenkCore/Lists/Filters/SidebarFilter.h"
+#include "VorlenkCore/Mutations/ConversionRules.h"
+#include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/ColorSwatch.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Sidebar/AreaCuePicker.h"
+#include "VorlenkUI/Sidebar/SidebarFilterField.h"
+#include "VorlenkUI/Sidebar/SidebarMenus.h"
+#include "VorlenkUI/Sidebar/SidebarRows.h"
+
+#include <QMimeData>
+
+namespace vorlenk {
+
+namespace {
+
+QList<ID<Area>> allAreaIds(const WorkspaceStore& store) {
+    QList<ID<Area>> ids;
+    for (const Area& area : store.areas())
+        ids << area.id;
+    return ids;
+}
+
+QString edgeName(const std::optional<SidebarDropBands::Edge>& edge) {
+    if (!edge)
+        return {};
+    return *edge == SidebarDropBands::Edge::top ? QStringLiteral("top") : QStringLiteral("bottom");
+}
+
+} // namespace
+
+ListsSidebar::ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+                           QObject* parent)
+    : QObject(parent), store_(store), navigation_(navigation), actions_(actions) {
+    const auto rebuild = [this] { refresh(); };
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, [this] {
+        // Focus ends with the first snapshot that no longer holds the focused area; a focus restored at
+        // launch waits for the first snapshot.
+        QSet<ID<Area>> ids;
+        for (const ID<Area>& id : allAreaIds(store_))
+            ids.insert(id);
+        navigation_.checkAreaFocus(ids, store_.snapshotVersion() > 0);
+        refresh();
+    });
+    for (auto signal : {&NavigationStore::selectionsChanged, &NavigationStore::shownViewChanged,
+                        &NavigationStore::collapsedAreasChanged, &NavigationStore::focusAreaIdChanged,
+                        &NavigationStore::renamingItemChanged, &NavigationStore::collapsesColumnsChanged,
+                        &NavigationStore::isSelectingProjectsChanged})
+        connect(&navigation_, signal, this, rebuild);
+    connect(&navigation_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
+    connect(&drag_, &DragSession::changed, this, &ListsSidebar::bandChanged);
+    connect(&drag_, &DragSession::targetChanged, this, &ListsSidebar::bandChanged);
+    refresh();
+}
+
+void ListsSidebar::refresh() {
+    rows_.update(SidebarRows::build({store_, navigation_, filter_, currentRowDensity()}));
+}
+
+void ListsSidebar::setFilter(std::optional<QString> text) {
+    if (filter_ == text)
+        return;
+    filter_ = std::move(text);
+    emit filterChanged();
+    refresh();
+}
+
+QString ListsSidebar::noAreaTarget() const {
+    return drag_.draggingProjects() ? uiText("sidebar.noArea", "No Area") : QString();
+}
+
+bool ListsSidebar::bandTargeted() const {
+    return drag_.target() && drag_.target()->is<DropTarget::LooseProjects>();
+}
+
+QVariantMap ListsSidebar::texts() const {
+    return {
+        {QStringLiteral("sidebar"), uiText("sidebar.label", "Lists")},
+        {QStringLiteral("filterOpen"), uiText("sidebar.filter.open", "Filter")},
+        {QStringLiteral("filterPrompt"), uiText("sidebar.filter.prompt", "Filter")},
+        {QStringLiteral("filterClear"), uiText("sidebar.filter.clear", "Clear Filter")},
+        {QStringLiteral("expandArea"), uiText("area.expand", "Expand area")},
+        {QStringLiteral("collapseArea"), uiText("area.collapse", "Collapse area")},
+        {QStringLiteral("expandAll"), uiText("area.expandAll", "Expand All Areas")},
+        {QStringLiteral("collapseAll"), uiText("area.collapseAll", "Collapse All Areas")},
+        {QStringLiteral("focusExit"), uiText("focus.exit", "Exit Area Focus")},
+        {QStringLiteral("focusClear"), uiText("focus.clear", "Show All Areas")},
+        {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
+        {QStringLiteral("cueTitle"), uiText("area.cue.title", "Cue Colour")},
+        {QStringLiteral("cueHint"),
+         uiText("area.cue.hint", "A soft hint of this colour while you’re in this area or one of its projects.")},
+        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
+        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
+    };
+}
+
+QVariantList ListsSidebar::cueRows() const {
+    QVariantList rows;
+    for (const QStringList& row : AreaCuePicker::rows(ColorSwatch::palette())) {
+        QVariantList cells;
+        for (const QString& hex : row)
+            cells << QVariantMap{{QStringLiteral("hex"), hex},
+                                 {QStringLiteral("identifier"), AreaCuePicker::swatchIdentifier(hex)},
+                                 {QStringLiteral("check"), ColorSwatch::checkmarkInk(hex, QPalette())}};
+        rows << QVariant(cells);
+    }
+    return rows;
+}
+
+void ListsSidebar::select(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->item)
+        return;
+    if (row->kind == SidebarRow::Kind::project && navigation_.isSelectingProjects())
+        return;
+    if (navigation_.shownItem() == row->item) {
+        // The one-column layout moves on to the page.
+        if (navigation_.collapsesColumns())
+            navigation_.setCompactColumn(CompactColumn::content);
+        return;
+    }
+    navigation_.select(*row->item);
+}
+
+void ListsSidebar::activate(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->item)
+        return;
+    const SidebarItem& item = *row->item;
+    if (item == SidebarItem::list(GtdList::today) || item == actions_.todaySlotItem()) {
+        actions_.toggleTodaySlot();
+        return;
+    }
+    if (item.get<GtdList>())
+        return;
+    navigation_.setRenamingItem(item);
+}
+
+void ListsSidebar::commitRename(const QString& key, const QString& text) {
+    const SidebarRow* row = rows_.row(key);
+    // After Return or Escape the item is no longer under edit: the focus loss that follows commits
+    // nothing a second time.
+    if (!row || !row->item || navigation_.renamingItem() != row->item)
+        return;
+    actions_.renameSidebarItem(*row->item, text);
+}
+
+void ListsSidebar::cancelRename() {
+    if (const std::optional<SidebarItem> item = navigation_.renamingItem())
+        actions_.renameSidebarItem(*item, QString());
+}
+
+void ListsSidebar::toggleArea(const QString& key, bool allAreas) {
+    const std::optional<ID<Area>> area = areaOf(key);
+    if (!area)
+        return;
+    if (allAreas)
+        navigation_.toggleAreas(allAreaIds(store_));
+    else
+        navigation_.toggleAreaCollapsed(*area);
+}
+
+void ListsSidebar::setAllAreasLike(const QString& key) {
+    if (const std::optional<ID<Area>> area = areaOf(key))
+        navigation_.setAreasLike(allAreaIds(store_), *area);
+}
+
+void ListsSidebar::toggleFocus(const QString& key) {
+    if (const std::optional<ID<Area>> area = areaOf(key))
+        navigation_.toggleAreaFocus(*area);
+}
+
+void ListsSidebar::exitFocus() {
+    navigation_.exitAreaFocus();
+}
+
+QVariantList ListsSidebar::menu(const QString& key) const {
+    const SidebarRow* row = rows_.row(key);
+    std::vector<SidebarMenuEntry> entries;
+    if (row && row->project)
+        entries = SidebarMenus::project(store_, *row->project);
+    else if (row && row->area)
+        entries = SidebarMenus::area(store_, navigation_, *row->area);
+    else if (row && row->kind == SidebarRow::Kind::list && key == QStringLiteral("list:today"))
+        entries = SidebarMenus::todaySlot(store_);
+    QVariantList list;
+    for (const SidebarMenuEntry& entry : entries)
+        list << entry.toMap();
+    return list;
+}
+
+void ListsSidebar::runMenu(const QString& key, const QString& command) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row)
+        return;
+    if (row->project) {
+        SidebarMenus::runProject(command, row->project->id, actions_, navigation_);
+    } else if (row->area) {
+        const QString rowKey = row->key;
+        SidebarMenus::runArea(command, row->area->id, actions_, navigation_,
+                              [this, rowKey] { emit cuePickerRequested(rowKey); });
+    } else if (key == QStringLiteral("list:today")) {
+        SidebarMenus::runTodaySlot(command, actions_);
+    }
+}
+
+void ListsSidebar::deleteSelected() {
+    if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
+        actions_.deleteSidebarItem(*item);
+}
+
+void ListsSidebar::openFilter() {
+    setFilter(SidebarFilterField::open());
+}
+
+void ListsSidebar::editFilter(const QString& text) {
+    if (filter_)
+        setFilter(text);
+}
+
+bool ListsSidebar::clearFilter() {
+    setFilter(SidebarFilterField::clear(filter_));
+    return !filter_;
+}
+
+void ListsSidebar::escapeFilter() {
+    setFilter(SidebarFilterField::escape());
+}
+
+void ListsSidebar::filterFocusLost() {
+    setFilter(SidebarFilterField::focusLost(filter_));
+}
+
+void ListsSidebar::startProjectDrag(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->project)
+        return;
+    drag_.setPayload(std::nullopt);
+    drag_.setProjectPayload(std::vector<ID<Project>>{row->project->id});
+}
+
+void ListsSidebar::startTaskDrag(const QStringList& taskIds) {
+    std::vector<ID<TaskItem>> ids;
+    for (const QString& id : taskIds)
+        ids.push_back(ID<TaskItem>(id));
+    drag_.setProjectPayload(std::nullopt);
+    drag_.setPayload(ids.empty() ? std::nullopt : std::optional(ids));
+}
+
+void ListsSidebar::endDrag() {
+    drag_.endDrag();
+}
+
+bool ListsSidebar::accepts(const QString& key) const {
+    const bool tasks = drag_.draggingTasks();
+    const bool projects = drag_.draggingProjects();
+    if (key == QStringLiteral("band"))
+        return projects;
+    const SidebarRow* row = rows_.row(key);
+    if (!row)
+        return false;
+    switch (row->kind) {
+    case SidebarRow::Kind::list:
+    case SidebarRow::Kind::promoteGap:
+        return tasks;
+    case SidebarRow::Kind::project:
+    case SidebarRow::Kind::area:
+    case SidebarRow::Kind::focusHeading:
+        return tasks || projects;
+    case SidebarRow::Kind::band:
+        return projects;
+    case SidebarRow::Kind::gap:
+        break;
+    }
+    return false;
+}
+
+void ListsSidebar::hover(const QString& key) {
+    if (!accepts(key))
+        return;
+    if (key == QStringLiteral("band")) {
+        drag_.setTarget(DropTarget{DropTarget::LooseProjects{}});
+        return;
+    }
+    if (const SidebarRow* row = rows_.row(key); row && row->item)
+        drag_.setTarget(DropTarget{DropTarget::Sidebar{*row->item}});
+}
+
+void ListsSidebar::leave(const QString& key) {
+    if (!drag_.target())
+        return;
+    if (key == QStringLiteral("band")) {
+        if (drag_.target()->is<DropTarget::LooseProjects>())
+            drag_.setTarget(std::nullopt);
+        return;
+    }
+    const SidebarRow* row = rows_.row(key);
+    if (row && row->item && drag_.target() == DropTarget{DropTarget::Sidebar{*row->item}})
+        drag_.setTarget(std::nullopt);
+}
+
+QString ListsSidebar::trackProjectRow(const QString& key, double y, double height) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->project)
+        return {};
+    const DropTarget own{DropTarget::Sidebar{SidebarItem::project(row->project->id)}};
+    // A drag that offers both counts as a task drag.
+    if (drag_.draggingTasks()) {
+        const std::optional<SidebarDropBands::Edge> edge = SidebarDropBands::taskBand(y, height);
+        if (!edge)
+            drag_.setTarget(own);
+        else if (drag_.target() == own)
+            drag_.setTarget(std::nullopt);
+        return edgeName(edge);
+    }
+    if (drag_.draggingProjects()) {
+        const std::vector<ID<Project>>& dragged = *drag_.projectPayload();
+        const bool ownRow = std::find(dragged.begin(), dragged.end(), row->project->id) != dragged.end();
+        return edgeName(SidebarDropBands::projectBand(y, height, ownRow));
+    }
+    return {};
+}
+
+void ListsSidebar::leaveProjectRow(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (row && row->project &&
+        drag_.target() == DropTarget{DropTarget::Sidebar{SidebarItem::project(row->project->id)}})
+        drag_.setTarget(std::nullopt);
+}
+
+bool ListsSidebar::handleDrop(const DropTarget& target) {
+    if (const auto& projects = drag_.projectPayload()) {
+        const std::vector<ID<Project>> ids = *projects;
+        drag_.endDrag();
+        actions_.dropProjectsOnSidebar(ids, target);
+        return true;
+    }
+    if (const auto& tasks = drag_.payload()) {
+        const std::vector<ID<TaskItem>> ids = *tasks;
+        drag_.endDrag();
+        actions_.dropTasks(ids, target);
+        return true;
+    }
+    return false;
+}
+
+bool ListsSidebar::dropOnRow(const QString& key) {
+    if (!accepts(key)) {
+        drag_.endDrag();
+        return false;
+    }
+    if (key == QStringLiteral("band")) {
+        // Projects that have no area already: nothing to do, and the drop is not taken.
+        const std::vector<ID<Project>> ids = *drag_.projectPayload();
+        const bool moves = std::any_of(ids.begin(), ids.end(), [&](const ID<Project>& id) {
+            const std::optional<Project> project = store_.project(id);
+            return project && project->areaId;
+        });
+        if (!moves) {
+            drag_.endDrag();
+            return false;
+        }
+        return handleDrop(DropTarget{DropTarget::LooseProjects{}});
+    }
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->item)
+        return false;
+    if (drag_.draggingProjects() && row->area) {
+        const std::vector<ID<Project>> ids = *drag_.projectPayload();
+        const ID<Area> area = row->area->id;
+        const bool moves = std::any_of(ids.begin(), ids.end(), [&](const ID<Project>& id) {
+            const std::optional<Project> project = store_.project(id);
+            return project && project->areaId != area;
+        });
+        if (!moves) {
+            drag_.endDrag();
+            return false;
+        }
+    }
+    return handleDrop(DropTarget{DropTarget::Sidebar{*row->item}});
+}
+
+std::vector<Project> ListsSidebar::group(const SidebarRow& row) const {
+    std::vector<Project> projects;
+    for (const SidebarRow& other : rows_.rows())
+        if (other.kind == SidebarRow::Kind::project && other.groupArea == row.groupArea && other.project)
+            projects.push_back(*other.project);
+    return projects;
+}
+
+bool ListsSidebar::dropOnProjectRow(const QString& key, double y, double height) {
+    const QString edgeText = trackProjectRow(key, y, height);
+    const SidebarRow* found = rows_.row(key);
+    if (!found || !found->project)
+        return false;
+    const SidebarRow row = *found;
+    const std::optional<SidebarDropBands::Edge> edge =
+        edgeText.isEmpty() ? std::nullopt
+                           : std::optional(edgeText == QStringLiteral("top") ? SidebarDropBands::Edge::top
+                                                                             : SidebarDropBands::Edge::bottom);
+    if (drag_.draggingTasks()) {
+        if (!edge)
+            return handleDrop(DropTarget{DropTarget::Sidebar{SidebarItem::project(row.project->id)}});
+        const std::vector<Project> projects = group(row);
+        const std::optional<qsizetype> index = SidebarDropBands::promoteIndex(*edge, row.project->id, projects);
+        if (!index)
+            return false;
+        return promoteDraggedTask(*index, projects, row.groupArea);
+    }
+    if (!drag_.draggingProjects())
+        return false;
+    const std::vector<ID<Project>> ids = *drag_.projectPayload();
+    drag_.endDrag();
+    if (!edge)
+        return false;
+    // The live record: the row's copy may be a snapshot behind.
+    const std::optional<Project> target = store_.project(row.project->id);
+    if (!target || !SidebarDropBands::reorderChanges(ids, *target, *edge, store_.projects(target->areaId)))
+        return false;
+    actions_.reorderProjects(ids, *target, *edge == SidebarDropBands::Edge::top);
+    return true;
+}
+
+bool ListsSidebar::dropFromOutside(const QString& key, double y, double height, const QMimeData* data) {
+    if (data && data->hasFormat(DragSession::projectType)) {
+        const std::optional<std::vector<ID<Project>>> ids = DragSession::loadProjects(data);
+        if (!ids)
+            return false;
+        drag_.setPayload(std::nullopt);
+        drag_.setProjectPayload(*ids);
+    } else {
+        const std::optional<std::vector<ID<TaskItem>>> ids = DragSession::loadTasks(data);
+        if (!ids)
+            return false;
+        drag_.setProjectPayload(std::nullopt);
+        drag_.setPayload(*ids);
+    }
+    const SidebarRow* row = rows_.row(key);
+    bool done = false;
+    if (row && row->kind == SidebarRow::Kind::project)
+        done = dropOnProjectRow(key, y, height);
+    else if (row && row->kind == SidebarRow::Kind::promoteGap)
+        done = dropOnPromoteGap(key);
+    else
+        done = dropOnRow(key);
+    drag_.endDrag();
+    return done;
+}
+
+bool ListsSidebar::dropFromOutside(const QString& key, double y, double height, const QString& projects,
+                                   const QString& tasks) {
+    QMimeData data;
+    if (!projects.isEmpty())
+        data.setData(DragSession::projectType, projects.toUtf8());
+    if (!tasks.isEmpty())
+        data.setData(DragSession::taskType, tasks.toUtf8());
+    return dropFromOutside(key, y, height, &data);
+}
+
+bool ListsSidebar::dropOnPromoteGap(const QString& key) {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || row->kind != SidebarRow::Kind::promoteGap || !drag_.draggingTasks())
+        return false;
+    return promoteDraggedTask(0, {}, row->groupArea);
+}
+
+bool ListsSidebar::promoteDraggedTask(qsizetype index, const std::vector<Project>& projects,
+                                      const std::optional<ID<Area>>& area) {
+    // A drag that did not start in this window carries no payload here: nothing happens and the drag
+    // goes on.
+    if (!drag_.payload())
+        return false;
+    const std::vector<ID<TaskItem>> ids = *drag_.payload();
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    std::vector<TaskItem> candidates = snapshot.tasks;
+    candidates.insert(candidates.end(), snapshot.loggedTasks.begin(), snapshot.loggedTasks.end());
+    drag_.endDrag();
+    if (const std::optional<ConversionRefusal> refusal = ConversionRules::promoteRefusal(ids, candidates)) {
+        actions_.reportActionError(MutationError(MutationError::ConversionRefused{*refusal}));
+        return false;
+    }
+    const RankSlot<ID<Project>> slot = RankResolver::rootSlot(index, projects, QSet<ID<Project>>{});
+    actions_.promoteTask(ids.front(), slot, area);
+    return true;
+}
+
+bool ListsSidebar::moveArea(const QString& key, const QString& beforeKey) {
+    if (SidebarFilter::query(filter_))
+        return false;
+    const std::vector<Area> shown = SidebarRows::visibleAreas(store_, std::nullopt);
+    const std::optional<ID<Area>> moving = areaOf(key);
+    if (!moving)
+        return false;
+    qsizetype from = -1;
+    qsizetype destination = qsizetype(shown.size());
+    const std::optional<ID<Area>> before = beforeKey.isEmpty() ? std::nullopt : areaOf(beforeKey);
+    for (qsizetype index = 0; index < qsizetype(shown.size()); ++index) {
+        if (shown[size_t(index)].id == *moving)
+            from = index;
+        if (before && shown[size_t(index)].id == *before)
+            destination = index;
+    }
+    // Dropped on its own place, or just below itself: the order stays.
+    if (from < 0 || destination == from || destination == from + 1)
+        return false;
+    actions_.moveAreas({from}, shown, destination);
+    return true;
+}
+
+std::optional<ID<Area>> ListsSidebar::areaOf(const QString& key) const {
+    const SidebarRow* row = rows_.row(key);
+    return row && row->area ? std::optional(row->area->id) : std::nullopt;
+}
+
+std::optional<Area> ListsSidebar::liveArea(const QString& key) const {
+    const SidebarRow* row = rows_.row(key);
+    if (!row || !row->area)
+        return std::nullopt;
+    // An area gone from the store keeps showing its last copy.
+    const std::optional<Area> live = store_.area(row->area->id);
+    return live ? live : row->area;
+}
+
+bool ListsSidebar::cueSelected(const QString& key, const QString& hex) const {
+    const std::optional<Area> area = liveArea(key);
+    return area && AreaCuePicker::isSelected(area->cueColor, hex);
+}
+
+void ListsSidebar::chooseCue(const QString& key, const QString& hex) {
+    if (const std::optional<ID<Area>> area = areaOf(key))
+        AreaCuePicker::choose(actions_, *area, hex);
+}
+
+void ListsSidebar::clearCue(const QString& key) {
+    if (const std::optional<ID<Area>> area = areaOf(key))
+        AreaCuePicker::clearCue(actions_, *area);
+}
+
+void ListsSidebar::pickCustomCue(const QString& key, const QColor& color) {
+    const std::optional<ID<Area>> area = areaOf(key);
+    const std::optional<QString> hex = AreaCuePicker::hexString(color);
+    if (area && hex)
+        actions_.setAreaCue(*area, hex);
+}
+
+QColor ListsSidebar::cueWellColor(const QString& key, const QColor& accent) const {
+    const std::optional<Area> area = liveArea(key);
+    return AreaCuePicker::wellColor(area ? area->cueColor : std::nullopt, accent);
+}
+
+} // namespace vorlenk

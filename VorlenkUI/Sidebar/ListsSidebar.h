@@ -1,0 +1,148 @@
+#pragma once
+
+#include "VorlenkUI/Sidebar/DragSession.h"
+#include "VorlenkUI/Sidebar/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/SidebarListModel.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+namespace vorlenk {
+
+class NavigationStore;
+class WorkspaceActions;
+class WorkspaceStore;
+
+// The Lists sidebar of a window, as its view sees it: the rows (kept up to date with the workspace, the
+// selection, folding, focus and the filter), and every action of a row — selection, double-click, inline
+// rename, disclosure, area focus, menus, drops, the filter field, the cue picker and Delete. Rows are
+// named by their key. Data changes only through the command layer, window state only through the
+// navigation store. Main thread only.
+class ListsSidebar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(QObject* drag READ dragObject CONSTANT)
+    Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY filterChanged)
+    Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
+    Q_PROPERTY(QString noAreaTarget READ noAreaTarget NOTIFY bandChanged)
+    Q_PROPERTY(bool bandTargeted READ bandTargeted NOTIFY bandChanged)
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantList cueRows READ cueRows CONSTANT)
+    Q_PROPERTY(double dropOverhang READ dropOverhang CONSTANT)
+
+public:
+    ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+                 QObject* parent = nullptr);
+
+    SidebarListModel& rows() { return rows_; }
+    QObject* rowsObject() { return &rows_; }
+    DragSession& drag() { return drag_; }
+    QObject* dragObject() { return &drag_; }
+    const std::optional<QString>& filter() const { return filter_; }
+    void setFilter(std::optional<QString> text);
+    bool filterOpen() const { return filter_.has_value(); }
+    QString filterText() const { return filter_.value_or(QString()); }
+    QString noAreaTarget() const;
+    bool bandTargeted() const;
+    // Every fixed text of the sidebar's view, by name.
+    QVariantMap texts() const;
+    // The cue palette, ten to a row.
+    QVariantList cueRows() const;
+    // How far a project row's drop area reaches beyond the row at the density of the window.
+    double dropOverhang() const { return SidebarDropBands::overhang(currentRowDensity()); }
+    // Rebuilds the rows from the stores; the model keeps rows that stay.
+    void refresh();
+
+    // A click: selects the row's page (a second click on the selected row changes nothing). The band and
+    // gaps, and project rows while projects are being picked, are not selectable.
+    Q_INVOKABLE void select(const QString& key);
+    // Double-click: Today and the plan in the Today slot trade places; projects and areas start renaming;
+    // other lists do nothing.
+    Q_INVOKABLE void activate(const QString& key);
+    // Return in the rename field, or the field losing focus while its row is still being renamed.
+    Q_INVOKABLE void commitRename(const QString& key, const QString& text);
+    // Escape in the rename field: the stored name stays (an untitled one gets its placeholder).
+    Q_INVOKABLE void cancelRename();
+    // The disclosure chevron; with `allAreas` (Alt held) all areas fold or unfold together.
+    Q_INVOKABLE void toggleArea(const QString& key, bool allAreas);
+    // The chevron's named action: all areas take the opposite of this area's state.
+    Q_INVOKABLE void setAllAreasLike(const QString& key);
+    // Control-click on an area row or the focus heading.
+    Q_INVOKABLE void toggleFocus(const QString& key);
+    Q_INVOKABLE void exitFocus();
+    // The row's context menu, built now; empty for rows without one.
+    Q_INVOKABLE QVariantList menu(const QString& key) const;
+    Q_INVOKABLE void runMenu(const QString& key, const QString& command);
+    // The platform's Delete while the sidebar has the keyboard.
+    Q_INVOKABLE void deleteSelected();
+
+    // The filter field.
+    Q_INVOKABLE void openFilter();
+    Q_INVOKABLE void editFilter(const QString& text);
+    // True when the field closed (and gives up the keyboard).
+    Q_INVOKABLE bool clearFilter();
+    Q_INVOKABLE void escapeFilter();
+    Q_INVOKABLE void filterFocusLost();
+
+    // Drags. A project row starts a drag of its project; tasks come from the page.
+    Q_INVOKABLE void startProjectDrag(const QString& key);
+    Q_INVOKABLE void startTaskDrag(const QStringList& taskIds);
+    Q_INVOKABLE void endDrag();
+    // Whether the row takes what is dragged now: list rows tasks only, area rows both, the band projects.
+    Q_INVOKABLE bool accepts(const QString& key) const;
+    // The pointer over a list or area row, or the band ("band"), or leaving it.
+    Q_INVOKABLE void hover(const QString& key);
+    Q_INVOKABLE void leave(const QString& key);
+    // Over a project row at `y` of its extended drop area `height` high: "top", "bottom" or "" (the
+    // middle band for tasks, or no place for projects). A task drag in the middle targets the project.
+    Q_INVOKABLE QString trackProjectRow(const QString& key, double y, double height);
+    Q_INVOKABLE void leaveProjectRow(const QString& key);
+    // Drops; true only when the drop did something.
+    Q_INVOKABLE bool dropOnRow(const QString& key);
+    Q_INVOKABLE bool dropOnProjectRow(const QString& key, double y, double height);
+    Q_INVOKABLE bool dropOnPromoteGap(const QString& key);
+    // Areas moved by dragging their rows while no filter is typed: the area to the position of another.
+    Q_INVOKABLE bool moveArea(const QString& key, const QString& beforeKey);
+
+    // A drop of drag data from outside the window on a row ("band" for the band): the identifiers are read
+    // from the data and dropped as if dragged here; data that cannot be read is logged and changes nothing.
+    bool dropFromOutside(const QString& key, double y, double height, const QMimeData* data);
+    // The view's form: the texts of the two drag types (empty when the drag does not offer one).
+    Q_INVOKABLE bool dropFromOutside(const QString& key, double y, double height, const QString& projects,
+                                     const QString& tasks);
+
+    // The one drop handler: dragged projects go to the project drop, dragged tasks to the task drop.
+    bool handleDrop(const DropTarget& target);
+    // Promotes the dragged task to a new project at `index` among the group's projects; true when it did.
+    bool promoteDraggedTask(qsizetype index, const std::vector<Project>& group, const std::optional<ID<Area>>& area);
+
+    // The cue picker of an area row or heading.
+    Q_INVOKABLE bool cueSelected(const QString& key, const QString& hex) const;
+    Q_INVOKABLE void chooseCue(const QString& key, const QString& hex);
+    Q_INVOKABLE void clearCue(const QString& key);
+    Q_INVOKABLE void pickCustomCue(const QString& key, const QColor& color);
+    Q_INVOKABLE QColor cueWellColor(const QString& key, const QColor& accent) const;
+
+signals:
+    void filterChanged();
+    void bandChanged();
+    // The row's cue picker should open.
+    void cuePickerRequested(const QString& key);
+
+private:
+    std::optional<ID<Area>> areaOf(const QString& key) const;
+    std::optional<Area> liveArea(const QString& key) const;
+    std::vector<Project> group(const SidebarRow& row) const;
+
+    WorkspaceStore& store_;
+    NavigationStore& navigation_;
+    WorkspaceActions& actions_;
+    SidebarListModel rows_;
+    DragSession drag_;
+    std::optional<QString> filter_;
+};
+
+} // namespace vorlenk

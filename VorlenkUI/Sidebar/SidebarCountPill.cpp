@@ -1,0 +1,71 @@
+#include "VorlenkUI/Sidebar/SidebarCountPill.h"
+
+#include "VorlenkUI/Commands/ActionName.h"
+
+#include <QLocale>
+#include <QVariantMap>
+
+namespace vorlenk {
+
+namespace {
+
+QString spokenTasks(qint64 count) {
+    return ActionName::counted("sidebar.count", "%lld tasks", count);
+}
+
+QString kindName(SidebarCountPill::Segment::Kind kind) {
+    switch (kind) {
+    case SidebarCountPill::Segment::Kind::overdue:
+        return QStringLiteral("overdue");
+    case SidebarCountPill::Segment::Kind::highlight:
+        return QStringLiteral("highlight");
+    case SidebarCountPill::Segment::Kind::total:
+        break;
+    }
+    return QStringLiteral("total");
+}
+
+} // namespace
+
+SidebarCountPill SidebarCountPill::make(qint64 total, qint64 overdue) {
+    SidebarCountPill pill;
+    if (overdue >= 1)
+        pill.segments.push_back({overdue, Segment::Kind::overdue});
+    if (total >= 1)
+        pill.segments.push_back({total, Segment::Kind::total});
+    // Nothing drawn, nothing spoken.
+    if (pill.segments.empty())
+        return pill;
+    pill.accessibilityText = spokenTasks(std::max<qint64>(total, 0));
+    if (overdue >= 1)
+        pill.accessibilityText +=
+            QStringLiteral(", ") + ActionName::counted("sidebar.count.overdue", "%lld overdue", overdue);
+    return pill;
+}
+
+SidebarCountPill SidebarCountPill::make(const TagCount& count) {
+    SidebarCountPill pill;
+    const qint64 shown = count.rollup.value_or(count.selfCount);
+    if (shown <= 0)
+        return pill;
+    if (count.rollup && count.selfCount < *count.rollup) {
+        pill.segments.push_back({*count.rollup, Segment::Kind::highlight});
+        if (count.selfCount >= 0)
+            pill.segments.push_back({count.selfCount, Segment::Kind::total});
+    } else {
+        pill.segments.push_back({shown, Segment::Kind::total});
+    }
+    pill.accessibilityText = spokenTasks(shown);
+    return pill;
+}
+
+QVariantList SidebarCountPill::segmentList() const {
+    QVariantList list;
+    const QLocale locale;
+    for (const Segment& segment : segments)
+        list << QVariantMap{{QStringLiteral("text"), locale.toString(segment.value)},
+                            {QStringLiteral("kind"), kindName(segment.kind)}};
+    return list;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,70 @@
+#include "VorlenkUI/Sidebar/SidebarIconItem.h"
+
+#include "VorlenkUI/Design/GlyphImage.h"
+#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/SidebarIcon.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+
+namespace vorlenk {
+
+namespace {
+
+std::optional<Glyph> glyphNamed(const QString& name) {
+    if (name.startsWith(QStringLiteral("symbol:")))
+        return Glyph::system(name.mid(7));
+    if (name.startsWith(QStringLiteral("drawn:"))) {
+        bool ok = false;
+        const int raw = name.mid(6).toInt(&ok);
+        if (ok && raw >= 0 && raw <= int(LucideIcon::brushCleaning))
+            return Glyph::lucide(LucideIcon(raw));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SidebarIconItem::SidebarIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &SidebarIconItem::changed, this, [this] { update(); });
+}
+
+void SidebarIconItem::registerType() {
+    static const bool registered = [] {
+        qmlRegisterType<SidebarIconItem>("Vorlenk.Sidebar", 1, 0, "SidebarIcon");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void SidebarIconItem::paint(QPainter* painter) {
+    const QRectF frame(0, 0, width(), height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    const double size = std::min(width(), height());
+    if (ring_) {
+        const ProjectProgressRing ring =
+            SidebarIcon::ring(SidebarIcon::ProjectProgress{fraction_, completed_}, size / 1.125);
+        ring.paint(*painter, frame, ink_, dark_);
+        return;
+    }
+    if (const std::optional<Glyph> glyph = glyphNamed(glyph_))
+        SidebarIcon::glyphImage(*glyph, size).paint(*painter, frame, ink_);
+}
+
+#define VORLENK_SETTER(Name, field, Type)                                                                    \
+    void SidebarIconItem::Name(Type value) {                                                                 \
+        if (field == value)                                                                                  \
+            return;                                                                                          \
+        field = value;                                                                                       \
+        emit changed();                                                                                      \
+    }
+VORLENK_SETTER(setGlyph, glyph_, const QString&)
+VORLENK_SETTER(setInk, ink_, const QColor&)
+VORLENK_SETTER(setRing, ring_, bool)
+VORLENK_SETTER(setFraction, fraction_, double)
+VORLENK_SETTER(setCompleted, completed_, bool)
+VORLENK_SETTER(setDark, dark_, bool)
+#undef VORLENK_SETTER
+
+} // namespace vorlenk

@@ -1,0 +1,182 @@
+#include "VorlenkUI/Sidebar/SidebarListModel.h"
+
+#include <QSet>
+
+namespace vorlenk {
+
+int SidebarListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QString SidebarListModel::kindName(SidebarRow::Kind kind) {
+    switch (kind) {
+    case SidebarRow::Kind::list:
+        return QStringLiteral("list");
+    case SidebarRow::Kind::gap:
+        return QStringLiteral("gap");
+    case SidebarRow::Kind::band:
+        return QStringLiteral("band");
+    case SidebarRow::Kind::project:
+        return QStringLiteral("project");
+    case SidebarRow::Kind::area:
+        return QStringLiteral("area");
+    case SidebarRow::Kind::focusHeading:
+        return QStringLiteral("focusHeading");
+    case SidebarRow::Kind::promoteGap:
+        break;
+    }
+    return QStringLiteral("promoteGap");
+}
+
+QString SidebarListModel::glyphName(const std::optional<Glyph>& glyph) {
+    if (!glyph)
+        return {};
+    if (const auto* system = std::get_if<Glyph::System>(&glyph->value))
+        return QStringLiteral("symbol:") + system->name;
+    return QStringLiteral("drawn:") + QString::number(int(std::get<LucideIcon>(glyph->value)));
+}
+
+QVariant SidebarListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const SidebarRow& row = rows_[size_t(index.row())];
+    switch (role) {
+    case kindRole:
+        return kindName(row.kind);
+    case keyRole:
+        return row.key;
+    case titleRole:
+        return row.title;
+    case untitledRole:
+        return row.untitled;
+    case glyphRole:
+        return glyphName(row.glyph);
+    case ringFractionRole:
+        return row.ringFraction;
+    case ringCompletedRole:
+        return row.ringCompleted;
+    case pillRole:
+        return row.pill.segmentList();
+    case pillTextRole:
+        return row.pill.accessibilityText;
+    case nestedRole:
+        return row.nested;
+    case rowHeightRole:
+        return row.height;
+    case selectedRole:
+        return row.selected;
+    case collapsedRole:
+        return row.collapsed;
+    case ruleAboveRole:
+        return row.ruleAbove;
+    case renamingRole:
+        return row.renaming;
+    case movableRole:
+        return row.movable;
+    case identifierRole:
+        return row.identifier;
+    case cueRole:
+        return row.cue;
+    case nameRole:
+        // The stored name the rename field starts from.
+        if (row.project)
+            return row.project->name;
+        if (row.area)
+            return row.area->name;
+        return row.title;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SidebarListModel::roleNames() const {
+    return {
+        {kindRole, "kind"},
+        {keyRole, "rowKey"},
+        {titleRole, "title"},
+        {untitledRole, "untitled"},
+        {glyphRole, "glyph"},
+        {ringFractionRole, "ringFraction"},
+        {ringCompletedRole, "ringCompleted"},
+        {pillRole, "pill"},
+        {pillTextRole, "pillText"},
+        {nestedRole, "nested"},
+        {rowHeightRole, "rowHeight"},
+        {selectedRole, "selected"},
+        {collapsedRole, "collapsed"},
+        {ruleAboveRole, "ruleAbove"},
+        {renamingRole, "renaming"},
+        {movableRole, "movable"},
+        {identifierRole, "identifier"},
+        {cueRole, "cue"},
+        {nameRole, "storedName"},
+    };
+}
+
+int SidebarListModel::indexOf(const QString& key) const {
+    for (size_t index = 0; index < rows_.size(); ++index)
+        if (rows_[index].key == key)
+            return int(index);
+    return -1;
+}
+
+const SidebarRow* SidebarListModel::row(const QString& key) const {
+    const int index = indexOf(key);
+    return index < 0 ? nullptr : &rows_[size_t(index)];
+}
+
+void SidebarListModel::update(std::vector<SidebarRow> rows) {
+    const int before = count();
+    QSet<QString> wanted;
+    for (const SidebarRow& row : rows)
+        wanted.insert(row.key);
+    // Gone rows first, from the bottom so the positions above stay valid.
+    for (int index = count() - 1; index >= 0; --index) {
+        if (wanted.contains(rows_[size_t(index)].key))
+            continue;
+        int first = index;
+        while (first > 0 && !wanted.contains(rows_[size_t(first - 1)].key))
+            --first;
+        beginRemoveRows({}, first, index);
+        rows_.erase(rows_.begin() + first, rows_.begin() + index + 1);
+        endRemoveRows();
+        index = first;
+    }
+    // Then walk the wanted order: a row in place is refreshed, a row further down is moved up, a new
+    // one is inserted.
+    for (int target = 0; target < int(rows.size()); ++target) {
+        SidebarRow& next = rows[size_t(target)];
+        if (target < count() && rows_[size_t(target)].key == next.key) {
+            if (!(rows_[size_t(target)] == next)) {
+                rows_[size_t(target)] = std::move(next);
+                emit dataChanged(index(target), index(target));
+            }
+            continue;
+        }
+        int found = -1;
+        for (int other = target + 1; other < count(); ++other)
+            if (rows_[size_t(other)].key == next.key) {
+                found = other;
+                break;
+            }
+        if (found >= 0) {
+            beginMoveRows({}, found, found, {}, target);
+            SidebarRow moved = std::move(rows_[size_t(found)]);
+            rows_.erase(rows_.begin() + found);
+            rows_.insert(rows_.begin() + target, std::move(moved));
+            endMoveRows();
+            if (!(rows_[size_t(target)] == next)) {
+                rows_[size_t(target)] = std::move(next);
+                emit dataChanged(index(target), index(target));
+            }
+            continue;
+        }
+        beginInsertRows({}, target, target);
+        rows_.insert(rows_.begin() + target, std::move(next));
+        endInsertRows();
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "VorlenkUI/Sidebar/SidebarRow.h"
+
+#include <QAbstractListModel>
+#include <vector>
+
+namespace vorlenk {
+
+// The sidebar's rows for the view. An update never resets the model: rows whose key is gone are
+// removed, new keys inserted, rows that moved are moved, and a row that stays but shows something new
+// reports only a data change, so the view keeps its delegates (and an open rename field) in place.
+class SidebarListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        kindRole = Qt::UserRole + 1,
+        keyRole,
+        titleRole,
+        untitledRole,
+        glyphRole,
+        ringFractionRole,
+        ringCompletedRole,
+        pillRole,
+        pillTextRole,
+        nestedRole,
+        rowHeightRole,
+        selectedRole,
+        collapsedRole,
+        ruleAboveRole,
+        renamingRole,
+        movableRole,
+        identifierRole,
+        cueRole,
+        nameRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(rows_.size()); }
+    const std::vector<SidebarRow>& rows() const { return rows_; }
+    // The row's position by key; -1 when absent.
+    Q_INVOKABLE int indexOf(const QString& key) const;
+    const SidebarRow* row(const QString& key) const;
+    void update(std::vector<SidebarRow> rows);
+
+    // The view's name of a kind ("list", "project", …) and of a glyph.
+    static QString kindName(SidebarRow::Kind kind);
+    static QString glyphName(const std::optional<Glyph>& glyph);
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<SidebarRow> rows_;
+};
+
+} // namespace vorlenk

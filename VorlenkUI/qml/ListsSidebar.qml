@@ -1,0 +1,84 @@
+// The Lists sidebar: the GTD lists, the band with the filter field, loose projects and the areas with
+// their projects, or the focused area. Keyboard: arrows move, Return or Space selects, F2 renames, the
+// menu key or Shift+F10 opens the row's menu, Delete deletes the selected item, Control+Return toggles
+// area focus. Layout and bindings only; the sidebar model decides everything.
+import QtQuick
+import QtQuick.Controls
+
+FocusScope {
+    id: root
+    required property QtObject sidebar
+
+    ListView {
+        id: list
+        objectName: "sidebar"
+        anchors.fill: parent
+        clip: true
+        model: root.sidebar.rows
+        keyNavigationEnabled: true
+        activeFocusOnTab: true
+        focus: true
+        boundsBehavior: Flickable.StopAtBounds
+        highlightFollowsCurrentItem: false
+        currentIndex: -1
+        Accessible.role: Accessible.List
+        Accessible.name: root.sidebar.texts.sidebar
+
+        function currentKey() { return currentItem ? currentItem.rowKey : "" }
+        Keys.onReturnPressed: (event) => {
+            if (event.modifiers & Qt.ControlModifier)
+                root.sidebar.toggleFocus(currentKey())
+            else
+                root.sidebar.select(currentKey())
+        }
+        Keys.onSpacePressed: root.sidebar.select(currentKey())
+        Keys.onDeletePressed: root.sidebar.deleteSelected()
+        Keys.onPressed: (event) => {
+            if (!currentItem)
+                return
+            if (event.key === Qt.Key_F2) {
+                currentItem.startRename()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                currentItem.openMenu()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Left && currentItem.kind === "area" && !currentItem.collapsed) {
+                root.sidebar.toggleArea(currentKey(), false)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Right && currentItem.kind === "area" && currentItem.collapsed) {
+                root.sidebar.toggleArea(currentKey(), false)
+                event.accepted = true
+            }
+        }
+
+        delegate: SidebarRowView {
+            sidebar: root.sidebar
+            dragProxy: proxy
+            current: ListView.isCurrentItem && list.activeFocus
+        }
+
+        displaced: Transition {
+            NumberAnimation { properties: "y"; duration: 150; easing.type: Easing.OutCubic }
+        }
+    }
+
+    // What follows the pointer while a project or area row is dragged.
+    Rectangle {
+        id: proxy
+        property string label: ""
+        property string sourceKey: ""
+        width: 160
+        height: 22
+        radius: 5
+        visible: Drag.active
+        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.35)
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 12
+            elide: Text.ElideRight
+            text: proxy.label
+        }
+    }
+}

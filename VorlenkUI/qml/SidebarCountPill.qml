@@ -1,0 +1,58 @@
+// A row's count pill: number segments in one capsule (overdue in red in front of the total), spoken as
+// one text. Absent when the model gives no segments.
+import QtQuick
+
+Rectangle {
+    id: pill
+    property var segments: []
+    property string spoken: ""
+
+    visible: segments.length > 0
+    implicitWidth: visible ? numbers.implicitWidth : 0
+    implicitHeight: visible ? numbers.implicitHeight : 0
+    radius: height / 2
+    color: palette.base
+    border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+    border.width: 1
+    clip: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spoken
+
+    Row {
+        id: numbers
+        Repeater {
+            model: pill.segments
+            delegate: Row {
+                required property var modelData
+                required property int index
+                Rectangle {
+                    visible: index > 0
+                    width: 1
+                    height: number.height
+                    color: pill.border.color
+                }
+                Rectangle {
+                    width: number.width
+                    height: number.height
+                    color: modelData.kind === "overdue" ? Qt.rgba(0.9, 0.2, 0.2, 0.7)
+                         : modelData.kind === "highlight" ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                                                                    palette.highlight.b, 0.25)
+                         : "transparent"
+                    Text {
+                        id: number
+                        leftPadding: 6
+                        rightPadding: 6
+                        topPadding: 2
+                        bottomPadding: 2
+                        text: modelData.text
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: modelData.kind === "overdue" ? "white"
+                             : modelData.kind === "highlight" ? palette.windowText
+                             : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// A sidebar row's context menu built from the entries the sidebar gives when it opens: buttons (with
+// check marks and a destructive look), submenus and dividers. Choosing an item hands its command back.
+import QtQuick
+import QtQuick.Controls
+
+Menu {
+    id: menu
+    property var entries: []
+    signal chosen(string command)
+
+    function rebuild() {
+        while (menu.count > 0)
+            menu.takeItem(0)
+        for (let i = 0; i < entries.length; ++i) {
+            const entry = entries[i]
+            if (entry.divider) {
+                menu.addItem(separator.createObject(menu))
+            } else if (entry.entries.length > 0) {
+                const sub = Qt.createComponent(Qt.resolvedUrl("SidebarMenu.qml"))
+                              .createObject(menu, { title: entry.title, entries: entry.entries })
+                sub.chosen.connect(menu.chosen)
+                sub.rebuild()
+                menu.addMenu(sub)
+            } else {
+                menu.addItem(item.createObject(menu, { entry: entry }))
+            }
+        }
+    }
+
+    Component {
+        id: separator
+        MenuSeparator {}
+    }
+    Component {
+        id: item
+        MenuItem {
+            property var entry
+            objectName: entry.identifier !== "" ? entry.identifier : "menu-" + entry.command
+            text: entry.title
+            enabled: entry.enabled
+            checkable: entry.checked
+            checked: entry.checked
+            palette.windowText: entry.destructive ? "#d93025" : menu.palette.windowText
+            Accessible.name: entry.title
+            onTriggered: menu.chosen(entry.command)
+        }
+    }
+}

@@ -1,0 +1,387 @@
+// One row of the Lists sidebar, drawn from the sidebar model's roles: a GTD list, a project (ring,
+// renamable name, pill, drop bands, drag source), an area (box icon, renamable name, chevron, cue
+// picker), the focused area's heading, the band with the filter field, or a gap. Every action goes to
+// the sidebar; the row only lays out and forwards.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+Item {
+    id: row
+    required property QtObject sidebar
+    required property Item dragProxy
+    required property int index
+    required property string kind
+    required property string rowKey
+    required property string title
+    required property bool untitled
+    required property string glyph
+    required property real ringFraction
+    required property bool ringCompleted
+    required property var pill
+    required property string pillText
+    required property bool nested
+    required property real rowHeight
+    required property bool selected
+    required property bool collapsed
+    required property bool ruleAbove
+    required property bool renaming
+    required property string identifier
+    required property string cue
+    required property string storedName
+    property bool current: false
+    // The insertion line of a drag over a project row: "top", "bottom" or "".
+    property string edge: ""
+    property bool targeted: false
+    readonly property string taskType: "application/x-vorlenk.tasks"
+    readonly property string projectType: "application/x-vorlenk.projects"
+
+    readonly property bool isProject: kind === "project"
+    readonly property bool isArea: kind === "area"
+    readonly property bool isHeading: kind === "focusHeading"
+    readonly property bool selectable: kind === "list" || isProject || isArea || isHeading
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+    readonly property color accentWash: Qt.rgba(palette.highlight.r, palette.highlight.g,
+                                                 palette.highlight.b, 0.25)
+
+    objectName: identifier !== "" ? identifier : "sidebar-" + rowKey
+    width: ListView.view ? ListView.view.width : 240
+    height: rowHeight
+    Accessible.role: selectable ? Accessible.ListItem : Accessible.Pane
+    Accessible.name: isHeading ? sidebar.texts.focusHeading.replace("%@", title)
+                               : (pillText !== "" ? title + ", " + pillText : title)
+    Accessible.selected: selected
+    Accessible.ignored: kind === "gap" || kind === "promoteGap"
+
+    function openMenu() {
+        const entries = row.sidebar.menu(row.rowKey)
+        if (entries.length === 0)
+            return
+        contextMenu.entries = entries
+        contextMenu.rebuild()
+        contextMenu.popup(row, 16, row.height)
+    }
+    function startRename() { row.sidebar.activate(row.rowKey) }
+
+    // Selection wash and drop highlight: a rounded rectangle inset 8 points at each side.
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        radius: 5
+        visible: row.selected || row.targeted || row.current
+        color: row.targeted || row.selected ? row.accentWash : "transparent"
+        border.width: row.current ? 1 : 0
+        border.color: palette.highlight
+    }
+    Rectangle {
+        visible: row.ruleAbove && row.index > 0
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        height: 1
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
+    }
+    // The guide line of a project nested under its area.
+    Rectangle {
+        visible: row.nested
+        x: 16 + 8
+        y: -3
+        width: 1
+        height: row.height + 6
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        enabled: row.selectable
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: row.isProject || row.isArea ? row.dragProxy : null
+        drag.threshold: 6
+        property bool dragging: drag.active
+        onPressed: (mouse) => {
+            if (mouse.button === Qt.LeftButton && (row.isProject || row.isArea)) {
+                const p = mapToItem(row.dragProxy.parent, mouse.x, mouse.y)
+                row.dragProxy.x = p.x - row.dragProxy.width / 2
+                row.dragProxy.y = p.y - row.dragProxy.height / 2
+            }
+        }
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) {
+                row.openMenu()
+                return
+            }
+            // Control-click on an area toggles focus; the click still selects.
+            if ((row.isArea || row.isHeading) && (mouse.modifiers & Qt.ControlModifier))
+                row.sidebar.toggleFocus(row.rowKey)
+            row.sidebar.select(row.rowKey)
+        }
+        onDoubleClicked: (mouse) => { if (mouse.button === Qt.LeftButton) row.startRename() }
+        onDraggingChanged: {
+            if (dragging) {
+                row.dragProxy.label = row.title
+                row.dragProxy.Drag.keys = row.isProject ? ["projects"] : ["areas"]
+                row.dragProxy.sourceKey = row.rowKey
+                if (row.isProject)
+                    row.sidebar.startProjectDrag(row.rowKey)
+                row.dragProxy.Drag.active = true
+            } else {
+                row.dragProxy.Drag.drop()
+                row.dragProxy.Drag.active = false
+                row.sidebar.endDrag()
+            }
+        }
+    }
+
+    // Drops: list rows take tasks, area rows and the heading tasks and projects (and areas to reorder),
+    // project rows both through their bands, the promote gap tasks.
+    DropArea {
+        id: drops
+        anchors.fill: parent
+        anchors.topMargin: row.isProject ? -row.sidebar.dropOverhang : 0
+        anchors.bottomMargin: row.isProject ? -row.sidebar.dropOverhang : 0
+        enabled: row.kind !== "gap" && row.kind !== "band"
+        keys: row.kind === "list" || row.kind === "promoteGap" ? ["tasks", row.taskType]
+            : row.isArea ? ["tasks", "projects", "areas", row.taskType, row.projectType]
+            : ["tasks", "projects", row.taskType, row.projectType]
+        onEntered: (drag) => follow(drag)
+        onPositionChanged: (drag) => follow(drag)
+        onExited: {
+            row.edge = ""
+            row.targeted = false
+            if (row.isProject)
+                row.sidebar.leaveProjectRow(row.rowKey)
+            else
+                row.sidebar.leave(row.rowKey)
+        }
+        onDropped: (drop) => {
+            let done = false
+            // Drag data from outside the window: read it rather than the drag under way here.
+            const outside = !row.sidebar.drag.draggingProjects && !row.sidebar.drag.draggingTasks
+                            && drop.keys.indexOf("areas") < 0
+            if (outside)
+                done = row.sidebar.dropFromOutside(row.rowKey, drop.y, height,
+                                                   drop.formats.indexOf(row.projectType) >= 0 ? drop.getDataAsString(row.projectType) : "",
+                                                   drop.formats.indexOf(row.taskType) >= 0 ? drop.getDataAsString(row.taskType) : "")
+            else if (drop.keys.indexOf("areas") >= 0)
+                done = row.sidebar.moveArea(row.dragProxy.sourceKey, row.rowKey)
+            else if (row.isProject)
+                done = row.sidebar.dropOnProjectRow(row.rowKey, drop.y, height)
+            else if (row.kind === "promoteGap")
+                done = row.sidebar.dropOnPromoteGap(row.rowKey)
+            else
+                done = row.sidebar.dropOnRow(row.rowKey)
+            row.edge = ""
+            row.targeted = false
+            if (done)
+                drop.accept(Qt.MoveAction)
+        }
+        function follow(drag) {
+            if (drag.keys.indexOf("areas") >= 0) {
+                row.targeted = row.isArea && row.dragProxy.sourceKey !== row.rowKey
+                return
+            }
+            if (row.isProject) {
+                row.edge = row.sidebar.trackProjectRow(row.rowKey, drag.y, height)
+                row.targeted = row.edge === "" && row.sidebar.drag.draggingTasks
+            } else {
+                row.sidebar.hover(row.rowKey)
+                row.targeted = row.sidebar.accepts(row.rowKey)
+            }
+        }
+    }
+    // The insertion line of an edge band, or of a targeted promote gap.
+    Rectangle {
+        visible: row.edge !== "" || (row.kind === "promoteGap" && row.targeted)
+        x: 8 + (row.nested || row.kind === "promoteGap" ? 14 : 0)
+        width: row.width - x - 8
+        height: 2
+        radius: 1
+        y: row.kind === "promoteGap" ? (row.height - 2) / 2 : row.edge === "bottom" ? row.height - 1 : -1
+        color: palette.highlight
+    }
+
+    RowLayout {
+        id: content
+        visible: row.kind !== "gap" && row.kind !== "promoteGap"
+        anchors.fill: parent
+        anchors.leftMargin: 8 + 8 + (row.nested ? 14 : 0)
+        anchors.rightMargin: 8 + 8
+        spacing: row.isArea ? 7 : 6
+
+        // The band: the filter field at rest, "No Area" while a project is dragged.
+        Loader {
+            active: row.kind === "band"
+            visible: active && row.sidebar.noAreaTarget === ""
+            Layout.fillWidth: true
+            Layout.preferredHeight: 20
+            sourceComponent: SidebarFilterField {
+                sidebar: row.sidebar
+            }
+        }
+        Label {
+            objectName: "sidebar-no-area-label"
+            visible: row.kind === "band" && row.sidebar.noAreaTarget !== ""
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: row.sidebar.noAreaTarget
+            font.pixelSize: 11
+            color: row.sidebar.bandTargeted ? palette.windowText : row.secondaryInk
+            Accessible.name: text
+            DropArea {
+                anchors.fill: parent
+                anchors.margins: -4
+                keys: ["projects"]
+                onEntered: row.sidebar.hover("band")
+                onExited: row.sidebar.leave("band")
+                onDropped: (drop) => { if (row.sidebar.dropOnRow("band")) drop.accept(Qt.MoveAction) }
+            }
+        }
+
+        // The focus heading's exit button.
+        ToolButton {
+            objectName: "area-focus-eye"
+            visible: row.isHeading
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            padding: 0
+            background: Item {}
+            Accessible.name: row.sidebar.texts.focusExit
+            ToolTip.visible: hovered
+            ToolTip.text: row.sidebar.texts.focusExit
+            contentItem: SidebarIcon {
+                glyph: "symbol:eye"
+                ink: row.cue !== "" ? row.cue : row.secondaryInk
+            }
+            onClicked: row.sidebar.exitFocus()
+        }
+        Item {
+            visible: row.isHeading
+            Layout.fillWidth: true
+        }
+
+        SidebarIcon {
+            visible: row.kind === "list" || row.isProject || row.isArea
+            Layout.preferredWidth: 18
+            Layout.preferredHeight: 18
+            glyph: row.glyph
+            ring: row.isProject
+            fraction: row.ringFraction
+            completed: row.ringCompleted
+            dark: palette.window.hslLightness < 0.5
+            ink: row.kind === "list" ? row.secondaryInk : palette.windowText
+            Accessible.ignored: true
+        }
+        Label {
+            id: name
+            visible: !row.renaming && row.kind !== "band"
+            Layout.fillWidth: !row.isHeading
+            Layout.minimumWidth: 0
+            text: row.title
+            elide: Text.ElideRight
+            font.pixelSize: 15
+            font.weight: row.isArea || row.isHeading ? Font.DemiBold : Font.Normal
+            color: palette.windowText
+        }
+        TextField {
+            id: renameField
+            objectName: "sidebar-rename-field"
+            visible: row.renaming
+            Layout.fillWidth: true
+            font.pixelSize: 15
+            placeholderText: row.untitled ? row.title : ""
+            Accessible.name: row.title
+            onVisibleChanged: {
+                if (visible) {
+                    text = row.storedName
+                    forceActiveFocus()
+                    selectAll()
+                    Qt.callLater(forceActiveFocus)
+                }
+            }
+            Component.onCompleted: if (visible) { text = row.storedName; forceActiveFocus(); selectAll() }
+            onAccepted: row.sidebar.commitRename(row.rowKey, text)
+            Keys.onEscapePressed: (event) => {
+                event.accepted = true
+                row.sidebar.cancelRename()
+            }
+            onActiveFocusChanged: if (!activeFocus && row.renaming) row.sidebar.commitRename(row.rowKey, text)
+        }
+        Item {
+            visible: row.isHeading
+            Layout.fillWidth: true
+        }
+        ToolButton {
+            objectName: "area-focus-clear"
+            visible: row.isHeading
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            padding: 0
+            background: Item {}
+            Accessible.name: row.sidebar.texts.focusClear
+            ToolTip.visible: hovered
+            ToolTip.text: row.sidebar.texts.focusClear
+            contentItem: SidebarIcon {
+                glyph: "symbol:xmark"
+                ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
+            }
+            onClicked: row.sidebar.exitFocus()
+        }
+
+        SidebarCountPill {
+            visible: row.kind === "list" || row.isProject
+            segments: row.pill
+            spoken: row.pillText
+        }
+
+        // The disclosure chevron: Alt-click folds or unfolds every area.
+        ToolButton {
+            objectName: "area-disclosure"
+            visible: row.isArea
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            padding: 0
+            background: Item {}
+            Accessible.name: row.collapsed ? row.sidebar.texts.expandArea : row.sidebar.texts.collapseArea
+            Accessible.description: row.collapsed ? row.sidebar.texts.expandAll : row.sidebar.texts.collapseAll
+            contentItem: SidebarIcon {
+                glyph: "symbol:chevron.right"
+                rotation: row.collapsed ? 0 : 90
+                ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
+                Behavior on rotation { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+            }
+            onClicked: row.sidebar.toggleArea(row.rowKey, false)
+            TapHandler {
+                acceptedModifiers: Qt.AltModifier
+                onTapped: row.sidebar.toggleArea(row.rowKey, true)
+            }
+        }
+    }
+
+    SidebarMenu {
+        id: contextMenu
+        onChosen: (command) => row.sidebar.runMenu(row.rowKey, command)
+    }
+
+    Loader {
+        id: cuePicker
+        active: false
+        y: row.height
+        x: 16
+        sourceComponent: AreaCuePicker {
+            sidebar: row.sidebar
+            areaKey: row.rowKey
+            onClosed: cuePicker.active = false
+        }
+        onLoaded: item.open()
+    }
+    Connections {
+        target: row.sidebar
+        function onCuePickerRequested(key) { if (key === row.rowKey) cuePicker.active = true }
+    }
+}
