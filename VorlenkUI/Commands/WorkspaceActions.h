@@ -102,11 +102,6 @@ public:
     // A tenth up or down on the targets; a task that reaches 1.0 is completed as a step of its own.
     void stepCompletion(bool down);
     void toggleFlag(const ID<TaskItem>& id);
-    // The Trash page asks to delete its selected rows; targets go to the Trash (asking first when one
-    // repeats); with no targets the current sidebar item is deleted.
-    void deleteSelection();
-    // The tasks with their subtasks to the Trash, one undo step; a repeating one as the scope says.
-    void trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope);
 
     // Follow-ups.
     void setTaskOptions(const ID<TaskItem>& id, const TaskOptions& options);
