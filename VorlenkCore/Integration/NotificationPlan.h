@@ -6,6 +6,7 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 #include "VorlenkCore/Settings/NotificationSettings.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ inline constexpr qsizetype limit = 60;
 inline constexpr qsizetype titlesInBody = 3;
 
 struct Inputs {
-    std::vector<TaskItem> tasks;
+    TaskRows tasks;
     std::vector<Project> projects;
     std::vector<Reminder> reminders;
 };

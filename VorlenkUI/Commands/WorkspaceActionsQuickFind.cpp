@@ -142,7 +142,7 @@ std::optional<QString> WorkspaceActions::open(const OpenRequest& request) {
                     auto shared = std::make_shared<const TaskItem>(*task);
                     return openQuickFindHit(QuickFindHit{QuickFindHit::Task{std::move(shared), {}}});
                 }
-                const std::vector<TaskItem>& logged = store_.snapshot().loggedTasks;
+                const TaskRows& logged = store_.snapshot().loggedTasks;
                 const auto found =
                     std::ranges::find_if(logged, [&](const TaskItem& task) { return task.id == wanted.id; });
                 if (found != logged.end()) {

@@ -478,7 +478,7 @@ bool ListsSidebar::promoteDraggedTask(qsizetype index, const std::vector<Project
         return false;
     const std::vector<ID<TaskItem>> ids = *drag_.payload();
     const WorkspaceSnapshot& snapshot = store_.snapshot();
-    std::vector<TaskItem> candidates = snapshot.tasks;
+    std::vector<TaskItem> candidates = snapshot.tasks.toVector();
     candidates.insert(candidates.end(), snapshot.loggedTasks.begin(), snapshot.loggedTasks.end());
     drag_.endDrag();
     if (const std::optional<ConversionRefusal> refusal = ConversionRules::promoteRefusal(ids, candidates)) {
