@@ -37,8 +37,8 @@ MutationHandler::MutationHandler(std::shared_ptr<AppDatabase> database,
 
 Mutation MutationHandler::droppingPermanentlyDeleted(const Mutation& mutation) const {
     const auto* restore = mutation.as<Mutation::Restore>();
-    const QSet<QString>& deletedTasks = shared_->tasks;
-    const QSet<QString>& deletedProjects = shared_->projects;
+    const QSet<QString>& deletedTasks = deletedForGood_->tasks;
+    const QSet<QString>& deletedProjects = deletedForGood_->projects;
     if (!restore || (deletedTasks.isEmpty() && deletedProjects.isEmpty()))
         return mutation;
     Mutation::Restore kept = *restore;
@@ -77,9 +77,9 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
 
     if (applied.is<Mutation::DeleteTasksPermanently>() || applied.is<Mutation::DeleteProjectPermanently>()) {
         for (const auto& id : changes.affectedIds())
-            shared_->tasks.insert(id.rawValue);
+            deletedForGood_->tasks.insert(id.rawValue);
         for (const auto& id : changes.affectedProjectIds())
-            shared_->projects.insert(id.rawValue);
+            deletedForGood_->projects.insert(id.rawValue);
     } else {
         registerUndo(applied, changes, actionName);
     }
@@ -117,12 +117,13 @@ void MutationHandler::runUndo(const Mutation& mutation, const std::optional<QStr
 
 QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     throwIfCancelled(stop);
-    // Everything the emptying touches after its first wait is its own: the handler may be gone by then
-    // (destroyed at quit while the server or the writer thread is still busy).
+    // Everything the emptying touches after a wait is its own: the handler may be gone by then (destroyed
+    // at quit while the server or the writer thread is still busy). Only the handler holds its sets of
+    // deleted ids, so they tell whether it is still there.
     const std::shared_ptr<AppDatabase> database = database_;
     const std::shared_ptr<SyncSignal> syncSignal = syncSignal_;
     const std::shared_ptr<const Clock> clock = clock_;
-    const std::shared_ptr<Shared> shared = shared_;
+    const std::weak_ptr<DeletedForGood> handlerAlive = deletedForGood_;
     if (database->workspace().mode == WorkspaceMode::account) {
         QCoro::Task<> remote = syncSignal->emptyTrashRemotely(stop);
         co_await std::move(remote);
@@ -146,12 +147,20 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
             return result;
         });
     };
-    QCoro::Task<Emptied> writing = shared->backgroundWrites().run(std::move(write));
+    // The writer is made only now that there is something to write: one made and dropped before its thread
+    // ran would never stop cleanly. Held here too, it lasts until the write has come back.
+    const std::shared_ptr<SerialExecutor> writes =
+        handlerAlive.expired()
+            ? std::shared_ptr<SerialExecutor>(SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes")))
+            : backgroundWrites();
+    QCoro::Task<Emptied> writing = writes->run(std::move(write));
     const Emptied emptied = co_await std::move(writing);
-    for (const QString& id : emptied.tasks)
-        shared->tasks.insert(id);
-    for (const QString& id : emptied.projects)
-        shared->projects.insert(id);
+    if (const std::shared_ptr<DeletedForGood> deleted = handlerAlive.lock()) {
+        for (const QString& id : emptied.tasks)
+            deleted->tasks.insert(id);
+        for (const QString& id : emptied.projects)
+            deleted->projects.insert(id);
+    }
     syncSignal->noteChange();
     co_return emptied.count;
 }
@@ -187,10 +196,10 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
     return CaptureImportOutcome::imported(draft->taskId);
 }
 
-SerialExecutor& MutationHandler::Shared::backgroundWrites() {
-    if (!writes)
-        writes = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
-    return *writes;
+std::shared_ptr<SerialExecutor> MutationHandler::backgroundWrites() {
+    if (!backgroundWrites_)
+        backgroundWrites_ = SerialExecutor::onOwnThread(QStringLiteral("vorlenk.writes"));
+    return backgroundWrites_;
 }
 
 } // namespace vorlenk

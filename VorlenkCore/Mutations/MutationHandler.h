@@ -51,28 +51,29 @@ public:
     // A restore without the tasks and projects deleted for good while this handler lives.
     Mutation droppingPermanentlyDeleted(const Mutation& mutation) const;
 
-    const QSet<QString>& permanentlyDeletedTasks() const { return shared_->tasks; }
-    const QSet<QString>& permanentlyDeletedProjects() const { return shared_->projects; }
+    const QSet<QString>& permanentlyDeletedTasks() const { return deletedForGood_->tasks; }
+    const QSet<QString>& permanentlyDeletedProjects() const { return deletedForGood_->projects; }
 
 private:
     void registerUndo(const Mutation& applied, const ChangeSet& changes,
                       const std::optional<QString>& actionName);
     void runUndo(const Mutation& mutation, const std::optional<QString>& actionName);
-    // What the handler shares with an emptying of the trash in flight, so that one which resumes after the
-    // handler is gone (destroyed at quit) still has its writer and somewhere to note the deleted ids.
-    struct Shared {
+    std::shared_ptr<SerialExecutor> backgroundWrites();
+
+    // The ids deleted for good. Held by the handler alone, so an emptying of the trash that resumes
+    // later can tell from a weak hold on them whether the handler is still there.
+    struct DeletedForGood {
         QSet<QString> tasks;
         QSet<QString> projects;
-        // The writer off the main thread, made on first use: most handlers never write there.
-        std::unique_ptr<SerialExecutor> writes;
-        SerialExecutor& backgroundWrites();
     };
 
     QPointer<UndoManager> undoManager_;
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::shared_ptr<DeletedForGood> deletedForGood_ = std::make_shared<DeletedForGood>();
     std::shared_ptr<AppDatabase> database_;
     std::shared_ptr<SyncSignal> syncSignal_;
     std::shared_ptr<const Clock> clock_;
+    // Made on first use: most handlers never write off the main thread. Shared with the writes in flight.
+    std::shared_ptr<SerialExecutor> backgroundWrites_;
 };
 
 } // namespace vorlenk

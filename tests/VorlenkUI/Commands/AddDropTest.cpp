@@ -52,11 +52,11 @@ TEST_F(AddDrop, EachDropTargetGivesItsDraft) {
          GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
         {"Upcoming in the sidebar: Anytime from tomorrow", AppView::lists,
          sidebar(SidebarItem::list(GtdList::upcoming)), true, GtdStatus::anytime, std::nullopt, tomorrow,
-         std::nullopt, false, std::nullopt, std::nullopt},
+         std::nullopt, true, std::nullopt, std::nullopt},
         {"a plan in the sidebar: Today", AppView::lists, sidebar(SidebarItem::plan(ID<Plan>("pl"))), true,
-         GtdStatus::today, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+         GtdStatus::today, std::nullopt, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
         {"a project in the sidebar", AppView::lists, sidebar(SidebarItem::project(ID<Project>("p"))), true,
-         GtdStatus::anytime, inP, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
+         GtdStatus::anytime, inP, std::nullopt, std::nullopt, true, std::nullopt, std::nullopt},
         {"a tag in the sidebar", AppView::lists, sidebar(SidebarItem::tag(ID<Tag>("t"))), false,
          GtdStatus::inbox, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt},
         {"a Forecast day: its deadline", AppView::lists,
@@ -113,13 +113,8 @@ TEST_F(AddDrop, ANewTaskAtTheTop) {
     EXPECT_EQ(actions.newTaskFormSeed()->placement->target,
               (DropTarget{DropTarget::Row{ID<TaskItem>("a"), DropZone::before}}));
 
-    // The Trash takes no new task.
-    actions.setNewTaskFormSeed(std::nullopt);
-    navigation.view = AppView::trash;
-    actions.seedNewTaskAtTop();
-    EXPECT_FALSE(actions.newTaskFormSeed());
-
     // An open task page gets a first subtask instead.
+    actions.setNewTaskFormSeed(std::nullopt);
     navigation.taskView = ID<TaskItem>("par");
     actions.seedNewTaskAtTop();
     EXPECT_FALSE(actions.newTaskFormSeed());

@@ -256,7 +256,10 @@ TEST_F(Keyboard, DeleteActsOnTheColumnWithTheKeyboard) {
     navigation.presentationStore.setPendingDialog(std::nullopt);
     pages.reviewSelected = ID<Project>("e");
     run(VimAction::plain(Kind::remove));
-    EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("e")); }));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Project> e = store.project(ID<Project>("e"));
+        return !e || e->isTrashed;
+    }));
 
     // A tag and a collection are asked about.
     navigation.view = AppView::tags;

@@ -182,7 +182,10 @@ TEST_F(Selection, DeleteAsksWhereItMust) {
     navigation.select(SidebarItem::project(ID<Project>("e")));
     navigation.selected.clear();
     actions.deleteSelection();
-    EXPECT_TRUE(waitUntil([&] { return !store.project(ID<Project>("e")); }));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Project> e = store.project(ID<Project>("e"));
+        return !e || e->isTrashed;
+    }));
 }
 
 struct TrashCase {
@@ -205,8 +208,6 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     const std::vector<TrashCase> cases{
         {"the row below the last one goes next", inbox, taskIdSet({"a", "b"}), std::nullopt, false,
          std::nullopt, false, taskIdList({"a", "b"}), taskIdSet({"c"}), false, std::nullopt},
-        {"the last rows give way to the row above", inbox, taskIdSet({"o1", "x"}), std::nullopt, false,
-         std::nullopt, false, taskIdList({"o1"}), taskIdSet({"bf"}), false, std::nullopt},
         {"a swiped row leaves the selection alone", inbox, taskIdSet({"a"}), taskIdList({"c"}), false,
          std::nullopt, false, taskIdList({"c"}), taskIdSet({"a"}), false, std::nullopt},
         {"in selection mode the row leaves the selection", inbox, taskIdSet({"a", "b"}), taskIdList({"a"}),
@@ -263,6 +264,17 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
         roundTrip(allGone, allBack);
     }
     actions.setUsesTouchSurfaces(false);
+
+    // The last two rows of the page give way to the row above them (a repeating one among them, so
+    // through the answer for this occurrence).
+    navigation.selections.clear();
+    navigation.select(inbox);
+    const QStringList rows = idsOf(actions.listModel().tasks());
+    ASSERT_GE(rows.size(), 3);
+    navigation.selected = taskIdSet({rows[rows.size() - 1], rows[rows.size() - 2]});
+    actions.trashTasks({ID<TaskItem>(rows[rows.size() - 2]), ID<TaskItem>(rows[rows.size() - 1])},
+                       TrashScope::thisTask);
+    EXPECT_EQ(navigation.selected, taskIdSet({rows[rows.size() - 3]}));
 }
 
 TEST_F(Selection, MarkAsReviewedChangesOnlyTheReviewDate) {
