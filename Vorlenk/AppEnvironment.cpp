@@ -39,8 +39,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);
     // A clicked notification opens its place, as a link handed to the program does.
     if (SystemNotificationCenter* center = services_->notificationCenter())
-        connect(center, &SystemNotificationCenter::opened, this,
-                [this](const QString& link) { handleArguments({QString(), link}); });
+        connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
+            handleArguments({QString(), link});
+        });
     services_->start();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);

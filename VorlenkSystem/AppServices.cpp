@@ -4,12 +4,12 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 
 #include <QDir>
@@ -80,8 +80,8 @@ std::unique_ptr<AppServices> AppServices::make(const QStringList& arguments, con
         openError = QString::fromUtf8(error.what());
         database = AppDatabase::inMemory(environment);
     }
-    return std::unique_ptr<AppServices>(new AppServices(std::move(database), std::move(defaults), options, arguments,
-                                                        std::move(openError), locations));
+    return std::unique_ptr<AppServices>(new AppServices(std::move(database), std::move(defaults), options,
+                                                        arguments, std::move(openError), locations));
 }
 
 AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<UserDefaults> defaults,
@@ -142,7 +142,8 @@ void AppServices::markReminderSent(const ID<Reminder>& id) {
     try {
         handler_->apply(Mutation::MarkReminderSent{id});
     } catch (const std::exception& error) {
-        qCWarning(lcNotifications, "Could not mark reminder %s sent: %s", qUtf8Printable(id.rawValue), error.what());
+        qCWarning(lcNotifications, "Could not mark reminder %s sent: %s", qUtf8Printable(id.rawValue),
+                  error.what());
     }
     handler_->setUndoManager(undo);
 }
@@ -163,7 +164,8 @@ void AppServices::start() {
     if (!options_.ephemeral) {
         const SearchIndex searchIndex;
         if (!searchIndex.isAvailable())
-            qCInfo(lcSpotlight, "Search index unavailable: %s", qUtf8Printable(searchIndex.unavailableReason()));
+            qCInfo(lcSpotlight, "Search index unavailable: %s",
+                   qUtf8Printable(searchIndex.unavailableReason()));
     }
 }
 
