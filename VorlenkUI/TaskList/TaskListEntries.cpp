@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionTitle.h"
@@ -87,6 +88,11 @@ struct Builder {
             header.accessibleName = header.sectionTitle;
             if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
                 header.projectId = group->project.id;
+            if (const auto* logged = section.kind.get<ListModel::SectionKind::LoggedTasks>()) {
+                header.projectId = logged->projectId;
+                header.loggedToggle =
+                    ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()), !section.isCollapsed);
+            }
             push(std::move(header));
         }
         const std::vector<ListRow> rows = section.visibleRows();

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
@@ -33,6 +34,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::collapsedTaskIdsChanged, this, follow);
         connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
         connect(store, &NavigationStore::filtersChanged, this, follow);
+        connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
     }
     refresh();
 }
@@ -64,8 +66,12 @@ void TaskListViewModel::refresh() {
     context.openTask = navigation.expandedTaskId();
     context.density = density;
     rows_.apply(TaskListEntries::build(model, context));
+    std::optional<ProjectHeaderActions::CompleteButton> complete;
+    if (model.projectId)
+        complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
-                             model.projectId != model_.projectId || density != density_;
+                             model.projectId != model_.projectId || density != density_ || complete != complete_;
+    complete_ = complete;
     model_ = model;
     density_ = density;
     if (headChanged)
@@ -230,6 +236,25 @@ bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
                                         const QColor& label) const {
     return SoftSelection::fill(selected, windowActive, accent, label);
+}
+
+void TaskListViewModel::toggleLogged(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || found->loggedToggle.isEmpty() || !found->projectId)
+        return;
+    PresentationStore& presentation = actions_.navigation().presentation();
+    presentation.setLoggedTasksShownFor(found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId)
+                                                                : std::nullopt);
+    refresh();
+}
+
+void TaskListViewModel::completeOrReopenProject() {
+    if (!model_.projectId || !complete_)
+        return;
+    if (complete_->completed)
+        actions_.reopenProject(*model_.projectId);
+    else
+        actions_.requestCompleteProject(*model_.projectId);
 }
 
 void TaskListViewModel::undo() {

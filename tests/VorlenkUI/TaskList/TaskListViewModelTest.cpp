@@ -1,5 +1,7 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -261,6 +263,48 @@ TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListDropHandling::description(c.target, store), QString::fromUtf8(c.description));
+}
+
+TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCompletesOrReopens) {
+    auto list = open(plans);
+    const TaskListEntry& logged = line(*list, QStringLiteral("section:logged"));
+    EXPECT_EQ(logged.loggedToggle, QStringLiteral("Show 1 logged tasks"));
+    list->toggleLogged(QStringLiteral("section:logged"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), ID<Project>("p"));
+    EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggle, QStringLiteral("Hide 1 logged tasks"));
+    EXPECT_GE(list->rows().indexOf(QStringLiteral("logged-old")), 0);
+    EXPECT_EQ(line(*list, QStringLiteral("logged-old")).kind, TaskListEntry::Kind::logged);
+    EXPECT_FALSE(line(*list, QStringLiteral("logged-old")).enabled);
+    EXPECT_EQ(line(*list, QStringLiteral("logged-old")).opacity, 0.6);
+    list->toggleLogged(QStringLiteral("section:logged"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
+    EXPECT_EQ(list->rows().indexOf(QStringLiteral("logged-old")), -1);
+    // Rows that are no logged section do nothing.
+    list->toggleLogged(QStringLiteral("p1"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
+
+    // With open tasks the project asks first and changes nothing yet.
+    EXPECT_EQ(list->completeTitle(), QStringLiteral("Complete Project…"));
+    EXPECT_EQ(list->completeIdentifier(), QStringLiteral("project-complete"));
+    list->completeOrReopenProject();
+    EXPECT_TRUE(navigation.presentation().pendingDialog().has_value());
+    EXPECT_FALSE(store.project(ID<Project>("p"))->isCompleted);
+    published([&] { actions.completeProject(ID<Project>("p"), RemainingTasks::complete); });
+    list->refresh();
+    EXPECT_EQ(list->completeTitle(), QStringLiteral("Completed"));
+    EXPECT_EQ(list->completeHelp(), QStringLiteral("Reopen Project"));
+    EXPECT_EQ(list->completeIdentifier(), QStringLiteral("project-reopen"));
+    published([&] { list->completeOrReopenProject(); });
+    EXPECT_FALSE(store.project(ID<Project>("p"))->isCompleted);
+}
+
+TEST(ProjectHeaderActionsTest, TheButtonFollowsTheProjectAndAMissingProjectHasNone) {
+    EXPECT_EQ(ProjectHeaderActions::completeButton(std::nullopt), std::nullopt);
+    Project project;
+    project.isCompleted = true;
+    EXPECT_EQ(ProjectHeaderActions::completeButton(project)->identifier, QStringLiteral("project-reopen"));
+    EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(3, false), QStringLiteral("Show 3 logged tasks"));
+    EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(0, true), QStringLiteral("Hide 0 logged tasks"));
 }
 
 TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
