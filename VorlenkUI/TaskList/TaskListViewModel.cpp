@@ -12,6 +12,7 @@
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace vorlenk {
 
@@ -37,6 +38,28 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
     }
     refresh();
+}
+
+QString TaskListViewModel::identity() const {
+    WindowNavigation& navigation = actions_.navigation();
+    const std::optional<SidebarItem> item = navigation.item(page_);
+    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-');
+}
+
+void TaskListViewModel::scheduleFullList(const QString& identity) {
+    if (scheduled_ == identity)
+        return;
+    scheduled_ = identity;
+    QPointer<TaskListViewModel> self(this);
+    Motion::afterCommit([self, identity] {
+        if (!self)
+            return;
+        self->scheduled_.reset();
+        if (self->gate_.settle(identity)) {
+            self->fullList_ = identity;
+            self->refresh();
+        }
+    });
 }
 
 void TaskListViewModel::setActive(bool active) {
@@ -65,7 +88,15 @@ void TaskListViewModel::refresh() {
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
     context.density = density;
-    rows_.apply(TaskListEntries::build(model, context));
+    std::vector<TaskListEntry> lines = TaskListEntries::build(model, context);
+    const QString key = identity();
+    const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
+    const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
+    if (fullList_ != key && !revealing && !gate_.wasShown(key)) {
+        lines = gate_.cut(std::move(lines), key);
+        scheduleFullList(key);
+    }
+    rows_.apply(std::move(lines));
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
@@ -51,7 +52,8 @@ public:
     QString completeHelp() const { return complete_ ? complete_->help : QString(); }
     QString completeIdentifier() const { return complete_ ? complete_->identifier : QString(); }
 
-    // Reads the page afresh and applies the difference to the rows.
+    // Reads the page afresh and applies the difference to the rows. The first showing of a long list
+    // draws its leading lines and the rest right after that frame.
     void refresh();
     // A page off screen ignores the window's selection, folds and editor until it is shown again.
     void setActive(bool active);
@@ -113,6 +115,12 @@ private:
     RowDensity density_ = RowDensity::normal;
     QString lastDropDescription_;
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
+    // The list's identity (its item and grouping), and the one released in full after its first frame.
+    QString identity() const;
+    void scheduleFullList(const QString& identity);
+    FirstFrameGate gate_;
+    std::optional<QString> fullList_{};
+    std::optional<QString> scheduled_{};
     bool active_ = true;
     bool stale_ = false;
 };
