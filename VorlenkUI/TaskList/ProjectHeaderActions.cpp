@@ -15,8 +15,9 @@ ProjectHeaderActions::completeButton(const std::optional<Project>& project) {
     if (!project)
         return std::nullopt;
     if (project->isCompleted)
-        return CompleteButton{uiText("project.completed", "Completed"), uiText("project.reopen", "Reopen Project"),
-                              QStringLiteral("project-reopen"), true};
+        return CompleteButton{uiText("project.completed", "Completed"),
+                              uiText("project.reopen", "Reopen Project"), QStringLiteral("project-reopen"),
+                              true};
     return CompleteButton{uiText("project.complete", "Complete Project\u2026"), QString(),
                           QStringLiteral("project-complete"), false};
 }

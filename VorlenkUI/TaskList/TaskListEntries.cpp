@@ -78,7 +78,8 @@ struct Builder {
             header.id = QStringLiteral("section:") + section.id;
             header.kind = TaskListEntry::Kind::section;
             header.sectionId = section.id;
-            const TaskListSectionRules::Insets insets = TaskListSectionRules::headerInsets(section.kind, density);
+            const TaskListSectionRules::Insets insets =
+                TaskListSectionRules::headerInsets(section.kind, density);
             header.leadingInset = insets.leading;
             header.topInset = insets.top;
             header.shade = section.headerShadePosition();
@@ -90,8 +91,8 @@ struct Builder {
                 header.projectId = group->project.id;
             if (const auto* logged = section.kind.get<ListModel::SectionKind::LoggedTasks>()) {
                 header.projectId = logged->projectId;
-                header.loggedToggle =
-                    ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()), !section.isCollapsed);
+                header.loggedToggle = ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()),
+                                                                              !section.isCollapsed);
             }
             push(std::move(header));
         }

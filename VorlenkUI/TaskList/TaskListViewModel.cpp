@@ -101,7 +101,8 @@ void TaskListViewModel::refresh() {
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
-                             model.projectId != model_.projectId || density != density_ || complete != complete_;
+                             model.projectId != model_.projectId || density != density_ ||
+                             complete != complete_;
     complete_ = complete;
     model_ = model;
     density_ = density;
@@ -217,7 +218,8 @@ QString TaskListViewModel::dropZone(const QString& rowId, double y, double heigh
                                     DropZones::edgeBandRatio));
 }
 
-bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
+bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
+                                const QString& zone) {
     const TaskListEntry* dragged = entry(draggedRowId);
     const TaskListEntry* target = entry(targetRowId);
     if (!dragged || !target || !dragged->taskId || !dragged->draggable || draggedRowId == targetRowId)
@@ -274,8 +276,8 @@ void TaskListViewModel::toggleLogged(const QString& rowId) {
     if (!found || found->loggedToggle.isEmpty() || !found->projectId)
         return;
     PresentationStore& presentation = actions_.navigation().presentation();
-    presentation.setLoggedTasksShownFor(found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId)
-                                                                : std::nullopt);
+    presentation.setLoggedTasksShownFor(
+        found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
     refresh();
 }
 

@@ -27,7 +27,8 @@ TEST(FirstFrameGateTest, OnlyTheFirstShowingOfALongListIsCutAndSettlingReportsIt
         FirstFrameGate gate;
         if (c.shownBefore)
             gate.settle(QStringLiteral("list(inbox)"));
-        const std::vector<int> kept = gate.cut(std::vector<int>(size_t(c.lines), 7), QStringLiteral("list(inbox)"));
+        const std::vector<int> kept =
+            gate.cut(std::vector<int>(size_t(c.lines), 7), QStringLiteral("list(inbox)"));
         EXPECT_EQ(kept.size(), c.kept);
         EXPECT_FALSE(gate.settle(QStringLiteral("list(today)")));
         EXPECT_EQ(gate.settle(QStringLiteral("list(inbox)")), c.settlesCut);
