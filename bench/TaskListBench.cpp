@@ -63,7 +63,8 @@ struct Workspace {
                     subtask.title = QStringLiteral("Step %1").arg(s + 1);
                     subtask.parentId = task.id;
                     subtask.isCompleted = s == 0;
-                    subtask.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++, 6, 36, QLatin1Char('0')));
+                    subtask.order =
+                        LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++, 6, 36, QLatin1Char('0')));
                     subtask.createdAt = subtask.updatedAt = now;
                     TableRows::insert(db, Synced<TaskItem>{subtask, synced});
                 }

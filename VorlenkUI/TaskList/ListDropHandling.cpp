@@ -17,7 +17,8 @@ QString ListDropHandling::description(const DropTarget& target, const WorkspaceS
         return QStringLiteral("sidebar:") + sidebar->item.description();
     if (const auto* day = target.get<DropTarget::ForecastDay>()) {
         return QStringLiteral("day:") + day->day.description() + u':' +
-               (day->plots == ForecastPlacement::startOrDue ? QStringLiteral("startOrDue") : QStringLiteral("due"));
+               (day->plots == ForecastPlacement::startOrDue ? QStringLiteral("startOrDue")
+                                                            : QStringLiteral("due"));
     }
     if (const auto* group = target.get<DropTarget::StatusGroup>())
         return QStringLiteral("group:") + toRaw(group->group);

@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionTitle.h"
@@ -77,7 +78,8 @@ struct Builder {
             header.id = QStringLiteral("section:") + section.id;
             header.kind = TaskListEntry::Kind::section;
             header.sectionId = section.id;
-            const TaskListSectionRules::Insets insets = TaskListSectionRules::headerInsets(section.kind, density);
+            const TaskListSectionRules::Insets insets =
+                TaskListSectionRules::headerInsets(section.kind, density);
             header.leadingInset = insets.leading;
             header.topInset = insets.top;
             header.shade = section.headerShadePosition();
@@ -87,6 +89,11 @@ struct Builder {
             header.accessibleName = header.sectionTitle;
             if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
                 header.projectId = group->project.id;
+            if (const auto* logged = section.kind.get<ListModel::SectionKind::LoggedTasks>()) {
+                header.projectId = logged->projectId;
+                header.loggedToggle = ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()),
+                                                                              !section.isCollapsed);
+            }
             push(std::move(header));
         }
         const std::vector<ListRow> rows = section.visibleRows();

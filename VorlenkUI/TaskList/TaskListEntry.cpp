@@ -69,6 +69,7 @@ QVariantMap TaskListEntry::toVariant() const {
     case Kind::section:
         map.insert(QStringLiteral("title"), sectionTitle);
         map.insert(QStringLiteral("collapsed"), sectionCollapsed);
+        map.insert(QStringLiteral("loggedToggle"), loggedToggle);
         break;
     case Kind::header:
     case Kind::headerEditor:

@@ -41,6 +41,8 @@ struct TaskListEntry {
     // Section headers.
     QString sectionTitle{};
     bool sectionCollapsed = false;
+    // The logged section's show or hide action; empty elsewhere.
+    QString loggedToggle{};
     // Task, context-parent, logged, ghost and editor rows.
     TaskRowContent row{};
     RingAppearance ring{};

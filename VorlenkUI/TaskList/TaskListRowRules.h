@@ -15,8 +15,8 @@ struct TaskListRowRules {
     static std::optional<ID<TaskItem>> rowAbove(const ListModel::Section& section, qsizetype index);
     static std::optional<ID<TaskItem>> rowBelow(const ListModel::Section& section, qsizetype index);
     // Where the row stands among parents and subtasks, for the drop-landing rule.
-    static BlockDropRule::Row blockRow(const ListModel::Section& section, const TaskItem& task, qsizetype index,
-                                       bool isSubtask);
+    static BlockDropRule::Row blockRow(const ListModel::Section& section, const TaskItem& task,
+                                       qsizetype index, bool isSubtask);
     // A subtask whose own list differs from the list the section shows; none otherwise.
     static std::optional<GtdList> awayList(const ListModel::Section& section, const TaskItem& task,
                                            bool isSubtask, const DayDate& today);

@@ -19,7 +19,7 @@ bool TaskListSectionRules::hasHeader(const ListModel::Section& section) {
 }
 
 TaskListSectionRules::Insets TaskListSectionRules::headerInsets(const ListModel::SectionKind& kind,
-                                                                 RowDensity density) {
+                                                                RowDensity density) {
     const bool compact = density == RowDensity::compact;
     const bool group =
         kind.is<ListModel::SectionKind::ProjectGroup>() || kind.is<ListModel::SectionKind::AreaGroup>();
@@ -30,7 +30,8 @@ double TaskListSectionRules::rowLeadingInset(RowDensity density) {
     return density == RowDensity::compact ? 28 : 32;
 }
 
-std::optional<QString> TaskListSectionRules::leadingSectionId(const std::vector<ListModel::Section>& sections) {
+std::optional<QString>
+TaskListSectionRules::leadingSectionId(const std::vector<ListModel::Section>& sections) {
     for (const ListModel::Section& section : sections) {
         if (!isBare(section.kind) || (!section.isCollapsed && !section.rows.empty()))
             return section.id;

@@ -33,9 +33,10 @@ QString TaskListSectionTitle::of(const ListModel::SectionKind& kind, const DayDa
         if (std::holds_alternative<DateBucket::RestOfMonth>(bucket.value))
             return uiText("section.restOfMonth", "Later This Month");
         if (const auto* month = std::get_if<DateBucket::Month>(&bucket.value)) {
-            const DateFormatterCache::Template fields{month->firstDay.year == today.year ? QStringLiteral("MMMM")
-                                                                                         : QStringLiteral("MMMMy")};
-            return DateFormatterCache::formatter(fields, calendar, locale)->string(month->firstDay.date(calendar));
+            const DateFormatterCache::Template fields{
+                month->firstDay.year == today.year ? QStringLiteral("MMMM") : QStringLiteral("MMMMy")};
+            return DateFormatterCache::formatter(fields, calendar, locale)
+                ->string(month->firstDay.date(calendar));
         }
         return uiText("section.later", "Later");
     }

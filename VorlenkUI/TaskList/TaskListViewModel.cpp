@@ -6,11 +6,13 @@
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace vorlenk {
 
@@ -33,8 +35,31 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::collapsedTaskIdsChanged, this, follow);
         connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
         connect(store, &NavigationStore::filtersChanged, this, follow);
+        connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
     }
     refresh();
+}
+
+QString TaskListViewModel::identity() const {
+    WindowNavigation& navigation = actions_.navigation();
+    const std::optional<SidebarItem> item = navigation.item(page_);
+    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-');
+}
+
+void TaskListViewModel::scheduleFullList(const QString& identity) {
+    if (scheduled_ == identity)
+        return;
+    scheduled_ = identity;
+    QPointer<TaskListViewModel> self(this);
+    Motion::afterCommit([self, identity] {
+        if (!self)
+            return;
+        self->scheduled_.reset();
+        if (self->gate_.settle(identity)) {
+            self->fullList_ = identity;
+            self->refresh();
+        }
+    });
 }
 
 void TaskListViewModel::setActive(bool active) {
@@ -63,9 +88,22 @@ void TaskListViewModel::refresh() {
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
     context.density = density;
-    rows_.apply(TaskListEntries::build(model, context));
+    std::vector<TaskListEntry> lines = TaskListEntries::build(model, context);
+    const QString key = identity();
+    const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
+    const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
+    if (fullList_ != key && !revealing && !gate_.wasShown(key)) {
+        lines = gate_.cut(std::move(lines), key);
+        scheduleFullList(key);
+    }
+    rows_.apply(std::move(lines));
+    std::optional<ProjectHeaderActions::CompleteButton> complete;
+    if (model.projectId)
+        complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
-                             model.projectId != model_.projectId || density != density_;
+                             model.projectId != model_.projectId || density != density_ ||
+                             complete != complete_;
+    complete_ = complete;
     model_ = model;
     density_ = density;
     if (headChanged)
@@ -180,7 +218,8 @@ QString TaskListViewModel::dropZone(const QString& rowId, double y, double heigh
                                     DropZones::edgeBandRatio));
 }
 
-bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone) {
+bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
+                                const QString& zone) {
     const TaskListEntry* dragged = entry(draggedRowId);
     const TaskListEntry* target = entry(targetRowId);
     if (!dragged || !target || !dragged->taskId || !dragged->draggable || draggedRowId == targetRowId)
@@ -230,6 +269,25 @@ bool TaskListViewModel::dropFromOutside(const QString& text, const QList<QUrl>& 
 QColor TaskListViewModel::selectionFill(bool selected, bool windowActive, const QColor& accent,
                                         const QColor& label) const {
     return SoftSelection::fill(selected, windowActive, accent, label);
+}
+
+void TaskListViewModel::toggleLogged(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || found->loggedToggle.isEmpty() || !found->projectId)
+        return;
+    PresentationStore& presentation = actions_.navigation().presentation();
+    presentation.setLoggedTasksShownFor(
+        found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
+    refresh();
+}
+
+void TaskListViewModel::completeOrReopenProject() {
+    if (!model_.projectId || !complete_)
+        return;
+    if (complete_->completed)
+        actions_.reopenProject(*model_.projectId);
+    else
+        actions_.requestCompleteProject(*model_.projectId);
 }
 
 void TaskListViewModel::undo() {

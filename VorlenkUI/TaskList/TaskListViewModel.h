@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/TaskList/FirstFrameGate.h"
+#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -25,6 +27,10 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
     Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed)
     Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped)
+    // The project page's complete or reopen button: its title, help and whether it reopens.
+    Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed)
+    Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed)
+    Q_PROPERTY(QString completeIdentifier READ completeIdentifier NOTIFY changed)
 
 public:
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -42,8 +48,12 @@ public:
     int quickMilliseconds() const;
     const ListModel& listModel() const { return model_; }
     QString lastDropDescription() const { return lastDropDescription_; }
+    QString completeTitle() const { return complete_ ? complete_->title : QString(); }
+    QString completeHelp() const { return complete_ ? complete_->help : QString(); }
+    QString completeIdentifier() const { return complete_ ? complete_->identifier : QString(); }
 
-    // Reads the page afresh and applies the difference to the rows.
+    // Reads the page afresh and applies the difference to the rows. The first showing of a long list
+    // draws its leading lines and the rest right after that frame.
     void refresh();
     // A page off screen ignores the window's selection, folds and editor until it is shown again.
     void setActive(bool active);
@@ -78,6 +88,10 @@ public:
     // The tint behind a row.
     Q_INVOKABLE QColor selectionFill(bool selected, bool windowActive, const QColor& accent,
                                      const QColor& label) const;
+    // The logged section's header shows or hides the project's logged tasks.
+    Q_INVOKABLE void toggleLogged(const QString& rowId);
+    // Completes the project (asking first while it has open tasks) or reopens a completed one.
+    Q_INVOKABLE void completeOrReopenProject();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     // Asks whoever hosts the menus for the row's context menu.
@@ -100,6 +114,13 @@ private:
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;
     QString lastDropDescription_;
+    std::optional<ProjectHeaderActions::CompleteButton> complete_{};
+    // The list's identity (its item and grouping), and the one released in full after its first frame.
+    QString identity() const;
+    void scheduleFullList(const QString& identity);
+    FirstFrameGate gate_;
+    std::optional<QString> fullList_{};
+    std::optional<QString> scheduled_{};
     bool active_ = true;
     bool stale_ = false;
 };

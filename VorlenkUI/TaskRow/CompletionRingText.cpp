@@ -34,7 +34,8 @@ QString CompletionRingText::value(const RingAppearance& appearance) {
         break;
     }
     if (const std::optional<qint64> percent = partialPercent(appearance))
-        parts << uiText("ring.state.partial", "%lld% done").replace(QStringLiteral("%lld"), QString::number(*percent));
+        parts << uiText("ring.state.partial", "%lld% done")
+                     .replace(QStringLiteral("%lld"), QString::number(*percent));
     if (appearance.isSomeday)
         parts << uiText("ring.state.someday", "Someday");
     if (appearance.badge) {

@@ -14,11 +14,10 @@ ProjectRowContent ProjectRowContent::make(const Project& project, const ProjectT
     content.completion = tally.completion();
     content.isCompleted = project.isCompleted;
     if (project.startDate) {
-        const DateFormatterCache::Template fields{project.startDate->year == today.year
-                                                      ? QStringLiteral("dMMM")
-                                                      : QStringLiteral("dMMMy")};
-        content.startText =
-            DateFormatterCache::formatter(fields, calendar, locale)->string(project.startDate->date(calendar));
+        const DateFormatterCache::Template fields{
+            project.startDate->year == today.year ? QStringLiteral("dMMM") : QStringLiteral("dMMMy")};
+        content.startText = DateFormatterCache::formatter(fields, calendar, locale)
+                                ->string(project.startDate->date(calendar));
     }
     content.spacing = compact ? 8 : 10;
     content.verticalPadding = compact ? 2 : 5;

@@ -20,11 +20,27 @@ ColumnLayout {
         Layout.topMargin: 8
         implicitHeight: Math.max(titleLabel.implicitHeight, titleField.implicitHeight)
 
+        // Completes the project or reopens it.
+        Button {
+            id: completeButton
+            objectName: pageView.list ? pageView.list.completeIdentifier : ""
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pageView.list !== null && pageView.list.completeTitle !== ""
+            text: pageView.list ? pageView.list.completeTitle : ""
+            flat: pageView.list !== null && pageView.list.completeHelp !== ""
+            ToolTip.visible: hovered && pageView.list.completeHelp !== ""
+            ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
+            Accessible.name: text
+            onClicked: pageView.list.completeOrReopenProject()
+        }
+
         Label {
             id: titleLabel
             objectName: "pageTitle"
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: completeButton.visible ? completeButton.left : parent.right
             visible: !titleField.visible
             text: pageView.page.title
             elide: Text.ElideRight

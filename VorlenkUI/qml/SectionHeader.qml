@@ -17,7 +17,7 @@ Item {
         id: title
         objectName: "section-title"
         y: section.entry.topInset + 8
-        width: parent.width
+        width: parent.width - (section.entry.loggedToggle !== "" ? 160 : 0)
         text: section.entry.title
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -28,6 +28,18 @@ Item {
         TapHandler {
             onTapped: section.list.openSection(section.entry.id)
         }
+    }
+    // The logged section shows or hides the project's logged tasks.
+    ToolButton {
+        objectName: "logged-tasks-toggle"
+        visible: section.entry.loggedToggle !== ""
+        anchors.right: parent.right
+        anchors.verticalCenter: title.verticalCenter
+        text: section.entry.loggedToggle
+        font.pixelSize: section.list.compact ? 10 : 11
+        opacity: 0.6
+        onClicked: section.list.toggleLogged(section.entry.id)
+        Accessible.name: text
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -71,7 +71,10 @@ Item {
                 id: title
                 objectName: "task-title"
                 visible: !row.editing
-                Layout.fillWidth: true
+                // The title takes its width first and is cut only when the line runs out.
+                Layout.preferredWidth: implicitWidth
+                Layout.minimumWidth: 24
+                Layout.fillWidth: false
                 text: row.entry.title
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -158,6 +161,10 @@ Item {
                 opacity: 0.6
                 onClicked: row.list.revealNotes(row.entry.id)
                 Accessible.name: row.entry.notesLabel
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
             }
             // The trailing badges, chips and menus of the row's decorations.
             RowLayout {

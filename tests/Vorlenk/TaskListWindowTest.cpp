@@ -1,6 +1,5 @@
-#include "VorlenkUI/Shell/MainWindow.h"
-
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 #include <QDir>
@@ -56,25 +55,22 @@ public:
         RecurrenceRule weekly;
         weekly.rruleString = QStringLiteral("FREQ=WEEKLY");
         weekly.dtstart = DayDate{2024, 5, 6};
-        made("6b0f4c1e-0000-4000-8000-000000000010", "Plan the beds", [](TaskItem& t) {
-            t.type = TaskType::header, t.projectId = garden;
-        });
+        made("6b0f4c1e-0000-4000-8000-000000000010", "Plan the beds",
+             [](TaskItem& t) { t.type = TaskType::header, t.projectId = garden; });
         made("6b0f4c1e-0000-4000-8000-000000000011", "Buy compost", [&](TaskItem& t) {
             t.isAnytime = true, t.projectId = garden, t.isFlagged = true, t.tagIds = {tag.id};
             t.notes = QStringLiteral("Two bags");
         });
-        made("6b0f4c1e-0000-4000-8000-000000000012", "Sow carrots", [](TaskItem& t) {
-            t.parentId = dig, t.projectId = garden;
-        });
+        made("6b0f4c1e-0000-4000-8000-000000000012", "Sow carrots",
+             [](TaskItem& t) { t.parentId = dig, t.projectId = garden; });
         made("6b0f4c1e-0000-4000-8000-000000000013", "Rake the soil", [](TaskItem& t) {
             t.parentId = dig, t.projectId = garden, t.isCompleted = true, t.completedAt = at(2024, 5, 31);
         });
         made("6b0f4c1e-0000-4000-8000-000000000014", "Order seeds", [](TaskItem& t) {
             t.projectId = garden, t.isCompleted = t.isLogged = true, t.completedAt = at(2024, 5, 28);
         });
-        made("6b0f4c1e-0000-4000-8000-000000000015", "Mow the lawn", [&](TaskItem& t) {
-            t.isTemplate = true, t.recurrence = weekly, t.areaId = home;
-        });
+        made("6b0f4c1e-0000-4000-8000-000000000015", "Mow the lawn",
+             [&](TaskItem& t) { t.isTemplate = true, t.recurrence = weekly, t.areaId = home; });
         made("6b0f4c1e-0000-4000-8000-000000000016", "Renew passport", [](TaskItem& t) {
             t.isInToday = true, t.dueDate = DayDate{2024, 5, 30};
         });
@@ -143,7 +139,8 @@ public:
     }
     void type(const QString& text) {
         for (const QChar c : text)
-            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space, Qt::NoModifier, QString(c));
+            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space, Qt::NoModifier,
+                QString(c));
     }
     void show(const SidebarItem& item) {
         stores->navigation().select(item);
@@ -272,8 +269,9 @@ TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
             SCOPED_TRACE(shot.name);
             show(shot.item);
             ASSERT_NE(item(QStringLiteral("task-list")), nullptr);
-            screen(QStringLiteral("tasklist-%1-%2").arg(QString::fromUtf8(shot.name),
-                                                         darkMode ? QStringLiteral("dark") : QStringLiteral("light")));
+            screen(QStringLiteral("tasklist-%1-%2")
+                       .arg(QString::fromUtf8(shot.name),
+                            darkMode ? QStringLiteral("dark") : QStringLiteral("light")));
         }
     }
     // The project page: its header row, subtasks under their parent and the logged section's header.
@@ -281,7 +279,8 @@ TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
     EXPECT_NE(item(QStringLiteral("header-row")), nullptr);
     EXPECT_NE(item(QStringLiteral("line-section:logged")), nullptr);
     EXPECT_NE(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000012")), nullptr);
-    QQuickItem* ring = find(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011")), QStringLiteral("completion-ring"));
+    QQuickItem* ring =
+        find(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011")), QStringLiteral("completion-ring"));
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->property("flagged").toBool());
 }

@@ -31,21 +31,24 @@ struct Recorder {
     int inserted = 0, removed = 0, moved = 0, changed = 0, resets = 0;
 
     explicit Recorder(TaskListRows& model) : rows(model), shadow(idsOf(model)) {
-        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            for (int i = first; i <= last; ++i)
-                shadow.insert(i, rows.entries()[size_t(i)].id);
-            inserted += last - first + 1;
-        });
-        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
-            shadow.remove(first, last - first + 1);
-            removed += last - first + 1;
-        });
-        QObject::connect(&rows, &QAbstractItemModel::rowsMoved,
-                         [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
-                             const QString id = shadow.takeAt(first);
-                             shadow.insert(destination > first ? destination - 1 : destination, id);
-                             moved += last - first + 1;
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (int i = first; i <= last; ++i)
+                                 shadow.insert(i, rows.entries()[size_t(i)].id);
+                             inserted += last - first + 1;
                          });
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) {
+                             shadow.remove(first, last - first + 1);
+                             removed += last - first + 1;
+                         });
+        QObject::connect(
+            &rows, &QAbstractItemModel::rowsMoved,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int destination) {
+                const QString id = shadow.takeAt(first);
+                shadow.insert(destination > first ? destination - 1 : destination, id);
+                moved += last - first + 1;
+            });
         QObject::connect(&rows, &QAbstractItemModel::dataChanged, [this] { ++changed; });
         QObject::connect(&rows, &QAbstractItemModel::modelReset, [this] { ++resets; });
     }
@@ -104,7 +107,8 @@ TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
     EXPECT_EQ(changed, std::vector<int>{1});
     EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("title")),
               QStringLiteral("Bought milk"));
-    EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("ringDone")), true);
+    EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("ringDone")),
+              true);
     EXPECT_EQ(recorder.moved + recorder.inserted + recorder.removed + recorder.resets, 0);
 }
 

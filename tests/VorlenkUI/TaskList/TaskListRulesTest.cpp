@@ -18,7 +18,8 @@ TaskItem taskNamed(const char* id, std::optional<const char*> parent = std::null
     return task;
 }
 
-ListModel::Section section(const char* id, Kind kind, std::vector<ListRow> rows = {}, bool collapsed = false) {
+ListModel::Section section(const char* id, Kind kind, std::vector<ListRow> rows = {},
+                           bool collapsed = false) {
     ListModel::Section s{QString::fromUtf8(id), std::move(kind), ContainerKey{}};
     s.rows = std::move(rows);
     s.isCollapsed = collapsed;
@@ -92,11 +93,15 @@ TEST(TaskListSectionRulesTest, TheLeadingSectionIsTheFirstOneReallyShown) {
           section("date-later", Kind::dateGroup(DateBucket::later()))},
          QStringLiteral("date-later")},
         {"a collapsed group counts",
-         {section("project-p", Kind::projectGroup(projectNamed("p")), {}, true), section("main", Kind::flat(), {row})},
+         {section("project-p", Kind::projectGroup(projectNamed("p")), {}, true),
+          section("main", Kind::flat(), {row})},
          QStringLiteral("project-p")},
         {"nothing", {}, std::nullopt},
-        {"only empty bare ones", {section("main", Kind::flat()), section("loose", Kind::looseTags())}, std::nullopt},
-        {"active group with rows", {section("status-active", Kind::statusGroup(StatusGroupID::active), {row})},
+        {"only empty bare ones",
+         {section("main", Kind::flat()), section("loose", Kind::looseTags())},
+         std::nullopt},
+        {"active group with rows",
+         {section("status-active", Kind::statusGroup(StatusGroupID::active), {row})},
          QStringLiteral("status-active")},
     };
     for (const Case& c : cases) {
@@ -112,7 +117,8 @@ TEST(TaskListSectionRulesTest, EmptyOrCollapsedFlatSectionsAreLeftOutButEmptyGro
     EXPECT_FALSE(TaskListSectionRules::isShown(section("loose", Kind::looseTags())));
     EXPECT_TRUE(TaskListSectionRules::isShown(section("main", Kind::flat(), {row})));
     EXPECT_TRUE(TaskListSectionRules::isShown(section("project-p", Kind::projectGroup(projectNamed("p")))));
-    EXPECT_TRUE(TaskListSectionRules::isShown(section("status-active", Kind::statusGroup(StatusGroupID::active))));
+    EXPECT_TRUE(
+        TaskListSectionRules::isShown(section("status-active", Kind::statusGroup(StatusGroupID::active))));
 }
 
 TEST(TaskListRowRulesTest, NeighboursAndTheBlockRowDescribeWhereARowStands) {
@@ -199,8 +205,10 @@ TEST(SoftSelectionTest, TheTintFollowsSelectionAndTheWindowsActivityOverTheGroup
         bool top, bottom;
     };
     const Case cases[] = {
-        {GroupShade::Position::first, true, false}, {GroupShade::Position::mid, false, false},
-        {GroupShade::Position::last, false, true},  {GroupShade::Position::only, true, true},
+        {GroupShade::Position::first, true, false},
+        {GroupShade::Position::mid, false, false},
+        {GroupShade::Position::last, false, true},
+        {GroupShade::Position::only, true, true},
         {std::nullopt, false, false},
     };
     for (const Case& c : cases) {

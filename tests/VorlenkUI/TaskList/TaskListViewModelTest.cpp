@@ -1,8 +1,10 @@
-#include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/TaskList/ListDropHandling.h"
-#include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
 
 namespace vorlenk::test {
 namespace {
@@ -20,7 +22,8 @@ public:
             t.type = TaskType::header, t.projectId = ID<Project>("p"), t.title = QString();
         }));
         put(with("old", [](TaskItem& t) {
-            t.projectId = ID<Project>("p"), t.isCompleted = t.isLogged = true, t.completedAt = at(2024, 5, 30);
+            t.projectId = ID<Project>("p"), t.isCompleted = t.isLogged = true,
+            t.completedAt = at(2024, 5, 30);
         }));
     }
 
@@ -135,7 +138,9 @@ TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNot
     EXPECT_EQ(list->dropZone(QStringLiteral("a"), 15, 30), QStringLiteral("nest"));
     EXPECT_EQ(list->dropZone(QStringLiteral("a"), 29, 30), QStringLiteral("after"));
     bool accepted = false;
-    refreshed(*list, [&] { accepted = list->dropRow(QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("after")); });
+    refreshed(*list, [&] {
+        accepted = list->dropRow(QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("after"));
+    });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(ids(*list), QStringList({"b", "c", "a"}));
     EXPECT_EQ(list->lastDropDescription(), QStringLiteral("after:c"));
@@ -144,7 +149,8 @@ TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNot
     EXPECT_FALSE(list->dropRow(QStringLiteral("a"), QStringLiteral("nope"), QStringLiteral("before")));
     // The selection moves together, in page order.
     navigation.selected = taskIdSet({"b", "c"});
-    refreshed(*list, [&] { list->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after")); });
+    refreshed(*list,
+              [&] { list->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after")); });
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
 }
 
@@ -162,7 +168,11 @@ TEST_F(TaskListViewModelTest, TextFromAnotherApplicationIsPastedAsACopyAndFilesA
         {"blank text", QStringLiteral("  \n "), {}, true, false},
         {"a file", QString(), {QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))}, true, false},
         {"text", QStringLiteral("alpha\nbeta"), {}, true, true},
-        {"web address", QStringLiteral("ignored"), {QUrl(QStringLiteral("https://example.com/a"))}, true, true},
+        {"web address",
+         QStringLiteral("ignored"),
+         {QUrl(QStringLiteral("https://example.com/a"))},
+         true,
+         true},
     };
     qsizetype tasks = store.snapshot().tasks.size();
     for (const Case& c : cases) {
@@ -239,7 +249,8 @@ TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow)
     EXPECT_EQ(list->rows().indexOf(QStringLiteral("s1")), -1);
 
     QStringList menus;
-    QObject::connect(list.get(), &TaskListViewModel::contextMenuRequested, [&](const QString& id) { menus << id; });
+    QObject::connect(list.get(), &TaskListViewModel::contextMenuRequested,
+                     [&](const QString& id) { menus << id; });
     list->openContextMenu(QStringLiteral("p2"));
     EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
 }
@@ -254,13 +265,57 @@ TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
         {{DropTarget::Row{ID<TaskItem>("gone"), DropZone::before}}, "before:gone"},
         {{DropTarget::Section{QStringLiteral("main")}}, "section:main"},
         {{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}}, "sidebar:list(today)"},
-        {{DropTarget::ForecastDay{DayDate{2025, 3, 5}, ForecastPlacement::startOrDue}}, "day:2025-03-05:startOrDue"},
+        {{DropTarget::ForecastDay{DayDate{2025, 3, 5}, ForecastPlacement::startOrDue}},
+         "day:2025-03-05:startOrDue"},
         {{DropTarget::ForecastDay{DayDate{2025, 3, 5}, ForecastPlacement::due}}, "day:2025-03-05:due"},
         {{DropTarget::StatusGroup{StatusGroupID::someday}}, "group:someday"},
         {{DropTarget::LooseProjects{}}, "sidebar:no-area"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListDropHandling::description(c.target, store), QString::fromUtf8(c.description));
+}
+
+TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCompletesOrReopens) {
+    auto list = open(plans);
+    const TaskListEntry& logged = line(*list, QStringLiteral("section:logged"));
+    EXPECT_EQ(logged.loggedToggle, QStringLiteral("Show 1 logged tasks"));
+    list->toggleLogged(QStringLiteral("section:logged"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), ID<Project>("p"));
+    EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggle,
+              QStringLiteral("Hide 1 logged tasks"));
+    EXPECT_GE(list->rows().indexOf(QStringLiteral("logged-old")), 0);
+    EXPECT_EQ(line(*list, QStringLiteral("logged-old")).kind, TaskListEntry::Kind::logged);
+    EXPECT_FALSE(line(*list, QStringLiteral("logged-old")).enabled);
+    EXPECT_EQ(line(*list, QStringLiteral("logged-old")).opacity, 0.6);
+    list->toggleLogged(QStringLiteral("section:logged"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
+    EXPECT_EQ(list->rows().indexOf(QStringLiteral("logged-old")), -1);
+    // Rows that are no logged section do nothing.
+    list->toggleLogged(QStringLiteral("p1"));
+    EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), std::nullopt);
+
+    // With open tasks the project asks first and changes nothing yet.
+    EXPECT_EQ(list->completeTitle(), QStringLiteral("Complete Project…"));
+    EXPECT_EQ(list->completeIdentifier(), QStringLiteral("project-complete"));
+    list->completeOrReopenProject();
+    EXPECT_TRUE(navigation.presentation().pendingDialog().has_value());
+    EXPECT_FALSE(store.project(ID<Project>("p"))->isCompleted);
+    published([&] { actions.completeProject(ID<Project>("p"), RemainingTasks::complete); });
+    list->refresh();
+    EXPECT_EQ(list->completeTitle(), QStringLiteral("Completed"));
+    EXPECT_EQ(list->completeHelp(), QStringLiteral("Reopen Project"));
+    EXPECT_EQ(list->completeIdentifier(), QStringLiteral("project-reopen"));
+    published([&] { list->completeOrReopenProject(); });
+    EXPECT_FALSE(store.project(ID<Project>("p"))->isCompleted);
+}
+
+TEST(ProjectHeaderActionsTest, TheButtonFollowsTheProjectAndAMissingProjectHasNone) {
+    EXPECT_EQ(ProjectHeaderActions::completeButton(std::nullopt), std::nullopt);
+    Project project;
+    project.isCompleted = true;
+    EXPECT_EQ(ProjectHeaderActions::completeButton(project)->identifier, QStringLiteral("project-reopen"));
+    EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(3, false), QStringLiteral("Show 3 logged tasks"));
+    EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(0, true), QStringLiteral("Hide 0 logged tasks"));
 }
 
 TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
@@ -273,15 +328,24 @@ TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
     };
     const Case cases[] = {
         {"text then address",
-         {{std::nullopt, QStringLiteral("alpha")}, {QUrl(QStringLiteral("https://example.com")), std::nullopt}},
-         QStringLiteral("alpha\nhttps://example.com"), true},
+         {{std::nullopt, QStringLiteral("alpha")},
+          {QUrl(QStringLiteral("https://example.com")), std::nullopt}},
+         QStringLiteral("alpha\nhttps://example.com"),
+         true},
         {"a file among them",
-         {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt}, {std::nullopt, QStringLiteral("beta")}},
-         QStringLiteral("beta"), true},
-        {"only files", {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt}}, std::nullopt, false},
+         {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt},
+          {std::nullopt, QStringLiteral("beta")}},
+         QStringLiteral("beta"),
+         true},
+        {"only files",
+         {{QUrl::fromLocalFile(QStringLiteral("/home/me/a.pdf")), std::nullopt}},
+         std::nullopt,
+         false},
         {"empty text", {{std::nullopt, QString()}}, QString(), false},
-        {"text then empty", {{std::nullopt, QStringLiteral("beta")}, {std::nullopt, QString()}},
-         QStringLiteral("beta\n"), true},
+        {"text then empty",
+         {{std::nullopt, QStringLiteral("beta")}, {std::nullopt, QString()}},
+         QStringLiteral("beta\n"),
+         true},
         {"nothing", {}, std::nullopt, false},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
+#include "VorlenkUI/TaskRow/TaskRowContent.h"
+
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
-#include "VorlenkUI/TaskRow/TaskRowContent.h"
 #include "VorlenkUI/TaskRow/TaskRowMetrics.h"
 
 #include <QTimeZone>
@@ -113,8 +114,10 @@ TEST(TaskRowContentTest, TheLayoutDecidesWhatSitsOnTheTitleLine) {
     const Case cases[] = {
         {"one line", TaskRowLayout::singleLine, false, TaskRowContent::Layout::singleLine, true, true},
         {"two lines", TaskRowLayout::twoLine, false, TaskRowContent::Layout::twoLine, false, false},
-        {"accessibility wins", TaskRowLayout::twoLine, true, TaskRowContent::Layout::accessibility, false, false},
-        {"accessibility", TaskRowLayout::singleLine, true, TaskRowContent::Layout::accessibility, false, false},
+        {"accessibility wins", TaskRowLayout::twoLine, true, TaskRowContent::Layout::accessibility, false,
+         false},
+        {"accessibility", TaskRowLayout::singleLine, true, TaskRowContent::Layout::accessibility, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +166,8 @@ TEST(TaskRowContentTest, MetricsFollowTheRowDensity) {
         const TaskRowMetrics metrics = TaskRowMetrics::of(density);
         // One subtask indent is ring + spacing; an unmeasured row is ring + padding + 8.
         EXPECT_EQ(metrics.ringDiameter + metrics.spacing, density == RowDensity::compact ? 26 : 30);
-        EXPECT_EQ(metrics.ringDiameter + 2 * metrics.verticalPadding + 8, density == RowDensity::compact ? 30 : 38);
+        EXPECT_EQ(metrics.ringDiameter + 2 * metrics.verticalPadding + 8,
+                  density == RowDensity::compact ? 30 : 38);
     }
 }
 
