@@ -2,6 +2,7 @@
 
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
+#include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -30,6 +31,7 @@ public:
     QuickEntryController& quickEntry() { return *quickEntry_; }
     GlobalHotKey& hotKey() { return *hotKey_; }
     SettingsWindow& settings() { return *settings_; }
+    TrayIcon& tray() { return *tray_; }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<QuickEntryController> quickEntry_;
     std::unique_ptr<GlobalHotKey> hotKey_;
     std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<TrayIcon> tray_;
 };
 
 } // namespace vorlenk
