@@ -54,7 +54,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
 }
 
 std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& arguments) {
-    const std::optional<QString> text = LaunchArguments{arguments}.valueAfter(QStringLiteral("--quick-entry-after"));
+    const std::optional<QString> text =
+        LaunchArguments{arguments}.valueAfter(QStringLiteral("--quick-entry-after"));
     if (!text || text->isEmpty() || text->trimmed() != *text)
         return std::nullopt;
     bool ok = false;

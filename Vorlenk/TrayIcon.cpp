@@ -18,8 +18,8 @@ void TrayIcon::setWanted(bool wanted) {
     if (!icon_) {
         contextMenu_ = std::make_unique<QMenu>();
         connect(contextMenu_.get(), &QMenu::aboutToShow, this, &TrayIcon::rebuild);
-        icon_ = std::make_unique<QSystemTrayIcon>(QIcon::fromTheme(QStringLiteral("vorlenk"),
-                                                                   QGuiApplication::windowIcon()));
+        icon_ = std::make_unique<QSystemTrayIcon>(
+            QIcon::fromTheme(QStringLiteral("vorlenk"), QGuiApplication::windowIcon()));
         icon_->setToolTip(QGuiApplication::applicationDisplayName());
         icon_->setContextMenu(contextMenu_.get());
         rebuild();

@@ -21,7 +21,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
             },
             keeping, queue),
-      dialogs_(stores.actions()), keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
+      dialogs_(stores.actions()), keyCommands_(stores), menuBar_(stores),
+      shortcutsSheet_(stores.navigation().presentation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
@@ -204,7 +205,8 @@ void MainWindowModel::goForward() {
 
 bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
     keyCommands_.setTextInputFocused(textInputFocused);
-    const bool chord = (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool chord =
+        (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (chord && menuBar_.handleShortcut(key, modifiers))
         return true;
     if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))

@@ -14,16 +14,28 @@ std::vector<AppMenuItem> TrayMenu::items() const {
     using Kind = AppMenuItem::Kind;
     std::vector<AppMenuItem> items;
     if (hooks_.quickEntryInbox) {
-        const KeyCommand entry = KeyCommands::command(
-            CommandID::quickEntry,
-            hooks_.quickEntryShortcut ? hooks_.quickEntryShortcut() : QuickEntryShortcut::none());
-        items.push_back(AppMenuItem{Kind::command, QStringLiteral("menubar-quick-entry"), entry.title(),
-                                    entry.keySequence(), entry.shortcutText(), true, false, {},
+        const KeyCommand entry = KeyCommands::command(CommandID::quickEntry,
+                                                      hooks_.quickEntryShortcut ? hooks_.quickEntryShortcut()
+                                                                                : QuickEntryShortcut::none());
+        items.push_back(AppMenuItem{Kind::command,
+                                    QStringLiteral("menubar-quick-entry"),
+                                    entry.title(),
+                                    entry.keySequence(),
+                                    entry.shortcutText(),
+                                    true,
+                                    false,
+                                    {},
                                     hooks_.quickEntryInbox});
     }
     const auto present = hooks_.presentMainWindow;
-    items.push_back(AppMenuItem{Kind::command, QStringLiteral("menubar-show-vorlenk"),
-                                uiText("menuBarExtra.showVorlenk", "Show Vorlenk"), {}, {}, true, false, {},
+    items.push_back(AppMenuItem{Kind::command,
+                                QStringLiteral("menubar-show-vorlenk"),
+                                uiText("menuBarExtra.showVorlenk", "Show Vorlenk"),
+                                {},
+                                {},
+                                true,
+                                false,
+                                {},
                                 [present] {
                                     if (present)
                                         present();
@@ -31,9 +43,15 @@ std::vector<AppMenuItem> TrayMenu::items() const {
     items.push_back(AppMenuItem::separator());
     AppStores* stores = stores_;
     for (const GtdList list : {GtdList::inbox, GtdList::today})
-        items.push_back(AppMenuItem{Kind::command, QStringLiteral("menubar-") + GtdListAppearance::title(list),
-                                    listTitle(list, stores->store().outstanding(list).total), {}, {}, true, false,
-                                    {}, [stores, list, present] {
+        items.push_back(AppMenuItem{Kind::command,
+                                    QStringLiteral("menubar-") + GtdListAppearance::title(list),
+                                    listTitle(list, stores->store().outstanding(list).total),
+                                    {},
+                                    {},
+                                    true,
+                                    false,
+                                    {},
+                                    [stores, list, present] {
                                         stores->navigation().showList(list);
                                         if (present)
                                             present();

@@ -8,9 +8,11 @@ namespace {
 using Access = AccessGatedToggle::Access;
 
 TEST(AccessGatedToggle, ShowsOnOnlyWhileTheSettingIsOnAndAccessIsNotDenied) {
-    const std::vector<std::tuple<bool, Access, bool>> cases{
-        {true, Access::notDetermined, true}, {true, Access::granted, true}, {true, Access::denied, false},
-        {false, Access::granted, false},     {false, Access::notDetermined, false}};
+    const std::vector<std::tuple<bool, Access, bool>> cases{{true, Access::notDetermined, true},
+                                                            {true, Access::granted, true},
+                                                            {true, Access::denied, false},
+                                                            {false, Access::granted, false},
+                                                            {false, Access::notDetermined, false}};
     for (const auto& [setting, access, shown] : cases)
         EXPECT_EQ(AccessGatedToggle(setting, access, {}, {}).isOn(), shown);
 }
@@ -34,8 +36,9 @@ TEST(AccessGatedToggle, SwitchingOnAsksEveryTimeAndKeepsTheSettingOnlyWhenGrante
         std::function<void(Access)> pending;
         int requests = 0;
         std::vector<bool> results;
-        AccessGatedToggle toggle(false, c.before, [&](auto answer) { ++requests, pending = answer; },
-                                 [&](bool granted) { results.push_back(granted); });
+        AccessGatedToggle toggle(
+            false, c.before, [&](auto answer) { ++requests, pending = answer; },
+            [&](bool granted) { results.push_back(granted); });
         toggle.setOn(true);
         EXPECT_EQ(requests, 1);
         // Until the answer comes the switch shows what it showed.
@@ -52,8 +55,9 @@ TEST(AccessGatedToggle, SwitchingOffAsksNothingAndTheLastAnswerWins) {
     int requests = 0;
     int results = 0;
     std::vector<std::function<void(Access)>> pending;
-    AccessGatedToggle toggle(true, Access::granted, [&](auto answer) { ++requests, pending.push_back(answer); },
-                             [&](bool) { ++results; });
+    AccessGatedToggle toggle(
+        true, Access::granted, [&](auto answer) { ++requests, pending.push_back(answer); },
+        [&](bool) { ++results; });
     toggle.setOn(false);
     EXPECT_FALSE(toggle.settingOn());
     EXPECT_EQ(requests, 0);

@@ -12,8 +12,8 @@ TEST_F(TrayMenuTest, OffersQuickEntryTheWindowAndTheListsWithTheirCounts) {
     int quickEntries = 0;
     int presented = 0;
     std::optional<HotKeySpec> hotKey = HotKeySpec::defaultQuickEntry();
-    const TrayMenu menu(*stores, {[&] { ++quickEntries; }, [&] { return quickEntryShortcut(hotKey); },
-                                  [&] { ++presented; }});
+    const TrayMenu menu(
+        *stores, {[&] { ++quickEntries; }, [&] { return quickEntryShortcut(hotKey); }, [&] { ++presented; }});
     std::vector<AppMenuItem> items = menu.items();
     QStringList titles;
     for (const AppMenuItem& item : items)
