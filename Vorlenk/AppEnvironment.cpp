@@ -26,6 +26,12 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
+    tray_ = std::make_unique<TrayIcon>(TrayMenu(
+        *stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
+                   [this] { return quickEntryShortcut(hotKey_->spec()); }, [this] { window_->show(); }}));
+    tray_->setWanted(settings_->showMenuBarExtra());
+    connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
+            [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
     AppMenuBar& menuBar = window_->model().menuBar();
     CommandHooks hooks;
     hooks.toggleQuickEntry = [this] { quickEntry_->toggle(); };
@@ -53,7 +59,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
 }
 
 std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& arguments) {
-    const std::optional<QString> text = LaunchArguments{arguments}.valueAfter(QStringLiteral("--quick-entry-after"));
+    const std::optional<QString> text =
+        LaunchArguments{arguments}.valueAfter(QStringLiteral("--quick-entry-after"));
     if (!text || text->isEmpty() || text->trimmed() != *text)
         return std::nullopt;
     bool ok = false;

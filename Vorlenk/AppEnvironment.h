@@ -2,10 +2,11 @@
 
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
+#include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
-#include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/QuickEntryController.h"
 
 #include <QObject>
 #include <memory>
@@ -14,9 +15,9 @@ namespace vorlenk {
 
 // The running application: the services, the interface stores made from them, the main window, the
 // quick-entry panel and the global hot key that opens it, built in that order and started once, and
-// finished once at quit. The menu bar reaches the panel, the hot key and quitting through its hooks. Arguments of this start and of every later start
-// (handed over by the single-instance socket) come in through handleArguments. One per process; main thread
-// only.
+// finished once at quit. The menu bar reaches the panel, the hot key and quitting through its hooks.
+// Arguments of this start and of every later start (handed over by the single-instance socket) come in
+// through handleArguments. One per process; main thread only.
 class AppEnvironment : public QObject {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     QuickEntryController& quickEntry() { return *quickEntry_; }
     GlobalHotKey& hotKey() { return *hotKey_; }
     SettingsWindow& settings() { return *settings_; }
+    TrayIcon& tray() { return *tray_; }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<QuickEntryController> quickEntry_;
     std::unique_ptr<GlobalHotKey> hotKey_;
     std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<TrayIcon> tray_;
 };
 
 } // namespace vorlenk

@@ -30,7 +30,8 @@ std::optional<HotKeySpec> GlobalHotKey::specFromStored(const std::optional<QStri
 
 QString GlobalHotKey::registrationMessage(HotKeyGrabber::Result result, const HotKeySpec& spec) {
     if (result == HotKeyGrabber::Result::taken)
-        return uiText("settings.quickEntry.error.taken", "%1 is already used by another app. Choose a different key.")
+        return uiText("settings.quickEntry.error.taken",
+                      "%1 is already used by another app. Choose a different key.")
             .arg(spec.displayString());
     return uiText("settings.quickEntry.error.generic", "The shortcut could not be registered.");
 }

@@ -87,8 +87,9 @@ QString SettingsWindow::hotKeyNote() const {
         return uiText("settings.quickEntry.unavailable",
                       "This desktop session does not let applications take a shortcut for the whole desktop. "
                       "Use your desktop's keyboard settings to open Vorlenk with a shortcut instead.");
-    return uiText("settings.quickEntry.inputSourceNote",
-                  "The shortcut follows the key positions of a US keyboard layout, whatever input source is active.");
+    return uiText(
+        "settings.quickEntry.inputSourceNote",
+        "The shortcut follows the key positions of a US keyboard layout, whatever input source is active.");
 }
 
 QString SettingsWindow::menuBarExtraLabel() const {

@@ -30,7 +30,8 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable CONSTANT)
     Q_PROPERTY(QString hotKeyNote READ hotKeyNote CONSTANT)
     Q_PROPERTY(QString menuBarExtraLabel READ menuBarExtraLabel CONSTANT)
-    Q_PROPERTY(bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)
+    Q_PROPERTY(
+        bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)
 
 public:
     static inline const QString tabKey = QStringLiteral("settingsTab");

@@ -78,7 +78,8 @@ void X11HotKeyGrabber::release() {
     if (QNativeInterface::QX11Application* app = x11(); app && app->connection()) {
         xcb_connection_t* connection = app->connection();
         for (const std::uint16_t locks : lockVariants)
-            xcb_ungrab_key(connection, grabbed_->keycode, rootWindow(connection), grabbed_->modifiers | locks);
+            xcb_ungrab_key(connection, grabbed_->keycode, rootWindow(connection),
+                           grabbed_->modifiers | locks);
         xcb_flush(connection);
     }
     grabbed_.reset();

@@ -32,7 +32,9 @@ struct HotKeySpec {
 
     QString storedString() const;
     // A hot key needs command, option or control; shift alone does not count.
-    bool hasCommandOptionOrControl() const { return (carbonModifiers & (commandBit | optionBit | controlBit)) != 0; }
+    bool hasCommandOptionOrControl() const {
+        return (carbonModifiers & (commandBit | optionBit | controlBit)) != 0;
+    }
     KeyModifiers modifiers() const;
     // "Ctrl+Shift+K"; a key without a name shows as "#" and its code.
     QString displayString() const;

@@ -11,7 +11,8 @@ constexpr KeyModifiers shiftCmd(KeyModifier::shift | KeyModifier::command);
 constexpr KeyModifiers optCmd(KeyModifier::option | KeyModifier::command);
 constexpr KeyModifiers ctrlCmd(KeyModifier::control | KeyModifier::command);
 
-KeyCommand entry(CommandID id, G menu, std::optional<KeySpec> key = std::nullopt, KeyModifiers modifiers = none) {
+KeyCommand entry(CommandID id, G menu, std::optional<KeySpec> key = std::nullopt,
+                 KeyModifiers modifiers = none) {
     return KeyCommand{id, menu, std::move(key), modifiers, true};
 }
 KeySpec ch(char c) {
@@ -29,7 +30,8 @@ const std::vector<KeyCommand>& KeyCommands::table() {
         entry(C::newTask, G::file, ch('n'), cmd),
         entry(C::newProject, G::file, ch('n'), shiftCmd),
         entry(C::newArea, G::file, ch('n'), optCmd),
-        entry(C::newHeader, G::file, ch('n'), KeyModifier::option | KeyModifier::shift | KeyModifier::command),
+        entry(C::newHeader, G::file, ch('n'),
+              KeyModifier::option | KeyModifier::shift | KeyModifier::command),
         entry(C::newTag, G::file, ch('n'), ctrlCmd),
         entry(C::quickEntry, G::file, named(K::space), KeyModifier::control),
         entry(C::syncNow, G::file, ch('r'), shiftCmd),

@@ -8,7 +8,18 @@ namespace vorlenk {
 // The key of a shortcut: one character (letters in lower case; shift is always a separate modifier) or
 // one of the named keys.
 struct KeySpec {
-    enum class Kind { character, return_, delete_, space, escape, tab, upArrow, downArrow, leftArrow, rightArrow };
+    enum class Kind {
+        character,
+        return_,
+        delete_,
+        space,
+        escape,
+        tab,
+        upArrow,
+        downArrow,
+        leftArrow,
+        rightArrow
+    };
 
     Kind kind = Kind::character;
     // Only for a character.

@@ -25,7 +25,9 @@ struct QuickEntryShortcut {
 
     static QuickEntryShortcut standard() { return {Standard{}}; }
     static QuickEntryShortcut none() { return {None{}}; }
-    static QuickEntryShortcut key(KeySpec key, KeyModifiers modifiers) { return {Key{std::move(key), modifiers}}; }
+    static QuickEntryShortcut key(KeySpec key, KeyModifiers modifiers) {
+        return {Key{std::move(key), modifiers}};
+    }
 
     bool operator==(const QuickEntryShortcut&) const = default;
 };

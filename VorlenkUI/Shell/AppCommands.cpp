@@ -27,11 +27,19 @@ AppMenu menu(const char* id, const char* key, const char* title, std::vector<App
 
 AppMenuItem plain(const char* id, QString title, QString keySequence, QString shortcutText, bool enabled,
                   std::function<void()> action) {
-    return AppMenuItem{Kind::command, QString::fromLatin1(id), std::move(title), std::move(keySequence),
-                       std::move(shortcutText), enabled, false, {}, std::move(action)};
+    return AppMenuItem{Kind::command,
+                       QString::fromLatin1(id),
+                       std::move(title),
+                       std::move(keySequence),
+                       std::move(shortcutText),
+                       enabled,
+                       false,
+                       {},
+                       std::move(action)};
 }
 
-const AppMenuItem* find(const std::vector<AppMenuItem>& items, const std::function<bool(const AppMenuItem&)>& match) {
+const AppMenuItem* find(const std::vector<AppMenuItem>& items,
+                        const std::function<bool(const AppMenuItem&)>& match) {
     for (const AppMenuItem& item : items) {
         if (item.kind == Kind::separator || !item.enabled)
             continue;
@@ -46,12 +54,12 @@ const AppMenuItem* find(const std::vector<AppMenuItem>& items, const std::functi
     return nullptr;
 }
 
-constexpr std::array<CommandID, 6> viewCommands{CommandID::showLists,   CommandID::showTags,
-                                                CommandID::showForecast, CommandID::showReview,
+constexpr std::array<CommandID, 6> viewCommands{CommandID::showLists,       CommandID::showTags,
+                                                CommandID::showForecast,    CommandID::showReview,
                                                 CommandID::showCollections, CommandID::showLogbook};
-constexpr std::array<CommandID, 7> listCommands{CommandID::goInbox,   CommandID::goToday,      CommandID::goUpcoming,
-                                                CommandID::goAnytime, CommandID::goSomeday,    CommandID::goWaitingFor,
-                                                CommandID::goDelegated};
+constexpr std::array<CommandID, 7> listCommands{
+    CommandID::goInbox,   CommandID::goToday,      CommandID::goUpcoming, CommandID::goAnytime,
+    CommandID::goSomeday, CommandID::goWaitingFor, CommandID::goDelegated};
 
 } // namespace
 
@@ -60,12 +68,19 @@ AppMenuItem AppCommands::command(CommandID id, bool enabled, std::function<void(
     if (id == CommandID::quickEntry && hooks_.quickEntryShortcut)
         shortcut = hooks_.quickEntryShortcut();
     const KeyCommand entry = KeyCommands::command(id, shortcut);
-    return AppMenuItem{Kind::command,        toRaw(id), entry.title(), entry.keySequence(),
-                       entry.shortcutText(), entry.isImplemented && enabled, false, {}, std::move(action)};
+    return AppMenuItem{Kind::command,
+                       toRaw(id),
+                       entry.title(),
+                       entry.keySequence(),
+                       entry.shortcutText(),
+                       entry.isImplemented && enabled,
+                       false,
+                       {},
+                       std::move(action)};
 }
 
 std::vector<AppMenu> AppCommands::menus() const {
-    return {fileMenu(),   viewMenu(),    taskMenu(),  tagMenu(),  collectionMenu(),
+    return {fileMenu(),   viewMenu(),    taskMenu(),  tagMenu(), collectionMenu(),
             reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
 }
 
@@ -82,7 +97,8 @@ AppMenu AppCommands::fileMenu() const {
     };
     if (hooks_.newWindow) {
         items.push_back(AppMenuItem::separator());
-        items.push_back(plain("newWindow", uiText("menu.newWindow", "New Window"), {}, {}, true, hooks_.newWindow));
+        items.push_back(
+            plain("newWindow", uiText("menu.newWindow", "New Window"), {}, {}, true, hooks_.newWindow));
     }
     if (hooks_.toggleQuickEntry) {
         items.push_back(AppMenuItem::separator());
@@ -114,7 +130,8 @@ AppMenu AppCommands::viewMenu() const {
     items.push_back(command(CommandID::previousView, true, [&navigation] { navigation.stepView(false); }));
     items.push_back(command(CommandID::nextView, true, [&navigation] { navigation.stepView(true); }));
     items.push_back(AppMenuItem::separator());
-    items.push_back(command(CommandID::goBack, stores_->history().canGoBack(), [&stores] { stores.goBack(); }));
+    items.push_back(
+        command(CommandID::goBack, stores_->history().canGoBack(), [&stores] { stores.goBack(); }));
     items.push_back(
         command(CommandID::goForward, stores_->history().canGoForward(), [&stores] { stores.goForward(); }));
     items.push_back(AppMenuItem::separator());
@@ -196,28 +213,31 @@ AppMenu AppCommands::tagMenu() const {
     WorkspaceActions& actions = stores_->actions();
     // The Tags page's own selection, whichever view is shown; taken now and kept by the actions.
     const std::optional<ID<Tag>> tag = navigation.selectedTagId();
-    return menu("tag", "menu.tag", "Tag",
-                {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
-                 command(CommandID::renameTag, tag.has_value(),
-                         [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::deleteTag, tag.has_value(), [&actions, tag] { actions.confirmDeleteTag(*tag); })});
+    return menu(
+        "tag", "menu.tag", "Tag",
+        {command(CommandID::goToTags, true, [&navigation] { navigation.show(AppView::tags); }),
+         AppMenuItem::separator(),
+         command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
+         command(CommandID::renameTag, tag.has_value(),
+                 [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
+         AppMenuItem::separator(), command(CommandID::deleteTag, tag.has_value(), [&actions, tag] {
+             actions.confirmDeleteTag(*tag);
+         })});
 }
 
 AppMenu AppCommands::collectionMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     const std::optional<ID<TaskCollection>> collection = actions.selectedCollectionId();
-    return menu("collection", "menu.collection", "Collection",
-                {command(CommandID::goToCollections, true, [&navigation] { navigation.show(AppView::collections); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::editCollection, collection.has_value(),
-                         [&actions, collection] { actions.editCollection(*collection); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::deleteCollection, collection.has_value(),
-                         [&actions, collection] { actions.confirmDeleteCollection(*collection); })});
+    return menu(
+        "collection", "menu.collection", "Collection",
+        {command(CommandID::goToCollections, true, [&navigation] { navigation.show(AppView::collections); }),
+         AppMenuItem::separator(),
+         command(CommandID::editCollection, collection.has_value(),
+                 [&actions, collection] { actions.editCollection(*collection); }),
+         AppMenuItem::separator(),
+         command(CommandID::deleteCollection, collection.has_value(),
+                 [&actions, collection] { actions.confirmDeleteCollection(*collection); })});
 }
 
 AppMenu AppCommands::reviewMenu() const {
@@ -230,16 +250,23 @@ AppMenu AppCommands::logbookMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
     const bool sweeps = actions.canSweep(LogbookSweepScope::all);
-    AppMenuItem options{Kind::submenu, QStringLiteral("sweep.options"), uiText("sweep.options", "Sweep Options"),
-                        {}, {}, sweeps, false, {}, {}};
+    AppMenuItem options{Kind::submenu,
+                        QStringLiteral("sweep.options"),
+                        uiText("sweep.options", "Sweep Options"),
+                        {},
+                        {},
+                        sweeps,
+                        false,
+                        {},
+                        {}};
     // Only the two narrower scopes: the entry above already sweeps everything.
     options.children.push_back(plain("sweep.currentView", uiText("sweep.currentView", "Current View"), {}, {},
                                      actions.canSweep(LogbookSweepScope::currentView),
                                      [&actions] { actions.sweepCompleted(LogbookSweepScope::currentView); }));
-    options.children.push_back(plain("sweep.olderThanWeek",
-                                     uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"), {}, {},
-                                     actions.canSweep(LogbookSweepScope::olderThanWeek),
-                                     [&actions] { actions.sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+    options.children.push_back(
+        plain("sweep.olderThanWeek", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"), {}, {},
+              actions.canSweep(LogbookSweepScope::olderThanWeek),
+              [&actions] { actions.sweepCompleted(LogbookSweepScope::olderThanWeek); }));
     return menu("logbook", "menu.logbook", "Logbook",
                 {command(CommandID::goToLogbook, true, [&navigation] { navigation.show(AppView::logbook); }),
                  AppMenuItem::separator(),
@@ -253,14 +280,15 @@ AppMenu AppCommands::trashMenu() const {
     WorkspaceActions& actions = stores_->actions();
     const bool onTrash = navigation.shownView() == AppView::trash;
     const bool selected = onTrash && actions.hasTrashSelection();
-    return menu("trash", "menu.trash", "Trash",
-                {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::restoreFromTrash, selected, [&actions] { actions.restoreFromTrash(); }),
-                 command(CommandID::deletePermanently, selected, [&actions] { actions.confirmDeletePermanently(); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::emptyTrash, onTrash && actions.canEmptyTrash(),
-                         [&actions] { actions.confirmEmptyTrash(); })});
+    return menu(
+        "trash", "menu.trash", "Trash",
+        {command(CommandID::showTrash, true, [&navigation] { navigation.show(AppView::trash); }),
+         AppMenuItem::separator(),
+         command(CommandID::restoreFromTrash, selected, [&actions] { actions.restoreFromTrash(); }),
+         command(CommandID::deletePermanently, selected, [&actions] { actions.confirmDeletePermanently(); }),
+         AppMenuItem::separator(),
+         command(CommandID::emptyTrash, onTrash && actions.canEmptyTrash(),
+                 [&actions] { actions.confirmEmptyTrash(); })});
 }
 
 AppMenu AppCommands::helpMenu() const {
@@ -270,7 +298,8 @@ AppMenu AppCommands::helpMenu() const {
     })};
     if (hooks_.showAbout) {
         items.push_back(AppMenuItem::separator());
-        items.push_back(plain("about", uiText("menu.about", "About Vorlenk"), {}, {}, true, hooks_.showAbout));
+        items.push_back(
+            plain("about", uiText("menu.about", "About Vorlenk"), {}, {}, true, hooks_.showAbout));
     }
     return menu("help", "menu.help", "Help", std::move(items));
 }
@@ -278,7 +307,8 @@ AppMenu AppCommands::helpMenu() const {
 std::optional<AppMenuItem> AppCommands::item(const QString& id) const {
     const std::vector<AppMenu> all = menus();
     for (const AppMenu& menu : all)
-        if (const AppMenuItem* found = find(menu.items, [&](const AppMenuItem& item) { return item.id == id; }))
+        if (const AppMenuItem* found =
+                find(menu.items, [&](const AppMenuItem& item) { return item.id == id; }))
             return *found;
     return std::nullopt;
 }

@@ -24,7 +24,9 @@ struct AppMenuItem {
     std::vector<AppMenuItem> children;
     std::function<void()> action;
 
-    static AppMenuItem separator() { return AppMenuItem{Kind::separator, {}, {}, {}, {}, false, false, {}, {}}; }
+    static AppMenuItem separator() {
+        return AppMenuItem{Kind::separator, {}, {}, {}, {}, false, false, {}, {}};
+    }
 
     // Everything but the action.
     bool sameAs(const AppMenuItem& other) const;

@@ -80,7 +80,8 @@ QVariantList KeyboardShortcutsSheet::sectionList() const {
             rows.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("shortcut-") + toRaw(row.id)},
                                     {QStringLiteral("title"), row.title()},
                                     {QStringLiteral("shortcut"), shortcutText(row)}});
-        list.append(QVariantMap{{QStringLiteral("title"), sectionTitle(section.menu)}, {QStringLiteral("rows"), rows}});
+        list.append(QVariantMap{{QStringLiteral("title"), sectionTitle(section.menu)},
+                                {QStringLiteral("rows"), rows}});
     }
     return list;
 }

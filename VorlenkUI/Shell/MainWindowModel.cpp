@@ -205,7 +205,8 @@ void MainWindowModel::goForward() {
 
 bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, bool textInputFocused) {
     keyCommands_.setTextInputFocused(textInputFocused);
-    const bool chord = (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const bool chord =
+        (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (chord && menuBar_.handleShortcut(key, modifiers))
         return true;
     if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))

@@ -2,8 +2,8 @@
 
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
-#include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/PageDeck.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
 #include "VorlenkUI/Shell/WindowKeyCommands.h"

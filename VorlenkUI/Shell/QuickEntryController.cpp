@@ -50,8 +50,9 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
         makePanel();
     // Over another application the hot key captures into the Inbox, whatever page the window shows.
     const CaptureDestination seed =
-        destination ? *destination
-                    : (isApplicationActive() ? actions_.defaultCaptureDestination() : CaptureDestination::inbox());
+        destination
+            ? *destination
+            : (isApplicationActive() ? actions_.defaultCaptureDestination() : CaptureDestination::inbox());
     model_.open(seed, text, notes);
     if (!panel_->isVisible())
         place();

@@ -37,7 +37,8 @@ public:
     int panelWidth() const { return QuickEntryPlacement::width; }
 
     void show(const std::optional<CaptureDestination>& destination = std::nullopt,
-              const std::optional<QString>& text = std::nullopt, const std::optional<QString>& notes = std::nullopt);
+              const std::optional<QString>& text = std::nullopt,
+              const std::optional<QString>& notes = std::nullopt);
     Q_INVOKABLE void hide();
     void toggle();
     // Commits; the panel closes after a capture.

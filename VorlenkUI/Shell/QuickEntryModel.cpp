@@ -31,7 +31,8 @@ QString inboxTitle() {
 
 } // namespace
 
-QuickEntryModel::QuickEntryModel(WorkspaceActions& actions, QObject* parent) : QObject(parent), actions_(actions) {}
+QuickEntryModel::QuickEntryModel(WorkspaceActions& actions, QObject* parent)
+    : QObject(parent), actions_(actions) {}
 
 void QuickEntryModel::setText(const QString& text) {
     if (text == text_)
@@ -154,11 +155,13 @@ bool QuickEntryModel::commit(bool clearText) {
         const QString where = destinationTitle(seed_);
         if (actions_.importQuickEntryText(text_, seed_).empty())
             return false;
-        summary = uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
+        summary =
+            uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
     } else {
         CaptureParse parsed = parse();
         if (prefillNotes_)
-            parsed.notes = parsed.notes ? *prefillNotes_ + QStringLiteral("\n\n") + *parsed.notes : *prefillNotes_;
+            parsed.notes =
+                parsed.notes ? *prefillNotes_ + QStringLiteral("\n\n") + *parsed.notes : *prefillNotes_;
         for (const QString& tag : extraTags_)
             if (!parsed.tags.contains(tag, Qt::CaseInsensitive))
                 parsed.tags << tag;

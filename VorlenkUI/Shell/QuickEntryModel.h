@@ -52,7 +52,8 @@ public:
     QString addTitle() const;
 
     // A new capture: the seed, the text (or none) and notes kept apart unless they are blank.
-    void open(const CaptureDestination& seed, const std::optional<QString>& text, const std::optional<QString>& notes);
+    void open(const CaptureDestination& seed, const std::optional<QString>& text,
+              const std::optional<QString>& notes);
     // Tags handed in with a prefill that the line cannot spell; added to the next capture. Opening and
     // resetting forget them.
     void setExtraTags(QStringList tags) { extraTags_ = std::move(tags); }

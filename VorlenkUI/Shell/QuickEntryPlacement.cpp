@@ -31,7 +31,11 @@ std::optional<int> QuickEntryPlacement::fittedHeight(int currentHeight, int chro
 }
 
 QString QuickEntryPlacement::frameText(const QRect& frame) {
-    return QStringLiteral("{{%1, %2}, {%3, %4}}").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
 }
 
 std::optional<QRect> QuickEntryPlacement::frameFromText(const QString& text) {

@@ -103,13 +103,20 @@ MenuBar {
             Accessible.name: text
             Accessible.description: entry.shortcut || ""
             onTriggered: bar.model.trigger(entry.id)
+            // The check mark is drawn as text: the style's images would outlive the window's scene.
+            indicator: null
+            arrow: null
 
             contentItem: RowLayout {
                 spacing: 16
 
                 Label {
+                    Layout.preferredWidth: 14
+                    text: item.checked ? "\u2713" : ""
+                    visible: item.checkable
+                }
+                Label {
                     Layout.fillWidth: true
-                    leftPadding: item.checkable ? item.indicator.width + item.spacing : 0
                     text: item.text
                     elide: Text.ElideRight
                     opacity: item.enabled ? 1 : 0.4

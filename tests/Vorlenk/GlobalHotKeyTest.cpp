@@ -1,8 +1,8 @@
 #include "Vorlenk/GlobalHotKey.h"
-#include "Vorlenk/HotKeyRecording.h"
-#include "Vorlenk/X11HotKeyGrabber.h"
 
 #include "Vorlenk/DesktopGrabber.h"
+#include "Vorlenk/HotKeyRecording.h"
+#include "Vorlenk/X11HotKeyGrabber.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,15 +85,40 @@ struct RecordCase {
 TEST_F(GlobalHotKeyTest, TheRecorderTakesOnlyCombinationsWithAMainModifier) {
     using O = HotKeyRecording::Outcome;
     const std::vector<RecordCase> cases{
-        {"ctrl+alt+k", {40, 256 | 2048, true}, O::recorded, HotKeySpec{40, 2304}, QStringLiteral("40:2304"), false},
-        {"super+alt+k", {40, 6144, true}, O::recorded, HotKeySpec{40, 6144}, QStringLiteral("40:6144"), false},
+        {"ctrl+alt+k",
+         {40, 256 | 2048, true},
+         O::recorded,
+         HotKeySpec{40, 2304},
+         QStringLiteral("40:2304"),
+         false},
+        {"super+alt+k",
+         {40, 6144, true},
+         O::recorded,
+         HotKeySpec{40, 6144},
+         QStringLiteral("40:6144"),
+         false},
         {"k alone", {40, 0, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
         {"shift+k", {40, 512, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
-        {"ctrl and a key without characters", {96, 256, false}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
-        {"ctrl and an unknown key", {std::nullopt, 256, true}, O::refused, HotKeySpec{49, 4096}, std::nullopt, true},
+        {"ctrl and a key without characters",
+         {96, 256, false},
+         O::refused,
+         HotKeySpec{49, 4096},
+         std::nullopt,
+         true},
+        {"ctrl and an unknown key",
+         {std::nullopt, 256, true},
+         O::refused,
+         HotKeySpec{49, 4096},
+         std::nullopt,
+         true},
         {"backspace", {51, 0, true}, O::cleared, std::nullopt, QStringLiteral("none"), false},
         {"delete", {117, 512, true}, O::cleared, std::nullopt, QStringLiteral("none"), false},
-        {"ctrl+backspace", {51, 256, true}, O::recorded, HotKeySpec{51, 256}, QStringLiteral("51:256"), false},
+        {"ctrl+backspace",
+         {51, 256, true},
+         O::recorded,
+         HotKeySpec{51, 256},
+         QStringLiteral("51:256"),
+         false},
         {"escape", {53, 0, true}, O::cancelled, HotKeySpec{49, 4096}, std::nullopt, false},
     };
     for (const RecordCase& c : cases) {

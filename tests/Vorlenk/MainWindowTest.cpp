@@ -252,7 +252,8 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
         QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(id));
         ASSERT_NE(entry, nullptr) << id;
         EXPECT_TRUE(waitUntil([&] { return entry->isEnabled() == enabled; })) << id;
-        EXPECT_EQ(entry->isEnabled(), window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
+        EXPECT_EQ(entry->isEnabled(),
+                  window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
             << id;
     }
     screen(QStringLiteral("09-file-menu"));

@@ -1,5 +1,4 @@
 #include "VorlenkUI/Shell/QuickEntryController.h"
-
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 #include <QDir>
@@ -37,9 +36,11 @@ public:
         QQuickItem* target = item(name);
         ASSERT_NE(target, nullptr) << name.toStdString();
         const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QGuiApplication::sendEvent(controller->panel(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QGuiApplication::sendEvent(controller->panel(), &release);
         settle(50);
     }

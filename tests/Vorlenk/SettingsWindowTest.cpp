@@ -48,9 +48,11 @@ public:
         QQuickItem* target = item(name);
         ASSERT_NE(target, nullptr) << name;
         const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QGuiApplication::sendEvent(settings->window(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QGuiApplication::sendEvent(settings->window(), &release);
         settle(50);
     }
@@ -71,9 +73,10 @@ public:
 };
 
 TEST_F(SettingsWindowTest, OnlyOfferedTabsOpenAndTheChoiceIsKept) {
-    const std::vector<std::pair<std::optional<QString>, int>> cases{
-        {std::nullopt, 0}, {QStringLiteral("general"), 0}, {QStringLiteral("quickEntry"), 0},
-        {QStringLiteral("nonsense"), 0}};
+    const std::vector<std::pair<std::optional<QString>, int>> cases{{std::nullopt, 0},
+                                                                    {QStringLiteral("general"), 0},
+                                                                    {QStringLiteral("quickEntry"), 0},
+                                                                    {QStringLiteral("nonsense"), 0}};
     make();
     for (const auto& [stored, index] : cases) {
         if (stored)
@@ -131,8 +134,10 @@ TEST_F(SettingsWindowTest, WithoutGlobalShortcutsThePaneSaysSoAndDoesNotRecord) 
     ASSERT_TRUE(waitUntil([&] { return settings->window()->isExposed(); }));
     EXPECT_FALSE(item("settings-hotkey-recorder")->isEnabled());
     EXPECT_FALSE(item("settings-hotkey-clear")->isVisible());
-    EXPECT_TRUE(item("settings-hotkey-note")->property("text").toString().startsWith(
-        QStringLiteral("This desktop session does not let applications")));
+    EXPECT_TRUE(item("settings-hotkey-note")
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("This desktop session does not let applications")));
     settings->toggleRecording();
     EXPECT_FALSE(settings->recording());
     screen(QStringLiteral("31-settings-unavailable"));

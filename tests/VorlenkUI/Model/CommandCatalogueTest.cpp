@@ -62,8 +62,8 @@ TEST(CommandCatalogue, ShortcutsAsKeySequencesAndAsShown) {
         {CommandID::quickEntry, QuickEntryShortcut::standard(), "Meta+Space", "Super+Space"},
         {CommandID::quickEntry, QuickEntryShortcut::none(), "", ""},
         {CommandID::quickEntry,
-         QuickEntryShortcut::key(KeySpec::of(u'k'), KeyModifier::command | KeyModifier::shift), "Ctrl+Shift+K",
-         "Ctrl+Shift+K"},
+         QuickEntryShortcut::key(KeySpec::of(u'k'), KeyModifier::command | KeyModifier::shift),
+         "Ctrl+Shift+K", "Ctrl+Shift+K"},
         // The quick-entry shortcut touches only the Quick Entry command.
         {CommandID::find, QuickEntryShortcut::none(), "Ctrl+F", "Ctrl+F"},
         {CommandID::exitAreaFocus, QuickEntryShortcut::standard(), "", ""},

@@ -39,16 +39,24 @@ struct DisplayCase {
 
 TEST(HotKeySpec, ShowsAndMirrorsAsTheQuickEntryShortcut) {
     const std::vector<DisplayCase> cases{
-        {{49, 4096}, "Super+Space", QuickEntryShortcut::key(KeySpec::named(KeySpec::Kind::space), KeyModifier::control)},
+        {{49, 4096},
+         "Super+Space",
+         QuickEntryShortcut::key(KeySpec::named(KeySpec::Kind::space), KeyModifier::control)},
         {{96, 256}, "Ctrl+F5", QuickEntryShortcut::none()},
-        {{0, 768}, "Ctrl+Shift+A",
+        {{0, 768},
+         "Ctrl+Shift+A",
          QuickEntryShortcut::key(KeySpec::of(u'a'), KeyModifier::shift | KeyModifier::command)},
         {{10, 256}, "Ctrl+#10", QuickEntryShortcut::none()},
-        {{40, 4352}, "Ctrl+Super+K",
+        {{40, 4352},
+         "Ctrl+Super+K",
          QuickEntryShortcut::key(KeySpec::of(u'k'), KeyModifier::control | KeyModifier::command)},
         {{40, 1}, "K", QuickEntryShortcut::key(KeySpec::of(u'k'), {})},
-        {{76, 2048}, "Alt+Enter", QuickEntryShortcut::key(KeySpec::named(KeySpec::Kind::return_), KeyModifier::option)},
-        {{117, 256}, "Ctrl+\u2326", QuickEntryShortcut::key(KeySpec::of(QChar(0x2326)), KeyModifier::command)},
+        {{76, 2048},
+         "Alt+Enter",
+         QuickEntryShortcut::key(KeySpec::named(KeySpec::Kind::return_), KeyModifier::option)},
+        {{117, 256},
+         "Ctrl+\u2326",
+         QuickEntryShortcut::key(KeySpec::of(QChar(0x2326)), KeyModifier::command)},
         {{115, 256}, "Ctrl+Home", QuickEntryShortcut::none()},
     };
     for (const DisplayCase& c : cases) {

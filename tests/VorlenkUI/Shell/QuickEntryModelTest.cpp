@@ -28,7 +28,8 @@ TEST_F(QuickEntryModelTest, TheDestinationTitleNamesWhereACaptureGoes) {
         {"", CaptureDestination{std::nullopt, CaptureBox::today}, "Today"},
         {"", CaptureDestination{CaptureLocation::project(garden, std::nullopt), std::nullopt}, "Garden"},
         {"", CaptureDestination{CaptureLocation::area(home), CaptureBox::someday}, "Home \u00b7 Someday"},
-        {"", CaptureDestination{CaptureLocation::project(ID<Project>("gone"), std::nullopt), CaptureBox::waiting},
+        {"",
+         CaptureDestination{CaptureLocation::project(ID<Project>("gone"), std::nullopt), CaptureBox::waiting},
          "? \u00b7 Waiting For"},
         // The text's own "@" word overrides the seed's location and keeps its box.
         {"Plant tulips @Garden", CaptureDestination{CaptureLocation::inbox(), CaptureBox::anytime},
@@ -45,8 +46,11 @@ TEST_F(QuickEntryModelTest, TheDestinationTitleNamesWhereACaptureGoes) {
 
 TEST_F(QuickEntryModelTest, LinesCountOnlyWhenNotBlank) {
     const std::vector<std::tuple<const char*, bool, int>> cases{
-        {"Buy milk", false, 0}, {"\n  Buy milk \n\t\n", false, 0}, {"Buy milk\nCall mum", true, 2},
-        {"Trip\n  Book train\n  Pack\nReturn", true, 4}, {"", false, 0}};
+        {"Buy milk", false, 0},
+        {"\n  Buy milk \n\t\n", false, 0},
+        {"Buy milk\nCall mum", true, 2},
+        {"Trip\n  Book train\n  Pack\nReturn", true, 4},
+        {"", false, 0}};
     for (const auto& [text, outline, count] : cases) {
         model->setText(QString::fromUtf8(text));
         EXPECT_EQ(model->isOutline(), outline) << text;

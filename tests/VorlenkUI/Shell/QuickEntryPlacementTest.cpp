@@ -21,7 +21,10 @@ TEST(QuickEntryPlacement, OpensWhereLeftOnTheScreenUnderThePointerElseCentred) {
     const std::vector<PlaceCase> cases{
         {"first screen, nothing stored", {100, 100}, std::nullopt, QPoint(620, 30 + 350 - 70)},
         {"second screen, nothing stored", {2000, 500}, std::nullopt, QPoint(1920 + 640 - 340, 341 - 70)},
-        {"stored on the screen under the pointer", {2000, 500}, QRect(2100, 200, 680, 160), QPoint(2100, 200)},
+        {"stored on the screen under the pointer",
+         {2000, 500},
+         QRect(2100, 200, 680, 160),
+         QPoint(2100, 200)},
         {"stored on the other screen", {100, 100}, QRect(2100, 200, 680, 160), QPoint(620, 310)},
         {"stored top centre under the panel strip", {100, 100}, QRect(100, 10, 680, 140), QPoint(620, 310)},
         {"stored with no width", {100, 100}, QRect(100, 100, 0, 140), QPoint(620, 310)},
@@ -33,10 +36,13 @@ TEST(QuickEntryPlacement, OpensWhereLeftOnTheScreenUnderThePointerElseCentred) {
 }
 
 TEST(QuickEntryPlacement, FitsOnlyChangesOfMoreThanHalfAPixel) {
-    const std::vector<std::tuple<int, int, double, std::optional<int>>> cases{
-        {140, 0, 140.0, std::nullopt}, {140, 0, 140.5, std::nullopt}, {140, 0, 139.5, std::nullopt},
-        {140, 0, 140.6, 141},          {140, 0, 96.0, 96},            {140, 28, 112.0, std::nullopt},
-        {140, -5, 150.0, 150}};
+    const std::vector<std::tuple<int, int, double, std::optional<int>>> cases{{140, 0, 140.0, std::nullopt},
+                                                                              {140, 0, 140.5, std::nullopt},
+                                                                              {140, 0, 139.5, std::nullopt},
+                                                                              {140, 0, 140.6, 141},
+                                                                              {140, 0, 96.0, 96},
+                                                                              {140, 28, 112.0, std::nullopt},
+                                                                              {140, -5, 150.0, 150}};
     for (const auto& [current, chrome, content, expected] : cases)
         EXPECT_EQ(QuickEntryPlacement::fittedHeight(current, chrome, content), expected) << content;
 }

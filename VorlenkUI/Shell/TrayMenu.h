@@ -1,0 +1,35 @@
+#pragma once
+
+#include "VorlenkUI/Shell/AppMenuItem.h"
+#include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/CommandHooks.h"
+
+#include <functional>
+
+namespace vorlenk {
+
+// The menu of the application's tray item: Quick Entry (always into the Inbox, with the global hot key
+// beside it), a way back to the main window, and the Inbox and Today lists with their counts. Built
+// afresh from the stores on every call. Main thread only.
+class TrayMenu {
+public:
+    struct Hooks {
+        // Shows the quick-entry panel with the Inbox as destination.
+        std::function<void()> quickEntryInbox;
+        std::function<QuickEntryShortcut()> quickEntryShortcut;
+        // Brings the main window forward.
+        std::function<void()> presentMainWindow;
+    };
+
+    TrayMenu(AppStores& stores, Hooks hooks) : stores_(&stores), hooks_(std::move(hooks)) {}
+
+    std::vector<AppMenuItem> items() const;
+    // "Inbox (3)".
+    static QString listTitle(GtdList list, qint64 count);
+
+private:
+    AppStores* stores_;
+    Hooks hooks_;
+};
+
+} // namespace vorlenk
