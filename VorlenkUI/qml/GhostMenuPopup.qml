@@ -35,6 +35,8 @@ Popup {
                     objectName: modelData.objectName
                     Layout.fillWidth: true
                     Layout.minimumWidth: 220
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
                     leftPadding: 16
                     rightPadding: 16
                     topPadding: 4

@@ -89,6 +89,8 @@ Menu {
             property bool destructive: false
             Accessible.name: text
             palette.windowText: destructive ? "#E02E24" : root.palette.windowText
+            palette.text: destructive ? "#E02E24" : root.palette.text
+            palette.buttonText: destructive ? "#E02E24" : root.palette.buttonText
             onTriggered: root.model.activate(path)
         }
     }

@@ -1,5 +1,6 @@
 #include "VorlenkUI/RowParts/TaskBadges.h"
 
+#include "VorlenkUI/RowParts/BadgeInks.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 
 #include <QStringList>
@@ -169,6 +170,30 @@ TEST(TaskBadges, TheViewModelCarriesEveryField) {
     EXPECT_EQ(due.value(QStringLiteral("tint")).toString(), QStringLiteral("red"));
     EXPECT_EQ(due.value(QStringLiteral("objectName")).toString(), QStringLiteral("badge-due"));
     EXPECT_FALSE(due.value(QStringLiteral("isButton")).toBool());
+}
+
+TEST(TaskBadges, TheInksReadOnLightAndDarkWindows) {
+    QPalette light, dark;
+    light.setColor(QPalette::Window, QColor(255, 255, 255));
+    light.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    light.setColor(QPalette::Highlight, QColor(0x2F, 0x7A, 0xE5));
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    EXPECT_FALSE(BadgeInks::isDark(light));
+    EXPECT_TRUE(BadgeInks::isDark(dark));
+    EXPECT_NE(BadgeInks::resolve(BadgeTint::red, light), BadgeInks::resolve(BadgeTint::red, dark));
+    EXPECT_NE(BadgeInks::resolve(BadgeTint::green, light), BadgeInks::resolve(BadgeTint::green, dark));
+    // The secondary ink is the window text at 0.55, the accent the highlight.
+    EXPECT_NEAR(BadgeInks::resolve(BadgeTint::secondary, light).alphaF(), 0.55, 0.01);
+    EXPECT_EQ(BadgeInks::resolve(BadgeTint::secondary, dark).rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_EQ(BadgeInks::resolve(BadgeTint::accent, light), QColor(0x2F, 0x7A, 0xE5));
+    // Red is red and green is green on either window.
+    for (const QPalette& palette : {light, dark}) {
+        const QColor red = BadgeInks::resolve(BadgeTint::red, palette);
+        const QColor green = BadgeInks::resolve(BadgeTint::green, palette);
+        EXPECT_GT(red.red(), red.green() + 100);
+        EXPECT_GT(green.green(), green.red() + 100);
+    }
 }
 
 TEST(TaskBadges, SmallTextsFollowTheRowDensity) {
