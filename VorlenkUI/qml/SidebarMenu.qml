@@ -40,7 +40,8 @@ Menu {
             enabled: entry.enabled
             checkable: entry.checked
             checked: entry.checked
-            palette.windowText: entry.destructive ? "#d93025" : menu.palette.windowText
+            // Destructive commands read in red.
+            Component.onCompleted: if (entry.destructive) palette.windowText = "#d93025"
             Accessible.name: entry.title
             onTriggered: menu.chosen(entry.command)
         }
