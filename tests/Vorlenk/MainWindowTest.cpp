@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Sidebar/ListsSidebar.h"
 
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
@@ -235,10 +235,12 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
     field->setProperty("text", QString());
     type(QStringLiteral(" Allotment "));
     key(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
     EXPECT_FALSE(stores->navigation().renamingItem());
     EXPECT_TRUE(waitUntil([&] {
-        const SidebarRow* r = window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
+        const SidebarRow* r =
+            window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
         return r && r->title == QStringLiteral("Allotment") && !r->renaming;
     }));
 }
@@ -265,7 +267,8 @@ TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
     type(QStringLiteral("KITCH"));
     EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("KITCH"));
     EXPECT_TRUE(waitUntil([&] {
-        return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"), QStringLiteral("area:") + home.rawValue,
+        return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"),
+                                                   QStringLiteral("area:") + home.rawValue,
                                                    QStringLiteral("project:") + kitchen.rawValue};
     })) << sidebarKeys().join(u' ').toStdString();
     screen(QStringLiteral("12-sidebar-filter"));
@@ -308,7 +311,8 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
     ASSERT_NE(focusItem, nullptr);
     EXPECT_TRUE(waitUntil([&] { return focusItem->isVisible(); }));
     screen(QStringLiteral("13-sidebar-area-menu"));
-    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(QStringLiteral("menu-focus")).toPoint());
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                      centre(QStringLiteral("menu-focus")).toPoint());
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusAreaId() == home; }));
 
     sidebar.runMenu(QStringLiteral("focus:") + home.rawValue, QStringLiteral("cueColour"));
@@ -316,10 +320,13 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
     ASSERT_NE(swatch, nullptr);
     EXPECT_TRUE(waitUntil([&] { return swatch->isVisible(); }));
     screen(QStringLiteral("14-sidebar-cue-picker"));
-    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(QStringLiteral("area-cue-3B82F6")).toPoint());
-    EXPECT_TRUE(waitUntil([&] { return store.area(home) && store.area(home)->cueColor == QStringLiteral("#3B82F6"); }));
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                      centre(QStringLiteral("area-cue-3B82F6")).toPoint());
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.area(home) && store.area(home)->cueColor == QStringLiteral("#3B82F6"); }));
     sidebarScreen(QStringLiteral("sidebar-focus"));
-    QQuickItem* clear = find(item(QStringLiteral("sidebar-area-focus-") + home.rawValue), QStringLiteral("area-focus-clear"));
+    QQuickItem* clear =
+        find(item(QStringLiteral("sidebar-area-focus-") + home.rawValue), QStringLiteral("area-focus-clear"));
     ASSERT_NE(clear, nullptr);
     QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
                       clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
