@@ -36,7 +36,8 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())
-        throw std::runtime_error("The main window could not be made: " + component.errorString().toStdString());
+        throw std::runtime_error("The main window could not be made: " +
+                                 component.errorString().toStdString());
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(&model_)}});
     window_ = qobject_cast<QQuickWindow*>(root);

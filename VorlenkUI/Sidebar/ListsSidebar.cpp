@@ -94,7 +94,8 @@ QVariantMap ListsSidebar::texts() const {
         {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
         {QStringLiteral("cueTitle"), uiText("area.cue.title", "Cue Colour")},
         {QStringLiteral("cueHint"),
-         uiText("area.cue.hint", "A soft hint of this colour while you’re in this area or one of its projects.")},
+         uiText("area.cue.hint",
+                "A soft hint of this colour while you’re in this area or one of its projects.")},
         {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
         {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
     };
@@ -401,14 +402,16 @@ bool ListsSidebar::dropOnProjectRow(const QString& key, double y, double height)
         return false;
     const SidebarRow row = *found;
     const std::optional<SidebarDropBands::Edge> edge =
-        edgeText.isEmpty() ? std::nullopt
-                           : std::optional(edgeText == QStringLiteral("top") ? SidebarDropBands::Edge::top
-                                                                             : SidebarDropBands::Edge::bottom);
+        edgeText.isEmpty()
+            ? std::nullopt
+            : std::optional(edgeText == QStringLiteral("top") ? SidebarDropBands::Edge::top
+                                                              : SidebarDropBands::Edge::bottom);
     if (drag_.draggingTasks()) {
         if (!edge)
             return handleDrop(DropTarget{DropTarget::Sidebar{SidebarItem::project(row.project->id)}});
         const std::vector<Project> projects = group(row);
-        const std::optional<qsizetype> index = SidebarDropBands::promoteIndex(*edge, row.project->id, projects);
+        const std::optional<qsizetype> index =
+            SidebarDropBands::promoteIndex(*edge, row.project->id, projects);
         if (!index)
             return false;
         return promoteDraggedTask(*index, projects, row.groupArea);

@@ -117,7 +117,8 @@ public:
     // The one drop handler: dragged projects go to the project drop, dragged tasks to the task drop.
     bool handleDrop(const DropTarget& target);
     // Promotes the dragged task to a new project at `index` among the group's projects; true when it did.
-    bool promoteDraggedTask(qsizetype index, const std::vector<Project>& group, const std::optional<ID<Area>>& area);
+    bool promoteDraggedTask(qsizetype index, const std::vector<Project>& group,
+                            const std::optional<ID<Area>>& area);
 
     // The cue picker of an area row or heading.
     Q_INVOKABLE bool cueSelected(const QString& key, const QString& hex) const;

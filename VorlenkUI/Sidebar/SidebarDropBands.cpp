@@ -12,7 +12,8 @@ std::optional<SidebarDropBands::Edge> SidebarDropBands::taskBand(double y, doubl
     return std::nullopt;
 }
 
-std::optional<SidebarDropBands::Edge> SidebarDropBands::projectBand(double y, double height, bool overOwnRow) {
+std::optional<SidebarDropBands::Edge> SidebarDropBands::projectBand(double y, double height,
+                                                                    bool overOwnRow) {
     if (overOwnRow)
         return std::nullopt;
     return y >= height * 0.5 ? Edge::bottom : Edge::top;
@@ -28,8 +29,8 @@ std::optional<qsizetype> SidebarDropBands::promoteIndex(Edge edge, const ID<Proj
     return edge == Edge::bottom ? index + 1 : index;
 }
 
-bool SidebarDropBands::reorderChanges(const std::vector<ID<Project>>& moving, const Project& target, Edge edge,
-                                      const std::vector<Project>& areaOrder) {
+bool SidebarDropBands::reorderChanges(const std::vector<ID<Project>>& moving, const Project& target,
+                                      Edge edge, const std::vector<Project>& areaOrder) {
     if (moving.empty() || std::find(moving.begin(), moving.end(), target.id) != moving.end())
         return false;
     std::vector<ID<Project>> before;

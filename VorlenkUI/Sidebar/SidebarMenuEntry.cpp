@@ -9,10 +9,10 @@ QVariantMap SidebarMenuEntry::toMap() const {
     for (const SidebarMenuEntry& entry : submenu)
         entries << entry.toMap();
     return {
-        {QStringLiteral("command"), command},       {QStringLiteral("title"), title},
-        {QStringLiteral("enabled"), enabled},       {QStringLiteral("checked"), checked},
+        {QStringLiteral("command"), command},         {QStringLiteral("title"), title},
+        {QStringLiteral("enabled"), enabled},         {QStringLiteral("checked"), checked},
         {QStringLiteral("destructive"), destructive}, {QStringLiteral("divider"), divider},
-        {QStringLiteral("identifier"), identifier}, {QStringLiteral("entries"), entries},
+        {QStringLiteral("identifier"), identifier},   {QStringLiteral("entries"), entries},
     };
 }
 

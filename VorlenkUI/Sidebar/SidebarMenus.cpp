@@ -45,43 +45,53 @@ std::vector<SidebarMenuEntry> SidebarMenus::project(const WorkspaceStore& store,
     menu.push_back(plans);
 
     SidebarMenuEntry areas = button(QString(), uiText("menu.moveToArea", "Move to Area"));
-    areas.submenu.push_back(button(moveToAreaPrefix, uiText("menu.noArea", "No Area"), project.areaId.has_value()));
+    areas.submenu.push_back(
+        button(moveToAreaPrefix, uiText("menu.noArea", "No Area"), project.areaId.has_value()));
     const std::vector<Area> all = store.areas();
     if (!all.empty())
         areas.submenu.push_back(SidebarMenuEntry::separator());
     // The stored name unchanged: an untitled area gives an empty item.
     for (const Area& area : all)
-        areas.submenu.push_back(button(moveToAreaPrefix + area.id.rawValue, area.name, project.areaId != area.id));
+        areas.submenu.push_back(
+            button(moveToAreaPrefix + area.id.rawValue, area.name, project.areaId != area.id));
     menu.push_back(areas);
 
-    menu.push_back(button(QStringLiteral("convertToTask"), uiText("command.convertToTask", "Convert to Task")));
+    menu.push_back(
+        button(QStringLiteral("convertToTask"), uiText("command.convertToTask", "Convert to Task")));
     menu.push_back(SidebarMenuEntry::separator());
-    menu.push_back(button(QStringLiteral("completeProject"), uiText("menu.completeProject", "Complete Project…")));
+    menu.push_back(
+        button(QStringLiteral("completeProject"), uiText("menu.completeProject", "Complete Project…")));
     menu.push_back(SidebarMenuEntry::separator());
-    SidebarMenuEntry trash = button(QStringLiteral("moveToTrash"), uiText("menu.moveToTrashEllipsis", "Move to Trash…"));
+    SidebarMenuEntry trash =
+        button(QStringLiteral("moveToTrash"), uiText("menu.moveToTrashEllipsis", "Move to Trash…"));
     trash.destructive = true;
     menu.push_back(trash);
     return menu;
 }
 
-std::vector<SidebarMenuEntry> SidebarMenus::area(const WorkspaceStore& store, const NavigationStore& navigation,
-                                                 const Area& area) {
+std::vector<SidebarMenuEntry> SidebarMenus::area(const WorkspaceStore& store,
+                                                 const NavigationStore& navigation, const Area& area) {
     const QList<ID<Area>> ids = areaIds(store);
     const QSet<ID<Area>>& collapsed = navigation.collapsedAreas();
-    const bool anyCollapsed = std::any_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
-    const bool allCollapsed = std::all_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
+    const bool anyCollapsed =
+        std::any_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
+    const bool allCollapsed =
+        std::all_of(ids.begin(), ids.end(), [&](const ID<Area>& id) { return collapsed.contains(id); });
     const bool focused = navigation.focusAreaId() == area.id;
 
     std::vector<SidebarMenuEntry> menu;
     menu.push_back(button(QStringLiteral("rename"), uiText("menu.rename", "Rename")));
-    menu.push_back(button(QStringLiteral("newProjectInArea"), uiText("menu.newProjectInArea", "New Project in Area")));
+    menu.push_back(
+        button(QStringLiteral("newProjectInArea"), uiText("menu.newProjectInArea", "New Project in Area")));
     menu.push_back(button(QStringLiteral("cueColour"), uiText("menu.areaCueColour", "Cue Colour…")));
     menu.push_back(button(QStringLiteral("focus"), focused ? uiText("focus.exit", "Exit Area Focus")
                                                            : uiText("focus.enter", "Focus on Area")));
     menu.push_back(SidebarMenuEntry::separator());
     // With no areas none is collapsed and all are: both items are off.
-    menu.push_back(button(QStringLiteral("expandAll"), uiText("area.expandAll", "Expand All Areas"), anyCollapsed));
-    menu.push_back(button(QStringLiteral("collapseAll"), uiText("area.collapseAll", "Collapse All Areas"), !allCollapsed));
+    menu.push_back(
+        button(QStringLiteral("expandAll"), uiText("area.expandAll", "Expand All Areas"), anyCollapsed));
+    menu.push_back(button(QStringLiteral("collapseAll"), uiText("area.collapseAll", "Collapse All Areas"),
+                          !allCollapsed));
     menu.push_back(SidebarMenuEntry::separator());
     SidebarMenuEntry remove = button(QStringLiteral("delete"), uiText("menu.deleteEllipsis", "Delete…"));
     remove.destructive = true;
@@ -112,7 +122,8 @@ std::vector<SidebarMenuEntry> SidebarMenus::todaySlot(const WorkspaceStore& stor
         menu.push_back(button(QStringLiteral("editPlan"), uiText("plan.menu.edit", "Edit Plan…")));
         menu.push_back(button(QStringLiteral("clearPlan"), uiText("plan.menu.clear", "Clear Plan")));
         menu.push_back(SidebarMenuEntry::separator());
-        SidebarMenuEntry remove = button(QStringLiteral("deletePlan"), uiText("plan.menu.delete", "Delete Plan…"));
+        SidebarMenuEntry remove =
+            button(QStringLiteral("deletePlan"), uiText("plan.menu.delete", "Delete Plan…"));
         remove.destructive = true;
         menu.push_back(remove);
     }
@@ -133,7 +144,8 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
         actions.newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());
-        actions.moveProjects({project}, area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
+        actions.moveProjects({project},
+                             area.isEmpty() ? std::nullopt : std::optional<ID<Area>>(ID<Area>(area)));
     } else if (command == QStringLiteral("convertToTask")) {
         actions.convertToTask(project);
     } else if (command == QStringLiteral("completeProject")) {

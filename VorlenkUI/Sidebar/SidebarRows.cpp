@@ -66,8 +66,8 @@ private:
         if (plan) {
             row.item = SidebarItem::plan(plan->id);
             row.title = plan->name;
-            const std::optional<CollectionIcon> icon =
-                CollectionIcon::named(plan->glyph ? plan->glyph : std::optional<QString>(QStringLiteral("sparkles")));
+            const std::optional<CollectionIcon> icon = CollectionIcon::named(
+                plan->glyph ? plan->glyph : std::optional<QString>(QStringLiteral("sparkles")));
             row.glyph = Glyph::system(icon ? icon->sfSymbol : QStringLiteral("sparkles"));
             row.pill = SidebarCountPill::make(qint64(in_.store.tasksInPlan(plan->id).size()), 0);
         } else {
@@ -145,7 +145,8 @@ private:
             SidebarFilter::projects(in_.store.projects(area.id), area, query_);
         const bool collapsed = in_.navigation.collapsedAreas().contains(area.id);
         const std::optional<RowMotionStore::AreaFold>& fold = in_.navigation.motion().areaFold();
-        const bool folding = fold && fold->subject == area.id && fold->phase == RowMotionStore::AreaFold::Phase::folding;
+        const bool folding =
+            fold && fold->subject == area.id && fold->phase == RowMotionStore::AreaFold::Phase::folding;
         const bool open = query_ || !collapsed;
         if (open || folding)
             for (const Project& project : projects)
@@ -190,7 +191,8 @@ std::optional<Area> SidebarRows::focusedArea(const WorkspaceStore& store, const 
     return id ? store.area(*id) : std::nullopt;
 }
 
-std::vector<Area> SidebarRows::visibleAreas(const WorkspaceStore& store, const std::optional<QString>& query) {
+std::vector<Area> SidebarRows::visibleAreas(const WorkspaceStore& store,
+                                            const std::optional<QString>& query) {
     std::vector<Area> shown;
     for (const Area& area : store.areas())
         if (SidebarFilter::showsArea(area, store.projects(area.id), query))

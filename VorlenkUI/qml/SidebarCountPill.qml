@@ -32,8 +32,18 @@ Rectangle {
                     color: pill.border.color
                 }
                 Rectangle {
+                    id: segment
                     width: number.width
                     height: number.height
+                    // The capsule's ends are round: the first and last segments round their outer side.
+                    radius: (index === 0 || index === pill.segments.length - 1) ? height / 2 : 0
+                    Rectangle {
+                        visible: pill.segments.length > 1 && segment.radius > 0
+                        x: index === 0 ? parent.width / 2 : 0
+                        width: parent.width / 2
+                        height: parent.height
+                        color: parent.color
+                    }
                     color: modelData.kind === "overdue" ? Qt.rgba(0.9, 0.2, 0.2, 0.7)
                          : modelData.kind === "highlight" ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                                     palette.highlight.b, 0.25)

@@ -40,7 +40,17 @@ Menu {
             enabled: entry.enabled
             checkable: entry.checked
             checked: entry.checked
-            palette.windowText: entry.destructive ? "#d93025" : menu.palette.windowText
+            // Destructive commands read in red.
+            contentItem: Text {
+                leftPadding: parent.checkable ? parent.indicator.width + parent.spacing : 0
+                text: parent.text
+                font: parent.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                color: !parent.enabled ? Qt.rgba(parent.palette.windowText.r, parent.palette.windowText.g,
+                                                 parent.palette.windowText.b, 0.4)
+                       : entry.destructive ? "#d93025" : parent.palette.windowText
+            }
             Accessible.name: entry.title
             onTriggered: menu.chosen(entry.command)
         }

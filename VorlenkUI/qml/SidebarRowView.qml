@@ -334,7 +334,7 @@ Item {
         }
 
         SidebarCountPill {
-            visible: row.kind === "list" || row.isProject
+            visible: (row.kind === "list" || row.isProject) && row.pill.length > 0
             segments: row.pill
             spoken: row.pillText
         }

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
@@ -106,7 +107,10 @@ public:
         QQuickItem* column = item(QStringLiteral("lists-sidebar"));
         ASSERT_NE(column, nullptr);
         const QRectF area = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
-        const QImage image = window->window()->grabWindow().copy(area.toAlignedRect().adjusted(0, -60, 0, 0));
+        // From the window's top, so the view switcher above the rows shows too.
+        QRect frame = area.toAlignedRect();
+        frame.setTop(0);
+        const QImage image = window->window()->grabWindow().copy(frame);
         ASSERT_FALSE(image.isNull());
         const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
         QDir().mkpath(folder);
@@ -294,10 +298,12 @@ TEST_F(MainWindowTest, TheSidebarRenamesAProjectInPlace) {
     field->setProperty("text", QString());
     type(QStringLiteral(" Allotment "));
     key(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.project(garden) && store.project(garden)->name == QStringLiteral("Allotment"); }));
     EXPECT_FALSE(stores->navigation().renamingItem());
     EXPECT_TRUE(waitUntil([&] {
-        const SidebarRow* r = window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
+        const SidebarRow* r =
+            window->model().listsSidebar().rows().row(QStringLiteral("project:") + garden.rawValue);
         return r && r->title == QStringLiteral("Allotment") && !r->renaming;
     }));
 }
@@ -324,7 +330,8 @@ TEST_F(MainWindowTest, TheFilterFieldNarrowsProjectsAndAreasAndEscapeClosesIt) {
     type(QStringLiteral("KITCH"));
     EXPECT_EQ(window->model().listsSidebar().filter(), QStringLiteral("KITCH"));
     EXPECT_TRUE(waitUntil([&] {
-        return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"), QStringLiteral("area:") + home.rawValue,
+        return sidebarKeys().mid(8) == QStringList{QStringLiteral("band"),
+                                                   QStringLiteral("area:") + home.rawValue,
                                                    QStringLiteral("project:") + kitchen.rawValue};
     })) << sidebarKeys().join(u' ').toStdString();
     screen(QStringLiteral("12-sidebar-filter"));
@@ -357,6 +364,36 @@ TEST_F(MainWindowTest, TheSidebarReadsInLightAndDark) {
     QGuiApplication::setPalette(dark);
     sidebarScreen(QStringLiteral("sidebar-dark"));
     QGuiApplication::setPalette(before);
+}
+
+TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
+    ListsSidebar& sidebar = window->model().listsSidebar();
+    const QString areaRow = QStringLiteral("sidebar-area-") + home.rawValue;
+    QTest::mouseClick(window->window(), Qt::RightButton, Qt::NoModifier, centre(areaRow).toPoint());
+    QQuickItem* focusItem = item(QStringLiteral("menu-focus"));
+    ASSERT_NE(focusItem, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return focusItem->isVisible(); }));
+    screen(QStringLiteral("13-sidebar-area-menu"));
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                      centre(QStringLiteral("menu-focus")).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusAreaId() == home; }));
+
+    sidebar.runMenu(QStringLiteral("focus:") + home.rawValue, QStringLiteral("cueColour"));
+    QQuickItem* swatch = item(QStringLiteral("area-cue-3B82F6"));
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return swatch->isVisible(); }));
+    screen(QStringLiteral("14-sidebar-cue-picker"));
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                      centre(QStringLiteral("area-cue-3B82F6")).toPoint());
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.area(home) && store.area(home)->cueColor == QStringLiteral("#3B82F6"); }));
+    sidebarScreen(QStringLiteral("sidebar-focus"));
+    QQuickItem* clear =
+        find(item(QStringLiteral("sidebar-area-focus-") + home.rawValue), QStringLiteral("area-focus-clear"));
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                      clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().focusAreaId(); }));
 }
 
 } // namespace

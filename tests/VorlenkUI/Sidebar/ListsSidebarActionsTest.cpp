@@ -1,7 +1,7 @@
+#include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
-#include "VorlenkUI/Design/ColorSwatch.h"
 
 namespace vorlenk::test {
 namespace {
@@ -14,14 +14,18 @@ TEST(SidebarFilterField, OpensClearsAndClosesAsItsStatesSay) {
         std::function<std::optional<QString>(const std::optional<QString>&)> step;
         std::optional<QString> after;
     } cases[] = {
-        {"the button opens an empty field", closed, [](auto) { return SidebarFilterField::open(); }, QString()},
-        {"escape closes an empty field", QString(), [](auto) { return SidebarFilterField::escape(); }, closed},
-        {"escape drops a filter at once", QStringLiteral("kit"), [](auto) { return SidebarFilterField::escape(); }, closed},
+        {"the button opens an empty field", closed, [](auto) { return SidebarFilterField::open(); },
+         QString()},
+        {"escape closes an empty field", QString(), [](auto) { return SidebarFilterField::escape(); },
+         closed},
+        {"escape drops a filter at once", QStringLiteral("kit"),
+         [](auto) { return SidebarFilterField::escape(); }, closed},
         {"clear empties a field with text", QStringLiteral("kit"), SidebarFilterField::clear, QString()},
         {"clear closes an empty field", QString(), SidebarFilterField::clear, closed},
         {"leaving an empty field closes it", QString(), SidebarFilterField::focusLost, closed},
         {"leaving spaces closes the field", QStringLiteral("   "), SidebarFilterField::focusLost, closed},
-        {"leaving a filter keeps it", QStringLiteral(" kit "), SidebarFilterField::focusLost, QStringLiteral(" kit ")},
+        {"leaving a filter keeps it", QStringLiteral(" kit "), SidebarFilterField::focusLost,
+         QStringLiteral(" kit ")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.step(c.before), c.after) << c.name;
@@ -186,9 +190,8 @@ TEST_F(ListsSidebarActions, ControlClickFocusesAnAreaAndFocusEndsWhenTheAreaGoes
 
     sidebar->toggleFocus(QStringLiteral("area:work"));
     published([&] {
-        database->writer().write([&](Connection& db) {
-            db.execute(QStringLiteral("DELETE FROM area WHERE id = 'work'"));
-        });
+        database->writer().write(
+            [&](Connection& db) { db.execute(QStringLiteral("DELETE FROM area WHERE id = 'work'")); });
     });
     EXPECT_FALSE(navigation().focusAreaId());
     EXPECT_NE(sidebar->rows().indexOf(projectKey(garden)), -1);
@@ -200,7 +203,8 @@ TEST_F(ListsSidebarActions, DeleteAsksForContentAndNeverDeletesAList) {
     EXPECT_FALSE(navigation().presentation().pendingDialog());
     navigation().select(SidebarItem::project(garden));
     sidebar->deleteSelected();
-    EXPECT_EQ(navigation().presentation().pendingDialog(), PendingDialog{PendingDialog::DeleteProject{garden}});
+    EXPECT_EQ(navigation().presentation().pendingDialog(),
+              PendingDialog{PendingDialog::DeleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
     navigation().select(SidebarItem::project(kitchen));
     published([&] { sidebar->deleteSelected(); });

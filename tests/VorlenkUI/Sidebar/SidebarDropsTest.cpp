@@ -1,6 +1,5 @@
 #include "VorlenkUI/Sidebar/SidebarDropBands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
-
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -12,7 +11,7 @@ TEST(SidebarDropBands, TaskDragsPromoteAtTheQuartersAndMoveInBetween) {
     const struct {
         double y;
         std::optional<Edge> edge;
-    } cases[] = {{0, Edge::top}, {9.9, Edge::top}, {10, std::nullopt}, {20, std::nullopt},
+    } cases[] = {{0, Edge::top},     {9.9, Edge::top},     {10, std::nullopt}, {20, std::nullopt},
                  {30, std::nullopt}, {30.1, Edge::bottom}, {40, Edge::bottom}};
     for (const auto& c : cases)
         EXPECT_EQ(SidebarDropBands::taskBand(c.y, 40), c.edge) << c.y;
@@ -33,7 +32,8 @@ TEST(SidebarDropBands, ProjectDragsSplitAtTheMiddleAndNeverLandOnTheirOwnRow) {
     EXPECT_EQ(SidebarDropBands::lineInset(false), 0);
 }
 
-std::vector<Project> projects(std::initializer_list<const char*> ids, std::optional<ID<Area>> area = std::nullopt) {
+std::vector<Project> projects(std::initializer_list<const char*> ids,
+                              std::optional<ID<Area>> area = std::nullopt) {
     std::vector<Project> list;
     for (const char* id : ids) {
         Project p;
@@ -50,10 +50,14 @@ TEST(SidebarDropBands, PromotionsTakeTheRowsIndexOrTheNextOne) {
         Edge edge;
         const char* project;
         std::optional<qsizetype> index;
-    } cases[] = {{Edge::top, "a", 0}, {Edge::bottom, "a", 1}, {Edge::top, "c", 2}, {Edge::bottom, "c", 3},
+    } cases[] = {{Edge::top, "a", 0},
+                 {Edge::bottom, "a", 1},
+                 {Edge::top, "c", 2},
+                 {Edge::bottom, "c", 3},
                  {Edge::top, "x", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_EQ(SidebarDropBands::promoteIndex(c.edge, ID<Project>(c.project), group), c.index) << c.project;
+        EXPECT_EQ(SidebarDropBands::promoteIndex(c.edge, ID<Project>(c.project), group), c.index)
+            << c.project;
 }
 
 TEST(SidebarDropBands, AReorderThatLeavesTheOrderAsItIsChangesNothing) {
@@ -66,12 +70,9 @@ TEST(SidebarDropBands, AReorderThatLeavesTheOrderAsItIsChangesNothing) {
     } cases[] = {
         {{"a"}, Edge::top, false},   // a already sits before b
         {{"a"}, Edge::bottom, true}, // a after b
-        {{"c"}, Edge::bottom, false},
-        {{"c"}, Edge::top, true},
-        {{"b"}, Edge::top, false}, // onto itself
-        {{"x"}, Edge::top, true},  // from elsewhere
-        {{}, Edge::top, false},
-        {{"a", "c"}, Edge::top, true},
+        {{"c"}, Edge::bottom, false}, {{"c"}, Edge::top, true},      {{"b"}, Edge::top, false}, // onto itself
+        {{"x"}, Edge::top, true}, // from elsewhere
+        {{}, Edge::top, false},       {{"a", "c"}, Edge::top, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SidebarDropBands::reorderChanges(c.moving, b, c.edge, area), c.changes)
@@ -265,12 +266,13 @@ TEST(SidebarDropRows, TheLowestStartingFrameThatHoldsThePointWins) {
         QPointF point;
         std::optional<SidebarRowSlot> slot;
     } cases[] = {
-        {{50, 50}, row},   {{50, 10}, band},  {{0, 40}, row},          {{50, 60}, band},
+        {{50, 50}, row},           {{50, 10}, band},          {{0, 40}, row},     {{50, 60}, band},
         {{100, 50}, std::nullopt}, {{50, 100}, std::nullopt}, {{10, 205}, loose},
     };
     for (const auto& c : cases) {
         const auto found = rows.slotAt(c.point);
-        EXPECT_EQ(found ? std::optional(found->first) : std::nullopt, c.slot) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(found ? std::optional(found->first) : std::nullopt, c.slot)
+            << c.point.x() << "," << c.point.y();
     }
 }
 
@@ -296,10 +298,12 @@ TEST_F(SidebarDropsTest, DragDataFromOutsideIsReadOrLoggedAndIgnored) {
     }
     EXPECT_EQ(store.project(garden)->areaId, std::nullopt);
     bool done = false;
-    published([&] { done = sidebar->dropFromOutside(areaKey(home), 0, 0, garden.rawValue + u'\n', QString()); });
+    published(
+        [&] { done = sidebar->dropFromOutside(areaKey(home), 0, 0, garden.rawValue + u'\n', QString()); });
     EXPECT_TRUE(done);
     EXPECT_EQ(store.project(garden)->areaId, home);
-    published([&] { done = sidebar->dropFromOutside(projectKey(kitchen), 20, 40, QString(), bank.rawValue); });
+    published(
+        [&] { done = sidebar->dropFromOutside(projectKey(kitchen), 20, 40, QString(), bank.rawValue); });
     EXPECT_TRUE(done);
     EXPECT_EQ(store.task(bank)->projectId, kitchen);
     EXPECT_FALSE(sidebar->drag().draggingTasks());

@@ -1,5 +1,4 @@
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
-
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -82,7 +81,8 @@ TEST_F(SidebarModelLive, MovingAProjectToAnAreaMovesItsRowAndCountsFollowTasks) 
     SignalCount moves(&model, &QAbstractItemModel::rowsMoved);
 
     published([&] { actions().moveProjects({garden}, home); });
-    EXPECT_EQ(keys().mid(8), (QStringList{QStringLiteral("band"), areaKey(home), projectKey(garden), projectKey(kitchen)}))
+    EXPECT_EQ(keys().mid(8),
+              (QStringList{QStringLiteral("band"), areaKey(home), projectKey(garden), projectKey(kitchen)}))
         << keys().join(u' ').toStdString();
     EXPECT_GE(moves.count(), 1);
     EXPECT_TRUE(row(projectKey(garden)).nested);

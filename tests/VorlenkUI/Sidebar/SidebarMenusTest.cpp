@@ -1,5 +1,6 @@
-#include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
+
+#include "VorlenkUI/Sidebar/SidebarFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -26,7 +27,8 @@ public:
         }
         return lines;
     }
-    static const SidebarMenuEntry& titled(const std::vector<SidebarMenuEntry>& entries, const QString& title) {
+    static const SidebarMenuEntry& titled(const std::vector<SidebarMenuEntry>& entries,
+                                          const QString& title) {
         for (const SidebarMenuEntry& e : entries)
             if (e.title == title)
                 return e;
@@ -36,9 +38,15 @@ public:
 };
 
 TEST_F(SidebarMenusTest, TheProjectMenuListsItsItemsAndWhichAreasItCanMoveTo) {
-    const QStringList items{QStringLiteral("Rename"), QStringLiteral("New Task Here"), QStringLiteral("Add to Plan>"),
-                            QStringLiteral("Move to Area>"), QStringLiteral("Convert to Task"), QStringLiteral("—"),
-                            QStringLiteral("Complete Project…"), QStringLiteral("—"), QStringLiteral("Move to Trash…!")};
+    const QStringList items{QStringLiteral("Rename"),
+                            QStringLiteral("New Task Here"),
+                            QStringLiteral("Add to Plan>"),
+                            QStringLiteral("Move to Area>"),
+                            QStringLiteral("Convert to Task"),
+                            QStringLiteral("—"),
+                            QStringLiteral("Complete Project…"),
+                            QStringLiteral("—"),
+                            QStringLiteral("Move to Trash…!")};
     const struct {
         ID<Project> project;
         QStringList moveTo;
@@ -50,11 +58,13 @@ TEST_F(SidebarMenusTest, TheProjectMenuListsItsItemsAndWhichAreasItCanMoveTo) {
         const std::vector<SidebarMenuEntry> menu = SidebarMenus::project(store, live(c.project));
         EXPECT_EQ(shape(menu), items);
         EXPECT_EQ(shape(titled(menu, QStringLiteral("Move to Area")).submenu), c.moveTo);
-        EXPECT_EQ(shape(titled(menu, QStringLiteral("Add to Plan")).submenu), QStringList{QStringLiteral("New Plan…")});
+        EXPECT_EQ(shape(titled(menu, QStringLiteral("Add to Plan")).submenu),
+                  QStringList{QStringLiteral("New Plan…")});
     }
     published([&] { putPlan("weekend", "Weekend", false); });
-    EXPECT_EQ(shape(titled(SidebarMenus::project(store, live(garden)), QStringLiteral("Add to Plan")).submenu),
-              (QStringList{QStringLiteral("Weekend"), QStringLiteral("—"), QStringLiteral("New Plan…")}));
+    EXPECT_EQ(
+        shape(titled(SidebarMenus::project(store, live(garden)), QStringLiteral("Add to Plan")).submenu),
+        (QStringList{QStringLiteral("Weekend"), QStringLiteral("—"), QStringLiteral("New Plan…")}));
 }
 
 TEST_F(SidebarMenusTest, TheAreaMenuEnablesExpandAndCollapseAllByWhatIsFolded) {
@@ -65,15 +75,18 @@ TEST_F(SidebarMenusTest, TheAreaMenuEnablesExpandAndCollapseAllByWhatIsFolded) {
         std::optional<ID<Area>> focus;
         QStringList items;
     } cases[] = {
-        {{}, std::nullopt,
+        {{},
+         std::nullopt,
          {QStringLiteral("Rename"), QStringLiteral("New Project in Area"), QStringLiteral("Cue Colour…"),
           QStringLiteral("Focus on Area"), QStringLiteral("—"), QStringLiteral("Expand All Areas(off)"),
           QStringLiteral("Collapse All Areas"), QStringLiteral("—"), QStringLiteral("Delete…!")}},
-        {{home}, std::nullopt,
+        {{home},
+         std::nullopt,
          {QStringLiteral("Rename"), QStringLiteral("New Project in Area"), QStringLiteral("Cue Colour…"),
           QStringLiteral("Focus on Area"), QStringLiteral("—"), QStringLiteral("Expand All Areas"),
           QStringLiteral("Collapse All Areas"), QStringLiteral("—"), QStringLiteral("Delete…!")}},
-        {{home, work}, home,
+        {{home, work},
+         home,
          {QStringLiteral("Rename"), QStringLiteral("New Project in Area"), QStringLiteral("Cue Colour…"),
           QStringLiteral("Exit Area Focus"), QStringLiteral("—"), QStringLiteral("Expand All Areas"),
           QStringLiteral("Collapse All Areas(off)"), QStringLiteral("—"), QStringLiteral("Delete…!")}},
@@ -94,29 +107,38 @@ TEST_F(SidebarMenusTest, TheTodaySlotMenuChecksWhatSitsInTheSlot) {
                            QStringLiteral("—"), QStringLiteral("New Plan…")}));
     published([&] { putPlan("trip", "Trip", true); });
     const std::vector<SidebarMenuEntry> menu = SidebarMenus::todaySlot(store);
-    EXPECT_EQ(shape(menu), (QStringList{QStringLiteral("Today"), QStringLiteral("—"), QStringLiteral("Weekend"),
-                                        QStringLiteral("Trip✓"), QStringLiteral("—"), QStringLiteral("New Plan…"),
-                                        QStringLiteral("Edit Plan…"), QStringLiteral("Clear Plan"), QStringLiteral("—"),
-                                        QStringLiteral("Delete Plan…!")}));
+    EXPECT_EQ(shape(menu),
+              (QStringList{QStringLiteral("Today"), QStringLiteral("—"), QStringLiteral("Weekend"),
+                           QStringLiteral("Trip✓"), QStringLiteral("—"), QStringLiteral("New Plan…"),
+                           QStringLiteral("Edit Plan…"), QStringLiteral("Clear Plan"), QStringLiteral("—"),
+                           QStringLiteral("Delete Plan…!")}));
     EXPECT_EQ(menu[3].identifier, QStringLiteral("today-slot-plan-trip"));
     EXPECT_EQ(menu[0].identifier, QStringLiteral("today-slot-today"));
 }
 
 TEST_F(SidebarMenusTest, ProjectCommandsGoThroughTheCommandLayer) {
     // An empty project completes at once; one with an open task asks first.
-    published([&] { SidebarMenus::runProject(QStringLiteral("completeProject"), kitchen, actions(), navigation()); });
+    published([&] {
+        SidebarMenus::runProject(QStringLiteral("completeProject"), kitchen, actions(), navigation());
+    });
     EXPECT_TRUE(!store.project(kitchen) || store.project(kitchen)->isCompleted);
     SidebarMenus::runProject(QStringLiteral("completeProject"), garden, actions(), navigation());
-    EXPECT_EQ(navigation().presentation().pendingDialog(), PendingDialog{PendingDialog::CompleteProject{garden}});
+    EXPECT_EQ(navigation().presentation().pendingDialog(),
+              PendingDialog{PendingDialog::CompleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
 
     // Trash: a project with tasks asks, and moving into an area writes the area.
     SidebarMenus::runProject(QStringLiteral("moveToTrash"), garden, actions(), navigation());
-    EXPECT_EQ(navigation().presentation().pendingDialog(), PendingDialog{PendingDialog::DeleteProject{garden}});
+    EXPECT_EQ(navigation().presentation().pendingDialog(),
+              PendingDialog{PendingDialog::DeleteProject{garden}});
     navigation().presentation().setPendingDialog(std::nullopt);
-    published([&] { SidebarMenus::runProject(QStringLiteral("moveToArea:") + home.rawValue, garden, actions(), navigation()); });
+    published([&] {
+        SidebarMenus::runProject(QStringLiteral("moveToArea:") + home.rawValue, garden, actions(),
+                                 navigation());
+    });
     EXPECT_EQ(store.project(garden)->areaId, home);
-    published([&] { SidebarMenus::runProject(QStringLiteral("moveToArea:"), garden, actions(), navigation()); });
+    published(
+        [&] { SidebarMenus::runProject(QStringLiteral("moveToArea:"), garden, actions(), navigation()); });
     EXPECT_EQ(store.project(garden)->areaId, std::nullopt);
 
     SidebarMenus::runProject(QStringLiteral("rename"), garden, actions(), navigation());
@@ -125,7 +147,9 @@ TEST_F(SidebarMenusTest, ProjectCommandsGoThroughTheCommandLayer) {
 
 TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) {
     bool cuePicker = false;
-    published([&] { SidebarMenus::runArea(QStringLiteral("newProjectInArea"), home, actions(), navigation(), {}); });
+    published([&] {
+        SidebarMenus::runArea(QStringLiteral("newProjectInArea"), home, actions(), navigation(), {});
+    });
     const std::optional<SidebarItem> renaming = navigation().renamingItem();
     ASSERT_TRUE(renaming && renaming->get<ID<Project>>());
     EXPECT_EQ(store.project(*renaming->get<ID<Project>>())->areaId, home);
@@ -134,7 +158,8 @@ TEST_F(SidebarMenusTest, AreaCommandsCreateRenameFocusFoldAndAskBeforeDeleting) 
     published([&] { actions().renameSidebarItem(*renaming, QString()); });
     EXPECT_EQ(store.project(*renaming->get<ID<Project>>())->name, QStringLiteral("New Project"));
 
-    SidebarMenus::runArea(QStringLiteral("cueColour"), home, actions(), navigation(), [&] { cuePicker = true; });
+    SidebarMenus::runArea(QStringLiteral("cueColour"), home, actions(), navigation(),
+                          [&] { cuePicker = true; });
     EXPECT_TRUE(cuePicker);
     SidebarMenus::runArea(QStringLiteral("focus"), home, actions(), navigation(), {});
     EXPECT_EQ(navigation().focusAreaId(), home);

@@ -1,5 +1,6 @@
-#include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "VorlenkUI/Sidebar/SidebarRows.h"
+
+#include "VorlenkUI/Sidebar/SidebarFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -7,8 +8,9 @@ namespace {
 class SidebarRowsTest : public SidebarFixture {};
 
 const QStringList lists{
-    QStringLiteral("list:inbox"),    QStringLiteral("gap:lists"),         QStringLiteral("list:today"),
-    QStringLiteral("list:scheduled"), QStringLiteral("list:anytime"),     QStringLiteral("list:someday_maybe"),
+    QStringLiteral("list:inbox"),       QStringLiteral("gap:lists"),
+    QStringLiteral("list:today"),       QStringLiteral("list:scheduled"),
+    QStringLiteral("list:anytime"),     QStringLiteral("list:someday_maybe"),
     QStringLiteral("list:waiting_for"), QStringLiteral("list:delegated"),
 };
 
@@ -24,23 +26,40 @@ TEST_F(SidebarRowsTest, ListsBandLooseProjectsAndAreasFollowFilterFoldingAndFocu
     } cases[] = {
         {"everything", [] {}, std::nullopt, {QStringLiteral("band"), gardenKey, homeKey, kitchenKey}},
         {"an open empty filter", [] {}, QString(), {QStringLiteral("band"), gardenKey, homeKey, kitchenKey}},
-        {"spaces filter nothing", [] {}, QStringLiteral("   "), {QStringLiteral("band"), gardenKey, homeKey, kitchenKey}},
-        {"a project's name keeps its area", [] {}, QStringLiteral("KITCH"), {QStringLiteral("band"), homeKey, kitchenKey}},
-        {"an area's name keeps all its projects", [] {}, QStringLiteral("hom"), {QStringLiteral("band"), homeKey, kitchenKey}},
+        {"spaces filter nothing",
+         [] {},
+         QStringLiteral("   "),
+         {QStringLiteral("band"), gardenKey, homeKey, kitchenKey}},
+        {"a project's name keeps its area",
+         [] {},
+         QStringLiteral("KITCH"),
+         {QStringLiteral("band"), homeKey, kitchenKey}},
+        {"an area's name keeps all its projects",
+         [] {},
+         QStringLiteral("hom"),
+         {QStringLiteral("band"), homeKey, kitchenKey}},
         {"a loose project's name", [] {}, QStringLiteral("gard"), {QStringLiteral("band"), gardenKey}},
         {"nothing matches", [] {}, QStringLiteral("zzz"), {QStringLiteral("band")}},
         {"a collapsed area hides its projects",
-         [&] { navigation().setCollapsedAreas({home}); }, std::nullopt, {QStringLiteral("band"), gardenKey, homeKey}},
+         [&] { navigation().setCollapsedAreas({home}); },
+         std::nullopt,
+         {QStringLiteral("band"), gardenKey, homeKey}},
         {"a filter shows a collapsed area's matches",
-         [&] { navigation().setCollapsedAreas({home}); }, QStringLiteral("kit"), {QStringLiteral("band"), homeKey, kitchenKey}},
+         [&] { navigation().setCollapsedAreas({home}); },
+         QStringLiteral("kit"),
+         {QStringLiteral("band"), homeKey, kitchenKey}},
         {"focus shows the heading and the area's projects",
-         [&] { navigation().setFocusAreaId(home); }, std::nullopt,
+         [&] { navigation().setFocusAreaId(home); },
+         std::nullopt,
          {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue, kitchenKey}},
         {"a filter matching nothing under focus leaves the heading and a promote gap",
-         [&] { navigation().setFocusAreaId(home); }, QStringLiteral("zzz"),
-         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue, QStringLiteral("promote:") + home.rawValue}},
+         [&] { navigation().setFocusAreaId(home); },
+         QStringLiteral("zzz"),
+         {QStringLiteral("band"), QStringLiteral("focus:") + home.rawValue,
+          QStringLiteral("promote:") + home.rawValue}},
         {"a focused area the workspace lacks shows everything",
-         [&] { navigation().setFocusAreaId(ID<Area>("gone")); }, std::nullopt,
+         [&] { navigation().setFocusAreaId(ID<Area>("gone")); },
+         std::nullopt,
          {QStringLiteral("band"), gardenKey, homeKey, kitchenKey}},
     };
     for (const auto& c : cases) {
@@ -54,20 +73,36 @@ TEST_F(SidebarRowsTest, ListsBandLooseProjectsAndAreasFollowFilterFoldingAndFocu
 }
 
 TEST_F(SidebarRowsTest, AreasEndInAPromoteGapWhenEmptyAndInAGapUnlessLast) {
-    published([&] {
-        putArea("work", "Work", "0|b");
-        putArea("play", "Play", "0|c");
-        putProject("gig", "Gig", ID<Area>("play"), "0|a");
-    }, [&] { return store.project(ID<Project>("gig")).has_value() && store.area(ID<Area>("work")).has_value(); });
+    published(
+        [&] {
+            putArea("work", "Work", "0|b");
+            putArea("play", "Play", "0|c");
+            putProject("gig", "Gig", ID<Area>("play"), "0|a");
+        },
+        [&] {
+            return store.project(ID<Project>("gig")).has_value() && store.area(ID<Area>("work")).has_value();
+        });
     const QString work = QStringLiteral("area:work");
-    const QStringList expanded{QStringLiteral("band"), projectKey(garden), areaKey(home), projectKey(kitchen),
-                               QStringLiteral("gap:") + home.rawValue, work, QStringLiteral("promote:work"),
-                               QStringLiteral("area:play"), QStringLiteral("project:gig")};
+    const QStringList expanded{QStringLiteral("band"),
+                               projectKey(garden),
+                               areaKey(home),
+                               projectKey(kitchen),
+                               QStringLiteral("gap:") + home.rawValue,
+                               work,
+                               QStringLiteral("promote:work"),
+                               QStringLiteral("area:play"),
+                               QStringLiteral("project:gig")};
     EXPECT_EQ(keys(), lists + expanded);
     navigation().setCollapsedAreas({ID<Area>("work")});
-    const QStringList collapsed{QStringLiteral("band"), projectKey(garden), areaKey(home), projectKey(kitchen),
-                                QStringLiteral("gap:") + home.rawValue, work, QStringLiteral("gap:work"),
-                                QStringLiteral("area:play"), QStringLiteral("project:gig")};
+    const QStringList collapsed{QStringLiteral("band"),
+                                projectKey(garden),
+                                areaKey(home),
+                                projectKey(kitchen),
+                                QStringLiteral("gap:") + home.rawValue,
+                                work,
+                                QStringLiteral("gap:work"),
+                                QStringLiteral("area:play"),
+                                QStringLiteral("project:gig")};
     EXPECT_EQ(keys(), lists + collapsed);
     // One column at a time: no gaps between areas.
     navigation().setCollapsesColumns(true);
@@ -76,23 +111,28 @@ TEST_F(SidebarRowsTest, AreasEndInAPromoteGapWhenEmptyAndInAGapUnlessLast) {
 }
 
 TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
-    published([&] {
-        Area untitled = putArea("blank", "", "0|z");
-        Q_UNUSED(untitled);
-        putProject("unnamed", "", std::nullopt, "0|b");
-        TaskItem late = task("late");
-        late.projectId = garden;
-        late.isAnytime = true;
-        late.dueDate = DayDate{2024, 5, 30};
-        put(late);
-        TaskItem done = task("done");
-        done.projectId = garden;
-        done.isAnytime = true;
-        done.isCompleted = true;
-        done.completedAt = at(2024, 5, 1);
-        put(done);
-    }, [&] { return store.projectTally(garden).total == 3 && store.project(ID<Project>("unnamed")).has_value() &&
-                    store.area(ID<Area>("blank")).has_value(); });
+    published(
+        [&] {
+            Area untitled = putArea("blank", "", "0|z");
+            Q_UNUSED(untitled);
+            putProject("unnamed", "", std::nullopt, "0|b");
+            TaskItem late = task("late");
+            late.projectId = garden;
+            late.isAnytime = true;
+            late.dueDate = DayDate{2024, 5, 30};
+            put(late);
+            TaskItem done = task("done");
+            done.projectId = garden;
+            done.isAnytime = true;
+            done.isCompleted = true;
+            done.completedAt = at(2024, 5, 1);
+            put(done);
+        },
+        [&] {
+            return store.projectTally(garden).total == 3 &&
+                   store.project(ID<Project>("unnamed")).has_value() &&
+                   store.area(ID<Area>("blank")).has_value();
+        });
     const struct {
         QString key;
         QString title;
@@ -100,14 +140,37 @@ TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
         std::vector<SidebarCountPill::Segment> pill;
         double normalHeight, compactHeight;
     } cases[] = {
-        {QStringLiteral("list:inbox"), QStringLiteral("Inbox"), QStringLiteral("sidebar-inbox"),
-         {{2, SidebarCountPill::Segment::Kind::total}}, 26, 24},
-        {QStringLiteral("list:delegated"), QStringLiteral("Delegated"), QStringLiteral("sidebar-delegated"), {}, 26, 24},
-        {projectKey(garden), QStringLiteral("Garden"), QStringLiteral("sidebar-project-") + garden.rawValue,
-         {{1, SidebarCountPill::Segment::Kind::overdue}, {2, SidebarCountPill::Segment::Kind::total}}, 28, 24},
-        {QStringLiteral("project:unnamed"), QStringLiteral("New Project"), QStringLiteral("sidebar-project-unnamed"), {}, 28, 24},
+        {QStringLiteral("list:inbox"),
+         QStringLiteral("Inbox"),
+         QStringLiteral("sidebar-inbox"),
+         {{2, SidebarCountPill::Segment::Kind::total}},
+         26,
+         24},
+        {QStringLiteral("list:delegated"),
+         QStringLiteral("Delegated"),
+         QStringLiteral("sidebar-delegated"),
+         {},
+         26,
+         24},
+        {projectKey(garden),
+         QStringLiteral("Garden"),
+         QStringLiteral("sidebar-project-") + garden.rawValue,
+         {{1, SidebarCountPill::Segment::Kind::overdue}, {2, SidebarCountPill::Segment::Kind::total}},
+         28,
+         24},
+        {QStringLiteral("project:unnamed"),
+         QStringLiteral("New Project"),
+         QStringLiteral("sidebar-project-unnamed"),
+         {},
+         28,
+         24},
         {areaKey(home), QStringLiteral("Home"), QStringLiteral("sidebar-area-") + home.rawValue, {}, 32, 28},
-        {QStringLiteral("area:blank"), QStringLiteral("New Area"), QStringLiteral("sidebar-area-blank"), {}, 32, 28},
+        {QStringLiteral("area:blank"),
+         QStringLiteral("New Area"),
+         QStringLiteral("sidebar-area-blank"),
+         {},
+         32,
+         28},
     };
     for (RowDensity density : {RowDensity::normal, RowDensity::compact}) {
         setCurrentRowDensity(density);
@@ -134,12 +197,15 @@ TEST_F(SidebarRowsTest, RowsCarryTheirLabelsIconsPillsAndHeights) {
 }
 
 TEST_F(SidebarRowsTest, TheTodayRowStandsForTheActivePlanUnderTheSameKey) {
-    published([&] { putPlan("weekend", "Weekend", true, {ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000006"), dig}); });
+    published([&] {
+        putPlan("weekend", "Weekend", true, {ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000006"), dig});
+    });
     const SidebarRow& today = row(QStringLiteral("list:today"));
     EXPECT_EQ(today.title, QStringLiteral("Weekend"));
     EXPECT_EQ(today.item, SidebarItem::plan(ID<Plan>("weekend")));
     EXPECT_EQ(today.identifier, QStringLiteral("sidebar-today"));
-    EXPECT_EQ(today.pill.segments, (std::vector<SidebarCountPill::Segment>{{2, SidebarCountPill::Segment::Kind::total}}));
+    EXPECT_EQ(today.pill.segments,
+              (std::vector<SidebarCountPill::Segment>{{2, SidebarCountPill::Segment::Kind::total}}));
     EXPECT_EQ(today.glyph, Glyph::system(QStringLiteral("sparkles")));
 }
 
