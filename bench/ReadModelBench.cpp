@@ -189,17 +189,23 @@ void BM_FullSnapshotRead(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSnapshotRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Heap bytes in use: the arena's and those of blocks large enough to be mapped on their own.
+size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Heap bytes per task that a loaded snapshot holds with its indexes.
 void BM_SnapshotMemory(benchmark::State& state) {
     double perTask = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = heapInUse();
         {
             auto snapshot = std::make_shared<const WorkspaceSnapshot>(workspace().database->reader().read(
                 [](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
             auto indexes = std::make_shared<const WorkspaceIndexes>(snapshot);
-            const size_t after = mallinfo2().uordblks;
+            const size_t after = heapInUse();
             const size_t tasks = snapshot->tasks.size() + snapshot->loggedTasks.size() +
                                  snapshot->trashedTasks.size() + snapshot->tasksUnderTrashedProjects.size() +
                                  snapshot->templates.size();

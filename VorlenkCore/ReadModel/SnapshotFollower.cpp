@@ -286,10 +286,16 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
 SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next,
                                                       const std::vector<const TaskItem*>& left,
                                                       const std::vector<const TaskItem*>& arrived) {
+    // Rows that do not add up tell nothing of what changed: taken as read afresh.
+    if (next->tasks.size() != snapshot_->tasks.size() - left.size() + arrived.size())
+        return indexed(std::move(next), true);
     // Indexes that do not hold what left are not those of the previous snapshot: built afresh.
-    if (next->tasks.size() != snapshot_->tasks.size() - left.size() + arrived.size() ||
-        !indexes_->holdsLive(left))
-        return indexed(std::move(next), false);
+    if (!indexes_->holdsLive(left)) {
+        Step step = indexed(std::move(next), false);
+        step.liveLeft = left;
+        step.liveArrived = arrived;
+        return step;
+    }
     auto indexes = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
         return std::make_shared<const WorkspaceIndexes>(next, *indexes_, left, arrived);
     });

@@ -28,7 +28,7 @@ public:
         std::shared_ptr<const WorkspaceIndexes> indexes;
         // False when the snapshot is the previous one: nothing it holds changed.
         bool changed = true;
-        // Whether the step read the workspace afresh.
+        // Whether the step read the workspace afresh, or else tells nothing of which rows changed.
         bool full = true;
         // When it did not: the live rows of the previous snapshot that are not in this one, and the live
         // rows of this one that were not in the previous one. They point into the two snapshots.

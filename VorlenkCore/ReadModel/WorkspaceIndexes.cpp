@@ -27,26 +27,35 @@ template <class Record> QHash<ID<Record>, const Record*> byId(const std::vector<
     return byIdIn<Record>(records);
 }
 
-// A live task into the lookups by id, parent and project; a group keeps snapshot order, which is the
-// manual order of the live list.
+// An open live occurrence, listed under its template.
+bool isOpenOccurrence(const TaskItem& task) {
+    return !task.isTemplate && !task.isCompleted && task.templateId;
+}
+
+// Into the group in rank order, which is snapshot order within the live list.
+void insertRanked(std::vector<const TaskItem*>& group, const TaskItem* task) {
+    group.insert(std::lower_bound(group.begin(), group.end(), task,
+                                  [](const TaskItem* a, const TaskItem* b) {
+                                      return WorkspaceSnapshot::rankPrecedes(*a, *b);
+                                  }),
+                 task);
+}
+
+// A live task into the lookups by id, parent, project and template.
 void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     putFirst(indexes.tasksById, task->id, task);
+    if (isOpenOccurrence(*task))
+        insertRanked(indexes.openSeries[*task->templateId], task);
     std::vector<const TaskItem*>* group = nullptr;
     if (task->parentId)
         group = &indexes.childrenByParent[*task->parentId];
     else if (task->projectId)
         group = &indexes.topLevelTasksByProject[*task->projectId];
-    if (group) {
-        const auto place =
-            std::lower_bound(group->begin(), group->end(), task, [](const TaskItem* a, const TaskItem* b) {
-                return WorkspaceSnapshot::rankPrecedes(*a, *b);
-            });
-        group->insert(place, task);
-    }
+    if (group)
+        insertRanked(*group, task);
 }
 
-// A live task out of the lookups by id, parent and project; a group left empty is removed, as a fresh
-// build has none.
+// A row out of its group; a group left empty is removed, as a fresh build has none.
 template <class Key>
 void removeFromGroup(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const Key& key, const TaskItem* task) {
     const auto it = groups.find(key);
@@ -57,9 +66,12 @@ void removeFromGroup(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const Key&
         groups.erase(it);
 }
 
+// A live task out of the lookups by id, parent, project and template.
 void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     if (indexes.tasksById.value(task->id) == task)
         indexes.tasksById.remove(task->id);
+    if (isOpenOccurrence(*task))
+        removeFromGroup(indexes.openSeries, *task->templateId, task);
     if (task->parentId)
         removeFromGroup(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
@@ -75,6 +87,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     tasksById.reserve(qsizetype(s.tasks.size()));
     for (const TaskItem& task : s.tasks) {
         putFirst(tasksById, task.id, &task);
+        if (isOpenOccurrence(task))
+            openSeries[*task.templateId].push_back(&task);
         if (task.parentId)
             childrenByParent[*task.parentId].push_back(&task);
         else if (task.projectId)
@@ -87,7 +101,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
                                    const WorkspaceIndexes& previous, const std::vector<const TaskItem*>& left,
                                    const std::vector<const TaskItem*>& arrived)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
-      topLevelTasksByProject(previous.topLevelTasksByProject) {
+      topLevelTasksByProject(previous.topLevelTasksByProject), openSeries(previous.openSeries) {
     for (const TaskItem* task : left)
         removeLive(*this, task);
     for (const TaskItem* task : arrived)
@@ -150,11 +164,6 @@ void WorkspaceIndexes::indexRest() {
             projectableSeries.push_back(
                 {*templateTask, --templatesLeft[id] == 0 ? occurrences.take(id) : occurrences.value(id)});
         }
-    }
-
-    for (const TaskItem& task : s.tasks) {
-        if (!task.isTemplate && !task.isCompleted && task.templateId)
-            openSeries[*task.templateId].push_back(&task);
     }
 
     for (const Attachment& attachment : s.attachments) {

@@ -57,7 +57,7 @@ struct WorkspaceIndexes {
     const Area* area(const ID<Area>& id) const { return areasById.value(id); }
 
 private:
-    // Everything but the live-task lookups, which it reads.
+    // Everything but the live-task lookups (open occurrences included), which it reads.
     void indexRest();
 };
 
