@@ -1,4 +1,5 @@
-// Writing pulled server data into a workspace file: one delta page of 1,000 tasks, and a full snapshot of
+// Writing pulled server data into a workspace file: one delta page of 1,000 tasks (as the workspace has
+// them, and changed since the last pull), and a full snapshot of
 // 50,000 tasks beside a raw sqlite3 insert of the same rows into the same schema, so the snapshot's cost
 // shows as a ratio within one run.
 #include "VorlenkCore/Database/AppDatabase.h"
@@ -55,6 +56,23 @@ void PulledPageOf1000Tasks(benchmark::State& state) {
         applyAll(*database, page, false);
 }
 BENCHMARK(PulledPageOf1000Tasks)->Unit(benchmark::kMillisecond);
+
+// The same page where every task changed on the server since the last pull: each pull flips every title.
+void PulledPageOf1000ChangedTasks(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto database = AppDatabase::atPath(dir.filePath(QStringLiteral("workspace.sqlite")), APIEnvironment::qa);
+    const SyncPageWire page = taskPage(1000);
+    SyncPageWire changed = page;
+    for (TaskWire& wire : changed.tasks)
+        wire.title = wire.title.value_or(QString()) + QStringLiteral(" (moved)");
+    applyAll(*database, page, false);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        applyAll(*database, flip ? changed : page, false);
+    }
+}
+BENCHMARK(PulledPageOf1000ChangedTasks)->Unit(benchmark::kMillisecond);
 
 void SnapshotOf50000Tasks(benchmark::State& state) {
     const SyncPageWire page = taskPage(50000);
