@@ -130,7 +130,9 @@ void TaskListViewModel::refresh() {
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
     context.density = density;
-    context.palette = QGuiApplication::palette();
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        context.palette = QGuiApplication::palette();
     std::vector<TaskListEntry> lines = TaskListEntries::build(model, context);
     const QString key = identity();
     const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);

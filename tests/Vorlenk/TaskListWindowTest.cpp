@@ -416,25 +416,28 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
 }
 
 TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindow) {
-    stores->actions().newPlan();
-    QQuickItem* editor = anywhere(QStringLiteral("plan-editor"));
+    QObject* editor = window->window()->findChild<QObject*>(QStringLiteral("plan-editor"));
+    QObject* deletion = window->window()->findChild<QObject*>(QStringLiteral("plan-delete-dialog"));
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return editor->isVisible(); }));
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_FALSE(editor->property("visible").toBool());
+    stores->actions().newPlan();
+    EXPECT_TRUE(waitUntil([&] { return editor->property("opened").toBool(); }));
     ASSERT_NE(window->model().planDialogs().editor(), nullptr);
     window->model().planDialogs().editor()->setName(QStringLiteral("Trip"));
     screen(QStringLiteral("tasklist-plan-editor"));
-    ASSERT_TRUE(window->model().planDialogs().commitEditor());
+    click(anywhere(QStringLiteral("plan-editor-ok")));
     ASSERT_TRUE(waitUntil([&] { return store.activePlan().has_value(); }));
-    EXPECT_TRUE(waitUntil([&] { return !editor->isVisible(); }));
+    EXPECT_EQ(store.activePlan()->name, QStringLiteral("Trip"));
+    EXPECT_TRUE(waitUntil([&] { return !editor->property("visible").toBool(); }));
 
     const ID<Plan> created = store.activePlan()->id;
     stores->actions().confirmDeletePlan(created);
-    QQuickItem* confirm = anywhere(QStringLiteral("plan-delete-confirm"));
-    ASSERT_NE(confirm, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return confirm->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return deletion->property("opened").toBool(); }));
     screen(QStringLiteral("tasklist-plan-delete"));
-    click(confirm);
+    click(anywhere(QStringLiteral("plan-delete-confirm")));
     EXPECT_TRUE(waitUntil([&] { return !store.plan(created); }));
+    EXPECT_TRUE(waitUntil([&] { return !deletion->property("visible").toBool(); }));
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(AppCommandsTest, CompleteFlagAndMoveToTrashActOnTheSelectedTasks) {
     EXPECT_EQ(entryTitle("flag"), QStringLiteral("Flag"));
     EXPECT_EQ(entryTitle("delete"), QStringLiteral("Move to Trash"));
     EXPECT_EQ(entry(commands, QStringLiteral("complete"))->keySequence, QStringLiteral("Ctrl+K"));
-    EXPECT_EQ(entry(commands, QStringLiteral("delete"))->keySequence, QStringLiteral("Del"));
+    EXPECT_EQ(entry(commands, QStringLiteral("delete"))->keySequence, QStringLiteral("Backspace"));
 
     // Each entry twice where it toggles: the second run undoes the first's state.
     const struct {
