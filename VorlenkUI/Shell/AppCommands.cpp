@@ -174,6 +174,8 @@ AppMenu AppCommands::taskMenu() const {
     const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
     const bool selection = actions.hasTaskSelection();
     std::vector<AppMenuItem> items{
+        command(CommandID::complete, true, [&actions] { actions.completeSelection(); }),
+        command(CommandID::flag, true, [&actions] { actions.flagSelection(); }),
         command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
                 [&actions] { actions.editSelectedTask(); }),
         AppMenuItem::separator(),
@@ -205,6 +207,8 @@ AppMenu AppCommands::taskMenu() const {
     subtasks.enabled = subtasksOf.has_value();
     subtasks.checked = subtasksOf && navigation.isTaskExpanded(*subtasksOf);
     items.push_back(std::move(subtasks));
+    items.push_back(AppMenuItem::separator());
+    items.push_back(command(CommandID::delete_, true, [&actions] { actions.deleteSelection(); }));
     return menu("task", "menu.task", "Task", std::move(items));
 }
 
@@ -242,8 +246,17 @@ AppMenu AppCommands::collectionMenu() const {
 
 AppMenu AppCommands::reviewMenu() const {
     NavigationStore& navigation = stores_->navigation();
+    WorkspaceActions& actions = stores_->actions();
+    // The project to mark: the Review page's selection there, elsewhere the project whose page is shown.
+    // Taken now, so the entry marks what the menu showed it for.
+    const std::optional<ID<Project>> project = navigation.shownView() == AppView::review
+                                                   ? navigation.selectedReviewProjectId()
+                                                   : actions.listModel().projectId;
     return menu("review", "menu.review", "Review",
-                {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); })});
+                {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),
+                 AppMenuItem::separator(),
+                 command(CommandID::markReviewed, project.has_value(),
+                         [&actions, project] { actions.markReviewed(*project); })});
 }
 
 AppMenu AppCommands::logbookMenu() const {

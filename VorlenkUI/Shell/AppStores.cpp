@@ -1,6 +1,5 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
-#include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>
@@ -73,21 +72,9 @@ AppStores::URLOutcome AppStores::handleURL(const QUrl& url, const CapturePresent
 }
 
 void AppStores::open(const OpenRequest& request) {
-    std::visit(Overloaded{
-                   [&](const OpenRequest::Task& task) { openTask(task.id); },
-                   [&](const OpenRequest::ProjectPlace& project) {
-                       navigation_.show(AppView::lists);
-                       navigation_.select(SidebarItem::project(project.id));
-                   },
-                   [&](const OpenRequest::AreaPlace& area) {
-                       navigation_.show(AppView::lists);
-                       navigation_.select(SidebarItem::area(area.id));
-                   },
-                   [&](const OpenRequest::List& list) { navigation_.showList(list.list); },
-                   [&](const OpenRequest::Logbook&) { navigation_.show(AppView::logbook); },
-                   [&](const OpenRequest::Forecast&) { navigation_.show(AppView::forecast); },
-               },
-               request.value);
+    // The command layer's opening by identifier: a task since logged opens in the Logbook, a missing
+    // item is only logged.
+    actions_.open(request);
 }
 
 void AppStores::recordVisit() {
@@ -157,32 +144,6 @@ void AppStores::forgetMissing() {
         else if (const auto* collection = item.get<ID<TaskCollection>>())
             navigation_.forgetCollection(*collection);
     }
-}
-
-void AppStores::openTask(const ID<TaskItem>& id) {
-    const std::optional<TaskItem> task = store_.task(id);
-    if (!task) {
-        qCInfo(appLog, "Open: task not found %s", qUtf8Printable(id.rawValue));
-        return;
-    }
-    navigation_.show(AppView::lists);
-    if (task->projectId) {
-        navigation_.select(SidebarItem::project(*task->projectId));
-    } else if (task->areaId) {
-        navigation_.select(SidebarItem::area(*task->areaId));
-    } else {
-        GtdList shownIn = GtdList::inbox;
-        for (GtdList list : allGtdLists) {
-            const SnapshotTasks members = store_.tasksIn(list);
-            if (std::ranges::any_of(members.items(),
-                                    [&](const TaskItem* member) { return member->id == id; })) {
-                shownIn = list;
-                break;
-            }
-        }
-        navigation_.select(SidebarItem::list(shownIn));
-    }
-    navigation_.setSelectedTaskIds({id});
 }
 
 } // namespace vorlenk

@@ -100,7 +100,6 @@ public:
     void goForward();
 
 private:
-    void openTask(const ID<TaskItem>& id);
     void step(std::optional<NavigationPlace> (NavigationHistory::*direction)());
     // Tells the navigation about every project, tag and collection it or the history still names that the
     // workspace no longer holds; each once until it comes back.

@@ -10,11 +10,17 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
 
 MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                                  QObject* parent)
-    : QObject(parent), stores_(stores),
+    : QObject(parent), stores_(stores), rowMenus_(stores.actions()), planDialogs_(stores.actions()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     auto kept = std::make_unique<KeptPage>(page, stores_.actions());
                     connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
+                    if (TaskListViewModel* list = kept->list())
+                        connect(list, &TaskListViewModel::contextMenuRequested, this,
+                                [this, list](const QString& rowId) {
+                                    if (list->buildContextMenu(rowId, rowMenus_))
+                                        emit rowMenuOpened();
+                                });
                     return kept;
                 },
                 [this] { return aheadPages(); },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VorlenkUI/ListMenus/PlanDialogs.h"
+#include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -39,6 +41,9 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
+    // The one context menu of the window's rows and the plan editor and delete dialogs its entries open.
+    Q_PROPERTY(QObject* rowMenus READ rowMenusObject CONSTANT)
+    Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -73,6 +78,10 @@ public:
     AppMenuBar& menuBar() { return menuBar_; }
     QObject* menuBarObject() { return &menuBar_; }
     KeyboardShortcutsSheet& shortcutsSheet() { return shortcutsSheet_; }
+    RowMenus& rowMenus() { return rowMenus_; }
+    QObject* rowMenusObject() { return &rowMenus_; }
+    PlanDialogs& planDialogs() { return planDialogs_; }
+    QObject* planDialogsObject() { return &planDialogs_; }
     QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
 
     int minimumWidth() const { return 720; }
@@ -122,6 +131,8 @@ signals:
     void contentChanged();
     // The window is about to show another view or item: the content crossfades.
     void viewSwitched();
+    // A row of a page asked for its context menu and the row menus now hold it: the view pops it up.
+    void rowMenuOpened();
 
 private:
     void refresh();
@@ -131,6 +142,9 @@ private:
 
     AppStores& stores_;
     std::vector<SidebarEntry> sidebar_;
+    // Before the deck: its pages' lists reach them until the deck is gone.
+    RowMenus rowMenus_;
+    PlanDialogs planDialogs_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
     ListsSidebar listsSidebar_;

@@ -17,26 +17,7 @@ void WindowKeyCommands::newTask(NewTaskPlace place) {
 }
 
 void WindowKeyCommands::performVimAction(const VimAction& action) {
-    using Kind = VimAction::Kind;
-    switch (action.kind) {
-    case Kind::go:
-        stores_.navigation().showList(action.list);
-        return;
-    case Kind::showLogbook:
-        stores_.navigation().show(AppView::logbook);
-        return;
-    case Kind::complete: {
-        std::vector<ID<TaskItem>> ids;
-        for (const TaskItem& task : stores_.actions().targetTasks())
-            ids.push_back(task.id);
-        if (!ids.empty())
-            stores_.actions().setCompleted(ids, true);
-        return;
-    }
-    default:
-        // Row selection, columns, moves, areas, new projects and find have no place in the window yet.
-        return;
-    }
+    stores_.actions().performVimAction(action, pages_);
 }
 
 } // namespace vorlenk

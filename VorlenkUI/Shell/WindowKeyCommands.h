@@ -1,12 +1,13 @@
 #pragma once
 
+#include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Navigation/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
 
 namespace vorlenk {
 
-// What the main window's key handlers end in, over the process's stores: completion steps and new tasks
-// through the command layer, the Vim keys' list changes and completion, and the window's history. The
+// What the main window's key handlers end in, over the process's stores: completion steps, new tasks,
+// the Vim keys and deleting the selection through the command layer, and the window's history. The
 // window has no quick find and no tag shortcuts yet, so neither is ever presented or used; text input is
 // what the view reports at each press. Main thread only.
 class WindowKeyCommands final : public KeyboardCommands {
@@ -22,8 +23,7 @@ public:
     void stepCompletion(bool down) override;
     void newTask(NewTaskPlace place) override;
     void performVimAction(const VimAction& action) override;
-    // The window's key set has no delete key; nothing to do.
-    void deleteSelection() override {}
+    void deleteSelection() override { stores_.actions().deleteSelection(); }
     bool handleTagShortcut(QChar, const QDateTime&) override { return false; }
     void resetTagShortcut() override {}
     bool canGoBack() const override { return stores_.history().canGoBack(); }
@@ -33,6 +33,8 @@ public:
 
 private:
     AppStores& stores_;
+    // The window has no Review, Logbook or Forecast page yet: the keys that need one find no rows there.
+    KeyboardStores pages_;
     bool textInputFocused_ = false;
 };
 

@@ -3,6 +3,11 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/RowParts/GhostRowModel.h"
+#include "VorlenkUI/RowParts/RepeatChips.h"
+#include "VorlenkUI/RowParts/RowPartMetrics.h"
+#include "VorlenkUI/RowParts/TagChipStyle.h"
+#include "VorlenkUI/RowParts/TaskBadges.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
@@ -69,6 +74,25 @@ struct Builder {
         entry.taskId = task.id;
         entry.draft = task.title;
         entry.accessibleName = entry.row.title;
+        fillTrailingParts(entry, task);
+    }
+
+    // The badges after the title and the tag chips. The notes badge stays on the title line, where the
+    // row reveals the notes, so the badge group leaves it out; no attachments are known to the list.
+    void fillTrailingParts(TaskListEntry& entry, const TaskItem& task) const {
+        const WorkspaceStore& store = context.store;
+        const TaskBadges badges{task,          context.calendar,
+                                store.today(), true,
+                                false,         RepeatChips::model(store, task, context.calendar),
+                                std::nullopt,  std::nullopt};
+        entry.badges = badges.entries(context.palette);
+        entry.badgeFontSize = RowPartMetrics::smallFontSize(context.density);
+        entry.tagChips.clear();
+        if (!entry.row.tagsOnTitleLine)
+            return;
+        for (const Tag& tag : store.tagsFor(task))
+            entry.tagChips.push_back(
+                TagChipStyle::make(tag, task.isCompleted, false, false, context.palette).toVariant());
     }
 
     void addSection(const ListModel::Section& section) {
@@ -148,6 +172,12 @@ struct Builder {
             shown.isCompleted = false;
             fillTaskRow(entry, section, shown, false, false);
             entry.taskId.reset();
+            entry.seriesGhost = ghost->ghost;
+            entry.ghost = GhostRowModel{ghost->ghost,
+                                        RepeatChips::seriesSummary(context.store, ghost->ghost.templateTask,
+                                                                   context.calendar),
+                                        context.calendar}
+                              .toVariant(density);
             entry.ring = RingAppearance{};
             entry.ring.isSomeday = true;
             entry.ringLabel = CompletionRingText::label(entry.ring);

@@ -5,6 +5,7 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
+#include <QPalette>
 #include <QSet>
 #include <optional>
 #include <vector>
@@ -27,6 +28,8 @@ struct TaskListEntries {
         QSet<ID<TaskItem>> collapsedTasks{};
         std::optional<ID<TaskItem>> openTask{};
         RowDensity density = RowDensity::normal;
+        // What the row parts' colours resolve in.
+        QPalette palette{};
     };
 
     static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);

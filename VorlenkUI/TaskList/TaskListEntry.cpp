@@ -111,6 +111,11 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("ringLabel"), ringLabel);
         map.insert(QStringLiteral("ringValue"), ringValue);
         map.insert(QStringLiteral("draft"), draft);
+        map.insert(QStringLiteral("badges"), badges);
+        map.insert(QStringLiteral("badgeFontSize"), badgeFontSize);
+        map.insert(QStringLiteral("tagChips"), tagChips);
+        if (kind == Kind::ghost)
+            map.insert(QStringLiteral("ghost"), ghost);
         break;
     }
     return map;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkUI/Model/GroupShade.h"
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
 #include "VorlenkUI/TaskRow/TaskRowContent.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 
@@ -50,6 +52,14 @@ struct TaskListEntry {
     QString ringValue{};
     // The title the inline editor starts from.
     QString draft{};
+    // The trailing parts of task-like rows: the badges (TaskBadges entries), their text size, and one
+    // chip per tag (TagChipStyle) while the tags fit on the title line.
+    QVariantList badges{};
+    double badgeFontSize = 11;
+    QVariantList tagChips{};
+    // A projected occurrence: the occurrence its menu acts on and the ghost row's model (GhostRowModel).
+    std::optional<SeriesGhost> seriesGhost{};
+    QVariantMap ghost{};
     // Header rows.
     HeaderRowContent header{};
     // Project rows.

@@ -11,6 +11,8 @@
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -37,7 +39,47 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::filtersChanged, this, follow);
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
     }
+    // The badges and tag chips take their colours from the palette: a new one (dark mode) repaints them.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
     refresh();
+}
+
+bool TaskListViewModel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+        if (active_)
+            refresh();
+        else
+            stale_ = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || !found->seriesGhost)
+        return nullptr;
+    QPointer<GhostMenu>& menu = ghostMenus_[rowId];
+    if (!menu || menu->ghost() != *found->seriesGhost) {
+        if (menu)
+            menu->deleteLater();
+        menu = new GhostMenu(actions_, *found->seriesGhost, this);
+    }
+    return menu.data();
+}
+
+void TaskListViewModel::dropGoneGhostMenus() {
+    for (auto it = ghostMenus_.begin(); it != ghostMenus_.end();) {
+        const TaskListEntry* found = entry(it->first);
+        if (found && found->seriesGhost && it->second && it->second->ghost() == *found->seriesGhost) {
+            ++it;
+            continue;
+        }
+        // A menu still open on screen goes later, with the row's view.
+        if (it->second)
+            it->second->deleteLater();
+        it = ghostMenus_.erase(it);
+    }
 }
 
 QString TaskListViewModel::identity() const {
@@ -88,6 +130,9 @@ void TaskListViewModel::refresh() {
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
     context.density = density;
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        context.palette = QGuiApplication::palette();
     std::vector<TaskListEntry> lines = TaskListEntries::build(model, context);
     const QString key = identity();
     const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
@@ -97,6 +142,7 @@ void TaskListViewModel::refresh() {
         scheduleFullList(key);
     }
     rows_.apply(std::move(lines));
+    dropGoneGhostMenus();
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
@@ -113,6 +159,22 @@ void TaskListViewModel::refresh() {
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     const int index = rows_.indexOf(rowId);
     return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
+}
+
+bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) const {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || !found->taskId)
+        return false;
+    switch (found->kind) {
+    case TaskListEntry::Kind::task:
+        menus.openTaskMenu(*found->taskId, page_);
+        return true;
+    case TaskListEntry::Kind::header:
+        menus.openHeaderMenu(*found->taskId);
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::optional<TaskItem> TaskListViewModel::rowTask(const QString& rowId) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/ListMenus/GhostMenu.h"
+#include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
@@ -8,7 +10,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
+#include <map>
 
 namespace vorlenk {
 
@@ -96,6 +100,12 @@ public:
     Q_INVOKABLE void redo();
     // Asks whoever hosts the menus for the row's context menu.
     Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
+    // Builds the row's context menu into the window's row menus: a task row's for this page, a header's.
+    // False, building nothing, for a row that has no menu (sections, projects, ghosts, editors, gone rows).
+    bool buildContextMenu(const QString& rowId, RowMenus& menus) const;
+    // The menu of a projected occurrence row, one per row, made on first asking and remade when the
+    // occurrence changed; none for other rows.
+    Q_INVOKABLE QObject* ghostMenu(const QString& rowId);
 
 signals:
     void changed();
@@ -103,8 +113,13 @@ signals:
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     const TaskListEntry* entry(const QString& rowId) const;
+    // The menus of rows gone or changed go.
+    void dropGoneGhostMenus();
     std::optional<TaskItem> rowTask(const QString& rowId) const;
     quint64 undoSerial() const;
 
@@ -123,6 +138,7 @@ private:
     std::optional<QString> scheduled_{};
     bool active_ = true;
     bool stale_ = false;
+    std::map<QString, QPointer<GhostMenu>> ghostMenus_;
 };
 
 } // namespace vorlenk

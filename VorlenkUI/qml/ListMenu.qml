@@ -33,11 +33,15 @@ Menu {
             }
         }
     }
+    // The menu's own removal destroys the old entries: a submenu's entry is the menu's own item, which
+    // script may not destroy, so a menu opened again would otherwise keep its first entries.
     function rebuild() {
         while (root.count > 0) {
-            const item = root.takeItem(0)
-            if (item)
-                item.destroy()
+            const item = root.itemAt(0)
+            if (item.subMenu)
+                root.removeMenu(item.subMenu)
+            else
+                root.removeItem(item)
         }
         fill(root, root.model.entries)
     }

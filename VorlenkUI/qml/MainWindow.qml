@@ -150,6 +150,22 @@ ApplicationWindow {
         function onPresentedChanged() { root.followDialogs() }
     }
 
+    // The rows' one context menu: the model holds the menu a row asked for; it pops up under the pointer.
+    ListMenu {
+        id: rowMenu
+        model: root.shell.rowMenus.menu
+    }
+    Connections {
+        target: root.shell
+        function onRowMenuOpened() { rowMenu.popup() }
+    }
+    PlanEditorSheet {
+        dialogs: root.shell.planDialogs
+    }
+    PlanDeleteDialog {
+        dialogs: root.shell.planDialogs
+    }
+
     ShortcutsSheet {
         id: shortcutsSheet
         anchors.centerIn: parent

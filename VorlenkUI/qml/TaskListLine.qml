@@ -116,6 +116,7 @@ Item {
             case "header":
             case "headerEditor": return headerView
             case "project": return projectView
+            case "ghost": return ghostView
             default: return taskView
             }
         }
@@ -140,6 +141,15 @@ Item {
         id: projectView
         ProjectRow {
             entry: line.entry
+        }
+    }
+    // A projected occurrence: the ghost row with its own occurrence menu.
+    Component {
+        id: ghostView
+        GhostRow {
+            row: line.entry.ghost
+            menu: line.list.ghostMenu(line.rowId)
+            secondaryInk: palette.windowText
         }
     }
     Component {

@@ -1,5 +1,5 @@
 // One task row: the completion ring, the title line (title, subtask badge and fold, away chip, notes
-// badge), the context line under it, and a slot for the trailing badges. While the task is open the
+// badge, then the row's badges and tag chips), the context line under it. While the task is open the
 // title is a field: Return saves it, Escape drops it. Layout, bindings and motion only.
 import QtQuick
 import QtQuick.Controls
@@ -171,6 +171,20 @@ Item {
                 id: badges
                 objectName: "row-badges"
                 spacing: 6
+
+                TaskBadges {
+                    visible: !row.editing && row.entry.badges !== undefined && row.entry.badges.length > 0
+                    badges: row.entry.badges !== undefined ? row.entry.badges : []
+                    fontSize: row.entry.badgeFontSize !== undefined ? row.entry.badgeFontSize : 11
+                }
+                Repeater {
+                    model: row.editing || row.entry.tagChips === undefined ? [] : row.entry.tagChips
+
+                    delegate: TagChip {
+                        required property var modelData
+                        chip: modelData
+                    }
+                }
             }
         }
 

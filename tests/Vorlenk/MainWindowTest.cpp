@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 
 namespace vorlenk::test {
 namespace {
@@ -202,6 +203,63 @@ TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Today"));
     screen(QStringLiteral("08-vim-today"));
+}
+
+TEST_F(MainWindowTest, KeysOnTheSelectionGoThroughTheCommandLayer) {
+    const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
+    const ID<TaskItem> plants("6b0f4c1e-0000-4000-8000-000000000007");
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    stores->navigation().setSelectedTaskIds({bank});
+    // Vim's j and k move the selection over the Inbox's rows; x completes the selected task.
+    const struct {
+        Qt::Key key;
+        const char* text;
+        QSet<ID<TaskItem>> selected;
+    } steps[] = {
+        {Qt::Key_J, "j", {plants}},
+        {Qt::Key_J, "j", {plants}},
+        {Qt::Key_K, "k", {bank}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        press(step.key, Qt::NoModifier, QString::fromLatin1(step.text));
+        EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == step.selected; }));
+    }
+    press(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank) && store.task(bank)->isCompleted; }));
+
+    // Backspace moves the selected task to the Trash.
+    stores->keyboardScheme().setScheme(KeyboardScheme::mac);
+    stores->navigation().setSelectedTaskIds({plants});
+    press(Qt::Key_Backspace, Qt::NoModifier, QString());
+    EXPECT_TRUE(waitUntil([&] {
+        const TaskRows& trashed = store.snapshot().trashedTasks;
+        return std::ranges::any_of(trashed, [&](const TaskItem& t) { return t.id == plants; });
+    }));
+    screen(QStringLiteral("11-keys-on-the-selection"));
+}
+
+TEST_F(MainWindowTest, TheTaskMenuCompletesAndFlagsTheSelection) {
+    stores->navigation().select(SidebarItem::project(garden));
+    stores->navigation().setSelectedTaskIds({dig});
+    const struct {
+        const char* entry;
+        std::function<bool(const TaskItem&)> holds;
+    } cases[] = {
+        {"flag", [](const TaskItem& t) { return t.isFlagged; }},
+        {"complete", [](const TaskItem& t) { return t.isCompleted; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QObject* menu = openMenu(QStringLiteral("task"));
+        ASSERT_NE(menu, nullptr);
+        QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(c.entry));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled(); }));
+        screen(QStringLiteral("12-task-menu-") + QLatin1String(c.entry));
+        click(QStringLiteral("menu-item-") + QLatin1String(c.entry));
+        EXPECT_TRUE(waitUntil([&] { return store.task(dig) && c.holds(*store.task(dig)); }));
+    }
 }
 
 TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {

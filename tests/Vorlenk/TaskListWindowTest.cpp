@@ -131,6 +131,24 @@ public:
         mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
         settle(50);
     }
+    void rightClick(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF point = centre(target);
+        const QPointF global = window->window()->mapToGlobal(point);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QGuiApplication::sendEvent(window->window(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QGuiApplication::sendEvent(window->window(), &release);
+        settle(50);
+    }
+    // An item anywhere in the window, popups included, waited for.
+    QQuickItem* anywhere(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = find(window->window()->contentItem(), name)) != nullptr; });
+        return found;
+    }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QGuiApplication::sendEvent(window->window(), &press);
@@ -283,6 +301,143 @@ TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
         find(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011")), QStringLiteral("completion-ring"));
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->property("flagged").toBool());
+}
+
+TEST_F(TaskListWindowTest, RowsShowTheirBadgesTagChipsAndProjectedOccurrences) {
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
+    const ID<TaskItem> passport("6b0f4c1e-0000-4000-8000-000000000016");
+    const ID<TaskItem> dentist("6b0f4c1e-0000-4000-8000-000000000017");
+    const struct {
+        const char* name;
+        SidebarItem page;
+        ID<TaskItem> row;
+        const char* part;
+        const char* absent;
+    } cases[] = {
+        {"overdue", SidebarItem::list(GtdList::today), passport, "badge-due", "tag-chip"},
+        {"tagged", SidebarItem::project(garden), compost, "tag-chip", "badge-due"},
+        {"dated", SidebarItem::list(GtdList::upcoming), dentist, "badge-due", "tag-chip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.page);
+        QQuickItem* row = line(c.row);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* part = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (part = find(row, QString::fromLatin1(c.part))) != nullptr; }));
+        EXPECT_TRUE(part && part->isVisible());
+        QQuickItem* absent = find(row, QString::fromLatin1(c.absent));
+        EXPECT_TRUE(!absent || !absent->isVisible());
+        screen(QStringLiteral("tasklist-parts-") + QString::fromLatin1(c.name));
+    }
+    // The tag chip names the tag.
+    show(SidebarItem::project(garden));
+    QQuickItem* chip = find(line(compost), QStringLiteral("tag-chip"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->property("chip").toMap().value(QStringLiteral("name")).toString(),
+              QStringLiteral("Errands"));
+
+    // The weekly series shows its next occurrences as ghost rows, each with its own menu.
+    show(SidebarItem::list(GtdList::upcoming));
+    QString ghostId;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.kind == TaskListEntry::Kind::ghost) {
+                ghostId = entry.id;
+                return true;
+            }
+        return false;
+    }));
+    QQuickItem* ghostLine = item(QStringLiteral("line-") + ghostId);
+    ASSERT_NE(ghostLine, nullptr);
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (title = find(ghostLine, QStringLiteral("ghost-title"))) != nullptr; }));
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Mow the lawn"));
+    auto* menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
+    ASSERT_NE(menu, nullptr);
+    // Asked again, the row's menu is the same one.
+    EXPECT_EQ(list()->ghostMenu(ghostId), menu);
+    click(title);
+    EXPECT_TRUE(waitUntil([&] { return menu->isOpen(); }));
+    screen(QStringLiteral("tasklist-ghost-menu"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen(); }));
+    // Other rows have no occurrence menu.
+    EXPECT_EQ(list()->ghostMenu(dentist.rawValue), nullptr);
+}
+
+TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
+    QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+    ASSERT_NE(menu, nullptr);
+    const ID<TaskItem> header("6b0f4c1e-0000-4000-8000-000000000010");
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
+    const struct {
+        const char* name;
+        SidebarItem page;
+        QString line;
+        // The entry the menu must offer, and the one it must not; none: no menu opens.
+        const char* offers;
+        const char* lacks;
+        const char* chosen;
+        std::function<bool()> done;
+    } cases[] = {
+        {"task row", SidebarItem::list(GtdList::inbox), QStringLiteral("line-") + bank.rawValue, "menu-flag",
+         "menu-rename", "menu-flag", [&] { return store.task(bank)->isFlagged; }},
+        {"header row", SidebarItem::project(garden), QStringLiteral("line-") + header.rawValue, "menu-rename",
+         "menu-flag", "menu-move-to-trash", [&] { return !store.task(header).has_value(); }},
+        {"section header",
+         SidebarItem::project(garden),
+         QStringLiteral("line-section:logged"),
+         nullptr,
+         nullptr,
+         nullptr,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.page);
+        rightClick(item(c.line));
+        if (!c.offers) {
+            settle(100);
+            EXPECT_FALSE(menu->property("visible").toBool());
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        EXPECT_NE(anywhere(QString::fromLatin1(c.offers)), nullptr);
+        EXPECT_EQ(find(window->window()->contentItem(), QString::fromLatin1(c.lacks)), nullptr);
+        screen(QStringLiteral("tasklist-menu-") + QString::fromLatin1(c.name).replace(u' ', u'-'));
+        click(anywhere(QString::fromLatin1(c.chosen)));
+        EXPECT_TRUE(waitUntil(c.done));
+        EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    }
+    // The other rows keep theirs: the flagged task of the project page is untouched.
+    EXPECT_TRUE(store.task(compost)->isFlagged);
+}
+
+TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindow) {
+    QObject* editor = window->window()->findChild<QObject*>(QStringLiteral("plan-editor"));
+    QObject* deletion = window->window()->findChild<QObject*>(QStringLiteral("plan-delete-dialog"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(deletion, nullptr);
+    EXPECT_FALSE(editor->property("visible").toBool());
+    stores->actions().newPlan();
+    EXPECT_TRUE(waitUntil([&] { return editor->property("opened").toBool(); }));
+    ASSERT_NE(window->model().planDialogs().editor(), nullptr);
+    window->model().planDialogs().editor()->setName(QStringLiteral("Trip"));
+    screen(QStringLiteral("tasklist-plan-editor"));
+    click(anywhere(QStringLiteral("plan-editor-ok")));
+    ASSERT_TRUE(waitUntil([&] { return store.activePlan().has_value(); }));
+    EXPECT_EQ(store.activePlan()->name, QStringLiteral("Trip"));
+    EXPECT_TRUE(waitUntil([&] { return !editor->property("visible").toBool(); }));
+
+    const ID<Plan> created = store.activePlan()->id;
+    stores->actions().confirmDeletePlan(created);
+    EXPECT_TRUE(waitUntil([&] { return deletion->property("opened").toBool(); }));
+    screen(QStringLiteral("tasklist-plan-delete"));
+    click(anywhere(QStringLiteral("plan-delete-confirm")));
+    EXPECT_TRUE(waitUntil([&] { return !store.plan(created); }));
+    EXPECT_TRUE(waitUntil([&] { return !deletion->property("visible").toBool(); }));
 }
 
 } // namespace

@@ -84,11 +84,11 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
           "expandAll",
           "exitAreaFocus"}},
         {"task",
-         {"edit", "-", "when", "deadline", "addTags", "repeatTask", "convertToProject", "-", "indent",
-          "outdent", "addSubtask", "showSubtasks"}},
+         {"complete", "flag", "edit", "-", "when", "deadline", "addTags", "repeatTask", "convertToProject",
+          "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
         {"tag", {"goToTags", "-", "newChildTag", "renameTag", "-", "deleteTag"}},
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
-        {"review", {"goToReview"}},
+        {"review", {"goToReview", "-", "markReviewed"}},
         {"logbook",
          {"goToLogbook", "-", "sweepCompleted", "sweep.options", "sweep.currentView", "sweep.olderThanWeek"}},
         {"trash", {"showTrash", "-", "restoreFromTrash", "deletePermanently", "-", "emptyTrash"}},
@@ -213,8 +213,9 @@ TEST_F(AppCommandsTest, EnabledStatesFollowTheShownPage) {
             stores->navigation().select(c.item);
         EXPECT_EQ(enabled(commands, "newTask"), c.newTask);
         EXPECT_EQ(enabled(commands, "newHeader"), c.newHeader);
-        for (const char* always : {"newProject", "newArea", "newTag", "newCollection", "showLists", "goInbox",
-                                   "when", "indent", "goToTags", "showTrash", "keyboardShortcuts"})
+        for (const char* always :
+             {"newProject", "newArea", "newTag", "newCollection", "showLists", "goInbox", "complete", "flag",
+              "when", "indent", "delete", "goToTags", "showTrash", "keyboardShortcuts"})
             EXPECT_TRUE(enabled(commands, always)) << always;
         const auto details = entry(commands, QStringLiteral("details"));
         ASSERT_TRUE(details);
@@ -260,6 +261,73 @@ TEST_F(AppCommandsTest, EditNeedsASelectionNoOpenEditorAndNoQuickEntry) {
     EXPECT_FALSE(enabled(commands, "edit"));
     // A disabled entry does not run.
     EXPECT_FALSE(commands.trigger(QStringLiteral("edit")));
+}
+
+TEST_F(AppCommandsTest, CompleteFlagAndMoveToTrashActOnTheSelectedTasks) {
+    const AppCommands commands(*stores, {});
+    stores->navigation().select(SidebarItem::project(garden));
+    stores->navigation().setSelectedTaskIds({dig});
+    const auto entryTitle = [&](const char* id) { return entry(commands, QString::fromLatin1(id))->title; };
+    EXPECT_EQ(entryTitle("complete"), QStringLiteral("Complete"));
+    EXPECT_EQ(entryTitle("flag"), QStringLiteral("Flag"));
+    EXPECT_EQ(entryTitle("delete"), QStringLiteral("Move to Trash"));
+    EXPECT_EQ(entry(commands, QStringLiteral("complete"))->keySequence, QStringLiteral("Ctrl+K"));
+    EXPECT_EQ(entry(commands, QStringLiteral("delete"))->keySequence, QStringLiteral("Backspace"));
+
+    // Each entry twice where it toggles: the second run undoes the first's state.
+    const struct {
+        const char* id;
+        std::function<bool(const TaskItem&)> holds;
+    } steps[] = {
+        {"flag", [](const TaskItem& t) { return t.isFlagged; }},
+        {"flag", [](const TaskItem& t) { return !t.isFlagged; }},
+        {"complete", [](const TaskItem& t) { return t.isCompleted; }},
+        {"complete", [](const TaskItem& t) { return !t.isCompleted; }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.id);
+        EXPECT_TRUE(commands.trigger(QString::fromLatin1(step.id)));
+        EXPECT_TRUE(waitUntil([&] { return store.task(dig) && step.holds(*store.task(dig)); }));
+    }
+    EXPECT_TRUE(commands.trigger(QStringLiteral("delete")));
+    EXPECT_TRUE(waitUntil([&] {
+        const TaskRows& trashed = store.snapshot().trashedTasks;
+        return std::ranges::any_of(trashed, [](const TaskItem& t) { return t.id == dig && t.isTrashed; });
+    }));
+}
+
+TEST_F(AppCommandsTest, MarkAsReviewedMarksTheProjectWhosePageIsShown) {
+    const AppCommands commands(*stores, {});
+    const struct {
+        const char* name;
+        AppView view;
+        std::optional<SidebarItem> item;
+        bool enabled;
+    } cases[] = {
+        {"inbox", AppView::lists, SidebarItem::list(GtdList::inbox), false},
+        {"area", AppView::lists, SidebarItem::area(home), false},
+        {"forecast", AppView::forecast, std::nullopt, false},
+        {"review without a selection", AppView::review, std::nullopt, false},
+        {"project", AppView::lists, SidebarItem::project(garden), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(c.view);
+        if (c.item)
+            stores->navigation().select(c.item);
+        EXPECT_EQ(enabled(commands, "markReviewed"), c.enabled);
+    }
+    ASSERT_FALSE(store.project(garden)->lastReviewedAt);
+    EXPECT_TRUE(commands.trigger(QStringLiteral("markReviewed")));
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden)->lastReviewedAt == clock->now(); }));
+    EXPECT_FALSE(store.project(kitchen)->lastReviewedAt);
+
+    // On the Review view the entry marks the project selected there.
+    stores->navigation().show(AppView::review);
+    stores->navigation().selectReviewProject(kitchen);
+    EXPECT_TRUE(enabled(commands, "markReviewed"));
+    EXPECT_TRUE(commands.trigger(QStringLiteral("markReviewed")));
+    EXPECT_TRUE(waitUntil([&] { return store.project(kitchen)->lastReviewedAt.has_value(); }));
 }
 
 TEST_F(AppCommandsTest, TagEntriesActOnTheTagsPageSelectionFromAnyView) {

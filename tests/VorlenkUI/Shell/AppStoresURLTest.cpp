@@ -107,6 +107,32 @@ TEST_F(AppStoresURLTest, DeepLinksActivateAndOpenTheirPlace) {
     }
 }
 
+TEST_F(AppStoresURLTest, ALoggedTaskOpensInTheLogbookAndAMissingItemIsOnlyLogged) {
+    const ID<TaskItem> logged("6b0f4c1e-0000-4000-8000-000000000030");
+    published([&] {
+        TaskItem done = task(logged.rawValue.toUtf8().constData());
+        done.title = QStringLiteral("Prune the roses");
+        done.projectId = garden;
+        done.isCompleted = done.isLogged = true;
+        done.completedAt = at(2024, 5, 30);
+        put(done);
+    });
+    stores->navigation().show(AppView::tags);
+    EXPECT_TRUE(std::holds_alternative<AppStores::URLOutcome::Opened>(
+        handle(QStringLiteral("vorlenk://open/task/") + logged.rawValue).value));
+    EXPECT_EQ(stores->navigation().shownView(), AppView::logbook);
+
+    const QString missing = QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000ff");
+    for (const QString& kind : {QStringLiteral("task"), QStringLiteral("project")}) {
+        SCOPED_TRACE(kind.toStdString());
+        LogCapture log;
+        stores->navigation().show(AppView::tags);
+        handle(QStringLiteral("vorlenk://open/") + kind + u'/' + missing);
+        EXPECT_EQ(stores->navigation().shownView(), AppView::tags);
+        EXPECT_FALSE(log.containing(QStringLiteral("not found ") + missing).isEmpty());
+    }
+}
+
 TEST_F(AppStoresURLTest, OtherLinksAreIgnoredAndOnlyTheirAddressIsLogged) {
     LogCapture log;
     const AppStores::URLOutcome outcome =

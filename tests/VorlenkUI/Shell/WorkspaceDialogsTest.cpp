@@ -2,6 +2,8 @@
 
 #include "ShellFixture.h"
 
+#include <algorithm>
+
 namespace vorlenk::test {
 namespace {
 
@@ -131,6 +133,55 @@ TEST_F(WorkspaceDialogsTest, CompletingATaskWithOpenSubtasksAsksAndTheAnswerComp
     published([&] { dialogs.choose(0); });
     EXPECT_FALSE(dialogs.presented());
     ASSERT_TRUE(waitUntil([&] { return store.task(dig) && store.task(dig)->isCompleted; }));
+}
+
+TEST_F(WorkspaceDialogsTest, TheRepeatingTaskTrashQuestionsAnswersReachTheTrash) {
+    const ID<TaskItem> series("6b0f4c1e-0000-4000-8000-000000000020");
+    const ID<TaskItem> occurrence("6b0f4c1e-0000-4000-8000-000000000021");
+    published([&] {
+        RecurrenceRule weekly;
+        weekly.rruleString = QStringLiteral("FREQ=WEEKLY");
+        weekly.dtstart = DayDate{2024, 5, 6};
+        TaskItem templ = task(series.rawValue.toUtf8().constData());
+        templ.title = QStringLiteral("Mow the lawn");
+        templ.isTemplate = true;
+        templ.recurrence = weekly;
+        put(templ);
+        TaskItem instance = task(occurrence.rawValue.toUtf8().constData());
+        instance.title = QStringLiteral("Mow the lawn");
+        instance.isInToday = true;
+        instance.templateId = series;
+        put(instance);
+    });
+    const struct {
+        const char* name;
+        int button;
+        bool trashed;
+    } cases[] = {
+        {"cancel", 2, false},
+        {"this occurrence", 1, true},
+    };
+    WorkspaceDialogs dialogs(stores->actions());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The question Move to Trash asks about a repeating task.
+        stores->navigation().presentation().setPendingDialog(
+            PendingDialog{PendingDialog::TrashRecurring{{occurrence}}});
+        ASSERT_TRUE(dialogs.presented());
+        EXPECT_EQ(dialogs.title(), QStringLiteral("Move Repeating Task to Trash?"));
+        dialogs.choose(c.button);
+        EXPECT_FALSE(dialogs.presented());
+        const auto trashed = [&] {
+            const TaskRows& rows = store.snapshot().trashedTasks;
+            return std::ranges::any_of(rows, [&](const TaskItem& t) { return t.id == occurrence; });
+        };
+        if (c.trashed) {
+            EXPECT_TRUE(waitUntil(trashed));
+        } else {
+            settle(100);
+            EXPECT_FALSE(trashed());
+        }
+    }
 }
 
 TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
@@ -24,6 +25,17 @@ public:
         put(with("old", [](TaskItem& t) {
             t.projectId = ID<Project>("p"), t.isCompleted = t.isLogged = true,
             t.completedAt = at(2024, 5, 30);
+        }));
+        Tag errands;
+        errands.id = ID<Tag>("errands");
+        errands.name = QStringLiteral("Errands");
+        errands.createdAt = errands.updatedAt = at(2024, 1, 1);
+        put(errands);
+        put(with("due", [&](TaskItem& t) {
+            t.isInToday = true, t.dueDate = DayDate{2024, 5, 30}, t.tagIds = {errands.id};
+        }));
+        put(with("later", [](TaskItem& t) {
+            t.isInToday = true, t.startDate = DayDate{2024, 5, 20}, t.dueDate = DayDate{2024, 6, 20};
         }));
     }
 
@@ -253,6 +265,68 @@ TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow)
                      [&](const QString& id) { menus << id; });
     list->openContextMenu(QStringLiteral("p2"));
     EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
+}
+
+TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
+    auto list = open(ViewPage{AppView::lists, SidebarItem::list(GtdList::today)});
+    const struct {
+        const char* row;
+        QStringList badges;
+        QStringList tags;
+        bool overdue;
+    } cases[] = {
+        {"due", {"badge-due"}, {"Errands"}, true},
+        {"later", {"badge-defer", "badge-due"}, {}, false},
+        {"t1", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const TaskListEntry& entry = line(*list, QString::fromUtf8(c.row));
+        QStringList badges;
+        bool red = false;
+        for (const QVariant& badge : entry.badges) {
+            badges << badge.toMap().value(QStringLiteral("objectName")).toString();
+            red = red || badge.toMap().value(QStringLiteral("tint")).toString() == QStringLiteral("red");
+        }
+        EXPECT_EQ(badges, c.badges);
+        EXPECT_EQ(red, c.overdue);
+        QStringList tags;
+        for (const QVariant& chip : entry.tagChips)
+            tags << chip.toMap().value(QStringLiteral("name")).toString();
+        EXPECT_EQ(tags, c.tags);
+        EXPECT_EQ(entry.badgeFontSize, 11);
+        // The view's map carries the same lists.
+        EXPECT_EQ(entry.toVariant().value(QStringLiteral("badges")).toList(), entry.badges);
+        EXPECT_EQ(entry.toVariant().value(QStringLiteral("tagChips")).toList(), entry.tagChips);
+    }
+}
+
+TEST_F(TaskListViewModelTest, TaskAndHeaderRowsBuildTheirContextMenuAndOtherLinesNone) {
+    auto list = open(plans);
+    RowMenus menus(actions);
+    const struct {
+        const char* row;
+        const char* offers;
+    } cases[] = {
+        {"p1", "menu-flag"},         {"s1", "menu-flag"}, {"hdr", "menu-rename"},
+        {"section:logged", nullptr}, {"gone", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        menus.menu().setEntries({});
+        EXPECT_EQ(list->buildContextMenu(QString::fromUtf8(c.row), menus), c.offers != nullptr);
+        QStringList ids;
+        for (const MenuEntry& entry : menus.menu().entries())
+            ids << entry.id;
+        if (c.offers)
+            EXPECT_TRUE(ids.contains(QString::fromUtf8(c.offers))) << ids.join(u',').toStdString();
+        else
+            EXPECT_TRUE(ids.isEmpty());
+    }
+    // A header's menu has no task entries.
+    list->buildContextMenu(QStringLiteral("hdr"), menus);
+    for (const MenuEntry& entry : menus.menu().entries())
+        EXPECT_NE(entry.id, QStringLiteral("menu-flag"));
 }
 
 TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {
