@@ -570,6 +570,11 @@ public:
     void markReviewed(const ID<Project>& id);
     // The row of the page on screen selected once the tasks have left it.
     std::optional<ID<TaskItem>> selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids);
+    // Tasks that left the page leave the selection: while picking, the picked ones go (and picking ends
+    // when none is left); otherwise `next` becomes the selection.
+    void deselectRemoved(const std::vector<ID<TaskItem>>& ids, const std::optional<ID<TaskItem>>& next);
+    // The tasks' identifiers, in order.
+    static std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks);
 
     // Page list models. A page's model is rebuilt only when its key changed; a kept page off screen
     // serves its last model unchanged until it is about to be shown again.

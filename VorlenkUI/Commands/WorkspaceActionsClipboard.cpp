@@ -49,16 +49,8 @@ std::optional<QString> WorkspaceActions::cutTasks() {
     const std::optional<QString> text = copyTasks(targets, TaskClipboard::Copy::Mode::cut);
     if (!text)
         return std::nullopt;
-    std::vector<ID<TaskItem>> ids;
-    QSet<QString> cut;
-    for (const TaskItem& task : targets) {
-        ids.push_back(task.id);
-        cut.insert(task.id.rawValue);
-    }
-    std::vector<QString> rows;
-    for (const TaskItem& task : listModel().tasks())
-        rows.push_back(task.id.rawValue);
-    const std::optional<QString> next = rowAfterRemovingSelection(cut, rows);
+    const std::vector<ID<TaskItem>> ids = idsOf(targets);
+    const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
     const QString name = ActionName::cutTasks(qint64(ids.size()));
     if (perform(Mutation::TrashTasks{ids, TrashScope::thisTask, true, std::nullopt}, name) ==
         PerformOutcome::failed) {
@@ -68,17 +60,7 @@ std::optional<QString> WorkspaceActions::cutTasks() {
     }
     if (usesTouchSurfaces_)
         showUndoToast(name);
-    if (navigation_.isSelecting()) {
-        QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
-        for (const ID<TaskItem>& id : ids)
-            selected.remove(id);
-        const bool emptied = selected.isEmpty();
-        navigation_.setSelectedTaskIds(std::move(selected));
-        if (emptied)
-            navigation_.setSelecting(false);
-    } else {
-        navigation_.setSelectedTaskIds(next ? QSet<ID<TaskItem>>{ID<TaskItem>(*next)} : QSet<ID<TaskItem>>{});
-    }
+    deselectRemoved(ids, next);
     return text;
 }
 

@@ -134,17 +134,6 @@ QString WorkspaceActions::movedToastText(qint64 count, const QString& destinatio
         .replace(QStringLiteral("%2$@"), destination);
 }
 
-namespace {
-
-std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
-    std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : tasks)
-        ids.push_back(task.id);
-    return ids;
-}
-
-} // namespace
-
 void WorkspaceActions::moveTargetsToList(GtdList list) {
     moveTasksToList(idsOf(targetTasks()), list);
 }

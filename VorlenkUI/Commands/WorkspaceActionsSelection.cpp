@@ -6,18 +6,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
-    std::vector<ID<TaskItem>> ids;
-    ids.reserve(tasks.size());
-    for (const TaskItem& task : tasks)
-        ids.push_back(task.id);
-    return ids;
-}
-
-} // namespace
-
 void WorkspaceActions::completeSelection() {
     const std::vector<TaskItem> targets = targetTasks();
     if (targets.empty())
@@ -69,6 +57,19 @@ void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashSco
     if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
         navigation_.setFocusedSubtaskId(std::nullopt);
+    // Tasks acted on through a row's own action leave a plain selection as it was.
+    if (navigation_.isSelecting() || !targetOverride_)
+        deselectRemoved(ids, next);
+}
+
+void WorkspaceActions::markReviewed(const ID<Project>& id) {
+    ProjectPatch patch;
+    patch.lastReviewedAt = FieldChange<QDateTime>::set(clock_->now());
+    perform(Mutation::UpdateProject{id, patch}, uiText("command.markReviewed", "Mark as Reviewed"));
+}
+
+void WorkspaceActions::deselectRemoved(const std::vector<ID<TaskItem>>& ids,
+                                       const std::optional<ID<TaskItem>>& next) {
     if (navigation_.isSelecting()) {
         QSet<ID<TaskItem>> selected = navigation_.selectedTaskIds();
         for (const ID<TaskItem>& id : ids)
@@ -77,15 +78,17 @@ void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashSco
         navigation_.setSelectedTaskIds(std::move(selected));
         if (emptied)
             navigation_.setSelecting(false);
-    } else if (!targetOverride_) {
+    } else {
         navigation_.setSelectedTaskIds(next ? QSet<ID<TaskItem>>{*next} : QSet<ID<TaskItem>>{});
     }
 }
 
-void WorkspaceActions::markReviewed(const ID<Project>& id) {
-    ProjectPatch patch;
-    patch.lastReviewedAt = FieldChange<QDateTime>::set(clock_->now());
-    perform(Mutation::UpdateProject{id, patch}, uiText("command.markReviewed", "Mark as Reviewed"));
+std::vector<ID<TaskItem>> WorkspaceActions::idsOf(const std::vector<TaskItem>& tasks) {
+    std::vector<ID<TaskItem>> ids;
+    ids.reserve(tasks.size());
+    for (const TaskItem& task : tasks)
+        ids.push_back(task.id);
+    return ids;
 }
 
 std::optional<ID<TaskItem>> WorkspaceActions::selectionAfterRemoving(const std::vector<ID<TaskItem>>& ids) {

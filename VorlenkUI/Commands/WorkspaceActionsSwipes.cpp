@@ -12,14 +12,6 @@ namespace vorlenk {
 
 namespace {
 
-std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
-    std::vector<ID<TaskItem>> ids;
-    ids.reserve(tasks.size());
-    for (const TaskItem& task : tasks)
-        ids.push_back(task.id);
-    return ids;
-}
-
 // The open popover again, shown as a sheet.
 void asSheet(PresentationStore& presentation) {
     if (std::optional<EditorPopover> popover = presentation.activePopover()) {

@@ -7,13 +7,6 @@ namespace vorlenk {
 
 namespace {
 
-std::vector<ID<TaskItem>> idsOf(const std::vector<TaskItem>& tasks) {
-    std::vector<ID<TaskItem>> ids;
-    for (const TaskItem& task : tasks)
-        ids.push_back(task.id);
-    return ids;
-}
-
 // A clicked row outside the selection becomes the selection; inside it, the whole selection acts.
 void applySelectionRule(WorkspaceActions& actions, const ID<TaskItem>& taskId) {
     WindowNavigation& navigation = actions.navigation();
@@ -55,8 +48,8 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
             actions, taskId, uiText("command.complete", "Complete"),
             [](WorkspaceActions& a) { a.completeSelection(); }, QStringLiteral("menu-complete")),
         ruled(
-            actions, taskId, uiText("command.flag", "Flag"),
-            [](WorkspaceActions& a) { a.flagSelection(); }, QStringLiteral("menu-flag")),
+            actions, taskId, uiText("command.flag", "Flag"), [](WorkspaceActions& a) { a.flagSelection(); },
+            QStringLiteral("menu-flag")),
         MenuEntry::divider(),
         ruled(actions, taskId, uiText("command.when", "When…"), popover(Kind::when),
               QStringLiteral("menu-when")),
@@ -151,7 +144,7 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
     const MoveDestinations catalogue = MoveDestinations::make(actions.store());
     const auto button = [&](const MoveDestination& destination) {
         return MenuEntry::button(destination.title, [&actions, targets, kind = destination.kind] {
-            move(actions, targets ? *targets : idsOf(actions.targetTasks()), kind);
+            move(actions, targets ? *targets : WorkspaceActions::idsOf(actions.targetTasks()), kind);
         });
     };
     std::vector<MenuEntry> children;
