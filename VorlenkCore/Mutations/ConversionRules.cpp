@@ -28,16 +28,18 @@ std::optional<ConversionRefusal> ConversionRules::promoteRefusal(const std::opti
 }
 
 std::optional<ConversionRefusal> ConversionRules::promoteRefusal(const std::vector<ID<TaskItem>>& selection,
-                                                                 const std::vector<TaskItem>& tasks) {
+                                                                 const TaskRows& tasks, const TaskRows& more) {
     if (selection.size() > 1)
         return ConversionRefusal::multiple;
     if (selection.empty())
         return ConversionRefusal::missing;
-    const auto found =
-        std::ranges::find_if(tasks, [&](const TaskItem& t) { return t.id == selection.front(); });
-    if (found == tasks.end())
-        return ConversionRefusal::missing;
-    return promoteRefusal(*found);
+    for (const TaskRows* rows : {&tasks, &more}) {
+        const auto found =
+            std::ranges::find_if(*rows, [&](const TaskItem& t) { return t.id == selection.front(); });
+        if (found != rows->end())
+            return promoteRefusal(*found);
+    }
+    return ConversionRefusal::missing;
 }
 
 std::optional<ConversionRefusal> ConversionRules::demoteRefusal(const std::optional<Project>& project,

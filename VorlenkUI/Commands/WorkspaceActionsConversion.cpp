@@ -30,7 +30,7 @@ void WorkspaceActions::convertSelectionToProject() {
 
 void WorkspaceActions::convertToProject(const std::vector<ID<TaskItem>>& ids) {
     if (const std::optional<ConversionRefusal> refusal =
-            ConversionRules::promoteRefusal(ids, conversionRows())) {
+            ConversionRules::promoteRefusal(ids, store_.snapshot().tasks, store_.snapshot().loggedTasks)) {
         reportActionError(MutationError(MutationError::ConversionRefused{*refusal}));
         return;
     }

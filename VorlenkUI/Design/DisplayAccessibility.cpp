@@ -1,5 +1,7 @@
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
+
 namespace vorlenk {
 
 namespace {
@@ -11,7 +13,10 @@ DisplayAccessibility DisplayAccessibility::current() {
 }
 
 void DisplayAccessibility::setCurrent(DisplayAccessibility settings) {
+    if (settings == currentSettings)
+        return;
     currentSettings = settings;
+    emit InterfaceSettings::instance().displayChanged();
 }
 
 } // namespace vorlenk

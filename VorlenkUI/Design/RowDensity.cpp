@@ -1,5 +1,7 @@
 #include "VorlenkUI/Design/RowDensity.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
+
 namespace vorlenk {
 
 namespace {
@@ -23,7 +25,10 @@ RowDensity currentRowDensity() {
 }
 
 void setCurrentRowDensity(RowDensity density) {
+    if (density == current)
+        return;
     current = density;
+    emit InterfaceSettings::instance().densityChanged();
 }
 
 } // namespace vorlenk

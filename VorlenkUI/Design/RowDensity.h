@@ -17,8 +17,8 @@ QString toRaw(RowDensity density);
 std::optional<RowDensity> rowDensityFromRaw(QStringView raw);
 
 // The density every metric function reads while a view computes its layout: one value for the
-// process, normal until the density store sets it. Main thread only, not observable (views re-read
-// the store to learn of a change).
+// process, normal until the density store sets it. Main thread only; a change is announced by
+// InterfaceSettings.
 RowDensity currentRowDensity();
 void setCurrentRowDensity(RowDensity density);
 

@@ -1,5 +1,7 @@
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
+
 #include "VorlenkUI/Design/SystemSymbols.h"
 
 #include <QPainter>
@@ -37,6 +39,8 @@ void SymbolIconItem::paint(QPainter* painter) {
 void SymbolIconItem::registerTypes() {
     static const bool registered = [] {
         qmlRegisterType<SymbolIconItem>("Vorlenk.RowParts", 1, 0, "SymbolIconItem");
+        // Every view's animations and density read the one settings object.
+        qmlRegisterSingletonInstance("Vorlenk.Design", 1, 0, "Interface", &InterfaceSettings::instance());
         return true;
     }();
     Q_UNUSED(registered);

@@ -95,6 +95,14 @@ std::vector<TaskBadge> TaskBadges::badges(const QLocale& locale) const {
     return shown;
 }
 
+QVariantList TaskBadges::deferEntries(const DayDate& start, const Calendar& calendar, const DayDate& today,
+                                      const QPalette& palette, const QLocale& locale) {
+    TaskItem task;
+    task.startDate = start;
+    return TaskBadges{task, calendar, today, true, false, std::nullopt, std::nullopt, std::nullopt}.entries(
+        palette, locale);
+}
+
 QVariantList TaskBadges::entries(const QPalette& palette, const QLocale& locale) const {
     QVariantList list;
     for (const TaskBadge& badge : badges(locale)) {

@@ -34,6 +34,10 @@ struct TaskBadges {
     // The badges as the view's model (TaskBadge::toVariant each, with "color" resolved in the palette).
     QVariantList entries(const QPalette& palette, const QLocale& locale = QLocale()) const;
 
+    // The start-date badge alone, as the view's model: what a title line shows before the title.
+    static QVariantList deferEntries(const DayDate& start, const Calendar& calendar, const DayDate& today,
+                                     const QPalette& palette, const QLocale& locale = QLocale());
+
     // "Today", "Tomorrow", "Yesterday", the weekday two to six days ahead, else the day with the short
     // month (and the year when it is not today's).
     static QString dayText(const DayDate& day, const DayDate& today, const Calendar& calendar,

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>
@@ -23,6 +24,8 @@ AppStores::AppStores(Services services, QObject* parent)
       navigation_(defaults_), keyboardScheme_(defaults_),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock) {
     handler_.setUndoManager(&undoManager_);
+    // Folds follow the desktop's reduce motion setting as it is at each fold.
+    navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });
     keyboardScheme_.applyLaunchArguments(LaunchArguments{services.arguments});
     connect(&navigation_, &NavigationStore::visitDue, this, &AppStores::recordVisit);
     connect(&navigation_, &NavigationStore::placesForgotten, this, [this](const SidebarItem& item) {

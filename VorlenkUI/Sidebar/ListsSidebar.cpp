@@ -1,5 +1,7 @@
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
+
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Mutations/ConversionRules.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -54,6 +56,8 @@ ListsSidebar::ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, W
                         &NavigationStore::isSelectingProjectsChanged})
         connect(&navigation_, signal, this, rebuild);
     connect(&navigation_.motion(), &RowMotionStore::areaFoldChanged, this, rebuild);
+    // A new row density gives every row its new height at once.
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, rebuild);
     connect(&drag_, &DragSession::changed, this, &ListsSidebar::bandChanged);
     connect(&drag_, &DragSession::targetChanged, this, &ListsSidebar::bandChanged);
     refresh();
@@ -481,10 +485,9 @@ bool ListsSidebar::promoteDraggedTask(qsizetype index, const std::vector<Project
         return false;
     const std::vector<ID<TaskItem>> ids = *drag_.payload();
     const WorkspaceSnapshot& snapshot = store_.snapshot();
-    std::vector<TaskItem> candidates = snapshot.tasks.toVector();
-    candidates.insert(candidates.end(), snapshot.loggedTasks.begin(), snapshot.loggedTasks.end());
     drag_.endDrag();
-    if (const std::optional<ConversionRefusal> refusal = ConversionRules::promoteRefusal(ids, candidates)) {
+    if (const std::optional<ConversionRefusal> refusal =
+            ConversionRules::promoteRefusal(ids, snapshot.tasks, snapshot.loggedTasks)) {
         actions_.reportActionError(MutationError(MutationError::ConversionRefused{*refusal}));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
+#include "VorlenkUI/Design/Motion.h"
+
 #include <QSet>
 
 namespace vorlenk {
@@ -77,6 +79,10 @@ QVariant SidebarListModel::data(const QModelIndex& index, int role) const {
         return row.identifier;
     case cueRole:
         return row.cue;
+    case foldOpacityRole:
+        return FoldMotion::opacity(row.foldingAway ? 0 : 1);
+    case foldOffsetRole:
+        return FoldMotion::offsetY(row.foldingAway ? 0 : 1);
     case nameRole:
         // The stored name the rename field starts from.
         if (row.project)
@@ -108,6 +114,8 @@ QHash<int, QByteArray> SidebarListModel::roleNames() const {
         {renamingRole, "renaming"},
         {movableRole, "movable"},
         {identifierRole, "identifier"},
+        {foldOpacityRole, "foldOpacity"},
+        {foldOffsetRole, "foldOffset"},
         {cueRole, "cue"},
         {nameRole, "storedName"},
     };

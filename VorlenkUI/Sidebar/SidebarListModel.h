@@ -35,6 +35,9 @@ public:
         identifierRole,
         cueRole,
         nameRole,
+        // Where a row's fold leaves it: faded out and 4 points higher while folding away, else in place.
+        foldOpacityRole,
+        foldOffsetRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

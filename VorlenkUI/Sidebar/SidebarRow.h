@@ -36,6 +36,8 @@ struct SidebarRow {
     bool collapsed = false;
     bool ruleAbove = false;
     bool renaming = false;
+    // A project row of an area that is folding away: shown until the fold ends, fading out meanwhile.
+    bool foldingAway = false;
     // Area rows can be dragged to reorder only while no filter is typed.
     bool movable = false;
     // The project's own record or the area's, for menus and drops.

@@ -149,8 +149,10 @@ private:
             fold && fold->subject == area.id && fold->phase == RowMotionStore::AreaFold::Phase::folding;
         const bool open = query_ || !collapsed;
         if (open || folding)
-            for (const Project& project : projects)
+            for (const Project& project : projects) {
                 rows_.push_back(projectRow(project, true, area.id));
+                rows_.back().foldingAway = !open;
+            }
         if (open && projects.empty()) {
             rows_.push_back(promoteGap(area.id));
         } else if (!isLast && !in_.navigation.collapsesColumns()) {

@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Records/Project.h"
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <optional>
 
@@ -23,6 +25,20 @@ struct ProjectHeaderActions {
     };
     // None when the project is gone.
     static std::optional<CompleteButton> completeButton(const std::optional<Project>& project);
+
+    // How the button is drawn: filled with the accent (an open project) or a deep green (a completed
+    // one) under white or black text, whichever reads on that fill, 0.1 darker while pressed; on the
+    // review page outlined in the separator ink with the secondary text. Readable on light and dark
+    // windows alike.
+    struct ButtonLook {
+        QColor fill;
+        QColor pressedFill;
+        QColor ink;
+        // The outline; transparent when filled.
+        QColor border;
+        bool operator==(const ButtonLook&) const = default;
+    };
+    static ButtonLook look(const CompleteButton& button, bool onReview, const QPalette& palette);
 };
 
 } // namespace vorlenk

@@ -56,16 +56,26 @@ struct Builder {
     void fillTaskRow(TaskListEntry& entry, const ListModel::Section& section, const TaskItem& task,
                      bool isSubtask, bool offersFold) const {
         const WorkspaceStore& store = context.store;
+        const std::vector<Tag> tags = store.tagsFor(task);
+        const std::optional<RepeatChipModel> repeatChip = RepeatChips::model(store, task, context.calendar);
+        const auto attached = store.indexes().attachmentsByTask.constFind(task.id);
+        const qint64 attachmentCount =
+            attached == store.indexes().attachmentsByTask.cend() ? 0 : qint64(attached->size());
+        const bool open = context.openTask && *context.openTask == task.id;
         TaskRowContent::Inputs inputs;
         inputs.task = task;
         inputs.ring = store.ringAppearance(task);
-        inputs.tagCount = qsizetype(store.tagsFor(task).size());
+        inputs.tagCount = qsizetype(tags.size());
         if (const auto progress = store.subtaskProgress(task.id))
             inputs.subtaskProgress = std::pair<qint64, qint64>(progress->first, progress->second);
         if (offersFold)
             inputs.isCollapsed = context.collapsedTasks.contains(task.id);
         inputs.context = contextLine(section, task, isSubtask);
         inputs.awayList = TaskListRowRules::awayList(section, task, isSubtask, store.today());
+        inputs.hasRepeatChip = repeatChip.has_value();
+        inputs.hasAttachments = attachmentCount > 0;
+        inputs.layout = context.layout;
+        inputs.accessibilitySize = context.accessibilitySize;
         inputs.today = store.today();
         entry.row = TaskRowContent::make(inputs);
         entry.ring = inputs.ring;
@@ -74,25 +84,34 @@ struct Builder {
         entry.taskId = task.id;
         entry.draft = task.title;
         entry.accessibleName = entry.row.title;
-        fillTrailingParts(entry, task);
-    }
 
-    // The badges after the title and the tag chips. The notes badge stays on the title line, where the
-    // row reveals the notes, so the badge group leaves it out; no attachments are known to the list.
-    void fillTrailingParts(TaskListEntry& entry, const TaskItem& task) const {
-        const WorkspaceStore& store = context.store;
-        const TaskBadges badges{task,          context.calendar,
-                                store.today(), true,
-                                false,         RepeatChips::model(store, task, context.calendar),
-                                std::nullopt,  std::nullopt};
+        // The notes and the attachments show in the task's open editor: their badges read as revealed
+        // while it is open, and a click opens it. The badge group leaves out what the title line shows.
+        std::optional<AttachmentBadge> attachments;
+        if (attachmentCount > 0)
+            attachments = AttachmentBadge{attachmentCount, open, [] {}};
+        std::optional<RowReveal> notesReveal;
+        if (entry.row.badgesRevealNotes)
+            notesReveal = RowReveal{open, [] {}};
+        const TaskBadges badges{task,
+                                context.calendar,
+                                store.today(),
+                                entry.row.badgesShowDefer,
+                                entry.row.badgesShowNotes,
+                                repeatChip,
+                                attachments,
+                                notesReveal};
         entry.badges = badges.entries(context.palette);
         entry.badgeFontSize = RowPartMetrics::smallFontSize(context.density);
+        entry.leadingBadges.clear();
+        if (entry.row.deferredStart)
+            entry.leadingBadges = TaskBadges::deferEntries(*entry.row.deferredStart, context.calendar,
+                                                           store.today(), context.palette);
         entry.tagChips.clear();
-        if (!entry.row.tagsOnTitleLine)
-            return;
-        for (const Tag& tag : store.tagsFor(task))
+        for (const Tag& tag : tags)
             entry.tagChips.push_back(
-                TagChipStyle::make(tag, task.isCompleted, false, false, context.palette).toVariant());
+                TagChipStyle::make(tag, task.isCompleted, false, context.increaseContrast, context.palette)
+                    .toVariant());
     }
 
     void addSection(const ListModel::Section& section) {

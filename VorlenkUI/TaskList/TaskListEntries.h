@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/TaskRowLayout.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
@@ -28,6 +29,12 @@ struct TaskListEntries {
         QSet<ID<TaskItem>> collapsedTasks{};
         std::optional<ID<TaskItem>> openTask{};
         RowDensity density = RowDensity::normal;
+        // How task rows lay themselves out: one line unless asked for two, or the accessibility layout
+        // while the desktop's text is large.
+        TaskRowLayout layout = TaskRowLayout::singleLine;
+        bool accessibilitySize = false;
+        // The desktop asks for more contrast: tag chips draw stronger.
+        bool increaseContrast = false;
         // What the row parts' colours resolve in.
         QPalette palette{};
     };

@@ -114,6 +114,10 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("badges"), badges);
         map.insert(QStringLiteral("badgeFontSize"), badgeFontSize);
         map.insert(QStringLiteral("tagChips"), tagChips);
+        map.insert(QStringLiteral("layout"), TaskRowContent::toRaw(row.layout));
+        map.insert(QStringLiteral("secondLine"), TaskRowContent::toRaw(row.secondLine));
+        map.insert(QStringLiteral("blockPadding"), row.blockPadding);
+        map.insert(QStringLiteral("leadingBadges"), leadingBadges);
         if (kind == Kind::ghost)
             map.insert(QStringLiteral("ghost"), ghost);
         break;

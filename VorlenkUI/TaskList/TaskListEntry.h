@@ -53,10 +53,12 @@ struct TaskListEntry {
     // The title the inline editor starts from.
     QString draft{};
     // The trailing parts of task-like rows: the badges (TaskBadges entries), their text size, and one
-    // chip per tag (TagChipStyle) while the tags fit on the title line.
+    // chip per tag (TagChipStyle), which the row places as its layout says.
     QVariantList badges{};
     double badgeFontSize = 11;
     QVariantList tagChips{};
+    // The start date the title line shows before the title, as a one-badge group; empty when none.
+    QVariantList leadingBadges{};
     // A projected occurrence: the occurrence its menu acts on and the ghost row's model (GhostRowModel).
     std::optional<SeriesGhost> seriesGhost{};
     QVariantMap ghost{};

@@ -3,6 +3,8 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -39,6 +41,15 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::filtersChanged, this, follow);
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
     }
+    // Density, contrast and text size change the rows' look at once.
+    const auto follow = [this] {
+        if (active_)
+            refresh();
+        else
+            stale_ = true;
+    };
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this, follow);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, follow);
     // The badges and tag chips take their colours from the palette: a new one (dark mode) repaints them.
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -104,6 +115,30 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
     });
 }
 
+void TaskListViewModel::setRowLayout(TaskRowLayout layout) {
+    if (layout == rowLayout_)
+        return;
+    rowLayout_ = layout;
+    refresh();
+}
+
+void TaskListViewModel::toggleAttachments(const QString& rowId) {
+    const std::optional<TaskItem> task = rowTask(rowId);
+    if (!task)
+        return;
+    // Shown while the task's editor is open: a second click closes it.
+    if (actions_.navigation().expandedTaskId() == task->id)
+        actions_.closeEditor();
+    else
+        actions_.openEditor(task->id);
+    refresh();
+}
+
+bool TaskListViewModel::contextFitsBesideBadges(double available, double contextWidth,
+                                                double badgesWidth) const {
+    return TaskRowContent::contextFitsBesideBadges(available, contextWidth, badgesWidth);
+}
+
 void TaskListViewModel::setActive(bool active) {
     active_ = active;
     if (active_ && stale_)
@@ -130,6 +165,10 @@ void TaskListViewModel::refresh() {
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
     context.density = density;
+    context.layout = rowLayout_;
+    const DisplayAccessibility display = DisplayAccessibility::current();
+    context.accessibilitySize = display.largeText;
+    context.increaseContrast = display.increaseContrast;
     // A process without a GUI application (a tool, a test) has only the default palette.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         context.palette = QGuiApplication::palette();
@@ -146,10 +185,14 @@ void TaskListViewModel::refresh() {
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
+    const ProjectHeaderActions::ButtonLook look =
+        complete ? ProjectHeaderActions::look(*complete, page_.view == AppView::review, context.palette)
+                 : ProjectHeaderActions::ButtonLook{};
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
                              model.projectId != model_.projectId || density != density_ ||
-                             complete != complete_;
+                             complete != complete_ || look != completeLook_;
     complete_ = complete;
+    completeLook_ = look;
     model_ = model;
     density_ = density;
     if (headChanged)

@@ -35,6 +35,11 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed)
     Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed)
     Q_PROPERTY(QString completeIdentifier READ completeIdentifier NOTIFY changed)
+    // Its fill, pressed fill, text and outline, readable on light and dark windows.
+    Q_PROPERTY(QColor completeFill READ completeFill NOTIFY changed)
+    Q_PROPERTY(QColor completePressedFill READ completePressedFill NOTIFY changed)
+    Q_PROPERTY(QColor completeInk READ completeInk NOTIFY changed)
+    Q_PROPERTY(QColor completeBorder READ completeBorder NOTIFY changed)
 
 public:
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -55,10 +60,18 @@ public:
     QString completeTitle() const { return complete_ ? complete_->title : QString(); }
     QString completeHelp() const { return complete_ ? complete_->help : QString(); }
     QString completeIdentifier() const { return complete_ ? complete_->identifier : QString(); }
+    QColor completeFill() const { return completeLook_.fill; }
+    QColor completePressedFill() const { return completeLook_.pressedFill; }
+    QColor completeInk() const { return completeLook_.ink; }
+    QColor completeBorder() const { return completeLook_.border; }
 
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
     void refresh();
+    // Rows on one line (the desktop's) or on two; rows take the accessibility layout while the
+    // desktop's text is large, whatever this says.
+    void setRowLayout(TaskRowLayout layout);
+    TaskRowLayout rowLayout() const { return rowLayout_; }
     // A page off screen ignores the window's selection, folds and editor until it is shown again.
     void setActive(bool active);
 
@@ -66,6 +79,8 @@ public:
     Q_INVOKABLE void toggleComplete(const QString& rowId);
     Q_INVOKABLE void toggleCollapse(const QString& rowId);
     Q_INVOKABLE void revealNotes(const QString& rowId);
+    // The paperclip: the attachments show in the task's editor, which it opens.
+    Q_INVOKABLE void toggleAttachments(const QString& rowId);
     // A plain click selects the row alone; with Ctrl it joins or leaves the selection.
     Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
     // A project row opens its project's page.
@@ -89,6 +104,8 @@ public:
     // Text or web addresses dropped from another application become tasks of this page, as a copy; files
     // are not tasks. True only when tasks were made.
     Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered);
+    // Whether a two-line row's context and badges fit side by side in the width.
+    Q_INVOKABLE bool contextFitsBesideBadges(double available, double contextWidth, double badgesWidth) const;
     // The tint behind a row.
     Q_INVOKABLE QColor selectionFill(bool selected, bool windowActive, const QColor& accent,
                                      const QColor& label) const;
@@ -128,8 +145,10 @@ private:
     ListModel model_;
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;
+    TaskRowLayout rowLayout_ = TaskRowLayout::singleLine;
     QString lastDropDescription_;
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
+    ProjectHeaderActions::ButtonLook completeLook_{};
     // The list's identity (its item and grouping), and the one released in full after its first frame.
     QString identity() const;
     void scheduleFullList(const QString& identity);

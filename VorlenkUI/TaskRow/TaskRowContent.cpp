@@ -4,6 +4,8 @@
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 TaskRowContent TaskRowContent::make(const Inputs& inputs) {
@@ -38,14 +40,66 @@ TaskRowContent TaskRowContent::make(const Inputs& inputs) {
     content.context = inputs.context;
 
     const bool singleLine = content.layout == Layout::singleLine;
-    content.tagsOnTitleLine = singleLine && inputs.tagCount > 0;
-    content.notesOnTitleLine = singleLine && task.notes && !task.notes->isEmpty();
+    const bool hasNotes = task.notes && !task.notes->isEmpty();
+    const bool hasTags = inputs.tagCount > 0;
+    content.tagsOnTitleLine = singleLine && hasTags;
+    content.notesOnTitleLine = singleLine && hasNotes;
+    content.hasBadges = task.dueDate || hasNotes || inputs.hasRepeatChip || inputs.hasAttachments;
+    content.badgesShowDefer = content.layout == Layout::accessibility;
+    content.badgesShowNotes = !singleLine;
+    content.badgesRevealNotes = content.layout == Layout::twoLine;
+    if (content.layout == Layout::twoLine) {
+        const bool chips = hasTags || content.hasBadges;
+        if (content.context && !hasTags && content.hasBadges)
+            content.secondLine = SecondLine::contextWithBadges;
+        else if (content.context)
+            content.secondLine = chips ? SecondLine::contextThenChips : SecondLine::context;
+        else if (chips)
+            content.secondLine = SecondLine::chips;
+        if (content.secondLine != SecondLine::none)
+            content.blockPadding =
+                std::max(0.0, 6 - std::max(0.0, inputs.rhythm.base - inputs.rhythm.taskRow) / 2);
+    } else if (content.layout == Layout::accessibility) {
+        content.blockPadding = 6;
+    }
     if (inputs.notesRevealed)
         content.notesLabel = *inputs.notesRevealed ? uiText("badge.notes.hide", "Hide notes")
                                                    : uiText("badge.notes.show", "Show notes");
     else
         content.notesLabel = uiText("badge.notes", "Has notes");
     return content;
+}
+
+bool TaskRowContent::contextFitsBesideBadges(double available, double contextWidth, double badgesWidth) {
+    return contextWidth + 6 + 8 + 6 + badgesWidth <= available;
+}
+
+QString TaskRowContent::toRaw(Layout layout) {
+    switch (layout) {
+    case Layout::singleLine:
+        return QStringLiteral("singleLine");
+    case Layout::twoLine:
+        return QStringLiteral("twoLine");
+    case Layout::accessibility:
+        return QStringLiteral("accessibility");
+    }
+    return {};
+}
+
+QString TaskRowContent::toRaw(SecondLine line) {
+    switch (line) {
+    case SecondLine::none:
+        return QStringLiteral("none");
+    case SecondLine::contextWithBadges:
+        return QStringLiteral("contextWithBadges");
+    case SecondLine::context:
+        return QStringLiteral("context");
+    case SecondLine::contextThenChips:
+        return QStringLiteral("contextThenChips");
+    case SecondLine::chips:
+        return QStringLiteral("chips");
+    }
+    return {};
 }
 
 } // namespace vorlenk

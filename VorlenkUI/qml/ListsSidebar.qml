@@ -4,6 +4,7 @@
 // area focus. Layout and bindings only; the sidebar model decides everything.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 FocusScope {
     id: root
@@ -57,8 +58,19 @@ FocusScope {
             current: ListView.isCurrentItem && list.activeFocus
         }
 
+        // Rows make room as others come and go; an unfolding area's projects fade in from 4 points
+        // higher. None of it while motion is reduced.
         displaced: Transition {
-            NumberAnimation { properties: "y"; duration: 150; easing.type: Easing.OutCubic }
+            NumberAnimation { properties: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
+        }
+        add: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.fold }
+            NumberAnimation {
+                property: "y"
+                from: ViewTransition.destination.y - 4
+                to: ViewTransition.destination.y
+                duration: Interface.fold
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 ApplicationWindow {
     id: root
@@ -49,7 +50,7 @@ ApplicationWindow {
                 property: "opacity"
                 from: 0.4
                 to: 1
-                duration: root.shell.crossfadeMilliseconds
+                duration: Interface.reduceMotion ? 0 : root.shell.crossfadeMilliseconds
                 easing.type: Easing.InOutQuad
             }
             Connections {

@@ -29,7 +29,25 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             visible: pageView.list !== null && pageView.list.completeTitle !== ""
             text: pageView.list ? pageView.list.completeTitle : ""
-            flat: pageView.list !== null && pageView.list.completeHelp !== ""
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 4
+            bottomPadding: 4
+            font.weight: Font.Medium
+            contentItem: Label {
+                text: completeButton.text
+                font: completeButton.font
+                color: pageView.list ? pageView.list.completeInk : palette.buttonText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                radius: 7
+                color: !pageView.list ? "transparent"
+                       : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
+                border.width: 1
+                border.color: pageView.list ? pageView.list.completeBorder : "transparent"
+            }
             ToolTip.visible: hovered && pageView.list.completeHelp !== ""
             ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
             Accessible.name: text

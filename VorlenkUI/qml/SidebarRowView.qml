@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Sidebar 1.0
 
 Item {
@@ -30,6 +31,8 @@ Item {
     required property string identifier
     required property string cue
     required property string storedName
+    required property real foldOpacity
+    required property real foldOffset
     property bool current: false
     // The insertion line of a drag over a project row: "top", "bottom" or "".
     property string edge: ""
@@ -49,6 +52,13 @@ Item {
     objectName: identifier !== "" ? identifier : "sidebar-" + rowKey
     width: ListView.view ? ListView.view.width : 240
     height: rowHeight
+    // A folding area's projects fade and rise as they go; instant while motion is reduced.
+    opacity: foldOpacity
+    Behavior on opacity { NumberAnimation { duration: Interface.fold } }
+    transform: Translate {
+        y: row.foldOffset
+        Behavior on y { NumberAnimation { duration: Interface.fold } }
+    }
     Accessible.role: selectable ? Accessible.ListItem : Accessible.Pane
     Accessible.name: isHeading ? sidebar.texts.focusHeading.replace("%@", title)
                                : (pillText !== "" ? title + ", " + pillText : title)
@@ -353,7 +363,7 @@ Item {
                 glyph: "symbol:chevron.right"
                 rotation: row.collapsed ? 0 : 90
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
-                Behavior on rotation { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                Behavior on rotation { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
             }
             onClicked: row.sidebar.toggleArea(row.rowKey, false)
             TapHandler {

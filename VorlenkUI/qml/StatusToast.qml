@@ -1,6 +1,7 @@
 // A passing notice; shown while the model has a text.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Rectangle {
     id: toast
@@ -19,7 +20,7 @@ Rectangle {
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 200
+            duration: Interface.reduceMotion ? 0 : 200
         }
     }
 

@@ -3,6 +3,7 @@
 // can take the tag away (removeClicked).
 import QtQuick
 import QtQuick.Layouts
+import Vorlenk.Design
 
 Rectangle {
     id: root
@@ -21,7 +22,7 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.label
 
-    Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
+    Behavior on color { ColorAnimation { duration: Interface.reduceMotion ? 0 : 120; easing.type: Easing.OutQuad } }
 
     HoverHandler { id: hover }
 

@@ -3,6 +3,7 @@
 // and rule comes from the page's task list model.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Item {
     id: taskList
@@ -62,13 +63,13 @@ Item {
 
         // Rows move into place instead of jumping; lines that come and go fade.
         add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: taskList.list ? taskList.list.quickMilliseconds : 0 }
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
         }
         displaced: Transition {
-            NumberAnimation { property: "y"; duration: taskList.list ? taskList.list.quickMilliseconds : 0; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
         move: Transition {
-            NumberAnimation { property: "y"; duration: taskList.list ? taskList.list.quickMilliseconds : 0; easing.type: Easing.OutQuad }
+            NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
 
         // Below the last row: a double-click makes a new task.

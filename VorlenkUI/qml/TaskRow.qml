@@ -1,9 +1,12 @@
-// One task row: the completion ring, the title line (title, subtask badge and fold, away chip, notes
-// badge, then the row's badges and tag chips), the context line under it. While the task is open the
-// title is a field: Return saves it, Escape drops it. Layout, bindings and motion only.
+// One task row: the completion ring, the title line (a later start date, the title, subtask badge and
+// fold, away chip), then, as the row's layout says: on one line the tag chips, notes badge and badges
+// follow the title and the context sits under it; on two lines the context, chips and badges make the
+// second line; at large text sizes the title wraps and the chips and badges flow under it. While the
+// task is open the title is a field: Return saves it, Escape drops it. Layout, bindings and motion only.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.TaskRow
 
 Item {
@@ -20,9 +23,25 @@ Item {
     readonly property real titleSize: list.compact ? 13 : 14
     readonly property real chipSize: list.compact ? 10 : 11
     readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+    readonly property string layout: entry.layout !== undefined ? entry.layout : "singleLine"
+    readonly property bool singleLine: layout === "singleLine"
+    readonly property bool twoLine: layout === "twoLine"
+    readonly property bool largeText: layout === "accessibility"
+    readonly property string secondLine: entry.secondLine !== undefined ? entry.secondLine : "none"
+    readonly property real blockPadding: entry.blockPadding !== undefined ? entry.blockPadding : 0
+    readonly property var badgeList: entry.badges !== undefined ? entry.badges : []
+    readonly property var chipList: entry.tagChips !== undefined ? entry.tagChips : []
+    readonly property real badgeFont: entry.badgeFontSize !== undefined ? entry.badgeFontSize : 11
+
+    function badgeToggled(kind) {
+        if (kind === "notes")
+            list.revealNotes(entry.id)
+        else if (kind === "attachments")
+            list.toggleAttachments(entry.id)
+    }
 
     objectName: "task-row"
-    implicitHeight: Math.max(ringSize, textBlock.implicitHeight) + 2 * padding + 8
+    implicitHeight: Math.max(ringSize, textBlock.implicitHeight + 2 * blockPadding) + 2 * padding + 8
     Accessible.role: Accessible.ListItem
     Accessible.name: entry.title
 
@@ -30,7 +49,9 @@ Item {
         id: ring
         objectName: "completion-ring"
         x: 0
-        y: row.padding + 4 + (titleLine.height - height) / 2
+        // Level with the title line; centred on the whole text block at large text sizes.
+        y: row.largeText ? textBlock.y + (textBlock.height - height) / 2
+                         : textBlock.y + titleLine.y + (titleLine.height - height) / 2
         width: row.ringSize
         height: row.ringSize
         ringState: row.entry.ringState
@@ -42,10 +63,10 @@ Item {
         doneShown: row.entry.ringDone ? 1 : 0
         enabled: row.entry.enabled
         Behavior on shown {
-            NumberAnimation { duration: row.list.quickMilliseconds; easing.type: Easing.OutQuad }
+            NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad }
         }
         Behavior on doneShown {
-            NumberAnimation { duration: row.list.quickMilliseconds; easing.type: Easing.OutQuad }
+            NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad }
         }
         onClicked: row.list.toggleComplete(row.entry.id)
         Accessible.role: Accessible.Button
@@ -59,25 +80,34 @@ Item {
         anchors.left: ring.right
         anchors.leftMargin: row.spacing
         anchors.right: parent.right
-        y: row.padding + 4
-        spacing: 1
+        y: row.padding + 4 + row.blockPadding
+        spacing: row.largeText ? 4 : row.twoLine ? 2 : 1
 
         RowLayout {
             id: titleLine
             Layout.fillWidth: true
             spacing: 6
 
+            // A start after today, before the title.
+            TaskBadges {
+                objectName: "title-defer"
+                visible: !row.editing && badges.length > 0
+                badges: row.entry.leadingBadges !== undefined ? row.entry.leadingBadges : []
+                fontSize: row.badgeFont
+            }
             Label {
                 id: title
                 objectName: "task-title"
                 visible: !row.editing
-                // The title takes its width first and is cut only when the line runs out.
-                Layout.preferredWidth: implicitWidth
+                // The title takes its width first and is cut only when the line runs out; at large text
+                // sizes it wraps instead.
+                Layout.preferredWidth: row.largeText ? -1 : implicitWidth
                 Layout.minimumWidth: 24
-                Layout.fillWidth: false
+                Layout.fillWidth: row.largeText
                 text: row.entry.title
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                elide: row.largeText ? Text.ElideNone : Text.ElideRight
+                wrapMode: row.largeText ? Text.Wrap : Text.NoWrap
+                maximumLineCount: row.largeText ? 1000 : 1
                 font.pixelSize: row.titleSize
                 font.weight: row.entry.titleMedium ? Font.Medium : Font.Normal
                 font.strikeout: row.entry.struck
@@ -150,6 +180,14 @@ Item {
                 }
                 Accessible.name: text
             }
+            Repeater {
+                model: row.editing || !row.singleLine ? [] : row.chipList
+
+                delegate: TagChip {
+                    required property var modelData
+                    chip: modelData
+                }
+            }
             ToolButton {
                 objectName: "badge-notes"
                 visible: row.entry.notesShown
@@ -163,34 +201,29 @@ Item {
                 Accessible.name: row.entry.notesLabel
             }
             Item {
+                visible: !row.largeText
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
             }
-            // The trailing badges, chips and menus of the row's decorations.
+            // The trailing badges of a one-line row.
             RowLayout {
                 id: badges
                 objectName: "row-badges"
+                visible: row.singleLine
                 spacing: 6
 
                 TaskBadges {
-                    visible: !row.editing && row.entry.badges !== undefined && row.entry.badges.length > 0
-                    badges: row.entry.badges !== undefined ? row.entry.badges : []
-                    fontSize: row.entry.badgeFontSize !== undefined ? row.entry.badgeFontSize : 11
-                }
-                Repeater {
-                    model: row.editing || row.entry.tagChips === undefined ? [] : row.entry.tagChips
-
-                    delegate: TagChip {
-                        required property var modelData
-                        chip: modelData
-                    }
+                    visible: !row.editing && row.badgeList.length > 0
+                    badges: row.badgeList
+                    fontSize: row.badgeFont
+                    onToggled: (kind) => row.badgeToggled(kind)
                 }
             }
         }
 
         Label {
             objectName: "task-context"
-            visible: row.entry.context !== "" && !row.editing
+            visible: row.singleLine && row.entry.context !== "" && !row.editing
             Layout.fillWidth: true
             text: row.entry.context
             elide: Text.ElideRight
@@ -198,6 +231,84 @@ Item {
             font.pixelSize: row.chipSize
             color: row.secondary
             Accessible.name: text
+        }
+
+        // The second line of a two-line row: the context, with the badges beside it while both fit and
+        // under it otherwise; or the context, then the tag chips and badges; or those alone.
+        GridLayout {
+            id: secondLine
+            objectName: "task-second-line"
+            readonly property bool besideContext: row.secondLine === "contextWithBadges"
+                && row.list.contextFitsBesideBadges(textBlock.width, secondContext.implicitWidth,
+                                                    chipLine.implicitWidth)
+            visible: row.twoLine && row.secondLine !== "none" && !row.editing
+            Layout.fillWidth: true
+            columns: besideContext ? 3 : 1
+            columnSpacing: 6
+            rowSpacing: 2
+
+            Label {
+                id: secondContext
+                objectName: "task-context"
+                visible: row.secondLine !== "chips"
+                Layout.fillWidth: !secondLine.besideContext
+                Layout.maximumWidth: secondLine.besideContext ? implicitWidth : -1
+                text: row.entry.context
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: row.chipSize
+                color: row.secondary
+                Accessible.name: text
+            }
+            Item {
+                visible: secondLine.besideContext
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
+            }
+            RowLayout {
+                id: chipLine
+                objectName: "task-chip-line"
+                visible: row.secondLine !== "context"
+                spacing: 6
+
+                Repeater {
+                    model: row.twoLine ? row.chipList : []
+
+                    delegate: TagChip {
+                        required property var modelData
+                        chip: modelData
+                    }
+                }
+                TaskBadges {
+                    visible: row.badgeList.length > 0
+                    badges: row.badgeList
+                    fontSize: row.badgeFont
+                    onToggled: (kind) => row.badgeToggled(kind)
+                }
+            }
+        }
+
+        // At large text sizes the tag chips and badges flow under the title.
+        Flow {
+            objectName: "task-flow"
+            visible: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0)
+            Layout.fillWidth: true
+            spacing: 4
+
+            Repeater {
+                model: row.largeText ? row.chipList : []
+
+                delegate: TagChip {
+                    required property var modelData
+                    chip: modelData
+                }
+            }
+            TaskBadges {
+                visible: row.badgeList.length > 0
+                badges: row.badgeList
+                fontSize: row.badgeFont
+                onToggled: (kind) => row.badgeToggled(kind)
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 // hold is the host's.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Item {
     id: root
@@ -61,7 +62,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: root.popovers.scheduleLabel
             onClicked: root.popovers.openSchedule()
-            Behavior on opacity { NumberAnimation { duration: 220; easing.type: Easing.InOutQuad } }
+            Behavior on opacity { NumberAnimation { duration: Interface.smooth; easing.type: Easing.InOutQuad } }
 
             HoverHandler {
                 id: buttonHover

@@ -103,7 +103,7 @@ std::vector<TaskItem> familyOrder(const std::vector<TaskItem>& tasks) {
 }
 
 ChangeSet write(const Mutation::PromoteTask& mutation, const WriteContext& context) {
-    const std::vector<TaskItem> visible = TaskQueries::fetchVisible(context.db);
+    const TaskRows visible = TaskQueries::fetchVisible(context.db);
     if (const auto refusal = ConversionRules::promoteRefusal({mutation.id}, visible))
         refuse(*refusal);
     const TaskItem& task =

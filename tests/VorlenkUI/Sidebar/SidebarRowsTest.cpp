@@ -1,6 +1,9 @@
 #include "VorlenkUI/Sidebar/SidebarRows.h"
 
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
+#include "support/EventLoop.h"
 
 namespace vorlenk::test {
 namespace {
@@ -242,6 +245,64 @@ TEST_F(SidebarRowsTest, AreaFocusNarrowsTheListCountsToTheArea) {
     navigation().exitAreaFocus();
     EXPECT_EQ(row(QStringLiteral("list:today")).pill.segments.back().value, 2);
     EXPECT_TRUE(row(projectKey(kitchen)).nested);
+}
+
+
+class SidebarMotionTest : public SidebarFixture {
+public:
+    void TearDown() override {
+        DisplayAccessibility::setCurrent({});
+        setCurrentRowDensity(RowDensity::normal);
+        SidebarFixture::TearDown();
+    }
+    QVariant role(const QString& key, const QByteArray& name) {
+        const SidebarListModel& model = sidebar->rows();
+        const int at = int(model.rows().size());
+        for (int i = 0; i < at; ++i) {
+            const QModelIndex index = model.index(i);
+            if (model.data(index, SidebarListModel::keyRole).toString() == key)
+                return model.data(index, model.roleNames().key(name));
+        }
+        ADD_FAILURE() << key.toStdString();
+        return {};
+    }
+};
+
+TEST_F(SidebarMotionTest, AFoldingAreasProjectsFadeAndRiseUntilTheFoldEndsAndReducedMotionEndsItAtOnce) {
+    const QString kitchenRow = projectKey(kitchen);
+    EXPECT_DOUBLE_EQ(role(kitchenRow, "foldOpacity").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(role(kitchenRow, "foldOffset").toDouble(), 0);
+    sidebar->toggleArea(areaKey(home), false);
+    // Still there while the fold runs, on its way out.
+    EXPECT_TRUE(keys().contains(kitchenRow));
+    EXPECT_DOUBLE_EQ(role(kitchenRow, "foldOpacity").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(role(kitchenRow, "foldOffset").toDouble(), -4);
+    EXPECT_TRUE(waitUntil([&] { return !keys().contains(kitchenRow); }));
+    sidebar->toggleArea(areaKey(home), false);
+    EXPECT_DOUBLE_EQ(role(kitchenRow, "foldOpacity").toDouble(), 1);
+
+    DisplayAccessibility::setCurrent({.reduceMotion = true});
+    EXPECT_EQ(InterfaceSettings::instance().fold(), 0);
+    EXPECT_EQ(InterfaceSettings::instance().quick(), 0);
+    sidebar->toggleArea(areaKey(home), false);
+    EXPECT_FALSE(keys().contains(kitchenRow));
+}
+
+TEST_F(SidebarMotionTest, ANewRowDensityResizesEveryRowAtOnce) {
+    int announced = 0;
+    QObject::connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, sidebar.get(),
+                     [&] { ++announced; });
+    EXPECT_EQ(row(areaKey(home)).height, 32);
+    setCurrentRowDensity(RowDensity::compact);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(InterfaceSettings::instance().compact());
+    EXPECT_EQ(row(areaKey(home)).height, 28);
+    EXPECT_EQ(row(QStringLiteral("list:inbox")).height, 24);
+    // Setting the same density again announces nothing.
+    setCurrentRowDensity(RowDensity::compact);
+    EXPECT_EQ(announced, 1);
+    setCurrentRowDensity(RowDensity::normal);
+    EXPECT_EQ(row(QStringLiteral("list:inbox")).height, 26);
 }
 
 } // namespace

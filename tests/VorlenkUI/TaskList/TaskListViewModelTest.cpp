@@ -1,11 +1,15 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -37,6 +41,17 @@ public:
         put(with("later", [](TaskItem& t) {
             t.isInToday = true, t.startDate = DayDate{2024, 5, 20}, t.dueDate = DayDate{2024, 6, 20};
         }));
+        put(with("soon", [](TaskItem& t) {
+            t.isInToday = true, t.startDate = DayDate{2024, 6, 4}, t.notes = QStringLiteral("the long way");
+        }));
+        for (const char* id : {"paper-1", "paper-2"}) {
+            Attachment paper;
+            paper.id = ID<Attachment>(QString::fromUtf8(id));
+            paper.taskId = ID<TaskItem>("t1");
+            paper.filename = QStringLiteral("receipt.pdf");
+            paper.createdAt = paper.updatedAt = at(2024, 5, 1);
+            put(paper);
+        }
     }
 
     // Shows the page, as the window does, so the command layer acts on it.
@@ -276,8 +291,11 @@ TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
         bool overdue;
     } cases[] = {
         {"due", {"badge-due"}, {"Errands"}, true},
-        {"later", {"badge-defer", "badge-due"}, {}, false},
-        {"t1", {}, {}, false},
+        // One line: the start date is not in the group; a past one shows nowhere.
+        {"later", {"badge-due"}, {}, false},
+        // The notes badge sits on the title line instead.
+        {"soon", {}, {}, false},
+        {"t1", {"badge-attachments"}, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -299,6 +317,74 @@ TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
         EXPECT_EQ(entry.toVariant().value(QStringLiteral("badges")).toList(), entry.badges);
         EXPECT_EQ(entry.toVariant().value(QStringLiteral("tagChips")).toList(), entry.tagChips);
     }
+}
+
+TEST_F(TaskListViewModelTest, AStartAfterTodayShowsBeforeTheTitleAndThePaperclipOpensTheEditor) {
+    auto list = open(ViewPage{AppView::lists, SidebarItem::list(GtdList::today)});
+    const auto names = [](const QVariantList& badges) {
+        QStringList found;
+        for (const QVariant& badge : badges)
+            found << badge.toMap().value(QStringLiteral("objectName")).toString();
+        return found;
+    };
+    EXPECT_EQ(names(line(*list, QStringLiteral("soon")).leadingBadges), QStringList{"badge-defer"});
+    EXPECT_EQ(line(*list, QStringLiteral("soon")).leadingBadges.front().toMap().value("text").toString(),
+              QStringLiteral("Tuesday"));
+    EXPECT_TRUE(line(*list, QStringLiteral("later")).leadingBadges.isEmpty());
+
+    const auto paperclip = [&] {
+        return line(*list, QStringLiteral("t1")).badges.front().toMap();
+    };
+    EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Show 2 attachments"));
+    EXPECT_TRUE(paperclip().value(QStringLiteral("isButton")).toBool());
+    list->toggleAttachments(QStringLiteral("t1"));
+    EXPECT_EQ(navigation.expandedTaskId(), ID<TaskItem>("t1"));
+    EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Hide 2 attachments"));
+    EXPECT_EQ(paperclip().value(QStringLiteral("tint")).toString(), QStringLiteral("accent"));
+    list->toggleAttachments(QStringLiteral("t1"));
+    EXPECT_FALSE(navigation.expandedTaskId().has_value());
+    EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Show 2 attachments"));
+}
+
+TEST_F(TaskListViewModelTest, LayoutContrastAndDensityChangesReachTheRowsAtOnce) {
+    auto list = open(ViewPage{AppView::lists, SidebarItem::list(GtdList::today)});
+    const auto entry = [&](const char* id) { return line(*list, QString::fromUtf8(id)); };
+    const auto variant = [&](const char* id) { return entry(id).toVariant(); };
+    EXPECT_EQ(variant("soon").value(QStringLiteral("layout")).toString(), QStringLiteral("singleLine"));
+    EXPECT_TRUE(entry("soon").row.notesOnTitleLine);
+
+    list->setRowLayout(TaskRowLayout::twoLine);
+    EXPECT_EQ(variant("soon").value(QStringLiteral("layout")).toString(), QStringLiteral("twoLine"));
+    EXPECT_EQ(variant("due").value(QStringLiteral("secondLine")).toString(), QStringLiteral("chips"));
+    EXPECT_EQ(variant("due").value(QStringLiteral("blockPadding")).toDouble(), 6);
+    // On two lines the notes join the badges, as a button that reveals them.
+    QStringList soonBadges;
+    for (const QVariant& badge : entry("soon").badges)
+        soonBadges << badge.toMap().value(QStringLiteral("objectName")).toString();
+    EXPECT_EQ(soonBadges, QStringList{"badge-notes"});
+    EXPECT_TRUE(entry("soon").badges.front().toMap().value(QStringLiteral("isButton")).toBool());
+    // Tag chips go with the row whatever its layout.
+    EXPECT_EQ(entry("due").tagChips.size(), 1);
+
+    // Large text: the accessibility layout, whatever the list asks; the start date joins the badges.
+    DisplayAccessibility::setCurrent({.increaseContrast = true, .largeText = true});
+    EXPECT_EQ(variant("soon").value(QStringLiteral("layout")).toString(), QStringLiteral("accessibility"));
+    QStringList largeBadges;
+    for (const QVariant& badge : entry("soon").badges)
+        largeBadges << badge.toMap().value(QStringLiteral("objectName")).toString();
+    EXPECT_EQ(largeBadges, (QStringList{"badge-defer", "badge-notes"}));
+    EXPECT_TRUE(entry("soon").leadingBadges.isEmpty());
+    // Increased contrast: the chip's wash is twice as strong.
+    const QColor strong = entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
+    DisplayAccessibility::setCurrent({});
+    const QColor plain = entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
+    EXPECT_NEAR(strong.alphaF(), 2 * plain.alphaF(), 0.01);
+
+    setCurrentRowDensity(RowDensity::compact);
+    EXPECT_TRUE(list->compact());
+    EXPECT_EQ(entry("due").badgeFontSize, 10);
+    setCurrentRowDensity(RowDensity::normal);
+    EXPECT_FALSE(list->compact());
 }
 
 TEST_F(TaskListViewModelTest, TaskAndHeaderRowsBuildTheirContextMenuAndOtherLinesNone) {
@@ -390,6 +476,67 @@ TEST(ProjectHeaderActionsTest, TheButtonFollowsTheProjectAndAMissingProjectHasNo
     EXPECT_EQ(ProjectHeaderActions::completeButton(project)->identifier, QStringLiteral("project-reopen"));
     EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(3, false), QStringLiteral("Show 3 logged tasks"));
     EXPECT_EQ(ProjectHeaderActions::loggedToggleTitle(0, true), QStringLiteral("Hide 0 logged tasks"));
+}
+
+// The contrast ratio of two opaque colours, as accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ProjectHeaderActionsTest, TheCompleteButtonReadsOnLightAndDarkWindows) {
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    light.setColor(QPalette::WindowText, QColor(0x1D, 0x1D, 0x1F));
+    light.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Highlight, QColor(0x3D, 0x8B, 0xFD));
+    // A light accent takes black text rather than white.
+    QPalette pale = light;
+    pale.setColor(QPalette::Highlight, QColor(0xA8, 0xD8, 0xFF));
+    Project open;
+    Project done;
+    done.isCompleted = true;
+    const struct {
+        const char* name;
+        const Project& project;
+        bool review;
+        const QPalette& palette;
+        bool filled;
+    } cases[] = {
+        {"open, light", open, false, light, true},   {"open, dark", open, false, dark, true},
+        {"done, light", done, false, light, true},   {"done, dark", done, false, dark, true},
+        {"open, pale accent", open, false, pale, true}, {"review, light", open, true, light, false},
+        {"review, dark", done, true, dark, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto button = ProjectHeaderActions::completeButton(c.project);
+        ASSERT_TRUE(button);
+        const ProjectHeaderActions::ButtonLook look = ProjectHeaderActions::look(*button, c.review, c.palette);
+        const QColor ground = c.filled ? look.fill : c.palette.color(QPalette::Window);
+        EXPECT_EQ(look.fill.alpha() == 255, c.filled);
+        EXPECT_EQ(look.border.alpha() > 0, !c.filled);
+        // The secondary ink of the review page is drawn at 0.55 over the window.
+        QColor ink = look.ink;
+        if (ink.alphaF() < 1) {
+            const double a = ink.alphaF();
+            const QColor w = ground;
+            ink = QColor::fromRgbF(float(ink.redF() * a + w.redF() * (1 - a)),
+                                   float(ink.greenF() * a + w.greenF() * (1 - a)),
+                                   float(ink.blueF() * a + w.blueF() * (1 - a)));
+        }
+        EXPECT_GE(contrast(ink, ground), 3.0) << ink.name().toStdString() << " on " << ground.name().toStdString();
+        if (c.filled) {
+            EXPECT_LT(look.pressedFill.lightnessF(), look.fill.lightnessF());
+        }
+    }
 }
 
 TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {

@@ -226,5 +226,110 @@ TEST(ProjectRowContentTest, TheRingNeverDividesByZeroAndTheStartDateShowsItsYear
     }
 }
 
+
+TEST(TaskRowContentTest, TheTwoLineLayoutPutsContextChipsAndBadgesOnTheSecondLine) {
+    using Line = TaskRowContent::SecondLine;
+    struct Case {
+        const char* name;
+        std::function<void(TaskRowContent::Inputs&)> edit;
+        Line line;
+        bool hasBadges;
+        double padding;
+    };
+    const auto context = [](TaskRowContent::Inputs& in) { in.context = QStringLiteral("Garden"); };
+    const Case cases[] = {
+        {"nothing for the second line", [](auto&) {}, Line::none, false, 0},
+        {"a start date alone stays on the title line",
+         [](auto& in) { in.task.startDate = DayDate{2024, 6, 9}; }, Line::none, false, 0},
+        {"context alone", context, Line::context, false, 6},
+        {"context and a due date", [&](auto& in) { context(in), in.task.dueDate = DayDate{2024, 6, 3}; },
+         Line::contextWithBadges, true, 6},
+        {"context and notes", [&](auto& in) { context(in), in.task.notes = QStringLiteral(" "); },
+         Line::contextWithBadges, true, 6},
+        {"context and a repeat chip", [&](auto& in) { context(in), in.hasRepeatChip = true; },
+         Line::contextWithBadges, true, 6},
+        {"context and attachments", [&](auto& in) { context(in), in.hasAttachments = true; },
+         Line::contextWithBadges, true, 6},
+        {"context, tags and badges",
+         [&](auto& in) { context(in), in.tagCount = 1, in.task.dueDate = DayDate{2024, 6, 3}; },
+         Line::contextThenChips, true, 6},
+        {"context and tags", [&](auto& in) { context(in), in.tagCount = 2; }, Line::contextThenChips, false,
+         6},
+        {"tags alone", [](auto& in) { in.tagCount = 1; }, Line::chips, false, 6},
+        {"badges alone", [](auto& in) { in.hasAttachments = true; }, Line::chips, true, 6},
+        {"empty notes are no badge", [](auto& in) { in.task.notes = QString(); }, Line::none, false, 0},
+        {"a taller base row trims the padding",
+         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{48, 44}; }, Line::chips, false, 4},
+        {"a much taller base row leaves none",
+         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{56, 44}; }, Line::chips, false, 0},
+        {"a shorter base row keeps the full padding",
+         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{40, 44}; }, Line::chips, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TaskRowContent content = TaskRowContent::make(inputs([&](auto& in) {
+            in.layout = TaskRowLayout::twoLine;
+            c.edit(in);
+        }));
+        EXPECT_EQ(content.layout, TaskRowContent::Layout::twoLine);
+        EXPECT_EQ(content.secondLine, c.line) << TaskRowContent::toRaw(content.secondLine).toStdString();
+        EXPECT_EQ(content.hasBadges, c.hasBadges);
+        EXPECT_DOUBLE_EQ(content.blockPadding, c.padding);
+        EXPECT_FALSE(content.tagsOnTitleLine);
+        EXPECT_FALSE(content.notesOnTitleLine);
+    }
+}
+
+TEST(TaskRowContentTest, EachLayoutTellsTheBadgeGroupWhatItShows) {
+    struct Case {
+        const char* name;
+        TaskRowLayout layout;
+        bool accessibility;
+        bool showsDefer, showsNotes, revealsNotes;
+        double padding;
+        TaskRowContent::SecondLine line;
+    };
+    const Case cases[] = {
+        // One line: the start date and the notes sit on the title line instead.
+        {"one line", TaskRowLayout::singleLine, false, false, false, false, 0, TaskRowContent::SecondLine::none},
+        {"two lines", TaskRowLayout::twoLine, false, false, true, true, 6, TaskRowContent::SecondLine::chips},
+        // Large text: no defer badge before the title, so the group shows the start date.
+        {"large text", TaskRowLayout::singleLine, true, true, true, false, 6, TaskRowContent::SecondLine::none},
+        {"large text over two lines", TaskRowLayout::twoLine, true, true, true, false, 6,
+         TaskRowContent::SecondLine::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TaskRowContent content = TaskRowContent::make(inputs([&](auto& in) {
+            in.layout = c.layout;
+            in.accessibilitySize = c.accessibility;
+            in.task.startDate = DayDate{2024, 6, 5};
+            in.task.notes = QStringLiteral("call first");
+        }));
+        EXPECT_EQ(content.badgesShowDefer, c.showsDefer);
+        EXPECT_EQ(content.badgesShowNotes, c.showsNotes);
+        EXPECT_EQ(content.badgesRevealNotes, c.revealsNotes);
+        EXPECT_DOUBLE_EQ(content.blockPadding, c.padding);
+        EXPECT_EQ(content.secondLine, c.line);
+        EXPECT_EQ(content.deferredStart.has_value(), !c.accessibility);
+    }
+}
+
+TEST(TaskRowContentTest, TheContextKeepsTheBadgesBesideItOnlyWhileBothFit) {
+    struct Case {
+        double available, context, badges;
+        bool fits;
+    };
+    // 20 points of spacing and spacer lie between the two.
+    const Case cases[] = {
+        {300, 100, 60, true}, {180, 100, 60, true}, {179.5, 100, 60, false},
+        {100, 100, 0, false}, {120, 100, 0, true},  {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.available << " " << c.context << " " << c.badges);
+        EXPECT_EQ(TaskRowContent::contextFitsBesideBadges(c.available, c.context, c.badges), c.fits);
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,0 +1,54 @@
+#include "VorlenkUI/Design/InterfaceSettings.h"
+
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Design/RowDensity.h"
+
+#include <cmath>
+
+namespace vorlenk {
+
+namespace {
+int milliseconds(const std::optional<MotionPreset>& preset) {
+    return preset ? preset->durationMs() : 0;
+}
+} // namespace
+
+InterfaceSettings& InterfaceSettings::instance() {
+    static InterfaceSettings* settings = new InterfaceSettings;
+    return *settings;
+}
+
+int InterfaceSettings::quick() const {
+    return milliseconds(Motion::quick());
+}
+
+int InterfaceSettings::standard() const {
+    return milliseconds(Motion::standard());
+}
+
+int InterfaceSettings::smooth() const {
+    return milliseconds(Motion::standardInOut());
+}
+
+int InterfaceSettings::fold() const {
+    return int(std::lround(FoldMotion::duration() * 1000));
+}
+
+bool InterfaceSettings::reduceMotion() const {
+    return DisplayAccessibility::current().reduceMotion;
+}
+
+bool InterfaceSettings::increaseContrast() const {
+    return DisplayAccessibility::current().increaseContrast;
+}
+
+bool InterfaceSettings::largeText() const {
+    return DisplayAccessibility::current().largeText;
+}
+
+bool InterfaceSettings::compact() const {
+    return currentRowDensity() == RowDensity::compact;
+}
+
+} // namespace vorlenk

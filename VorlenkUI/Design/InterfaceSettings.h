@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+namespace vorlenk {
+
+// The process-wide interface settings as views bind to them: the durations of the motion presets in
+// milliseconds (0 while the desktop asks to reduce motion, so every animation that reads them is
+// instant), the row density, large text and increased contrast. It notifies on every real change of
+// the display accessibility settings or of the row density, so views and view models follow at once,
+// without a restart. One instance, main thread only.
+class InterfaceSettings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int quick READ quick NOTIFY displayChanged)
+    Q_PROPERTY(int standard READ standard NOTIFY displayChanged)
+    Q_PROPERTY(int smooth READ smooth NOTIFY displayChanged)
+    Q_PROPERTY(int fold READ fold NOTIFY displayChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
+    Q_PROPERTY(bool increaseContrast READ increaseContrast NOTIFY displayChanged)
+    Q_PROPERTY(bool largeText READ largeText NOTIFY displayChanged)
+    Q_PROPERTY(bool compact READ compact NOTIFY densityChanged)
+
+public:
+    static InterfaceSettings& instance();
+
+    // Motion.quick, Motion.standard, Motion.standardInOut and a fold's duration.
+    int quick() const;
+    int standard() const;
+    int smooth() const;
+    int fold() const;
+    bool reduceMotion() const;
+    bool increaseContrast() const;
+    bool largeText() const;
+    bool compact() const;
+
+signals:
+    void displayChanged();
+    void densityChanged();
+
+private:
+    InterfaceSettings() = default;
+};
+
+} // namespace vorlenk
