@@ -2,6 +2,7 @@
 
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,18 @@ Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 } // namespace
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
+    : QObject(parent), services_(std::move(services)),
+      preferences_(InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
+      display_(std::make_unique<DesktopDisplaySettings>()) {
+    // Reduce motion, contrast and large text follow the desktop while the application runs.
+    connect(display_.get(), &DesktopDisplaySettings::changed, this, [this] {
+        const DesktopDisplaySettings::Values& desktop = display_->values();
+        DisplayAccessibility settings = DisplayAccessibility::current();
+        settings.reduceMotion = desktop.reduceMotion;
+        settings.increaseContrast = desktop.increaseContrast;
+        settings.largeText = desktop.largeText;
+        DisplayAccessibility::setCurrent(settings);
+    });
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock()});

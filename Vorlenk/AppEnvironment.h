@@ -3,7 +3,9 @@
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
+#include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "VorlenkSystem/AppServices.h"
+#include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
@@ -46,6 +48,9 @@ public:
 
 private:
     std::unique_ptr<AppServices> services_;
+    // Row density, reading font and appearance preferences; the desktop's display settings.
+    InterfacePreferences preferences_;
+    std::unique_ptr<DesktopDisplaySettings> display_;
     std::unique_ptr<AppStores> stores_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QuickEntryController> quickEntry_;

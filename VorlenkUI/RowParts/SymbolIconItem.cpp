@@ -40,7 +40,13 @@ void SymbolIconItem::registerTypes() {
     static const bool registered = [] {
         qmlRegisterType<SymbolIconItem>("Vorlenk.RowParts", 1, 0, "SymbolIconItem");
         // Every view's animations and density read the one settings object.
-        qmlRegisterSingletonInstance("Vorlenk.Design", 1, 0, "Interface", &InterfaceSettings::instance());
+        qmlRegisterSingletonType<InterfaceSettings>("Vorlenk.Design", 1, 0, "Interface",
+                                                    [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                        InterfaceSettings* settings = &InterfaceSettings::instance();
+                                                        QQmlEngine::setObjectOwnership(settings,
+                                                                                       QQmlEngine::CppOwnership);
+                                                        return settings;
+                                                    });
         return true;
     }();
     Q_UNUSED(registered);

@@ -14,6 +14,9 @@
 #include "VorlenkUI/TaskList/TaskListSectionTitle.h"
 #include "VorlenkUI/TaskRow/CompletionRingText.h"
 
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QColor>
 #include <QHash>
 
 namespace vorlenk {
@@ -21,7 +24,6 @@ namespace vorlenk {
 namespace {
 
 struct Builder {
-    const ListModel& model;
     const TaskListEntries::Context& context;
     std::vector<TaskListEntry> entries{};
     QHash<QString, int> seen{};
@@ -112,6 +114,33 @@ struct Builder {
             entry.tagChips.push_back(
                 TagChipStyle::make(tag, task.isCompleted, false, context.increaseContrast, context.palette)
                     .toVariant());
+    }
+
+    void addEvents(const AgendaSectionItem& item) {
+        if (item.section.isCollapsed)
+            return;
+        for (const AgendaRow& row : item.events) {
+            TaskListEntry entry;
+            entry.id = QStringLiteral("event:") + row.id();
+            entry.kind = TaskListEntry::Kind::event;
+            entry.sectionId = item.section.id;
+            entry.leadingInset = TaskListSectionRules::rowLeadingInset(context.density);
+            entry.enabled = false;
+            const QString time = TaskListEntries::eventTimeText(row, context.calendar);
+            const QString day =
+                item.showsDay ? TaskBadges::dayText(row.day, context.store.today(), context.calendar) : QString();
+            entry.event = {
+                {QStringLiteral("title"), row.event.title},
+                {QStringLiteral("timeText"), time},
+                {QStringLiteral("dayText"), day},
+                {QStringLiteral("color"), QColor(row.event.colorHex.isEmpty()
+                                                     ? QString::fromLatin1(CalendarEvent::fallbackColorHex)
+                                                     : row.event.colorHex)},
+            };
+            entry.accessibleName = (day.isEmpty() ? QString() : day + QStringLiteral(", ")) + time +
+                                   QStringLiteral(", ") + row.event.title;
+            push(std::move(entry));
+        }
     }
 
     void addSection(const ListModel::Section& section) {
@@ -221,12 +250,30 @@ struct Builder {
 } // namespace
 
 std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const Context& context) {
-    Builder builder{model, context};
-    for (const ListModel::Section& section : model.sections) {
-        if (TaskListSectionRules::isShown(section))
-            builder.addSection(section);
+    return build(AgendaSectionItem::plain(model.sections), context);
+}
+
+std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectionItem>& items,
+                                                  const Context& context) {
+    Builder builder{context};
+    for (const AgendaSectionItem& item : items) {
+        if (!AgendaSectionItem::isShown(item))
+            continue;
+        builder.addSection(item.section);
+        builder.addEvents(item);
     }
     return std::move(builder.entries);
+}
+
+QString TaskListEntries::eventTimeText(const AgendaRow& row, const Calendar& calendar, const QLocale& locale) {
+    const auto time = [&](const QDateTime& at) {
+        return locale.toString(at.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
+    };
+    if (const auto* starts = std::get_if<AgendaRow::Starts>(&row.timing))
+        return time(starts->at);
+    if (const auto* until = std::get_if<AgendaRow::Until>(&row.timing))
+        return uiText("agenda.until", "Until %@").replace(QStringLiteral("%@"), time(until->at));
+    return uiText("agenda.allDay", "All day");
 }
 
 QStringList TaskListEntries::rowOrder(const ListModel& model) {

@@ -4,7 +4,10 @@
 #include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Design/TaskRowLayout.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"
+
+#include <QLocale>
 
 #include <QPalette>
 #include <QSet>
@@ -40,6 +43,11 @@ struct TaskListEntries {
     };
 
     static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);
+    // The same over the page's agenda items: each shown item's header and rows, then its calendar events
+    // (while the section is open), one line each.
+    static std::vector<TaskListEntry> build(const std::vector<AgendaSectionItem>& items, const Context& context);
+    // "All day", the start time, or "Until" and the end time for an event that began on an earlier day.
+    static QString eventTimeText(const AgendaRow& row, const Calendar& calendar, const QLocale& locale = QLocale());
     // The row ids of the open sections, in order: what the scroll memory keeps its place by.
     static QStringList rowOrder(const ListModel& model);
 };

@@ -24,6 +24,8 @@ QString TaskListEntry::kindName(Kind kind) {
         return QStringLiteral("editor");
     case Kind::headerEditor:
         return QStringLiteral("headerEditor");
+    case Kind::event:
+        return QStringLiteral("event");
     }
     return {};
 }
@@ -79,6 +81,10 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("topPadding"), header.topPadding);
         map.insert(QStringLiteral("draft"), draft);
         map.insert(QStringLiteral("fieldPlaceholder"), HeaderRowContent::placeholder());
+        break;
+    case Kind::event:
+        for (auto it = event.cbegin(); it != event.cend(); ++it)
+            map.insert(it.key(), it.value());
         break;
     case Kind::project:
         map.insert(QStringLiteral("title"), project.name);

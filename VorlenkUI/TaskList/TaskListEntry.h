@@ -18,7 +18,7 @@ namespace vorlenk {
 // view draws. The id keeps the line's identity across updates: the row's own id, or "section:" and the
 // section's id for a header.
 struct TaskListEntry {
-    enum class Kind { section, task, header, project, contextParent, logged, ghost, editor, headerEditor };
+    enum class Kind { section, task, header, project, contextParent, logged, ghost, editor, headerEditor, event };
 
     QString id;
     Kind kind = Kind::task;
@@ -62,6 +62,9 @@ struct TaskListEntry {
     // A projected occurrence: the occurrence its menu acts on and the ghost row's model (GhostRowModel).
     std::optional<SeriesGhost> seriesGhost{};
     QVariantMap ghost{};
+    // A calendar event under its day's section: title, "timeText", "dayText" (when the section spans
+    // several days) and "color".
+    QVariantMap event{};
     // Header rows.
     HeaderRowContent header{};
     // Project rows.

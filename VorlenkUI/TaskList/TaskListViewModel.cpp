@@ -14,6 +14,7 @@
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -115,6 +116,13 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
     });
 }
 
+void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
+                                          std::optional<DayRange> days) {
+    agenda_ = std::move(agenda);
+    agendaDays_ = days;
+    refresh();
+}
+
 void TaskListViewModel::setRowLayout(TaskRowLayout layout) {
     if (layout == rowLayout_)
         return;
@@ -172,7 +180,18 @@ void TaskListViewModel::refresh() {
     // A process without a GUI application (a tool, a test) has only the default palette.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         context.palette = QGuiApplication::palette();
-    std::vector<TaskListEntry> lines = TaskListEntries::build(model, context);
+    std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
+    if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
+        const DayDate today = actions_.store().today();
+        items = AgendaSectionItem::merged(
+            model.sections,
+            AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_), today,
+                                          actions_.calendar()),
+            today);
+    }
+    const bool hasEvents =
+        std::ranges::any_of(items, [](const AgendaSectionItem& item) { return !item.events.empty(); });
+    std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
     const QString key = identity();
     const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
     const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
@@ -189,10 +208,12 @@ void TaskListViewModel::refresh() {
         complete ? ProjectHeaderActions::look(*complete, page_.view == AppView::review, context.palette)
                  : ProjectHeaderActions::ButtonLook{};
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
+                             hasEvents != hasEvents_ ||
                              model.projectId != model_.projectId || density != density_ ||
                              complete != complete_ || look != completeLook_;
     complete_ = complete;
     completeLook_ = look;
+    hasEvents_ = hasEvents;
     model_ = model;
     density_ = density;
     if (headChanged)

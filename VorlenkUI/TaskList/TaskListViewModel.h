@@ -6,6 +6,7 @@
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -50,7 +51,7 @@ public:
     const TaskListRows& rows() const { return rows_; }
     QObject* rowsObject() { return &rows_; }
     // No section holds a row, collapsed ones counted.
-    bool isEmpty() const { return model_.isEmpty(); }
+    bool isEmpty() const { return model_.isEmpty() && !hasEvents_; }
     static QString emptyHint();
     bool projectPage() const { return model_.projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
@@ -68,6 +69,10 @@ public:
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
     void refresh();
+    // The window's calendar events by day and the days they were loaded for. The Upcoming page shows
+    // those from today through the window's last day under their date sections; none once today has
+    // passed that day. Other pages ignore them.
+    void setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda, std::optional<DayRange> days);
     // Rows on one line (the desktop's) or on two; rows take the accessibility layout while the
     // desktop's text is large, whatever this says.
     void setRowLayout(TaskRowLayout layout);
@@ -146,6 +151,9 @@ private:
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;
     TaskRowLayout rowLayout_ = TaskRowLayout::singleLine;
+    std::map<DayDate, std::vector<AgendaRow>> agenda_;
+    std::optional<DayRange> agendaDays_;
+    bool hasEvents_ = false;
     QString lastDropDescription_;
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
     ProjectHeaderActions::ButtonLook completeLook_{};

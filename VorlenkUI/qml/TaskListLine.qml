@@ -3,6 +3,7 @@
 // press that moves drags the row. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
 Item {
     id: line
@@ -117,11 +118,41 @@ Item {
             case "headerEditor": return headerView
             case "project": return projectView
             case "ghost": return ghostView
+            case "event": return eventView
             default: return taskView
             }
         }
     }
 
+    // A calendar event under its day: the calendar's colour, the time (and the day), the title.
+    Component {
+        id: eventView
+        RowLayout {
+            objectName: "calendar-event"
+            implicitHeight: Math.max(eventTitle.implicitHeight, 22) + 6
+            spacing: 8
+            Rectangle {
+                Layout.preferredWidth: 4
+                Layout.preferredHeight: 14
+                radius: 2
+                color: line.entry.color
+            }
+            Label {
+                text: line.entry.dayText !== "" ? line.entry.dayText + " \u00B7 " + line.entry.timeText
+                                                : line.entry.timeText
+                font.pixelSize: 11
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+            }
+            Label {
+                id: eventTitle
+                Layout.fillWidth: true
+                text: line.entry.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
     Component {
         id: sectionView
         SectionHeader {

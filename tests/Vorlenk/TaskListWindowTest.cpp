@@ -1,4 +1,6 @@
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -35,6 +37,7 @@ public:
     void TearDown() override {
         window.reset();
         QGuiApplication::setPalette(original);
+        DisplayAccessibility::setCurrent({});
         ShellFixture::TearDown();
     }
 
@@ -80,6 +83,12 @@ public:
         made("6b0f4c1e-0000-4000-8000-000000000018", "Reply to Ana", [](TaskItem& t) {
             t.isWaitingFor = true, t.isInToday = true, t.dueDate = DayDate{2024, 6, 2};
         });
+        Attachment receipt;
+        receipt.id = ID<Attachment>("6b0f4c1e-0000-4000-8000-0000000000b1");
+        receipt.taskId = ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011");
+        receipt.filename = QStringLiteral("receipt.pdf");
+        receipt.createdAt = receipt.updatedAt = at(2024, 5, 1);
+        put(receipt);
     }
 
     static QQuickItem* find(QQuickItem* item, const QString& name) {
@@ -301,6 +310,70 @@ TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
         find(line(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000011")), QStringLiteral("completion-ring"));
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->property("flagged").toBool());
+}
+
+TEST_F(TaskListWindowTest, RowsFollowTheirLayoutAndTheUpcomingPageShowsItsAgendaInLightAndDark) {
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
+    AgendaRow swim;
+    swim.event.eventIdentifier = QStringLiteral("swim");
+    swim.event.id = QStringLiteral("swim@2024-06-04T07:00:00Z");
+    swim.event.title = QStringLiteral("Swimming lesson");
+    swim.event.start = QDateTime(QDate(2024, 6, 4), QTime(7, 0), QTimeZone::utc());
+    swim.event.end = swim.event.start.addSecs(3600);
+    swim.event.colorHex = QStringLiteral("#F59E0B");
+    swim.day = DayDate{2024, 6, 4};
+    swim.timing = AgendaRow::Starts{swim.event.start};
+    const auto visible = [&](const ID<TaskItem>& id, const char* part) {
+        QQuickItem* row = line(id);
+        QQuickItem* found = row ? find(row, QString::fromLatin1(part)) : nullptr;
+        return found && found->isVisible();
+    };
+    for (const bool darkMode : {false, true}) {
+        SCOPED_TRACE(darkMode ? "dark" : "light");
+        const QString mode = darkMode ? QStringLiteral("dark") : QStringLiteral("light");
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+
+        show(SidebarItem::project(garden));
+        ASSERT_NE(list(), nullptr);
+        list()->setRowLayout(TaskRowLayout::twoLine);
+        EXPECT_TRUE(waitUntil([&] { return visible(compost, "task-chip-line"); }));
+        screen(QStringLiteral("tasklist-two-lines-") + mode);
+        list()->setRowLayout(TaskRowLayout::singleLine);
+        EXPECT_TRUE(waitUntil([&] { return !visible(compost, "task-chip-line"); }));
+
+        // Large text: titles wrap, chips and badges flow under them, and the row grows.
+        const double oneLine = line(compost)->height();
+        DisplayAccessibility::setCurrent({.largeText = true});
+        EXPECT_TRUE(waitUntil([&] { return visible(compost, "task-flow"); }));
+        EXPECT_GT(line(compost)->height(), oneLine);
+        screen(QStringLiteral("tasklist-large-text-") + mode);
+        DisplayAccessibility::setCurrent({});
+
+        show(SidebarItem::list(GtdList::upcoming));
+        list()->setCalendarAgenda({{swim.day, {swim}}}, DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}});
+        QQuickItem* event = item(QStringLiteral("line-event:") + swim.id());
+        ASSERT_NE(event, nullptr);
+        EXPECT_TRUE(event->isVisible());
+        screen(QStringLiteral("tasklist-agenda-") + mode);
+        list()->setCalendarAgenda({}, std::nullopt);
+    }
+}
+
+TEST_F(TaskListWindowTest, ThePaperclipOpensTheTasksEditorAndClosesItAgain) {
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
+    show(SidebarItem::project(garden));
+    QQuickItem* paperclip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* row = line(compost);
+        paperclip = row ? find(row, QStringLiteral("badge-attachments")) : nullptr;
+        return paperclip && paperclip->isVisible();
+    }));
+    click(paperclip);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == compost; }));
+    screen(QStringLiteral("tasklist-attachments-open"));
+    // Revealed while the editor is open; a second click closes it.
+    list()->toggleAttachments(compost.rawValue);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 }
 
 TEST_F(TaskListWindowTest, RowsShowTheirBadgesTagChipsAndProjectedOccurrences) {

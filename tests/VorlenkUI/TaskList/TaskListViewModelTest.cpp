@@ -577,5 +577,48 @@ TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
     }
 }
 
+
+TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWindowEnds) {
+    AgendaRow swim;
+    swim.event.eventIdentifier = QStringLiteral("swim");
+    swim.event.id = QStringLiteral("swim@2024-06-03T07:00:00Z");
+    swim.event.title = QStringLiteral("Swim");
+    swim.event.isAllDay = true;
+    swim.day = DayDate{2024, 6, 3};
+    swim.timing = AgendaRow::AllDay{};
+    const std::map<DayDate, std::vector<AgendaRow>> agenda{{swim.day, {swim}}};
+    const auto events = [](const TaskListViewModel& list) {
+        QStringList found;
+        for (const TaskListEntry& entry : list.rows().entries())
+            if (entry.kind == TaskListEntry::Kind::event)
+                found << entry.toVariant().value(QStringLiteral("title")).toString();
+        return found;
+    };
+    const struct {
+        const char* name;
+        GtdList page;
+        std::optional<DayRange> window;
+        QStringList shown;
+    } cases[] = {
+        {"loaded through two weeks", GtdList::upcoming, DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}},
+         {"Swim"}},
+        {"not loaded", GtdList::upcoming, std::nullopt, {}},
+        // Loaded on a day before and never since: today lies after its end.
+        {"stale window", GtdList::upcoming, DayRange{DayDate{2024, 5, 17}, DayDate{2024, 5, 31}}, {}},
+        {"another page", GtdList::today, DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = open(ViewPage{AppView::lists, SidebarItem::list(c.page)});
+        list->setCalendarAgenda(agenda, c.window);
+        EXPECT_EQ(events(*list), c.shown);
+        if (!c.shown.isEmpty()) {
+            const TaskListEntry& line = this->line(*list, QStringLiteral("event:") + swim.id());
+            EXPECT_EQ(line.toVariant().value(QStringLiteral("timeText")).toString(), QStringLiteral("All day"));
+            EXPECT_FALSE(list->isEmpty());
+        }
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test
