@@ -1,6 +1,7 @@
 // A page's task list with 2,000 rows (Inbox tasks, every tenth with two subtasks, some flagged, dated or
 // tagged): the first frame's lines built from the list model and handed to an empty list view model,
-// and the update after one task was completed, applied to the filled model as a change in place.
+// and the update after one task was completed, applied to the filled model as a change in place (its
+// counters say what the view was told; a reset fails the run).
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
@@ -111,14 +112,29 @@ void BM_UpdateAfterOneCompletion(benchmark::State& state) {
         }
     }
     const TaskListEntries::Context context = space.context();
+    // What the view is told: rows changed in place, moved, inserted or removed; never a reset.
+    int changed = 0, moved = 0, inserted = 0, removed = 0, resets = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TaskListRows rows;
         rows.apply(TaskListEntries::build(before, context));
+        changed = moved = inserted = removed = resets = 0;
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+        QObject::connect(&rows, &QAbstractItemModel::rowsMoved, [&] { ++moved; });
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+        QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
         state.ResumeTiming();
         rows.apply(TaskListEntries::build(after, context));
         benchmark::DoNotOptimize(rows.count());
     }
+    if (resets > 0)
+        state.SkipWithError("the update reset the list");
+    state.counters["changed"] = changed;
+    state.counters["moved"] = moved;
+    state.counters["inserted"] = inserted;
+    state.counters["removed"] = removed;
+    state.counters["resets"] = resets;
 }
 BENCHMARK(BM_UpdateAfterOneCompletion)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,7 @@
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 
 #include "VorlenkUI/Design/InterfaceSettings.h"
-
-#include "VorlenkUI/Design/SystemSymbols.h"
+#include "VorlenkUI/Design/PaintedIcon.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -32,8 +31,8 @@ void SymbolIconItem::setColor(const QColor& color) {
 void SymbolIconItem::paint(QPainter* painter) {
     if (name_.isEmpty())
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    SystemSymbols::paint(*painter, name_, QRectF(0, 0, width(), height()), color_, FontWeight::regular);
+    const GlyphImage symbol = GlyphImage::make(Glyph::system(name_), std::min(width(), height()), FontWeight::regular);
+    PaintedIcon{symbol, color_}.paint(*painter, QRectF(0, 0, width(), height()));
 }
 
 void SymbolIconItem::registerTypes() {

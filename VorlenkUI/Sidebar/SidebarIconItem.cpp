@@ -1,7 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 
-#include "VorlenkUI/Design/GlyphImage.h"
-#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/PaintedIcon.h"
 #include "VorlenkUI/Design/SidebarIcon.h"
 
 #include <QPainter>
@@ -40,16 +39,13 @@ void SidebarIconItem::registerType() {
 
 void SidebarIconItem::paint(QPainter* painter) {
     const QRectF frame(0, 0, width(), height());
-    painter->setRenderHint(QPainter::Antialiasing);
     const double size = std::min(width(), height());
-    if (ring_) {
-        const ProjectProgressRing ring =
-            SidebarIcon::ring(SidebarIcon::ProjectProgress{fraction_, completed_}, size / 1.125);
-        ring.paint(*painter, frame, ink_, dark_);
-        return;
-    }
-    if (const std::optional<Glyph> glyph = glyphNamed(glyph_))
-        SidebarIcon::glyphImage(*glyph, size).paint(*painter, frame, ink_);
+    PaintedIcon icon{std::monostate{}, ink_, dark_};
+    if (ring_)
+        icon.shape = SidebarIcon::ring(SidebarIcon::ProjectProgress{fraction_, completed_}, size / 1.125);
+    else if (const std::optional<Glyph> glyph = glyphNamed(glyph_))
+        icon.shape = SidebarIcon::glyphImage(*glyph, size);
+    icon.paint(*painter, frame);
 }
 
 #define VORLENK_SETTER(Name, field, Type)                                                                    \

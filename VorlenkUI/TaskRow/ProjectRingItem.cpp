@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
-#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/PaintedIcon.h"
 
 #include <QPainter>
 
@@ -45,9 +45,8 @@ void ProjectRingItem::setDark(bool dark) {
 
 void ProjectRingItem::paint(QPainter* painter) {
     const double side = std::min(width(), height());
-    ProjectProgressRing ring{completion_, completed_, false, side};
-    painter->setRenderHint(QPainter::Antialiasing);
-    ring.paint(*painter, QRectF(0, 0, width(), height()), ink_, dark_);
+    PaintedIcon{ProjectProgressRing{completion_, completed_, false, side}, ink_, dark_}.paint(
+        *painter, QRectF(0, 0, width(), height()));
 }
 
 } // namespace vorlenk

@@ -101,7 +101,8 @@ Item {
                 visible: !row.editing
                 // The title takes its width first and is cut only when the line runs out; at large text
                 // sizes it wraps instead.
-                Layout.preferredWidth: row.largeText ? -1 : implicitWidth
+                Layout.preferredWidth: implicitWidth
+                Layout.maximumWidth: row.largeText ? implicitWidth : Number.POSITIVE_INFINITY
                 Layout.minimumWidth: 24
                 Layout.fillWidth: row.largeText
                 text: row.entry.title
@@ -201,7 +202,6 @@ Item {
                 Accessible.name: row.entry.notesLabel
             }
             Item {
-                visible: !row.largeText
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
             }

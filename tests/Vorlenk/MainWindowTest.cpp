@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,41 +32,21 @@ public:
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
     }
 
-    static QQuickItem* find(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = find(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem* item(const QString& name) {
-        QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = find(window->window()->contentItem(), name)) != nullptr; });
-        return found;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
+    QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
     void click(const QString& name) {
         QQuickItem* target = item(name);
         ASSERT_NE(target, nullptr) << name.toStdString();
-        const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        const QPointF global = window->window()->mapToGlobal(point);
-        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QGuiApplication::sendEvent(window->window(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QGuiApplication::sendEvent(window->window(), &release);
-        settle(50);
+        WindowDriver::click(window->window(), target);
     }
     void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QMouseEvent event(type, point, window->window()->mapToGlobal(point), button, buttons, modifiers);
-        QGuiApplication::sendEvent(window->window(), &event);
+        WindowDriver::mouse(window->window(), type, point, buttons, button, modifiers);
     }
     QPointF centre(const QString& name) {
         QQuickItem* target = item(name);
         EXPECT_NE(target, nullptr) << name.toStdString();
-        return target ? target->mapToScene(QPointF(target->width() / 2, target->height() / 2)) : QPointF();
+        return target ? WindowDriver::centre(target) : QPointF();
     }
     void doubleClick(const QString& name) {
         QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(name).toPoint());
@@ -120,12 +101,11 @@ public:
     // Saves the window's picture and checks that something was drawn.
     void screen(const QString& name) {
         settle(100);
-        const QImage image = window->window()->grabWindow();
+        bool saved = false;
+        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
         ASSERT_FALSE(image.isNull());
         ASSERT_GE(image.width(), window->model().minimumWidth());
-        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));
+        EXPECT_TRUE(saved);
         const QRgb corner = image.pixel(0, 0);
         bool drawn = false;
         for (int y = 0; y < image.height() && !drawn; y += 7)
@@ -134,10 +114,7 @@ public:
         EXPECT_TRUE(drawn) << name.toStdString();
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QGuiApplication::sendEvent(window->window(), &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QGuiApplication::sendEvent(window->window(), &up);
+        WindowDriver::key(window->window(), key, modifiers, text);
         settle(50);
     }
     // The menu of the menu bar with that id, opened.

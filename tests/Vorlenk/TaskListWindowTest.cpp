@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -91,14 +92,7 @@ public:
         put(receipt);
     }
 
-    static QQuickItem* find(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = find(child, name))
-                return found;
-        return nullptr;
-    }
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
     // The page on screen.
     QQuickItem* page() {
         const ViewPage shown = stores->navigation().pages().untrackedPage;
@@ -125,44 +119,23 @@ public:
         return kept ? kept->list() : nullptr;
     }
 
-    QPointF centre(QQuickItem* target) {
-        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    }
+    QPointF centre(QQuickItem* target) { return WindowDriver::centre(target); }
     void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons) {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, point, window->window()->mapToGlobal(point), button, buttons, Qt::NoModifier);
-        QGuiApplication::sendEvent(window->window(), &event);
+        WindowDriver::mouse(window->window(), type, point, buttons, button);
     }
     void click(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
-        const QPointF point = centre(target);
-        mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
-        settle(50);
+        WindowDriver::click(window->window(), target);
     }
     void rightClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
-        const QPointF point = centre(target);
-        const QPointF global = window->window()->mapToGlobal(point);
-        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QGuiApplication::sendEvent(window->window(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QGuiApplication::sendEvent(window->window(), &release);
-        settle(50);
+        WindowDriver::click(window->window(), target, Qt::RightButton);
     }
     // An item anywhere in the window, popups included, waited for.
-    QQuickItem* anywhere(const QString& name) {
-        QQuickItem* found = nullptr;
-        waitUntil([&] { return (found = find(window->window()->contentItem(), name)) != nullptr; });
-        return found;
-    }
+    QQuickItem* anywhere(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QGuiApplication::sendEvent(window->window(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QGuiApplication::sendEvent(window->window(), &release);
+        WindowDriver::key(window->window(), key, modifiers, text);
     }
     void type(const QString& text) {
         for (const QChar c : text)
@@ -176,11 +149,10 @@ public:
     // Saves the window's picture and checks that something was drawn.
     void screen(const QString& name) {
         settle(150);
-        const QImage image = window->window()->grabWindow();
+        bool saved = false;
+        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
         ASSERT_FALSE(image.isNull());
-        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));
+        EXPECT_TRUE(saved);
     }
     static QPalette dark() {
         QPalette palette;

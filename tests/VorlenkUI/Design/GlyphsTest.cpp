@@ -2,10 +2,13 @@
 #include "VorlenkUI/Design/GlyphImage.h"
 #include "VorlenkUI/Design/LucideIcons.h"
 #include "VorlenkUI/Design/LucideShape.h"
+#include "VorlenkUI/Design/PaintedIcon.h"
 #include "VorlenkUI/Design/SystemSymbols.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 
 #include <QImage>
+#include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -135,6 +138,52 @@ TEST(SystemSymbols, FallbackSymbolsAndTheListsOwn) {
     for (const auto& [list, symbol] : lists)
         EXPECT_EQ(SystemSymbols::sfSymbol(list), QString::fromUtf8(symbol));
     EXPECT_EQ(GtdListAppearance::glyph(GtdList::someday), Glyph::lucide(LucideIcon::telescope));
+}
+
+// The picture of one paint call, on transparent ground.
+QImage painted(const std::function<void(QPainter&, const QRectF&)>& paint, int side = 24) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, QRectF(0, 0, side, side));
+    return image;
+}
+
+TEST(PaintedIconTest, DrawsEachShapeExactlyAsItsOwnPainterDoes) {
+    const QColor ink(0x1D, 0x1D, 0x1F);
+    const GlyphImage symbol = GlyphImage::make(Glyph::system(QStringLiteral("paperclip")), 24, FontWeight::regular);
+    const GlyphImage drawn = GlyphImage::make(Glyph::lucide(LucideIcon::star), 20, FontWeight::regular);
+    const struct {
+        const char* name;
+        PaintedIcon icon;
+        std::function<void(QPainter&, const QRectF&)> direct;
+    } cases[] = {
+        {"system symbol", {symbol, ink},
+         [&](QPainter& p, const QRectF& f) {
+             p.setRenderHint(QPainter::Antialiasing);
+             SystemSymbols::paint(p, QStringLiteral("paperclip"), f, ink, FontWeight::regular);
+         }},
+        {"drawn glyph", {drawn, ink}, [&](QPainter& p, const QRectF& f) { drawn.paint(p, f, ink); }},
+        {"ring under way", {ProjectProgressRing{0.3, false, false, 20}, ink, false},
+         [&](QPainter& p, const QRectF& f) {
+             p.setRenderHint(QPainter::Antialiasing);
+             ProjectProgressRing{0.3, false, false, 20}.paint(p, f, ink, false);
+         }},
+        {"finished ring, dark", {ProjectProgressRing{1, true, false, 20}, Qt::white, true},
+         [&](QPainter& p, const QRectF& f) {
+             p.setRenderHint(QPainter::Antialiasing);
+             ProjectProgressRing{1, true, false, 20}.paint(p, f, Qt::white, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage mine = painted([&](QPainter& p, const QRectF& f) { c.icon.paint(p, f); });
+        EXPECT_EQ(mine, painted(c.direct));
+        // Something was drawn.
+        EXPECT_NE(mine, painted([](QPainter&, const QRectF&) {}));
+    }
+    EXPECT_EQ(painted([](QPainter& p, const QRectF& f) { PaintedIcon{}.paint(p, f); }),
+              painted([](QPainter&, const QRectF&) {}));
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/EventLoop.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace vorlenk::test {
+
+// Drives a window of Qt Quick views on the offscreen platform as a user's input would arrive: finds
+// items by object name, sends presses, releases and keys through the window, and saves its picture.
+// For the window tests only (header only: the support library itself has no Qt Quick).
+struct WindowDriver {
+    // The item of that name in `item`'s tree, itself included; none when there is none.
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    // The item of that name anywhere in the window's content, popups included, waited for.
+    static QQuickItem* waitFor(QQuickWindow* window, const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = find(window->contentItem(), name)) != nullptr; });
+        return found;
+    }
+    static QPointF centre(const QQuickItem* target) {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    }
+    static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
+                      Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent event(type, point, window->mapToGlobal(point), button, buttons, modifiers);
+        QGuiApplication::sendEvent(window, &event);
+    }
+    // A press and a release of `button` on the item's centre, then a short settle.
+    static void click(QQuickWindow* window, const QQuickItem* target, Qt::MouseButton button = Qt::LeftButton) {
+        const QPointF point = centre(target);
+        mouse(window, QEvent::MouseButtonPress, point, button, button);
+        mouse(window, QEvent::MouseButtonRelease, point, Qt::NoButton, button);
+        settle(50);
+    }
+    static void key(QQuickWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QGuiApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QGuiApplication::sendEvent(window, &release);
+    }
+    // The window's picture, saved as `folder`/`name`.png; null when it could not be grabbed, and then
+    // nothing is saved. `saved` says whether the file was written.
+    static QImage save(QQuickWindow* window, const QString& folder, const QString& name, bool* saved = nullptr) {
+        const QImage image = window->grabWindow();
+        if (image.isNull())
+            return image;
+        QDir().mkpath(folder);
+        const bool written = image.save(folder + u'/' + name + QStringLiteral(".png"));
+        if (saved)
+            *saved = written;
+        return image;
+    }
+};
+
+} // namespace vorlenk::test
