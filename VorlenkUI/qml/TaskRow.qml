@@ -102,9 +102,12 @@ Item {
                 // The title takes its width first and is cut only when the line runs out; at large text
                 // sizes it wraps instead.
                 Layout.preferredWidth: implicitWidth
-                Layout.maximumWidth: row.largeText ? implicitWidth : Number.POSITIVE_INFINITY
+                // At large sizes the title takes the line up to its own unwrapped width and wraps beyond it.
+                Layout.maximumWidth: row.largeText ? Math.ceil(titleMetrics.advanceWidth) + 1 : Number.POSITIVE_INFINITY
                 Layout.minimumWidth: 24
                 Layout.fillWidth: row.largeText
+                // Wrapped, the title is as tall as its lines at the width it was given.
+                Layout.preferredHeight: row.largeText ? contentHeight : -1
                 text: row.entry.title
                 elide: row.largeText ? Text.ElideNone : Text.ElideRight
                 wrapMode: row.largeText ? Text.Wrap : Text.NoWrap
@@ -114,6 +117,12 @@ Item {
                 font.strikeout: row.entry.struck
                 color: row.entry.titleSecondary ? row.secondary : palette.windowText
                 Accessible.name: text
+
+                TextMetrics {
+                    id: titleMetrics
+                    font: title.font
+                    text: title.text
+                }
             }
 
             TextField {
@@ -202,6 +211,7 @@ Item {
                 Accessible.name: row.entry.notesLabel
             }
             Item {
+                visible: !row.largeText
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
             }
