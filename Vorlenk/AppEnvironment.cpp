@@ -19,7 +19,8 @@ Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent)
     : QObject(parent), services_(std::move(services)),
-      preferences_(InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
+      preferences_(
+          InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
       display_(std::make_unique<DesktopDisplaySettings>()) {
     // Reduce motion, contrast and large text follow the desktop while the application runs.
     connect(display_.get(), &DesktopDisplaySettings::changed, this, [this] {

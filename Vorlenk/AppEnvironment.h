@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
-#include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AppStores.h"

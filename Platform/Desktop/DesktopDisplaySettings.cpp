@@ -46,8 +46,9 @@ DesktopDisplaySettings::DesktopDisplaySettings(QDBusConnection bus, QObject* par
     bus_.connect(QString::fromLatin1(service), QString::fromLatin1(path), QString::fromLatin1(interface),
                  QStringLiteral("SettingChanged"), this,
                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
-                                                       QString::fromLatin1(interface), QStringLiteral("ReadAll"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
+                                       QString::fromLatin1(interface), QStringLiteral("ReadAll"));
     call << QStringList{interfaceGroup, a11yGroup, appearanceGroup};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
@@ -85,7 +86,8 @@ void DesktopDisplaySettings::apply(const QMap<QString, QVariantMap>& settings) {
     emit changed();
 }
 
-DesktopDisplaySettings::Values DesktopDisplaySettings::fromSettings(const QMap<QString, QVariantMap>& settings) {
+DesktopDisplaySettings::Values
+DesktopDisplaySettings::fromSettings(const QMap<QString, QVariantMap>& settings) {
     const auto value = [&](const QString& group, const char* key) {
         return unwrapped(settings.value(group).value(QString::fromLatin1(key)));
     };
@@ -93,8 +95,8 @@ DesktopDisplaySettings::Values DesktopDisplaySettings::fromSettings(const QMap<Q
     const QVariant animations = value(interfaceGroup, "enable-animations");
     values.reduceMotion = animations.isValid() && !animations.toBool();
     const QVariant contrast = value(appearanceGroup, "contrast");
-    values.increaseContrast = (contrast.isValid() && contrast.toUInt() == 1) ||
-                              value(a11yGroup, "high-contrast").toBool();
+    values.increaseContrast =
+        (contrast.isValid() && contrast.toUInt() == 1) || value(a11yGroup, "high-contrast").toBool();
     bool scaled = false;
     const double scale = value(interfaceGroup, "text-scaling-factor").toDouble(&scaled);
     values.largeText = scaled && scale >= 1.25;

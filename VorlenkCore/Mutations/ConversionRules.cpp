@@ -28,7 +28,8 @@ std::optional<ConversionRefusal> ConversionRules::promoteRefusal(const std::opti
 }
 
 std::optional<ConversionRefusal> ConversionRules::promoteRefusal(const std::vector<ID<TaskItem>>& selection,
-                                                                 const TaskRows& tasks, const TaskRows& more) {
+                                                                 const TaskRows& tasks,
+                                                                 const TaskRows& more) {
     if (selection.size() > 1)
         return ConversionRefusal::multiple;
     if (selection.empty())

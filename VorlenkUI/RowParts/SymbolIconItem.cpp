@@ -31,7 +31,8 @@ void SymbolIconItem::setColor(const QColor& color) {
 void SymbolIconItem::paint(QPainter* painter) {
     if (name_.isEmpty())
         return;
-    const GlyphImage symbol = GlyphImage::make(Glyph::system(name_), std::min(width(), height()), FontWeight::regular);
+    const GlyphImage symbol =
+        GlyphImage::make(Glyph::system(name_), std::min(width(), height()), FontWeight::regular);
     PaintedIcon{symbol, color_}.paint(*painter, QRectF(0, 0, width(), height()));
 }
 
@@ -39,13 +40,12 @@ void SymbolIconItem::registerTypes() {
     static const bool registered = [] {
         qmlRegisterType<SymbolIconItem>("Vorlenk.RowParts", 1, 0, "SymbolIconItem");
         // Every view's animations and density read the one settings object.
-        qmlRegisterSingletonType<InterfaceSettings>("Vorlenk.Design", 1, 0, "Interface",
-                                                    [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                        InterfaceSettings* settings = &InterfaceSettings::instance();
-                                                        QQmlEngine::setObjectOwnership(settings,
-                                                                                       QQmlEngine::CppOwnership);
-                                                        return settings;
-                                                    });
+        qmlRegisterSingletonType<InterfaceSettings>(
+            "Vorlenk.Design", 1, 0, "Interface", [](QQmlEngine*, QJSEngine*) -> QObject* {
+                InterfaceSettings* settings = &InterfaceSettings::instance();
+                QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+                return settings;
+            });
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,7 +1,5 @@
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
-
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Mutations/ConversionRules.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -9,6 +7,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"

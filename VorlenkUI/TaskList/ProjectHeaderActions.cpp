@@ -29,7 +29,8 @@ ProjectHeaderActions::completeButton(const std::optional<Project>& project) {
 ProjectHeaderActions::ButtonLook ProjectHeaderActions::look(const CompleteButton& button, bool onReview,
                                                             const QPalette& palette) {
     if (onReview)
-        return ButtonLook{Qt::transparent, Qt::transparent, SystemInks::resolve(SystemInk::secondary, palette),
+        return ButtonLook{Qt::transparent, Qt::transparent,
+                          SystemInks::resolve(SystemInk::secondary, palette),
                           SystemInks::resolve(SystemInk::separator, palette)};
     // A green deep enough for white text on either appearance.
     const QColor fill = button.completed ? QColor(0x24, 0x8A, 0x3D) : palette.color(QPalette::Highlight);
@@ -38,8 +39,7 @@ ProjectHeaderActions::ButtonLook ProjectHeaderActions::look(const CompleteButton
         return QColor::fromRgbF(float(lower(c.redF())), float(lower(c.greenF())), float(lower(c.blueF())),
                                 c.alphaF());
     };
-    const QColor ink =
-        HexColor::resolve(HexColor::readableText(fill.name(QColor::HexRgb)), palette);
+    const QColor ink = HexColor::resolve(HexColor::readableText(fill.name(QColor::HexRgb)), palette);
     return ButtonLook{fill, darker(fill), ink, Qt::transparent};
 }
 

@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/GhostRowModel.h"
 #include "VorlenkUI/RowParts/RepeatChips.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
@@ -13,8 +14,6 @@
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionTitle.h"
 #include "VorlenkUI/TaskRow/CompletionRingText.h"
-
-#include "VorlenkUI/Model/UiText.h"
 
 #include <QColor>
 #include <QHash>
@@ -95,14 +94,9 @@ struct Builder {
         std::optional<RowReveal> notesReveal;
         if (entry.row.badgesRevealNotes)
             notesReveal = RowReveal{open, [] {}};
-        const TaskBadges badges{task,
-                                context.calendar,
-                                store.today(),
-                                entry.row.badgesShowDefer,
-                                entry.row.badgesShowNotes,
-                                repeatChip,
-                                attachments,
-                                notesReveal};
+        const TaskBadges badges{
+            task,       context.calendar, store.today(), entry.row.badgesShowDefer, entry.row.badgesShowNotes,
+            repeatChip, attachments,      notesReveal};
         entry.badges = badges.entries(context.palette);
         entry.badgeFontSize = RowPartMetrics::smallFontSize(context.density);
         entry.leadingBadges.clear();
@@ -127,14 +121,15 @@ struct Builder {
             entry.leadingInset = TaskListSectionRules::rowLeadingInset(context.density);
             entry.enabled = false;
             const QString time = TaskListEntries::eventTimeText(row, context.calendar);
-            const QString day =
-                item.showsDay ? TaskBadges::dayText(row.day, context.store.today(), context.calendar) : QString();
+            const QString day = item.showsDay
+                                    ? TaskBadges::dayText(row.day, context.store.today(), context.calendar)
+                                    : QString();
             entry.event = {
                 {QStringLiteral("title"), row.event.title},
                 {QStringLiteral("timeText"), time},
                 {QStringLiteral("dayText"), day},
-                {QStringLiteral("color"), QColor(row.event.colorHex.isEmpty()
-                                                     ? QString::fromLatin1(CalendarEvent::fallbackColorHex)
+                {QStringLiteral("color"),
+                 QColor(row.event.colorHex.isEmpty() ? QString::fromLatin1(CalendarEvent::fallbackColorHex)
                                                      : row.event.colorHex)},
             };
             entry.accessibleName = (day.isEmpty() ? QString() : day + QStringLiteral(", ")) + time +
@@ -265,7 +260,8 @@ std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectio
     return std::move(builder.entries);
 }
 
-QString TaskListEntries::eventTimeText(const AgendaRow& row, const Calendar& calendar, const QLocale& locale) {
+QString TaskListEntries::eventTimeText(const AgendaRow& row, const Calendar& calendar,
+                                       const QLocale& locale) {
     const auto time = [&](const QDateTime& at) {
         return locale.toString(at.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
     };

@@ -8,7 +8,6 @@
 #include "VorlenkUI/TaskList/TaskListEntry.h"
 
 #include <QLocale>
-
 #include <QPalette>
 #include <QSet>
 #include <optional>
@@ -45,9 +44,11 @@ struct TaskListEntries {
     static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);
     // The same over the page's agenda items: each shown item's header and rows, then its calendar events
     // (while the section is open), one line each.
-    static std::vector<TaskListEntry> build(const std::vector<AgendaSectionItem>& items, const Context& context);
+    static std::vector<TaskListEntry> build(const std::vector<AgendaSectionItem>& items,
+                                            const Context& context);
     // "All day", the start time, or "Until" and the end time for an event that began on an earlier day.
-    static QString eventTimeText(const AgendaRow& row, const Calendar& calendar, const QLocale& locale = QLocale());
+    static QString eventTimeText(const AgendaRow& row, const Calendar& calendar,
+                                 const QLocale& locale = QLocale());
     // The row ids of the open sections, in order: what the scroll memory keeps its place by.
     static QStringList rowOrder(const ListModel& model);
 };

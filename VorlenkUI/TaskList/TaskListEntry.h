@@ -18,7 +18,18 @@ namespace vorlenk {
 // view draws. The id keeps the line's identity across updates: the row's own id, or "section:" and the
 // section's id for a header.
 struct TaskListEntry {
-    enum class Kind { section, task, header, project, contextParent, logged, ghost, editor, headerEditor, event };
+    enum class Kind {
+        section,
+        task,
+        header,
+        project,
+        contextParent,
+        logged,
+        ghost,
+        editor,
+        headerEditor,
+        event
+    };
 
     QString id;
     Kind kind = Kind::task;

@@ -14,10 +14,10 @@
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -185,8 +185,8 @@ void TaskListViewModel::refresh() {
         const DayDate today = actions_.store().today();
         items = AgendaSectionItem::merged(
             model.sections,
-            AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_), today,
-                                          actions_.calendar()),
+            AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
+                                          today, actions_.calendar()),
             today);
     }
     const bool hasEvents =
@@ -208,9 +208,8 @@ void TaskListViewModel::refresh() {
         complete ? ProjectHeaderActions::look(*complete, page_.view == AppView::review, context.palette)
                  : ProjectHeaderActions::ButtonLook{};
     const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
-                             hasEvents != hasEvents_ ||
-                             model.projectId != model_.projectId || density != density_ ||
-                             complete != complete_ || look != completeLook_;
+                             hasEvents != hasEvents_ || model.projectId != model_.projectId ||
+                             density != density_ || complete != complete_ || look != completeLook_;
     complete_ = complete;
     completeLook_ = look;
     hasEvents_ = hasEvents;

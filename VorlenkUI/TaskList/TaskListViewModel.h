@@ -4,9 +4,9 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>

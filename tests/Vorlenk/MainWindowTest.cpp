@@ -102,7 +102,8 @@ public:
     void screen(const QString& name) {
         settle(100);
         bool saved = false;
-        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
         ASSERT_FALSE(image.isNull());
         ASSERT_GE(image.width(), window->model().minimumWidth());
         EXPECT_TRUE(saved);

@@ -150,7 +150,8 @@ public:
     void screen(const QString& name) {
         settle(150);
         bool saved = false;
-        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(saved);
     }

@@ -42,7 +42,8 @@ struct WindowDriver {
         QGuiApplication::sendEvent(window, &event);
     }
     // A press and a release of `button` on the item's centre, then a short settle.
-    static void click(QQuickWindow* window, const QQuickItem* target, Qt::MouseButton button = Qt::LeftButton) {
+    static void click(QQuickWindow* window, const QQuickItem* target,
+                      Qt::MouseButton button = Qt::LeftButton) {
         const QPointF point = centre(target);
         mouse(window, QEvent::MouseButtonPress, point, button, button);
         mouse(window, QEvent::MouseButtonRelease, point, Qt::NoButton, button);
@@ -57,7 +58,8 @@ struct WindowDriver {
     }
     // The window's picture, saved as `folder`/`name`.png; null when it could not be grabbed, and then
     // nothing is saved. `saved` says whether the file was written.
-    static QImage save(QQuickWindow* window, const QString& folder, const QString& name, bool* saved = nullptr) {
+    static QImage save(QQuickWindow* window, const QString& folder, const QString& name,
+                       bool* saved = nullptr) {
         const QImage image = window->grabWindow();
         if (image.isNull())
             return image;

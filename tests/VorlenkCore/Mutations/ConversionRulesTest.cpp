@@ -57,12 +57,13 @@ TEST(ConversionRulesTest, ASelectionIsPromotedOnlyWhenItIsOneExistingTask) {
     EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("h")}, tasks), ConversionRefusal::header);
     EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("a")}, tasks), std::nullopt);
     // A second list is read where the first has no such task; the first wins for a task in both.
-    const TaskRows logged{task("l", [](TaskItem& t) { t.isLogged = true; }), task("a", [](TaskItem& t) {
-                              t.isTrashed = true;
-                          })};
-    EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("l")}, tasks, logged), ConversionRefusal::inactive);
+    const TaskRows logged{task("l", [](TaskItem& t) { t.isLogged = true; }),
+                          task("a", [](TaskItem& t) { t.isTrashed = true; })};
+    EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("l")}, tasks, logged),
+              ConversionRefusal::inactive);
     EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("a")}, tasks, logged), std::nullopt);
-    EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("z")}, tasks, logged), ConversionRefusal::missing);
+    EXPECT_EQ(ConversionRules::promoteRefusal({ID<TaskItem>("z")}, tasks, logged),
+              ConversionRefusal::missing);
 }
 
 TEST(ConversionRulesTest, DemotingAProjectLooksAtItsOwnUntrashedRepeatingTasks) {

@@ -151,25 +151,29 @@ QImage painted(const std::function<void(QPainter&, const QRectF&)>& paint, int s
 
 TEST(PaintedIconTest, DrawsEachShapeExactlyAsItsOwnPainterDoes) {
     const QColor ink(0x1D, 0x1D, 0x1F);
-    const GlyphImage symbol = GlyphImage::make(Glyph::system(QStringLiteral("paperclip")), 24, FontWeight::regular);
+    const GlyphImage symbol =
+        GlyphImage::make(Glyph::system(QStringLiteral("paperclip")), 24, FontWeight::regular);
     const GlyphImage drawn = GlyphImage::make(Glyph::lucide(LucideIcon::star), 20, FontWeight::regular);
     const struct {
         const char* name;
         PaintedIcon icon;
         std::function<void(QPainter&, const QRectF&)> direct;
     } cases[] = {
-        {"system symbol", {symbol, ink},
+        {"system symbol",
+         {symbol, ink},
          [&](QPainter& p, const QRectF& f) {
              p.setRenderHint(QPainter::Antialiasing);
              SystemSymbols::paint(p, QStringLiteral("paperclip"), f, ink, FontWeight::regular);
          }},
         {"drawn glyph", {drawn, ink}, [&](QPainter& p, const QRectF& f) { drawn.paint(p, f, ink); }},
-        {"ring under way", {ProjectProgressRing{0.3, false, false, 20}, ink, false},
+        {"ring under way",
+         {ProjectProgressRing{0.3, false, false, 20}, ink, false},
          [&](QPainter& p, const QRectF& f) {
              p.setRenderHint(QPainter::Antialiasing);
              ProjectProgressRing{0.3, false, false, 20}.paint(p, f, ink, false);
          }},
-        {"finished ring, dark", {ProjectProgressRing{1, true, false, 20}, Qt::white, true},
+        {"finished ring, dark",
+         {ProjectProgressRing{1, true, false, 20}, Qt::white, true},
          [&](QPainter& p, const QRectF& f) {
              p.setRenderHint(QPainter::Antialiasing);
              ProjectProgressRing{1, true, false, 20}.paint(p, f, Qt::white, true);

@@ -247,7 +247,6 @@ TEST_F(SidebarRowsTest, AreaFocusNarrowsTheListCountsToTheArea) {
     EXPECT_TRUE(row(projectKey(kitchen)).nested);
 }
 
-
 class SidebarMotionTest : public SidebarFixture {
 public:
     void TearDown() override {

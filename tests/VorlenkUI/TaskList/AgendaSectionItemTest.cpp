@@ -42,7 +42,8 @@ TEST(AgendaSectionItemTest, TheUpcomingRangeRunsFromTodayToTheWindowsEndAndIsEmp
         std::optional<DayRange> range;
     } cases[] = {
         {"no window loaded", std::nullopt, std::nullopt},
-        {"today inside", DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}}, DayRange{today, DayDate{2024, 6, 14}}},
+        {"today inside", DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}},
+         DayRange{today, DayDate{2024, 6, 14}}},
         {"today is the last day", DayRange{DayDate{2024, 5, 19}, today}, DayRange{today, today}},
         {"today before the window", DayRange{DayDate{2024, 6, 3}, DayDate{2024, 6, 9}},
          DayRange{today, DayDate{2024, 6, 9}}},
@@ -81,11 +82,8 @@ TEST(AgendaSectionItemTest, EventsJoinTheirDaysSectionOrStandAloneInBucketOrder)
         qsizetype events;
         bool showsDay, eventsOnly;
     } expected[] = {
-        {"d2", 2, false, false},
-        {"events-day:2024-06-03", 1, false, true},
-        {"d4", 0, false, false},
-        {"week", 1, true, false},
-        {"events-later", 1, true, true},
+        {"d2", 2, false, false},  {"events-day:2024-06-03", 1, false, true}, {"d4", 0, false, false},
+        {"week", 1, true, false}, {"events-later", 1, true, true},
     };
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -113,7 +111,8 @@ TEST(AgendaSectionItemTest, BareSectionsShowOnlyWithRowsOrEvents) {
         {"flat with rows", {flat(1, false)}, true},
         {"collapsed flat with rows", {flat(1, true)}, false},
         {"empty flat with events", {flat(0, false), {event("Swim", today)}}, true},
-        {"empty date group", {section(QStringLiteral("d"), ListModel::SectionKind::dateGroup(DateBucket::day(today)))},
+        {"empty date group",
+         {section(QStringLiteral("d"), ListModel::SectionKind::dateGroup(DateBucket::day(today)))},
          true},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
@@ -332,9 +332,7 @@ TEST_F(TaskListViewModelTest, AStartAfterTodayShowsBeforeTheTitleAndThePaperclip
               QStringLiteral("Tuesday"));
     EXPECT_TRUE(line(*list, QStringLiteral("later")).leadingBadges.isEmpty());
 
-    const auto paperclip = [&] {
-        return line(*list, QStringLiteral("t1")).badges.front().toMap();
-    };
+    const auto paperclip = [&] { return line(*list, QStringLiteral("t1")).badges.front().toMap(); };
     EXPECT_EQ(paperclip().value(QStringLiteral("label")).toString(), QStringLiteral("Show 2 attachments"));
     EXPECT_TRUE(paperclip().value(QStringLiteral("isButton")).toBool());
     list->toggleAttachments(QStringLiteral("t1"));
@@ -375,9 +373,11 @@ TEST_F(TaskListViewModelTest, LayoutContrastAndDensityChangesReachTheRowsAtOnce)
     EXPECT_EQ(largeBadges, (QStringList{"badge-defer", "badge-notes"}));
     EXPECT_TRUE(entry("soon").leadingBadges.isEmpty());
     // Increased contrast: the chip's wash is twice as strong.
-    const QColor strong = entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
+    const QColor strong =
+        entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
     DisplayAccessibility::setCurrent({});
-    const QColor plain = entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
+    const QColor plain =
+        entry("due").tagChips.front().toMap().value(QStringLiteral("restingFill")).value<QColor>();
     EXPECT_NEAR(strong.alphaF(), 2 * plain.alphaF(), 0.01);
 
     setCurrentRowDensity(RowDensity::compact);
@@ -481,7 +481,9 @@ TEST(ProjectHeaderActionsTest, TheButtonFollowsTheProjectAndAMissingProjectHasNo
 // The contrast ratio of two opaque colours, as accessibility guidelines measure it.
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
@@ -510,8 +512,8 @@ TEST(ProjectHeaderActionsTest, TheCompleteButtonReadsOnLightAndDarkWindows) {
         const QPalette& palette;
         bool filled;
     } cases[] = {
-        {"open, light", open, false, light, true},   {"open, dark", open, false, dark, true},
-        {"done, light", done, false, light, true},   {"done, dark", done, false, dark, true},
+        {"open, light", open, false, light, true},      {"open, dark", open, false, dark, true},
+        {"done, light", done, false, light, true},      {"done, dark", done, false, dark, true},
         {"open, pale accent", open, false, pale, true}, {"review, light", open, true, light, false},
         {"review, dark", done, true, dark, false},
     };
@@ -519,7 +521,8 @@ TEST(ProjectHeaderActionsTest, TheCompleteButtonReadsOnLightAndDarkWindows) {
         SCOPED_TRACE(c.name);
         const auto button = ProjectHeaderActions::completeButton(c.project);
         ASSERT_TRUE(button);
-        const ProjectHeaderActions::ButtonLook look = ProjectHeaderActions::look(*button, c.review, c.palette);
+        const ProjectHeaderActions::ButtonLook look =
+            ProjectHeaderActions::look(*button, c.review, c.palette);
         const QColor ground = c.filled ? look.fill : c.palette.color(QPalette::Window);
         EXPECT_EQ(look.fill.alpha() == 255, c.filled);
         EXPECT_EQ(look.border.alpha() > 0, !c.filled);
@@ -532,7 +535,8 @@ TEST(ProjectHeaderActionsTest, TheCompleteButtonReadsOnLightAndDarkWindows) {
                                    float(ink.greenF() * a + w.greenF() * (1 - a)),
                                    float(ink.blueF() * a + w.blueF() * (1 - a)));
         }
-        EXPECT_GE(contrast(ink, ground), 3.0) << ink.name().toStdString() << " on " << ground.name().toStdString();
+        EXPECT_GE(contrast(ink, ground), 3.0)
+            << ink.name().toStdString() << " on " << ground.name().toStdString();
         if (c.filled) {
             EXPECT_LT(look.pressedFill.lightnessF(), look.fill.lightnessF());
         }
@@ -577,7 +581,6 @@ TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
     }
 }
 
-
 TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWindowEnds) {
     AgendaRow swim;
     swim.event.eventIdentifier = QStringLiteral("swim");
@@ -600,7 +603,9 @@ TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWi
         std::optional<DayRange> window;
         QStringList shown;
     } cases[] = {
-        {"loaded through two weeks", GtdList::upcoming, DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}},
+        {"loaded through two weeks",
+         GtdList::upcoming,
+         DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}},
          {"Swim"}},
         {"not loaded", GtdList::upcoming, std::nullopt, {}},
         // Loaded on a day before and never since: today lies after its end.
@@ -614,7 +619,8 @@ TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWi
         EXPECT_EQ(events(*list), c.shown);
         if (!c.shown.isEmpty()) {
             const TaskListEntry& line = this->line(*list, QStringLiteral("event:") + swim.id());
-            EXPECT_EQ(line.toVariant().value(QStringLiteral("timeText")).toString(), QStringLiteral("All day"));
+            EXPECT_EQ(line.toVariant().value(QStringLiteral("timeText")).toString(),
+                      QStringLiteral("All day"));
             EXPECT_FALSE(list->isEmpty());
         }
     }

@@ -226,7 +226,6 @@ TEST(ProjectRowContentTest, TheRingNeverDividesByZeroAndTheStartDateShowsItsYear
     }
 }
 
-
 TEST(TaskRowContentTest, TheTwoLineLayoutPutsContextChipsAndBadgesOnTheSecondLine) {
     using Line = TaskRowContent::SecondLine;
     struct Case {
@@ -240,9 +239,15 @@ TEST(TaskRowContentTest, TheTwoLineLayoutPutsContextChipsAndBadgesOnTheSecondLin
     const Case cases[] = {
         {"nothing for the second line", [](auto&) {}, Line::none, false, 0},
         {"a start date alone stays on the title line",
-         [](auto& in) { in.task.startDate = DayDate{2024, 6, 9}; }, Line::none, false, 0},
+         [](auto& in) {
+             in.task.startDate = DayDate{2024, 6, 9};
+         },
+         Line::none, false, 0},
         {"context alone", context, Line::context, false, 6},
-        {"context and a due date", [&](auto& in) { context(in), in.task.dueDate = DayDate{2024, 6, 3}; },
+        {"context and a due date",
+         [&](auto& in) {
+             context(in), in.task.dueDate = DayDate{2024, 6, 3};
+         },
          Line::contextWithBadges, true, 6},
         {"context and notes", [&](auto& in) { context(in), in.task.notes = QStringLiteral(" "); },
          Line::contextWithBadges, true, 6},
@@ -251,7 +256,9 @@ TEST(TaskRowContentTest, TheTwoLineLayoutPutsContextChipsAndBadgesOnTheSecondLin
         {"context and attachments", [&](auto& in) { context(in), in.hasAttachments = true; },
          Line::contextWithBadges, true, 6},
         {"context, tags and badges",
-         [&](auto& in) { context(in), in.tagCount = 1, in.task.dueDate = DayDate{2024, 6, 3}; },
+         [&](auto& in) {
+             context(in), in.tagCount = 1, in.task.dueDate = DayDate{2024, 6, 3};
+         },
          Line::contextThenChips, true, 6},
         {"context and tags", [&](auto& in) { context(in), in.tagCount = 2; }, Line::contextThenChips, false,
          6},
@@ -259,11 +266,20 @@ TEST(TaskRowContentTest, TheTwoLineLayoutPutsContextChipsAndBadgesOnTheSecondLin
         {"badges alone", [](auto& in) { in.hasAttachments = true; }, Line::chips, true, 6},
         {"empty notes are no badge", [](auto& in) { in.task.notes = QString(); }, Line::none, false, 0},
         {"a taller base row trims the padding",
-         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{48, 44}; }, Line::chips, false, 4},
+         [](auto& in) {
+             in.tagCount = 1, in.rhythm = RowRhythm{48, 44};
+         },
+         Line::chips, false, 4},
         {"a much taller base row leaves none",
-         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{56, 44}; }, Line::chips, false, 0},
+         [](auto& in) {
+             in.tagCount = 1, in.rhythm = RowRhythm{56, 44};
+         },
+         Line::chips, false, 0},
         {"a shorter base row keeps the full padding",
-         [](auto& in) { in.tagCount = 1, in.rhythm = RowRhythm{40, 44}; }, Line::chips, false, 6},
+         [](auto& in) {
+             in.tagCount = 1, in.rhythm = RowRhythm{40, 44};
+         },
+         Line::chips, false, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,10 +307,12 @@ TEST(TaskRowContentTest, EachLayoutTellsTheBadgeGroupWhatItShows) {
     };
     const Case cases[] = {
         // One line: the start date and the notes sit on the title line instead.
-        {"one line", TaskRowLayout::singleLine, false, false, false, false, 0, TaskRowContent::SecondLine::none},
+        {"one line", TaskRowLayout::singleLine, false, false, false, false, 0,
+         TaskRowContent::SecondLine::none},
         {"two lines", TaskRowLayout::twoLine, false, false, true, true, 6, TaskRowContent::SecondLine::chips},
         // Large text: no defer badge before the title, so the group shows the start date.
-        {"large text", TaskRowLayout::singleLine, true, true, true, false, 6, TaskRowContent::SecondLine::none},
+        {"large text", TaskRowLayout::singleLine, true, true, true, false, 6,
+         TaskRowContent::SecondLine::none},
         {"large text over two lines", TaskRowLayout::twoLine, true, true, true, false, 6,
          TaskRowContent::SecondLine::none},
     };
