@@ -43,7 +43,9 @@ DesktopDisplaySettings::DesktopDisplaySettings(QDBusConnection bus, QObject* par
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected())
         return;
-    bus_.connect(QString::fromLatin1(service), QString::fromLatin1(path), QString::fromLatin1(interface),
+    // Matched by path and interface, whoever sends it: matching the portal's well-known name would drop
+    // changes sent before the bus told us its owner.
+    bus_.connect(QString(), QString::fromLatin1(path), QString::fromLatin1(interface),
                  QStringLiteral("SettingChanged"), this,
                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage call =
