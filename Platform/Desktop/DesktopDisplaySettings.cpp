@@ -43,11 +43,14 @@ DesktopDisplaySettings::DesktopDisplaySettings(QDBusConnection bus, QObject* par
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected())
         return;
+    // The change signal's value type must be known before the bus can match the slot to it.
+    qRegisterMetaType<QDBusVariant>();
     // Matched by path and interface, whoever sends it: matching the portal's well-known name would drop
     // changes sent before the bus told us its owner.
-    bus_.connect(QString(), QString::fromLatin1(path), QString::fromLatin1(interface),
-                 QStringLiteral("SettingChanged"), this,
-                 SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus_.connect(QString(), QString::fromLatin1(path), QString::fromLatin1(interface),
+                      QStringLiteral("SettingChanged"), this,
+                      SLOT(onSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcDisplay) << "cannot follow the settings portal's changes";
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
                                        QString::fromLatin1(interface), QStringLiteral("ReadAll"));
