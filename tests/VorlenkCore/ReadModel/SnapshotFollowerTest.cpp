@@ -315,9 +315,10 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                           it == expected.end() ? OutstandingCount::zero() : it->second)
                     << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
             }
-            if (kind != 16)
+            if (kind != 16) {
                 EXPECT_EQ(countedHere(), counted)
                     << "seed " << seed << " step " << step << " counted on the main thread";
+            }
             if (HasFailure()) {
                 ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what;
                 return;
@@ -327,6 +328,52 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     // The commits were followed by their rows, not read afresh each time.
     EXPECT_GT(IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.follow")).size(),
               IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.fetch")).size());
+}
+
+// A subtask leaves every list when its parent goes to the trash or the logbook, though its own row stays as
+// it was: the counts the sidebar reads, followed off the main thread, follow it out and back in.
+TEST_F(SnapshotFollowerTest, ListCountsFollowSubtasksWhoseParentChanged) {
+    TaskItem parent = ranked(QStringLiteral("parent"), 1);
+    parent.isInInbox = true;
+    TaskItem child = ranked(QStringLiteral("child"), 2);
+    child.isInInbox = true;
+    child.parentId = ID<TaskItem>("parent");
+    child.dueDate = DayDate{2024, 5, 1};
+    put(parent);
+    put(child);
+    WorkspaceStore store(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    EXPECT_EQ(store.outstanding(GtdList::inbox), (OutstandingCount{2, 1}));
+
+    TaskItem trashed = parent;
+    trashed.isTrashed = true;
+    trashed.trashedAt = at(2024, 5, 30);
+    TaskItem logged = parent;
+    logged.isCompleted = logged.isLogged = true;
+    logged.completedAt = at(2024, 5, 30);
+    TaskItem elsewhere = parent;
+    elsewhere.isInInbox = false;
+    elsewhere.isInSomedayMaybe = true;
+    struct Case {
+        const char* what;
+        TaskItem parentRow;
+        OutstandingCount inbox;
+    };
+    for (const Case& c : {Case{"parent trashed", trashed, {0, 0}}, Case{"parent restored", parent, {2, 1}},
+                          Case{"parent logged", logged, {0, 0}}, Case{"parent reopened", parent, {2, 1}},
+                          Case{"parent moved to Someday", elsewhere, {1, 1}}}) {
+        SCOPED_TRACE(c.what);
+        const qint64 version = store.snapshotVersion();
+        put(c.parentRow);
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
+        const size_t counted =
+            IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size();
+        EXPECT_EQ(store.outstanding(GtdList::inbox), c.inbox);
+        EXPECT_EQ(store.outstanding(GtdList::inbox), store.makeListCounts(std::nullopt)[GtdList::inbox]);
+        EXPECT_EQ(IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size(), counted)
+            << "counted on the main thread";
+    }
 }
 
 // What a follower reads each step, driven by hand with the changes the pool reports.
