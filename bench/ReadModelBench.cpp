@@ -285,7 +285,9 @@ void BM_CommitToPublishedSnapshot(benchmark::State& state) {
         const auto committed = std::chrono::steady_clock::now();
         waitFor(next);
         benchmark::DoNotOptimize(store.tagCounts().size());
-        benchmark::DoNotOptimize(store.makeListCounts(std::nullopt));
+        // As the sidebar reads them.
+        for (const GtdList list : allGtdLists)
+            benchmark::DoNotOptimize(store.outstanding(list));
         const auto published = std::chrono::steady_clock::now();
         commitMs += std::chrono::duration<double, std::milli>(committed - begin).count();
         state.SetIterationTime(std::chrono::duration<double>(published - committed).count());

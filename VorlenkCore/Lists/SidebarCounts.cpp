@@ -1,9 +1,7 @@
 #include "VorlenkCore/Lists/SidebarCounts.h"
 
-#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/ListTally.h"
 #include "VorlenkCore/Records/TaskItem.h"
-
-#include <array>
 
 namespace vorlenk {
 
@@ -25,31 +23,14 @@ const TaskItem& item(const TaskItem* task) {
 template <class Tasks>
 std::map<GtdList, OutstandingCount> countLists(const Tasks& tasks, const DayDate& today, qint64 dueSoonDays,
                                                const SidebarCounts::ParentLookup& parent) {
-    std::array<OutstandingCount, allGtdLists.size()> perList{};
+    ListTally tally(today, dueSoonDays);
     for (const auto& entry : tasks) {
         const TaskItem& task = item(entry);
-        if (task.isCompleted)
-            continue;
-        const TaskItem* taskParent = parent ? parent(task) : nullptr;
-        const quint32 bits = ListMembership::listBits(task, taskParent, today, dueSoonDays);
-        if (bits == 0)
-            continue;
-        const bool overdue = SidebarCounts::isOverdue(task, today);
-        for (const GtdList list : allGtdLists) {
-            if (!(bits & ListMembership::bit(list)))
-                continue;
-            OutstandingCount& count = perList[size_t(list)];
-            ++count.total;
-            if (overdue)
-                ++count.overdue;
-        }
+        // A completed task counts nowhere, so its parent is not looked up.
+        if (!task.isCompleted)
+            tally.add(task, parent ? parent(task) : nullptr);
     }
-    std::map<GtdList, OutstandingCount> counts;
-    for (const GtdList list : allGtdLists) {
-        if (perList[size_t(list)].total > 0)
-            counts.emplace(list, perList[size_t(list)]);
-    }
-    return counts;
+    return tally.counts();
 }
 
 } // namespace

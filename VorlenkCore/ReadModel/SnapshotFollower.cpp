@@ -139,6 +139,9 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
     // indexes are carried over with them.
     std::vector<const TaskItem*> liveLeft;
     std::vector<const TaskItem*> liveArrived;
+    // The task rows to read again: those at the changed rowids before and after the commits, and the
+    // tasks of projects that went into or out of the trash, as they move between lists.
+    QSet<QString> reread;
     const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
         // The small tables are read whole when touched; the others are copied from the previous snapshot.
         for (const QString& table : tablesRead()) {
@@ -165,9 +168,6 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
             now.workspaceMode = old.workspaceMode;
         }
 
-        // The task rows to read again: those at the changed rowids before and after the commits, and the
-        // tasks of projects that went into or out of the trash, as they move between lists.
-        QSet<QString> reread;
         const std::set<qint64>& rowids = changes.rowsOf(taskTable);
         for (const qint64 rowid : rowids) {
             if (const auto it = taskIdsByRowid_.find(rowid); it != taskIdsByRowid_.end()) {
@@ -216,8 +216,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
         if (!reread.isEmpty()) {
             QSet<QString> unplaced = reread;
-            const auto place = [&](WorkspaceSnapshot::TaskList member,
-                                   const WorkspaceIndexes::Lookup<ID<TaskItem>, TaskItem>& byId) {
+            const auto place = [&](WorkspaceSnapshot::TaskList member, const auto& byId) {
                 const std::size_t which = listIndex(member);
                 const TaskRows& list = old.*member;
                 for (const QString& id : reread) {
@@ -280,12 +279,13 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         return std::nullopt;
     if (!changed)
         return Step{snapshot_, indexes_, false, false};
-    return movedIndexes(std::move(next), liveLeft, liveArrived);
+    return movedIndexes(std::move(next), liveLeft, liveArrived, reread);
 }
 
 SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next,
                                                       const std::vector<const TaskItem*>& left,
-                                                      const std::vector<const TaskItem*>& arrived) {
+                                                      const std::vector<const TaskItem*>& arrived,
+                                                      const QSet<QString>& reread) {
     // Rows that do not add up tell nothing of what changed: taken as read afresh.
     if (next->tasks.size() != snapshot_->tasks.size() - left.size() + arrived.size())
         return indexed(std::move(next), true);
@@ -294,14 +294,15 @@ SnapshotFollower::Step SnapshotFollower::movedIndexes(std::shared_ptr<const Work
         Step step = indexed(std::move(next), false);
         step.liveLeft = left;
         step.liveArrived = arrived;
+        step.reread = reread;
         return step;
     }
     auto indexes = Perf::interval(QLatin1StringView("snapshot.index"), [&] {
-        return std::make_shared<const WorkspaceIndexes>(next, *indexes_, left, arrived);
+        return std::make_shared<const WorkspaceIndexes>(next, *indexes_, left, arrived, reread);
     });
     indexes_ = std::move(indexes);
     snapshot_ = std::move(next);
-    return {snapshot_, indexes_, true, false, left, arrived};
+    return {snapshot_, indexes_, true, false, left, arrived, reread};
 }
 
 } // namespace vorlenk

@@ -5,6 +5,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
 #include <QHash>
+#include <QSet>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -34,6 +35,8 @@ public:
         // rows of this one that were not in the previous one. They point into the two snapshots.
         std::vector<const TaskItem*> liveLeft{};
         std::vector<const TaskItem*> liveArrived{};
+        // And the ids of every row, in any list, that may differ between the two snapshots.
+        QSet<QString> reread{};
     };
 
     // The tables a snapshot is read from; commits to other tables leave it as it is.
@@ -49,9 +52,9 @@ private:
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
     // A followed snapshot with the previous indexes carried over to it, given the live rows that left and
-    // arrived.
+    // arrived and the ids of every row read again.
     Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<const TaskItem*>& left,
-                      const std::vector<const TaskItem*>& arrived);
+                      const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread);
 
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;

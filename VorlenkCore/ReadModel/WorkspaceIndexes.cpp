@@ -33,37 +33,40 @@ bool isOpenOccurrence(const TaskItem& task) {
 }
 
 // Into the group in rank order, which is snapshot order within the live list.
-void insertRanked(std::vector<const TaskItem*>& group, const TaskItem* task) {
+template <class Key>
+void insertRanked(WorkspaceIndexes::SharedGroups<Key, TaskItem>& groups, const Key& key,
+                  const TaskItem* task) {
+    std::vector<const TaskItem*> group = groups.value(key);
     group.insert(std::lower_bound(group.begin(), group.end(), task,
                                   [](const TaskItem* a, const TaskItem* b) {
                                       return WorkspaceSnapshot::rankPrecedes(*a, *b);
                                   }),
                  task);
+    groups.set(key, std::move(group));
 }
 
 // A live task into the lookups by id, parent, project and template.
 void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
-    putFirst(indexes.tasksById, task->id, task);
+    if (!indexes.tasksById.contains(task->id))
+        indexes.tasksById.set(task->id, task);
     if (isOpenOccurrence(*task))
-        insertRanked(indexes.openSeries[*task->templateId], task);
-    std::vector<const TaskItem*>* group = nullptr;
+        insertRanked(indexes.openSeries, *task->templateId, task);
     if (task->parentId)
-        group = &indexes.childrenByParent[*task->parentId];
+        insertRanked(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
-        group = &indexes.topLevelTasksByProject[*task->projectId];
-    if (group)
-        insertRanked(*group, task);
+        insertRanked(indexes.topLevelTasksByProject, *task->projectId, task);
 }
 
 // A row out of its group; a group left empty is removed, as a fresh build has none.
 template <class Key>
-void removeFromGroup(WorkspaceIndexes::Groups<Key, TaskItem>& groups, const Key& key, const TaskItem* task) {
-    const auto it = groups.find(key);
-    if (it == groups.end())
+void removeFromGroup(WorkspaceIndexes::SharedGroups<Key, TaskItem>& groups, const Key& key,
+                     const TaskItem* task) {
+    const std::vector<const TaskItem*>* found = groups.find(key);
+    if (!found || std::find(found->begin(), found->end(), task) == found->end())
         return;
-    it->erase(std::remove(it->begin(), it->end(), task), it->end());
-    if (it->empty())
-        groups.erase(it);
+    std::vector<const TaskItem*> group = *found;
+    group.erase(std::remove(group.begin(), group.end(), task), group.end());
+    groups.set(key, std::move(group));
 }
 
 // A live task out of the lookups by id, parent, project and template.
@@ -84,28 +87,53 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     : snapshot(std::move(source)) {
     const WorkspaceSnapshot& s = *snapshot;
 
-    tasksById.reserve(qsizetype(s.tasks.size()));
+    Lookup<ID<TaskItem>, TaskItem> byId;
+    Groups<ID<TaskItem>, TaskItem> children;
+    Groups<ID<Project>, TaskItem> topLevel;
+    Groups<ID<TaskItem>, TaskItem> series;
+    byId.reserve(qsizetype(s.tasks.size()));
     for (const TaskItem& task : s.tasks) {
-        putFirst(tasksById, task.id, &task);
+        putFirst(byId, task.id, &task);
         if (isOpenOccurrence(task))
-            openSeries[*task.templateId].push_back(&task);
+            series[*task.templateId].push_back(&task);
         if (task.parentId)
-            childrenByParent[*task.parentId].push_back(&task);
+            children[*task.parentId].push_back(&task);
         else if (task.projectId)
-            topLevelTasksByProject[*task.projectId].push_back(&task);
+            topLevel[*task.projectId].push_back(&task);
     }
+    tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
+    childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
+    topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
+    openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
+
+    QSet<ID<TaskItem>> parents;
+    childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) { parents.insert(id); });
+    findHiddenParents(parents);
     indexRest();
 }
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
                                    const WorkspaceIndexes& previous, const std::vector<const TaskItem*>& left,
-                                   const std::vector<const TaskItem*>& arrived)
+                                   const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
-      topLevelTasksByProject(previous.topLevelTasksByProject), openSeries(previous.openSeries) {
+      topLevelTasksByProject(previous.topLevelTasksByProject), hiddenParentsById(previous.hiddenParentsById),
+      openSeries(previous.openSeries) {
     for (const TaskItem* task : left)
         removeLive(*this, task);
     for (const TaskItem* task : arrived)
         addLive(*this, task);
+    // A hidden parent can change only under the id of a row read again, or of a parent that gained its
+    // first live child or lost its last one; the rows of the other entries are shared and unchanged.
+    QSet<ID<TaskItem>> changed;
+    for (const QString& id : reread)
+        changed.insert(ID<TaskItem>(id));
+    for (const auto* rows : {&left, &arrived}) {
+        for (const TaskItem* task : *rows) {
+            if (task->parentId)
+                changed.insert(*task->parentId);
+        }
+    }
+    findHiddenParents(changed);
     indexRest();
 }
 
@@ -114,12 +142,13 @@ bool WorkspaceIndexes::holdsLive(const std::vector<const TaskItem*>& rows) const
                        [&](const TaskItem* row) { return tasksById.value(row->id) == row; });
 }
 
-void WorkspaceIndexes::indexRest() {
+void WorkspaceIndexes::findHiddenParents(const QSet<ID<TaskItem>>& ids) {
     const WorkspaceSnapshot& s = *snapshot;
     QSet<ID<TaskItem>> missingParents;
-    for (auto it = childrenByParent.cbegin(); it != childrenByParent.cend(); ++it) {
-        if (!tasksById.contains(it.key()))
-            missingParents.insert(it.key());
+    for (const ID<TaskItem>& id : ids) {
+        hiddenParentsById.remove(id);
+        if (childrenByParent.contains(id) && !tasksById.contains(id))
+            missingParents.insert(id);
     }
     if (!missingParents.isEmpty()) {
         for (const auto* list : {&s.loggedTasks, &s.trashedTasks}) {
@@ -129,6 +158,10 @@ void WorkspaceIndexes::indexRest() {
             }
         }
     }
+}
+
+void WorkspaceIndexes::indexRest() {
+    const WorkspaceSnapshot& s = *snapshot;
 
     projectsById = byId(s.projects);
     areasById = byId(s.areas);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "VorlenkCore/ReadModel/LayeredHash.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Recurrence/Projection/ProjectableSeries.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -14,14 +16,18 @@ namespace vorlenk {
 struct WorkspaceIndexes {
     template <class Key, class Value> using Lookup = QHash<Key, const Value*>;
     template <class Key, class Value> using Groups = QHash<Key, std::vector<const Value*>>;
+    // The live-task tables, shared with the indexes of the snapshots before and after: each commit changes
+    // a few of their entries, which are all a new version holds of its own.
+    template <class Key, class Value> using SharedLookup = LayeredHash<Key, const Value*>;
+    template <class Key, class Value> using SharedGroups = LayeredHash<Key, std::vector<const Value*>>;
 
     std::shared_ptr<const WorkspaceSnapshot> snapshot;
     // Live tasks only.
-    Lookup<ID<TaskItem>, TaskItem> tasksById;
+    SharedLookup<ID<TaskItem>, TaskItem> tasksById;
     // Live subtasks under their parent, in snapshot order.
-    Groups<ID<TaskItem>, TaskItem> childrenByParent;
+    SharedGroups<ID<TaskItem>, TaskItem> childrenByParent;
     // Live tasks without a parent, under their project.
-    Groups<ID<Project>, TaskItem> topLevelTasksByProject;
+    SharedGroups<ID<Project>, TaskItem> topLevelTasksByProject;
     Lookup<ID<Project>, Project> projectsById;
     Lookup<ID<Area>, Area> areasById;
     Lookup<ID<Tag>, Tag> tagsById;
@@ -33,7 +39,7 @@ struct WorkspaceIndexes {
     // Top-level templates with a rule, each with its occurrences in every state.
     std::vector<ProjectableSeries> projectableSeries;
     // Open live occurrences under their template.
-    Groups<ID<TaskItem>, TaskItem> openSeries;
+    SharedGroups<ID<TaskItem>, TaskItem> openSeries;
     Groups<ID<TaskItem>, Attachment> attachmentsByTask;
     // Attachments that name a project and no task.
     Groups<ID<Project>, Attachment> attachmentsByProject;
@@ -42,9 +48,11 @@ struct WorkspaceIndexes {
     // The indexes of `source`, equal to a fresh build, with the live-task lookups carried over from those
     // of the snapshot it follows instead of hashing every live task again. The two snapshots share the
     // rows that stayed; `left` are the previous live rows that are not in `source`, `arrived` the live rows
-    // of `source` that were not in the previous one. The rest is built afresh.
+    // of `source` that were not in the previous one, `reread` the ids of every row (in any list) that may
+    // differ between the two, for the hidden parents. The rest is built afresh.
     WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source, const WorkspaceIndexes& previous,
-                     const std::vector<const TaskItem*>& left, const std::vector<const TaskItem*>& arrived);
+                     const std::vector<const TaskItem*>& left, const std::vector<const TaskItem*>& arrived,
+                     const QSet<QString>& reread);
     // Whether the live-task lookups hold each of these rows under its id, so they can be carried over.
     bool holdsLive(const std::vector<const TaskItem*>& rows) const;
     static const std::shared_ptr<const WorkspaceIndexes>& empty();
@@ -57,7 +65,10 @@ struct WorkspaceIndexes {
     const Area* area(const ID<Area>& id) const { return areasById.value(id); }
 
 private:
-    // Everything but the live-task lookups (open occurrences included), which it reads.
+    // The hidden parents of the given ids, looked up again: among the logged then the trashed rows, for
+    // the ids with live children and no live task.
+    void findHiddenParents(const QSet<ID<TaskItem>>& ids);
+    // Everything but the live-task lookups (open occurrences included) and the hidden parents.
     void indexRest();
 };
 

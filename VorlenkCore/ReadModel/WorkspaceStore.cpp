@@ -4,6 +4,7 @@
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/ListTally.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <algorithm>
+#include <mutex>
 
 namespace vorlenk {
 
@@ -53,6 +55,22 @@ qint64 sweepTrash(AppDatabase& database, const QDateTime& now) {
 
 } // namespace
 
+struct WorkspaceStore::CountBasis {
+    std::mutex mutex;
+    DayDate today;
+    qint64 dueSoonDays = 0;
+
+    std::pair<DayDate, qint64> get() {
+        const std::lock_guard lock(mutex);
+        return {today, dueSoonDays};
+    }
+    void set(const DayDate& day, qint64 days) {
+        const std::lock_guard lock(mutex);
+        today = day;
+        dueSoonDays = days;
+    }
+};
+
 WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar calendar,
                                std::shared_ptr<const Clock> clock, DayChangeNotifier* dayChanges,
                                QObject* parent)
@@ -60,7 +78,8 @@ WorkspaceStore::WorkspaceStore(std::shared_ptr<AppDatabase> database, Calendar c
       clock_(std::move(clock)), dayChanges_(dayChanges), snapshot_(emptySnapshot()),
       indexes_(WorkspaceIndexes::empty()), tagTree_(emptyTagTree()),
       today_(DayDate::fromInstant(clock_->now(), calendar_)),
-      dueSoonDays_(ListMembership::defaultDueSoonDays) {
+      dueSoonDays_(ListMembership::defaultDueSoonDays), countBasis_(std::make_shared<CountBasis>()) {
+    countBasis_->set(today_, dueSoonDays_);
     // Every start brings older stored data up to date before the first snapshot is read; the upgrades
     // log their own failures and never keep the workspace from opening.
     upgrades_ = [database = database_](const QDateTime& now, const Calendar& calendar) {
@@ -138,8 +157,14 @@ void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chr
 }
 
 struct WorkspaceStore::Follower {
+    explicit Follower(std::shared_ptr<CountBasis> basis) : countBasis(std::move(basis)) {}
+
     SnapshotFollower snapshots;
+    std::shared_ptr<CountBasis> countBasis;
     std::shared_ptr<const WorkspaceSnapshot> last;
+    std::shared_ptr<const WorkspaceIndexes> lastIndexes;
+    // Of the live tasks of `last` with the parents of `lastIndexes`.
+    std::optional<ListTally> listTally;
     std::shared_ptr<const TagTree> tagTree = emptyTagTree();
     // Of the live tasks of `last`.
     TagTally tagTally;
@@ -166,17 +191,54 @@ struct WorkspaceStore::Follower {
                     tagTally.add(*task);
             }
             tagCounts = tagTally.counts(*tagTree);
+            countLists(step);
+            delivered.listCounts = listTally->counts();
+            delivered.countedToday = listTally->today();
+            delivered.countedDueSoonDays = listTally->dueSoonDays();
         }
         delivered.tagTree = tagTree;
         delivered.tagCounts = tagCounts;
         last = std::move(step.snapshot);
+        lastIndexes = std::move(step.indexes);
         return delivered;
+    }
+
+    // Followed through the live rows that changed and the live children of every row read again (their
+    // parent may have changed), each taken back with its old parent and counted with its new one; else,
+    // and whenever the day or window changed, counted afresh.
+    void countLists(const SnapshotFollower::Step& step) {
+        const auto [today, dueSoonDays] = countBasis->get();
+        const WorkspaceIndexes& now = *step.indexes;
+        const bool follows = !step.full && listTally && lastIndexes && listTally->today() == today &&
+                             listTally->dueSoonDays() == dueSoonDays;
+        if (!follows) {
+            listTally.emplace(today, dueSoonDays);
+            for (const TaskItem& task : step.snapshot->tasks) {
+                if (!task.isCompleted)
+                    listTally->add(task, now.parent(task));
+            }
+            return;
+        }
+        const WorkspaceIndexes& before = *lastIndexes;
+        QSet<const TaskItem*> leaving(step.liveLeft.begin(), step.liveLeft.end());
+        QSet<const TaskItem*> arriving(step.liveArrived.begin(), step.liveArrived.end());
+        for (const QString& raw : step.reread) {
+            const ID<TaskItem> id(raw);
+            if (const auto* children = before.childrenByParent.find(id))
+                leaving.unite(QSet<const TaskItem*>(children->begin(), children->end()));
+            if (const auto* children = now.childrenByParent.find(id))
+                arriving.unite(QSet<const TaskItem*>(children->begin(), children->end()));
+        }
+        for (const TaskItem* task : leaving)
+            listTally->remove(*task, before.parent(*task));
+        for (const TaskItem* task : arriving)
+            listTally->add(*task, now.parent(*task));
     }
 };
 
 void WorkspaceStore::beginObserving() {
     const auto observation = ValueObservation<Delivered>::followingChanges(
-        [follower = std::make_shared<Follower>()](Connection& db, const DatabaseChanges* changes) {
+        [follower = std::make_shared<Follower>(countBasis_)](Connection& db, const DatabaseChanges* changes) {
             return follower->next(db, changes);
         });
     observation_ = observation.start(
@@ -224,17 +286,23 @@ void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
     emit indexesChanged();
     const bool known = delivered.tagTree && delivered.base == snapshot_;
     auto snapshot = std::move(delivered.snapshot);
-    assignSnapshot(std::move(snapshot), changed, known ? &delivered : nullptr);
+    assignSnapshot(std::move(snapshot), changed, known ? &delivered : nullptr, &delivered);
 }
 
 void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
-                                    std::optional<bool> knownChanged, const Delivered* known) {
+                                    std::optional<bool> knownChanged, const Delivered* known,
+                                    const Delivered* counted) {
     const bool changed = knownChanged ? *knownChanged : snapshot != snapshot_ && *snapshot != *snapshot_;
     std::shared_ptr<const WorkspaceSnapshot> old = std::exchange(snapshot_, std::move(snapshot));
     if (changed)
         emit snapshotChanged();
     if (!adopting_) {
         ++snapshotVersion_;
+        // Counts made for another day or window are dropped; the lists are then counted here on demand.
+        if (counted && counted->listCounts && counted->countedToday == today_ &&
+            counted->countedDueSoonDays == dueSoonDays_)
+            listCounts_.emplace(ListCountKey{snapshotVersion_, today_, dueSoonDays_, std::nullopt},
+                                *counted->listCounts);
         emit snapshotVersionChanged();
         Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old, known); });
     }
@@ -281,6 +349,8 @@ void WorkspaceStore::assignTagCounts(QHash<ID<Tag>, TagCount> counts) {
 void WorkspaceStore::assignToday(const DayDate& day) {
     if (today_ != day) {
         today_ = day;
+        if (countBasis_)
+            countBasis_->set(today_, dueSoonDays_);
         emit todayChanged();
     }
     if (!adopting_)
@@ -290,6 +360,8 @@ void WorkspaceStore::assignToday(const DayDate& day) {
 void WorkspaceStore::setDueSoonDays(qint64 days) {
     if (dueSoonDays_ != days) {
         dueSoonDays_ = days;
+        if (countBasis_)
+            countBasis_->set(today_, dueSoonDays_);
         emit dueSoonDaysChanged();
     }
     if (!adopting_)

@@ -343,7 +343,14 @@ private:
         bool changed = true;
         std::shared_ptr<const TagTree> tagTree{};
         QHash<ID<Tag>, TagCount> tagCounts{};
+        // The list counts of the snapshot, worked out off the main thread for this day and window; used
+        // only while the store still has them.
+        std::optional<std::map<GtdList, OutstandingCount>> listCounts{};
+        DayDate countedToday{};
+        qint64 countedDueSoonDays = 0;
     };
+    // The day and due-soon window the background counts the lists for; the main thread sets them.
+    struct CountBasis;
     // The background side of the observation: the snapshot followed from commit to commit, and the tag
     // state of the last one.
     struct Follower;
@@ -355,8 +362,10 @@ private:
     void observationFailed(std::exception_ptr error);
     // `changed` tells whether the snapshot differs from the current one, when the caller already knows.
     void assign(Delivered delivered, std::optional<bool> changed = std::nullopt);
+    // `counted` brings the list counts worked out in the background, if any.
     void assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> snapshot,
-                        std::optional<bool> changed = std::nullopt, const Delivered* known = nullptr);
+                        std::optional<bool> changed = std::nullopt, const Delivered* known = nullptr,
+                        const Delivered* counted = nullptr);
     // Rebuilds the tag tree only when tags or mirrors changed; recounts when those or the tasks changed.
     void refreshTagState(const WorkspaceSnapshot& old);
     // The same with the tag state the background worked out, when it was worked out against `old`.
@@ -387,6 +396,8 @@ private:
     QHash<ID<Tag>, TagCount> tagCounts_;
     DayDate today_{};
     qint64 dueSoonDays_;
+    // Shared with the background follower; none on a mirror.
+    std::shared_ptr<CountBasis> countBasis_;
     std::function<void()> didChange_;
 
     BackgroundStep upgrades_;

@@ -95,10 +95,10 @@ std::vector<ForecastSection> WorkspaceStore::forecastSections(ForecastMode mode,
 
 qint64 WorkspaceStore::openTaskCountInProject(const ID<Project>& projectId) const {
     qint64 count = 0;
-    const auto it = indexes_->topLevelTasksByProject.constFind(projectId);
-    if (it == indexes_->topLevelTasksByProject.cend())
+    const std::vector<const TaskItem*>* tasks = indexes_->topLevelTasksByProject.find(projectId);
+    if (!tasks)
         return 0;
-    for (const TaskItem* task : *it) {
+    for (const TaskItem* task : *tasks) {
         if (!task->isCompleted && task->type != TaskType::header)
             ++count;
     }

@@ -40,11 +40,11 @@ std::optional<QString> WorkspaceStore::areaCue(const AreaCue::Target& target) co
 
 std::vector<TaskItem> WorkspaceStore::subtasks(const ID<TaskItem>& taskId) const {
     std::vector<TaskItem> result;
-    const auto it = indexes_->childrenByParent.constFind(taskId);
-    if (it == indexes_->childrenByParent.cend())
+    const std::vector<const TaskItem*>* children = indexes_->childrenByParent.find(taskId);
+    if (!children)
         return result;
-    result.reserve(it->size());
-    for (const TaskItem* child : *it)
+    result.reserve(children->size());
+    for (const TaskItem* child : *children)
         result.push_back(*child);
     return result;
 }

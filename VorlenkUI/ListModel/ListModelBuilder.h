@@ -5,6 +5,7 @@
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ namespace vorlenk {
 struct ListModelBuilder {
     using CollapsedProjects = QSet<ID<Project>>;
     using CollapsedTasks = QSet<ID<TaskItem>>;
-    using TasksById = QHash<ID<TaskItem>, const TaskItem*>;
+    using TasksById = WorkspaceIndexes::SharedLookup<ID<TaskItem>, TaskItem>;
     using StatusGroupedTasks = std::vector<std::pair<StatusGroupID, std::vector<TaskItem>>>;
 
     // No page builds the Inbox.

@@ -41,6 +41,22 @@ QHash<Key, std::vector<Value>> values(const QHash<Key, std::vector<const Value*>
     return result;
 }
 
+template <class Key, class Value> QHash<Key, Value> values(const LayeredHash<Key, const Value*>& lookup) {
+    QHash<Key, Value> result;
+    lookup.forEach([&](const Key& key, const Value* value) { result.insert(key, *value); });
+    return result;
+}
+
+template <class Key, class Value>
+QHash<Key, std::vector<Value>> values(const LayeredHash<Key, std::vector<const Value*>>& groups) {
+    QHash<Key, std::vector<Value>> result;
+    groups.forEach([&](const Key& key, const std::vector<const Value*>& rows) {
+        for (const Value* value : rows)
+            result[key].push_back(*value);
+    });
+    return result;
+}
+
 void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
     EXPECT_TRUE(values(a.tasksById) == values(b.tasksById));
     EXPECT_TRUE(values(a.childrenByParent) == values(b.childrenByParent));
@@ -66,18 +82,18 @@ void expectRowsOfOwnSnapshot(const WorkspaceIndexes& indexes) {
             own.insert(&row);
     }
     const auto inLists = [&](const TaskItem* row) { return own.contains(row); };
-    for (const TaskItem* row : indexes.tasksById)
+    indexes.tasksById.forEach([&](const auto&, const TaskItem* row) {
         EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
-    for (const auto* groups : {&indexes.childrenByParent, &indexes.openSeries}) {
-        for (const auto& rows : *groups) {
-            for (const TaskItem* row : rows)
-                EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
-        }
-    }
-    for (const auto& rows : indexes.topLevelTasksByProject) {
+    });
+    const auto groupRows = [&](const auto&, const std::vector<const TaskItem*>& rows) {
         for (const TaskItem* row : rows)
             EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
-    }
+    };
+    indexes.childrenByParent.forEach(groupRows);
+    indexes.openSeries.forEach(groupRows);
+    indexes.topLevelTasksByProject.forEach(groupRows);
+    for (const TaskItem* row : indexes.hiddenParentsById)
+        EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
 }
 
 class SnapshotFollowerTest : public ::testing::Test, protected test::WorkspaceFixture {
@@ -286,6 +302,23 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             EXPECT_EQ(store.tagCounts(), reference.tagCounts()) << "seed " << seed << " step " << step;
             EXPECT_EQ(store.makeListCounts(std::nullopt), reference.makeListCounts(std::nullopt))
                 << "seed " << seed << " step " << step;
+            // The counts the sidebar reads were followed off the main thread: none is made here, except
+            // after the day changed under a snapshot that did not.
+            const auto countedHere = [] {
+                return IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size();
+            };
+            const size_t counted = countedHere();
+            const auto expected = reference.makeListCounts(std::nullopt);
+            for (const GtdList list : allGtdLists) {
+                const auto it = expected.find(list);
+                EXPECT_EQ(store.outstanding(list),
+                          it == expected.end() ? OutstandingCount::zero() : it->second)
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
+            }
+            if (kind != 16) {
+                EXPECT_EQ(countedHere(), counted)
+                    << "seed " << seed << " step " << step << " counted on the main thread";
+            }
             if (HasFailure()) {
                 ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what;
                 return;
@@ -295,6 +328,52 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     // The commits were followed by their rows, not read afresh each time.
     EXPECT_GT(IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.follow")).size(),
               IntervalRecorder::shared().intervalsNamed(QStringLiteral("snapshot.fetch")).size());
+}
+
+// A subtask leaves every list when its parent goes to the trash or the logbook, though its own row stays as
+// it was: the counts the sidebar reads, followed off the main thread, follow it out and back in.
+TEST_F(SnapshotFollowerTest, ListCountsFollowSubtasksWhoseParentChanged) {
+    TaskItem parent = ranked(QStringLiteral("parent"), 1);
+    parent.isInInbox = true;
+    TaskItem child = ranked(QStringLiteral("child"), 2);
+    child.isInInbox = true;
+    child.parentId = ID<TaskItem>("parent");
+    child.dueDate = DayDate{2024, 5, 1};
+    put(parent);
+    put(child);
+    WorkspaceStore store(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+    EXPECT_EQ(store.outstanding(GtdList::inbox), (OutstandingCount{2, 1}));
+
+    TaskItem trashed = parent;
+    trashed.isTrashed = true;
+    trashed.trashedAt = at(2024, 5, 30);
+    TaskItem logged = parent;
+    logged.isCompleted = logged.isLogged = true;
+    logged.completedAt = at(2024, 5, 30);
+    TaskItem elsewhere = parent;
+    elsewhere.isInInbox = false;
+    elsewhere.isInSomedayMaybe = true;
+    struct Case {
+        const char* what;
+        TaskItem parentRow;
+        OutstandingCount inbox;
+    };
+    for (const Case& c : {Case{"parent trashed", trashed, {0, 0}}, Case{"parent restored", parent, {2, 1}},
+                          Case{"parent logged", logged, {0, 0}}, Case{"parent reopened", parent, {2, 1}},
+                          Case{"parent moved to Someday", elsewhere, {1, 1}}}) {
+        SCOPED_TRACE(c.what);
+        const qint64 version = store.snapshotVersion();
+        put(c.parentRow);
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
+        const size_t counted =
+            IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size();
+        EXPECT_EQ(store.outstanding(GtdList::inbox), c.inbox);
+        EXPECT_EQ(store.outstanding(GtdList::inbox), store.makeListCounts(std::nullopt)[GtdList::inbox]);
+        EXPECT_EQ(IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size(), counted)
+            << "counted on the main thread";
+    }
 }
 
 // What a follower reads each step, driven by hand with the changes the pool reports.

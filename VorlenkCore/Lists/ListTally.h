@@ -1,0 +1,38 @@
+#pragma once
+
+#include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/OutstandingCount.h"
+#include "VorlenkCore/Values/GtdList.h"
+
+#include <array>
+#include <map>
+
+namespace vorlenk {
+
+struct TaskItem;
+
+// The sidebar's open-task counts per list for one day and due-soon window, kept up to date task by task:
+// a workspace that changed by a few tasks is counted again without reading every task. Each task counts
+// with the parent it had when it was added, so one that leaves is taken back with that same parent.
+class ListTally {
+public:
+    ListTally(const DayDate& today, qint64 dueSoonDays) : today_(today), dueSoonDays_(dueSoonDays) {}
+
+    void add(const TaskItem& task, const TaskItem* parent) { apply(task, parent, 1); }
+    // Takes back what add() did for this task with this parent.
+    void remove(const TaskItem& task, const TaskItem* parent) { apply(task, parent, -1); }
+
+    // Lists without tasks are absent; see SidebarCounts::lists.
+    std::map<GtdList, OutstandingCount> counts() const;
+    const DayDate& today() const { return today_; }
+    qint64 dueSoonDays() const { return dueSoonDays_; }
+
+private:
+    void apply(const TaskItem& task, const TaskItem* parent, qint64 sign);
+
+    DayDate today_;
+    qint64 dueSoonDays_;
+    std::array<OutstandingCount, allGtdLists.size()> perList_{};
+};
+
+} // namespace vorlenk
