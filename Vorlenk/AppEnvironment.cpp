@@ -17,7 +17,12 @@ Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 } // namespace
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent)
-    : QObject(parent), services_(std::move(services)) {
+    : QObject(parent), services_(std::move(services)),
+      presenter_([this](const QWindow* window) { return window == window_->window(); },
+                 [this] { window_->show(); }),
+      servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
+          quickEntry_->show(std::nullopt, line, notes);
+      }) {
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock()});
@@ -28,7 +33,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
     tray_ = std::make_unique<TrayIcon>(TrayMenu(
         *stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
-                   [this] { return quickEntryShortcut(hotKey_->spec()); }, [this] { window_->show(); }}));
+                   [this] { return quickEntryShortcut(hotKey_->spec()); }, [this] { presenter_.presentMainWindow(); }}));
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
@@ -38,11 +43,24 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hooks.quickEntryShortcut = [this] { return quickEntryShortcut(hotKey_->spec()); };
     hooks.isQuickEntryVisible = [this] { return quickEntry_->isVisible(); };
     hooks.openSettings = [this] { settings_->show(); };
+    about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
+    hooks.showAbout = [this] { about_->show(); };
+    updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
+    // Where the program cannot update itself the menu offers no check rather than one that never runs.
+    if (updates_->isOffered()) {
+        hooks.checkForUpdates = [this] { updates_->checkForUpdates(); };
+        hooks.canCheckForUpdates = [this] { return updates_->canCheckForUpdates(); };
+    } else {
+        qCInfo(appLog, "Self-update unavailable: %s", qUtf8Printable(updater_.unavailableReason()));
+    }
+    if (!handoff_.isAvailable())
+        qCInfo(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
     hooks.quit = [] { QCoreApplication::quit(); };
     menuBar.setHooks(std::move(hooks));
     // The Quick Entry entry shows the hot key in force and Edit knows whether the panel is up.
     connect(hotKey_.get(), &GlobalHotKey::specChanged, &menuBar, &AppMenuBar::refresh);
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);
+    connect(updates_.get(), &CheckForUpdatesModel::canCheckForUpdatesChanged, &menuBar, &AppMenuBar::refresh);
     // A clicked notification opens its place, as a link handed to the program does.
     if (SystemNotificationCenter* center = services_->notificationCenter())
         connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
@@ -56,6 +74,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hotKey_->registerHotKey();
     if (const std::optional<double> delay = quickEntryDelay(services_->arguments()))
         QTimer::singleShot(static_cast<int>(*delay * 1000), this, [this] { quickEntry_->show(); });
+    if (PerfDrive::isRequested(services_->arguments())) {
+        perfDrive_ = std::make_unique<PerfDrive>(*this);
+        perfDrive_->start();
+    }
 }
 
 std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& arguments) {
