@@ -31,9 +31,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
-    tray_ = std::make_unique<TrayIcon>(TrayMenu(
-        *stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
-                   [this] { return quickEntryShortcut(hotKey_->spec()); }, [this] { presenter_.presentMainWindow(); }}));
+    tray_ = std::make_unique<TrayIcon>(
+        TrayMenu(*stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
+                            [this] { return quickEntryShortcut(hotKey_->spec()); },
+                            [this] { presenter_.presentMainWindow(); }}));
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });

@@ -14,10 +14,10 @@ bool PerfDrive::isRequested(const QStringList& arguments) {
 }
 
 const std::vector<AppView>& PerfDrive::viewWalk() {
-    static const std::vector<AppView> walk{AppView::tags,    AppView::forecast, AppView::review,
-                                           AppView::collections, AppView::logbook, AppView::lists,
-                                           AppView::logbook, AppView::lists,    AppView::forecast,
-                                           AppView::tags,    AppView::lists};
+    static const std::vector<AppView> walk{AppView::tags,        AppView::forecast, AppView::review,
+                                           AppView::collections, AppView::logbook,  AppView::lists,
+                                           AppView::logbook,     AppView::lists,    AppView::forecast,
+                                           AppView::tags,        AppView::lists};
     return walk;
 }
 

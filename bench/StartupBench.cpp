@@ -80,7 +80,8 @@ struct Fixture {
     Fixture() {
         const WorkspaceFolders folders(locations.dataRoot);
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
-        const auto database = AppDatabase::atPath(folders.databasePath(APIEnvironment::prod), APIEnvironment::prod);
+        const auto database =
+            AppDatabase::atPath(folders.databasePath(APIEnvironment::prod), APIEnvironment::prod);
         database->writer().write([&](Connection& db) {
             for (int a = 0; a < areaCount; ++a) {
                 Area area;

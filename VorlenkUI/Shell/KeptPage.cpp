@@ -3,6 +3,8 @@
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 
+#include <QPointer>
+
 namespace vorlenk {
 
 namespace {
@@ -87,8 +89,12 @@ WindowTitle KeptPage::makeWindowTitle() const {
     if (model.projectId) {
         if (const std::optional<Project> project = store.project(*model.projectId)) {
             title.project = ProjectTitleRing{store.projectCompletion(project->id), project->isCompleted};
-            TaskListViewModel* list = list_;
-            title.rename = [list](const QString& name) { list->renameProject(name); };
+            // The title can outlive an evicted page in the window's tables; a rename then does nothing.
+            const QPointer<TaskListViewModel> list = list_;
+            title.rename = [list](const QString& name) {
+                if (list)
+                    list->renameProject(name);
+            };
         }
     }
     if (page_.pin)

@@ -1,6 +1,6 @@
-#include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/PerfDrive.h"
 
+#include "Vorlenk/AppEnvironment.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -138,7 +138,8 @@ TEST(PerfDriveExecutable, ARunWithTheDriveLogsItsLinesAndKeepsRunning) {
     app.setProcessEnvironment(environment);
     app.start(QStringLiteral(VORLENK_EXECUTABLE),
               {QStringLiteral("--ephemeral"), QStringLiteral("--perf-drive"),
-               QStringLiteral("vorlenk://add?title=Call%20mum"), QStringLiteral("vorlenk://add?title=Buy%20bread")});
+               QStringLiteral("vorlenk://add?title=Call%20mum"),
+               QStringLiteral("vorlenk://add?title=Buy%20bread")});
     ASSERT_TRUE(app.waitForStarted(10000));
     QString errors;
     // The script's waits come to 38.5 s; the run is given room beyond them on a loaded machine.

@@ -1,5 +1,4 @@
 #include "Vorlenk/AppEnvironment.h"
-
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -53,8 +52,9 @@ TEST_F(ServicesProviderTest, WithoutTheApplicationTheTextIsLoggedAndNothingOpens
     LogCapture log;
     const ServicesProvider early(nullptr);
     EXPECT_EQ(early.addText(QStringLiteral("Call mum")), std::nullopt);
-    EXPECT_EQ(log.containing(QStringLiteral("Add to Vorlenk invoked before the app environment was ready")).size(),
-              1);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Add to Vorlenk invoked before the app environment was ready")).size(),
+        1);
     EXPECT_EQ(early.addText(QStringLiteral("  ")), QStringLiteral("Select some text to add to Vorlenk."));
 }
 

@@ -1,6 +1,6 @@
 #include "Vorlenk/PartWindow.h"
-#include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -80,7 +80,8 @@ public:
         ASSERT_NE(bar, nullptr);
         QQuickItem* mark = item(QStringLiteral("view-title-mark"));
         ASSERT_NE(mark, nullptr);
-        QQuickItem* title = item(editable ? QStringLiteral("project-name-field") : QStringLiteral("view-title-text"));
+        QQuickItem* title =
+            item(editable ? QStringLiteral("project-name-field") : QStringLiteral("view-title-text"));
         ASSERT_NE(title, nullptr);
         QQuickItem* forward = item(QStringLiteral("history-goForward"));
         ASSERT_NE(forward, nullptr);
@@ -90,8 +91,8 @@ public:
         EXPECT_LE(sceneRect(mark).right() + 8, sceneRect(title).left() + 0.5);
         EXPECT_GT(title->width(), 0);
         // The whole title shows: nothing is cut off while there is room.
-        EXPECT_GE(title->width(), std::ceil(title->implicitWidth())) << title->width() << " of "
-                                                                    << title->implicitWidth();
+        EXPECT_GE(title->width(), std::ceil(title->implicitWidth()))
+            << title->width() << " of " << title->implicitWidth();
         EXPECT_TRUE(sceneRect(bar).contains(sceneRect(title).center()));
         EXPECT_NEAR(sceneRect(mark).center().y(), sceneRect(title).center().y(), 2);
     }
@@ -122,7 +123,8 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     published([&] { key(Qt::Key_Return); });
     EXPECT_EQ(store.project(garden)->name, QStringLiteral("Vegetables"));
     ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Vegetables"); }));
-    EXPECT_EQ(item(QStringLiteral("project-name-field"))->property("text").toString(), QStringLiteral("Vegetables"));
+    EXPECT_EQ(item(QStringLiteral("project-name-field"))->property("text").toString(),
+              QStringLiteral("Vegetables"));
 
     stores->navigation().select(SidebarItem::tag(errands));
     ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Errands"); }));
@@ -155,12 +157,15 @@ TEST(AboutPanelWindow, ThePanelShowsTheNameAndVersionLine) {
         ASSERT_NE(label("about-name"), nullptr);
         ASSERT_NE(label("about-version"), nullptr);
         EXPECT_EQ(label("about-name")->property("text").toString(), QStringLiteral("Vorlenk"));
-        EXPECT_EQ(label("about-version")->property("text").toString(), QStringLiteral("Version 0.1.0 (42, 3f2a9c1)"));
+        EXPECT_EQ(label("about-version")->property("text").toString(),
+                  QStringLiteral("Version 0.1.0 (42, 3f2a9c1)"));
         // The name stands above the version line, both inside the panel.
-        const QRectF name = label("about-name")->mapRectToScene(
-            QRectF(0, 0, label("about-name")->width(), label("about-name")->height()));
-        const QRectF version = label("about-version")->mapRectToScene(
-            QRectF(0, 0, label("about-version")->width(), label("about-version")->height()));
+        const QRectF name =
+            label("about-name")
+                ->mapRectToScene(QRectF(0, 0, label("about-name")->width(), label("about-name")->height()));
+        const QRectF version = label("about-version")
+                                   ->mapRectToScene(QRectF(0, 0, label("about-version")->width(),
+                                                           label("about-version")->height()));
         EXPECT_LE(name.bottom(), version.top());
         EXPECT_LE(version.bottom(), window->height());
         settle(150);
@@ -168,7 +173,8 @@ TEST(AboutPanelWindow, ThePanelShowsTheNameAndVersionLine) {
         ASSERT_FALSE(image.isNull());
         const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
         QDir().mkpath(folder);
-        EXPECT_TRUE(image.save(folder + QStringLiteral("/about-") + (dark ? "dark" : "light") + QStringLiteral(".png")));
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/about-") + (dark ? "dark" : "light") +
+                               QStringLiteral(".png")));
         window->hide();
     }
     QGuiApplication::setPalette(before);

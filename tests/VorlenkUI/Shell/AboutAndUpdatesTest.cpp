@@ -1,8 +1,7 @@
+#include "ShellFixture.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/AppCommands.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
-
-#include "ShellFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -16,15 +15,28 @@ TEST(AboutPanel, TheVersionLineCarriesTheBuildTextBesideTheVersion) {
         std::optional<QString> buildText;
         QString line;
     } cases[] = {
-        {"build and commit", "0.1.0", {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "3f2a9c1"}}, "42, 3f2a9c1",
+        {"build and commit",
+         "0.1.0",
+         {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "3f2a9c1"}},
+         "42, 3f2a9c1",
          "Version 0.1.0 (42, 3f2a9c1)"},
-        {"commit only", "0.1.0", {{"VorlenkBuildCommit", " 3f2a9c1\n"}}, "3f2a9c1", "Version 0.1.0 (3f2a9c1)"},
+        {"commit only",
+         "0.1.0",
+         {{"VorlenkBuildCommit", " 3f2a9c1\n"}},
+         "3f2a9c1",
+         "Version 0.1.0 (3f2a9c1)"},
         {"build only", "0.1.0", {{"CFBundleVersion", "42"}}, "42", "Version 0.1.0 (42)"},
-        {"blank commit shows the defaults", "0.1.0", {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "  \n"}},
-         "42", "Version 0.1.0 (42)"},
+        {"blank commit shows the defaults",
+         "0.1.0",
+         {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "  \n"}},
+         "42",
+         "Version 0.1.0 (42)"},
         {"a commit that is no text", "0.1.0", {{"VorlenkBuildCommit", 7}}, std::nullopt, "Version 0.1.0"},
         {"nothing known", "0.1.0", none, std::nullopt, "Version 0.1.0"},
-        {"no version", "", {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "3f2a9c1"}}, "42, 3f2a9c1",
+        {"no version",
+         "",
+         {{"CFBundleVersion", "42"}, {"VorlenkBuildCommit", "3f2a9c1"}},
+         "42, 3f2a9c1",
          "42, 3f2a9c1"},
         {"nothing at all", "", none, std::nullopt, ""},
     };
@@ -64,7 +76,12 @@ TEST_F(UpdateEntryTest, TheUpdateEntryFollowsAboutAndIsEnabledOnlyWhileACheckMay
         bool enabled;
     } cases[] = {
         {"no updater", true, false, false, {"keyboardShortcuts", "-", "about"}, false},
-        {"a check may not start", true, true, false, {"keyboardShortcuts", "-", "about", "checkForUpdates"}, false},
+        {"a check may not start",
+         true,
+         true,
+         false,
+         {"keyboardShortcuts", "-", "about", "checkForUpdates"},
+         false},
         {"a check may start", true, true, true, {"keyboardShortcuts", "-", "about", "checkForUpdates"}, true},
         {"updates without About", false, true, true, {"keyboardShortcuts", "-", "checkForUpdates"}, true},
     };

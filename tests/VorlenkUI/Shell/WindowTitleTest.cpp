@@ -1,10 +1,9 @@
+#include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/WindowTitleRoute.h"
-
-#include "ShellFixture.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -48,18 +47,43 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
         std::optional<ProjectTitleRing> ring;
         bool renames;
     } cases[] = {
-        {"Inbox", AppView::lists, SidebarItem::list(GtdList::inbox), "Inbox",
-         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::inbox)), {}, {}, false},
-        {"Today", AppView::lists, SidebarItem::list(GtdList::today), "Today",
-         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::today)), {}, {}, false},
-        {"a project", AppView::lists, SidebarItem::project(garden), "Garden", {}, {}, ProjectTitleRing{0, false},
+        {"Inbox",
+         AppView::lists,
+         SidebarItem::list(GtdList::inbox),
+         "Inbox",
+         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::inbox)),
+         {},
+         {},
+         false},
+        {"Today",
+         AppView::lists,
+         SidebarItem::list(GtdList::today),
+         "Today",
+         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::today)),
+         {},
+         {},
+         false},
+        {"a project",
+         AppView::lists,
+         SidebarItem::project(garden),
+         "Garden",
+         {},
+         {},
+         ProjectTitleRing{0, false},
          true},
         {"an area", AppView::lists, SidebarItem::area(home), "Home", {}, {}, {}, false},
         {"a tag", AppView::lists, SidebarItem::tag(errands), "Errands", {}, TagColors::color(tag), {}, false},
         {"Tags", AppView::tags, {}, "Tags", "symbol:tag", {}, {}, false},
         {"Forecast", AppView::forecast, {}, "Forecast", "symbol:calendar.badge.clock", {}, {}, false},
         {"Review", AppView::review, {}, "Review", "symbol:cup.and.saucer", {}, {}, false},
-        {"Collections", AppView::collections, {}, "Collections", "symbol:folder.badge.gearshape", {}, {}, false},
+        {"Collections",
+         AppView::collections,
+         {},
+         "Collections",
+         "symbol:folder.badge.gearshape",
+         {},
+         {},
+         false},
         {"Logbook", AppView::logbook, {}, "Logbook", "symbol:book", {}, {}, false},
         {"Trash", AppView::trash, {}, "Trash", "symbol:trash", {}, {}, false},
     };
@@ -159,12 +183,20 @@ TEST_F(WindowTitleTest, OnlyAChangedKeyIsRoutedAndOnlyAKnownPageIsForgottenAloud
         {"a new rename callback only", [](WindowTitle& t) { t.rename = [](const QString&) {}; }, false},
         {"renamed", [](WindowTitle& t) { t.title = QStringLiteral("Vegetables"); }, true},
         {"tinted", [](WindowTitle& t) { t.tint = QColor(Qt::red); }, true},
-        {"ring", [](WindowTitle& t) { t.project = ProjectTitleRing{0.5, false}; }, true},
-        {"ring moves", [](WindowTitle& t) { t.project = ProjectTitleRing{0.75, false}; }, true},
+        {"ring",
+         [](WindowTitle& t) {
+             t.project = ProjectTitleRing{0.5, false};
+         },
+         true},
+        {"ring moves",
+         [](WindowTitle& t) {
+             t.project = ProjectTitleRing{0.75, false};
+         },
+         true},
         {"no rename", [](WindowTitle& t) { t.rename = nullptr; }, true},
         {"an accessory", [](WindowTitle& t) { t.accessory = QUrl(QStringLiteral("qrc:/a.qml")); }, true},
-        {"another accessory view only", [](WindowTitle& t) { t.accessory = QUrl(QStringLiteral("qrc:/b.qml")); },
-         false},
+        {"another accessory view only",
+         [](WindowTitle& t) { t.accessory = QUrl(QStringLiteral("qrc:/b.qml")); }, false},
         {"slot menu", [](WindowTitle& t) { t.slotMenu = true; }, true},
         {"scope", [](WindowTitle& t) { t.scope = QStringLiteral("plan-1"); }, true},
     };
@@ -194,7 +226,8 @@ TEST_F(WindowTitleTest, OnlyAChangedKeyIsRoutedAndOnlyAKnownPageIsForgottenAloud
 }
 
 TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
-    const ListModel garden = stores->actions().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
+    const ListModel garden =
+        stores->actions().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
     const struct {
         const char* name;
         ViewPage page;
@@ -204,7 +237,10 @@ TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
     } cases[] = {
         {"Lists", {AppView::lists}, nullptr, "Lists", Glyph::system("list.bullet.rectangle")},
         {"Forecast", {AppView::forecast}, nullptr, "Forecast", Glyph::system("calendar.badge.clock")},
-        {"a pinned project page", {AppView::lists, SidebarItem::project(this->garden)}, &garden, "Garden",
+        {"a pinned project page",
+         {AppView::lists, SidebarItem::project(this->garden)},
+         &garden,
+         "Garden",
          garden.glyph},
     };
     for (const auto& c : cases) {
