@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -112,31 +113,49 @@ struct Fixture {
     }
 };
 
-// One launch: services, stores and window built as main() builds them, the window shown, timed until it
-// has drawn its first frame; then the application finishes as at quit, outside the timing.
+// One launch: services, stores and window built as main() builds them and the window shown. Timed to the
+// first frame that shows the workspace (drawn after the read model published its first snapshot); the
+// first frame of all, which may still show an empty page, is the counter "firstFrameMs". The
+// application then finishes as at quit, outside the timing.
 void BM_StartToFirstFrame(benchmark::State& state) {
     static Fixture fixture;
+    double firstFrames = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         auto environment = std::make_unique<AppEnvironment>(
             AppServices::make({QStringLiteral("vorlenk")}, fixture.locations));
-        bool drawn = false;
-        QObject::connect(environment->window().window(), &QQuickWindow::frameSwapped, environment.get(),
-                         [&] { drawn = true; });
+        const WorkspaceStore& store = environment->services().store();
+        qint64 firstFrame = -1;
+        qint64 loadedFrame = -1;
+        QObject::connect(environment->window().window(), &QQuickWindow::frameSwapped, environment.get(), [&] {
+            if (firstFrame < 0)
+                firstFrame = clock.nsecsElapsed();
+            if (loadedFrame < 0 && store.snapshotVersion() >= 1)
+                loadedFrame = clock.nsecsElapsed();
+        });
         environment->handleArguments({QStringLiteral("vorlenk")});
         QDeadlineTimer deadline(60000);
-        while (!drawn && !deadline.hasExpired())
+        while (loadedFrame < 0 && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (!drawn)
-            state.SkipWithError("the main window drew no frame");
-        state.PauseTiming();
+            // A published snapshot asks the window for a new frame.
+            if (firstFrame >= 0 && store.snapshotVersion() >= 1)
+                environment->window().window()->update();
+        }
+        if (loadedFrame < 0) {
+            state.SkipWithError("the main window drew no frame of the workspace");
+            break;
+        }
+        state.SetIterationTime(double(loadedFrame) / 1e9);
+        firstFrames += double(firstFrame) / 1e6;
         QCoro::waitFor(environment->finish());
         environment.reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     state.counters["tasks"] = taskCount;
+    state.counters["firstFrameMs"] = benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 
