@@ -67,12 +67,9 @@ void KeptPage::refresh() {
         title = AppViewLabels::title(page_.view);
     }
     windowTitle_ = makeWindowTitle();
-    const bool routed = route_.evaluate(windowTitle_);
-    if (title == title_ && rows == rows_) {
-        if (routed)
-            emit contentChanged();
+    route_.evaluate(windowTitle_);
+    if (title == title_ && rows == rows_)
         return;
-    }
     title_ = title;
     rows_ = rows;
     emit contentChanged();

@@ -53,7 +53,13 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             static_cast<KeptPage*>(page)->workspaceChanged();
         refresh();
     });
-    connect(&titles_, &PageTitles::titlesChanged, this, &MainWindowModel::showTitle);
+    // A routed title that changes the window's title text changes what the window shows.
+    connect(&titles_, &PageTitles::titlesChanged, this, [this] {
+        const QString before = titleBar_.title();
+        showTitle();
+        if (titleBar_.title() != before)
+            emit contentChanged();
+    });
     connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
             &MainWindowModel::followStatusToast);
