@@ -3,6 +3,7 @@
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Shell/HandoffActivity.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -106,6 +107,15 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
 QCoro::Task<> AppEnvironment::finish() {
     stores_->navigation().persistIfScheduled();
     co_await services_->stopAndWait();
+}
+
+bool AppEnvironment::continueActivity(const UserActivity& activity) {
+    if (activity.type != HandoffActivity::type())
+        return false;
+    presenter_.presentMainWindow();
+    if (const std::optional<OpenRequest> request = HandoffActivity::request(activity))
+        stores_->open(*request);
+    return true;
 }
 
 void AppEnvironment::handleArguments(const QStringList& arguments) {

@@ -51,6 +51,9 @@ public:
 
     // The alert text for a workspace that could not be opened; none when it opened.
     static std::optional<QString> databaseUnavailableMessage(const AppServices& services);
+    // An activity continued from elsewhere: one of ours brings the main window forward and opens the
+    // place its route names (nothing when it has none) and counts as handled; any other is left alone.
+    bool continueActivity(const UserActivity& activity);
     // Opens the links among the arguments in order and brings the main window forward.
     void handleArguments(const QStringList& arguments);
     // At quit, once the event loop has ended: writes a waiting save of the navigation state and stops

@@ -1,4 +1,5 @@
 #include "Vorlenk/AppEnvironment.h"
+#include "VorlenkUI/Shell/HandoffActivity.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -8,8 +9,9 @@
 namespace vorlenk::test {
 namespace {
 
-// The application as main() builds it, over folders of the test's own.
-class ServicesProviderTest : public ::testing::Test {
+// The ways into the running application from outside (selected text, presenting the window, continued
+// activities), over the application as main() builds it, with folders of the test's own.
+class AppEntriesTest : public ::testing::Test {
 public:
     TempDir dir;
     AppServices::Locations locations{dir.file(QStringLiteral("data")),
@@ -19,7 +21,7 @@ public:
         AppServices::make({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, locations));
 };
 
-TEST_F(ServicesProviderTest, SelectedTextOpensQuickEntryWithItsFirstLineAndNotes) {
+TEST_F(AppEntriesTest, SelectedTextOpensQuickEntryWithItsFirstLineAndNotes) {
     const struct {
         const char* name;
         std::optional<QString> selection;
@@ -48,7 +50,7 @@ TEST_F(ServicesProviderTest, SelectedTextOpensQuickEntryWithItsFirstLineAndNotes
     EXPECT_TRUE(app->services().store().tasksIn(GtdList::inbox).empty());
 }
 
-TEST_F(ServicesProviderTest, WithoutTheApplicationTheTextIsLoggedAndNothingOpens) {
+TEST_F(AppEntriesTest, WithoutTheApplicationTheTextIsLoggedAndNothingOpens) {
     LogCapture log;
     const ServicesProvider early(nullptr);
     EXPECT_EQ(early.addText(QStringLiteral("Call mum")), std::nullopt);
@@ -58,7 +60,7 @@ TEST_F(ServicesProviderTest, WithoutTheApplicationTheTextIsLoggedAndNothingOpens
     EXPECT_EQ(early.addText(QStringLiteral("  ")), QStringLiteral("Select some text to add to Vorlenk."));
 }
 
-TEST_F(ServicesProviderTest, PresentingBringsTheMainWindowForwardAndSkipsThePanel) {
+TEST_F(AppEntriesTest, PresentingBringsTheMainWindowForwardAndSkipsThePanel) {
     QQuickWindow* window = app->window().window();
     // Only the quick-entry panel is up: it is no main window, so the main window opens again.
     app->window().window()->hide();
@@ -69,6 +71,44 @@ TEST_F(ServicesProviderTest, PresentingBringsTheMainWindowForwardAndSkipsThePane
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(app->presenter().bringMainWindowForward());
     app->quickEntry().hide();
+}
+
+TEST_F(AppEntriesTest, AContinuedActivityOfOursOpensItsPlaceAndBringsTheWindowForward) {
+    const QString type = HandoffActivity::type();
+    const struct {
+        const char* name;
+        UserActivity activity;
+        bool handled;
+        AppView view;
+        std::optional<SidebarItem> item;
+    } cases[] = {
+        {"the Logbook", {type, "Logbook", {{"route", "vorlenk://open/logbook"}}}, true, AppView::logbook, {}},
+        {"Today",
+         {type, "Today", {{"route", "vorlenk://open/list/today"}}},
+         true,
+         AppView::lists,
+         SidebarItem::list(GtdList::today)},
+        // Ours without a usable route: the window still comes forward, nothing else moves.
+        {"no route",
+         {type, "Today", {{"route", "https://example.com/"}}},
+         true,
+         AppView::lists,
+         SidebarItem::list(GtdList::today)},
+        {"another program's",
+         {"org.example.browse", "", {{"route", "vorlenk://open/logbook"}}},
+         false,
+         AppView::lists,
+         SidebarItem::list(GtdList::today)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->window().window()->hide();
+        EXPECT_EQ(app->continueActivity(c.activity), c.handled);
+        EXPECT_EQ(app->window().window()->isVisible(), c.handled);
+        EXPECT_EQ(app->stores().navigation().shownView(), c.view);
+        if (c.item)
+            EXPECT_EQ(app->stores().navigation().currentItem(), c.item);
+    }
 }
 
 } // namespace
