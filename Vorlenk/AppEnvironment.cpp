@@ -4,6 +4,7 @@
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Shell/HandoffActivity.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -21,7 +22,12 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     : QObject(parent), services_(std::move(services)),
       preferences_(
           InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
-      display_(std::make_unique<DesktopDisplaySettings>()) {
+      display_(std::make_unique<DesktopDisplaySettings>()),
+      presenter_([this](const QWindow* window) { return window == window_->window(); },
+                 [this] { window_->show(); }),
+      servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
+          quickEntry_->show(std::nullopt, line, notes);
+      }) {
     // Reduce motion, contrast and large text follow the desktop while the application runs.
     connect(display_.get(), &DesktopDisplaySettings::changed, this, [this] {
         const DesktopDisplaySettings::Values& desktop = display_->values();
@@ -39,9 +45,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
-    tray_ = std::make_unique<TrayIcon>(TrayMenu(
-        *stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
-                   [this] { return quickEntryShortcut(hotKey_->spec()); }, [this] { window_->show(); }}));
+    tray_ = std::make_unique<TrayIcon>(
+        TrayMenu(*stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
+                            [this] { return quickEntryShortcut(hotKey_->spec()); },
+                            [this] { presenter_.presentMainWindow(); }}));
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
@@ -51,11 +58,24 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hooks.quickEntryShortcut = [this] { return quickEntryShortcut(hotKey_->spec()); };
     hooks.isQuickEntryVisible = [this] { return quickEntry_->isVisible(); };
     hooks.openSettings = [this] { settings_->show(); };
+    about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
+    hooks.showAbout = [this] { about_->show(); };
+    updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
+    // Where the program cannot update itself the menu offers no check rather than one that never runs.
+    if (updates_->isOffered()) {
+        hooks.checkForUpdates = [this] { updates_->checkForUpdates(); };
+        hooks.canCheckForUpdates = [this] { return updates_->canCheckForUpdates(); };
+    } else {
+        qCInfo(appLog, "Self-update unavailable: %s", qUtf8Printable(updater_.unavailableReason()));
+    }
+    if (!handoff_.isAvailable())
+        qCInfo(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
     hooks.quit = [] { QCoreApplication::quit(); };
     menuBar.setHooks(std::move(hooks));
     // The Quick Entry entry shows the hot key in force and Edit knows whether the panel is up.
     connect(hotKey_.get(), &GlobalHotKey::specChanged, &menuBar, &AppMenuBar::refresh);
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);
+    connect(updates_.get(), &CheckForUpdatesModel::canCheckForUpdatesChanged, &menuBar, &AppMenuBar::refresh);
     // A clicked notification opens its place, as a link handed to the program does.
     if (SystemNotificationCenter* center = services_->notificationCenter())
         connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
@@ -69,6 +89,10 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hotKey_->registerHotKey();
     if (const std::optional<double> delay = quickEntryDelay(services_->arguments()))
         QTimer::singleShot(static_cast<int>(*delay * 1000), this, [this] { quickEntry_->show(); });
+    if (PerfDrive::isRequested(services_->arguments())) {
+        perfDrive_ = std::make_unique<PerfDrive>(*this);
+        perfDrive_->start();
+    }
 }
 
 std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& arguments) {
@@ -96,6 +120,15 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
 QCoro::Task<> AppEnvironment::finish() {
     stores_->navigation().persistIfScheduled();
     co_await services_->stopAndWait();
+}
+
+bool AppEnvironment::continueActivity(const UserActivity& activity) {
+    if (activity.type != HandoffActivity::type())
+        return false;
+    presenter_.presentMainWindow();
+    if (const std::optional<OpenRequest> request = HandoffActivity::request(activity))
+        stores_->open(*request);
+    return true;
 }
 
 void AppEnvironment::handleArguments(const QStringList& arguments) {

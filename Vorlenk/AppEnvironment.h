@@ -1,12 +1,19 @@
 #pragma once
 
 #include "Platform/Desktop/DesktopDisplaySettings.h"
+#include "Platform/Handoff/HandoffService.h"
+#include "Platform/Update/SelfUpdater.h"
 #include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/MainWindowPresenter.h"
+#include "Vorlenk/PerfDrive.h"
+#include "Vorlenk/ServicesProvider.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
+#include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
@@ -34,12 +41,21 @@ public:
     GlobalHotKey& hotKey() { return *hotKey_; }
     SettingsWindow& settings() { return *settings_; }
     TrayIcon& tray() { return *tray_; }
+    AboutPanel& about() { return *about_; }
+    CheckForUpdatesModel& updates() { return *updates_; }
+    const MainWindowPresenter& presenter() const { return presenter_; }
+    const ServicesProvider& servicesProvider() const { return servicesProvider_; }
+    // The scripted performance run, when "--perf-drive" asked for it.
+    PerfDrive* perfDrive() { return perfDrive_.get(); }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
 
     // The alert text for a workspace that could not be opened; none when it opened.
     static std::optional<QString> databaseUnavailableMessage(const AppServices& services);
+    // An activity continued from elsewhere: one of ours brings the main window forward and opens the
+    // place its route names (nothing when it has none) and counts as handled; any other is left alone.
+    bool continueActivity(const UserActivity& activity);
     // Opens the links among the arguments in order and brings the main window forward.
     void handleArguments(const QStringList& arguments);
     // At quit, once the event loop has ended: writes a waiting save of the navigation state and stops
@@ -57,6 +73,14 @@ private:
     std::unique_ptr<GlobalHotKey> hotKey_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<AboutPanel> about_;
+    // Neither is offered by a Linux desktop; both say so once at start.
+    SelfUpdater updater_;
+    HandoffService handoff_;
+    std::unique_ptr<CheckForUpdatesModel> updates_;
+    MainWindowPresenter presenter_;
+    ServicesProvider servicesProvider_;
+    std::unique_ptr<PerfDrive> perfDrive_;
 };
 
 } // namespace vorlenk

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("vorlenk"));
+    QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
     const QStringList arguments = QApplication::arguments();
 
     const AppServices::Options options = AppServices::Options::parse(arguments);

@@ -314,6 +314,13 @@ AppMenu AppCommands::helpMenu() const {
         items.push_back(
             plain("about", uiText("menu.about", "About Vorlenk"), {}, {}, true, hooks_.showAbout));
     }
+    if (hooks_.checkForUpdates) {
+        const bool canCheck = hooks_.canCheckForUpdates && hooks_.canCheckForUpdates();
+        if (!hooks_.showAbout)
+            items.push_back(AppMenuItem::separator());
+        items.push_back(plain("checkForUpdates", uiText("menu.checkForUpdates", "Check for Updates\u2026"),
+                              {}, {}, canCheck, hooks_.checkForUpdates));
+    }
     return menu("help", "menu.help", "Help", std::move(items));
 }
 

@@ -20,6 +20,10 @@ struct CommandHooks {
     std::function<void()> newWindow;
     // Shows the About panel.
     std::function<void()> showAbout;
+    // When present, a Check for Updates entry follows About, enabled while the updater says a check may
+    // start now.
+    std::function<void()> checkForUpdates;
+    std::function<bool()> canCheckForUpdates;
     // Opens the Settings window.
     std::function<void()> openSettings;
     // Quits the application.

@@ -1,6 +1,9 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 
+#include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+
+#include <QPointer>
 
 namespace vorlenk {
 
@@ -19,7 +22,10 @@ QString rowTitle(const ListRow& row) {
 } // namespace
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), page_(std::move(page)), actions_(actions) {
+    : KeptPage(std::move(page), actions, nullptr, parent) {}
+
+KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
+    : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
     if (page_.view == AppView::lists) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
@@ -60,11 +66,39 @@ void KeptPage::refresh() {
     } else {
         title = AppViewLabels::title(page_.view);
     }
+    windowTitle_ = makeWindowTitle();
+    route_.evaluate(windowTitle_);
     if (title == title_ && rows == rows_)
         return;
     title_ = title;
     rows_ = rows;
     emit contentChanged();
+}
+
+WindowTitle KeptPage::makeWindowTitle() const {
+    if (!list_)
+        return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
+    const ListModel& model = list_->listModel();
+    WindowTitle title;
+    title.title = model.title;
+    title.glyph = model.glyph;
+    const WorkspaceStore& store = actions_.store();
+    if (model.projectId) {
+        if (const std::optional<Project> project = store.project(*model.projectId)) {
+            title.project = ProjectTitleRing{store.projectCompletion(project->id), project->isCompleted};
+            // The title can outlive an evicted page in the window's tables; a rename then does nothing.
+            const QPointer<TaskListViewModel> list = list_;
+            title.rename = [list](const QString& name) {
+                if (list)
+                    list->renameProject(name);
+            };
+        }
+    }
+    if (page_.pin)
+        if (const ID<Tag>* tagId = page_.pin->get<ID<Tag>>())
+            if (const std::optional<Tag> tag = store.tag(*tagId))
+                title.tint = TagColors::color(*tag);
+    return title;
 }
 
 } // namespace vorlenk

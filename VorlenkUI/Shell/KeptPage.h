@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Shell/WindowTitleRoute.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>
@@ -24,9 +25,14 @@ class KeptPage : public QObject {
 
 public:
     KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
+    // A page whose title goes to the window's page titles.
+    KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent = nullptr);
 
     const ViewPage& page() const { return page_; }
     const QString& title() const { return title_; }
+    // What the page puts in the window's title bar: its list's title and glyph, a project's ring and
+    // rename, a tag's colour; the other views their own title and symbol.
+    const WindowTitle& windowTitle() const { return windowTitle_; }
     const QStringList& rows() const { return rows_; }
     bool shown() const { return shown_; }
     TaskListViewModel* list() const { return list_; }
@@ -44,10 +50,13 @@ signals:
 
 private:
     void refresh();
+    WindowTitle makeWindowTitle() const;
 
     ViewPage page_;
     WorkspaceActions& actions_;
     QString title_;
+    WindowTitle windowTitle_;
+    WindowTitleRoute route_;
     QStringList rows_;
     bool shown_ = false;
     bool stale_ = false;

@@ -3,6 +3,7 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 
 #include <QQmlComponent>
@@ -33,6 +34,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     registerViewTypes();
     SymbolIconItem::registerTypes();
     SidebarIconItem::registerType();
+    WindowTitleMarkItem::registerType();
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())

@@ -10,10 +10,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
 
 MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                                  QObject* parent)
-    : QObject(parent), stores_(stores), rowMenus_(stores.actions()), planDialogs_(stores.actions()),
+    : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), rowMenus_(stores.actions()),
+      planDialogs_(stores.actions()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
-                    auto kept = std::make_unique<KeptPage>(page, stores_.actions());
+                    auto kept = std::make_unique<KeptPage>(page, stores_.actions(), &titles_);
                     connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
                     if (TaskListViewModel* list = kept->list())
                         connect(list, &TaskListViewModel::contextMenuRequested, this,
@@ -24,7 +25,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                     return kept;
                 },
                 [this] { return aheadPages(); },
-                [this](const ViewPage& page) { stores_.actions().forgetPage(page); },
+                [this](const ViewPage& page) {
+                    titles_.forget(page);
+                    stores_.actions().forgetPage(page);
+                },
             },
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
@@ -49,6 +53,13 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             static_cast<KeptPage*>(page)->workspaceChanged();
         refresh();
     });
+    // A routed title that changes the window's title text changes what the window shows.
+    connect(&titles_, &PageTitles::titlesChanged, this, [this] {
+        const QString before = titleBar_.title();
+        showTitle();
+        if (titleBar_.title() != before)
+            emit contentChanged();
+    });
     connect(&stores_.actions(), &WorkspaceActions::lastErrorChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.actions(), &WorkspaceActions::statusToastChanged, this,
             &MainWindowModel::followStatusToast);
@@ -64,7 +75,29 @@ void MainWindowModel::refresh() {
     sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
                                                         : std::vector<SidebarEntry>{};
     showPage();
+    showTitle();
     emit contentChanged();
+}
+
+WindowTitle MainWindowModel::shownWindowTitle() {
+    const NavigationStore& navigation = stores_.navigation();
+    const ViewPage current = navigation.page(navigation.shownView(), std::nullopt);
+    if (!keepPages_) {
+        if (const KeptPage* page = deck_.page(current))
+            return page->windowTitle();
+    } else if (const WindowTitle* routed = titles_.title(current)) {
+        return *routed;
+    }
+    if (current.pin) {
+        const ListModel model = stores_.actions().listModel(current);
+        return WindowTitle::fallback(current, &model);
+    }
+    return WindowTitle::fallback(current, nullptr);
+}
+
+void MainWindowModel::showTitle() {
+    const NavigationStore& navigation = stores_.navigation();
+    titleBar_.show(shownWindowTitle(), navigation.page(navigation.shownView(), std::nullopt));
 }
 
 void MainWindowModel::showPage() {
@@ -115,7 +148,7 @@ void MainWindowModel::followStatusToast() {
 }
 
 QString MainWindowModel::windowTitle() const {
-    const QString title = pageTitle();
+    const QString title = titleBar_.title().isEmpty() ? pageTitle() : titleBar_.title();
     return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
 }
 

@@ -7,8 +7,10 @@
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/PageDeck.h"
+#include "VorlenkUI/Shell/PageTitles.h"
 #include "VorlenkUI/Shell/SidebarEntry.h"
 #include "VorlenkUI/Shell/WindowKeyCommands.h"
+#include "VorlenkUI/Shell/WindowTitleBar.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 
@@ -36,6 +38,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
     Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
+    // The toolbar's title bar of the page on screen.
+    Q_PROPERTY(QObject* titleBar READ titleBarObject CONSTANT)
     Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
@@ -68,6 +72,12 @@ public:
     // views but Trash, then Today, Inbox, Anytime and Upcoming.
     std::vector<ViewPage> aheadPages() const;
     PageDeck& deck() { return deck_; }
+    PageTitles& pageTitles() { return titles_; }
+    WindowTitleBar& titleBar() { return titleBar_; }
+    QObject* titleBarObject() { return &titleBar_; }
+    // The title bar's title of the page on screen: with kept pages, the title that page routed, else its
+    // fallback; without, the page's own.
+    WindowTitle shownWindowTitle();
     QObject* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
     ListsSidebar& listsSidebar() { return listsSidebar_; }
@@ -139,9 +149,14 @@ private:
     void showPage();
     const KeptPage* shownPage() const;
     void followStatusToast();
+    void showTitle();
 
     AppStores& stores_;
     std::vector<SidebarEntry> sidebar_;
+    bool keepPages_ = true;
+    // Before the deck: its pages route their titles here until the deck is gone.
+    PageTitles titles_;
+    WindowTitleBar titleBar_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
     PlanDialogs planDialogs_;

@@ -28,6 +28,11 @@ ToolBar {
             Accessible.name: toolbar.shell.forwardTitle
             onClicked: toolbar.shell.goForward()
         }
+        WindowTitleBar {
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            model: toolbar.shell.titleBar
+        }
         Item {
             Layout.fillWidth: true
         }

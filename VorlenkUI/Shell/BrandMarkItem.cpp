@@ -1,0 +1,35 @@
+#include "VorlenkUI/Shell/BrandMarkItem.h"
+
+#include "VorlenkUI/Design/BrandMark.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+
+namespace vorlenk {
+
+BrandMarkItem::BrandMarkItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &BrandMarkItem::darkChanged, this, [this] { update(); });
+}
+
+void BrandMarkItem::registerType() {
+    static const bool registered = [] {
+        qmlRegisterType<BrandMarkItem>("Vorlenk.Shell", 1, 0, "BrandMark");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void BrandMarkItem::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    BrandMark::paint(*painter, QRectF(0, 0, width(), height()), dark_);
+}
+
+void BrandMarkItem::setDark(bool dark) {
+    if (dark == dark_)
+        return;
+    dark_ = dark;
+    emit darkChanged();
+}
+
+} // namespace vorlenk

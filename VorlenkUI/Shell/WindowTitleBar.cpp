@@ -1,0 +1,59 @@
+#include "VorlenkUI/Shell/WindowTitleBar.h"
+
+namespace vorlenk {
+
+WindowTitleBar::WindowTitleBar(QObject* parent) : QObject(parent) {}
+
+void WindowTitleBar::show(const WindowTitle& title, const ViewPage& page) {
+    const bool samePage = page_ == page;
+    const bool changedKey = !samePage || title.key() != title_.key();
+    title_ = title;
+    page_ = page;
+    // The field reaches the page's current callback through the bar, so a refreshed callback needs no
+    // new field.
+    const auto commit = [this](const QString& name) {
+        if (title_.rename)
+            title_.rename(name);
+    };
+    if (!title_.rename) {
+        if (editor_) {
+            editor_->deleteLater();
+            editor_ = nullptr;
+            emit changed();
+        }
+    } else if (!editor_ || !samePage) {
+        if (editor_)
+            editor_->deleteLater();
+        editor_ = new EditableWindowTitle(title_.title, commit, this);
+        emit changed();
+        return;
+    } else {
+        editor_->setTitle(title_.title);
+    }
+    if (changedKey)
+        emit changed();
+}
+
+QString WindowTitleBar::glyph() const {
+    return glyphName(title_.glyph);
+}
+
+QString WindowTitleBar::glyphName(const Glyph& glyph) {
+    if (const auto* system = std::get_if<Glyph::System>(&glyph.value))
+        return system->name.isEmpty() ? QString() : QStringLiteral("symbol:") + system->name;
+    return QStringLiteral("drawn:") + QString::number(int(std::get<LucideIcon>(glyph.value)));
+}
+
+std::optional<Glyph> WindowTitleBar::glyphNamed(const QString& name) {
+    if (name.startsWith(QStringLiteral("symbol:")))
+        return Glyph::system(name.mid(7));
+    if (name.startsWith(QStringLiteral("drawn:"))) {
+        bool ok = false;
+        const int raw = name.mid(6).toInt(&ok);
+        if (ok && raw >= 0 && raw <= int(LucideIcon::brushCleaning))
+            return Glyph::lucide(LucideIcon(raw));
+    }
+    return std::nullopt;
+}
+
+} // namespace vorlenk

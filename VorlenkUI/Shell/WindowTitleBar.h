@@ -1,0 +1,79 @@
+#pragma once
+
+#include "VorlenkUI/Shell/EditableWindowTitle.h"
+#include "VorlenkUI/Shell/WindowTitle.h"
+
+#include <QColor>
+#include <QObject>
+#include <QUrl>
+
+namespace vorlenk {
+
+// The title bar at the leading end of the window's toolbar, for the page on screen: the mark (the
+// page's symbol, or a project's ring, in the page's tint or the secondary ink), the title (a rename
+// field where the page renames, else one line of plain text) and the page's accessory, in a row 8 points
+// apart, padded 10 above and below, 6 before and 12 after, in a 22-point semibold title font. A page
+// switch starts a fresh rename field from the new title; a new title on the same page flows into the
+// field that is there. Main thread only.
+class WindowTitleBar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    // The mark's glyph: "symbol:<name>" or "drawn:<number>".
+    Q_PROPERTY(QString glyph READ glyph NOTIFY changed)
+    Q_PROPERTY(bool tinted READ tinted NOTIFY changed)
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
+    Q_PROPERTY(bool ring READ ring NOTIFY changed)
+    Q_PROPERTY(double ringCompletion READ ringCompletion NOTIFY changed)
+    Q_PROPERTY(bool ringCompleted READ ringCompleted NOTIFY changed)
+    // The rename field, or none where the title is plain text.
+    Q_PROPERTY(QObject* editor READ editorObject NOTIFY changed)
+    Q_PROPERTY(QUrl accessory READ accessory NOTIFY changed)
+    Q_PROPERTY(int spacing READ spacing CONSTANT)
+    Q_PROPERTY(int verticalPadding READ verticalPadding CONSTANT)
+    Q_PROPERTY(int leadingPadding READ leadingPadding CONSTANT)
+    Q_PROPERTY(int trailingPadding READ trailingPadding CONSTANT)
+    Q_PROPERTY(int fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(int markFrame READ markFrame CONSTANT)
+    Q_PROPERTY(QString identifier READ identifier CONSTANT)
+
+public:
+    explicit WindowTitleBar(QObject* parent = nullptr);
+
+    // Shows the title of the page on screen.
+    void show(const WindowTitle& title, const ViewPage& page);
+
+    const WindowTitle& current() const { return title_; }
+    QString title() const { return title_.title; }
+    QString glyph() const;
+    bool tinted() const { return title_.tint.has_value(); }
+    QColor tint() const { return title_.tint.value_or(QColor()); }
+    bool ring() const { return title_.project.has_value(); }
+    double ringCompletion() const { return title_.project ? title_.project->completion : 0; }
+    bool ringCompleted() const { return title_.project && title_.project->isCompleted; }
+    EditableWindowTitle* editor() const { return editor_; }
+    QObject* editorObject() const { return editor_; }
+    QUrl accessory() const { return title_.accessory.value_or(QUrl()); }
+
+    int spacing() const { return 8; }
+    int verticalPadding() const { return 10; }
+    int leadingPadding() const { return 6; }
+    int trailingPadding() const { return 12; }
+    int fontSize() const { return 22; }
+    // The mark's square: a 24-point glyph, or a 22-point ring centred in it.
+    int markFrame() const { return 24; }
+    QString identifier() const { return QStringLiteral("view-title"); }
+
+    // The glyph's name as the mark reads it.
+    static QString glyphName(const Glyph& glyph);
+    static std::optional<Glyph> glyphNamed(const QString& name);
+
+signals:
+    void changed();
+
+private:
+    WindowTitle title_;
+    std::optional<ViewPage> page_;
+    EditableWindowTitle* editor_ = nullptr;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,87 @@
+// The page's title bar at the leading end of the toolbar: its mark (symbol or project ring), its title
+// (a rename field where the page renames) and its accessory. Layout and bindings only; every text, size
+// and rule comes from the title bar model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Shell
+
+Item {
+    id: bar
+    required property QtObject model
+    readonly property QtObject editor: model.editor
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+
+    objectName: model.identifier
+    implicitWidth: Math.ceil(row.implicitWidth) + model.leadingPadding + model.trailingPadding + 1
+    implicitHeight: row.implicitHeight + 2 * model.verticalPadding
+    Accessible.role: Accessible.Grouping
+    Accessible.name: model.title
+
+    RowLayout {
+        id: row
+        x: bar.model.leadingPadding
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, bar.width - bar.model.leadingPadding - bar.model.trailingPadding)
+        spacing: bar.model.spacing
+
+        WindowTitleMark {
+            objectName: "view-title-mark"
+            Layout.preferredWidth: bar.model.markFrame
+            Layout.preferredHeight: bar.model.markFrame
+            Layout.alignment: Qt.AlignVCenter
+            visible: bar.model.ring || bar.model.glyph !== ""
+            glyph: bar.model.glyph
+            ring: bar.model.ring
+            completion: bar.model.ringCompletion
+            completed: bar.model.ringCompleted
+            ink: bar.model.tinted ? bar.model.tint : bar.secondaryInk
+            dark: palette.window.hslLightness < 0.5
+        }
+
+        Label {
+            objectName: "view-title-text"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+            // Whole points: a width rounded below the text's own would cut its last letter off.
+            Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+            visible: bar.editor === null
+            text: bar.model.title
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: bar.model.fontSize
+            font.bold: true
+            color: palette.windowText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        // The rename field sizes itself to what it holds; Return or leaving it commits.
+        TextField {
+            id: field
+            objectName: "project-name-field"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: Math.min(contentWidth + leftPadding + rightPadding + 2,
+                                            row.width - bar.model.markFrame - bar.model.spacing)
+            visible: bar.editor !== null
+            text: bar.editor ? bar.editor.text : ""
+            padding: 0
+            font.pixelSize: bar.model.fontSize
+            font.bold: true
+            color: palette.windowText
+            background: null
+            Accessible.name: bar.model.title
+            onTextEdited: bar.editor.text = text
+            onAccepted: bar.editor.submit()
+            onActiveFocusChanged: if (bar.editor) bar.editor.setFocused(activeFocus)
+        }
+
+        Loader {
+            Layout.alignment: Qt.AlignVCenter
+            active: bar.model.accessory.toString() !== ""
+            source: bar.model.accessory
+        }
+    }
+}

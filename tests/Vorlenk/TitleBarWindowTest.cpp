@@ -1,0 +1,184 @@
+#include "Vorlenk/PartWindow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/AboutPanel.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+
+#include <QKeyEvent>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace, its toolbar's title bar
+// shown for a list, a project and a tag, in the light and the dark appearance. Each picture goes to the
+// build tree's "screens" folder.
+class TitleBarWindowTest : public ShellFixture {
+public:
+    static inline const ID<Tag> errands{"6b0f4c1e-0000-4000-8000-000000000020"};
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+    QPalette before = QGuiApplication::palette();
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Tag tag;
+        tag.id = errands;
+        tag.name = QStringLiteral("Errands");
+        tag.colorStyleClass = QStringLiteral("tag_colour_3");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        published([&] { put(tag); });
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        QGuiApplication::setPalette(before);
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = find(window->window()->contentItem(), name)) != nullptr; });
+        return found;
+    }
+    QRectF sceneRect(QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    void screen(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QGuiApplication::setPalette(PartWindow::palette(dark));
+            settle(150);
+            const QImage image = window->window()->grabWindow();
+            ASSERT_FALSE(image.isNull());
+            const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
+            QDir().mkpath(folder);
+            EXPECT_TRUE(image.save(folder + QStringLiteral("/title-") + name + (dark ? "-dark" : "-light") +
+                                   QStringLiteral(".png")));
+        }
+        QGuiApplication::setPalette(before);
+    }
+    void key(Qt::Key code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(window->window(), &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(window->window(), &release);
+        settle(20);
+    }
+    // The title bar sits in the toolbar after the history buttons, its mark before its title, and
+    // nothing of it overlaps.
+    void expectLaidOut(bool editable) {
+        settle(100);
+        QQuickItem* bar = item(QStringLiteral("view-title"));
+        ASSERT_NE(bar, nullptr);
+        QQuickItem* mark = item(QStringLiteral("view-title-mark"));
+        ASSERT_NE(mark, nullptr);
+        QQuickItem* title =
+            item(editable ? QStringLiteral("project-name-field") : QStringLiteral("view-title-text"));
+        ASSERT_NE(title, nullptr);
+        QQuickItem* forward = item(QStringLiteral("history-goForward"));
+        ASSERT_NE(forward, nullptr);
+        EXPECT_EQ(mark->width(), 24);
+        EXPECT_EQ(mark->height(), 24);
+        EXPECT_LE(sceneRect(forward).right(), sceneRect(bar).left() + 0.5);
+        EXPECT_LE(sceneRect(mark).right() + 8, sceneRect(title).left() + 0.5);
+        EXPECT_GT(title->width(), 0);
+        // The whole title shows: nothing is cut off while there is room.
+        EXPECT_GE(title->width(), std::ceil(title->implicitWidth()))
+            << title->width() << " of " << title->implicitWidth();
+        EXPECT_TRUE(sceneRect(bar).contains(sceneRect(title).center()));
+        EXPECT_NEAR(sceneRect(mark).center().y(), sceneRect(title).center().y(), 2);
+    }
+};
+
+TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    expectLaidOut(false);
+    EXPECT_EQ(item(QStringLiteral("view-title-text"))->property("text").toString(), QStringLiteral("Today"));
+    EXPECT_FALSE(item(QStringLiteral("view-title-mark"))->property("ring").toBool());
+    screen(QStringLiteral("today"));
+
+    stores->navigation().select(SidebarItem::project(garden));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Garden"); }));
+    expectLaidOut(true);
+    EXPECT_TRUE(item(QStringLiteral("view-title-mark"))->property("ring").toBool());
+    QQuickItem* field = item(QStringLiteral("project-name-field"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Garden"));
+    screen(QStringLiteral("project"));
+
+    // Renaming in place: the field takes the keyboard, Return saves the trimmed name.
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+    for (const QChar c : QStringLiteral("Vegetables "))
+        key(c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode()), QString(c));
+    screen(QStringLiteral("project-renaming"));
+    published([&] { key(Qt::Key_Return); });
+    EXPECT_EQ(store.project(garden)->name, QStringLiteral("Vegetables"));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Vegetables"); }));
+    EXPECT_EQ(item(QStringLiteral("project-name-field"))->property("text").toString(),
+              QStringLiteral("Vegetables"));
+
+    stores->navigation().select(SidebarItem::tag(errands));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Errands"); }));
+    expectLaidOut(false);
+    EXPECT_EQ(item(QStringLiteral("view-title-mark"))->property("ink").value<QColor>(),
+              window->model().titleBar().tint());
+    screen(QStringLiteral("tag"));
+
+    stores->navigation().show(AppView::forecast);
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Forecast"); }));
+    expectLaidOut(false);
+    screen(QStringLiteral("forecast"));
+}
+
+TEST(AboutPanelWindow, ThePanelShowsTheNameAndVersionLine) {
+    QVariantMap info{{QStringLiteral("CFBundleVersion"), QStringLiteral("42")},
+                     {QStringLiteral("VorlenkBuildCommit"), QStringLiteral("3f2a9c1")}};
+    AboutPanel panel(QStringLiteral("0.1.0"), BuildInfo::fromInfo(info));
+    const QPalette before = QGuiApplication::palette();
+    for (const bool dark : {false, true}) {
+        QGuiApplication::setPalette(PartWindow::palette(dark));
+        panel.show();
+        QQuickWindow* window = panel.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return window->isExposed(); }));
+        EXPECT_EQ(window->title(), QStringLiteral("About Vorlenk"));
+        const auto label = [&](const char* name) {
+            return TitleBarWindowTest::find(window->contentItem(), QString::fromLatin1(name));
+        };
+        ASSERT_NE(label("about-name"), nullptr);
+        ASSERT_NE(label("about-version"), nullptr);
+        EXPECT_EQ(label("about-name")->property("text").toString(), QStringLiteral("Vorlenk"));
+        EXPECT_EQ(label("about-version")->property("text").toString(),
+                  QStringLiteral("Version 0.1.0 (42, 3f2a9c1)"));
+        // The name stands above the version line, both inside the panel.
+        const QRectF name =
+            label("about-name")
+                ->mapRectToScene(QRectF(0, 0, label("about-name")->width(), label("about-name")->height()));
+        const QRectF version = label("about-version")
+                                   ->mapRectToScene(QRectF(0, 0, label("about-version")->width(),
+                                                           label("about-version")->height()));
+        EXPECT_LE(name.bottom(), version.top());
+        EXPECT_LE(version.bottom(), window->height());
+        settle(150);
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(folder + QStringLiteral("/about-") + (dark ? "dark" : "light") +
+                               QStringLiteral(".png")));
+        window->hide();
+    }
+    QGuiApplication::setPalette(before);
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,266 @@
+#include "ShellFixture.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Design/TagColors.h"
+#include "VorlenkUI/Model/GtdListAppearance.h"
+#include "VorlenkUI/Shell/MainWindowModel.h"
+#include "VorlenkUI/Shell/WindowTitleRoute.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+class WindowTitleTest : public ShellFixture {
+public:
+    static inline const ID<Tag> errands{"6b0f4c1e-0000-4000-8000-000000000020"};
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindowModel> model;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Tag tag;
+        tag.id = errands;
+        tag.name = QStringLiteral("Errands");
+        tag.colorStyleClass = QStringLiteral("tag_colour_3");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        published([&] { put(tag); });
+    }
+    void make(PageKeeping keeping = PageKeeping{}) {
+        model = std::make_unique<MainWindowModel>(*stores, keeping, queue);
+    }
+    void show(AppView view, const std::optional<SidebarItem>& item) {
+        stores->navigation().show(view);
+        if (item)
+            stores->navigation().select(*item);
+    }
+    const WindowTitleBar& bar() { return model->titleBar(); }
+};
+
+TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
+    Tag tag = *store.tag(errands);
+    const struct {
+        const char* name;
+        AppView view;
+        std::optional<SidebarItem> item;
+        QString title;
+        QString glyph;
+        std::optional<QColor> tint;
+        std::optional<ProjectTitleRing> ring;
+        bool renames;
+    } cases[] = {
+        {"Inbox",
+         AppView::lists,
+         SidebarItem::list(GtdList::inbox),
+         "Inbox",
+         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::inbox)),
+         {},
+         {},
+         false},
+        {"Today",
+         AppView::lists,
+         SidebarItem::list(GtdList::today),
+         "Today",
+         WindowTitleBar::glyphName(GtdListAppearance::glyph(GtdList::today)),
+         {},
+         {},
+         false},
+        {"a project",
+         AppView::lists,
+         SidebarItem::project(garden),
+         "Garden",
+         {},
+         {},
+         ProjectTitleRing{0, false},
+         true},
+        {"an area", AppView::lists, SidebarItem::area(home), "Home", {}, {}, {}, false},
+        {"a tag", AppView::lists, SidebarItem::tag(errands), "Errands", {}, TagColors::color(tag), {}, false},
+        {"Tags", AppView::tags, {}, "Tags", "symbol:tag", {}, {}, false},
+        {"Forecast", AppView::forecast, {}, "Forecast", "symbol:calendar.badge.clock", {}, {}, false},
+        {"Review", AppView::review, {}, "Review", "symbol:cup.and.saucer", {}, {}, false},
+        {"Collections",
+         AppView::collections,
+         {},
+         "Collections",
+         "symbol:folder.badge.gearshape",
+         {},
+         {},
+         false},
+        {"Logbook", AppView::logbook, {}, "Logbook", "symbol:book", {}, {}, false},
+        {"Trash", AppView::trash, {}, "Trash", "symbol:trash", {}, {}, false},
+    };
+    for (const bool keep : {true, false}) {
+        make(PageKeeping{keep, 12, false});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (keep ? " kept" : " not kept"));
+            show(c.view, c.item);
+            EXPECT_EQ(bar().title(), c.title);
+            EXPECT_EQ(model->windowTitle(), c.title);
+            if (!c.glyph.isEmpty())
+                EXPECT_EQ(bar().glyph(), c.glyph);
+            EXPECT_FALSE(bar().glyph().isEmpty());
+            EXPECT_EQ(bar().current().tint, c.tint);
+            EXPECT_EQ(bar().tinted(), c.tint.has_value());
+            EXPECT_EQ(bar().current().project, c.ring);
+            EXPECT_EQ(bar().ring(), c.ring.has_value());
+            EXPECT_EQ(bar().editor() != nullptr, c.renames);
+            EXPECT_FALSE(bar().current().slotMenu);
+            EXPECT_FALSE(bar().current().scope);
+            EXPECT_TRUE(bar().accessory().isEmpty());
+        }
+    }
+}
+
+TEST_F(WindowTitleTest, TheBarIsLaidOutAsOneRowWithTheTitleFont) {
+    make();
+    EXPECT_EQ(bar().spacing(), 8);
+    EXPECT_EQ(bar().verticalPadding(), 10);
+    EXPECT_EQ(bar().leadingPadding(), 6);
+    EXPECT_EQ(bar().trailingPadding(), 12);
+    EXPECT_EQ(bar().fontSize(), 22);
+    EXPECT_EQ(bar().markFrame(), 24);
+    EXPECT_EQ(bar().identifier(), QStringLiteral("view-title"));
+}
+
+TEST_F(WindowTitleTest, AProjectIsRenamedFromItsTitleAndItsRingFollowsItsTasks) {
+    make();
+    show(AppView::lists, SidebarItem::project(garden));
+    EditableWindowTitle* editor = bar().editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Garden"));
+
+    // Blank and unchanged names put the title back and rename nothing.
+    for (const char* typed : {"   ", "Garden", " Garden "}) {
+        SCOPED_TRACE(typed);
+        editor->setText(QString::fromLatin1(typed));
+        editor->submit();
+        EXPECT_EQ(editor->text(), QStringLiteral("Garden"));
+        EXPECT_EQ(store.project(garden)->name, QStringLiteral("Garden"));
+    }
+
+    published([&] {
+        editor->setText(QStringLiteral("  Vegetable Garden  "));
+        editor->submit();
+    });
+    EXPECT_EQ(store.project(garden)->name, QStringLiteral("Vegetable Garden"));
+    EXPECT_EQ(bar().title(), QStringLiteral("Vegetable Garden"));
+    EXPECT_EQ(model->windowTitle(), QStringLiteral("Vegetable Garden"));
+    // The same field follows the stored name; leaving it now renames nothing.
+    EXPECT_EQ(bar().editor(), editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("Vegetable Garden"));
+    SignalCount snapshots(&store, &WorkspaceStore::snapshotVersionChanged);
+    editor->setFocused(true);
+    editor->setFocused(false);
+    settle(50);
+    EXPECT_EQ(snapshots.count(), 0);
+
+    published([&] { stores->actions().setCompleted({dig}, true); });
+    ASSERT_TRUE(bar().current().project.has_value());
+    EXPECT_DOUBLE_EQ(bar().ringCompletion(), 1.0);
+    EXPECT_FALSE(bar().ringCompleted());
+
+    // Another page starts from its own title, with no field where it cannot be renamed.
+    show(AppView::lists, SidebarItem::list(GtdList::today));
+    EXPECT_EQ(bar().editor(), nullptr);
+    show(AppView::lists, SidebarItem::project(kitchen));
+    ASSERT_NE(bar().editor(), nullptr);
+    EXPECT_EQ(bar().editor()->text(), QStringLiteral("Kitchen"));
+}
+
+TEST_F(WindowTitleTest, OnlyAChangedKeyIsRoutedAndOnlyAKnownPageIsForgottenAloud) {
+    PageTitles titles;
+    SignalCount changes(&titles, &PageTitles::titlesChanged);
+    const ViewPage page{AppView::lists, SidebarItem::project(garden)};
+    WindowTitleRoute route(page, &titles);
+    WindowTitle title{QStringLiteral("Garden"), Glyph::system(QStringLiteral("folder"))};
+    title.rename = [](const QString&) {};
+
+    const struct {
+        const char* name;
+        std::function<void(WindowTitle&)> change;
+        bool routed;
+    } cases[] = {
+        {"first evaluation", [](WindowTitle&) {}, true},
+        {"same title again", [](WindowTitle&) {}, false},
+        {"a new rename callback only", [](WindowTitle& t) { t.rename = [](const QString&) {}; }, false},
+        {"renamed", [](WindowTitle& t) { t.title = QStringLiteral("Vegetables"); }, true},
+        {"tinted", [](WindowTitle& t) { t.tint = QColor(Qt::red); }, true},
+        {"ring",
+         [](WindowTitle& t) {
+             t.project = ProjectTitleRing{0.5, false};
+         },
+         true},
+        {"ring moves",
+         [](WindowTitle& t) {
+             t.project = ProjectTitleRing{0.75, false};
+         },
+         true},
+        {"no rename", [](WindowTitle& t) { t.rename = nullptr; }, true},
+        {"an accessory", [](WindowTitle& t) { t.accessory = QUrl(QStringLiteral("qrc:/a.qml")); }, true},
+        {"another accessory view only",
+         [](WindowTitle& t) { t.accessory = QUrl(QStringLiteral("qrc:/b.qml")); }, false},
+        {"slot menu", [](WindowTitle& t) { t.slotMenu = true; }, true},
+        {"scope", [](WindowTitle& t) { t.scope = QStringLiteral("plan-1"); }, true},
+    };
+    int expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(title);
+        EXPECT_EQ(route.evaluate(title), c.routed);
+        expected += c.routed ? 1 : 0;
+        EXPECT_EQ(changes.count(), expected);
+        ASSERT_NE(titles.title(page), nullptr);
+        EXPECT_EQ(titles.title(page)->key(), title.key());
+    }
+
+    titles.forget(ViewPage{AppView::forecast});
+    EXPECT_EQ(changes.count(), expected);
+    titles.forget(page);
+    EXPECT_EQ(changes.count(), expected + 1);
+    EXPECT_EQ(titles.title(page), nullptr);
+
+    // Without a page or a table nothing is stored.
+    WindowTitleRoute nowhere(std::nullopt, &titles);
+    EXPECT_FALSE(nowhere.evaluate(title));
+    WindowTitleRoute noTable(page, nullptr);
+    EXPECT_FALSE(noTable.evaluate(title));
+    EXPECT_TRUE(titles.titles().isEmpty());
+}
+
+TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
+    const ListModel garden =
+        stores->actions().listModel(ViewPage{AppView::lists, SidebarItem::project(this->garden)});
+    const struct {
+        const char* name;
+        ViewPage page;
+        const ListModel* model;
+        QString title;
+        Glyph glyph;
+    } cases[] = {
+        {"Lists", {AppView::lists}, nullptr, "Lists", Glyph::system("list.bullet.rectangle")},
+        {"Forecast", {AppView::forecast}, nullptr, "Forecast", Glyph::system("calendar.badge.clock")},
+        {"a pinned project page",
+         {AppView::lists, SidebarItem::project(this->garden)},
+         &garden,
+         "Garden",
+         garden.glyph},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowTitle title = WindowTitle::fallback(c.page, c.model);
+        EXPECT_EQ(title.title, c.title);
+        EXPECT_EQ(title.glyph, c.glyph);
+        EXPECT_FALSE(title.tint || title.rename || title.accessory || title.project || title.slotMenu ||
+                     title.scope);
+    }
+
+    // A kept page evicted from the deck takes its title along; the window falls back until it is built.
+    make();
+    show(AppView::forecast, std::nullopt);
+    const ViewPage forecast{AppView::forecast};
+    ASSERT_NE(model->pageTitles().title(forecast), nullptr);
+    model->pageTitles().forget(forecast);
+    EXPECT_EQ(bar().title(), QStringLiteral("Forecast"));
+    EXPECT_EQ(bar().glyph(), QStringLiteral("symbol:calendar.badge.clock"));
+}
+
+} // namespace
+} // namespace vorlenk::test
