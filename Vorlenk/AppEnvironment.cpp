@@ -5,6 +5,7 @@
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -48,6 +49,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
             handleArguments({QString(), link});
         });
+    makeWidgetActionDrain();
     services_->start();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
@@ -71,6 +73,32 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
 }
 
 AppEnvironment::~AppEnvironment() = default;
+
+void AppEnvironment::makeWidgetActionDrain() {
+    if (services_->options().ephemeral)
+        return;
+    const std::optional<WidgetActionQueue> queue = WidgetActionQueue::inContainer(services_->groupContainer());
+    if (!queue)
+        return;
+    widgetActions_ = std::make_unique<WidgetActionDrain>(
+        *queue,
+        [this](const ID<TaskItem>& id) {
+            return stores_->actions().completeTask(id,
+                                                   uiText("action.completeFromWidget", "Complete from Widget"));
+        },
+        [this](const ID<TaskItem>& id) { return services_->store().task(id); }, services_->clock());
+    // The widget's wake-up call lives in the shared folder itself, where both processes look.
+    widgetSignal_ = std::make_unique<CrossProcessSignal>(
+        *services_->groupContainer(), WidgetActionQueue::signalName(services_->groupIdentifier()));
+    connect(widgetSignal_.get(), &CrossProcessSignal::posted, widgetActions_.get(), &WidgetActionDrain::trigger);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, widgetActions_.get(),
+                [drain = widgetActions_.get()](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        drain->trigger();
+                });
+    widgetActions_->openAfter(std::chrono::seconds(1));
+}
 
 std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServices& services) {
     if (!services.openError())

@@ -3,7 +3,9 @@
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "VorlenkSystem/AppServices.h"
+#include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
@@ -32,6 +34,8 @@ public:
     GlobalHotKey& hotKey() { return *hotKey_; }
     SettingsWindow& settings() { return *settings_; }
     TrayIcon& tray() { return *tray_; }
+    // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
+    WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
@@ -45,6 +49,8 @@ public:
     QCoro::Task<> finish();
 
 private:
+    void makeWidgetActionDrain();
+
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<AppStores> stores_;
     std::unique_ptr<MainWindow> window_;
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<GlobalHotKey> hotKey_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<WidgetActionDrain> widgetActions_;
+    std::unique_ptr<CrossProcessSignal> widgetSignal_;
 };
 
 } // namespace vorlenk
