@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
+#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -89,6 +91,15 @@ void QuickEntryController::contentHeightChanged(double height) {
         return;
     if (const auto fitted = QuickEntryPlacement::fittedHeight(panel_->height(), 0, height))
         panel_->setHeight(*fitted);
+}
+
+QObject* QuickEntryController::openDestinationPicker() {
+    delete picker_.data();
+    picker_ = new PickerList(model_.destinationLabel(), QuickEntryDestinations::entries(actions_.readModel()),
+                             QVariant(), pickerWidth, this);
+    connect(picker_, &PickerList::picked, this,
+            [this](const QVariant& value) { model_.pickDestinationValue(value.toString()); });
+    return picker_;
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
-// The quick-entry panel: the capture field, where the capture goes, and Add. Return adds, Shift+Return
-// starts another line of an outline, Escape closes. Layout and bindings only; the rules are the model's.
+// The quick-entry panel: the capture field, the chips that say what a commit would do, the destination
+// picker and Add. Return adds, Shift+Return starts another line of an outline, Escape closes. While the
+// picker is open the panel grows to hold it. Layout and bindings only; the rules are the model's.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,7 +15,12 @@ Window {
     width: panel.controller.panelWidth
     color: palette.window
     visible: false
-    onVisibleChanged: if (visible) panel.controller.contentHeightChanged(content.implicitHeight)
+    onVisibleChanged: if (visible) panel.reportHeight()
+
+    function reportHeight() {
+        const pickerBottom = picker.visible ? picker.y + picker.height + 12 : 0
+        panel.controller.contentHeightChanged(Math.max(content.implicitHeight, pickerBottom))
+    }
 
     Pane {
         id: content
@@ -22,7 +28,7 @@ Window {
         padding: 12
         focus: true
         Keys.onEscapePressed: panel.controller.hide()
-        onImplicitHeightChanged: panel.controller.contentHeightChanged(implicitHeight)
+        onImplicitHeightChanged: panel.reportHeight()
 
         ColumnLayout {
             anchors.fill: parent
@@ -55,18 +61,34 @@ Window {
                 }
             }
 
+            QuickEntryChips {
+                Layout.fillWidth: true
+                chips: panel.model.chipList
+                onSplitClicked: panel.model.splitPrefill()
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
 
-                Label {
+                Button {
+                    id: destinationButton
                     objectName: "quick-entry-destination"
-                    Layout.fillWidth: true
+                    Layout.maximumWidth: panel.width * 0.6
+                    flat: true
+                    icon.source: "qrc:/vorlenk/symbols/tray.svg"
+                    icon.width: 14
+                    icon.height: 14
+                    icon.color: palette.windowText
                     text: panel.model.destinationTitle
-                    elide: Text.ElideRight
-                    opacity: 0.7
-                    Accessible.name: text
+                    Accessible.name: panel.model.destinationLabel
+                    Accessible.description: panel.model.destinationTitle
+                    onClicked: {
+                        picker.list = panel.controller.openDestinationPicker()
+                        picker.open()
+                    }
                 }
+                Item { Layout.fillWidth: true }
                 Button {
                     objectName: "quick-entry-add"
                     text: panel.model.addTitle
@@ -77,5 +99,14 @@ Window {
                 }
             }
         }
+    }
+
+    QuickEntryDestinationPicker {
+        id: picker
+        parent: content
+        x: Math.max(0, Math.min(destinationButton.mapToItem(content, 0, 0).x, content.width - width))
+        y: destinationButton.mapToItem(content, 0, destinationButton.height).y + 4
+        onVisibleChanged: panel.reportHeight()
+        onHeightChanged: if (visible) panel.reportHeight()
     }
 }
