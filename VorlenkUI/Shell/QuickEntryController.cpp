@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/QuickEntryDestinations.h"
 
 #include <QCursor>
@@ -21,7 +22,12 @@ QuickEntryController::~QuickEntryController() {
 }
 
 void QuickEntryController::makePanel() {
+    // The chips and the picker draw system symbols.
+    SymbolIconItem::registerTypes();
     QQmlComponent component(&engine_, source());
+    // A view that did not load is reported, never instantiated.
+    if (component.status() != QQmlComponent::Ready)
+        throw std::runtime_error(component.errorString().toStdString());
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)},
          {QStringLiteral("model"), QVariant::fromValue<QObject*>(&model_)}});

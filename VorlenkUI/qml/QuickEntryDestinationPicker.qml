@@ -16,6 +16,13 @@ Popup {
     width: list ? list.width : 0
     height: Math.min(rows.contentHeight, 420) + topPadding + bottomPadding
 
+    background: Rectangle {
+        color: palette.window
+        radius: 6
+        border.width: 1
+        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.18)
+    }
+
     Connections {
         target: picker.list
         function onPicked() { picker.chosen(); picker.close() }

@@ -25,13 +25,17 @@ Window {
     Pane {
         id: content
         width: parent.width
+        // Fills the window when it grew to hold the open picker; the reported height stays the content's.
+        height: Math.max(implicitHeight, panel.height)
         padding: 12
         focus: true
         Keys.onEscapePressed: panel.controller.hide()
         onImplicitHeightChanged: panel.reportHeight()
 
         ColumnLayout {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             spacing: 8
 
             TextArea {
@@ -76,11 +80,22 @@ Window {
                     objectName: "quick-entry-destination"
                     Layout.maximumWidth: panel.width * 0.6
                     flat: true
-                    icon.source: "qrc:/vorlenk/symbols/tray.svg"
-                    icon.width: 14
-                    icon.height: 14
-                    icon.color: palette.windowText
                     text: panel.model.destinationTitle
+                    contentItem: Row {
+                        spacing: 6
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "tray"
+                            size: 14
+                            color: palette.windowText
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, panel.width * 0.6 - 40)
+                            text: destinationButton.text
+                            elide: Text.ElideRight
+                        }
+                    }
                     Accessible.name: panel.model.destinationLabel
                     Accessible.description: panel.model.destinationTitle
                     onClicked: {
