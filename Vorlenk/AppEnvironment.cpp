@@ -5,6 +5,7 @@
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -51,6 +52,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         });
     makeWidgetActionDrain();
     services_->start();
+    startReminderImport();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
     // The account store starts here, and sync with it, once both are part of the application.
@@ -73,6 +75,39 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
 }
 
 AppEnvironment::~AppEnvironment() = default;
+
+void AppEnvironment::startReminderImport() {
+    ReminderImportCoordinator& import = services_->reminderImport();
+    if (!services_->options().ephemeral) {
+        if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            connect(application, &QGuiApplication::applicationStateChanged, &import,
+                    [&import](Qt::ApplicationState state) {
+                        if (state == Qt::ApplicationActive)
+                            import.activated();
+                    });
+        // A list written by a sync tool changes files in its folder; a new or removed list changes the root.
+        rewatchReminders();
+        connect(&remindersWatcher_, &QFileSystemWatcher::directoryChanged, &import, [this, &import] {
+            rewatchReminders();
+            import.storeChanged();
+        });
+        connect(&remindersWatcher_, &QFileSystemWatcher::fileChanged, &import, &ReminderImportCoordinator::storeChanged);
+    }
+    import.openAfter(std::chrono::seconds(1));
+}
+
+void AppEnvironment::rewatchReminders() {
+    const QDir root(services_->reminderSource()->root());
+    if (!root.exists())
+        return;
+    QStringList wanted{root.path()};
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        wanted << root.filePath(name);
+    const QStringList watched = remindersWatcher_.directories();
+    for (const QString& path : wanted)
+        if (!watched.contains(path))
+            remindersWatcher_.addPath(path);
+}
 
 void AppEnvironment::makeWidgetActionDrain() {
     if (services_->options().ephemeral)

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
 
 private:
     void makeWidgetActionDrain();
+    void startReminderImport();
+    // Watches the reminders folder and each list in it.
+    void rewatchReminders();
 
     std::unique_ptr<AppServices> services_;
     std::unique_ptr<AppStores> stores_;
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<WidgetActionDrain> widgetActions_;
     std::unique_ptr<CrossProcessSignal> widgetSignal_;
+    QFileSystemWatcher remindersWatcher_;
 };
 
 } // namespace vorlenk
