@@ -92,6 +92,13 @@ bool QuickEntryController::commit() {
     return true;
 }
 
+bool QuickEntryController::commitKeepingOpen() {
+    if (!model_.commit(true))
+        return false;
+    model_.requestFocus();
+    return true;
+}
+
 void QuickEntryController::contentHeightChanged(double height) {
     if (!panel_)
         return;

@@ -44,6 +44,8 @@ public:
     void toggle();
     // Commits; the panel closes after a capture.
     Q_INVOKABLE bool commit();
+    // Commits and keeps the panel open for the next capture: the field is emptied and takes the keys again.
+    Q_INVOKABLE bool commitKeepingOpen();
     // The view's report of the height its content needs.
     Q_INVOKABLE void contentHeightChanged(double height);
     // The destination picker's list, made afresh from the workspace (the previous one goes); a pick

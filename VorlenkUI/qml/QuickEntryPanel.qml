@@ -1,5 +1,6 @@
 // The quick-entry panel: the capture field, the chips that say what a commit would do, the destination
-// picker and Add. Return adds, Shift+Return starts another line of an outline, Escape closes. While the
+// picker and Add. Return adds, Ctrl+Return adds and keeps the panel open for the next capture,
+// Shift+Return starts another line of an outline, Escape closes. While the
 // picker is open the panel grows to hold it. Layout and bindings only; the rules are the model's.
 import QtQuick
 import QtQuick.Controls
@@ -51,6 +52,8 @@ Window {
                 Keys.onReturnPressed: (event) => {
                     if (event.modifiers & Qt.ShiftModifier)
                         event.accepted = false
+                    else if (event.modifiers & Qt.ControlModifier)
+                        panel.controller.commitKeepingOpen()
                     else
                         panel.controller.commit()
                 }

@@ -116,6 +116,31 @@ TEST_F(QuickEntryPanelTest, InFrontItCapturesIntoThePageOnScreenAndEscapeClosesW
     EXPECT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
 }
 
+TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
+    controller->show(CaptureDestination{std::nullopt, CaptureBox::someday}, QStringLiteral("Learn the banjo"),
+                     std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    const int focus = controller->model().focusToken();
+    published([&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QGuiApplication::sendEvent(field, &press);
+    });
+    ASSERT_TRUE(taskTitled(QStringLiteral("Learn the banjo")));
+    EXPECT_TRUE(controller->isVisible());
+    EXPECT_EQ(controller->model().text(), QString());
+    EXPECT_EQ(controller->model().focusToken(), focus + 1);
+    EXPECT_EQ(controller->model().lastCommitSummary(), QStringLiteral("Added Learn the banjo to Someday"));
+    // Return in the emptied field adds nothing and leaves the panel open.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QGuiApplication::sendEvent(field, &again);
+    settle(50);
+    EXPECT_TRUE(controller->isVisible());
+    controller->hide();
+}
+
 // The chips, the ambiguity hint and the open destination picker, pictured in both appearances; a pick
 // from the list becomes the destination and closes the list.
 TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
