@@ -91,7 +91,8 @@ void AppEnvironment::startReminderImport() {
             rewatchReminders();
             import.storeChanged();
         });
-        connect(&remindersWatcher_, &QFileSystemWatcher::fileChanged, &import, &ReminderImportCoordinator::storeChanged);
+        connect(&remindersWatcher_, &QFileSystemWatcher::fileChanged, &import,
+                &ReminderImportCoordinator::storeChanged);
     }
     import.openAfter(std::chrono::seconds(1));
 }
@@ -112,20 +113,22 @@ void AppEnvironment::rewatchReminders() {
 void AppEnvironment::makeWidgetActionDrain() {
     if (services_->options().ephemeral)
         return;
-    const std::optional<WidgetActionQueue> queue = WidgetActionQueue::inContainer(services_->groupContainer());
+    const std::optional<WidgetActionQueue> queue =
+        WidgetActionQueue::inContainer(services_->groupContainer());
     if (!queue)
         return;
     widgetActions_ = std::make_unique<WidgetActionDrain>(
         *queue,
         [this](const ID<TaskItem>& id) {
-            return stores_->actions().completeTask(id,
-                                                   uiText("action.completeFromWidget", "Complete from Widget"));
+            return stores_->actions().completeTask(
+                id, uiText("action.completeFromWidget", "Complete from Widget"));
         },
         [this](const ID<TaskItem>& id) { return services_->store().task(id); }, services_->clock());
     // The widget's wake-up call lives in the shared folder itself, where both processes look.
     widgetSignal_ = std::make_unique<CrossProcessSignal>(
         *services_->groupContainer(), WidgetActionQueue::signalName(services_->groupIdentifier()));
-    connect(widgetSignal_.get(), &CrossProcessSignal::posted, widgetActions_.get(), &WidgetActionDrain::trigger);
+    connect(widgetSignal_.get(), &CrossProcessSignal::posted, widgetActions_.get(),
+            &WidgetActionDrain::trigger);
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, widgetActions_.get(),
                 [drain = widgetActions_.get()](Qt::ApplicationState state) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
-#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkUI/Shell/AppStores.h"

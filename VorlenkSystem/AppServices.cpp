@@ -120,8 +120,8 @@ void AppServices::makeIntegrations(const Locations& locations) {
     groupIdentifier_ = WidgetSnapshotFile::groupIdentifier(std::nullopt);
     const QString productFolder =
         QDir(locations.dataRoot).filePath(QString::fromLatin1(WorkspaceFolders::productFolderName));
-    reminderSource_ = std::make_shared<FolderReminderSource>(QDir(productFolder).filePath(QStringLiteral("reminders")),
-                                                             calendar_, clock_);
+    reminderSource_ = std::make_shared<FolderReminderSource>(
+        QDir(productFolder).filePath(QStringLiteral("reminders")), calendar_, clock_);
     reminderImport_ = std::make_unique<ReminderImportCoordinator>(
         reminderSource_, *remindersImportSettings_,
         [this](const CaptureRequest& request, const CaptureImportExtras& extras) {

@@ -25,7 +25,8 @@ template <class Body> auto translated(Body body) {
 
 } // namespace
 
-FolderReminderSource::FolderReminderSource(QString root, Calendar calendar, std::shared_ptr<const Clock> clock)
+FolderReminderSource::FolderReminderSource(QString root, Calendar calendar,
+                                           std::shared_ptr<const Clock> clock)
     : folder_(std::move(root)), calendar_(std::move(calendar)), clock_(std::move(clock)) {}
 
 std::vector<ReminderList> FolderReminderSource::lists() {
@@ -72,11 +73,12 @@ std::vector<ImportedReminder> FolderReminderSource::fetchIncomplete(const QStrin
     std::vector<ImportedReminder> reminders;
     for (const TodoItem& item : items)
         reminders.push_back(convert(item, calendar_));
-    std::stable_sort(reminders.begin(), reminders.end(), [](const ImportedReminder& a, const ImportedReminder& b) {
-        if (!a.creationDate || !b.creationDate)
-            return !a.creationDate && b.creationDate;
-        return *a.creationDate < *b.creationDate;
-    });
+    std::stable_sort(reminders.begin(), reminders.end(),
+                     [](const ImportedReminder& a, const ImportedReminder& b) {
+                         if (!a.creationDate || !b.creationDate)
+                             return !a.creationDate && b.creationDate;
+                         return *a.creationDate < *b.creationDate;
+                     });
     return reminders;
 }
 

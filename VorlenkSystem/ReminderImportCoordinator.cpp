@@ -37,9 +37,10 @@ const char* stopName(const std::optional<ReminderImportResult::Stop>& stop) {
 } // namespace
 
 ReminderImportCoordinator::ReminderImportCoordinator(std::shared_ptr<ReminderSource> source,
-                                                     RemindersImportSettingsStore& settings, Importer importer,
-                                                     std::shared_ptr<const Clock> clock, Calendar calendar,
-                                                     std::chrono::milliseconds debounce, QObject* parent)
+                                                     RemindersImportSettingsStore& settings,
+                                                     Importer importer, std::shared_ptr<const Clock> clock,
+                                                     Calendar calendar, std::chrono::milliseconds debounce,
+                                                     QObject* parent)
     : QObject(parent), source_(std::move(source)), settings_(settings), importer_(std::move(importer)),
       clock_(std::move(clock)), calendar_(std::move(calendar)), debounce_(debounce),
       worker_(SerialExecutor::onOwnThread(QStringLiteral("reminders"))) {}
@@ -77,7 +78,8 @@ QCoro::Task<> ReminderImportCoordinator::importNow() {
 
 QCoro::Task<ReminderImportResult> ReminderImportCoordinator::runImport(std::optional<QDateTime> deadline) {
     const QPointer<ReminderImportCoordinator> self(this);
-    SerialRunGate<ReminderImportResult>::Job job = [self, deadline](std::stop_token stop) -> QCoro::Task<ReminderImportResult> {
+    SerialRunGate<ReminderImportResult>::Job job =
+        [self, deadline](std::stop_token stop) -> QCoro::Task<ReminderImportResult> {
         if (!self)
             co_return stopped(ReminderImportResult::Stop::inactive);
         const ReminderImportResult result = co_await self->importOnce(deadline, stop);
@@ -135,7 +137,7 @@ QCoro::Task<> ReminderImportCoordinator::waitForScheduledImport() {
 }
 
 QCoro::Task<ReminderImportResult> ReminderImportCoordinator::importOnce(std::optional<QDateTime> deadline,
-                                                                       std::stop_token stop) {
+                                                                        std::stop_token stop) {
     const std::optional<ReminderList> chosen = settings_.list();
     if (!settings_.isEnabled() || source_->access() != ReminderAccess::granted || !chosen)
         co_return stopped(ReminderImportResult::Stop::inactive);
@@ -203,7 +205,8 @@ QCoro::Task<ReminderImportResult> ReminderImportCoordinator::importOnce(std::opt
         }
     }
     if (result.imported + result.afterActionFailures > 0 || result.stop)
-        qCInfo(lcReminders, "Reminders import: %lld imported, %lld already there, %lld after-action failures, stop %s",
+        qCInfo(lcReminders,
+               "Reminders import: %lld imported, %lld already there, %lld after-action failures, stop %s",
                static_cast<long long>(result.imported), static_cast<long long>(result.skipped),
                static_cast<long long>(result.afterActionFailures), stopName(result.stop));
     if (!result.stop && stop.stop_requested())

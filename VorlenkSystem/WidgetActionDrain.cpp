@@ -113,8 +113,9 @@ QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
     QSet<QString> completedNow;
     const auto apply = [&](const Item& item) {
         const ID<TaskItem>& taskId = item.request->taskId;
-        const CompleteTaskOutcome outcome =
-            completedNow.contains(taskId.rawValue) ? CompleteTaskOutcome::alreadyCompleted : complete_(taskId);
+        const CompleteTaskOutcome outcome = completedNow.contains(taskId.rawValue)
+                                                ? CompleteTaskOutcome::alreadyCompleted
+                                                : complete_(taskId);
         switch (outcome) {
         case CompleteTaskOutcome::completed:
             completedNow.insert(taskId.rawValue);
@@ -173,8 +174,8 @@ QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
             try {
                 queue.markDone(path);
             } catch (const std::exception& error) {
-                qCWarning(lcWidgets, "Could not file %s as done: %s", qUtf8Printable(QFileInfo(path).fileName()),
-                          error.what());
+                qCWarning(lcWidgets, "Could not file %s as done: %s",
+                          qUtf8Printable(QFileInfo(path).fileName()), error.what());
             }
         }
         queue.pruneDone(cutoff);

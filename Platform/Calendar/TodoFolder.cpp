@@ -33,7 +33,8 @@ QString kindText(TodoFolder::Error::Kind kind) {
 // A list folder's or file's name as it may appear in an identifier: one plain path component.
 bool isPlainName(const QString& name) {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+           !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\') &&
+           !name.contains(QChar(0));
 }
 
 using Root = std::unique_ptr<icalcomponent, void (*)(icalcomponent*)>;
@@ -125,7 +126,8 @@ void replaceProperty(icalcomponent* todo, icalproperty_kind kind, icalproperty* 
 }
 
 icaltimetype utcTime(const QDateTime& instant) {
-    return icaltime_from_timet_with_zone(time_t(instant.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+    return icaltime_from_timet_with_zone(time_t(instant.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
 }
 
 } // namespace

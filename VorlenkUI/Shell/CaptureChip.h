@@ -26,7 +26,10 @@ struct CaptureChip {
     // The capsule's wash behind a chip with text: the tint at 0.12, or 0.05 when struck.
     double fillOpacity() const { return isStruck ? 0.05 : 0.12; }
     // The kind's name, the text and the struck state joined by hyphens ("tag-home-false").
-    QString id() const { return kindName(kind) + u'-' + text + u'-' + (isStruck ? QStringLiteral("true") : QStringLiteral("false")); }
+    QString id() const {
+        return kindName(kind) + u'-' + text + u'-' +
+               (isStruck ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     // For the view: kind, text, symbol, struck, accessibilityLabel, identifier, tint and fillOpacity.
     QVariantMap toVariant() const;
 

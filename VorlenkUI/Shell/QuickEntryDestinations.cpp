@@ -100,7 +100,8 @@ std::optional<CaptureDestination> QuickEntryDestinations::destination(const QStr
         return std::nullopt;
     }
     if (value.startsWith(areaPrefix))
-        return CaptureDestination{CaptureLocation::area(ID<Area>(value.mid(areaPrefix.size()))), std::nullopt};
+        return CaptureDestination{CaptureLocation::area(ID<Area>(value.mid(areaPrefix.size()))),
+                                  std::nullopt};
     if (value.startsWith(projectPrefix)) {
         const ID<Project> id(value.mid(projectPrefix.size()));
         const std::optional<Project> project = store.project(id);

@@ -242,14 +242,15 @@ std::optional<QString> QuickEntryModel::ambiguityHint() const {
     for (const CaptureTarget& target : actions_.readModel().captureTargets())
         candidates << target.name;
     candidates << inboxTitle();
-    for (const CaptureBox box : {CaptureBox::today, CaptureBox::anytime, CaptureBox::someday, CaptureBox::waiting,
-                                 CaptureBox::delegated})
+    for (const CaptureBox box : {CaptureBox::today, CaptureBox::anytime, CaptureBox::someday,
+                                 CaptureBox::waiting, CaptureBox::delegated})
         candidates << toRaw(box);
     for (const Mention& mention : targetMentions(text_)) {
-        const bool overlapsClaim = std::any_of(resolved.begin(), resolved.end(), [&](const CaptureClaim::Range& r) {
-            return r.lowerBound < r.upperBound && mention.start < mention.end && mention.start < r.upperBound &&
-                   r.lowerBound < mention.end;
-        });
+        const bool overlapsClaim =
+            std::any_of(resolved.begin(), resolved.end(), [&](const CaptureClaim::Range& r) {
+                return r.lowerBound < r.upperBound && mention.start < mention.end &&
+                       mention.start < r.upperBound && r.lowerBound < mention.end;
+            });
         if (overlapsClaim)
             continue;
         const QString word = text_.mid(mention.start + 1, mention.end - mention.start - 1).toLower();
@@ -260,7 +261,8 @@ std::optional<QString> QuickEntryModel::ambiguityHint() const {
             if (candidate.toLower().startsWith(word))
                 matches << candidate;
         if (matches.size() >= 2)
-            return uiText("quickEntry.ambiguous", "@%1 could be %2").arg(word, matches.mid(0, 3).join(QStringLiteral(", ")));
+            return uiText("quickEntry.ambiguous", "@%1 could be %2")
+                .arg(word, matches.mid(0, 3).join(QStringLiteral(", ")));
     }
     return std::nullopt;
 }
@@ -312,7 +314,8 @@ std::vector<CaptureChip> QuickEntryModel::chips() const {
                           uiText("quickEntry.a11y.superseded", "%1, replaced").arg(name)});
     }
     for (const QString& tag : parsed.tags)
-        result.push_back({Kind::tag, tag, QStringLiteral("tag"), false, uiText("chip.tag", "Tag %1").arg(tag)});
+        result.push_back(
+            {Kind::tag, tag, QStringLiteral("tag"), false, uiText("chip.tag", "Tag %1").arg(tag)});
     const WorkspaceStore& store = actions_.readModel();
     const auto dateText = [&](const DayDate& day) {
         const Calendar& calendar = actions_.calendar();
@@ -332,8 +335,8 @@ std::vector<CaptureChip> QuickEntryModel::chips() const {
             {Kind::deadline, due, QStringLiteral("target"), false, uiText("badge.due", "Due %1").arg(due)});
     }
     if ((parsed.notes && !parsed.notes->isEmpty()) || prefillNotes_)
-        result.push_back({Kind::notes, QString(), QStringLiteral("note.text"), false,
-                          uiText("badge.notes", "Has notes")});
+        result.push_back(
+            {Kind::notes, QString(), QStringLiteral("note.text"), false, uiText("badge.notes", "Has notes")});
     if (const int split = splitCount(); split >= 2) {
         const QString offer = uiText("quickEntry.split", "Split into %1 tasks").arg(split);
         result.push_back({Kind::split, offer, QStringLiteral("list.bullet.indent"), false, offer});

@@ -146,7 +146,8 @@ TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
 TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
     int n = 40;
     for (const char* name : {"Anniversary party", "Annual review"}) {
-        Project made = project(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000%1").arg(n).toUtf8().constData());
+        Project made =
+            project(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000%1").arg(n).toUtf8().constData());
         made.name = QString::fromUtf8(name);
         made.order = vorlenk::test::rank(QStringLiteral("0|c%1").arg(n++).toUtf8().constData());
         published([&] { put(made); });
@@ -169,11 +170,14 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         // The chips sit between the field and the destination row, never over either.
         QQuickItem* field = item(QStringLiteral("quick-entry-field"));
         QQuickItem* destination = item(QStringLiteral("quick-entry-destination"));
-        const QRectF chipsRect = feedback->mapRectToScene(QRectF(0, 0, feedback->width(), feedback->height()));
-        EXPECT_GE(chipsRect.top(), field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).bottom());
+        const QRectF chipsRect =
+            feedback->mapRectToScene(QRectF(0, 0, feedback->width(), feedback->height()));
+        EXPECT_GE(chipsRect.top(),
+                  field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).bottom());
         EXPECT_LE(chipsRect.bottom(), destination->mapToScene(QPointF(0, 0)).y());
         EXPECT_GT(feedback->height(), 0);
-        screen(dark ? QStringLiteral("21-quick-entry-chips-dark") : QStringLiteral("21-quick-entry-chips-light"));
+        screen(dark ? QStringLiteral("21-quick-entry-chips-dark")
+                    : QStringLiteral("21-quick-entry-chips-light"));
 
         const int heightBefore = controller->panel()->height();
         click(QStringLiteral("quick-entry-destination"));
@@ -184,7 +188,8 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         EXPECT_TRUE(waitUntil([&] { return controller->panel()->height() > heightBefore; }));
         const QRectF listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         EXPECT_LE(listRect.bottom(), controller->panel()->height());
-        screen(dark ? QStringLiteral("22-quick-entry-picker-dark") : QStringLiteral("22-quick-entry-picker-light"));
+        screen(dark ? QStringLiteral("22-quick-entry-picker-dark")
+                    : QStringLiteral("22-quick-entry-picker-light"));
 
         ASSERT_NE(controller->destinationPicker(), nullptr);
         const int kitchenRow = controller->destinationPicker()->rowCount() - 1;

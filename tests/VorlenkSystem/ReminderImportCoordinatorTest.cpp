@@ -47,10 +47,11 @@ protected:
             clock, berlin, std::chrono::milliseconds(30));
         writeList("errands", "Errands");
         writeTodo("errands/milk.ics", "UID:milk-1\r\nSUMMARY:Buy milk\r\nCREATED:20250301T080000Z\r\n");
-        writeTodo("errands/parcel.ics",
-                  "UID:parcel-2\r\nSUMMARY:Post the parcel\r\nDUE;VALUE=DATE:20250402\r\nCREATED:20250302T080000Z\r\n");
-        writeTodo("errands/bins.ics",
-                  "UID:bins-3\r\nSUMMARY:Put the bins out\r\nRRULE:FREQ=WEEKLY\r\nCREATED:20250303T080000Z\r\n");
+        writeTodo("errands/parcel.ics", "UID:parcel-2\r\nSUMMARY:Post the "
+                                        "parcel\r\nDUE;VALUE=DATE:20250402\r\nCREATED:20250302T080000Z\r\n");
+        writeTodo(
+            "errands/bins.ics",
+            "UID:bins-3\r\nSUMMARY:Put the bins out\r\nRRULE:FREQ=WEEKLY\r\nCREATED:20250303T080000Z\r\n");
     }
 
     QString root() const { return dir.file(QStringLiteral("reminders")); }
@@ -151,12 +152,21 @@ TEST_P(ReminderImportAfterActionTest, TheChoiceIsHonouredAndARerunAddsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, ReminderImportAfterActionTest,
     ::testing::Values(
-        AfterImportCase{ReminderAfterAction::remove, result(3, 0), result(0, 1), {"bins.ics", "displayname"}, false},
-        AfterImportCase{ReminderAfterAction::complete, result(3, 0), result(0, 1),
-                        {"bins.ics", "displayname", "milk.ics", "parcel.ics"}, true},
-        AfterImportCase{ReminderAfterAction::leave, result(3, 0), result(0, 3),
-                        {"bins.ics", "displayname", "milk.ics", "parcel.ics"}, false}),
-    [](const ::testing::TestParamInfo<AfterImportCase>& info) { return toRaw(info.param.after).toStdString(); });
+        AfterImportCase{
+            ReminderAfterAction::remove, result(3, 0), result(0, 1), {"bins.ics", "displayname"}, false},
+        AfterImportCase{ReminderAfterAction::complete,
+                        result(3, 0),
+                        result(0, 1),
+                        {"bins.ics", "displayname", "milk.ics", "parcel.ics"},
+                        true},
+        AfterImportCase{ReminderAfterAction::leave,
+                        result(3, 0),
+                        result(0, 3),
+                        {"bins.ics", "displayname", "milk.ics", "parcel.ics"},
+                        false}),
+    [](const ::testing::TestParamInfo<AfterImportCase>& info) {
+        return toRaw(info.param.after).toStdString();
+    });
 
 TEST_F(ReminderImportCoordinatorTest, ARefusedDeleteCompletesAndAFailedAfterActionIsRetried) {
     choose("errands", "Errands", ReminderAfterAction::remove);
@@ -191,7 +201,8 @@ TEST_F(ReminderImportCoordinatorTest, AListIsFoundByItsTitleOrReportedGone) {
     choose("gone", "Gone", ReminderAfterAction::leave);
     const LogCapture log;
     EXPECT_EQ(run(), result(0, 0, 0, ReminderImportResult::Stop::sourceFailed));
-    EXPECT_EQ(log.containing(QStringLiteral("The Reminders import list is gone; nothing imported")).size(), 1);
+    EXPECT_EQ(log.containing(QStringLiteral("The Reminders import list is gone; nothing imported")).size(),
+              1);
     EXPECT_EQ(settings->list()->id, QStringLiteral("gone"));
     try {
         runTask(coordinator->importNow());

@@ -87,7 +87,8 @@ protected:
         file.write(bytes);
         file.close();
         const QString final = QDir(folder).filePath(name);
-        EXPECT_EQ(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(final).constData()), 0);
+        EXPECT_EQ(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(final).constData()),
+                  0);
         return final;
     }
 
@@ -99,15 +100,14 @@ protected:
         if (!complete)
             complete = [this](const ID<TaskItem>& id) {
                 ++completions;
-                return completeForAutomation(*handler, store->task(id), QStringLiteral("Complete from Widget"));
+                return completeForAutomation(*handler, store->task(id),
+                                             QStringLiteral("Complete from Widget"));
             };
         return std::make_unique<WidgetActionDrain>(
             queue, std::move(complete), [this](const ID<TaskItem>& id) { return store->task(id); }, clock);
     }
 
-    WidgetActionDrain::Counts pass(WidgetActionDrain& drain) {
-        return runTask(drain.process());
-    }
+    WidgetActionDrain::Counts pass(WidgetActionDrain& drain) { return runTask(drain.process()); }
 
     TempDir dir;
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
@@ -127,7 +127,8 @@ TEST_F(WidgetActionDrainTest, OnePassCompletesFilesSpendsAndSetsAside) {
     // The same task checked off twice: the second has nothing left to do.
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000002"), "open", launch.addSecs(-30));
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000003"), "done-before", launch.addSecs(-20));
-    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000004"), "deleted-meanwhile", launch.addSecs(-10));
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000004"), "deleted-meanwhile",
+                 launch.addSecs(-10));
     writeRaw(QStringLiteral("00000000-0000-4000-8000-000000000005.json"), "{not json");
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000006"), "second-open", launch.addSecs(-5));
     // Not a request: stays where it is.
@@ -140,16 +141,20 @@ TEST_F(WidgetActionDrainTest, OnePassCompletesFilesSpendsAndSetsAside) {
     // The task checked off twice was completed once: one completion per task, not per request.
     EXPECT_EQ(completions, 4);
     EXPECT_EQ(log.containing(QStringLiteral("Widget actions: 2 completed, 3 spent, 1 failed")).size(), 1);
-    EXPECT_EQ(log.containing(QStringLiteral("Widget check-off of deleted-meanwhile had nothing to write")).size(), 1);
+    EXPECT_EQ(
+        log.containing(QStringLiteral("Widget check-off of deleted-meanwhile had nothing to write")).size(),
+        1);
     EXPECT_EQ(log.containing(QStringLiteral("is unreadable")).size(), 1);
 
     EXPECT_TRUE(taskInFile("open")->isCompleted);
     EXPECT_TRUE(taskInFile("second-open")->isCompleted);
     EXPECT_EQ(names(queue.queueDirectory()), QStringList{QStringLiteral("notes.txt")});
     EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
-    EXPECT_EQ(names(queue.doneDirectory()), (QStringList{QStringLiteral("00000000-0000-4000-8000-000000000001.json"),
-                                                         QStringLiteral("00000000-0000-4000-8000-000000000006.json")}));
-    EXPECT_EQ(names(queue.failedDirectory()), QStringList{QStringLiteral("00000000-0000-4000-8000-000000000005.json")});
+    EXPECT_EQ(names(queue.doneDirectory()),
+              (QStringList{QStringLiteral("00000000-0000-4000-8000-000000000001.json"),
+                           QStringLiteral("00000000-0000-4000-8000-000000000006.json")}));
+    EXPECT_EQ(names(queue.failedDirectory()),
+              QStringList{QStringLiteral("00000000-0000-4000-8000-000000000005.json")});
 
     // A second pass over what is left finds nothing to do and logs nothing.
     const LogCapture quiet;
@@ -212,7 +217,8 @@ TEST_F(WidgetActionDrainTest, AFailedWriteKeepsTheRequestForTheNextDrain) {
         return completeForAutomation(*handler, store->task(id), QStringLiteral("Complete from Widget"));
     });
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{0, 0, 0, 1}));
-    EXPECT_EQ(names(queue.queueDirectory()), QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000bb.json")});
+    EXPECT_EQ(names(queue.queueDirectory()),
+              QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000bb.json")});
     EXPECT_FALSE(taskInFile("busy")->isCompleted);
     busy = false;
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, 0, 0}));
@@ -233,8 +239,9 @@ TEST_F(WidgetActionDrainTest, DonePruningKeepsOneDayOfRequests) {
     EXPECT_EQ(names(queue.doneDirectory()).size(), 3);
     widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000c3"), "a", launch);
     EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, 0, 0}));
-    EXPECT_EQ(names(queue.doneDirectory()), (QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000c2.json"),
-                                                         QStringLiteral("00000000-0000-4000-8000-0000000000c3.json")}));
+    EXPECT_EQ(names(queue.doneDirectory()),
+              (QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000c2.json"),
+                           QStringLiteral("00000000-0000-4000-8000-0000000000c3.json")}));
 }
 
 TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {

@@ -28,11 +28,14 @@ class TodoFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         write(in("errands/displayname"), "Errands\n");
-        write(in("errands/a.ics"),
-              todo("UID:milk-1\r\nSUMMARY:Buy milk\r\nDESCRIPTION:Semi-skimmed\r\nURL:https://shop.example/milk\r\n"
-                   "DUE;VALUE=DATE:20250310\r\nPRIORITY:1\r\nCREATED:20250301T080000Z\r\n"
-                   "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20250309T170000Z\r\nEND:VALARM\r\n"
-                   "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"));
+        write(
+            in("errands/a.ics"),
+            todo(
+                "UID:milk-1\r\nSUMMARY:Buy "
+                "milk\r\nDESCRIPTION:Semi-skimmed\r\nURL:https://shop.example/milk\r\n"
+                "DUE;VALUE=DATE:20250310\r\nPRIORITY:1\r\nCREATED:20250301T080000Z\r\n"
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20250309T170000Z\r\nEND:VALARM\r\n"
+                "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"));
         write(in("errands/b.ics"),
               todo("UID:post-2\r\nSUMMARY:Post the parcel\r\nDUE;TZID=Europe/Berlin:20250311T093000\r\n"
                    "RRULE:FREQ=WEEKLY\r\n"));
@@ -44,7 +47,9 @@ protected:
         QDir().mkpath(in(".hidden"));
     }
 
-    QString in(const char* name) const { return dir.file(QStringLiteral("lists/") + QString::fromUtf8(name)); }
+    QString in(const char* name) const {
+        return dir.file(QStringLiteral("lists/") + QString::fromUtf8(name));
+    }
 
     TempDir dir;
     TodoFolder folder{dir.file(QStringLiteral("lists"))};
@@ -72,9 +77,9 @@ TEST_F(TodoFolderTest, OpenItemsAreReadWithTheirDatesAlarmsAndDetails) {
     EXPECT_FALSE(milk.dueAt);
     EXPECT_EQ(milk.priority, 1);
     EXPECT_EQ(milk.created, QDateTime(QDate(2025, 3, 1), QTime(8, 0), QTimeZone::utc()));
-    EXPECT_EQ(milk.alarms, (std::vector<TodoItem::Alarm>{
-                               {QDateTime(QDate(2025, 3, 9), QTime(17, 0), QTimeZone::utc()), 0},
-                               {std::nullopt, -900}}));
+    EXPECT_EQ(milk.alarms,
+              (std::vector<TodoItem::Alarm>{{QDateTime(QDate(2025, 3, 9), QTime(17, 0), QTimeZone::utc()), 0},
+                                            {std::nullopt, -900}}));
     const TodoItem& post = items[1];
     EXPECT_EQ(post.dueAt, QDateTime(QDate(2025, 3, 11), QTime(8, 30), QTimeZone::utc()));
     EXPECT_FALSE(post.dueDate);
@@ -108,8 +113,8 @@ TEST_F(TodoFolderTest, CompletingAndDeletingTouchOnlyThatFile) {
 
     // Identifiers that are not "<list>/<file>.ics" inside the folder reach nothing.
     write(dir.file(QStringLiteral("outside.ics")), todo("SUMMARY:Outside\r\n"));
-    for (const char* id : {"errands/b.ics", "../outside.ics", "errands/../../outside.ics", "errands/notes.txt",
-                           "errands", "/etc/passwd", "errands/.a.ics", ""}) {
+    for (const char* id : {"errands/b.ics", "../outside.ics", "errands/../../outside.ics",
+                           "errands/notes.txt", "errands", "/etc/passwd", "errands/.a.ics", ""}) {
         SCOPED_TRACE(id);
         EXPECT_THROW(folder.remove(QString::fromUtf8(id)), TodoFolder::Error);
         EXPECT_THROW(folder.complete(QString::fromUtf8(id), now), TodoFolder::Error);

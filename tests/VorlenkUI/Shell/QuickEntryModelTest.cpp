@@ -30,12 +30,14 @@ public:
     void addProjects(const QStringList& names) {
         int n = 10;
         for (const QString& name : names) {
-            Project made = project(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000%1").arg(n).toUtf8().constData());
+            Project made =
+                project(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000%1").arg(n).toUtf8().constData());
             made.name = name;
             made.order = vorlenk::test::rank(QStringLiteral("0|c%1").arg(n++).toUtf8().constData());
             put(made);
         }
-        ASSERT_TRUE(waitUntil([&] { return store.projects(std::nullopt).size() == 1 + size_t(names.size()); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return store.projects(std::nullopt).size() == 1 + size_t(names.size()); }));
     }
 };
 
@@ -170,12 +172,18 @@ TEST_F(QuickEntryModelTest, ChipsSayWhatACommitWouldDo) {
          std::nullopt,
          {"destination-Someday-false", "destination-Today-true"}},
         // Dates of this year show day and month; another year adds the year.
-        {"Prune d:3 june 20 june", std::nullopt, {"destination-Inbox-false", "when-Jun 3-false", "deadline-Jun 20-false"}},
+        {"Prune d:3 june 20 june",
+         std::nullopt,
+         {"destination-Inbox-false", "when-Jun 3-false", "deadline-Jun 20-false"}},
         {"Prune 2 march 2025", std::nullopt, {"destination-Inbox-false", "deadline-Mar 2, 2025-false"}},
         // Two or more lines are an outline, whatever the lines say.
-        {"One @Garden #yard\n\n  Two tomorrow", std::nullopt, {"destination-Inbox-false", "outline-2 tasks-false"}},
+        {"One @Garden #yard\n\n  Two tomorrow",
+         std::nullopt,
+         {"destination-Inbox-false", "outline-2 tasks-false"}},
         // The line and the notes make three tasks: offered as a split.
-        {"Trip", "Book train\nPack", {"destination-Inbox-false", "notes--false", "split-Split into 3 tasks-false"}},
+        {"Trip",
+         "Book train\nPack",
+         {"destination-Inbox-false", "notes--false", "split-Split into 3 tasks-false"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -189,8 +197,8 @@ TEST_F(QuickEntryModelTest, ChipsSayWhatACommitWouldDo) {
 }
 
 TEST_F(QuickEntryModelTest, ChipsCarryTheirWordsForAssistiveTechnology) {
-    model->open(CaptureDestination::inbox(), QStringLiteral("Plant @Garden @Kitchen #yard d:3 june 20 june (x)"),
-                std::nullopt);
+    model->open(CaptureDestination::inbox(),
+                QStringLiteral("Plant @Garden @Kitchen #yard d:3 june 20 june (x)"), std::nullopt);
     QStringList labels;
     QStringList symbols;
     for (const CaptureChip& chip : model->chips()) {
@@ -237,7 +245,8 @@ TEST_F(QuickEntryModelTest, AnAmbiguousPlaceWordIsHinted) {
 }
 
 TEST_F(QuickEntryModelTest, MentionsAreFoundInUtf16Offsets) {
-    const auto mentions = QuickEntryModel::targetMentions(QStringLiteral("\u00e9t\u00e9 @Caf\u00e9 x@no @(y) @a#b"));
+    const auto mentions =
+        QuickEntryModel::targetMentions(QStringLiteral("\u00e9t\u00e9 @Caf\u00e9 x@no @(y) @a#b"));
     ASSERT_EQ(mentions.size(), 2u);
     EXPECT_EQ(mentions[0], (QuickEntryModel::Mention{QStringLiteral("@Caf\u00e9"), 4, 9}));
     EXPECT_EQ(mentions[1], (QuickEntryModel::Mention{QStringLiteral("@a"), 20, 22}));
@@ -299,13 +308,14 @@ TEST_F(QuickEntryModelTest, ThePickerOffersListsAreasAndProjects) {
     const auto titles = [&] {
         QStringList shown;
         for (const PickerListEntry& entry : QuickEntryDestinations::entries(store))
-            shown << (entry.isHeading ? QStringLiteral("[") + entry.title + u']'
-                                      : QString(entry.indent, u' ') +
-                                            (entry.startsGroup ? QStringLiteral("| ") : QString()) + entry.title);
+            shown << (entry.isHeading
+                          ? QStringLiteral("[") + entry.title + u']'
+                          : QString(entry.indent, u' ') +
+                                (entry.startsGroup ? QStringLiteral("| ") : QString()) + entry.title);
         return shown;
     };
-    EXPECT_EQ(titles(), (QStringList{"Inbox", "Today", "Anytime", "Someday", "Waiting For", "Delegated", "| Home",
-                                     "| Garden", "[Home]", " Kitchen"}));
+    EXPECT_EQ(titles(), (QStringList{"Inbox", "Today", "Anytime", "Someday", "Waiting For", "Delegated",
+                                     "| Home", "| Garden", "[Home]", " Kitchen"}));
     const std::vector<PickerListEntry> entries = QuickEntryDestinations::entries(store);
     EXPECT_EQ(entries[0].symbol, QStringLiteral("tray"));
     EXPECT_EQ(entries[5].symbol, QStringLiteral("person"));
@@ -315,16 +325,18 @@ TEST_F(QuickEntryModelTest, ThePickerOffersListsAreasAndProjects) {
         {entries[2].value.toString(), CaptureDestination{std::nullopt, CaptureBox::anytime}},
         {entries[4].value.toString(), CaptureDestination{std::nullopt, CaptureBox::waiting}},
         {entries[6].value.toString(), CaptureDestination{CaptureLocation::area(home), std::nullopt}},
-        {entries[7].value.toString(), CaptureDestination{CaptureLocation::project(garden, std::nullopt), std::nullopt}},
+        {entries[7].value.toString(),
+         CaptureDestination{CaptureLocation::project(garden, std::nullopt), std::nullopt}},
         {entries[8].value.toString(), std::nullopt},
-        {entries[9].value.toString(), CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}},
+        {entries[9].value.toString(),
+         CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}},
     };
     for (const auto& [value, destination] : values)
         EXPECT_EQ(QuickEntryDestinations::destination(value, store), destination) << value.toStdString();
     // A completed project leaves the menu, and its area's section with it.
     published([&] { handler.apply(Mutation::CompleteProject{kitchen}); });
-    EXPECT_EQ(titles(), (QStringList{"Inbox", "Today", "Anytime", "Someday", "Waiting For", "Delegated", "| Home",
-                                     "| Garden"}));
+    EXPECT_EQ(titles(), (QStringList{"Inbox", "Today", "Anytime", "Someday", "Waiting For", "Delegated",
+                                     "| Home", "| Garden"}));
 }
 
 } // namespace
