@@ -70,6 +70,8 @@ TEST_F(QuickEntryModelTest, LinesCountOnlyWhenNotBlank) {
         {"\n  Buy milk \n\t\n", false, 0},
         {"Buy milk\nCall mum", true, 2},
         {"Trip\n  Book train\n  Pack\nReturn", true, 4},
+        // A to-do copied from the peer program, notes, tags and day included, is one task.
+        {"Buy milk\nAsk about coupons\n\nTags: errand, shop\nWhen: tomorrow", true, 1},
         {"", false, 0}};
     for (const auto& [text, outline, count] : cases) {
         model->setText(QString::fromUtf8(text));
