@@ -93,7 +93,8 @@ TEST_F(AppEnvironmentTest, WidgetCheckOffsAreAppliedAfterLaunchAndOnTheWidgetsSi
     {
         const auto app = launch({QStringLiteral("vorlenk")});
         ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
-        app->handleArguments({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Water%20plants")});
+        app->handleArguments(
+            {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Water%20plants")});
         ASSERT_TRUE(waitUntil([&] { return app->services().store().tasksIn(GtdList::inbox).size() == 1; }));
         first = app->services().store().tasksIn(GtdList::inbox)[0].id;
     }
@@ -137,8 +138,9 @@ TEST_F(AppEnvironmentTest, WidgetCheckOffsAreAppliedAfterLaunchAndOnTheWidgetsSi
                                          WidgetActionQueue::signalName(app->services().groupIdentifier())));
     EXPECT_TRUE(waitUntil([&] { return isCompleted(second); }, 10000));
     // Both requests are filed as done once their tasks are completed.
-    EXPECT_TRUE(waitUntil(
-        [&] { return QDir(app->widgetActions()->queue().doneDirectory()).entryList(QDir::Files).size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return QDir(app->widgetActions()->queue().doneDirectory()).entryList(QDir::Files).size() == 2;
+    }));
     EXPECT_TRUE(QDir(app->widgetActions()->queue().queueDirectory()).isEmpty(QDir::Files));
 }
 

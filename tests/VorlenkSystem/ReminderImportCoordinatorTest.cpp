@@ -213,6 +213,20 @@ TEST_F(ReminderImportCoordinatorTest, AListIsFoundByItsTitleOrReportedGone) {
     EXPECT_FALSE(coordinator->lastSourceFailure());
 }
 
+TEST_F(ReminderImportCoordinatorTest, ACreatedListIsChosenAndListedWithTheOthers) {
+    const ReminderList made = runTask(coordinator->createList(QStringLiteral("Vorlenk")));
+    EXPECT_EQ(made.title, QStringLiteral("Vorlenk"));
+    EXPECT_EQ(settings->list(), made);
+    const std::vector<ReminderList> lists = runTask(coordinator->lists());
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_TRUE(lists[0] == made || lists[1] == made);
+    // Asked twice, it makes a second list of the same name.
+    EXPECT_NE(runTask(coordinator->createList(QStringLiteral("Vorlenk"))).id, made.id);
+    // The new list is empty: nothing to import, nothing to report.
+    settings->setEnabled(true);
+    EXPECT_EQ(run(), result(0, 0));
+}
+
 TEST_F(ReminderImportCoordinatorTest, APassedDeadlineStopsBeforeTheFirstReminder) {
     choose("errands", "Errands", ReminderAfterAction::leave);
     EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0, 0, ReminderImportResult::Stop::interrupted));
