@@ -141,6 +141,20 @@ TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
     controller->hide();
 }
 
+TEST_F(QuickEntryPanelTest, TheSplitChipTurnsPrefilledNotesIntoAnOutline) {
+    controller->show(std::nullopt, QStringLiteral("Trip"), QStringLiteral("Book train\nPack"));
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("quick-entry-chip-split")) != nullptr; }));
+    click(QStringLiteral("quick-entry-chip-split"));
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Trip\nBook train\nPack"));
+    EXPECT_FALSE(controller->model().hasPrefillNotes());
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("quick-entry-chip-outline")) != nullptr; }));
+    // Other chips are no buttons: a click on one changes nothing.
+    click(QStringLiteral("quick-entry-chip-outline"));
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Trip\nBook train\nPack"));
+    controller->hide();
+}
+
 // The chips, the ambiguity hint and the open destination picker, pictured in both appearances; a pick
 // from the list becomes the destination and closes the list.
 TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
