@@ -7,6 +7,8 @@
 #include "VorlenkUI/Shell/HandoffActivity.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -81,7 +83,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
             handleArguments({QString(), link});
         });
+    makeWidgetActionDrain();
     services_->start();
+    startReminderImport();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
     // The account store starts here, and sync with it, once both are part of the application.
@@ -108,6 +112,68 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
 }
 
 AppEnvironment::~AppEnvironment() = default;
+
+void AppEnvironment::startReminderImport() {
+    ReminderImportCoordinator& import = services_->reminderImport();
+    if (!services_->options().ephemeral) {
+        if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            connect(application, &QGuiApplication::applicationStateChanged, &import,
+                    [&import](Qt::ApplicationState state) {
+                        if (state == Qt::ApplicationActive)
+                            import.activated();
+                    });
+        // A list written by a sync tool changes files in its folder; a new or removed list changes the root.
+        rewatchReminders();
+        connect(&remindersWatcher_, &QFileSystemWatcher::directoryChanged, &import, [this, &import] {
+            rewatchReminders();
+            import.storeChanged();
+        });
+        connect(&remindersWatcher_, &QFileSystemWatcher::fileChanged, &import,
+                &ReminderImportCoordinator::storeChanged);
+    }
+    import.openAfter(std::chrono::seconds(1));
+}
+
+void AppEnvironment::rewatchReminders() {
+    const QDir root(services_->reminderSource()->root());
+    if (!root.exists())
+        return;
+    QStringList wanted{root.path()};
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        wanted << root.filePath(name);
+    const QStringList watched = remindersWatcher_.directories();
+    for (const QString& path : wanted)
+        if (!watched.contains(path))
+            remindersWatcher_.addPath(path);
+}
+
+void AppEnvironment::makeWidgetActionDrain() {
+    if (services_->options().ephemeral)
+        return;
+    const std::optional<WidgetActionQueue> queue =
+        WidgetActionQueue::inContainer(services_->groupContainer());
+    if (!queue)
+        return;
+    widgetActions_ = std::make_unique<WidgetActionDrain>(
+        *queue,
+        [this](const ID<TaskItem>& id) {
+            return stores_->actions().completeTask(
+                id, uiText("action.completeFromWidget", "Complete from Widget"));
+        },
+        [this](const ID<TaskItem>& id) { return services_->store().task(id); }, services_->clock());
+    // The widget's wake-up call lives in the shared folder itself, where both processes look.
+    widgetSignal_ = std::make_unique<CrossProcessSignal>(
+        *services_->groupContainer(), WidgetActionQueue::signalName(services_->groupIdentifier()));
+    connect(widgetSignal_.get(), &CrossProcessSignal::posted, widgetActions_.get(),
+            &WidgetActionDrain::trigger);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, widgetActions_.get(),
+                [drain = widgetActions_.get()](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        drain->trigger();
+                });
+    widgetActions_->openAfter(std::chrono::seconds(1));
+}
 
 std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServices& services) {
     if (!services.openError())

@@ -3,6 +3,7 @@
 #include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "Platform/Handoff/HandoffService.h"
 #include "Platform/Update/SelfUpdater.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/MainWindowPresenter.h"
 #include "Vorlenk/PerfDrive.h"
@@ -12,11 +13,13 @@
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
+#include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <memory>
 
@@ -47,6 +50,8 @@ public:
     const ServicesProvider& servicesProvider() const { return servicesProvider_; }
     // The scripted performance run, when "--perf-drive" asked for it.
     PerfDrive* perfDrive() { return perfDrive_.get(); }
+    // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
+    WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
     // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
@@ -63,6 +68,11 @@ public:
     QCoro::Task<> finish();
 
 private:
+    void makeWidgetActionDrain();
+    void startReminderImport();
+    // Watches the reminders folder and each list in it.
+    void rewatchReminders();
+
     std::unique_ptr<AppServices> services_;
     // Row density, reading font and appearance preferences; the desktop's display settings.
     InterfacePreferences preferences_;
@@ -81,6 +91,9 @@ private:
     MainWindowPresenter presenter_;
     ServicesProvider servicesProvider_;
     std::unique_ptr<PerfDrive> perfDrive_;
+    std::unique_ptr<WidgetActionDrain> widgetActions_;
+    std::unique_ptr<CrossProcessSignal> widgetSignal_;
+    QFileSystemWatcher remindersWatcher_;
 };
 
 } // namespace vorlenk

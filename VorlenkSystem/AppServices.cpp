@@ -120,6 +120,14 @@ void AppServices::makeIntegrations(const Locations& locations) {
     groupIdentifier_ = WidgetSnapshotFile::groupIdentifier(std::nullopt);
     const QString productFolder =
         QDir(locations.dataRoot).filePath(QString::fromLatin1(WorkspaceFolders::productFolderName));
+    reminderSource_ = std::make_shared<FolderReminderSource>(
+        QDir(productFolder).filePath(QStringLiteral("reminders")), calendar_, clock_);
+    reminderImport_ = std::make_unique<ReminderImportCoordinator>(
+        reminderSource_, *remindersImportSettings_,
+        [this](const CaptureRequest& request, const CaptureImportExtras& extras) {
+            return handler_->importCapture(request, extras, *store_);
+        },
+        clock_, calendar_);
     if (!options_.ephemeral) {
         groupContainer_ = AppGroupContainer::open(AppGroupContainer::pathIn(productFolder));
         // The schedule lives with the environment's workspace: identifiers name the environment anyway.

@@ -15,7 +15,9 @@
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
+#include "VorlenkSystem/FolderReminderSource.h"
 #include "VorlenkSystem/NotificationScheduler.h"
+#include "VorlenkSystem/ReminderImportCoordinator.h"
 #include "VorlenkSystem/SystemNotificationCenter.h"
 #include "VorlenkSystem/WidgetSnapshotWriter.h"
 
@@ -89,6 +91,10 @@ public:
     WorkspaceStore& store() { return *store_; }
     NotificationSettingsStore& notifications() { return *notifications_; }
     RemindersImportSettingsStore& remindersImportSettings() { return *remindersImportSettings_; }
+    // The to-do lists the reminders import reads: "reminders" in the product's data folder, one
+    // sub-folder per list, as a calendar sync tool keeps them.
+    const std::shared_ptr<FolderReminderSource>& reminderSource() const { return reminderSource_; }
+    ReminderImportCoordinator& reminderImport() { return *reminderImport_; }
     CalendarSettingsStore& calendarSettings() { return *calendarSettings_; }
     // The private folder shared with the widget process; none for an ephemeral run or when it cannot be
     // made private.
@@ -134,6 +140,8 @@ private:
     std::unique_ptr<WorkspaceStore> store_;
     std::unique_ptr<NotificationSettingsStore> notifications_;
     std::unique_ptr<RemindersImportSettingsStore> remindersImportSettings_;
+    std::shared_ptr<FolderReminderSource> reminderSource_;
+    std::unique_ptr<ReminderImportCoordinator> reminderImport_;
     std::unique_ptr<CalendarSettingsStore> calendarSettings_;
     std::optional<QString> groupContainer_;
     QString groupIdentifier_;

@@ -1,6 +1,7 @@
 #include "Platform/Calendar/CalendarFile.h"
 
 #include "Platform/Calendar/CalendarFileError.h"
+#include "Platform/Calendar/IcalSupport.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -12,56 +13,18 @@ namespace vorlenk {
 
 namespace {
 
-// libical walks properties with an iterator kept inside each component and loads zones into shared
-// caches, so every use is serialised; recursive, as a parse that fails frees its tree under the lock.
+using ical::mutex;
+using ical::text;
+using ical::toInstant;
+using ical::ZonedTime;
+using ical::zoneNamed;
+
 QRecursiveMutex& libicalMutex() {
-    static QRecursiveMutex mutex;
-    return mutex;
+    return mutex();
 }
 
 // A daily rule over a century and a half; more steps than this are never walked for one event.
 constexpr int maxRecurrenceSteps = 60'000;
-
-struct ZonedTime {
-    icaltimetype time = icaltime_null_time();
-    icaltimezone* zone = nullptr;
-};
-
-icaltimezone* zoneNamed(icalcomponent* root, icalproperty* property) {
-    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    const char* tzid = parameter ? icalparameter_get_tzid(parameter) : nullptr;
-    if (!tzid) {
-        return nullptr;
-    }
-    if (icaltimezone* own = icalcomponent_get_timezone(root, tzid)) {
-        return own;
-    }
-    if (icaltimezone* system = icaltimezone_get_builtin_timezone(tzid)) {
-        return system;
-    }
-    return icaltimezone_get_builtin_timezone_from_tzid(tzid);
-}
-
-QDateTime toInstant(const ZonedTime& zoned, const QTimeZone& floating) {
-    const icaltimetype& t = zoned.time;
-    const QDate date(t.year, t.month, t.day);
-    if (t.is_date) {
-        return QDateTime(date, QTime(0, 0), floating).toUTC();
-    }
-    const QTime time(t.hour, t.minute, t.second);
-    if (icaltime_is_utc(t)) {
-        return QDateTime(date, time, QTimeZone::utc());
-    }
-    if (!zoned.zone) {
-        return QDateTime(date, time, floating).toUTC();
-    }
-    return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, zoned.zone)),
-                                         QTimeZone::utc());
-}
-
-QString text(const char* value) {
-    return value ? QString::fromUtf8(value) : QString();
-}
 
 std::optional<QString> trimmedText(const char* value) {
     const QString trimmed = text(value).trimmed();

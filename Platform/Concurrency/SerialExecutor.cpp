@@ -17,10 +17,11 @@ std::unique_ptr<SerialExecutor> SerialExecutor::onOwnThread(const QString& name)
 
 SerialExecutor::~SerialExecutor() {
     if (ownThread_) {
-        // The context lives on the own thread; it must go there, before the thread stops.
+        // The context lives on the own thread; it must go there, before the thread stops. The call waits
+        // for it: a thread stopped before its loop ever ran would drop a queued deletion, and leak.
         QObject* context = context_.release();
         QMetaObject::invokeMethod(
-            context, [context] { delete context; }, Qt::QueuedConnection);
+            context, [context] { delete context; }, Qt::BlockingQueuedConnection);
         ownThread_->quit();
         ownThread_->wait();
     }

@@ -85,8 +85,34 @@ QString WidgetActionQueue::enqueue(const WidgetCompletionRequest& request) const
     return finalPath;
 }
 
+QString WidgetActionQueue::claimedDirectory() const {
+    return QDir(root_).filePath(QStringLiteral("claimed"));
+}
+
 std::vector<WidgetActionQueue::Item> WidgetActionQueue::load() const {
+    return loadFolder(queueDirectory());
+}
+
+std::vector<WidgetActionQueue::Item> WidgetActionQueue::loadClaimed() const {
+    return loadFolder(claimedDirectory());
+}
+
+QString WidgetActionQueue::claim(const QString& path) const {
+    const QDir claimed(claimedDirectory());
+    AppGroupContainer::makeFolder(claimed.path());
+    const QString destination = claimed.filePath(QFileInfo(path).fileName());
+    AppGroupContainer::publish(path, destination);
+    return destination;
+}
+
+void WidgetActionQueue::unclaim(const QString& path) const {
     const QDir queue(queueDirectory());
+    AppGroupContainer::makeFolder(queue.path());
+    AppGroupContainer::publish(path, queue.filePath(QFileInfo(path).fileName()));
+}
+
+std::vector<WidgetActionQueue::Item> WidgetActionQueue::loadFolder(const QString& folder) const {
+    const QDir queue(folder);
     if (!queue.exists())
         return {};
     if (!QFileInfo(queue.path()).isReadable()) {
@@ -113,9 +139,13 @@ std::vector<WidgetActionQueue::Item> WidgetActionQueue::load() const {
 
 QSet<ID<TaskItem>> WidgetActionQueue::pendingTaskIds() const {
     QSet<ID<TaskItem>> ids;
-    if (!QFileInfo::exists(queueDirectory()))
+    if (!QFileInfo::exists(queueDirectory()) && !QFileInfo::exists(claimedDirectory()))
         return ids;
     for (const Item& item : load()) {
+        if (item.request)
+            ids.insert(item.request->taskId);
+    }
+    for (const Item& item : loadClaimed()) {
         if (item.request)
             ids.insert(item.request->taskId);
     }

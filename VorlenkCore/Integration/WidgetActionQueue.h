@@ -33,6 +33,9 @@ public:
     QString queueDirectory() const;
     QString doneDirectory() const;
     QString failedDirectory() const;
+    // Requests the application has taken out of "queue" and is completing. A file still here when a drain
+    // begins was taken by a run that ended before filing it, so it may or may not have been applied.
+    QString claimedDirectory() const;
 
     // Writes the request as a hidden temporary file and publishes it under its file name; an existing file
     // of that name is never overwritten (the temporary file is deleted). Returns the published path.
@@ -41,7 +44,15 @@ public:
     // The ".json" files of "queue": unreadable ones first (by file name), then by request time (whole
     // seconds), then by file name. Hidden and other files are left alone.
     std::vector<Item> load() const;
-    // Task ids of the readable waiting requests.
+    // The files of "claimed", in the order of load().
+    std::vector<Item> loadClaimed() const;
+    // Moves a queued file to "claimed" before its task is completed, refusing an existing name there.
+    // Returns the new path. Throws SharedFileError.
+    QString claim(const QString& path) const;
+    // Puts a claimed file back into "queue" for a later drain, refusing an existing name there. Throws
+    // SharedFileError.
+    void unclaim(const QString& path) const;
+    // Task ids of the readable waiting requests, claimed ones included.
     QSet<ID<TaskItem>> pendingTaskIds() const;
     // Task ids of the readable handled requests made after the moment (whole seconds).
     QSet<ID<TaskItem>> doneTaskIds(const QDateTime& after) const;
@@ -57,6 +68,8 @@ public:
     void moveToFailed(const QString& path) const;
 
 private:
+    std::vector<Item> loadFolder(const QString& folder) const;
+
     QString root_;
 };
 

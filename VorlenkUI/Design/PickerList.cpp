@@ -30,7 +30,7 @@ std::vector<PickerListEntry> PickerList::filtered() const {
     const QString folded = TextFolding::fold(q);
     std::vector<PickerListEntry> result;
     for (const PickerListEntry& entry : entries_) {
-        if (TextFolding::fold(entry.title).contains(folded)) {
+        if (!entry.isHeading && TextFolding::fold(entry.title).contains(folded)) {
             PickerListEntry flat = entry;
             flat.indent = 0;
             flat.startsGroup = false;
@@ -46,7 +46,10 @@ void PickerList::setQuery(const QString& query) {
     beginResetModel();
     query_ = query;
     shown_ = filtered();
-    highlighted_ = shown_.empty() ? std::nullopt : std::optional(0);
+    highlighted_.reset();
+    for (int row = 0; row < int(shown_.size()) && !highlighted_; ++row)
+        if (isChoice(row))
+            highlighted_ = row;
     endResetModel();
     emit queryChanged();
     emit highlightedChanged();
@@ -60,7 +63,7 @@ std::optional<int> PickerList::rowOf(const std::optional<QVariant>& value) const
     if (!value)
         return std::nullopt;
     for (size_t i = 0; i < shown_.size(); ++i) {
-        if (shown_[i].value == *value)
+        if (!shown_[i].isHeading && shown_[i].value == *value)
             return int(i);
     }
     return std::nullopt;
@@ -75,24 +78,34 @@ void PickerList::move(int step) {
     std::optional<int> start = highlighted_;
     if (!start && selectedRow() >= 0)
         start = selectedRow();
-    if (!start) {
-        setHighlighted(step > 0 ? 0 : n - 1);
-        return;
+    // From outside the list the first step lands on the first (or last) row.
+    int row = start ? *start : (step > 0 ? -1 : n);
+    // Headings are stepped over; a list of headings alone has nothing to highlight.
+    for (int tries = 0; tries < n; ++tries) {
+        row = ((row + step) % n + n) % n;
+        if (isChoice(row)) {
+            setHighlighted(row);
+            return;
+        }
     }
-    setHighlighted(((*start + step) % n + n) % n);
+    setHighlighted(std::nullopt);
+}
+
+bool PickerList::isChoice(int row) const {
+    return row >= 0 && row < int(shown_.size()) && !shown_[size_t(row)].isHeading;
 }
 
 void PickerList::accept() {
-    if (highlighted_ && *highlighted_ >= 0 && *highlighted_ < int(shown_.size())) {
+    if (highlighted_ && isChoice(*highlighted_)) {
         emit picked(shown_[size_t(*highlighted_)].value);
         return;
     }
-    if (shown_.size() == 1)
+    if (shown_.size() == 1 && isChoice(0))
         emit picked(shown_.front().value);
 }
 
 void PickerList::pick(int row) {
-    if (row >= 0 && row < int(shown_.size()))
+    if (isChoice(row))
         emit picked(shown_[size_t(row)].value);
 }
 
@@ -121,7 +134,7 @@ bool PickerList::handleKey(int key) {
 }
 
 void PickerList::hoverEnter(int row) {
-    if (row < 0 || row >= int(shown_.size()))
+    if (!isChoice(row))
         return;
     const std::optional<int> before = rowOf(hovered_);
     hovered_ = shown_[size_t(row)].value;
@@ -186,6 +199,10 @@ QVariant PickerList::data(const QModelIndex& index, int role) const {
         return 6 + 14 * entry.indent;
     case SecondaryRole:
         return entry.indent > 0;
+    case SymbolRole:
+        return entry.symbol;
+    case IsHeadingRole:
+        return entry.isHeading;
     default:
         return {};
     }
@@ -201,7 +218,9 @@ QHash<int, QByteArray> PickerList::roleNames() const {
             {IsSelectedRole, "isSelected"},
             {FillRole, "fill"},
             {LeadingInsetRole, "leadingInset"},
-            {SecondaryRole, "secondary"}};
+            {SecondaryRole, "secondary"},
+            {SymbolRole, "symbol"},
+            {IsHeadingRole, "isHeading"}};
 }
 
 } // namespace vorlenk

@@ -36,6 +36,8 @@ public:
         FillRole,
         LeadingInsetRole,
         SecondaryRole,
+        SymbolRole,
+        IsHeadingRole,
     };
 
     // Filter field from this many entries on; fewer are driven by the list's own keys.
@@ -54,7 +56,8 @@ public:
     void setQuery(const QString& query);
 
     // The entries the query keeps, in order: all as they are for a query of blanks, else those whose
-    // title contains the query ignoring case and diacritics, flattened (no indent, no group starts).
+    // title contains the query ignoring case and diacritics, flattened (no indent, no group starts, no
+    // headings).
     std::vector<PickerListEntry> filtered() const;
 
     std::optional<int> highlighted() const { return highlighted_; }
@@ -89,6 +92,7 @@ signals:
 
 private:
     std::optional<int> rowOf(const std::optional<QVariant>& value) const;
+    bool isChoice(int row) const;
     void setHighlighted(std::optional<int> row);
     void refreshRows(int first, int last);
 

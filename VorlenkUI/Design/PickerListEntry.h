@@ -16,6 +16,10 @@ struct PickerListEntry {
     std::optional<QColor> dot{};
     // A separator is drawn above the entry, unless it is the first row.
     bool startsGroup = false;
+    // A symbol drawn before the title, by its system name; none draws nothing.
+    QString symbol{};
+    // A heading over the entries that follow: shown, never highlighted or picked, left out by a query.
+    bool isHeading = false;
 
     bool operator==(const PickerListEntry&) const = default;
 };

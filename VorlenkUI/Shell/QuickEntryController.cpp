@@ -1,5 +1,8 @@
 #include "VorlenkUI/Shell/QuickEntryController.h"
 
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -19,7 +22,12 @@ QuickEntryController::~QuickEntryController() {
 }
 
 void QuickEntryController::makePanel() {
+    // The chips and the picker draw system symbols.
+    SymbolIconItem::registerTypes();
     QQmlComponent component(&engine_, source());
+    // A view that did not load is reported, never instantiated.
+    if (component.status() != QQmlComponent::Ready)
+        throw std::runtime_error(component.errorString().toStdString());
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)},
          {QStringLiteral("model"), QVariant::fromValue<QObject*>(&model_)}});
@@ -84,11 +92,27 @@ bool QuickEntryController::commit() {
     return true;
 }
 
+bool QuickEntryController::commitKeepingOpen() {
+    if (!model_.commit(true))
+        return false;
+    model_.requestFocus();
+    return true;
+}
+
 void QuickEntryController::contentHeightChanged(double height) {
     if (!panel_)
         return;
     if (const auto fitted = QuickEntryPlacement::fittedHeight(panel_->height(), 0, height))
         panel_->setHeight(*fitted);
+}
+
+QObject* QuickEntryController::openDestinationPicker() {
+    delete picker_.data();
+    picker_ = new PickerList(model_.destinationLabel(), QuickEntryDestinations::entries(actions_.readModel()),
+                             QVariant(), pickerWidth, this);
+    connect(picker_, &PickerList::picked, this,
+            [this](const QVariant& value) { model_.pickDestinationValue(value.toString()); });
+    return picker_;
 }
 
 } // namespace vorlenk

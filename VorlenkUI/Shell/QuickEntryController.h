@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
+#include "VorlenkUI/Design/PickerList.h"
 #include "VorlenkUI/Shell/QuickEntryModel.h"
 #include "VorlenkUI/Shell/QuickEntryPlacement.h"
 
@@ -43,8 +44,15 @@ public:
     void toggle();
     // Commits; the panel closes after a capture.
     Q_INVOKABLE bool commit();
+    // Commits and keeps the panel open for the next capture: the field is emptied and takes the keys again.
+    Q_INVOKABLE bool commitKeepingOpen();
     // The view's report of the height its content needs.
     Q_INVOKABLE void contentHeightChanged(double height);
+    // The destination picker's list, made afresh from the workspace (the previous one goes); a pick
+    // becomes the model's picked destination and gives the field the focus back.
+    Q_INVOKABLE QObject* openDestinationPicker();
+    PickerList* destinationPicker() const { return picker_; }
+    static constexpr double pickerWidth = 260;
 
     // Whether the application is in front; the active page's destination is used only then.
     std::function<bool()> isApplicationActive;
@@ -61,6 +69,7 @@ private:
     QuickEntryModel model_;
     QQmlEngine engine_;
     QPointer<QQuickWindow> panel_;
+    QPointer<PickerList> picker_;
 };
 
 } // namespace vorlenk

@@ -1,15 +1,17 @@
 #include "VorlenkUI/Shell/QuickEntryModel.h"
 
 #include "VorlenkCore/Capture/OutlineImport.h"
+#include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Shell/QuickEntryDestinations.h"
 
 #include <QRegularExpression>
 
 namespace vorlenk {
-namespace {
 
-QString boxTitle(CaptureBox box) {
+QString QuickEntryModel::boxTitle(CaptureBox box) {
     switch (box) {
     case CaptureBox::today:
         return GtdListAppearance::title(GtdList::today);
@@ -25,8 +27,22 @@ QString boxTitle(CaptureBox box) {
     return toRaw(box);
 }
 
+namespace {
+
 QString inboxTitle() {
     return uiText("list.inbox", "Inbox");
+}
+
+int outlineCount(const QString& text) {
+    int count = 0;
+    for (const OutlineEntry& entry : OutlineImport::parse(text))
+        count += 1 + static_cast<int>(entry.children.size());
+    return count;
+}
+
+// White space and line breaks at both ends.
+QString trimmedOfSpace(const QString& text) {
+    return text.trimmed();
 }
 
 } // namespace
@@ -63,10 +79,10 @@ QStringList QuickEntryModel::lines() const {
 int QuickEntryModel::outlineTaskCount() const {
     if (!isOutline())
         return 0;
-    int count = 0;
-    for (const OutlineEntry& entry : OutlineImport::parse(text_))
-        count += 1 + static_cast<int>(entry.children.size());
-    return count;
+    // A task copied from the peer to-do program, however many lines, is one task.
+    if (PeerTextFormat::parseRich(text_, actions_.readModel().today(), Weekday::monday))
+        return 1;
+    return outlineCount(text_);
 }
 
 CaptureParse QuickEntryModel::parse() const {
@@ -76,11 +92,43 @@ CaptureParse QuickEntryModel::parse() const {
 }
 
 CaptureDestination QuickEntryModel::effectiveDestination() const {
+    const CaptureDestination chosen = destination();
     if (isOutline())
-        return seed_;
+        return chosen;
     const CaptureParse parsed = parse();
-    return CaptureDestination{parsed.location ? parsed.location : seed_.location,
-                              parsed.box ? parsed.box : seed_.box};
+    return CaptureDestination{parsed.location ? parsed.location : chosen.location,
+                              parsed.box ? parsed.box : chosen.box};
+}
+
+void QuickEntryModel::pickDestination(const CaptureDestination& destination) {
+    if (pickedDestination_ != destination) {
+        pickedDestination_ = destination;
+        emit changed();
+    }
+    requestFocus();
+}
+
+void QuickEntryModel::pickDestinationValue(const QString& value) {
+    if (const std::optional<CaptureDestination> picked =
+            QuickEntryDestinations::destination(value, actions_.readModel()))
+        pickDestination(*picked);
+}
+
+QString QuickEntryModel::destinationLabel() const {
+    return uiText("quickEntry.destination", "Destination");
+}
+
+QString QuickEntryModel::locationTitle(const CaptureLocation& location) const {
+    const WorkspaceStore& store = actions_.readModel();
+    if (const auto* project = location.asProject()) {
+        const auto found = store.project(project->projectId);
+        return found ? found->name : QStringLiteral("?");
+    }
+    if (const auto* area = location.asArea()) {
+        const auto found = store.area(area->areaId);
+        return found ? found->name : QStringLiteral("?");
+    }
+    return inboxTitle();
 }
 
 QString QuickEntryModel::destinationTitle() const {
@@ -88,21 +136,11 @@ QString QuickEntryModel::destinationTitle() const {
 }
 
 QString QuickEntryModel::destinationTitle(const CaptureDestination& destination) const {
-    const WorkspaceStore& store = actions_.readModel();
     std::optional<QString> location;
     bool inbox = true;
     if (destination.location) {
-        if (const auto* project = std::get_if<CaptureLocation::InProject>(&destination.location->value)) {
-            const auto found = store.project(project->projectId);
-            location = found ? found->name : QStringLiteral("?");
-            inbox = false;
-        } else if (const auto* area = std::get_if<CaptureLocation::InArea>(&destination.location->value)) {
-            const auto found = store.area(area->areaId);
-            location = found ? found->name : QStringLiteral("?");
-            inbox = false;
-        } else {
-            location = inboxTitle();
-        }
+        location = locationTitle(*destination.location);
+        inbox = !destination.location->asProject() && !destination.location->asArea();
     }
     if (!destination.box)
         return location.value_or(inboxTitle());
@@ -132,6 +170,7 @@ QString QuickEntryModel::addTitle() const {
 void QuickEntryModel::open(const CaptureDestination& seed, const std::optional<QString>& text,
                            const std::optional<QString>& notes) {
     seed_ = seed;
+    pickedDestination_.reset();
     text_ = text.value_or(QString());
     prefillNotes_.reset();
     extraTags_.clear();
@@ -152,8 +191,8 @@ bool QuickEntryModel::commit(bool clearText) {
     QString summary;
     if (isOutline()) {
         const int count = outlineTaskCount();
-        const QString where = destinationTitle(seed_);
-        if (actions_.importQuickEntryText(text_, seed_).empty())
+        const QString where = destinationTitle(destination());
+        if (actions_.importQuickEntryText(text_, destination()).empty())
             return false;
         summary =
             uiText("quickEntry.committed.outline", "Added %1 tasks to %2").arg(QString::number(count), where);
@@ -166,7 +205,7 @@ bool QuickEntryModel::commit(bool clearText) {
             if (!parsed.tags.contains(tag, Qt::CaseInsensitive))
                 parsed.tags << tag;
         const QString where = destinationTitle();
-        if (!actions_.createTask(parsed, seed_).createdId)
+        if (!actions_.createTask(parsed, destination()).createdId)
             return false;
         summary = uiText("quickEntry.committed", "Added %1 to %2").arg(parsed.title, where);
     }
@@ -177,6 +216,141 @@ bool QuickEntryModel::commit(bool clearText) {
         text_.clear();
     emit changed();
     return true;
+}
+
+std::vector<QuickEntryModel::Mention> QuickEntryModel::targetMentions(const QString& text) {
+    static const QRegularExpression mention(QStringLiteral(R"((?<=^|\s)@([^\s#@()]+))"));
+    std::vector<Mention> result;
+    if (!mention.isValid())
+        return result;
+    for (auto it = mention.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result.push_back({match.captured(0), match.capturedStart(0), match.capturedEnd(0)});
+    }
+    return result;
+}
+
+std::optional<QString> QuickEntryModel::ambiguityHint() const {
+    if (isOutline())
+        return std::nullopt;
+    const CaptureParse parsed = parse();
+    std::vector<CaptureClaim::Range> resolved;
+    for (const CaptureClaim& claim : parsed.claims)
+        if (claim.kind == CaptureClaim::Kind::target)
+            resolved.push_back(claim.range);
+    QStringList candidates;
+    for (const CaptureTarget& target : actions_.readModel().captureTargets())
+        candidates << target.name;
+    candidates << inboxTitle();
+    for (const CaptureBox box : {CaptureBox::today, CaptureBox::anytime, CaptureBox::someday,
+                                 CaptureBox::waiting, CaptureBox::delegated})
+        candidates << toRaw(box);
+    for (const Mention& mention : targetMentions(text_)) {
+        const bool overlapsClaim =
+            std::any_of(resolved.begin(), resolved.end(), [&](const CaptureClaim::Range& r) {
+                return r.lowerBound < r.upperBound && mention.start < mention.end &&
+                       mention.start < r.upperBound && r.lowerBound < mention.end;
+            });
+        if (overlapsClaim)
+            continue;
+        const QString word = text_.mid(mention.start + 1, mention.end - mention.start - 1).toLower();
+        if (word.isEmpty())
+            continue;
+        QStringList matches;
+        for (const QString& candidate : candidates)
+            if (candidate.toLower().startsWith(word))
+                matches << candidate;
+        if (matches.size() >= 2)
+            return uiText("quickEntry.ambiguous", "@%1 could be %2")
+                .arg(word, matches.mid(0, 3).join(QStringLiteral(", ")));
+    }
+    return std::nullopt;
+}
+
+QString QuickEntryModel::candidateOutline() const {
+    return trimmedOfSpace(text_) + u'\n' + prefillNotes_.value_or(QString());
+}
+
+int QuickEntryModel::splitCount() const {
+    if (!prefillNotes_ || isOutline())
+        return 0;
+    return outlineCount(candidateOutline());
+}
+
+void QuickEntryModel::splitPrefill() {
+    if (!prefillNotes_ || splitCount() < 2)
+        return;
+    text_ = candidateOutline();
+    prefillNotes_.reset();
+    emit changed();
+}
+
+std::vector<CaptureChip> QuickEntryModel::chips() const {
+    using Kind = CaptureChip::Kind;
+    std::vector<CaptureChip> result;
+    const auto destinationChip = [&](const CaptureDestination& where) {
+        const QString name = destinationTitle(where);
+        return CaptureChip{Kind::destination, name, QStringLiteral("tray"), false,
+                           uiText("quickEntry.a11y.destination", "Destination %1").arg(name)};
+    };
+    if (isOutline()) {
+        result.push_back(destinationChip(destination()));
+        const QString count = uiText("quickEntry.tasksCount", "%1 tasks").arg(outlineTaskCount());
+        result.push_back({Kind::outline, count, QStringLiteral("list.bullet"), false, count});
+        return result;
+    }
+    const CaptureParse parsed = parse();
+    result.push_back(destinationChip(effectiveDestination()));
+    for (const CaptureSuperseded& replaced : parsed.superseded) {
+        const QString name = std::visit(
+            [&](const auto& value) -> QString {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, CaptureBox>)
+                    return boxTitle(value);
+                else
+                    return locationTitle(value);
+            },
+            replaced.value);
+        result.push_back({Kind::destination, name, QStringLiteral("tray"), true,
+                          uiText("quickEntry.a11y.superseded", "%1, replaced").arg(name)});
+    }
+    for (const QString& tag : parsed.tags)
+        result.push_back(
+            {Kind::tag, tag, QStringLiteral("tag"), false, uiText("chip.tag", "Tag %1").arg(tag)});
+    const WorkspaceStore& store = actions_.readModel();
+    const auto dateText = [&](const DayDate& day) {
+        const Calendar& calendar = actions_.calendar();
+        const QLocale locale;
+        const QString pattern =
+            DateFormatter::patternFromTemplate(day.year == store.today().year ? u"dMMM" : u"dMMMy", locale);
+        return DateFormatter(pattern, calendar.timeZone, locale).string(day.date(calendar));
+    };
+    if (parsed.startDate) {
+        const QString when = dateText(*parsed.startDate);
+        result.push_back({Kind::when, when, QStringLiteral("sunrise"), false,
+                          uiText("badge.defer", "Deferred until %1").arg(when)});
+    }
+    if (parsed.dueDate) {
+        const QString due = dateText(*parsed.dueDate);
+        result.push_back(
+            {Kind::deadline, due, QStringLiteral("target"), false, uiText("badge.due", "Due %1").arg(due)});
+    }
+    if ((parsed.notes && !parsed.notes->isEmpty()) || prefillNotes_)
+        result.push_back(
+            {Kind::notes, QString(), QStringLiteral("note.text"), false, uiText("badge.notes", "Has notes")});
+    if (const int split = splitCount(); split >= 2) {
+        const QString offer = uiText("quickEntry.split", "Split into %1 tasks").arg(split);
+        result.push_back({Kind::split, offer, QStringLiteral("list.bullet.indent"), false, offer});
+    }
+    if (const std::optional<QString> hint = ambiguityHint())
+        result.push_back({Kind::hint, *hint, QStringLiteral("questionmark.circle"), false, *hint});
+    return result;
+}
+
+QVariantList QuickEntryModel::chipList() const {
+    QVariantList list;
+    for (const CaptureChip& chip : chips())
+        list << chip.toVariant();
+    return list;
 }
 
 } // namespace vorlenk

@@ -2,15 +2,19 @@
 
 #include "VorlenkCore/Capture/CaptureDestination.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Shell/CaptureChip.h"
 
 #include <QObject>
+#include <QVariantList>
 
 namespace vorlenk {
 
 // What the quick-entry panel shows and commits: the text being typed, the destination it was opened
-// with, notes handed in with a prefill, and the summary of the last capture. One non-blank line is one
-// task read with the capture grammar (its "@" words override the destination); several non-blank lines
-// are an outline of tasks. Every change goes through the command layer. Main thread only.
+// with and the one picked in the panel, notes handed in with a prefill, and the summary of the last
+// capture. One non-blank line is one task read with the capture grammar (its "@" words override the
+// destination); several non-blank lines are an outline of tasks. While the user types it says what a
+// commit would do (the chips), offers to split prefilled notes into tasks and hints when an "@" word
+// could name several places. Every change goes through the command layer. Main thread only.
 class QuickEntryModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
@@ -23,6 +27,9 @@ class QuickEntryModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString addTitle READ addTitle CONSTANT)
+    Q_PROPERTY(QVariantList chipList READ chipList NOTIFY changed)
+    Q_PROPERTY(QString ambiguityHint READ ambiguityHintText NOTIFY changed)
+    Q_PROPERTY(QString destinationLabel READ destinationLabel CONSTANT)
 
 public:
     explicit QuickEntryModel(WorkspaceActions& actions, QObject* parent = nullptr);
@@ -41,11 +48,50 @@ public:
     bool isOutline() const { return lines().size() > 1; }
     // How many tasks an outline makes: each entry and its direct children; 0 for one line.
     int outlineTaskCount() const;
-    // The destination a commit uses: the text's own location and box over the seed's.
+    // The destination picked in the panel; none until one is picked. Opening forgets it.
+    const std::optional<CaptureDestination>& pickedDestination() const { return pickedDestination_; }
+    // Picks a destination and gives the field the focus back; an equal pick changes nothing else.
+    void pickDestination(const CaptureDestination& destination);
+    // The picked destination, else the seed.
+    CaptureDestination destination() const { return pickedDestination_.value_or(seed_); }
+    // The destination a commit uses: the text's own location and box over the chosen destination's, each
+    // on its own; an outline goes to the chosen destination.
     CaptureDestination effectiveDestination() const;
     QString destinationTitle() const;
     QString destinationTitle(const CaptureDestination& destination) const;
+    QString locationTitle(const CaptureLocation& location) const;
+    static QString boxTitle(CaptureBox box);
     bool canCommit() const;
+
+    // The grammar's reading of a one-line text; the empty parse for an outline.
+    CaptureParse parse() const;
+    // What a commit would do, the destination chip first; never empty.
+    std::vector<CaptureChip> chips() const;
+    QVariantList chipList() const;
+
+    // An "@" at the start of the text or after white space and the word after it, in UTF-16 offsets of the
+    // whole match.
+    struct Mention {
+        QString text;
+        qsizetype start = 0;
+        qsizetype end = 0;
+        bool operator==(const Mention&) const = default;
+    };
+    static std::vector<Mention> targetMentions(const QString& text);
+    // For the first "@" word the grammar left unresolved that begins two or more place names: the word
+    // and the first three names. None for an outline.
+    std::optional<QString> ambiguityHint() const;
+    QString ambiguityHintText() const { return ambiguityHint().value_or(QString()); }
+
+    // How many tasks the line and the prefilled notes would make as an outline; 0 without prefilled
+    // notes or for an outline.
+    int splitCount() const;
+    // Turns the line and the prefilled notes into that outline when it makes two or more tasks.
+    Q_INVOKABLE void splitPrefill();
+    // Picks the destination the picker value names (see QuickEntryDestinations); unknown values do
+    // nothing.
+    Q_INVOKABLE void pickDestinationValue(const QString& value);
+    QString destinationLabel() const;
 
     QString title() const;
     QString placeholder() const;
@@ -69,11 +115,12 @@ signals:
     void focusTokenChanged();
 
 private:
-    CaptureParse parse() const;
+    QString candidateOutline() const;
 
     WorkspaceActions& actions_;
     QString text_;
     CaptureDestination seed_ = CaptureDestination::inbox();
+    std::optional<CaptureDestination> pickedDestination_;
     std::optional<QString> prefillNotes_;
     QStringList extraTags_;
     std::optional<QString> lastCommitSummary_;

@@ -1,5 +1,7 @@
-// The quick-entry panel: the capture field, where the capture goes, and Add. Return adds, Shift+Return
-// starts another line of an outline, Escape closes. Layout and bindings only; the rules are the model's.
+// The quick-entry panel: the capture field, the chips that say what a commit would do, the destination
+// picker and Add. Return adds, Ctrl+Return adds and keeps the panel open for the next capture,
+// Shift+Return starts another line of an outline, Escape closes. While the
+// picker is open the panel grows to hold it. Layout and bindings only; the rules are the model's.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,18 +16,27 @@ Window {
     width: panel.controller.panelWidth
     color: palette.window
     visible: false
-    onVisibleChanged: if (visible) panel.controller.contentHeightChanged(content.implicitHeight)
+    onVisibleChanged: if (visible) panel.reportHeight()
+
+    function reportHeight() {
+        const pickerBottom = picker.visible ? picker.y + picker.height + 12 : 0
+        panel.controller.contentHeightChanged(Math.max(content.implicitHeight, pickerBottom))
+    }
 
     Pane {
         id: content
         width: parent.width
+        // Fills the window when it grew to hold the open picker; the reported height stays the content's.
+        height: Math.max(implicitHeight, panel.height)
         padding: 12
         focus: true
         Keys.onEscapePressed: panel.controller.hide()
-        onImplicitHeightChanged: panel.controller.contentHeightChanged(implicitHeight)
+        onImplicitHeightChanged: panel.reportHeight()
 
         ColumnLayout {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             spacing: 8
 
             TextArea {
@@ -41,6 +52,8 @@ Window {
                 Keys.onReturnPressed: (event) => {
                     if (event.modifiers & Qt.ShiftModifier)
                         event.accepted = false
+                    else if (event.modifiers & Qt.ControlModifier)
+                        panel.controller.commitKeepingOpen()
                     else
                         panel.controller.commit()
                 }
@@ -55,18 +68,45 @@ Window {
                 }
             }
 
+            QuickEntryChips {
+                Layout.fillWidth: true
+                chips: panel.model.chipList
+                onSplitClicked: panel.model.splitPrefill()
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
 
-                Label {
+                Button {
+                    id: destinationButton
                     objectName: "quick-entry-destination"
-                    Layout.fillWidth: true
+                    Layout.maximumWidth: panel.width * 0.6
+                    flat: true
                     text: panel.model.destinationTitle
-                    elide: Text.ElideRight
-                    opacity: 0.7
-                    Accessible.name: text
+                    contentItem: Row {
+                        spacing: 6
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "tray"
+                            size: 14
+                            color: palette.windowText
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, panel.width * 0.6 - 40)
+                            text: destinationButton.text
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Accessible.name: panel.model.destinationLabel
+                    Accessible.description: panel.model.destinationTitle
+                    onClicked: {
+                        picker.list = panel.controller.openDestinationPicker()
+                        picker.open()
+                    }
                 }
+                Item { Layout.fillWidth: true }
                 Button {
                     objectName: "quick-entry-add"
                     text: panel.model.addTitle
@@ -77,5 +117,14 @@ Window {
                 }
             }
         }
+    }
+
+    QuickEntryDestinationPicker {
+        id: picker
+        parent: content
+        x: Math.max(0, Math.min(destinationButton.mapToItem(content, 0, 0).x, content.width - width))
+        y: destinationButton.mapToItem(content, 0, destinationButton.height).y + 4
+        onVisibleChanged: panel.reportHeight()
+        onHeightChanged: if (visible) panel.reportHeight()
     }
 }

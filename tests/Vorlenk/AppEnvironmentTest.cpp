@@ -81,3 +81,91 @@ TEST_F(AppEnvironmentTest, TheNextLaunchComesBackToWhereTheLastOneQuit) {
 
 } // namespace
 } // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+// A check-off the widget queued while the program was not running is completed about a second after the
+// next launch, and one queued while it runs as soon as the widget's signal arrives.
+TEST_F(AppEnvironmentTest, WidgetCheckOffsAreAppliedAfterLaunchAndOnTheWidgetsSignal) {
+    EXPECT_EQ(launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")})->widgetActions(), nullptr);
+    ID<TaskItem> first;
+    {
+        const auto app = launch({QStringLiteral("vorlenk")});
+        ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+        app->handleArguments(
+            {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Water%20plants")});
+        ASSERT_TRUE(waitUntil([&] { return app->services().store().tasksIn(GtdList::inbox).size() == 1; }));
+        first = app->services().store().tasksIn(GtdList::inbox)[0].id;
+    }
+    const auto writeRequest = [&](AppEnvironment& app, const QString& uuid, const ID<TaskItem>& task) {
+        const QString queue = app.widgetActions()->queue().queueDirectory();
+        QDir().mkpath(queue);
+        QFile file(QDir(queue).filePath(QLatin1Char('.') + uuid + QStringLiteral(".tmp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Checked off just now: done requests older than a day are pruned by the drain.
+        const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        file.write(QStringLiteral(R"({"id":"%1","requestedAt":"%2","taskId":"%3"})")
+                       .arg(uuid.toUpper(), now, task.rawValue)
+                       .toUtf8());
+        file.close();
+        ASSERT_TRUE(file.rename(QDir(queue).filePath(uuid + QStringLiteral(".json"))));
+    };
+    const auto app = launch({QStringLiteral("vorlenk")});
+    ASSERT_NE(app->widgetActions(), nullptr);
+    writeRequest(*app, QStringLiteral("00000000-0000-4000-8000-0000000000e1"), first);
+    const auto isCompleted = [&](const ID<TaskItem>& id) {
+        const std::optional<TaskItem> task = app->services().store().task(id);
+        return task && task->isCompleted;
+    };
+    EXPECT_TRUE(waitUntil([&] { return isCompleted(first); }, 10000));
+    EXPECT_TRUE(app->widgetActions()->isOpen());
+
+    app->handleArguments({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Feed%20the%20cat")});
+    // A completed task stays on its list until it is logged, so the new one is found by its title.
+    std::optional<ID<TaskItem>> added;
+    ASSERT_TRUE(waitUntil([&] {
+        const SnapshotTasks inbox = app->services().store().tasksIn(GtdList::inbox);
+        for (size_t i = 0; i < inbox.size(); ++i)
+            if (inbox[i].title == QStringLiteral("Feed the cat"))
+                added = inbox[i].id;
+        return added.has_value();
+    }));
+    const ID<TaskItem> second = *added;
+    ASSERT_NE(second, first);
+    writeRequest(*app, QStringLiteral("00000000-0000-4000-8000-0000000000e2"), second);
+    ASSERT_TRUE(CrossProcessSignal::post(*app->services().groupContainer(),
+                                         WidgetActionQueue::signalName(app->services().groupIdentifier())));
+    EXPECT_TRUE(waitUntil([&] { return isCompleted(second); }, 10000));
+    // Both requests are filed as done once their tasks are completed.
+    EXPECT_TRUE(waitUntil([&] {
+        return QDir(app->widgetActions()->queue().doneDirectory()).entryList(QDir::Files).size() == 2;
+    }));
+    EXPECT_TRUE(QDir(app->widgetActions()->queue().queueDirectory()).isEmpty(QDir::Files));
+}
+
+// The to-dos of the chosen list become Inbox tasks at the launch import.
+TEST_F(AppEnvironmentTest, TheLaunchImportBringsInTheChosenRemindersList) {
+    const QString list = dir.file(QStringLiteral("data/Vorlenk/reminders/errands"));
+    QDir().mkpath(list);
+    QFile todo(list + QStringLiteral("/milk.ics"));
+    ASSERT_TRUE(todo.open(QIODevice::WriteOnly));
+    todo.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:milk-1\r\nSUMMARY:Buy milk\r\n"
+               "END:VTODO\r\nEND:VCALENDAR\r\n");
+    todo.close();
+    const auto app = launch({QStringLiteral("vorlenk")});
+    RemindersImportSettingsStore& settings = app->services().remindersImportSettings();
+    settings.setEnabled(true);
+    settings.select(ReminderList{QStringLiteral("errands"), QStringLiteral("errands"), QString()});
+    settings.setAfterImport(ReminderAfterAction::leave);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const SnapshotTasks inbox = app->services().store().tasksIn(GtdList::inbox);
+            return inbox.size() == 1 && inbox[0].title == QStringLiteral("Buy milk");
+        },
+        10000));
+    EXPECT_TRUE(QFile::exists(list + QStringLiteral("/milk.ics")));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,3 +1,4 @@
+#include "PartWindow.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -113,6 +114,111 @@ TEST_F(QuickEntryPanelTest, InFrontItCapturesIntoThePageOnScreenAndEscapeClosesW
     EXPECT_TRUE(waitUntil([&] { return controller->isVisible(); }));
     controller->toggle();
     EXPECT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
+}
+
+TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
+    controller->show(CaptureDestination{std::nullopt, CaptureBox::someday}, QStringLiteral("Learn the banjo"),
+                     std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    const int focus = controller->model().focusToken();
+    published([&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QGuiApplication::sendEvent(field, &press);
+    });
+    ASSERT_TRUE(taskTitled(QStringLiteral("Learn the banjo")));
+    EXPECT_TRUE(controller->isVisible());
+    EXPECT_EQ(controller->model().text(), QString());
+    EXPECT_EQ(controller->model().focusToken(), focus + 1);
+    EXPECT_EQ(controller->model().lastCommitSummary(), QStringLiteral("Added Learn the banjo to Someday"));
+    // Return in the emptied field adds nothing and leaves the panel open.
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QGuiApplication::sendEvent(field, &again);
+    settle(50);
+    EXPECT_TRUE(controller->isVisible());
+    controller->hide();
+}
+
+TEST_F(QuickEntryPanelTest, TheSplitChipTurnsPrefilledNotesIntoAnOutline) {
+    controller->show(std::nullopt, QStringLiteral("Trip"), QStringLiteral("Book train\nPack"));
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("quick-entry-chip-split")) != nullptr; }));
+    click(QStringLiteral("quick-entry-chip-split"));
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Trip\nBook train\nPack"));
+    EXPECT_FALSE(controller->model().hasPrefillNotes());
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("quick-entry-chip-outline")) != nullptr; }));
+    // Other chips are no buttons: a click on one changes nothing.
+    click(QStringLiteral("quick-entry-chip-outline"));
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Trip\nBook train\nPack"));
+    controller->hide();
+}
+
+// The chips, the ambiguity hint and the open destination picker, pictured in both appearances; a pick
+// from the list becomes the destination and closes the list.
+TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
+    int n = 40;
+    for (const char* name : {"Anniversary party", "Annual review"}) {
+        Project made =
+            project(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000%1").arg(n).toUtf8().constData());
+        made.name = QString::fromUtf8(name);
+        made.order = vorlenk::test::rank(QStringLiteral("0|c%1").arg(n++).toUtf8().constData());
+        published([&] { put(made); });
+    }
+    const QPalette before = QGuiApplication::palette();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QGuiApplication::setPalette(PartWindow::palette(dark));
+        controller->show(std::nullopt, QStringLiteral("Plan the party @an #family d:3 june 20 june (cake)"),
+                         std::nullopt);
+        ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+        QQuickItem* feedback = item(QStringLiteral("quick-entry-feedback"));
+        ASSERT_NE(feedback, nullptr);
+        QQuickItem* hint = item(QStringLiteral("quick-entry-chip-hint"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(controller->model().ambiguityHint(),
+                  QStringLiteral("@an could be Anniversary party, Annual review, anytime"));
+        EXPECT_TRUE(item(QStringLiteral("quick-entry-chip-when")));
+        EXPECT_TRUE(item(QStringLiteral("quick-entry-chip-notes")));
+        // The chips sit between the field and the destination row, never over either.
+        QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+        QQuickItem* destination = item(QStringLiteral("quick-entry-destination"));
+        const QRectF chipsRect =
+            feedback->mapRectToScene(QRectF(0, 0, feedback->width(), feedback->height()));
+        EXPECT_GE(chipsRect.top(),
+                  field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).bottom());
+        EXPECT_LE(chipsRect.bottom(), destination->mapToScene(QPointF(0, 0)).y());
+        EXPECT_GT(feedback->height(), 0);
+        screen(dark ? QStringLiteral("21-quick-entry-chips-dark")
+                    : QStringLiteral("21-quick-entry-chips-light"));
+
+        const int heightBefore = controller->panel()->height();
+        click(QStringLiteral("quick-entry-destination"));
+        QQuickItem* list = item(QStringLiteral("quick-entry-destination-list"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible() && list->height() > 0; }));
+        // The panel grows to hold the open list.
+        EXPECT_TRUE(waitUntil([&] { return controller->panel()->height() > heightBefore; }));
+        const QRectF listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        EXPECT_LE(listRect.bottom(), controller->panel()->height());
+        screen(dark ? QStringLiteral("22-quick-entry-picker-dark")
+                    : QStringLiteral("22-quick-entry-picker-light"));
+
+        ASSERT_NE(controller->destinationPicker(), nullptr);
+        const int kitchenRow = controller->destinationPicker()->rowCount() - 1;
+        EXPECT_EQ(controller->destinationPicker()->data(controller->destinationPicker()->index(kitchenRow),
+                                                        PickerList::TitleRole),
+                  QStringLiteral("Kitchen"));
+        click(QStringLiteral("quick-entry-destination-row-%1").arg(kitchenRow));
+        EXPECT_EQ(controller->model().pickedDestination(),
+                  (CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}));
+        EXPECT_TRUE(waitUntil([&] { return !list->isVisible(); }));
+        EXPECT_EQ(destination->property("text").toString(), QStringLiteral("Kitchen"));
+        controller->hide();
+        ASSERT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
+    }
+    QGuiApplication::setPalette(before);
 }
 
 } // namespace

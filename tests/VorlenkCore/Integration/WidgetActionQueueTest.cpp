@@ -196,3 +196,31 @@ TEST(WidgetActionQueueTest, RequestFormReadsEitherCase) {
         EXPECT_EQ(read, c.reads);
     }
 }
+
+TEST(WidgetActionQueueTest, ClaimedRequestsLeaveTheQueueYetStayHiddenFromTheWidget) {
+    TempDir dir;
+    const WidgetActionQueue queue(dir.file(QStringLiteral("widget-actions")));
+    const QString id = QStringLiteral("5b1c6a0e-8f7d-4c9e-9a51-0c1d2e3f4a5b");
+    widgetWrites(queue.queueDirectory(), id, QStringLiteral("t1"), QStringLiteral("2025-03-04T08:00:00Z"));
+    const std::vector<WidgetActionQueue::Item> waiting = queue.load();
+    ASSERT_EQ(waiting.size(), 1u);
+
+    const QString claimed = queue.claim(waiting.front().path);
+    EXPECT_EQ(claimed, QDir(queue.claimedDirectory()).filePath(id + QStringLiteral(".json")));
+    EXPECT_TRUE(queue.load().empty());
+    const std::vector<WidgetActionQueue::Item> taken = queue.loadClaimed();
+    ASSERT_EQ(taken.size(), 1u);
+    ASSERT_TRUE(taken.front().request);
+    EXPECT_EQ(taken.front().request->taskId, ID<TaskItem>("t1"));
+    EXPECT_EQ(queue.pendingTaskIds(), (QSet<ID<TaskItem>>{ID<TaskItem>("t1")}));
+
+    // Back in the queue for a later drain; a name already waiting there is never overwritten.
+    queue.unclaim(claimed);
+    EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
+    EXPECT_EQ(names(queue.queueDirectory()), QStringList{id + QStringLiteral(".json")});
+    const QString again = queue.claim(queue.load().front().path);
+    widgetWrites(queue.queueDirectory(), id, QStringLiteral("t2"), QStringLiteral("2025-03-04T08:00:01Z"));
+    EXPECT_THROW(queue.unclaim(again), SharedFileError);
+    EXPECT_EQ(queue.loadClaimed().size(), 1u);
+    EXPECT_EQ(queue.load().front().request->taskId, ID<TaskItem>("t2"));
+}

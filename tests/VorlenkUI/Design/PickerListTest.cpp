@@ -189,3 +189,51 @@ TEST(PickerList, ClicksPickTheirRow) {
 
 } // namespace
 } // namespace vorlenk
+
+namespace vorlenk {
+namespace {
+
+// Headings stand over the entries that follow them: shown, but never highlighted, hovered or picked, and
+// left out once a query is typed.
+TEST(PickerListTest, HeadingsAreShownButNeverChosen) {
+    PickerListEntry heading{QStringLiteral("heading:home"), QStringLiteral("Home"), 0, std::nullopt, true};
+    heading.isHeading = true;
+    PickerListEntry kitchen{QStringLiteral("kitchen"), QStringLiteral("Kitchen"), 1};
+    kitchen.symbol = QStringLiteral("folder");
+    PickerListEntry garden{QStringLiteral("garden"), QStringLiteral("Garden")};
+    PickerList list(QStringLiteral("Destination"), {garden, heading, kitchen}, QVariant(), 200);
+    std::vector<QVariant> picked;
+    QObject::connect(&list, &PickerList::picked, [&](const QVariant& value) { picked.push_back(value); });
+
+    EXPECT_TRUE(list.data(list.index(1), PickerList::IsHeadingRole).toBool());
+    EXPECT_EQ(list.data(list.index(2), PickerList::SymbolRole).toString(), QStringLiteral("folder"));
+    list.move(1);
+    EXPECT_EQ(list.highlightedIndex(), 0);
+    list.move(1);
+    EXPECT_EQ(list.highlightedIndex(), 2);
+    list.move(-1);
+    EXPECT_EQ(list.highlightedIndex(), 0);
+    list.move(-1);
+    EXPECT_EQ(list.highlightedIndex(), 2);
+    list.pick(1);
+    list.hoverEnter(1);
+    EXPECT_FALSE(list.hovered());
+    EXPECT_TRUE(picked.empty());
+    list.accept();
+    EXPECT_EQ(picked, (std::vector<QVariant>{QStringLiteral("kitchen")}));
+
+    list.setQuery(QStringLiteral("o"));
+    EXPECT_EQ(list.rowCount(), 0);
+    list.setQuery(QStringLiteral("e"));
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.data(list.index(0), PickerList::TitleRole).toString(), QStringLiteral("Garden"));
+
+    // A list of headings alone has nothing to highlight.
+    PickerList headings(QStringLiteral("Destination"), {heading}, QVariant(), 200);
+    headings.move(1);
+    EXPECT_EQ(headings.highlightedIndex(), -1);
+    headings.accept();
+}
+
+} // namespace
+} // namespace vorlenk
