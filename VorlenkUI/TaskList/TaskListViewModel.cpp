@@ -467,7 +467,7 @@ int TaskListViewModel::restoreTopIndex() const {
     for (const TaskListEntry& line : rows_.entries())
         ids << line.id;
     // A first frame cut short may not hold the row yet: wait for the full list.
-    if (scheduled_ && !ids.contains(found->topRowId))
+    if (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines && !ids.contains(found->topRowId))
         return -1;
     return int(found->restoreIndex(ids));
 }

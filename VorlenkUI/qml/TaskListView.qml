@@ -48,25 +48,30 @@ Item {
         hoverHint = list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
     }
 
-    // The row at the top is remembered as the page leaves the screen (or is let go), and a page built
-    // again opens where it stood, once its rows are there.
+    // The row at the top is remembered once a scroll comes to rest and as the page leaves the screen, and
+    // a page built again opens where it stood, once its rows are laid out.
     property bool restoring: false
     function rememberTop() {
-        if (taskList.list === null || restoring)
+        if (taskList.list === null || restoring || rows.height <= 0)
             return
         const index = rows.indexAt(rows.width / 2, Math.max(rows.contentY, 0) + 1)
         if (index >= 0)
             taskList.list.rememberTopRow(index)
     }
     function tryRestore() {
-        if (!restoring || taskList.list === null)
+        if (!restoring || taskList.list === null || rows.height <= 0)
             return
         const index = taskList.list.restoreTopIndex()
-        if (index < 0)
+        if (index < 0 || index >= rows.count)
             return
         restoring = false
         if (index > 0)
             rows.positionViewAtIndex(index, ListView.Beginning)
+    }
+    Timer {
+        id: scrollRest
+        interval: 150
+        onTriggered: taskList.rememberTop()
     }
     onShownChanged: if (!shown) rememberTop()
     Component.onDestruction: rememberTop()
@@ -97,6 +102,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: taskList.draggedRowId === ""
         onCountChanged: Qt.callLater(taskList.tryRestore)
+        onHeightChanged: Qt.callLater(taskList.tryRestore)
+        onContentYChanged: if (!taskList.restoring) scrollRest.restart()
         activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""

@@ -489,9 +489,14 @@ TEST_F(TaskListWindowTest, TheAddButtonRunsTheCommandsOfItsScreenFromAClickItsMe
     QGuiApplication::setPalette(original);
 
     // New Header from the menu makes a header on the project.
-    const qsizetype before = store.snapshot().tasks.size();
+    const auto headers = [&] {
+        return std::ranges::count_if(store.snapshot().tasks, [](const TaskItem& t) {
+            return t.type == TaskType::header && t.projectId == garden && !t.isTrashed;
+        });
+    };
+    const auto before = headers();
     click(anywhere(QStringLiteral("add-newHeader")));
-    ASSERT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) == before + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return headers() == before + 1; }));
     EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
     key(Qt::Key_Escape);
     settle(100);
@@ -543,7 +548,7 @@ TEST_F(TaskListWindowTest, AProjectPageShowsItsDetailsBandAndItsControlsChangeTh
     click(item(QStringLiteral("project-flag")));
     EXPECT_TRUE(waitUntil([&] { return store.project(garden)->notes == QStringLiteral("Buy seeds"); }));
 
-    click(toggle);
+    click(item(QStringLiteral("project-details-toggle")));
     EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("project-details")) == nullptr; }));
 }
 
@@ -573,14 +578,22 @@ TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel)
     EXPECT_EQ(shown->lastDropDescription(), QStringLiteral("group:someday"));
     stores->navigation().setGtdStatusGrouped(false);
 
-    // The Kitchen project's row on the Home page, let go below the rows, becomes a task of the area.
-    show(SidebarItem::area(home));
+    // The Kitchen project, starting on 5 June, is a row of Upcoming: let go below the rows, it becomes a
+    // task of its area.
+    published([&] {
+        Project later = *store.project(kitchen);
+        later.startDate = DayDate{2024, 6, 5};
+        put(later);
+    });
+    show(SidebarItem::list(GtdList::upcoming));
     QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue);
     ASSERT_NE(projectRow, nullptr);
     QQuickItem* space = item(QStringLiteral("task-list-space"));
     ASSERT_NE(space, nullptr);
     drag(projectRow, space->mapToScene(QPointF(space->width() / 2, 30)));
-    EXPECT_TRUE(waitUntil([&] { return !store.project(kitchen).has_value(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(store.openProjects(), [](const Project& p) { return p.id == kitchen; });
+    }));
     EXPECT_TRUE(waitUntil([&] {
         for (const TaskItem& t : store.snapshot().tasks)
             if (t.title == QStringLiteral("Kitchen") && t.areaId == home)
@@ -611,18 +624,31 @@ TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst)
         put(today);
     });
     show(SidebarItem::list(GtdList::today));
-    QQuickItem* row = line(occurrence);
-    ASSERT_NE(row, nullptr);
-    click(row);
-    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().contains(occurrence); }));
-    stores->actions().deleteSelection();
-    ASSERT_TRUE(waitUntil([&] { return window->model().dialogs().presented(); }));
-    EXPECT_NE(stores->navigation().presentation().pendingDialog()->get<PendingDialog::TrashRecurring>(),
-              nullptr);
     QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
     ASSERT_NE(confirmation, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
-    EXPECT_FALSE(store.task(occurrence)->isTrashed);
+    // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
+    // question's Cancel leaves the occurrence where it is.
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the command", [&] { stores->actions().deleteSelection(); }},
+        {"the Delete key", [&] { key(Qt::Key_Delete); }},
+        {"Backspace", [&] { key(Qt::Key_Backspace); }},
+    };
+    for (const auto& [name, deleting] : ways) {
+        SCOPED_TRACE(name);
+        click(line(occurrence));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().contains(occurrence); }));
+        item(QStringLiteral("task-list"))->forceActiveFocus();
+        deleting();
+        ASSERT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+        ASSERT_NE(stores->navigation().presentation().pendingDialog(), std::nullopt);
+        EXPECT_NE(stores->navigation().presentation().pendingDialog()->get<PendingDialog::TrashRecurring>(),
+                  nullptr);
+        EXPECT_FALSE(store.task(occurrence)->isTrashed);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+        EXPECT_FALSE(window->model().dialogs().presented());
+        settle(100);
+    }
 }
 
 TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
@@ -646,12 +672,15 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
     show(SidebarItem::list(GtdList::inbox));
     auto* rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
     ASSERT_NE(rows, nullptr);
-    QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, 30), Q_ARG(int, 1));
-    settle(100);
+    QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, 30), Q_ARG(int, 0));
+    settle(400);
+    // At the top now: the 31st line (positioned at the beginning).
     const QString topRow = list()->rows().entries()[30].id;
 
     show(SidebarItem::list(GtdList::today));
     ASSERT_TRUE(waitUntil([&] { return list() && list()->page().pin == SidebarItem::list(GtdList::today); }));
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    EXPECT_EQ(stores->actions().pageMemo().scroll.value(inbox).topRowId, topRow);
     show(SidebarItem::list(GtdList::inbox));
     rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
     ASSERT_NE(rows, nullptr);

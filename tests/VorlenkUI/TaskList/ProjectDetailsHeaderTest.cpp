@@ -118,6 +118,7 @@ TEST_F(ProjectDetailsHeaderTest, ReviewStepsStayWithinADayAndAYear) {
         if (c.expected != c.stored) {
             EXPECT_TRUE(waitUntil([&] { return storedProject().reviewInterval == c.expected; }));
             EXPECT_EQ(undoStepsSince(serial), 1);
+            pump();
         } else {
             pump();
             EXPECT_EQ(undo.undoStepSerial(), serial);
@@ -185,6 +186,7 @@ TEST_F(ProjectDetailsHeaderTest, LeavingTheNotesSavesThemAsOneStep) {
             ASSERT_TRUE(waitUntil([&] { return storedProject().notes == c.saved; }));
             EXPECT_EQ(undo.undoActionName(), QStringLiteral("Edit Notes"));
             EXPECT_EQ(undoStepsSince(serial), 1);
+            pump();
         } else {
             pump();
             EXPECT_EQ(undo.undoStepSerial(), serial);
