@@ -15,7 +15,7 @@ Item {
 
     function openMenu() {
         if (root.control.entries.length > 0)
-            menu.popup(menuButton, 0, menuButton.height + 4)
+            menu.open()
     }
 
     Row {
@@ -68,6 +68,9 @@ Item {
         id: menu
         objectName: "add-menu"
         title: root.control.menuTitle
+        // Above the button, right-aligned with it: the button floats at the window's lower edge.
+        x: root.width - width
+        y: -height - 6
 
         Instantiator {
             model: root.control.entries

@@ -47,8 +47,13 @@ ColumnLayout {
             highlighted: pageView.list !== null && pageView.list.projectDetails !== null
             Accessible.checkable: true
             Accessible.checked: highlighted
-            text: "\u24D8"
-            font.pixelSize: 16
+            implicitWidth: 30
+            implicitHeight: 30
+            contentItem: SymbolIcon {
+                name: "info.circle"
+                size: 16
+                color: detailsButton.highlighted ? palette.highlight : palette.windowText
+            }
             ToolTip.visible: hovered
             ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
             Accessible.name: pageView.list ? pageView.list.detailsLabel : ""

@@ -36,8 +36,12 @@ Pane {
                 flat: !root.details.flagged
                 checkable: false
                 highlighted: root.details.flagged
-                text: root.details.flagLabel
-                display: AbstractButton.TextOnly
+                implicitWidth: 36
+                contentItem: SymbolIcon {
+                    name: root.details.flagSymbol
+                    size: 15
+                    color: root.details.flagged ? palette.highlightedText : palette.windowText
+                }
                 Accessible.name: root.details.flagLabel
                 Accessible.checkable: true
                 Accessible.checked: root.details.flagged
@@ -49,6 +53,20 @@ Pane {
                 flat: !root.details.whenOn
                 highlighted: root.details.whenOn
                 text: root.details.whenText
+                contentItem: Row {
+                    spacing: 5
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "sunrise"
+                        size: 14
+                        color: whenButton.highlighted ? palette.highlightedText : palette.windowText
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: whenButton.text
+                        color: whenButton.highlighted ? palette.highlightedText : palette.windowText
+                    }
+                }
                 Accessible.name: root.details.whenLabel
                 Accessible.description: root.details.whenOn ? text : ""
                 onClicked: root.details.openDatePopover("when")
@@ -59,6 +77,20 @@ Pane {
                 flat: !root.details.deadlineOn
                 highlighted: root.details.deadlineOn
                 text: root.details.deadlineText
+                contentItem: Row {
+                    spacing: 5
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "target"
+                        size: 14
+                        color: deadlineButton.highlighted ? palette.highlightedText : palette.windowText
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: deadlineButton.text
+                        color: deadlineButton.highlighted ? palette.highlightedText : palette.windowText
+                    }
+                }
                 Accessible.name: root.details.deadlineLabel
                 Accessible.description: root.details.deadlineOn ? text : ""
                 onClicked: root.details.openDatePopover("deadline")
