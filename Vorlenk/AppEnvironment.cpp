@@ -74,6 +74,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         qCInfo(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
     hooks.quit = [] { QCoreApplication::quit(); };
     menuBar.setHooks(std::move(hooks));
+    window_->model().addControl().setShowQuickEntry(
+        [this] { quickEntry_->show(CaptureDestination::inbox()); });
     // The Quick Entry entry shows the hot key in force and Edit knows whether the panel is up.
     connect(hotKey_.get(), &GlobalHotKey::specChanged, &menuBar, &AppMenuBar::refresh);
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);

@@ -17,6 +17,9 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkCore/Settings/NotificationSettings.h"
+#include "VorlenkUI/Commands/AddCommand.h"
+#include "VorlenkUI/Commands/AddControlPlan.h"
+#include "VorlenkUI/Commands/AddScreen.h"
 #include "VorlenkUI/Commands/BulkAction.h"
 #include "VorlenkUI/Commands/CollectionEditorCommitting.h"
 #include "VorlenkUI/Commands/DropTarget.h"
@@ -523,6 +526,13 @@ public:
     // The same through the sidebar of the shown view (for the Logbook, through its periods).
     void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
     void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
+
+    // The add control: the screen it stands on, what it offers there (none: hidden), and its commands.
+    AddScreen addScreen();
+    std::optional<AddControlPlan> addControlPlan();
+    // False only for Inbox Task, which the control hands to the quick-entry panel itself; every other
+    // command returns true, also when there was nothing to do (New Task in the Logbook).
+    bool runAddCommand(AddCommand command);
 
     // The add control dropped on the list: the draft the new-task form starts from for the drop target;
     // none where a drop gives no draft (a status group, the loose projects, a tag or collection, a row or

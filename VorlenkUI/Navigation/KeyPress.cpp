@@ -44,7 +44,9 @@ KeyPress KeyPress::fromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QStr
     case Qt::Key_Space:
         key = Key::space;
         break;
+    // A PC keyboard's Delete key deletes the selection as Backspace does; alone it did nothing at all.
     case Qt::Key_Backspace:
+    case Qt::Key_Delete:
         key = Key::deleteBackward;
         break;
     case Qt::Key_Escape:

@@ -154,7 +154,7 @@ public:
     void setCollapsesColumns(bool collapses);
     bool isSelecting() const { return isSelecting_; }
     void setSelecting(bool selecting);
-    bool isSelectingProjects() const { return isSelectingProjects_; }
+    bool isSelectingProjects() const override { return isSelectingProjects_; }
     void setSelectingProjects(bool selecting);
     const QSet<ID<Project>>& selectedProjectIds() const { return selectedProjectIds_; }
     void setSelectedProjectIds(QSet<ID<Project>> ids);
@@ -232,7 +232,7 @@ public:
     // All listed areas take the opposite of the given area's state.
     void setAreasLike(const QList<ID<Area>>& ids, const ID<Area>& like);
     void toggleProjectDetails(const ID<Project>& id);
-    bool isProjectDetailsExpanded(const ID<Project>& id) const {
+    bool isProjectDetailsExpanded(const ID<Project>& id) const override {
         return expandedProjectDetails_.contains(id);
     }
     void toggleAreaDetails(const ID<Area>& id);
@@ -244,8 +244,8 @@ public:
 
     // --- Columns of the narrow layout
 
-    bool hasSelection(AppView view) const;
-    CompactColumn compactColumn(AppView view) const;
+    bool hasSelection(AppView view) const override;
+    CompactColumn compactColumn(AppView view) const override;
     CompactColumn compactColumn() const { return compactColumn(shownView_); }
     void setCompactColumn(CompactColumn column);
     static bool isContentOnly(AppView view);

@@ -9,6 +9,7 @@
 #include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkUI/Model/SidebarItem.h"
 #include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/KeyboardColumn.h"
 #include "VorlenkUI/Navigation/PageMarks.h"
 #include "VorlenkUI/Navigation/PendingNewItem.h"
@@ -69,6 +70,8 @@ public:
     virtual void expandArea(const ID<Area>& id) = 0;
     virtual void toggleAreaDetails(const ID<Area>& id) = 0;
     virtual void toggleProjectDetails(const ID<Project>& id) = 0;
+    // The project's page shows its details header.
+    virtual bool isProjectDetailsExpanded(const ID<Project>& id) const = 0;
     // A deleted area leaves the expanded area details.
     virtual void forgetAreaDetails(const ID<Area>& id) = 0;
     // Drops a deleted project from selections, folds, an inline rename and the history.
@@ -128,6 +131,12 @@ public:
 
     // The window shows one column at a time (touch-style layout).
     virtual bool collapsesColumns() const = 0;
+    // Whether the view has a page chosen; the Lists, Forecast, Logbook and Trash views always have one.
+    virtual bool hasSelection(AppView view) const = 0;
+    // The column the one-column layout shows of the view.
+    virtual CompactColumn compactColumn(AppView view) const = 0;
+    // The Lists sidebar is in its project-picking mode.
+    virtual bool isSelectingProjects() const = 0;
     // Pushes the task's own page, remembering the view and item it was opened from.
     virtual void openTaskView(const ID<TaskItem>& id) = 0;
 

@@ -97,7 +97,10 @@ QString AppMenuBar::keySequence(int key, int modifiers) {
 }
 
 bool AppMenuBar::handleShortcut(int key, int modifiers) {
-    const bool ran = commands_.triggerShortcut(keySequence(key, modifiers));
+    bool ran = commands_.triggerShortcut(keySequence(key, modifiers));
+    // The menus name Backspace for deleting; a PC keyboard's Delete key does the same.
+    if (!ran && key == Qt::Key_Delete)
+        ran = commands_.triggerShortcut(keySequence(Qt::Key_Backspace, modifiers));
     if (ran)
         scheduleRefresh();
     return ran;

@@ -3,6 +3,7 @@
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
+#include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
@@ -48,6 +49,8 @@ class MainWindowModel : public QObject {
     // The one context menu of the window's rows and the plan editor and delete dialogs its entries open.
     Q_PROPERTY(QObject* rowMenus READ rowMenusObject CONSTANT)
     Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
+    // The "+" button over the page and its menu.
+    Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -93,6 +96,8 @@ public:
     PlanDialogs& planDialogs() { return planDialogs_; }
     QObject* planDialogsObject() { return &planDialogs_; }
     QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
+    AddControl& addControl() { return addControl_; }
+    QObject* addControlObject() { return &addControl_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -166,6 +171,7 @@ private:
     WindowKeyCommands keyCommands_;
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;
+    AddControl addControl_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

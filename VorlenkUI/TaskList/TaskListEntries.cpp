@@ -192,6 +192,8 @@ struct Builder {
         } else if (const auto* project = row.get<ListRow::ProjectRow>()) {
             entry.kind = TaskListEntry::Kind::project;
             entry.projectId = project->project.id;
+            // A project row dragged onto the list becomes a task there.
+            entry.draggable = true;
             entry.project =
                 ProjectRowContent::make(project->project, context.store.projectTally(project->project.id),
                                         context.store.today(), context.calendar, density);

@@ -41,6 +41,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::collapsedProjectsChanged, this, follow);
         connect(store, &NavigationStore::filtersChanged, this, follow);
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
+        connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
     }
     // Density, contrast and text size change the rows' look at once.
     const auto follow = [this] {
@@ -215,6 +216,7 @@ void TaskListViewModel::refresh() {
     hasEvents_ = hasEvents;
     model_ = model;
     density_ = density;
+    followProjectDetails();
     if (headChanged)
         emit changed();
 }
@@ -343,22 +345,39 @@ QString TaskListViewModel::dropZone(const QString& rowId, double y, double heigh
                                     DropZones::edgeBandRatio));
 }
 
-bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
-                                const QString& zone) {
+std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRowId,
+                                                        const QString& targetRowId,
+                                                        const QString& zone) const {
     const TaskListEntry* dragged = entry(draggedRowId);
     const TaskListEntry* target = entry(targetRowId);
-    if (!dragged || !target || !dragged->taskId || !dragged->draggable || draggedRowId == targetRowId)
-        return false;
-    std::optional<DropTarget> drop;
+    if (!dragged || !target || !dragged->draggable || draggedRowId == targetRowId)
+        return std::nullopt;
+    if (!dragged->taskId && !dragged->projectId)
+        return std::nullopt;
     if (target->kind == TaskListEntry::Kind::section) {
-        drop = DropTarget{DropTarget::Section{target->sectionId}};
-    } else if (target->taskId && target->draggable) {
-        const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
-        drop = DropTarget{DropTarget::Row{*target->taskId, parsed.value_or(DropZone::after)}};
+        // A status group's header takes tasks into the group; a project becomes a task atop the section.
+        if (dragged->taskId)
+            for (const ListModel::Section& section : model_.sections)
+                if (section.id == target->sectionId && section.statusGroup)
+                    return DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
+        return DropTarget{DropTarget::Section{target->sectionId}};
     }
-    if (!drop)
-        return false;
+    if (target->taskId && target->draggable) {
+        const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
+        DropZone landing = parsed.value_or(DropZone::after);
+        // A project is no subtask: over a row it lands beside it.
+        if (!dragged->taskId && landing == DropZone::nest)
+            landing = DropZone::after;
+        return DropTarget{DropTarget::Row{*target->taskId, landing}};
+    }
+    return std::nullopt;
+}
+
+std::vector<ID<TaskItem>> TaskListViewModel::draggedTasks(const QString& draggedRowId) const {
+    const TaskListEntry* dragged = entry(draggedRowId);
     std::vector<ID<TaskItem>> ids;
+    if (!dragged || !dragged->taskId)
+        return ids;
     const QSet<ID<TaskItem>> selected = actions_.navigation().selectedTaskIds();
     if (selected.contains(*dragged->taskId)) {
         // The selection in the order the page shows it.
@@ -368,11 +387,58 @@ bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targ
     } else {
         ids.push_back(*dragged->taskId);
     }
+    return ids;
+}
+
+QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& targetRowId,
+                                    const QString& zone) {
+    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
+    if (!drop)
+        return {};
+    if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
+        const GroupDropResolution resolution =
+            actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+        return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? QStringLiteral("section")
+                                                                                   : QString();
+    }
+    if (const auto* row = drop->get<DropTarget::Row>())
+        return toRaw(row->zone);
+    return QStringLiteral("section");
+}
+
+bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
+                                const QString& zone) {
+    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
+    if (!drop)
+        return false;
+    const quint64 before = undoSerial();
+    if (const TaskListEntry* dragged = entry(draggedRowId);
+        dragged && !dragged->taskId && dragged->projectId) {
+        actions_.dropProjects({*dragged->projectId}, *drop);
+        emit dropped();
+        return undoSerial() != before;
+    }
+    const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
+    if (const auto* group = drop->get<DropTarget::StatusGroup>()) {
+        // Tasks already in the group, or a group the page refuses: the drop does nothing.
+        const GroupDropResolution resolution = actions_.groupDropResolution(group->group, ids);
+        if (!std::holds_alternative<GroupDropResolution::Drop>(resolution.value))
+            return false;
+    }
     const QString description = ListDropHandling::description(*drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << description;
     lastDropDescription_ = description;
-    const quint64 before = undoSerial();
     actions_.dropTasks(ids, *drop);
+    emit dropped();
+    return undoSerial() != before;
+}
+
+bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
+    const TaskListEntry* dragged = entry(draggedRowId);
+    if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
+        return false;
+    const quint64 before = undoSerial();
+    actions_.dropProjects({*dragged->projectId}, std::nullopt);
     emit dropped();
     return undoSerial() != before;
 }
@@ -413,6 +479,60 @@ void TaskListViewModel::completeOrReopenProject() {
         actions_.reopenProject(*model_.projectId);
     else
         actions_.requestCompleteProject(*model_.projectId);
+}
+
+void TaskListViewModel::followProjectDetails() {
+    std::optional<Project> project;
+    if (model_.projectId && actions_.navigation().isProjectDetailsExpanded(*model_.projectId))
+        project = actions_.store().project(*model_.projectId);
+    if (!project) {
+        if (details_) {
+            // Leaving saves what was typed.
+            details_->commitNotes();
+            details_->deleteLater();
+            details_ = nullptr;
+            emit projectDetailsChanged();
+        }
+        return;
+    }
+    if (details_ && details_->project().id == project->id) {
+        details_->setProject(*project);
+        return;
+    }
+    if (details_)
+        details_->deleteLater();
+    details_ = new ProjectDetailsHeader(*project, actions_, this);
+    emit projectDetailsChanged();
+}
+
+QString TaskListViewModel::detailsLabel() {
+    return uiText("command.toggleProjectDetails", "Project Details");
+}
+
+void TaskListViewModel::toggleProjectDetails() {
+    if (model_.projectId)
+        actions_.toggleProjectDetails(*model_.projectId);
+    refresh();
+}
+
+void TaskListViewModel::rememberTopRow(int index) {
+    const std::vector<TaskListEntry>& lines = rows_.entries();
+    if (index < 0 || index >= int(lines.size()))
+        return;
+    actions_.pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});
+}
+
+int TaskListViewModel::restoreTopIndex() const {
+    const auto found = actions_.pageMemo().scroll.constFind(page_);
+    if (found == actions_.pageMemo().scroll.constEnd())
+        return 0;
+    QStringList ids;
+    for (const TaskListEntry& line : rows_.entries())
+        ids << line.id;
+    // A first frame cut short may not hold the row yet: wait for the full list.
+    if (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines && !ids.contains(found->topRowId))
+        return -1;
+    return int(found->restoreIndex(ids));
 }
 
 void TaskListViewModel::undo() {

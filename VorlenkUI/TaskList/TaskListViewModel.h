@@ -6,6 +6,7 @@
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
+#include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
@@ -41,6 +42,9 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QColor completePressedFill READ completePressedFill NOTIFY changed)
     Q_PROPERTY(QColor completeInk READ completeInk NOTIFY changed)
     Q_PROPERTY(QColor completeBorder READ completeBorder NOTIFY changed)
+    // A project page's details header while the window shows it (none otherwise), and its switch.
+    Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
+    Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
 
 public:
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -65,6 +69,9 @@ public:
     QColor completePressedFill() const { return completeLook_.pressedFill; }
     QColor completeInk() const { return completeLook_.ink; }
     QColor completeBorder() const { return completeLook_.border; }
+    ProjectDetailsHeader* projectDetails() const { return details_; }
+    QObject* projectDetailsObject() const { return details_; }
+    static QString detailsLabel();
 
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
@@ -104,8 +111,23 @@ public:
     // Where over a row a drop would land: "before", "nest" or "after".
     Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const;
     // Drops the dragged row (with the rest of the selection when it is selected) on another row or on
-    // a section's header; true only when the drop changed something.
+    // a section's header; true only when the drop changed something. A status group's header moves the
+    // tasks into that group, and only when they would cross into it. A project row dropped anywhere on
+    // the list becomes a task there.
     Q_INVOKABLE bool dropRow(const QString& draggedRowId, const QString& targetRowId, const QString& zone);
+    // Where a drop there would land, for the mark the list draws while the drag hovers: the zone over a
+    // task row ("before", "nest", "after"), "section" over a header that takes it, "" where nothing
+    // would happen (a status group the tasks are in already, or one the page refuses).
+    Q_INVOKABLE QString dropHint(const QString& draggedRowId, const QString& targetRowId,
+                                 const QString& zone);
+    // A row let go over the list's empty space: a project row becomes a task at the page's default
+    // place; dragged tasks are refused. True when something changed.
+    Q_INVOKABLE bool dropOnList(const QString& draggedRowId);
+    // What a drop of the dragged row on the target line means; none where nothing takes it.
+    std::optional<DropTarget> dropTarget(const QString& draggedRowId, const QString& targetRowId,
+                                         const QString& zone) const;
+    // The dragged tasks: the whole selection, in page order, when the dragged row is selected.
+    std::vector<ID<TaskItem>> draggedTasks(const QString& draggedRowId) const;
     // Text or web addresses dropped from another application become tasks of this page, as a copy; files
     // are not tasks. True only when tasks were made.
     Q_INVOKABLE bool dropFromOutside(const QString& text, const QList<QUrl>& urls, bool copyOffered);
@@ -120,6 +142,15 @@ public:
     Q_INVOKABLE void completeOrReopenProject();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
+    // Shows or hides the project page's details header.
+    Q_INVOKABLE void toggleProjectDetails();
+    // The row at the top of the list as it leaves the screen (its index among the lines), remembered for
+    // the page beyond the life of this list.
+    Q_INVOKABLE void rememberTopRow(int index);
+    // The line to show at the top when the page's list is built again: the remembered row, else the
+    // remembered place; 0 when nothing was remembered; -1 while a first frame cut short may still
+    // lack the row.
+    Q_INVOKABLE int restoreTopIndex() const;
     // Asks whoever hosts the menus for the row's context menu.
     Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
     // Builds the row's context menu into the window's row menus: a task row's for this page, a header's.
@@ -132,6 +163,7 @@ public:
 signals:
     void changed();
     void dropped();
+    void projectDetailsChanged();
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
 
@@ -166,6 +198,8 @@ private:
     bool active_ = true;
     bool stale_ = false;
     std::map<QString, QPointer<GhostMenu>> ghostMenus_;
+    ProjectDetailsHeader* details_ = nullptr;
+    void followProjectDetails();
 };
 
 } // namespace vorlenk

@@ -116,6 +116,15 @@ ApplicationWindow {
                             page: modelData
                         }
                     }
+
+                    // The add control floats over the page's lower right corner, clear of the rows' space.
+                    AddButton {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: 20
+                        anchors.bottomMargin: 20
+                        control: root.shell.addControl
+                    }
                 }
             }
         }

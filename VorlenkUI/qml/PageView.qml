@@ -54,11 +54,35 @@ ColumnLayout {
             onClicked: pageView.list.completeOrReopenProject()
         }
 
+        // Shows or hides the project's details band.
+        ToolButton {
+            id: detailsButton
+            objectName: "project-details-toggle"
+            anchors.right: completeButton.visible ? completeButton.left : parent.right
+            anchors.rightMargin: completeButton.visible ? 4 : 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: pageView.list !== null && pageView.list.projectPage
+            highlighted: pageView.list !== null && pageView.list.projectDetails !== null
+            Accessible.checkable: true
+            Accessible.checked: highlighted
+            implicitWidth: 30
+            implicitHeight: 30
+            contentItem: SymbolIcon {
+                name: "info.circle"
+                size: 16
+                color: detailsButton.highlighted ? palette.highlight : palette.windowText
+            }
+            ToolTip.visible: hovered
+            ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
+            Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
+            onClicked: pageView.list.toggleProjectDetails()
+        }
+
         Label {
             id: titleLabel
             objectName: "pageTitle"
             anchors.left: parent.left
-            anchors.right: completeButton.visible ? completeButton.left : parent.right
+            anchors.right: detailsButton.visible ? detailsButton.left : completeButton.visible ? completeButton.left : parent.right
             visible: !titleField.visible
             text: pageView.page.title
             elide: Text.ElideRight

@@ -25,8 +25,60 @@ Item {
         if (line !== null && draggedRowId !== "") {
             const local = mapToItem(line, x, y)
             list.dropRow(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
+        } else if (draggedRowId !== "") {
+            list.dropOnList(draggedRowId)
         }
         draggedRowId = ""
+        hoverLine = null
+        hoverHint = ""
+    }
+    // Where the dragged row would land: the line under the pointer and the model's hint for it.
+    property Item hoverLine: null
+    property string hoverHint: ""
+    onDragPointChanged: {
+        if (draggedRowId === "")
+            return
+        const line = lineAt(dragPoint.x, dragPoint.y)
+        if (line === null) {
+            hoverLine = null
+            hoverHint = ""
+            return
+        }
+        const local = mapToItem(line, dragPoint.x, dragPoint.y)
+        hoverLine = line
+        hoverHint = list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
+    }
+
+    // The row at the top is remembered once a scroll comes to rest and as the page leaves the screen, and
+    // a page built again opens where it stood, once its rows are laid out.
+    property bool restoring: false
+    function rememberTop() {
+        if (taskList.list === null || restoring || rows.height <= 0)
+            return
+        const index = rows.indexAt(rows.width / 2, Math.max(rows.contentY, 0) + 1)
+        if (index >= 0)
+            taskList.list.rememberTopRow(index)
+    }
+    function tryRestore() {
+        if (!restoring || taskList.list === null || rows.height <= 0)
+            return
+        const index = taskList.list.restoreTopIndex()
+        if (index < 0 || index >= rows.count)
+            return
+        restoring = false
+        if (index > 0)
+            rows.positionViewAtIndex(index, ListView.Beginning)
+    }
+    Timer {
+        id: scrollRest
+        interval: 150
+        onTriggered: taskList.rememberTop()
+    }
+    onShownChanged: if (!shown) rememberTop()
+    Component.onDestruction: rememberTop()
+    Component.onCompleted: {
+        restoring = true
+        Qt.callLater(tryRestore)
     }
 
     Shortcut {
@@ -50,10 +102,29 @@ Item {
         reuseItems: false
         boundsBehavior: Flickable.StopAtBounds
         interactive: taskList.draggedRowId === ""
+        onCountChanged: Qt.callLater(taskList.tryRestore)
+        onHeightChanged: Qt.callLater(taskList.tryRestore)
+        onContentYChanged: if (!taskList.restoring) scrollRest.restart()
         activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""
         ScrollBar.vertical: ScrollBar {}
+
+        // A project page's details band sits above its rows and scrolls with them.
+        header: Item {
+            width: ListView.view.width
+            implicitHeight: detailsLoader.item ? detailsLoader.item.implicitHeight + 8 : 0
+            height: implicitHeight
+            Loader {
+                id: detailsLoader
+                x: 12
+                width: parent.width - 24
+                active: taskList.list !== null && taskList.list.projectDetails !== null
+                sourceComponent: ProjectDetailsView {
+                    details: taskList.list.projectDetails
+                }
+            }
+        }
 
         delegate: TaskListLine {
             width: ListView.view.width
@@ -107,6 +178,25 @@ Item {
         TapHandler {
             onDoubleTapped: taskList.list.newTask()
         }
+    }
+
+    // The drop mark: a line above or below a row, or a frame around a row or header that takes the drop.
+    Rectangle {
+        id: dropMark
+        objectName: "drop-mark"
+        readonly property bool framed: taskList.hoverHint === "nest" || taskList.hoverHint === "section"
+        readonly property point origin: taskList.hoverLine
+            ? taskList.hoverLine.mapToItem(taskList, 0, 0) : Qt.point(0, 0)
+        visible: taskList.draggedRowId !== "" && taskList.hoverLine !== null && taskList.hoverHint !== ""
+        x: 12
+        width: taskList.width - 24
+        y: !taskList.hoverLine ? 0 : framed ? origin.y
+            : taskList.hoverHint === "before" ? origin.y - 1 : origin.y + taskList.hoverLine.height - 1
+        height: !taskList.hoverLine ? 0 : framed ? taskList.hoverLine.height : 2
+        radius: framed ? 6 : 1
+        color: framed ? "transparent" : palette.highlight
+        border.width: framed ? 2 : 0
+        border.color: palette.highlight
     }
 
     // What the pointer carries while a row is dragged.

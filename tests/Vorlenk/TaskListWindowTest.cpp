@@ -5,6 +5,7 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -127,6 +128,17 @@ public:
     void click(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
         WindowDriver::click(window->window(), target);
+    }
+    // Presses on the item, moves in steps and lets go at the point.
+    void drag(QQuickItem* from, const QPointF& end) {
+        ASSERT_NE(from, nullptr);
+        const QPointF start = centre(from);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 8; ++step)
+            mouse(QEvent::MouseMove, start + (end - start) * step / 8.0, Qt::LeftButton);
+        settle(30);
+        mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+        settle(50);
     }
     void rightClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
@@ -484,6 +496,247 @@ TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindo
     click(anywhere(QStringLiteral("plan-delete-confirm")));
     EXPECT_TRUE(waitUntil([&] { return !store.plan(created); }));
     EXPECT_TRUE(waitUntil([&] { return !deletion->property("visible").toBool(); }));
+}
+
+TEST_F(TaskListWindowTest, TheAddButtonRunsTheCommandsOfItsScreenFromAClickItsMenuAndTheKeyboard) {
+    AddControl& control = window->model().addControl();
+    int quickEntries = 0;
+    control.setShowQuickEntry([&] { ++quickEntries; });
+    show(SidebarItem::project(garden));
+    QQuickItem* button = anywhere(QStringLiteral("add-button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return button->isVisible(); }));
+    // Assistive technology reads the button by what a click does.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("New Task"));
+
+    // A click: New Task opens an empty row for its title.
+    click(button);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+
+    // The keyboard: Tab reaches the button, the menu key opens the menu with the project page's commands.
+    button->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return button->hasActiveFocus(); }));
+    key(Qt::Key_Menu);
+    QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("add-menu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QStringList offered;
+    for (const QVariant& entry : control.entries())
+        offered << entry.toMap().value(QStringLiteral("identifier")).toString();
+    EXPECT_EQ(offered, QStringList({"add-newHeader", "add-newProject", "add-newArea", "add-inboxTask"}));
+    for (bool darkMode : {false, true}) {
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+        screen(darkMode ? QStringLiteral("tasklist-add-menu-dark") : QStringLiteral("tasklist-add-menu"));
+    }
+    QGuiApplication::setPalette(original);
+
+    // New Header from the menu makes a header on the project.
+    const auto headers = [&] {
+        return std::ranges::count_if(store.snapshot().tasks, [](const TaskItem& t) {
+            return t.type == TaskType::header && t.projectId == garden && !t.isTrashed;
+        });
+    };
+    const auto before = headers();
+    click(anywhere(QStringLiteral("add-newHeader")));
+    ASSERT_TRUE(waitUntil([&] { return headers() == before + 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    key(Qt::Key_Escape);
+    settle(100);
+
+    // Inbox Task opens the quick-entry panel.
+    button->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    click(anywhere(QStringLiteral("add-inboxTask")));
+    EXPECT_TRUE(waitUntil([&] { return quickEntries == 1; }));
+
+    // The Logbook has no add control.
+    stores->navigation().showView(AppView::logbook);
+    EXPECT_TRUE(waitUntil([&] { return !button->isVisible(); }));
+}
+
+TEST_F(TaskListWindowTest, AProjectPageShowsItsDetailsBandAndItsControlsChangeTheProject) {
+    show(SidebarItem::project(garden));
+    QQuickItem* toggle = item(QStringLiteral("project-details-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    click(toggle);
+    QQuickItem* details = item(QStringLiteral("project-details"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return details->isVisible() && details->height() > 0; }));
+    // The band sits above the first row, not over it.
+    QQuickItem* firstRow = line(dig);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_LE(details->mapToScene(QPointF(0, details->height())).y(),
+              firstRow->mapToScene(QPointF(0, 0)).y());
+    for (bool darkMode : {false, true}) {
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+        screen(darkMode ? QStringLiteral("tasklist-project-details-dark")
+                        : QStringLiteral("tasklist-project-details"));
+    }
+    QGuiApplication::setPalette(original);
+
+    click(item(QStringLiteral("project-flag")));
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden)->isFlagged; }));
+    click(item(QStringLiteral("project-review-interval-increment")));
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden)->reviewInterval == 15; }));
+
+    // Notes typed into the band are saved once the field lets the keyboard go.
+    QQuickItem* notes = item(QStringLiteral("project-notes"));
+    ASSERT_NE(notes, nullptr);
+    click(notes);
+    ASSERT_TRUE(waitUntil([&] { return notes->hasActiveFocus(); }));
+    type(QStringLiteral("Buy seeds"));
+    notes->setFocus(false);
+    click(item(QStringLiteral("project-flag")));
+    EXPECT_TRUE(waitUntil([&] { return store.project(garden)->notes == QStringLiteral("Buy seeds"); }));
+
+    click(item(QStringLiteral("project-details-toggle")));
+    EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("project-details")) == nullptr; }));
+}
+
+TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel) {
+    published([&] {
+        TaskItem later = task("6b0f4c1e-0000-4000-8000-000000000030");
+        later.title = QStringLiteral("Build a shed");
+        later.isInSomedayMaybe = true;
+        later.projectId = garden;
+        later.order = LexoRank::fromRaw(QStringLiteral("0|300"));
+        put(later);
+    });
+    stores->navigation().setGtdStatusGrouped(true);
+    show(SidebarItem::project(garden));
+    TaskListViewModel* shown = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (shown = list()) && shown->page().pin == SidebarItem::project(garden); }));
+    QString someday;
+    for (const ListModel::Section& section : shown->listModel().sections)
+        if (section.statusGroup == StatusGroupID::someday)
+            someday = QStringLiteral("line-section:") + section.id;
+    ASSERT_FALSE(someday.isEmpty());
+    QQuickItem* header = item(someday);
+    ASSERT_NE(header, nullptr);
+    drag(line(dig), centre(header));
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isInSomedayMaybe; }));
+    EXPECT_EQ(shown->lastDropDescription(), QStringLiteral("group:someday"));
+    stores->navigation().setGtdStatusGrouped(false);
+
+    // The Kitchen project, starting on 5 June, is a row of Upcoming: let go below the rows, it becomes a
+    // task of its area.
+    published([&] {
+        Project later = *store.project(kitchen);
+        later.startDate = DayDate{2024, 6, 5};
+        put(later);
+    });
+    show(SidebarItem::list(GtdList::upcoming));
+    QQuickItem* projectRow = item(QStringLiteral("line-project-") + kitchen.rawValue);
+    ASSERT_NE(projectRow, nullptr);
+    QQuickItem* space = item(QStringLiteral("task-list-space"));
+    ASSERT_NE(space, nullptr);
+    drag(projectRow, space->mapToScene(QPointF(space->width() / 2, 30)));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(store.openProjects(), [](const Project& p) { return p.id == kitchen; });
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        for (const TaskItem& t : store.snapshot().tasks)
+            if (t.title == QStringLiteral("Kitchen") && t.areaId == home)
+                return true;
+        return false;
+    }));
+}
+
+TEST_F(TaskListWindowTest, DeletingASelectedRepeatingOccurrenceOnTodayAsksFirst) {
+    const ID<TaskItem> occurrence{"6b0f4c1e-0000-4000-8000-000000000041"};
+    published([&] {
+        RecurrenceRule daily;
+        daily.rruleString = QStringLiteral("FREQ=DAILY");
+        daily.dtstart = DayDate{2024, 5, 1};
+        TaskItem series = task("6b0f4c1e-0000-4000-8000-000000000040");
+        series.title = QStringLiteral("Stretch");
+        series.isTemplate = true;
+        series.recurrence = daily;
+        series.isAnytime = true;
+        put(series);
+        TaskItem today = task(occurrence.rawValue.toUtf8().constData());
+        today.title = QStringLiteral("Stretch");
+        today.templateId = series.id;
+        today.occurrenceDate = DayDate{2024, 6, 1};
+        today.startDate = DayDate{2024, 6, 1};
+        today.isInToday = true;
+        today.order = LexoRank::fromRaw(QStringLiteral("0|400"));
+        put(today);
+    });
+    show(SidebarItem::list(GtdList::today));
+    QObject* confirmation = window->window()->findChild<QObject*>(QStringLiteral("confirmation"));
+    ASSERT_NE(confirmation, nullptr);
+    // The command itself, the Delete key and Backspace each ask before anything moves to the Trash; the
+    // question's Cancel leaves the occurrence where it is.
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the command", [&] { stores->actions().deleteSelection(); }},
+        {"the Delete key", [&] { key(Qt::Key_Delete); }},
+        {"Backspace", [&] { key(Qt::Key_Backspace); }},
+    };
+    for (const auto& [name, deleting] : ways) {
+        SCOPED_TRACE(name);
+        click(line(occurrence));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().contains(occurrence); }));
+        item(QStringLiteral("task-list"))->forceActiveFocus();
+        deleting();
+        ASSERT_TRUE(waitUntil([&] { return confirmation->property("opened").toBool(); }));
+        ASSERT_NE(stores->navigation().presentation().pendingDialog(), std::nullopt);
+        EXPECT_NE(stores->navigation().presentation().pendingDialog()->get<PendingDialog::TrashRecurring>(),
+                  nullptr);
+        EXPECT_FALSE(store.task(occurrence)->isTrashed);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !confirmation->property("visible").toBool(); }));
+        EXPECT_FALSE(window->model().dialogs().presented());
+        settle(100);
+    }
+}
+
+TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
+    published([&] {
+        for (int n = 0; n < 60; ++n) {
+            TaskItem t = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")
+                                  .arg(n, 2, 10, QChar(u'0'))
+                                  .toUtf8()
+                                  .constData());
+            t.title = QStringLiteral("Errand %1").arg(n);
+            t.isInInbox = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|5%1").arg(n, 2, 10, QChar(u'0')));
+            put(t);
+        }
+    });
+    // Pages are let go as soon as they leave the screen.
+    window.reset();
+    window = std::make_unique<MainWindow>(*stores, PageKeeping{false, 0, false}, queue);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    show(SidebarItem::list(GtdList::inbox));
+    auto* rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
+    ASSERT_NE(rows, nullptr);
+    QMetaObject::invokeMethod(rows, "positionViewAtIndex", Q_ARG(int, 30), Q_ARG(int, 0));
+    settle(400);
+    // At the top now: the 31st line (positioned at the beginning).
+    const QString topRow = list()->rows().entries()[30].id;
+
+    show(SidebarItem::list(GtdList::today));
+    ASSERT_TRUE(waitUntil([&] { return list() && list()->page().pin == SidebarItem::list(GtdList::today); }));
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    EXPECT_EQ(stores->actions().pageMemo().scroll.value(inbox).topRowId, topRow);
+    show(SidebarItem::list(GtdList::inbox));
+    rows = qobject_cast<QQuickItem*>(item(QStringLiteral("task-list")));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        int index = -1;
+        const double y = rows->property("contentY").toDouble() + 1;
+        QMetaObject::invokeMethod(rows, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, rows->width() / 2),
+                                  Q_ARG(qreal, y));
+        return index >= 0 && list() && list()->rows().entries()[size_t(index)].id == topRow;
+    }));
 }
 
 } // namespace

@@ -69,6 +69,9 @@ public:
         if (!projectsWithDetails.remove(id))
             projectsWithDetails.insert(id);
     }
+    bool isProjectDetailsExpanded(const ID<Project>& id) const override {
+        return projectsWithDetails.contains(id);
+    }
     void forgetAreaDetails(const ID<Area>& id) override { areasWithDetails.remove(id); }
     void forgetProject(const ID<Project>& id) override { forgottenProjects.insert(id); }
     TrashBand band = TrashBand::all;
@@ -206,6 +209,24 @@ public:
     std::optional<ID<TaskItem>> taskView{};
 
     bool collapsesColumns() const override { return oneColumn; }
+    // The one-column layout shows a view's content once it has a page; set per view to show its sidebar.
+    QSet<AppView> compactSidebars{};
+    bool selectingProjects = false;
+    bool hasSelection(AppView shown) const override {
+        switch (shown) {
+        case AppView::tags:
+        case AppView::review:
+        case AppView::collections:
+            return selections.contains(shown);
+        default:
+            return true;
+        }
+    }
+    CompactColumn compactColumn(AppView shown) const override {
+        return hasSelection(shown) && !compactSidebars.contains(shown) ? CompactColumn::content
+                                                                       : CompactColumn::sidebar;
+    }
+    bool isSelectingProjects() const override { return selectingProjects; }
     void openTaskView(const ID<TaskItem>& id) override {
         taskViewOrigin = TaskViewOrigin{
             view, selections.contains(view) ? std::optional(selections.value(view)) : std::nullopt};

@@ -104,6 +104,10 @@ TEST(KeyPresses, FromToolkitKeys) {
     EXPECT_EQ(KeyPress::fromQt(Qt::Key_Backspace, Qt::MetaModifier, {}).modifiers,
               KeyPress::Modifier::command);
     EXPECT_EQ(KeyPress::fromQt(Qt::Key_F5, Qt::NoModifier, {}).key, KeyPress::Key::other);
+    // Both delete keys of a PC keyboard delete.
+    for (const int deleting : {int(Qt::Key_Backspace), int(Qt::Key_Delete)})
+        EXPECT_EQ(KeyPress::fromQt(deleting, Qt::NoModifier, {}).key, KeyPress::Key::deleteBackward)
+            << deleting;
     // Caps lock and the keypad are no chord.
     EXPECT_FALSE(KeyPress::Modifiers(KeyPress::Modifier::capsLock | KeyPress::Modifier::numericPad) &
                  chordModifiers);

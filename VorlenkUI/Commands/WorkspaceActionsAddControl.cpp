@@ -1,0 +1,89 @@
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+
+namespace vorlenk {
+
+AddScreen WorkspaceActions::addScreen() {
+    if (const std::optional<ID<TaskItem>> open = navigation_.openTaskViewId()) {
+        const std::optional<TaskItem> task = store_.task(*open);
+        const bool isSubtask = task && task->parentId.has_value();
+        const bool isOpen = task && !task->isCompleted && !task->isLogged;
+        return {AddScreen::TaskView{*open, isSubtask, isOpen}};
+    }
+    const AppView view = navigation_.shownView();
+    if (view == AppView::logbook || view == AppView::trash || navigation_.isSelecting())
+        return {AddScreen::Hidden{}};
+    const bool showsPage = navigation_.collapsesColumns()
+                               ? navigation_.compactColumn(view) == CompactColumn::content
+                               : navigation_.hasSelection(view);
+    if (!showsPage) {
+        switch (view) {
+        case AppView::lists:
+            if (navigation_.isSelectingProjects())
+                return {AddScreen::Hidden{}};
+            return {AddScreen::ListsHome{}};
+        case AppView::tags:
+            return {AddScreen::TagsOutline{}};
+        case AppView::review:
+            return {AddScreen::ReviewOutline{}};
+        case AppView::collections:
+            return {AddScreen::CollectionsOutline{}};
+        case AppView::forecast:
+        case AppView::logbook:
+        case AppView::trash:
+            break;
+        }
+    }
+    const ListModel model = listModel();
+    const std::optional<SidebarItem> current = navigation_.currentItem();
+    const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
+    return {AddScreen::List{
+        AddListContext{view, model.createContext.activeList, model.projectId, model.areaId, isPlan}}};
+}
+
+std::optional<AddControlPlan> WorkspaceActions::addControlPlan() {
+    return addScreen().plan(!navigation_.collapsesColumns());
+}
+
+bool WorkspaceActions::runAddCommand(AddCommand command) {
+    switch (command) {
+    case AddCommand::newTask: {
+        const AppView view = navigation_.shownView();
+        if (view != AppView::logbook && view != AppView::trash)
+            setNewTaskFormSeed(defaultTaskDraft());
+        return true;
+    }
+    case AddCommand::inboxTask:
+        return false;
+    case AddCommand::newProject: {
+        // An area's page puts the project in that area; elsewhere the focused area, else the current item's.
+        std::optional<ID<Area>> area;
+        const AddScreen screen = addScreen();
+        if (const auto* list = screen.get<AddScreen::List>();
+            list && list->context.areaId && !list->context.projectId)
+            area = list->context.areaId;
+        newProject(area);
+        return true;
+    }
+    case AddCommand::newArea:
+        newArea();
+        return true;
+    case AddCommand::newHeader:
+        newHeader();
+        return true;
+    case AddCommand::newTag:
+        newTag();
+        return true;
+    case AddCommand::newCollection:
+        newCollection();
+        return true;
+    case AddCommand::newPlan:
+        newPlan();
+        return true;
+    case AddCommand::newSubtask:
+        navigation_.setTaskViewInsertion(RankPosition<ID<TaskItem>>::end());
+        return true;
+    }
+    return true;
+}
+
+} // namespace vorlenk

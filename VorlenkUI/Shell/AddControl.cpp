@@ -1,0 +1,105 @@
+#include "VorlenkUI/Shell/AddControl.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+AddControl::AddControl(AppStores& stores, QObject* parent) : QObject(parent), stores_(stores) {
+    NavigationStore& navigation = stores_.navigation();
+    for (auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
+                        &NavigationStore::taskViewIdChanged, &NavigationStore::isSelectingChanged,
+                        &NavigationStore::isSelectingProjectsChanged,
+                        &NavigationStore::collapsesColumnsChanged, &NavigationStore::compactColumnsChanged})
+        connect(&navigation, signal, this, &AddControl::refresh);
+    connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
+    refresh();
+}
+
+void AddControl::setShowQuickEntry(std::function<void()> show) {
+    showQuickEntry_ = std::move(show);
+    emit changed();
+}
+
+void AddControl::refresh() {
+    std::optional<AddControlPlan> plan = stores_.actions().addControlPlan();
+    if (plan == plan_)
+        return;
+    plan_ = std::move(plan);
+    emit changed();
+}
+
+QString AddControl::tapTitle() const {
+    return plan_ ? addCommandTitle(plan_->tap) : QString();
+}
+
+QString AddControl::tapSymbol() const {
+    return plan_ ? addCommandSymbol(plan_->tap) : QString();
+}
+
+QString AddControl::accessibleName() const {
+    return plan_ ? addCommandTitle(plan_->tap) : uiText("add.button", "Add");
+}
+
+QString AddControl::accessibleDescription() const {
+    return uiText("add.button.help", "Press the menu key for more ways to add");
+}
+
+QString AddControl::menuTitle() const {
+    return uiText("add.menu", "Add");
+}
+
+std::vector<AddCommand> AddControl::menuCommands() const {
+    std::vector<AddCommand> commands;
+    if (!plan_)
+        return commands;
+    for (const AddCommand command : plan_->menu)
+        if (command != AddCommand::inboxTask || showQuickEntry_)
+            commands.push_back(command);
+    return commands;
+}
+
+QVariantList AddControl::entries() const {
+    QVariantList shown;
+    for (const AddCommand command : menuCommands())
+        shown << QVariantMap{
+            {QStringLiteral("command"), toRaw(command)},
+            {QStringLiteral("title"), addCommandTitle(command)},
+            {QStringLiteral("subtitle"), addCommandSubtitle(command).value_or(QString())},
+            {QStringLiteral("symbol"), addCommandSymbol(command)},
+            {QStringLiteral("identifier"), addCommandAccessibilityIdentifier(command)},
+        };
+    return shown;
+}
+
+void AddControl::tap() {
+    refresh();
+    if (plan_)
+        runCommand(plan_->tap);
+}
+
+bool AddControl::run(const QString& raw) {
+    refresh();
+    const std::optional<AddCommand> command = addCommandFromRaw(raw);
+    const std::vector<AddCommand> offered = menuCommands();
+    if (!command || std::ranges::find(offered, *command) == offered.end())
+        return false;
+    runCommand(*command);
+    return true;
+}
+
+void AddControl::runCommand(AddCommand command) {
+    WorkspaceActions& actions = stores_.actions();
+    // The window has no new-task form to seed: New Task opens an empty row on the page, as the menu
+    // bar's New Task does.
+    if (command == AddCommand::newTask) {
+        if (actions.canCreateTask())
+            actions.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+        return;
+    }
+    if (!actions.runAddCommand(command) && command == AddCommand::inboxTask && showQuickEntry_)
+        showQuickEntry_();
+}
+
+} // namespace vorlenk

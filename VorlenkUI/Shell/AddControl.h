@@ -1,0 +1,63 @@
+#pragma once
+
+#include "VorlenkUI/Commands/AddControlPlan.h"
+#include "VorlenkUI/Shell/AppStores.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+namespace vorlenk {
+
+// The window's "+" button and its menu, as the view reads them: whether the button shows on the screen
+// the window is on, what a click does (its title is the button's spoken name), and the menu's entries,
+// each running its command through the command layer. Inbox Task opens the quick-entry panel, and is
+// left out of the menu while the window has no panel to open. Announces a change only when something
+// shown differs. Main thread only.
+class AddControl : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString tapTitle READ tapTitle NOTIFY changed)
+    Q_PROPERTY(QString tapSymbol READ tapSymbol NOTIFY changed)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription CONSTANT)
+    Q_PROPERTY(QString menuTitle READ menuTitle CONSTANT)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+
+public:
+    explicit AddControl(AppStores& stores, QObject* parent = nullptr);
+
+    // Shows the quick-entry panel; none leaves Inbox Task out.
+    void setShowQuickEntry(std::function<void()> show);
+
+    const std::optional<AddControlPlan>& plan() const { return plan_; }
+    bool shown() const { return plan_.has_value(); }
+    QString tapTitle() const;
+    QString tapSymbol() const;
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    QString menuTitle() const;
+    // One map per menu entry: command (raw), title, subtitle (empty for none), symbol, identifier.
+    QVariantList entries() const;
+    std::vector<AddCommand> menuCommands() const;
+
+    // A click: the plan's tap command.
+    Q_INVOKABLE void tap();
+    // A menu entry by its command's raw text; false for a command the menu does not offer now.
+    Q_INVOKABLE bool run(const QString& command);
+    // Reads the screen afresh.
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    void runCommand(AddCommand command);
+
+    AppStores& stores_;
+    std::function<void()> showQuickEntry_;
+    std::optional<AddControlPlan> plan_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "VorlenkCore/Records/Project.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// The band of project details at the top of a project's page: flag, When, deadline, Someday and the
+// review interval, then the project's notes. Every change is a change of that one project through the
+// command layer; the header keeps only the notes being typed, whether the notes have the keyboard and
+// which date popover is open. Leaving the notes saves them as one "Edit Notes" step (an emptied text
+// stores no notes; an unchanged one writes nothing). A newer record of the same project leaves the text
+// being typed alone. Main thread only.
+class ProjectDetailsHeader : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool flagged READ flagged NOTIFY projectChanged)
+    Q_PROPERTY(QString flagSymbol READ flagSymbol NOTIFY projectChanged)
+    Q_PROPERTY(QString flagLabel READ flagLabel CONSTANT)
+    Q_PROPERTY(QString whenText READ whenText NOTIFY projectChanged)
+    Q_PROPERTY(bool whenOn READ whenOn NOTIFY projectChanged)
+    Q_PROPERTY(QString whenLabel READ whenLabel CONSTANT)
+    Q_PROPERTY(QString deadlineText READ deadlineText NOTIFY projectChanged)
+    Q_PROPERTY(bool deadlineOn READ deadlineOn NOTIFY projectChanged)
+    Q_PROPERTY(QString deadlineLabel READ deadlineLabel CONSTANT)
+    Q_PROPERTY(bool someday READ someday NOTIFY projectChanged)
+    Q_PROPERTY(QString somedayLabel READ somedayLabel CONSTANT)
+    Q_PROPERTY(QString reviewText READ reviewText NOTIFY projectChanged)
+    Q_PROPERTY(bool canReviewSooner READ canReviewSooner NOTIFY projectChanged)
+    Q_PROPERTY(bool canReviewLater READ canReviewLater NOTIFY projectChanged)
+    Q_PROPERTY(QString reviewSoonerLabel READ reviewSoonerLabel CONSTANT)
+    Q_PROPERTY(QString reviewLaterLabel READ reviewLaterLabel CONSTANT)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
+    Q_PROPERTY(QString notesLabel READ notesLabel CONSTANT)
+    Q_PROPERTY(QString datePopover READ datePopover NOTIFY datePopoverChanged)
+    Q_PROPERTY(QString datePlaceholder READ datePlaceholder CONSTANT)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+
+public:
+    enum class DatePopoverKind { when, deadline };
+
+    ProjectDetailsHeader(const Project& project, WorkspaceActions& actions, QObject* parent = nullptr,
+                         QLocale locale = QLocale());
+
+    const Project& project() const { return project_; }
+    // A newer record: the notes follow it unless the same project's notes are being typed.
+    void setProject(const Project& project);
+
+    // The interval the controls show and step: the project's, else 14 days.
+    static qint64 shownInterval(const std::optional<qint64>& stored) { return stored.value_or(14); }
+
+    bool flagged() const { return project_.isFlagged; }
+    QString flagSymbol() const;
+    QString flagLabel() const;
+    // The day in the locale's day-and-month form, else the placeholder ("When", "Deadline").
+    QString whenText() const;
+    bool whenOn() const { return project_.startDate.has_value(); }
+    QString whenLabel() const;
+    QString deadlineText() const;
+    bool deadlineOn() const { return project_.dueDate.has_value(); }
+    QString deadlineLabel() const;
+    bool someday() const { return project_.isSomedayMaybe; }
+    QString somedayLabel() const;
+    QString reviewText() const;
+    bool canReviewSooner() const { return shownInterval(project_.reviewInterval) >= 2; }
+    bool canReviewLater() const { return shownInterval(project_.reviewInterval) < 365; }
+    QString reviewSoonerLabel() const;
+    QString reviewLaterLabel() const;
+    const QString& notes() const { return notes_; }
+    void setNotes(const QString& notes);
+    QString notesLabel() const;
+    // "", "when" or "deadline".
+    QString datePopover() const;
+    std::optional<DatePopoverKind> datePopoverKind() const { return datePopover_; }
+    QString datePlaceholder() const;
+    QString clearLabel() const;
+
+    Q_INVOKABLE void toggleFlag();
+    Q_INVOKABLE void toggleSomeday();
+    Q_INVOKABLE void reviewSooner();
+    Q_INVOKABLE void reviewLater();
+    // Opening one date popover closes the other.
+    Q_INVOKABLE void openDatePopover(const QString& kind);
+    Q_INVOKABLE void closeDatePopover();
+    // The open popover's day typed as date words ("tomorrow", "fri", "12 jun"); false, changing
+    // nothing, when the words name no day. An empty text clears the day.
+    Q_INVOKABLE bool commitDate(const QString& typed);
+    Q_INVOKABLE void clearDate();
+    // The notes field took or left the keyboard; leaving it saves what was typed.
+    Q_INVOKABLE void setNotesFocused(bool focused);
+    // Saves the typed notes unless they equal the stored ones.
+    void commitNotes();
+    // Flips the checkbox of the notes shown and saves them.
+    Q_INVOKABLE void toggleCheckbox(int index);
+
+signals:
+    void projectChanged();
+    void notesChanged();
+    void datePopoverChanged();
+
+private:
+    QString dayText(const std::optional<DayDate>& day, const QString& placeholder) const;
+    void setDatePopover(std::optional<DatePopoverKind> kind);
+
+    Project project_;
+    WorkspaceActions& actions_;
+    QLocale locale_;
+    QString notes_;
+    bool notesFocused_ = false;
+    std::optional<DatePopoverKind> datePopover_{};
+};
+
+} // namespace vorlenk

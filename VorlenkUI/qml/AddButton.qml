@@ -1,0 +1,110 @@
+// The window's "+" button over the page: a click runs the screen's add command (its title is the
+// button's spoken name), and its menu (the arrow beside it, the menu key, Shift+F10 or Alt+Down while
+// the button has the keyboard) offers the screen's other add commands. Layout and bindings only: what
+// shows and what runs comes from the add control model.
+import QtQuick
+import QtQuick.Controls
+
+Item {
+    id: root
+    required property QtObject control
+
+    visible: control.shown
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    function openMenu() {
+        if (root.control.entries.length > 0)
+            menu.open()
+    }
+
+    Row {
+        id: row
+        spacing: 2
+
+        RoundButton {
+            id: addButton
+            objectName: "add-button"
+            width: 40
+            height: 40
+            highlighted: true
+            activeFocusOnTab: true
+            icon.width: 0
+            text: "+"
+            font.pixelSize: 22
+            Accessible.role: Accessible.Button
+            Accessible.name: root.control.accessibleName
+            Accessible.description: root.control.accessibleDescription
+            ToolTip.visible: hovered
+            ToolTip.text: root.control.tapTitle
+            onClicked: root.control.tap()
+            Keys.onPressed: (event) => {
+                const menuKey = event.key === Qt.Key_Menu
+                    || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+                    || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+                if (menuKey) {
+                    root.openMenu()
+                    event.accepted = true
+                }
+            }
+        }
+        RoundButton {
+            id: menuButton
+            objectName: "add-menu-button"
+            anchors.verticalCenter: addButton.verticalCenter
+            width: 24
+            height: 24
+            flat: true
+            visible: root.control.entries.length > 0
+            activeFocusOnTab: false
+            text: "\u25BE"
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: root.control.menuTitle
+            onClicked: root.openMenu()
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "add-menu"
+        title: root.control.menuTitle
+        // Above the button, right-aligned with it: the button floats at the window's lower edge.
+        x: root.width - width
+        y: -height - 6
+
+        Instantiator {
+            model: root.control.entries
+            delegate: MenuItem {
+                id: entry
+                required property var modelData
+                objectName: modelData.identifier
+                text: modelData.subtitle === "" ? modelData.title : modelData.title + " \u2014 " + modelData.subtitle
+                Accessible.name: modelData.title
+                Accessible.description: modelData.subtitle
+                contentItem: Row {
+                    spacing: 8
+                    leftPadding: 4
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: entry.modelData.symbol
+                        size: 14
+                        color: palette.windowText
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.title
+                    }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: entry.modelData.subtitle !== ""
+                        text: entry.modelData.subtitle
+                        opacity: 0.6
+                    }
+                }
+                onTriggered: root.control.run(modelData.command)
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

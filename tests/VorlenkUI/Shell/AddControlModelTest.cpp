@@ -1,0 +1,87 @@
+#include "ShellFixture.h"
+#include "VorlenkUI/Shell/AddControl.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The window's add button over the fixture workspace: what it offers follows the screen, and its entries
+// run only what the menu offers now.
+class AddControlModelTest : public ShellFixture {
+public:
+    std::unique_ptr<AddControl> control;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        control = std::make_unique<AddControl>(*stores);
+    }
+    QStringList offered() const {
+        QStringList commands;
+        for (const QVariant& entry : control->entries())
+            commands << entry.toMap().value(QStringLiteral("command")).toString();
+        return commands;
+    }
+};
+
+TEST_F(AddControlModelTest, TheButtonAndItsMenuFollowTheScreen) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool shown;
+        QString tapTitle;
+        QStringList menu;
+    };
+    NavigationStore& navigation = stores->navigation();
+    const std::vector<Case> cases{
+        {"the Inbox",
+         [&] { navigation.select(SidebarItem::list(GtdList::inbox)); },
+         true,
+         "New Task",
+         {"newProject", "newArea"}},
+        {"Today",
+         [&] { navigation.select(SidebarItem::list(GtdList::today)); },
+         true,
+         "New Task",
+         {"newPlan", "newProject", "newArea"}},
+        {"an area",
+         [&] { navigation.select(SidebarItem::area(home)); },
+         true,
+         "New Task",
+         {"newProject", "newHeader", "newArea"}},
+        {"the Logbook", [&] { navigation.showView(AppView::logbook); }, false, "", {}},
+        {"Tags without a tag", [&] { navigation.showView(AppView::tags); }, true, "New Tag", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.showView(AppView::lists);
+        c.show();
+        EXPECT_EQ(control->shown(), c.shown);
+        EXPECT_EQ(control->tapTitle(), c.tapTitle);
+        // Without a quick-entry panel the menu leaves Inbox Task out.
+        EXPECT_EQ(offered(), c.menu);
+    }
+}
+
+TEST_F(AddControlModelTest, EntriesRunOnlyWhatTheMenuOffersAndInboxTaskOpensQuickEntry) {
+    int quickEntries = 0;
+    control->setShowQuickEntry([&] { ++quickEntries; });
+    stores->navigation().select(SidebarItem::project(garden));
+    EXPECT_EQ(offered(), QStringList({"newHeader", "newProject", "newArea", "inboxTask"}));
+    const QVariantMap inbox = control->entries().last().toMap();
+    EXPECT_EQ(inbox.value(QStringLiteral("title")).toString(), QStringLiteral("Inbox Task"));
+    EXPECT_EQ(inbox.value(QStringLiteral("subtitle")).toString(), QStringLiteral("Quick Entry"));
+    EXPECT_EQ(inbox.value(QStringLiteral("identifier")).toString(), QStringLiteral("add-inboxTask"));
+
+    EXPECT_TRUE(control->run(QStringLiteral("inboxTask")));
+    EXPECT_EQ(quickEntries, 1);
+    // Not offered here, or no command at all: nothing runs.
+    EXPECT_FALSE(control->run(QStringLiteral("newTag")));
+    EXPECT_FALSE(control->run(QStringLiteral("NewHeader")));
+    EXPECT_FALSE(stores->navigation().presentation().planEditor().has_value());
+
+    // A click is New Task: an empty row on the page, open for its title.
+    control->tap();
+    EXPECT_TRUE(stores->navigation().expandedTaskId().has_value());
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,124 @@
+#include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+namespace vorlenk::test {
+namespace {
+
+// Drops on a page's task list that the rows and headers decide in the model: tasks onto status groups,
+// and project rows let go over the list. Adds the Someday task sd to project p, area h with the empty
+// project hp starting on 5 June (a row of Upcoming) and the task ht starting then too.
+class TaskListDrops : public CommandsFixture {
+public:
+    const ViewPage plans{AppView::lists, SidebarItem::project(ID<Project>("p"))};
+    const ViewPage upcoming{AppView::lists, SidebarItem::list(GtdList::upcoming)};
+
+    void seed() override {
+        CommandsFixture::seed();
+        put(with("sd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.projectId = ID<Project>("p"); }));
+        putArea("h", "Home");
+        putProject("hp", "Paint", ID<Area>("h"), [](Project& p) { p.startDate = DayDate{2024, 6, 5}; });
+        put(with("ht", [](TaskItem& t) {
+            t.isAnytime = true, t.areaId = ID<Area>("h"), t.startDate = DayDate{2024, 6, 5};
+        }));
+    }
+    std::unique_ptr<TaskListViewModel> open(const ViewPage& page) {
+        navigation.selections.insert(AppView::lists, *page.pin);
+        return std::make_unique<TaskListViewModel>(page, actions);
+    }
+    // The header line of the page's status group.
+    static QString groupLine(const TaskListViewModel& list, StatusGroupID group) {
+        for (const ListModel::Section& section : list.listModel().sections)
+            if (section.statusGroup == group)
+                return QStringLiteral("section:") + section.id;
+        ADD_FAILURE() << "no group " << toRaw(group).toStdString();
+        return {};
+    }
+    // The project is no open project any more: it became a task.
+    bool converted(const char* id) {
+        return std::ranges::none_of(store.openProjects(),
+                                    [&](const Project& p) { return p.id == ID<Project>(id); });
+    }
+    static bool inSomeday(const std::optional<TaskItem>& task) { return task && task->isInSomedayMaybe; }
+};
+
+TEST_F(TaskListDrops, TasksDroppedOnAStatusGroupMoveOnlyWhenTheyCrossIntoIt) {
+    navigation.statusGrouped = true;
+    auto list = open(plans);
+    const QString someday = groupLine(*list, StatusGroupID::someday);
+    struct Case {
+        const char* name;
+        QString dragged;
+        QString target;
+        QString zone;
+        QString hint;
+        std::optional<DropTarget> drop;
+    };
+    const std::vector<Case> cases{
+        {"an active task over the Someday header", "p1", someday, "after", "section",
+         DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}},
+        {"a Someday task over its own header", "sd", someday, "after", "",
+         DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}},
+        {"over a row, in its middle", "p1", "p2", "nest", "nest",
+         DropTarget{DropTarget::Row{ID<TaskItem>("p2"), DropZone::nest}}},
+        {"over a row, above it", "p1", "p2", "before", "before",
+         DropTarget{DropTarget::Row{ID<TaskItem>("p2"), DropZone::before}}},
+        {"onto itself", "p1", "p1", "nest", "", std::nullopt},
+        {"onto no line", "p1", "nope", "after", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(list->dropTarget(c.dragged, c.target, c.zone), c.drop);
+        EXPECT_EQ(list->dropHint(c.dragged, c.target, c.zone), c.hint);
+    }
+
+    // Already there: the drop does nothing and is not accepted.
+    const quint64 serial = undo.undoStepSerial();
+    EXPECT_FALSE(list->dropRow(QStringLiteral("sd"), someday, QStringLiteral("after")));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+    EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("sd"))));
+
+    // Crossing into the group moves the task there, one step.
+    bool accepted = false;
+    published([&] { accepted = list->dropRow(QStringLiteral("p1"), someday, QStringLiteral("after")); });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(inSomeday(store.task(ID<TaskItem>("p1"))));
+    EXPECT_EQ(list->lastDropDescription(), QStringLiteral("group:someday"));
+    EXPECT_EQ(undoStepsSince(serial), 1);
+}
+
+TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
+    auto list = open(upcoming);
+    const QString projectRow = QStringLiteral("project-hp");
+    ASSERT_GE(list->rows().indexOf(projectRow), 0);
+    // A project never nests: over a row's middle it lands after it.
+    EXPECT_EQ(list->dropTarget(projectRow, QStringLiteral("ht"), QStringLiteral("nest")),
+              (DropTarget{DropTarget::Row{ID<TaskItem>("ht"), DropZone::after}}));
+    EXPECT_EQ(list->dropHint(projectRow, QStringLiteral("ht"), QStringLiteral("before")),
+              QStringLiteral("before"));
+    // Tasks let go over the list's empty space are refused.
+    EXPECT_FALSE(list->dropOnList(QStringLiteral("ht")));
+
+    bool accepted = false;
+    published([&] { accepted = list->dropRow(projectRow, QStringLiteral("ht"), QStringLiteral("before")); });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(converted("hp"));
+    list->refresh();
+    QStringList titles;
+    for (const TaskItem& t : actions.listModel().tasks())
+        titles << t.title;
+    EXPECT_TRUE(titles.contains(QStringLiteral("Paint"))) << titles.join(u',').toStdString();
+
+    // Undone, and let go over the empty space instead: a task of the page.
+    const qint64 version = store.snapshotVersion();
+    undo.undo();
+    ASSERT_TRUE(
+        waitUntil([&] { return store.snapshotVersion() > version && store.project(ID<Project>("hp")); }));
+    list->refresh();
+    published([&] { accepted = list->dropOnList(projectRow); });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(converted("hp"));
+}
+
+} // namespace
+} // namespace vorlenk::test
