@@ -383,15 +383,16 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
     seen.reserve(qsizetype(wires.size()));
     // The page's rows as stored, read together; a wire whose id came earlier in the page reads its row
     // again, as the earlier one left it.
-    const QHash<QString, Synced<Model>> stored = fetchNamed<Model>(db, wires);
+    QHash<QString, Synced<Model>> stored = fetchNamed<Model>(db, wires);
     for (const auto& wire : wires) {
         std::optional<Synced<Model>> existing;
         if (seen.contains(wire.id)) {
             existing = fetch<Model>(db, wire.id);
         } else {
             seen.insert(wire.id);
-            if (const auto it = stored.constFind(wire.id); it != stored.cend())
-                existing = *it;
+            // Each stored row is taken once: a later wire of the same id reads it again above.
+            if (const auto it = stored.find(wire.id); it != stored.end())
+                existing = std::move(it.value());
         }
         if (existing && existing->sync.syncState != SyncState::synced)
             continue;
