@@ -32,10 +32,9 @@ public:
     void storeSession() {
         auto client = std::make_shared<APIClient>(server.baseUrl(), std::make_shared<SystemClock>(),
                                                   ClientIdentity::current());
-        auto store =
-            std::make_shared<KeychainCredentialStore>(keyring, QStringLiteral("app.vorlenk"));
-        const auto auth = runTask(AuthService::make(client, store, APIEnvironment::dev,
-                                                    std::make_shared<SystemClock>()));
+        auto store = std::make_shared<KeychainCredentialStore>(keyring, QStringLiteral("app.vorlenk"));
+        const auto auth =
+            runTask(AuthService::make(client, store, APIEnvironment::dev, std::make_shared<SystemClock>()));
         runTask(auth->signIn(email, password));
         userId = auth->session()->userId;
         server.clearRequests();

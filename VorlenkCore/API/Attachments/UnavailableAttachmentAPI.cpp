@@ -21,7 +21,7 @@ QCoro::Task<> UnavailableAttachmentAPI::downloadAttachment(QString, QString, std
 }
 
 QCoro::Task<> UnavailableAttachmentAPI::downloadThumbnail(QString, AttachmentThumbnailSize, QString,
-                                                         std::stop_token) {
+                                                          std::stop_token) {
     throw APIError(APIError::Unauthenticated{});
     co_return;
 }

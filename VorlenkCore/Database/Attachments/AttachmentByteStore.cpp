@@ -191,7 +191,8 @@ QString AttachmentByteStore::originalDestination(const ID<Attachment>& id, const
     return filePath(id, filename);
 }
 
-QString AttachmentByteStore::thumbnailDestination(const ID<Attachment>& id, AttachmentThumbnailSize size) const {
+QString AttachmentByteStore::thumbnailDestination(const ID<Attachment>& id,
+                                                  AttachmentThumbnailSize size) const {
     requireFolderName(id);
     makeFolder(directory(id));
     return thumbnailPath(id, size);

@@ -249,8 +249,8 @@ private:
     static constexpr size_t fetchChunk = 500;
     // The stored rows the wires name, by id.
     template <class Model>
-    static QHash<QString, Synced<Model>> fetchNamed(Connection& db,
-                                                    const std::vector<typename SyncedKind<Model>::Wire>& wires);
+    static QHash<QString, Synced<Model>>
+    fetchNamed(Connection& db, const std::vector<typename SyncedKind<Model>::Wire>& wires);
     // Writes a pulled row over the stored one, ending as a whole save would: only changed columns are
     // set, a record that did not change is not encoded at all, and task tag links are rewritten only
     // when the tags changed.
@@ -332,8 +332,8 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
 }
 
 template <class Model>
-QHash<QString, Synced<Model>> SyncWriter::fetchNamed(Connection& db,
-                                                     const std::vector<typename SyncedKind<Model>::Wire>& wires) {
+QHash<QString, Synced<Model>>
+SyncWriter::fetchNamed(Connection& db, const std::vector<typename SyncedKind<Model>::Wire>& wires) {
     QHash<QString, Synced<Model>> rows;
     rows.reserve(qsizetype(wires.size()));
     for (size_t start = 0; start < wires.size(); start += fetchChunk) {
@@ -345,12 +345,13 @@ QHash<QString, Synced<Model>> SyncWriter::fetchNamed(Connection& db,
             ids.push_back(wires[i].id);
             marks += i == start ? QStringLiteral("?") : QStringLiteral(",?");
         }
-        db.forEach(TableRows::selectSql(TableRecord<Model>::table, QStringLiteral(R"("id" IN (%1))").arg(marks)),
-                   ids, [&](const Row& row) {
-                       Synced<Model> stored = TableRecord<Synced<Model>>::decode(row);
-                       QString id = stored.model.id.rawValue;
-                       rows.insert(std::move(id), std::move(stored));
-                   });
+        db.forEach(
+            TableRows::selectSql(TableRecord<Model>::table, QStringLiteral(R"("id" IN (%1))").arg(marks)),
+            ids, [&](const Row& row) {
+                Synced<Model> stored = TableRecord<Synced<Model>>::decode(row);
+                QString id = stored.model.id.rawValue;
+                rows.insert(std::move(id), std::move(stored));
+            });
     }
     return rows;
 }

@@ -1,7 +1,7 @@
 #include "AttachmentFixture.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
-#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
+#include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "support/LogCapture.h"
 
 #include <QFileInfo>
@@ -220,8 +220,9 @@ TEST_F(AttachmentServiceStorageTest, ThumbnailsPastTheLimitAreRefusedAndLeaveNot
         const Attachment a = attachment(c.id, "a.png", remote);
         serverHas(remote, "png");
         const QByteArray body(c.size, 'p');
-        server.route("GET", "attachments/[^/]+/thumbnail",
-                     [body](const TestServer::Request&) { return TestServer::Reply{200, {}, body}; });
+        server.route("GET", "attachments/[^/]+/thumbnail", [body](const TestServer::Request&) {
+            return TestServer::Reply{200, {}, body};
+        });
         const QString path = store.thumbnailPath(a.id, AttachmentThumbnailSize::large);
         if (c.kept) {
             const auto url = thumbnail(a, AttachmentThumbnailSize::large);

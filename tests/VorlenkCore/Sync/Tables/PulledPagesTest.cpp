@@ -287,8 +287,8 @@ TEST_F(PulledPagesTest, APageEndsExactlyAsWholeSavesOfItsRowsWould) {
             const SyncPageWire pulled =
                 page(c.page.left(c.page.size() - 1) + QStringLiteral(", ") + serverTime() + u'}');
             const auto fresh = [&] {
-                database = AppDatabase::atPath(
-                    dir.file(QStringLiteral("workspace-%1.sqlite").arg(++n)), APIEnvironment::qa);
+                database = AppDatabase::atPath(dir.file(QStringLiteral("workspace-%1.sqlite").arg(++n)),
+                                               APIEnvironment::qa);
                 c.seed();
                 return database;
             };
