@@ -11,6 +11,7 @@
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
+#include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,9 +99,14 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
         credentials_ = std::make_shared<InMemoryCredentialStore>();
     else
         credentials_ = std::make_shared<KeychainCredentialStore>(
-            std::make_shared<SystemKeychain>(), QString::fromLatin1(credentialServicePrefix));
-    // No account store signs in yet, so the engine is the local one: it counts changes and never syncs.
-    syncEngine_ = SyncEngine::localOnly();
+            locations.keyring ? locations.keyring : std::make_shared<SystemKeychain>(),
+            QString::fromLatin1(credentialServicePrefix));
+    // The account engine even before anyone is known to be signed in: its cycles ask the stored session
+    // first, and a workspace without one is never sent anywhere. The configuration's defaults are the
+    // application's timings.
+    session_ = std::make_shared<StoredSessionProvider>();
+    syncEngine_ = SyncEngine::make(database_, std::make_shared<ClientSyncAPI>(apiClient_), session_,
+                                   SyncEngine::Configuration{}, clock_);
     syncSignal_ = syncEngine_;
     handler_ = std::make_unique<MutationHandler>(database_, syncSignal_, clock_);
     store_ = std::make_unique<WorkspaceStore>(database_, calendar_, clock_, dayChanges_.get());
@@ -164,7 +170,6 @@ AppServices::~AppServices() {
 void AppServices::start() {
     store_->start();
     dayChanges_->start();
-    syncEngine_->start();
     // The snapshot the read model just loaded is what the notifications and the widget file start from.
     if (notificationScheduler_)
         notificationScheduler_->start();
@@ -193,8 +198,10 @@ QCoro::Task<> AppServices::loadSession(std::function<void()> completion) {
         co_await AuthService::make(apiClient_, credentials_, database_->environment(), clock_);
     if (!self)
         co_return;
-    auth_ = auth;
-    apiClient_->setTokenProvider(auth_.get());
+    apiClient_->setTokenProvider(auth.get());
+    session_->setAuth(auth);
+    // Sync begins only now, so its first request already carries the stored session's token.
+    syncEngine_->start();
     if (completion)
         completion();
 }

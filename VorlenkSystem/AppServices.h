@@ -3,6 +3,7 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Keychain/SecretStore.h"
 #include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/API/AuthService.h"
 #include "VorlenkCore/API/CredentialStoring.h"
@@ -18,6 +19,7 @@
 #include "VorlenkSystem/FolderReminderSource.h"
 #include "VorlenkSystem/NotificationScheduler.h"
 #include "VorlenkSystem/ReminderImportCoordinator.h"
+#include "VorlenkSystem/StoredSessionProvider.h"
 #include "VorlenkSystem/SystemNotificationCenter.h"
 #include "VorlenkSystem/WidgetSnapshotWriter.h"
 
@@ -31,10 +33,14 @@ namespace vorlenk {
 
 // Everything below the interface, made once per process before any window exists: the launch options,
 // the preferences, the workspace of the chosen server environment (an in-memory one, with the error
-// kept, when its file cannot be opened), the server client, the credential store, the mutation handler,
-// the sync engine, the mutation handler, the read model and the settings stores, built in that order and
-// started only by start(); stopAndWait() ends sync before the process quits. Nothing else is torn down
-// before the process ends. Main thread only.
+// kept, when its file cannot be opened), the server client, the credential store, the sync engine, the
+// mutation handler, the read model and the settings stores, built in that order and started only by
+// start(); stopAndWait() ends sync before the process quits. Nothing else is torn down before the
+// process ends. Main thread only.
+//
+// The sync engine is always the account one, over the server client and the stored session: it syncs
+// an account workspace once connectTokenProvider() has loaded a signed-in session, and without one it
+// makes no request at all, so a workspace nobody signed in to stays local.
 class AppServices : public QObject {
     Q_OBJECT
 
@@ -60,6 +66,9 @@ public:
         QString defaultsPath;
         // The preferences of ephemeral runs, emptied at every launch.
         QString ephemeralDefaultsPath;
+        // Where the account sessions are kept between runs; none means the user's keyring. An ephemeral
+        // run keeps them in memory whatever this is.
+        std::shared_ptr<SecretStore> keyring{};
 
         // The user's folders: the XDG data home and ~/.config/Vorlenk.
         static Locations standard();
@@ -82,9 +91,9 @@ public:
     const std::shared_ptr<APIClient>& apiClient() const { return apiClient_; }
     const std::shared_ptr<CredentialStoring>& credentials() const { return credentials_; }
     // None until connectTokenProvider() has loaded the stored session.
-    const std::shared_ptr<AuthService>& auth() const { return auth_; }
+    const std::shared_ptr<AuthService>& auth() const { return session_->auth(); }
     // Where the write path tells sync about changes: the sync engine. Without a signed-in account it only
-    // counts the changes and stays idle.
+    // counts the changes and makes no request.
     const std::shared_ptr<SyncSignal>& syncSignal() const { return syncSignal_; }
     const std::shared_ptr<SyncEngine>& syncEngine() const { return syncEngine_; }
     MutationHandler& handler() { return *handler_; }
@@ -107,12 +116,13 @@ public:
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
 
-    // Starts the read model's observation of the workspace, the day-change timer and the sync engine.
+    // Starts the read model's observation of the workspace and the day-change timer.
     void start();
     // Stops the sync engine and returns once a running cycle has been through its end; at quit.
     QCoro::Task<> stopAndWait();
     // Loads the stored session into the authentication service, makes it the server client's token
-    // provider, then runs `completion`; no request carries a token before. Returns at once.
+    // provider and the sync engine's session, starts the sync engine, then runs `completion`; no sync
+    // request is made before. Returns at once.
     void connectTokenProvider(std::function<void()> completion);
 
 private:
@@ -133,7 +143,7 @@ private:
     std::unique_ptr<DayChangeNotifier> dayChanges_;
     std::shared_ptr<APIClient> apiClient_;
     std::shared_ptr<CredentialStoring> credentials_;
-    std::shared_ptr<AuthService> auth_;
+    std::shared_ptr<StoredSessionProvider> session_;
     std::shared_ptr<SyncEngine> syncEngine_;
     std::shared_ptr<SyncSignal> syncSignal_;
     std::unique_ptr<MutationHandler> handler_;

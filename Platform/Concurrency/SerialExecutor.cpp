@@ -17,11 +17,11 @@ std::unique_ptr<SerialExecutor> SerialExecutor::onOwnThread(const QString& name)
 
 SerialExecutor::~SerialExecutor() {
     if (ownThread_) {
-        // The context lives on the own thread; it must go there, before the thread stops. The call waits
-        // for it: a thread stopped before its loop ever ran would drop a queued deletion, and leak.
+        // The context lives on the own thread and must go there. A deletion queued before quit() may
+        // never be delivered once the loop has been told to stop; a deferred delete tied to the thread's
+        // end always is.
         QObject* context = context_.release();
-        QMetaObject::invokeMethod(
-            context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+        QObject::connect(ownThread_.get(), &QThread::finished, context, &QObject::deleteLater);
         ownThread_->quit();
         ownThread_->wait();
     }

@@ -83,6 +83,19 @@ TEST_F(AppServicesMakeTest, TheTokenProviderIsConnectedBeforeTheCompletionRuns) 
         EXPECT_FALSE(services->auth()->session().has_value());
     });
     EXPECT_TRUE(waitUntil([&] { return completed; }));
+    // Sync started with the connection; it ends before the services go, as at quit, and the cycle the
+    // start asked for has had its turn.
+    EXPECT_TRUE(services->syncEngine()->isStarted());
+    for (int round = 0; round < 3; ++round) {
+        bool stopped = false;
+        const auto stop = [&]() -> QCoro::Task<> {
+            co_await services->stopAndWait();
+            stopped = true;
+        };
+        auto stopping = stop();
+        EXPECT_TRUE(waitUntil([&] { return stopped; }));
+        settle(50);
+    }
 }
 
 TEST_F(AppServicesMakeTest, WithoutAnAccountTheSyncEngineCountsCommittedChangesAndStaysIdle) {
@@ -91,9 +104,10 @@ TEST_F(AppServicesMakeTest, WithoutAnAccountTheSyncEngineCountsCommittedChangesA
     const std::shared_ptr<SyncEngine>& engine = services->syncEngine();
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(services->syncSignal().get(), static_cast<SyncSignal*>(engine.get()));
-    EXPECT_TRUE(engine->isLocalOnly());
+    // The account engine, which syncs only once a stored session is connected.
+    EXPECT_FALSE(engine->isLocalOnly());
     services->start();
-    EXPECT_FALSE(engine->isStarted());
+    EXPECT_FALSE(engine->isStarted()) << "no sync before the token provider is connected";
     services->handler().apply(Mutation::Restore{});
     EXPECT_EQ(engine->pendingChangeCount(), 1);
     EXPECT_FALSE(engine->isRunning());

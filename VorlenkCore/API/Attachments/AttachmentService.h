@@ -78,8 +78,9 @@ public:
     // Pinning an attachment whose file is missing downloads it first; when that fails the pin is not
     // recorded. Throws the download's, the store's or the database's error.
     QCoro::Task<> setPinned(bool pinned, Attachment attachment, std::stop_token stop);
-    // The stored thumbnail of that size, fetched once from the server; none for an attachment the
-    // server does not have. Throws the server's or the store's error.
+    // The stored thumbnail of that size, fetched once from the server and streamed to its file; none for
+    // an attachment the server does not have. Throws the server's or the store's error, and
+    // AttachmentRejection::TooLarge for a rendering past the thumbnail limit (nothing is kept then).
     QCoro::Task<std::optional<QUrl>> serverThumbnailURL(Attachment attachment, AttachmentThumbnailSize size,
                                                         std::stop_token stop);
     // Attachments whose folder holds the file itself; thumbnails alone do not count.

@@ -75,8 +75,10 @@ QCoro::Task<std::optional<QUrl>> AttachmentService::serverThumbnailURL(Attachmen
     }
     const std::shared_ptr<AttachmentService> self = shared_from_this();
     const std::shared_ptr<RemoteAttachmentAPI> api = api_;
-    const QByteArray bytes = co_await api->attachmentThumbnail(*attachment.remoteId, size, stop);
-    co_return QUrl::fromLocalFile(store_.storeThumbnail(bytes, attachment.id, size));
+    // Streamed into place, never held whole: a rendering past the thumbnail limit is refused.
+    const QString destination = store_.thumbnailDestination(attachment.id, size);
+    co_await api->downloadThumbnail(*attachment.remoteId, size, destination, stop);
+    co_return QUrl::fromLocalFile(destination);
 }
 
 QSet<ID<Attachment>> AttachmentService::idsWithBytes() const {

@@ -37,10 +37,16 @@ QCoro::Task<> ClientAttachmentAPI::downloadAttachment(QString id, QString destin
     }
 }
 
-QCoro::Task<QByteArray> ClientAttachmentAPI::attachmentThumbnail(QString id, AttachmentThumbnailSize size,
-                                                                 std::stop_token stop) {
+QCoro::Task<> ClientAttachmentAPI::downloadThumbnail(QString id, AttachmentThumbnailSize size,
+                                                     QString destination, std::stop_token stop) {
     const std::shared_ptr<APIClient> client = client_;
-    co_return co_await client->bytes(Endpoint::attachmentThumbnail(id, size), stop);
+    const qint64 limit = AttachmentLimits::maxThumbnailBytes;
+    const APIClient::FileDownload download =
+        co_await client->download(Endpoint::attachmentThumbnail(id, size), destination, limit, stop);
+    if (!download.complete) {
+        throw AttachmentRejection(
+            AttachmentRejection::TooLarge{QFileInfo(destination).fileName(), download.size, limit});
+    }
 }
 
 } // namespace vorlenk

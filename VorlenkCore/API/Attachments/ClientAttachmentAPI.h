@@ -22,8 +22,8 @@ public:
                                                  QByteArray data, std::stop_token stop) override;
     QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) override;
     QCoro::Task<> downloadAttachment(QString id, QString destination, std::stop_token stop) override;
-    QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
-                                                std::stop_token stop) override;
+    QCoro::Task<> downloadThumbnail(QString id, AttachmentThumbnailSize size, QString destination,
+                                    std::stop_token stop) override;
 
 private:
     std::shared_ptr<APIClient> client_;

@@ -28,9 +28,11 @@ public:
     // have come: a reply cut short, refused or stopped leaves what was there before. HTTP 404 when the
     // server no longer has them; AttachmentRejection::TooLarge for a file past the attachment limit.
     virtual QCoro::Task<> downloadAttachment(QString id, QString destination, std::stop_token stop) = 0;
-    // The server's rendering of the attachment at that size.
-    virtual QCoro::Task<QByteArray> attachmentThumbnail(QString id, AttachmentThumbnailSize size,
-                                                        std::stop_token stop) = 0;
+    // Writes the server's rendering of the attachment at that size to `destination` as it arrives, with
+    // the same all-or-nothing replacement; AttachmentRejection::TooLarge for a rendering past
+    // AttachmentLimits::maxThumbnailBytes.
+    virtual QCoro::Task<> downloadThumbnail(QString id, AttachmentThumbnailSize size, QString destination,
+                                            std::stop_token stop) = 0;
 };
 
 } // namespace vorlenk

@@ -20,10 +20,10 @@ QCoro::Task<> UnavailableAttachmentAPI::downloadAttachment(QString, QString, std
     co_return;
 }
 
-QCoro::Task<QByteArray> UnavailableAttachmentAPI::attachmentThumbnail(QString, AttachmentThumbnailSize,
-                                                                      std::stop_token) {
+QCoro::Task<> UnavailableAttachmentAPI::downloadThumbnail(QString, AttachmentThumbnailSize, QString,
+                                                          std::stop_token) {
     throw APIError(APIError::Unauthenticated{});
-    co_return QByteArray();
+    co_return;
 }
 
 } // namespace vorlenk

@@ -191,6 +191,13 @@ QString AttachmentByteStore::originalDestination(const ID<Attachment>& id, const
     return filePath(id, filename);
 }
 
+QString AttachmentByteStore::thumbnailDestination(const ID<Attachment>& id,
+                                                  AttachmentThumbnailSize size) const {
+    requireFolderName(id);
+    makeFolder(directory(id));
+    return thumbnailPath(id, size);
+}
+
 QString AttachmentByteStore::store(const QByteArray& data, const ID<Attachment>& id, const QString& filename,
                                    bool excludeFromBackup) const {
     requireFolderName(id);

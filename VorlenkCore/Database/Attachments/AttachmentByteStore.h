@@ -53,6 +53,8 @@ public:
     // Makes the attachment's folder and returns where its original goes, for a writer that replaces the
     // file whole itself (a download); throws AttachmentStoreError.
     QString originalDestination(const ID<Attachment>& id, const QString& filename) const;
+    // The same for a thumbnail of that size.
+    QString thumbnailDestination(const ID<Attachment>& id, AttachmentThumbnailSize size) const;
     // Each returns the stored file's location; throws AttachmentStoreError.
     QString store(const QByteArray& data, const ID<Attachment>& id, const QString& filename,
                   bool excludeFromBackup) const;

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Database/SyncState/Synced.h"
 
+#include "VorlenkCore/Database/Rows/ColumnName.h"
 #include "VorlenkCore/Database/Rows/RecordColumnCodecs.h"
 #include "VorlenkCore/Database/Rows/RowColumns.h"
 
@@ -17,12 +18,12 @@ SyncMeta readSyncMeta(const Row& row) {
 
 void writeSyncMeta(const SyncMeta& sync, RowValues& values) {
     using Column = SyncMeta::Column;
-    values.set(Column::syncState, sync.syncState)
-        .set(Column::lastSyncedAt, sync.lastSyncedAt)
-        .set(Column::locallyModifiedAt, sync.locallyModifiedAt)
-        .set(Column::inflightSince, sync.inflightSince)
-        .set(Column::failureCount, sync.failureCount)
-        .set(Column::lastError, sync.lastError);
+    values.set(columnName<Column::syncState>(), sync.syncState)
+        .set(columnName<Column::lastSyncedAt>(), sync.lastSyncedAt)
+        .set(columnName<Column::locallyModifiedAt>(), sync.locallyModifiedAt)
+        .set(columnName<Column::inflightSince>(), sync.inflightSince)
+        .set(columnName<Column::failureCount>(), sync.failureCount)
+        .set(columnName<Column::lastError>(), sync.lastError);
 }
 
 } // namespace vorlenk

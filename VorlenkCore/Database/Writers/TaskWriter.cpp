@@ -1,6 +1,6 @@
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 
-#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 
 #include <QSet>
@@ -23,6 +23,20 @@ std::vector<ID<Tag>> withoutRepeats(const std::vector<ID<Tag>>& tagIds) {
     return unique;
 }
 
+void writeTagLinks(Connection& db, const QString& taskId, const std::vector<ID<Tag>>& tagIds) {
+    db.execute(QStringLiteral(R"(DELETE FROM "task_tags" WHERE "taskId" = ?)"), {taskId});
+    for (const auto& tagId : tagIds)
+        db.execute(QStringLiteral(R"(INSERT INTO "task_tags" ("taskId", "tagId") VALUES (?, ?))"),
+                   {taskId, tagId.rawValue});
+}
+
+// The row as stored: a tag listed twice kept once, at its first place.
+Synced<TaskItem> storedForm(const Synced<TaskItem>& row) {
+    Synced<TaskItem> stored = row;
+    stored.model.tagIds = withoutRepeats(row.model.tagIds);
+    return stored;
+}
+
 } // namespace
 
 void save(Connection& db, const Synced<TaskItem>& row) {
@@ -34,11 +48,26 @@ void save(Connection& db, const Synced<TaskItem>& row) {
         stored.model.tagIds = tagIds;
         TableRows::save(db, stored);
     }
-    const QString& taskId = row.model.id.rawValue;
-    db.execute(QStringLiteral(R"(DELETE FROM "task_tags" WHERE "taskId" = ?)"), {taskId});
+    writeTagLinks(db, row.model.id.rawValue, tagIds);
+}
+
+void saveOver(Connection& db, const Synced<TaskItem>& before, const Synced<TaskItem>& row) {
+    const Synced<TaskItem> stored = storedForm(row);
+    TableRows::saveOver(db, storedForm(before), stored);
+    if (stored.model.tagIds != withoutRepeats(before.model.tagIds))
+        writeTagLinks(db, row.model.id.rawValue, stored.model.tagIds);
+}
+
+void insertNew(Connection& db, const Synced<TaskItem>& row) {
+    const std::vector<ID<Tag>> tagIds = withoutRepeats(row.model.tagIds);
+    if (tagIds.size() == row.model.tagIds.size())
+        TableRows::insert(db, row);
+    else
+        TableRows::insert(db, storedForm(row));
+    // Links cannot outlive their task, so there are none to clear.
     for (const auto& tagId : tagIds)
         db.execute(QStringLiteral(R"(INSERT INTO "task_tags" ("taskId", "tagId") VALUES (?, ?))"),
-                   {taskId, tagId.rawValue});
+                   {row.model.id.rawValue, tagId.rawValue});
 }
 
 void hardDelete(Connection& db, const ID<TaskItem>& id) {

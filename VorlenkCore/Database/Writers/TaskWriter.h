@@ -14,6 +14,12 @@ namespace TaskWriter {
 // link per tag, in list order. A tag listed twice is stored once, at its first place, in the row's tag
 // list and in its links alike.
 void save(Connection& db, const Synced<TaskItem>& row);
+// The same, over `before`, the row as just read in this transaction: only the changed columns are
+// written, and the tag links only when the tag list changed.
+void saveOver(Connection& db, const Synced<TaskItem>& before, const Synced<TaskItem>& row);
+// The same for a task the table does not hold, as just read in this transaction: the row and its links
+// are inserted without looking for earlier ones.
+void insertNew(Connection& db, const Synced<TaskItem>& row);
 
 // Removes the row and its tag links for good, with the attachment rows that name it (not their files).
 // Leaves no tombstone: for sync paths on which a row must vanish without being pushed.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
+#include "VorlenkCore/Database/Rows/ChangedColumns.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Sync/PendingPush.h"
 #include "VorlenkCore/Sync/SyncPolicy.h"
@@ -13,6 +15,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -242,6 +245,17 @@ private:
         return Synced<Model>{SyncedKind<Model>::map(wire, model, now), fromServer(now)};
     }
     static qint64 count(Connection& db, const QString& table, bool dirtyOnly);
+    // Ids bound in one read of a page's stored rows.
+    static constexpr size_t fetchChunk = 500;
+    // The stored rows the wires name, by id.
+    template <class Model>
+    static QHash<QString, Synced<Model>>
+    fetchNamed(Connection& db, const std::vector<typename SyncedKind<Model>::Wire>& wires);
+    // Writes a pulled row over the stored one, ending as a whole save would: only changed columns are
+    // set, a record that did not change is not encoded at all, and task tag links are rewritten only
+    // when the tags changed.
+    template <class Model>
+    static void writeOver(Connection& db, const Synced<Model>& before, const Synced<Model>& pulled);
     // Tasks and reminders add their own gates to a push.
     static bool taskMayPush(const Synced<TaskItem>& row, Connection& db);
     static void afterRows(Connection& db, const SyncPageWire& page, const QSet<QString>& seen,
@@ -318,13 +332,69 @@ void SyncWriter::applyPushSuccess(Connection& db, const QString& id, const std::
 }
 
 template <class Model>
+QHash<QString, Synced<Model>>
+SyncWriter::fetchNamed(Connection& db, const std::vector<typename SyncedKind<Model>::Wire>& wires) {
+    QHash<QString, Synced<Model>> rows;
+    rows.reserve(qsizetype(wires.size()));
+    for (size_t start = 0; start < wires.size(); start += fetchChunk) {
+        const size_t end = std::min(wires.size(), start + fetchChunk);
+        StatementArguments ids;
+        ids.reserve(end - start);
+        QString marks;
+        for (size_t i = start; i < end; ++i) {
+            ids.push_back(wires[i].id);
+            marks += i == start ? QStringLiteral("?") : QStringLiteral(",?");
+        }
+        db.forEach(
+            TableRows::selectSql(TableRecord<Model>::table, QStringLiteral(R"("id" IN (%1))").arg(marks)),
+            ids, [&](const Row& row) {
+                Synced<Model> stored = TableRecord<Synced<Model>>::decode(row);
+                QString id = stored.model.id.rawValue;
+                rows.insert(std::move(id), std::move(stored));
+            });
+    }
+    return rows;
+}
+
+template <class Model>
+void SyncWriter::writeOver(Connection& db, const Synced<Model>& before, const Synced<Model>& pulled) {
+    if (before.model == pulled.model) {
+        // The record is as stored: at most its sync columns move, and its other columns are not encoded.
+        RowValues old;
+        RowValues updated;
+        old.set(QStringLiteral("id"), before.model.id.rawValue);
+        updated.set(QStringLiteral("id"), pulled.model.id.rawValue);
+        writeSyncMeta(before.sync, old);
+        writeSyncMeta(pulled.sync, updated);
+        static const QStringList key{QStringLiteral("id")};
+        if (const auto changed = TableRows::changedColumns(old, updated, key))
+            TableRows::update(db, TableRecord<Model>::table, key, *changed);
+        return;
+    }
+    if constexpr (std::is_same_v<Model, TaskItem>)
+        TaskWriter::saveOver(db, before, pulled);
+    else
+        TableRows::saveOver(db, before, pulled);
+}
+
+template <class Model>
 void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, const QDateTime& now) {
     QSet<QString> seen;
     const auto& wires = SyncedKind<Model>::wires(page);
     seen.reserve(qsizetype(wires.size()));
+    // The page's rows as stored, read together; a wire whose id came earlier in the page reads its row
+    // again, as the earlier one left it.
+    QHash<QString, Synced<Model>> stored = fetchNamed<Model>(db, wires);
     for (const auto& wire : wires) {
-        seen.insert(wire.id);
-        const auto existing = fetch<Model>(db, wire.id);
+        std::optional<Synced<Model>> existing;
+        if (seen.contains(wire.id)) {
+            existing = fetch<Model>(db, wire.id);
+        } else {
+            seen.insert(wire.id);
+            // Each stored row is taken once: a later wire of the same id reads it again above.
+            if (const auto it = stored.find(wire.id); it != stored.end())
+                existing = std::move(it.value());
+        }
         if (existing && existing->sync.syncState != SyncState::synced)
             continue;
         if constexpr (std::is_same_v<Model, Plan>) {
@@ -334,7 +404,13 @@ void SyncWriter::applyPage(Connection& db, const SyncPageWire& page, bool full, 
                 continue;
             }
         }
-        SyncedKind<Model>::save(db, fromWire<Model>(wire, existing, now));
+        const Synced<Model> pulled = fromWire<Model>(wire, existing, now);
+        if (existing)
+            writeOver(db, *existing, pulled);
+        else if constexpr (std::is_same_v<Model, TaskItem>)
+            TaskWriter::insertNew(db, pulled);
+        else
+            TableRows::insert(db, pulled);
     }
     afterRows(db, page, seen, SyncedKind<Model>::kind, now);
     if (!full)

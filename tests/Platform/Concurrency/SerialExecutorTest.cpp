@@ -76,5 +76,16 @@ TEST(SerialExecutorTest, AStepOnTheCallersOwnThreadRunsOnALaterTurnOfTheLoop) {
     EXPECT_TRUE(ran);
 }
 
+// Each executor's context goes with its thread, also when the executor goes before its thread got to
+// run anything; the sanitizer build reports any that is left behind.
+TEST(SerialExecutorTest, AnExecutorOnItsOwnThreadLeavesNothingBehindWhenItGoes) {
+    for (int round = 0; round < 100; ++round) {
+        auto executor = SerialExecutor::onOwnThread("short-lived");
+        if (round % 2 == 1)
+            EXPECT_EQ(test::runTask(executor->run([round] { return round; })), round);
+        executor.reset();
+    }
+}
+
 } // namespace
 } // namespace vorlenk

@@ -1,7 +1,10 @@
 #include "AttachmentFixture.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
+#include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "support/LogCapture.h"
+
+#include <QFileInfo>
 
 namespace vorlenk {
 
@@ -197,6 +200,49 @@ TEST_F(AttachmentServiceStorageTest, ThumbnailsAreFetchedOncePerSize) {
 
     server.removeAttachment("r1");
     EXPECT_THROW(thumbnail(a, AttachmentThumbnailSize::large), APIError);
+}
+
+// A rendering is streamed to its file and bounded: one up to the limit is kept, a longer one is refused
+// with the sizes and leaves no file, whole or partial.
+TEST_F(AttachmentServiceStorageTest, ThumbnailsPastTheLimitAreRefusedAndLeaveNothing) {
+    const qint64 limit = AttachmentLimits::maxThumbnailBytes;
+    struct Case {
+        const char* what;
+        const char* id;
+        qint64 size;
+        bool kept;
+    };
+    const Case cases[] = {{"exactly the limit", "fits", limit, true},
+                          {"one byte more", "too-big", limit + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString remote = QStringLiteral("r-") + QString::fromLatin1(c.id);
+        const Attachment a = attachment(c.id, "a.png", remote);
+        serverHas(remote, "png");
+        const QByteArray body(c.size, 'p');
+        server.route("GET", "attachments/[^/]+/thumbnail", [body](const TestServer::Request&) {
+            return TestServer::Reply{200, {}, body};
+        });
+        const QString path = store.thumbnailPath(a.id, AttachmentThumbnailSize::large);
+        if (c.kept) {
+            const auto url = thumbnail(a, AttachmentThumbnailSize::large);
+            ASSERT_TRUE(url);
+            EXPECT_EQ(QFileInfo(url->toLocalFile()).size(), c.size);
+            continue;
+        }
+        try {
+            thumbnail(a, AttachmentThumbnailSize::large);
+            ADD_FAILURE() << "an oversized thumbnail was kept";
+        } catch (const AttachmentRejection& rejection) {
+            const auto* tooLarge = std::get_if<AttachmentRejection::TooLarge>(&rejection.reason);
+            ASSERT_TRUE(tooLarge);
+            EXPECT_GT(tooLarge->size, limit);
+            EXPECT_EQ(tooLarge->limit, limit);
+        }
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(QDir(store.directory(a.id)).entryList(QDir::Files | QDir::Hidden), QStringList())
+            << "no partial file stays behind";
+    }
 }
 
 TEST_F(AttachmentServiceStorageTest, TheOrphanSweepKeepsFoldersOfEveryRowTombstonesIncluded) {

@@ -68,8 +68,9 @@ TEST_F(ClientAttachmentAPITest, DownloadsThumbnailsAndDeletesUseTheServersId) {
     const QString into = dir.file(QStringLiteral("r1.bin"));
     test::runTask(api.downloadAttachment("r 1", into, stop.get_token()));
     EXPECT_EQ(contents(into), bytes);
-    EXPECT_EQ(test::runTask(api.attachmentThumbnail("r 1", AttachmentThumbnailSize::large, stop.get_token())),
-              QByteArray("thumbnail 256x256 of r 1"));
+    const QString thumbnail = dir.file(QStringLiteral("r1.png"));
+    test::runTask(api.downloadThumbnail("r 1", AttachmentThumbnailSize::large, thumbnail, stop.get_token()));
+    EXPECT_EQ(contents(thumbnail), QByteArray("thumbnail 256x256 of r 1"));
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].rawPath, QStringLiteral("attachments/r%201/download"));
@@ -208,7 +209,7 @@ TEST(UnavailableAttachmentAPITest, EveryCallFailsAsNotSignedIn) {
         expected);
     EXPECT_EQ(failure(api.deleteAttachment("r", stop.get_token())), expected);
     EXPECT_EQ(failure(api.downloadAttachment("r", "r.bin", stop.get_token())), expected);
-    EXPECT_EQ(failure(api.attachmentThumbnail("r", AttachmentThumbnailSize::small, stop.get_token())),
+    EXPECT_EQ(failure(api.downloadThumbnail("r", AttachmentThumbnailSize::small, "r.png", stop.get_token())),
               expected);
 }
 

@@ -2,10 +2,12 @@
 
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "support/DatabaseDump.h"
 #include "support/TempDir.h"
 
 #include <QStringList>
 #include <QTimeZone>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -124,6 +126,62 @@ TEST_F(TaskWriterTest, EveryColumnAndTheSyncStateRoundTrip) {
     save(full);
     EXPECT_EQ(stored("full"), full);
     EXPECT_EQ(stored("full")->sync.syncState, SyncState::updated);
+}
+
+// Writing over the row as just read sets only what changed, yet leaves the database exactly as a whole
+// save of the same row does.
+TEST_F(TaskWriterTest, WritingOverTheRowAsReadEndsAsAWholeSave) {
+    struct Case {
+        const char* what;
+        std::function<void(Synced<TaskItem>&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Synced<TaskItem>&) {}},
+        {"the title", [](Synced<TaskItem>& r) { r.model.title = QStringLiteral("Rewritten"); }},
+        {"the sync stamp only", [](Synced<TaskItem>& r) { r.sync.lastSyncedAt = created.addSecs(30); }},
+        {"the tags reordered",
+         [](Synced<TaskItem>& r) {
+             r.model.tagIds = {"b", "a"};
+         }},
+        {"a tag repeated",
+         [](Synced<TaskItem>& r) {
+             r.model.tagIds = {"a", "a", "b"};
+         }},
+        {"the tags emptied", [](Synced<TaskItem>& r) { r.model.tagIds = {}; }},
+        {"indexed columns among others",
+         [](Synced<TaskItem>& r) {
+             r.model.projectId = ID<Project>("p");
+             r.model.dueDate = DayDate{2024, 3, 1};
+             r.model.order = LexoRank::fromRaw(QStringLiteral("0|k"));
+             r.model.notes = QStringLiteral("more");
+             r.sync.syncState = SyncState::updated;
+         }},
+        {"a column cleared", [](Synced<TaskItem>& r) { r.model.notes.reset(); }},
+    };
+    const auto wholeSaves =
+        AppDatabase::atPath(dir.file(QStringLiteral("whole.sqlite")), APIEnvironment::dev);
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "t" + std::to_string(++n);
+        Synced<TaskItem> base = row(id.c_str(), {"a", "b"});
+        base.model.notes = QStringLiteral("notes");
+        Synced<TaskItem> edited = base;
+        c.edit(edited);
+        wholeSaves->writer().write([&](Connection& db) {
+            TaskWriter::save(db, base);
+            TaskWriter::save(db, edited);
+        });
+        database->writer().write([&](Connection& db) {
+            TaskWriter::save(db, base);
+            const auto before = TaskQueries::fetchSynced(db, id.c_str());
+            ASSERT_TRUE(before) << c.what;
+            TaskWriter::saveOver(db, *before, edited);
+        });
+        const auto dump = [](AppDatabase& on) {
+            return on.reader().read([](Connection& db) { return test::dumpDatabase(db); });
+        };
+        EXPECT_TRUE(test::sameDump(dump(*database), dump(*wholeSaves))) << c.what;
+    }
 }
 
 TEST_F(TaskWriterTest, HardDeleteRemovesTheRowItsLinksAndItsAttachmentRows) {

@@ -1,4 +1,7 @@
 #include "SyncWriterFixture.h"
+#include "support/DatabaseDump.h"
+
+#include <functional>
 
 namespace vorlenk::test {
 
@@ -13,6 +16,22 @@ protected:
         });
     }
     static QString serverTime() { return QStringLiteral(R"("serverTime": "2025-03-01T11:59:00Z")"); }
+    // Each pulled row written whole over the stored one, as long as the stored one has no local change.
+    template <class Model> void wholeSaves(Connection& db, const SyncPageWire& page) {
+        for (const auto& wire : SyncedKind<Model>::wires(page)) {
+            const auto existing = SyncWriter::fetch<Model>(db, wire.id);
+            if (existing && existing->sync.syncState != SyncState::synced)
+                continue;
+            if constexpr (std::is_same_v<Model, Plan>) {
+                if (wire.deletedAt) {
+                    if (existing)
+                        SyncedKind<Model>::remove(db, wire.id);
+                    continue;
+                }
+            }
+            SyncWriter::replaceWithServer<Model>(db, EntityWire{wire}, now);
+        }
+    }
     std::vector<QString> ids(const QString& table) {
         return read([&](Connection& db) {
             std::vector<QString> found;
@@ -196,6 +215,104 @@ TEST_F(PulledPagesTest, ReplacingWithTheServersCopyOverwritesAnyState) {
     EXPECT_TRUE(load<Reminder>(QStringLiteral("r"))) << "a replacement applies no reminder list";
     EXPECT_EQ(load<Plan>(QStringLiteral("p"))->sync.syncState, SyncState::synced);
     EXPECT_FALSE(load<Area>(QStringLiteral("k"))) << "a wire of another kind changes nothing";
+}
+
+// Applying a page writes only what changed and reads the page's rows together, yet must leave the file
+// exactly as writing each pulled row whole over its stored one, then the page's follow-ups (reminder
+// pruning, attachment lists), would.
+TEST_F(PulledPagesTest, APageEndsExactlyAsWholeSavesOfItsRowsWould) {
+    struct Case {
+        const char* what;
+        std::function<void()> seed;
+        QString page;
+    };
+    const auto seedTasks = [this] {
+        save(tag(QStringLiteral("t1")));
+        save(tag(QStringLiteral("t2")));
+        auto tagged = task(QStringLiteral("tagged"));
+        tagged.model.tagIds = {ID<Tag>("t1"), ID<Tag>("t2")};
+        tagged.model.notes = QStringLiteral("notes");
+        tagged.sync.lastSyncedAt = at(10);
+        save(tagged);
+        auto same = task(QStringLiteral("same"));
+        same.sync.lastSyncedAt = now;
+        save(same);
+        save(task(QStringLiteral("edited"), SyncState::updated, QStringLiteral("local title")));
+        save(task(QStringLiteral("k")));
+        save(reminder(QStringLiteral("stale"), QStringLiteral("k")));
+        save(reminder(QStringLiteral("kept"), QStringLiteral("k")));
+    };
+    const std::vector<Case> cases = {
+        {"rows as stored, only their sync stamp older", seedTasks,
+         R"({"tasks": [{"id": "tagged", "title": "tagged", "notes": "notes",
+             "tags": [{"id": "t1"}, {"id": "t2"}], "createdAt": "2025-03-01T08:00:00Z",
+             "updatedAt": "2025-03-01T08:00:00Z"},
+            {"id": "same", "title": "same", "createdAt": "2025-03-01T08:00:00Z",
+             "updatedAt": "2025-03-01T08:00:00Z"}]})"},
+        {"titles, notes cleared and tags reordered", seedTasks,
+         R"({"tasks": [{"id": "tagged", "title": "renamed", "tags": [{"id": "t2"}, {"id": "t1"}]},
+            {"id": "same", "title": "same", "dueDate": "2025-03-09", "isInToday": true}]})"},
+        {"a tag listed twice and tags emptied", seedTasks,
+         R"({"tasks": [{"id": "tagged", "title": "tagged", "tags": [{"id": "t1"}, {"id": "t1"}]},
+            {"id": "same", "title": "same", "tags": []}]})"},
+        {"a local edit kept beside new rows", seedTasks,
+         R"({"tasks": [{"id": "edited", "title": "server title"},
+            {"id": "new-1", "title": "new", "tags": [{"id": "t1"}]}, {"id": "new-2", "title": "n2", "tags": [{"id": "t2"}, {"id": "t2"}, {"id": "t1"}]}]})"},
+        {"one task twice in the page", seedTasks,
+         R"({"tasks": [{"id": "tagged", "title": "first", "tags": [{"id": "t1"}]},
+            {"id": "fresh", "title": "fresh"},
+            {"id": "tagged", "title": "second", "tags": [{"id": "t2"}, {"id": "t1"}]},
+            {"id": "fresh", "title": "fresh again"}]})"},
+        {"reminders replaced and pruned", seedTasks,
+         R"({"tasks": [{"id": "k", "title": "k", "reminders": [
+            {"id": "kept", "scheduledAt": "2025-03-01T18:00:00Z", "message": "ring kept"},
+            {"id": "new", "scheduledAt": "2025-03-02T09:00:00Z"}]}]})"},
+        {"other kinds and a plan tombstone",
+         [this] {
+             save(area(QStringLiteral("a")));
+             save(project(QStringLiteral("p")));
+             save(tag(QStringLiteral("t")));
+             save(plan(QStringLiteral("gone")));
+             save(plan(QStringLiteral("stays")));
+         },
+         R"({"areas": [{"id": "a", "name": "a"}, {"id": "a2", "name": "second"}],
+            "projects": [{"id": "p", "name": "renamed", "areaId": "a"}],
+            "tags": [{"id": "t", "name": "t"}],
+            "plans": [{"id": "gone", "deletedAt": "2025-03-01T11:00:00Z"}, {"id": "stays", "name": "plan"}]})"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (full ? ", full snapshot" : ", delta page"));
+            const SyncPageWire pulled =
+                page(c.page.left(c.page.size() - 1) + QStringLiteral(", ") + serverTime() + u'}');
+            const auto fresh = [&] {
+                database = AppDatabase::atPath(dir.file(QStringLiteral("workspace-%1.sqlite").arg(++n)),
+                                               APIEnvironment::qa);
+                c.seed();
+                return database;
+            };
+            const auto applied = fresh();
+            apply(pulled, full);
+            const auto whole = fresh();
+            write([&](Connection& db) {
+                wholeSaves<Area>(db, pulled);
+                wholeSaves<Project>(db, pulled);
+                wholeSaves<Tag>(db, pulled);
+                wholeSaves<TaskCollection>(db, pulled);
+                wholeSaves<TaskItem>(db, pulled);
+                wholeSaves<Reminder>(db, pulled);
+                wholeSaves<Plan>(db, pulled);
+            });
+            // Every row now stands as the server sent it, so applying the page writes no row of its own:
+            // what is left is the page's follow-ups.
+            apply(pulled, full);
+            const auto dump = [](AppDatabase& on) {
+                return on.reader().read([](Connection& db) { return dumpDatabase(db); });
+            };
+            EXPECT_TRUE(sameDump(dump(*applied), dump(*whole)));
+        }
+    }
 }
 
 } // namespace vorlenk::test
