@@ -1,4 +1,4 @@
-// One kept page: its title and, on a list page, its task list; other views show their plain rows.
+// One kept page: on a list page its task list; other views show their plain rows.
 // Hidden pages stay built, so their scroll position survives.
 import QtQuick
 import QtQuick.Controls
@@ -13,12 +13,13 @@ ColumnLayout {
     visible: page.shown
     spacing: 0
 
-    // The title; a project page renames its project here (double-click, Return saves, Escape drops).
+    // A project page's details switch and complete button; the title itself is in the window's title bar.
     Item {
         Layout.fillWidth: true
         Layout.leftMargin: 16
-        Layout.topMargin: 8
-        implicitHeight: Math.max(titleLabel.implicitHeight, titleField.implicitHeight)
+        Layout.topMargin: visible ? 8 : 0
+        visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
+        implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) : 0
 
         // Completes the project or reopens it.
         Button {
@@ -76,47 +77,6 @@ ColumnLayout {
             ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
             Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
             onClicked: pageView.list.toggleProjectDetails()
-        }
-
-        Label {
-            id: titleLabel
-            objectName: "pageTitle"
-            anchors.left: parent.left
-            anchors.right: detailsButton.visible ? detailsButton.left : completeButton.visible ? completeButton.left : parent.right
-            visible: !titleField.visible
-            text: pageView.page.title
-            elide: Text.ElideRight
-            font.pixelSize: 22
-            font.bold: true
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-
-            TapHandler {
-                enabled: pageView.list !== null && pageView.list.projectPage
-                onDoubleTapped: {
-                    titleField.text = pageView.page.title
-                    titleField.visible = true
-                    titleField.forceActiveFocus()
-                    titleField.selectAll()
-                }
-            }
-        }
-
-        TextField {
-            id: titleField
-            objectName: "pageTitleField"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            visible: false
-            font.pixelSize: 22
-            font.bold: true
-            Accessible.name: pageView.page.title
-            onAccepted: {
-                pageView.list.renameProject(text)
-                visible = false
-            }
-            Keys.onEscapePressed: visible = false
-            onActiveFocusChanged: if (!activeFocus) visible = false
         }
     }
 

@@ -129,13 +129,13 @@ public:
             QMetaObject::invokeMethod(found, "open");
         return found;
     }
-    // The title the visible page of the deck shows.
+    // The title the window's title bar shows while the page of the deck is visible.
     QString shownPageTitle() {
         const ViewPage page = stores->navigation().pages().untrackedPage;
         QQuickItem* shown = item(QStringLiteral("page-") + page.description());
         if (!shown || !shown->isVisible())
             return {};
-        QQuickItem* title = find(shown, QStringLiteral("pageTitle"));
+        QQuickItem* title = item(QStringLiteral("view-title-text"));
         return title ? title->property("text").toString() : QString();
     }
 };
