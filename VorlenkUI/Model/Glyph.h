@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <variant>
 
 namespace vorlenk {
@@ -33,6 +34,11 @@ struct Glyph {
 
     static Glyph system(QString name) { return {System{std::move(name)}}; }
     static Glyph lucide(LucideIcon icon) { return {icon}; }
+
+    // The text form the views pass to their painted items: "symbol:<name>" or "drawn:<number>"; empty
+    // for a system symbol without a name. `named` reads it back, and nothing for any other text.
+    QString name() const;
+    static std::optional<Glyph> named(const QString& name);
 
     bool operator==(const Glyph&) const = default;
 };

@@ -35,25 +35,7 @@ void WindowTitleBar::show(const WindowTitle& title, const ViewPage& page) {
 }
 
 QString WindowTitleBar::glyph() const {
-    return glyphName(title_.glyph);
-}
-
-QString WindowTitleBar::glyphName(const Glyph& glyph) {
-    if (const auto* system = std::get_if<Glyph::System>(&glyph.value))
-        return system->name.isEmpty() ? QString() : QStringLiteral("symbol:") + system->name;
-    return QStringLiteral("drawn:") + QString::number(int(std::get<LucideIcon>(glyph.value)));
-}
-
-std::optional<Glyph> WindowTitleBar::glyphNamed(const QString& name) {
-    if (name.startsWith(QStringLiteral("symbol:")))
-        return Glyph::system(name.mid(7));
-    if (name.startsWith(QStringLiteral("drawn:"))) {
-        bool ok = false;
-        const int raw = name.mid(6).toInt(&ok);
-        if (ok && raw >= 0 && raw <= int(LucideIcon::brushCleaning))
-            return Glyph::lucide(LucideIcon(raw));
-    }
-    return std::nullopt;
+    return title_.glyph.name();
 }
 
 } // namespace vorlenk

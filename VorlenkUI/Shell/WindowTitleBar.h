@@ -63,10 +63,6 @@ public:
     int markFrame() const { return 24; }
     QString identifier() const { return QStringLiteral("view-title"); }
 
-    // The glyph's name as the mark reads it.
-    static QString glyphName(const Glyph& glyph);
-    static std::optional<Glyph> glyphNamed(const QString& name);
-
 signals:
     void changed();
 

@@ -1,9 +1,7 @@
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 
-#include "VorlenkUI/Design/GlyphImage.h"
 #include "VorlenkUI/Design/LucideIcons.h"
-#include "VorlenkUI/Design/ProjectProgressRing.h"
-#include "VorlenkUI/Shell/WindowTitleBar.h"
+#include "VorlenkUI/Design/PaintedIcon.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -24,18 +22,13 @@ void WindowTitleMarkItem::registerType() {
 }
 
 void WindowTitleMarkItem::paint(QPainter* painter) {
-    const QRectF frame(0, 0, width(), height());
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (ring_) {
-        const ProjectProgressRing ring{completion_, completed_, false, 22};
-        ring.paint(*painter, frame, ink_, dark_);
-        return;
-    }
-    if (const std::optional<Glyph> glyph = WindowTitleBar::glyphNamed(glyph_)) {
-        const GlyphImage image{*glyph, 24, LucideIcons::strokeWidth(FontWeight::semibold),
-                               FontWeight::semibold};
-        image.paint(*painter, frame, ink_);
-    }
+    PaintedIcon icon{std::monostate{}, ink_, dark_};
+    if (ring_)
+        icon.shape = ProjectProgressRing{completion_, completed_, false, 22};
+    else if (const std::optional<Glyph> glyph = Glyph::named(glyph_))
+        icon.shape =
+            GlyphImage{*glyph, 24, LucideIcons::strokeWidth(FontWeight::semibold), FontWeight::semibold};
+    icon.paint(*painter, QRectF(0, 0, width(), height()));
 }
 
 #define VORLENK_SETTER(Name, field, Type)                                                                    \

@@ -8,22 +8,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-std::optional<Glyph> glyphNamed(const QString& name) {
-    if (name.startsWith(QStringLiteral("symbol:")))
-        return Glyph::system(name.mid(7));
-    if (name.startsWith(QStringLiteral("drawn:"))) {
-        bool ok = false;
-        const int raw = name.mid(6).toInt(&ok);
-        if (ok && raw >= 0 && raw <= int(LucideIcon::brushCleaning))
-            return Glyph::lucide(LucideIcon(raw));
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 SidebarIconItem::SidebarIconItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &SidebarIconItem::changed, this, [this] { update(); });
@@ -43,7 +27,7 @@ void SidebarIconItem::paint(QPainter* painter) {
     PaintedIcon icon{std::monostate{}, ink_, dark_};
     if (ring_)
         icon.shape = SidebarIcon::ring(SidebarIcon::ProjectProgress{fraction_, completed_}, size / 1.125);
-    else if (const std::optional<Glyph> glyph = glyphNamed(glyph_))
+    else if (const std::optional<Glyph> glyph = Glyph::named(glyph_))
         icon.shape = SidebarIcon::glyphImage(*glyph, size);
     icon.paint(*painter, frame);
 }

@@ -31,11 +31,7 @@ QString SidebarListModel::kindName(SidebarRow::Kind kind) {
 }
 
 QString SidebarListModel::glyphName(const std::optional<Glyph>& glyph) {
-    if (!glyph)
-        return {};
-    if (const auto* system = std::get_if<Glyph::System>(&glyph->value))
-        return QStringLiteral("symbol:") + system->name;
-    return QStringLiteral("drawn:") + QString::number(int(std::get<LucideIcon>(glyph->value)));
+    return glyph ? glyph->name() : QString();
 }
 
 QVariant SidebarListModel::data(const QModelIndex& index, int role) const {

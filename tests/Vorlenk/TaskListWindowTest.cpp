@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QQuickItem>
+#include <utility>
 
 namespace vorlenk::test {
 namespace {
@@ -142,6 +143,13 @@ public:
     }
     void rightClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
+        // A page just shown may still be laying out its rows; click where the row has come to rest.
+        QPointF last = centre(target);
+        waitUntil([&] {
+            settle(50);
+            const QPointF now = centre(target);
+            return std::exchange(last, now) == now;
+        });
         WindowDriver::click(window->window(), target, Qt::RightButton);
     }
     // An item anywhere in the window, popups included, waited for.
