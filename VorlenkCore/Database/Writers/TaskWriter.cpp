@@ -30,6 +30,19 @@ void writeTagLinks(Connection& db, const QString& taskId, const std::vector<ID<T
                    {taskId, tagId.rawValue});
 }
 
+bool hasRepeats(const std::vector<ID<Tag>>& tagIds) {
+    // A task carries a handful of tags: comparing pairs costs less than building a set.
+    if (tagIds.size() > 16)
+        return withoutRepeats(tagIds).size() != tagIds.size();
+    for (size_t i = 1; i < tagIds.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (tagIds[i] == tagIds[j])
+                return true;
+        }
+    }
+    return false;
+}
+
 // The row as stored: a tag listed twice kept once, at its first place.
 Synced<TaskItem> storedForm(const Synced<TaskItem>& row) {
     Synced<TaskItem> stored = row;
@@ -52,10 +65,18 @@ void save(Connection& db, const Synced<TaskItem>& row) {
 }
 
 void saveOver(Connection& db, const Synced<TaskItem>& before, const Synced<TaskItem>& row) {
-    const Synced<TaskItem> stored = storedForm(row);
-    TableRows::saveOver(db, storedForm(before), stored);
-    if (stored.model.tagIds != withoutRepeats(before.model.tagIds))
-        writeTagLinks(db, row.model.id.rawValue, stored.model.tagIds);
+    // Tags are seldom listed twice: then both rows are their stored forms already and need no copy.
+    if (hasRepeats(before.model.tagIds) || hasRepeats(row.model.tagIds)) {
+        const Synced<TaskItem> stored = storedForm(row);
+        const Synced<TaskItem> storedBefore = storedForm(before);
+        TableRows::saveOver(db, storedBefore, stored);
+        if (stored.model.tagIds != storedBefore.model.tagIds)
+            writeTagLinks(db, row.model.id.rawValue, stored.model.tagIds);
+        return;
+    }
+    TableRows::saveOver(db, before, row);
+    if (row.model.tagIds != before.model.tagIds)
+        writeTagLinks(db, row.model.id.rawValue, row.model.tagIds);
 }
 
 void insertNew(Connection& db, const Synced<TaskItem>& row) {

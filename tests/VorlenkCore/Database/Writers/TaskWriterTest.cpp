@@ -157,6 +157,17 @@ TEST_F(TaskWriterTest, WritingOverTheRowAsReadEndsAsAWholeSave) {
              r.sync.syncState = SyncState::updated;
          }},
         {"a column cleared", [](Synced<TaskItem>& r) { r.model.notes.reset(); }},
+        {"the same instants in another zone",
+         [](Synced<TaskItem>& r) {
+             const QTimeZone berlin(3600);
+             r.model.createdAt = r.model.createdAt.toTimeZone(berlin);
+             r.model.updatedAt = r.model.updatedAt.toTimeZone(berlin);
+         }},
+        {"a completion and its instant",
+         [](Synced<TaskItem>& r) {
+             r.model.completion = 0.5;
+             r.model.completedAt = created.addSecs(60);
+         }},
     };
     const auto wholeSaves =
         AppDatabase::atPath(dir.file(QStringLiteral("whole.sqlite")), APIEnvironment::dev);
