@@ -262,16 +262,10 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
         result.body = sink->errorBody();
     } else {
         throwIfCancelled(stop);
-        // A connection that closed early can end without a transport error; a body shorter than announced
-        // is then a dropped transfer, never a file. (A decoded body no longer has the announced length.)
-        bool known = false;
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        const bool encoded =
-            !reply->rawHeader("Content-Encoding").isEmpty() &&
-            reply->rawHeader("Content-Encoding").compare("identity", Qt::CaseInsensitive) != 0;
-        if (known && !encoded && sink->size() != announced) {
+        // A connection that closed early can end without a transport error: then it is a dropped transfer.
+        if (const std::optional<qint64> announced = sink->unmetLength()) {
             qCInfo(lcApi, "%s %s failed: %lld of %lld bytes arrived", qUtf8Printable(method),
-                   qUtf8Printable(endpoint.path()), qlonglong(sink->size()), qlonglong(announced));
+                   qUtf8Printable(endpoint.path()), qlonglong(sink->size()), qlonglong(*announced));
             throw APIError(APIError::Network{QNetworkReply::RemoteHostClosedError});
         }
         if (!sink->commit()) {

@@ -28,6 +28,9 @@ void DownloadSink::absorb() {
     if (!file_) {
         bool known = false;
         const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        const QByteArray encoding = reply_->rawHeader("Content-Encoding");
+        if (known && (encoding.isEmpty() || encoding.compare("identity", Qt::CaseInsensitive) == 0))
+            announced_ = announced;
         if (known && announced > maxBytes_) {
             size_ = announced;
             tooLarge_ = true;
@@ -65,6 +68,12 @@ void DownloadSink::refuse() {
             }
         },
         Qt::QueuedConnection);
+}
+
+std::optional<qint64> DownloadSink::unmetLength() const {
+    if (announced_ && size_ != *announced_)
+        return announced_;
+    return std::nullopt;
 }
 
 bool DownloadSink::commit() {

@@ -35,6 +35,9 @@ public:
     // The success body's length so far; past the limit, the announced length when that alone passed it.
     qint64 size() const { return size_; }
     const QByteArray& errorBody() const { return errorBody_; }
+    // The announced length when the success body that arrived does not have it (a decoded body is not
+    // compared: it no longer has the announced length); none otherwise.
+    std::optional<qint64> unmetLength() const;
 
     // Gives the completed file its final name, replacing what was there; false when that fails
     // (writeFailure() says why).
@@ -49,6 +52,7 @@ private:
     QNetworkReply* reply_;
     std::optional<QSaveFile> file_;
     qint64 size_ = 0;
+    std::optional<qint64> announced_;
     QByteArray errorBody_;
     bool tooLarge_ = false;
     std::optional<QString> writeFailure_;
