@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QQuickItem>
-#include <utility>
 
 namespace vorlenk::test {
 namespace {
@@ -143,13 +142,7 @@ public:
     }
     void rightClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
-        // A page just shown may still be laying out its rows; click where the row has come to rest.
-        QPointF last = centre(target);
-        waitUntil([&] {
-            settle(50);
-            const QPointF now = centre(target);
-            return std::exchange(last, now) == now;
-        });
+        WindowDriver::waitAtRest(target);
         WindowDriver::click(window->window(), target, Qt::RightButton);
     }
     // An item anywhere in the window, popups included, waited for.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <utility>
 
 namespace vorlenk::test {
 
@@ -35,6 +36,15 @@ struct WindowDriver {
     }
     static QPointF centre(const QQuickItem* target) {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    }
+    // Waits until the item stops moving: a page just shown may still be laying out its rows.
+    static void waitAtRest(const QQuickItem* target) {
+        QPointF last = centre(target);
+        waitUntil([&] {
+            settle(50);
+            const QPointF now = centre(target);
+            return std::exchange(last, now) == now;
+        });
     }
     static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
