@@ -306,6 +306,7 @@ Item {
             spacing: 4
 
             Repeater {
+                id: flowChips
                 model: row.largeText ? row.chipList : []
 
                 delegate: TagChip {
@@ -313,11 +314,20 @@ Item {
                     chip: modelData
                 }
             }
-            TaskBadges {
+            // Flow tops its items; the badges sit centred on the chips' line instead.
+            Item {
                 visible: row.badgeList.length > 0
-                badges: row.badgeList
-                fontSize: row.badgeFont
-                onToggled: (kind) => row.badgeToggled(kind)
+                implicitWidth: flowBadges.implicitWidth
+                implicitHeight: Math.max(flowBadges.implicitHeight,
+                                         flowChips.count > 0 && flowChips.itemAt(0) ? flowChips.itemAt(0).height : 0)
+
+                TaskBadges {
+                    id: flowBadges
+                    anchors.verticalCenter: parent.verticalCenter
+                    badges: row.badgeList
+                    fontSize: row.badgeFont
+                    onToggled: (kind) => row.badgeToggled(kind)
+                }
             }
         }
     }
