@@ -2,7 +2,7 @@
 
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/ErrorText.h"
 
 namespace vorlenk {
 
@@ -46,7 +46,7 @@ void WorkspaceActions::inUndoGroup(const QString& name, const std::function<void
 void WorkspaceActions::reportActionError(const std::exception& error) {
     qCCritical(lcActions).noquote()
         << QStringLiteral("Action failed: %1").arg(QString::fromUtf8(error.what()));
-    setLastError(userMessage(error));
+    setLastError(ErrorText::of(error));
 }
 
 std::vector<TaskItem> WorkspaceActions::targetTasks() {

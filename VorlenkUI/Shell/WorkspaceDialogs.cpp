@@ -274,34 +274,89 @@ void WorkspaceDialogs::dismiss() {
 }
 
 void WorkspaceDialogs::perform(const PendingDialog& dialog, Choice choice) {
-    PresentationStore& presentation = actions_.navigation().presentation();
-    if (const auto* complete = dialog.get<PendingDialog::CompleteTasks>()) {
-        switch (choice) {
-        case Choice::completeSubtasksToo:
-            actions_.resolveOpenSubtasks(complete->ids, OpenSubtasksChoice::complete);
-            return;
-        case Choice::moveSubtasksToList:
-            actions_.resolveOpenSubtasks(complete->ids, OpenSubtasksChoice::moveToList);
-            return;
-        case Choice::trashOpenSubtasks:
-            actions_.resolveOpenSubtasks(complete->ids, OpenSubtasksChoice::trashOpen);
-            return;
-        default:
-            break;
-        }
-    }
-    if (const auto* trash = dialog.get<PendingDialog::TrashRecurring>()) {
-        if (choice == Choice::allOccurrences || choice == Choice::thisOccurrence) {
-            actions_.trashTasks(trash->ids,
-                                choice == Choice::allOccurrences ? TrashScope::all : TrashScope::thisTask);
-            return;
-        }
-    }
-    if (choice != Choice::cancel) {
-        // The command layer raises the other confirmations only once it carries out their answers too.
-        qCWarning(actionsLog, "No command takes the answer %d of this confirmation", int(choice));
-    }
-    presentation.setPendingDialog(std::nullopt);
+    // Each answer goes to the command that raised the question; that command clears the dialog.
+    const bool handled = std::visit(
+        Overloaded{
+            [&](const PendingDialog::DeleteProject& d) {
+                if (choice != Choice::relocateTasksFirst && choice != Choice::moveEverythingToTrash)
+                    return false;
+                actions_.trashProject(d.id, choice == Choice::moveEverythingToTrash ? TrashContents::trash
+                                                                                    : TrashContents::keep);
+                return true;
+            },
+            [&](const PendingDialog::DeleteArea& d) {
+                if (choice != Choice::keepContents && choice != Choice::deleteContents)
+                    return false;
+                actions_.deleteArea(d.id, choice == Choice::deleteContents ? DeleteContents::remove
+                                                                           : DeleteContents::keep);
+                return true;
+            },
+            [&](const PendingDialog::TrashRecurring& d) {
+                if (choice != Choice::allOccurrences && choice != Choice::thisOccurrence)
+                    return false;
+                actions_.trashTasks(d.ids, choice == Choice::allOccurrences ? TrashScope::all
+                                                                            : TrashScope::thisTask);
+                return true;
+            },
+            [&](const PendingDialog::DeletePermanently&) {
+                if (choice != Choice::deletePermanently)
+                    return false;
+                actions_.deletePermanently();
+                return true;
+            },
+            [&](const PendingDialog::EmptyTrash&) {
+                if (choice != Choice::emptyTrash)
+                    return false;
+                actions_.emptyTrash();
+                return true;
+            },
+            [&](const PendingDialog::CompleteProject& d) {
+                if (choice != Choice::completeRemaining && choice != Choice::deleteRemaining)
+                    return false;
+                actions_.completeProject(d.id, choice == Choice::deleteRemaining ? RemainingTasks::remove
+                                                                                 : RemainingTasks::complete);
+                return true;
+            },
+            [&](const PendingDialog::CompleteTasks& d) {
+                switch (choice) {
+                case Choice::completeSubtasksToo:
+                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::complete);
+                    return true;
+                case Choice::moveSubtasksToList:
+                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::moveToList);
+                    return true;
+                case Choice::trashOpenSubtasks:
+                    actions_.resolveOpenSubtasks(d.ids, OpenSubtasksChoice::trashOpen);
+                    return true;
+                default:
+                    return false;
+                }
+            },
+            [&](const PendingDialog::DeleteTag& d) {
+                if (choice != Choice::deleteTag)
+                    return false;
+                actions_.deleteTag(d.id);
+                return true;
+            },
+            [&](const PendingDialog::DeleteCollection& d) {
+                if (choice != Choice::deleteCollection)
+                    return false;
+                actions_.deleteCollection(d.id);
+                return true;
+            },
+            [&](const PendingDialog::MoveRepeat& d) {
+                if (choice != Choice::shiftSchedule && choice != Choice::justThisOne)
+                    return false;
+                actions_.resolveMoveRepeat(d.edit, choice == Choice::shiftSchedule);
+                return true;
+            },
+        },
+        dialog.value);
+    if (handled)
+        return;
+    if (choice != Choice::cancel)
+        qCWarning(actionsLog, "The answer %d does not belong to this confirmation", int(choice));
+    actions_.navigation().presentation().setPendingDialog(std::nullopt);
 }
 
 } // namespace vorlenk

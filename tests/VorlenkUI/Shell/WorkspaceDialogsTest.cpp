@@ -1,8 +1,12 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 
 #include "ShellFixture.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -182,6 +186,147 @@ TEST_F(WorkspaceDialogsTest, TheRepeatingTaskTrashQuestionsAnswersReachTheTrash)
             EXPECT_FALSE(trashed());
         }
     }
+}
+
+// Each confirmation's buttons reach the command that asked, which carries out the answer; Cancel
+// changes nothing. Every case starts from the fixture's workspace.
+struct Answer {
+    const char* name;
+    std::function<PendingDialog(ShellFixture&)> ask;
+    int button;
+    std::function<bool(ShellFixture&)> done;
+};
+
+bool trashedTask(ShellFixture& f, const ID<TaskItem>& id) {
+    const TaskRows& rows = f.store.snapshot().trashedTasks;
+    return std::ranges::any_of(rows, [&](const TaskItem& t) { return t.id == id; });
+}
+
+bool trashedProject(ShellFixture& f, const ID<Project>& id) {
+    const std::optional<Project> project = f.store.project(id);
+    return !project || project->isTrashed;
+}
+
+const ID<Tag> errands{"6b0f4c1e-0000-4000-8000-000000000030"};
+const ID<TaskCollection> weekend{"6b0f4c1e-0000-4000-8000-000000000031"};
+
+const Answer answers[] = {
+    {"relocate the project's tasks first",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::DeleteProject{ShellFixture::garden}}; }, 0,
+     [](ShellFixture& f) {
+         return trashedProject(f, ShellFixture::garden) && f.store.task(ShellFixture::dig) &&
+                !f.store.task(ShellFixture::dig)->projectId;
+     }},
+    {"move the project and its tasks to the Trash",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::DeleteProject{ShellFixture::garden}}; }, 1,
+     [](ShellFixture& f) {
+         return trashedProject(f, ShellFixture::garden) && trashedTask(f, ShellFixture::dig);
+     }},
+    {"keep the area's contents",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::DeleteArea{ShellFixture::home}}; }, 0,
+     [](ShellFixture& f) {
+         const std::optional<Project> kitchen = f.store.project(ShellFixture::kitchen);
+         return !f.store.area(ShellFixture::home) && kitchen && !kitchen->isTrashed && !kitchen->areaId;
+     }},
+    {"delete the area's contents",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::DeleteArea{ShellFixture::home}}; }, 1,
+     [](ShellFixture& f) {
+         return !f.store.area(ShellFixture::home) && trashedProject(f, ShellFixture::kitchen);
+     }},
+    {"complete the project's remaining tasks",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::CompleteProject{ShellFixture::garden}}; }, 0,
+     [](ShellFixture& f) {
+         const std::optional<Project> garden = f.store.project(ShellFixture::garden);
+         const std::optional<TaskItem> dig = f.store.task(ShellFixture::dig);
+         return garden && garden->isCompleted && dig && dig->isCompleted;
+     }},
+    {"delete the project's remaining tasks",
+     [](ShellFixture&) { return PendingDialog{PendingDialog::CompleteProject{ShellFixture::garden}}; }, 1,
+     [](ShellFixture& f) {
+         const std::optional<Project> garden = f.store.project(ShellFixture::garden);
+         return garden && garden->isCompleted && !f.store.task(ShellFixture::dig);
+     }},
+    {"empty the trash",
+     [](ShellFixture& f) {
+         f.stores->actions().trashTasks({ShellFixture::rent}, TrashScope::thisTask);
+         EXPECT_TRUE(waitUntil([&] { return trashedTask(f, ShellFixture::rent); }));
+         return PendingDialog{PendingDialog::EmptyTrash{1}};
+     },
+     0, [](ShellFixture& f) { return f.store.snapshot().trashedTasks.empty(); }},
+    {"delete the tag",
+     [](ShellFixture& f) {
+         Tag tag;
+         tag.id = errands;
+         tag.name = QStringLiteral("Errands");
+         tag.createdAt = tag.updatedAt = f.at(2024, 1, 1);
+         f.published([&] { f.put(tag); });
+         return PendingDialog{PendingDialog::DeleteTag{errands}};
+     },
+     0, [](ShellFixture& f) { return !f.store.tag(errands); }},
+    {"delete the collection",
+     [](ShellFixture& f) {
+         TaskCollection collection;
+         collection.id = weekend;
+         collection.name = QStringLiteral("Weekend");
+         collection.createdAt = collection.updatedAt = f.at(2024, 1, 1);
+         f.published([&] { f.put(collection); });
+         return PendingDialog{PendingDialog::DeleteCollection{weekend}};
+     },
+     0, [](ShellFixture& f) { return !f.store.collection(weekend); }},
+    {"move only this occurrence",
+     [](ShellFixture&) {
+         return PendingDialog{PendingDialog::MoveRepeat{
+             DateScopeEdit{ShellFixture::dig, FieldChange<DayDate>::unchanged(),
+                           FieldChange<DayDate>::set(DayDate{2024, 6, 5}), DayDate{2024, 6, 5}}}};
+     },
+     1,
+     [](ShellFixture& f) {
+         return f.store.task(ShellFixture::dig)->dueDate == DayDate{2024, 6, 5} &&
+                f.stores->undoManager().undoActionName() == QStringLiteral("Set Dates");
+     }},
+};
+
+class WorkspaceDialogAnswerTest : public ShellFixture, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(WorkspaceDialogAnswerTest, TheChosenButtonIsCarriedOut) {
+    WorkspaceDialogs dialogs(stores->actions());
+    stores->navigation().presentation().setPendingDialog(GetParam().ask(*this));
+    ASSERT_TRUE(dialogs.presented());
+    dialogs.choose(GetParam().button);
+    EXPECT_FALSE(dialogs.presented());
+    EXPECT_TRUE(waitUntil([&] { return GetParam().done(*this); }));
+}
+
+TEST_P(WorkspaceDialogAnswerTest, CancelChangesNothing) {
+    WorkspaceDialogs dialogs(stores->actions());
+    stores->navigation().presentation().setPendingDialog(GetParam().ask(*this));
+    const std::vector<WorkspaceDialogs::Button> offered =
+        WorkspaceDialogs::buttons(*stores->navigation().presentation().pendingDialog());
+    if (offered.back().choice != WorkspaceDialogs::Choice::cancel)
+        GTEST_SKIP() << "a repeat move has no Cancel";
+    const quint64 step = stores->undoManager().undoStepSerial();
+    dialogs.choose(int(offered.size()) - 1);
+    EXPECT_FALSE(dialogs.presented());
+    settle(100);
+    EXPECT_EQ(stores->undoManager().undoStepSerial(), step);
+    EXPECT_FALSE(GetParam().done(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WorkspaceDialogAnswerTest, ::testing::ValuesIn(answers),
+                         [](const ::testing::TestParamInfo<Answer>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString());
+                             return name.toStdString();
+                         });
+
+TEST_F(WorkspaceDialogsTest, ClosingARepeatMoveWithoutAButtonMovesOnlyThisOccurrence) {
+    WorkspaceDialogs dialogs(stores->actions());
+    stores->navigation().presentation().setPendingDialog(PendingDialog{PendingDialog::MoveRepeat{
+        DateScopeEdit{dig, FieldChange<DayDate>::unchanged(), FieldChange<DayDate>::set(DayDate{2024, 6, 5}),
+                      DayDate{2024, 6, 5}}}});
+    dialogs.dismiss();
+    EXPECT_FALSE(dialogs.presented());
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig)->dueDate == DayDate{2024, 6, 5}; }));
 }
 
 TEST_F(WorkspaceDialogsTest, ClosingWithoutAButtonCancels) {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/ErrorText.h"
+#include "VorlenkUI/Commands/ErrorText.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
 
@@ -14,7 +14,10 @@ TEST(ErrorTextTest, SignInFailuresReadInTheWordsOfTheSignInScreens) {
     } cases[] = {
         {AuthError::Server{503, std::nullopt}, "The server returned an error (503)."},
         {AuthError::Server{500, QStringLiteral("Maintenance until noon.")}, "Maintenance until noon."},
-        {AuthError::InvalidPassword{QString()}, ""},
+        {AuthError::InvalidPassword{QString()}, "That password does not meet the requirements."},
+        {AuthError::InvalidPassword{QStringLiteral(" \n ")}, "That password does not meet the requirements."},
+        {AuthError::InvalidRequest{QStringLiteral("Unknown field.")}, "Unknown field."},
+        {AuthError::Server{500, QStringLiteral("  ")}, "The server returned an error (500)."},
         {AuthError::InvalidPassword{std::nullopt}, "That password does not meet the requirements."},
         {AuthError::InvalidRequest{std::nullopt}, "The request was not accepted."},
         {AuthError::RateLimited{30.0}, "Too many attempts. Try again shortly."},

@@ -1,10 +1,19 @@
-#include "VorlenkUI/Shell/ErrorText.h"
+#include "VorlenkUI/Commands/ErrorText.h"
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkUI/Commands/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
+
+namespace {
+
+// A blank message from the server says nothing; the screen's own sentence stands in for it.
+QString serverSaid(const std::optional<QString>& message, const QString& fallback) {
+    return message && !message->trimmed().isEmpty() ? *message : fallback;
+}
+
+} // namespace
 
 QString ErrorText::of(const std::exception& error) {
     if (const auto* auth = dynamic_cast<const AuthError*>(&error))
@@ -23,13 +32,12 @@ QString ErrorText::server(const APIError& error) {
 QString ErrorText::signIn(const AuthError& error) {
     return std::visit(
         Overloaded{
-            // A message the server sent is shown as it came, even an empty one.
             [](const AuthError::InvalidPassword& e) {
-                return e.message.value_or(
-                    uiText("signIn.error.password", "That password does not meet the requirements."));
+                return serverSaid(e.message, uiText("signIn.error.password",
+                                                    "That password does not meet the requirements."));
             },
             [](const AuthError::InvalidRequest& e) {
-                return e.message.value_or(uiText("signIn.error.request", "The request was not accepted."));
+                return serverSaid(e.message, uiText("signIn.error.request", "The request was not accepted."));
             },
             [](const AuthError::RateLimited&) {
                 return uiText("signIn.error.rateLimited", "Too many attempts. Try again shortly.");
@@ -38,9 +46,9 @@ QString ErrorText::signIn(const AuthError& error) {
                 return uiText("signIn.error.network", "Vorlenk could not reach the server.");
             },
             [](const AuthError::Server& e) {
-                return e.message.value_or(
-                    uiText("signIn.error.server", "The server returned an error (%lld).")
-                        .replace(QStringLiteral("%lld"), QString::number(e.status)));
+                return serverSaid(e.message,
+                                  uiText("signIn.error.server", "The server returned an error (%lld).")
+                                      .replace(QStringLiteral("%lld"), QString::number(e.status)));
             },
             [](const AuthError::ClientOutdated&) {
                 return uiText(
