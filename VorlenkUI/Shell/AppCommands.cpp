@@ -1,7 +1,9 @@
 #include "VorlenkUI/Shell/AppCommands.h"
 
+#include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Sidebar/SidebarMenus.h"
 
 namespace vorlenk {
 namespace {
@@ -52,6 +54,61 @@ const AppMenuItem* find(const std::vector<AppMenuItem>& items,
             return &item;
     }
     return nullptr;
+}
+
+// A list menu's entries as menu-bar entries. The bar runs an entry by its id, so each gets its path
+// ("moveTo/3/1"); a section becomes its title, unselectable, over its entries.
+void appendListMenu(std::vector<AppMenuItem>& out, const MenuEntry& entry, const QString& path,
+                    bool enabled) {
+    const bool on = enabled && entry.enabled;
+    switch (entry.kind) {
+    case MenuEntry::Kind::divider:
+        out.push_back(AppMenuItem::separator());
+        return;
+    case MenuEntry::Kind::button:
+        out.push_back(plain("", entry.title, {}, {}, on, entry.run));
+        out.back().id = path;
+        return;
+    case MenuEntry::Kind::section:
+        out.push_back(AppMenuItem::separator());
+        out.push_back(plain("", entry.title, {}, {}, false, {}));
+        out.back().id = path;
+        for (size_t i = 0; i < entry.children.size(); ++i)
+            appendListMenu(out, entry.children[i], path + QLatin1Char('/') + QString::number(i), on);
+        out.push_back(AppMenuItem::separator());
+        return;
+    case MenuEntry::Kind::submenu: {
+        AppMenuItem submenu{Kind::submenu, path, entry.title, {}, {}, on, false, {}, {}};
+        for (size_t i = 0; i < entry.children.size(); ++i)
+            appendListMenu(submenu.children, entry.children[i], path + QLatin1Char('/') + QString::number(i),
+                           on);
+        submenu.children = tidy(std::move(submenu.children));
+        out.push_back(std::move(submenu));
+        return;
+    }
+    }
+}
+
+// The sidebar's Today Slot menu in the menu bar: the plan in the slot is checked.
+std::vector<AppMenuItem> todaySlotItems(const std::vector<SidebarMenuEntry>& entries,
+                                        WorkspaceActions& actions) {
+    std::vector<AppMenuItem> items;
+    for (const SidebarMenuEntry& entry : entries) {
+        if (entry.divider) {
+            items.push_back(AppMenuItem::separator());
+            continue;
+        }
+        const QString command = entry.command;
+        AppMenuItem item = plain("", entry.title, {}, {}, entry.enabled,
+                                 [&actions, command] { SidebarMenus::runTodaySlot(command, actions); });
+        item.id = QStringLiteral("todaySlot/") + command;
+        if (entry.checked) {
+            item.kind = Kind::toggle;
+            item.checked = true;
+        }
+        items.push_back(std::move(item));
+    }
+    return tidy(std::move(items));
 }
 
 constexpr std::array<CommandID, 6> viewCommands{CommandID::showLists,       CommandID::showTags,
@@ -165,6 +222,15 @@ AppMenu AppCommands::viewMenu() const {
     items.push_back(command(CommandID::expandAll, folds, [&actions] { actions.foldAll(false); }));
     items.push_back(command(CommandID::exitAreaFocus, navigation.focusedAreaId().has_value(),
                             [&navigation] { navigation.exitAreaFocus(); }));
+    items.push_back(AppMenuItem{Kind::submenu,
+                                QStringLiteral("todaySlot"),
+                                uiText("menu.todaySlot", "Today Slot"),
+                                {},
+                                {},
+                                true,
+                                false,
+                                todaySlotItems(SidebarMenus::todaySlot(actions.store()), actions),
+                                {}});
     return menu("view", "menu.view", "View", std::move(items));
 }
 
@@ -187,6 +253,9 @@ AppMenu AppCommands::taskMenu() const {
         {CommandID::repeatTask, EditorPopover::Kind::recurrence}};
     for (const auto& [id, kind] : popovers)
         items.push_back(command(id, true, [&actions, kind = kind] { actions.openPopover(kind); }));
+    // With no targets given, both act on the targets of the moment they are chosen.
+    appendListMenu(items, ListMenus::moveTo(actions), QStringLiteral("moveTo"), true);
+    appendListMenu(items, ListMenus::addToPlan(actions), QStringLiteral("addToPlan"), true);
     items.push_back(
         command(CommandID::convertToProject, selection, [&actions] { actions.convertSelectionToProject(); }));
     items.push_back(AppMenuItem::separator());

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AppCommands.h"
 
+#include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/TagFixtures.h"
@@ -10,17 +11,23 @@ namespace {
 // The menus over the fixture workspace's real stores.
 class AppCommandsTest : public ShellFixture {
 public:
-    // Every entry of a menu, submenus flattened after their own entry; separators as "-".
-    static QStringList ids(const AppMenu& menu) {
+    // The entries of a menu or submenu, separators as "-".
+    static QStringList ids(const std::vector<AppMenuItem>& items) {
         QStringList out;
-        const std::function<void(const std::vector<AppMenuItem>&)> walk = [&](const auto& items) {
-            for (const AppMenuItem& item : items) {
-                out << (item.kind == AppMenuItem::Kind::separator ? QStringLiteral("-") : item.id);
-                walk(item.children);
-            }
-        };
-        walk(menu.items);
+        for (const AppMenuItem& item : items)
+            out << (item.kind == AppMenuItem::Kind::separator ? QStringLiteral("-") : item.id);
         return out;
+    }
+    static QStringList ids(const AppMenu& menu) { return ids(menu.items); }
+    // The entry of a submenu, at any depth, with that title.
+    static std::optional<AppMenuItem> titled(const std::vector<AppMenuItem>& items, const QString& title) {
+        for (const AppMenuItem& item : items) {
+            if (item.kind != AppMenuItem::Kind::separator && item.title == title)
+                return item;
+            if (auto found = titled(item.children, title))
+                return found;
+        }
+        return std::nullopt;
     }
     static AppMenu menuOf(const AppCommands& commands, const char* id) {
         for (const AppMenu& menu : commands.menus())
@@ -82,20 +89,22 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
           "details",
           "collapseAll",
           "expandAll",
-          "exitAreaFocus"}},
+          "exitAreaFocus",
+          "todaySlot"}},
         {"task",
-         {"complete", "flag", "edit", "-", "when", "deadline", "addTags", "repeatTask", "convertToProject",
-          "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
+         {"complete", "flag", "edit", "-", "when", "deadline", "addTags", "repeatTask", "moveTo", "addToPlan",
+          "convertToProject", "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
         {"tag", {"goToTags", "-", "newChildTag", "renameTag", "-", "deleteTag"}},
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
         {"review", {"goToReview", "-", "markReviewed"}},
-        {"logbook",
-         {"goToLogbook", "-", "sweepCompleted", "sweep.options", "sweep.currentView", "sweep.olderThanWeek"}},
+        {"logbook", {"goToLogbook", "-", "sweepCompleted", "sweep.options"}},
         {"trash", {"showTrash", "-", "restoreFromTrash", "deletePermanently", "-", "emptyTrash"}},
         {"help", {"keyboardShortcuts"}},
     };
     for (const auto& [menu, expected] : cases)
         EXPECT_EQ(ids(menuOf(commands, menu)), expected) << menu;
+    EXPECT_EQ(ids(entry(commands, QStringLiteral("sweep.options"))->children),
+              (QStringList{"sweep.currentView", "sweep.olderThanWeek"}));
 
     const auto newTag = entry(commands, QStringLiteral("newTag"));
     ASSERT_TRUE(newTag);
@@ -294,6 +303,58 @@ TEST_F(AppCommandsTest, CompleteFlagAndMoveToTrashActOnTheSelectedTasks) {
         const TaskRows& trashed = store.snapshot().trashedTasks;
         return std::ranges::any_of(trashed, [](const TaskItem& t) { return t.id == dig && t.isTrashed; });
     }));
+}
+
+TEST_F(AppCommandsTest, TheTodaySlotMoveToAndAddToPlanSubmenusAct) {
+    const ID<Plan> weekend("7d000000-0000-4000-8000-000000000001");
+    published([&] {
+        Plan plan;
+        plan.id = weekend;
+        plan.name = QStringLiteral("Weekend");
+        plan.sortOrder = 1;
+        plan.createdAt = plan.updatedAt = at(2024, 1, 1);
+        put(plan);
+    });
+    stores->navigation().select(SidebarItem::project(garden));
+
+    // Nothing selected: the task submenus are there but off.
+    {
+        const AppCommands commands(*stores, {});
+        EXPECT_FALSE(entry(commands, QStringLiteral("moveTo"))->enabled);
+        EXPECT_FALSE(entry(commands, QStringLiteral("addToPlan"))->enabled);
+        const AppMenuItem slot = *entry(commands, QStringLiteral("todaySlot"));
+        EXPECT_EQ(slot.title, QStringLiteral("Today Slot"));
+        EXPECT_EQ(ids(slot.children),
+                  (QStringList{"todaySlot/slotToday", "-", "todaySlot/slotPlan:" + weekend.rawValue, "-",
+                               "todaySlot/newPlan"}));
+        EXPECT_TRUE(slot.children.front().checked);
+        EXPECT_TRUE(commands.trigger("todaySlot/slotPlan:" + weekend.rawValue));
+        EXPECT_TRUE(waitUntil([&] { return store.activePlan() && store.activePlan()->id == weekend; }));
+    }
+
+    // Choosing a plan for the slot shows it; back to the project to pick its task.
+    stores->navigation().select(SidebarItem::project(garden));
+    stores->navigation().setSelectedTaskIds({dig});
+    const AppCommands commands(*stores, {});
+    EXPECT_TRUE(entry(commands, "todaySlot/slotPlan:" + weekend.rawValue)->checked);
+    const AppMenuItem addToPlan = *entry(commands, QStringLiteral("addToPlan"));
+    ASSERT_TRUE(addToPlan.enabled);
+    const auto plan = titled(addToPlan.children, QStringLiteral("Weekend"));
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(commands.trigger(plan->id));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Plan> stored = store.plan(weekend);
+        return stored && stored->taskIds == std::vector<ID<TaskItem>>{dig};
+    }));
+
+    const AppMenuItem moveTo = *entry(commands, QStringLiteral("moveTo"));
+    ASSERT_TRUE(moveTo.enabled);
+    const auto inbox = titled(moveTo.children, QStringLiteral("Inbox"));
+    ASSERT_TRUE(inbox);
+    EXPECT_TRUE(inbox->enabled);
+    EXPECT_TRUE(commands.trigger(inbox->id));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.task(dig) && store.task(dig)->isInInbox && !store.task(dig)->projectId; }));
 }
 
 TEST_F(AppCommandsTest, MarkAsReviewedMarksTheProjectWhosePageIsShown) {
