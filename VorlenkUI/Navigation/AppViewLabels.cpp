@@ -29,41 +29,47 @@ QString AppViewLabels::title(AppView view) {
 QString AppViewLabels::glyph(AppView view) {
     switch (view) {
     case AppView::lists:
-        return QStringLiteral("layout-list");
+        return QStringLiteral("list.bullet.rectangle");
     case AppView::tags:
         return QStringLiteral("tag");
     case AppView::forecast:
-        return QStringLiteral("calendar-clock");
+        return QStringLiteral("calendar.badge.clock");
     case AppView::review:
-        return QStringLiteral("coffee");
+        return QStringLiteral("cup.and.saucer");
     case AppView::collections:
-        return QStringLiteral("folder-kanban");
+        return QStringLiteral("folder.badge.gearshape");
     case AppView::logbook:
-        return QStringLiteral("book-open");
+        return QStringLiteral("book");
     case AppView::trash:
         return QStringLiteral("trash");
     }
     return {};
 }
 
-QString AppViewLabels::symbol(AppView view) {
+std::optional<LucideIcon> AppViewLabels::switcherIcon(AppView view) {
     switch (view) {
     case AppView::lists:
-        return QStringLiteral("\u2630"); // trigram: lines of a list
+        return LucideIcon::layoutList;
     case AppView::tags:
-        return QStringLiteral("#");
+        return LucideIcon::tag;
     case AppView::forecast:
-        return QStringLiteral("\u25F7"); // clock face
+        return LucideIcon::calendarClock;
     case AppView::review:
-        return QStringLiteral("\u2615"); // hot beverage
+        return LucideIcon::coffee;
     case AppView::collections:
-        return QStringLiteral("\u25A6"); // square with a grid
+        return LucideIcon::folderKanban;
     case AppView::logbook:
-        return QStringLiteral("\u2713"); // check mark
+        return LucideIcon::bookOpen;
     case AppView::trash:
-        return QStringLiteral("\u2717"); // ballot x
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
+}
+
+Glyph AppViewLabels::switcherGlyph(AppView view) {
+    if (const std::optional<LucideIcon> icon = switcherIcon(view))
+        return Glyph::lucide(*icon);
+    return Glyph::system(glyph(view));
 }
 
 const std::vector<AppView>& AppViewLabels::switcherViews() {

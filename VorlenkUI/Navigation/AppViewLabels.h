@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Model/Glyph.h"
 #include "VorlenkUI/Navigation/AppView.h"
 
 #include <QString>
@@ -8,14 +9,16 @@
 
 namespace vorlenk {
 
-// How the views of a window present themselves: the localised title, the icon name, and which views the
-// view switcher offers (every view but Trash, in view order).
+// How the views of a window present themselves: the localised title, the symbol and drawn icon, and which
+// views the view switcher offers (every view but Trash, in view order).
 struct AppViewLabels {
     static QString title(AppView view);
-    // The icon's name in the window's icon set.
+    // The view's system symbol, for the view menu and a page's fallback title.
     static QString glyph(AppView view);
-    // The character the view switcher draws for the view until the drawn icon set is in.
-    static QString symbol(AppView view);
+    // The drawn icon of the view's switcher button; none for Trash, which has no button.
+    static std::optional<LucideIcon> switcherIcon(AppView view);
+    // What the switcher button draws: the drawn icon, else the system symbol.
+    static Glyph switcherGlyph(AppView view);
     static const std::vector<AppView>& switcherViews();
     // The switcher's selection while the view is shown: none for Trash, which has no button.
     static std::optional<AppView> switcherView(AppView view);

@@ -1,7 +1,11 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Shell/ViewSwitcherButton.h"
+
+#include <QGuiApplication>
 
 namespace vorlenk {
 
@@ -165,8 +169,7 @@ QVariantList MainWindowModel::switcherButtons() const {
         buttons << QVariantMap{
             {QStringLiteral("view"), int(view)},
             {QStringLiteral("title"), AppViewLabels::title(view)},
-            {QStringLiteral("glyph"), AppViewLabels::glyph(view)},
-            {QStringLiteral("symbol"), AppViewLabels::symbol(view)},
+            {QStringLiteral("icon"), AppViewLabels::switcherGlyph(view).name()},
             {QStringLiteral("selected"), marked == view},
             {QStringLiteral("identifier"), QStringLiteral("view-switcher-") + toRaw(view)},
             // The show commands' keys: Control-1 to Control-6 in switcher order.
@@ -174,6 +177,12 @@ QVariantList MainWindowModel::switcherButtons() const {
         };
     }
     return buttons;
+}
+
+QColor MainWindowModel::switcherFill(bool selected, bool hovering) const {
+    return FlatControl::surfaceColor(
+        ViewSwitcherButton::fill(selected, DisplayAccessibility::current().increaseContrast, hovering),
+        QGuiApplication::palette());
 }
 
 QString MainWindowModel::sidebarLabel() const {

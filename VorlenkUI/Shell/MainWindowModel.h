@@ -15,6 +15,7 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 
+#include <QColor>
 #include <QObject>
 #include <QTimer>
 #include <QVariantList>
@@ -129,6 +130,8 @@ public:
 
     // The switcher's button: shows that view (nothing when it is shown already). Unknown numbers do nothing.
     Q_INVOKABLE void selectView(int view);
+    // The fill behind a switcher button in the current palette; clear for none.
+    Q_INVOKABLE QColor switcherFill(bool selected, bool hovering) const;
     // A sidebar row by its position.
     Q_INVOKABLE void selectSidebarRow(int row);
     Q_INVOKABLE void goBack();

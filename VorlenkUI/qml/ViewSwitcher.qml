@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
 
 Rectangle {
     id: switcher
@@ -14,6 +15,9 @@ Rectangle {
     border.width: 1
     Accessible.role: Accessible.ToolBar
     Accessible.name: shell.switcherLabel
+    objectName: "view-switcher"
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
 
     RowLayout {
         id: buttons
@@ -24,21 +28,38 @@ Rectangle {
         Repeater {
             model: switcher.shell.switcherButtons
 
-            delegate: ToolButton {
+            delegate: AbstractButton {
+                id: button
                 required property var modelData
                 objectName: modelData.identifier
                 Layout.fillWidth: true
                 Layout.minimumHeight: 30
-                text: modelData.symbol
-                font.pixelSize: 16
+                hoverEnabled: true
                 checkable: false
-                highlighted: modelData.selected
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.title
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
                 Accessible.checked: modelData.selected
                 onClicked: switcher.shell.selectView(modelData.view)
+
+                // The whole rounded rectangle takes the click, not only the icon.
+                background: Rectangle {
+                    radius: 5
+                    color: switcher.shell.switcherFill(button.modelData.selected, button.hovered)
+                }
+                contentItem: Item {
+                    implicitWidth: 20
+                    implicitHeight: 20
+
+                    SidebarIcon {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        glyph: button.modelData.icon
+                        ink: button.modelData.selected ? palette.windowText : switcher.secondaryInk
+                    }
+                }
 
                 Shortcut {
                     sequence: modelData.shortcut

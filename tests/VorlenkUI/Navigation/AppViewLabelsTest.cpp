@@ -9,20 +9,26 @@ TEST(AppViewLabelsTest, EveryViewHasItsTitleAndSwitcherPlace) {
     const struct {
         AppView view;
         const char* title;
+        const char* glyph;
+        std::optional<LucideIcon> icon;
         std::optional<AppView> switcherView;
     } cases[] = {
-        {AppView::lists, "Lists", AppView::lists},
-        {AppView::tags, "Tags", AppView::tags},
-        {AppView::forecast, "Forecast", AppView::forecast},
-        {AppView::review, "Review", AppView::review},
-        {AppView::collections, "Collections", AppView::collections},
-        {AppView::logbook, "Logbook", AppView::logbook},
-        {AppView::trash, "Trash", std::nullopt},
+        {AppView::lists, "Lists", "list.bullet.rectangle", LucideIcon::layoutList, AppView::lists},
+        {AppView::tags, "Tags", "tag", LucideIcon::tag, AppView::tags},
+        {AppView::forecast, "Forecast", "calendar.badge.clock", LucideIcon::calendarClock, AppView::forecast},
+        {AppView::review, "Review", "cup.and.saucer", LucideIcon::coffee, AppView::review},
+        {AppView::collections, "Collections", "folder.badge.gearshape", LucideIcon::folderKanban,
+         AppView::collections},
+        {AppView::logbook, "Logbook", "book", LucideIcon::bookOpen, AppView::logbook},
+        {AppView::trash, "Trash", "trash", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(AppViewLabels::title(c.view), QString::fromUtf8(c.title));
-        EXPECT_FALSE(AppViewLabels::glyph(c.view).isEmpty());
+        EXPECT_EQ(AppViewLabels::glyph(c.view), QString::fromLatin1(c.glyph));
+        EXPECT_EQ(AppViewLabels::switcherIcon(c.view), c.icon);
+        EXPECT_EQ(AppViewLabels::switcherGlyph(c.view),
+                  c.icon ? Glyph::lucide(*c.icon) : Glyph::system(QString::fromLatin1(c.glyph)));
         EXPECT_EQ(AppViewLabels::switcherView(c.view), c.switcherView);
     }
 }

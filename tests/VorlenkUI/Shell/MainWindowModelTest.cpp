@@ -75,6 +75,8 @@ TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
     EXPECT_EQ(model->switcherButtons().size(), 6);
     EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("identifier")).toString(),
               QStringLiteral("view-switcher-forecast"));
+    EXPECT_EQ(model->switcherButtons().at(2).toMap().value(QStringLiteral("icon")).toString(),
+              Glyph::lucide(LucideIcon::calendarClock).name());
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::lists)});
     QStringList shortcuts;
     for (const QVariant& button : model->switcherButtons())
