@@ -29,6 +29,7 @@ ApplicationWindow {
     // Holds the keyboard for the window: presses the focused control leaves unused reach the window's
     // key handlers, which leave bare keys alone while a text field has the keyboard.
     FocusScope {
+        id: keyScope
         anchors.fill: parent
         focus: true
         Keys.onPressed: (event) => {
@@ -102,10 +103,35 @@ ApplicationWindow {
                     shell: root.shell
                 }
 
-                // The deck: every kept page stays built; only the page on screen is visible.
+                // The deck: every kept page stays built; only the page on screen is visible. When the
+                // keyboard was in the page that leaves, it moves to the list of the page that comes;
+                // from anywhere else (the sidebar) it stays where it is.
                 Item {
+                    id: deck
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    property bool focusInPage: false
+
+                    function pageOf(item) {
+                        for (let it = item; it; it = it.parent)
+                            if (it.isKeptPage === true)
+                                return it
+                        return null
+                    }
+                    Connections {
+                        target: root
+                        // A page that hides drops the keyboard to the window: that says nothing of where it was.
+                        function onActiveFocusItemChanged() {
+                            const item = root.activeFocusItem
+                            if (item && item !== root.contentItem && deck.pageOf(item) !== null)
+                                deck.focusInPage = true
+                            else if (item && item !== root.contentItem && !deck.isWindowLevel(item))
+                                deck.focusInPage = false
+                        }
+                    }
+                    function isWindowLevel(item) {
+                        return item.parent === root.contentItem || item === keyScope
+                    }
 
                     Repeater {
                         model: root.shell.deck.pages
@@ -114,6 +140,7 @@ ApplicationWindow {
                             required property QtObject modelData
                             anchors.fill: parent
                             page: modelData
+                            onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
                         }
                     }
 

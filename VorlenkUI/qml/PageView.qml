@@ -12,6 +12,29 @@ ColumnLayout {
     objectName: page.identifier
     visible: page.shown
     spacing: 0
+    // Marks the page for the deck's focus handover.
+    readonly property bool isKeptPage: true
+
+    // Hands the keyboard to the page's list. A page whose list is not built yet holds it itself, and
+    // the list takes it once the page has settled, unless it went elsewhere meanwhile.
+    function takeFocus() {
+        const target = pageView.focusTarget()
+        if (target) {
+            target.forceActiveFocus()
+            return
+        }
+        pageView.forceActiveFocus()
+        Qt.callLater(() => {
+            const later = pageView.focusTarget()
+            if (later && pageView.activeFocus)
+                later.forceActiveFocus()
+        })
+    }
+    function focusTarget() {
+        if (pageView.list !== null)
+            return taskListView.listView
+        return pageRows.visible ? pageRows : null
+    }
 
     // A project page's details switch and complete button; the title itself is in the window's title bar.
     Item {
@@ -81,6 +104,7 @@ ColumnLayout {
     }
 
     TaskListView {
+        id: taskListView
         Layout.fillWidth: true
         Layout.fillHeight: true
         visible: pageView.list !== null
@@ -89,6 +113,7 @@ ColumnLayout {
     }
 
     ListView {
+        id: pageRows
         objectName: "pageRows"
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -92,6 +92,9 @@ Item {
         onActivated: taskList.list.redo()
     }
 
+    // The list the keyboard lands on when the page is switched to from another page.
+    readonly property alias listView: rows
+
     ListView {
         id: rows
         objectName: "task-list"

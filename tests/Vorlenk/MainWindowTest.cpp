@@ -167,6 +167,49 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     screen(QStringLiteral("04-back"));
 }
 
+// The task list of the page on screen, among the lists every kept page holds.
+QQuickItem* shownList(QQuickItem* item) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == QLatin1String("task-list"))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownList(child))
+            return found;
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, TheKeyboardFollowsToTheNewPageOnlyFromTheOldPage) {
+    QQuickItem* root = window->window()->contentItem();
+    stores->navigation().showList(GtdList::today);
+    ASSERT_TRUE(waitUntil([&] { return shownList(root) != nullptr; }));
+    QQuickItem* today = shownList(root);
+    today->forceActiveFocus();
+    ASSERT_TRUE(today->hasActiveFocus());
+
+    // From the list of one page to the list of the next, whether that page was built already or not.
+    for (const GtdList list : {GtdList::anytime, GtdList::today}) {
+        stores->navigation().showList(list);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* shown = shownList(root);
+            return shown && shown != today && shown->hasActiveFocus();
+        })) << int(list);
+        today = shownList(root);
+    }
+
+    // From the sidebar it stays in the sidebar.
+    QQuickItem* sidebar = item(QStringLiteral("lists-sidebar"));
+    sidebar->forceActiveFocus();
+    stores->navigation().showList(GtdList::inbox);
+    settle(200);
+    QQuickItem* inbox = shownList(root);
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_NE(inbox, today);
+    EXPECT_FALSE(inbox->hasActiveFocus());
+    EXPECT_TRUE(window->window()->activeFocusItem() == sidebar ||
+                sidebar->isAncestorOf(window->window()->activeFocusItem()));
+}
+
 TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {
     stores->keyboardScheme().setScheme(KeyboardScheme::vim);
     const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_G, QStringLiteral("g")},

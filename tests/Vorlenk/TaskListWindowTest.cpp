@@ -140,9 +140,9 @@ public:
         mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
         settle(50);
     }
-    void rightClick(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        WindowDriver::waitAtRest(target);
+    void rightClick(const QString& name) {
+        QQuickItem* target = WindowDriver::waitAtRest(window->window(), name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
         WindowDriver::click(window->window(), target, Qt::RightButton);
     }
     // An item anywhere in the window, popups included, waited for.
@@ -456,7 +456,7 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         show(c.page);
-        rightClick(item(c.line));
+        rightClick(c.line);
         if (!c.offers) {
             settle(100);
             EXPECT_FALSE(menu->property("visible").toBool());

@@ -37,14 +37,22 @@ struct WindowDriver {
     static QPointF centre(const QQuickItem* target) {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     }
-    // Waits until the item stops moving: a page just shown may still be laying out its rows.
-    static void waitAtRest(const QQuickItem* target) {
+    // The item of that name once it stops moving: a page just shown may still be laying out its rows,
+    // and a list may make the row's item anew meanwhile, so it is looked up again at every step.
+    static QQuickItem* waitAtRest(QQuickWindow* window, const QString& name) {
+        QQuickItem* target = waitFor(window, name);
+        if (!target)
+            return nullptr;
         QPointF last = centre(target);
         waitUntil([&] {
             settle(50);
+            target = find(window->contentItem(), name);
+            if (!target)
+                return false;
             const QPointF now = centre(target);
             return std::exchange(last, now) == now;
         });
+        return target;
     }
     static void mouse(QQuickWindow* window, QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
                       Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
