@@ -9,7 +9,7 @@
 
 namespace vorlenk {
 
-// The menus of the main window's menu bar, in order: File, View, Task, Tag, Collection, Review, Logbook,
+// The menus of the main window's menu bar, in order: File, Edit, View, Task, Tag, Collection, Review, Logbook,
 // Trash and Help. Each command entry takes its title and shortcut from the command catalogue and is
 // enabled by its own condition over the window's stores; choosing it goes through the command layer or
 // the navigation. The menus hold no state: every call builds them afresh from the stores, and an entry
@@ -33,6 +33,7 @@ public:
 
 private:
     AppMenu fileMenu() const;
+    AppMenu editMenu() const;
     AppMenu viewMenu() const;
     AppMenu taskMenu() const;
     AppMenu tagMenu() const;
