@@ -5,11 +5,12 @@
 namespace vorlenk {
 
 QString QuickFindItem::id() const {
-    return std::visit(Overloaded{
-                          [](const Header& header) { return QStringLiteral("header-") + toRaw(header.section); },
-                          [](const Hit& hit) { return hit.hit.id(); },
-                      },
-                      value);
+    return std::visit(
+        Overloaded{
+            [](const Header& header) { return QStringLiteral("header-") + toRaw(header.section); },
+            [](const Hit& hit) { return hit.hit.id(); },
+        },
+        value);
 }
 
 } // namespace vorlenk

@@ -6,7 +6,8 @@
 
 namespace vorlenk {
 
-QuickFindPanel::QuickFindPanel(QuickFindStore& store, QObject* parent) : QAbstractListModel(parent), store_(store) {
+QuickFindPanel::QuickFindPanel(QuickFindStore& store, QObject* parent)
+    : QAbstractListModel(parent), store_(store) {
     connect(&store_, &QuickFindStore::presentedChanged, this, &QuickFindPanel::presentedChanged);
     connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanel::queryChanged);
     connect(&store_, &QuickFindStore::queryChanged, this, &QuickFindPanel::refresh);
@@ -55,11 +56,16 @@ QVariant QuickFindPanel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> QuickFindPanel::roleNames() const {
-    return {{idRole, "itemId"},         {isHeaderRole, "isHeader"},
-            {titleRole, "title"},       {subtitleRole, "subtitle"},
-            {glyphRole, "glyph"},       {struckRole, "struck"},
-            {badgeRole, "badge"},       {selectedRole, "selected"},
-            {accessibleNameRole, "accessibleName"}, {identifierRole, "identifier"}};
+    return {{idRole, "itemId"},
+            {isHeaderRole, "isHeader"},
+            {titleRole, "title"},
+            {subtitleRole, "subtitle"},
+            {glyphRole, "glyph"},
+            {struckRole, "struck"},
+            {badgeRole, "badge"},
+            {selectedRole, "selected"},
+            {accessibleNameRole, "accessibleName"},
+            {identifierRole, "identifier"}};
 }
 
 QString QuickFindPanel::stateTitle() const {
@@ -99,7 +105,8 @@ void QuickFindPanel::activateRow(int row) {
     const int hitIndex = lines_[size_t(row)].hitIndex;
     const std::vector<QuickFindHit>& hits = store_.hits();
     // The line may be older than the hits; a hit no longer there opens nothing.
-    if (hitIndex < 0 || size_t(hitIndex) >= hits.size() || hits[size_t(hitIndex)].id() != lines_[size_t(row)].id)
+    if (hitIndex < 0 || size_t(hitIndex) >= hits.size() ||
+        hits[size_t(hitIndex)].id() != lines_[size_t(row)].id)
         return;
     store_.activate(hits[size_t(hitIndex)]);
 }
@@ -111,26 +118,33 @@ void QuickFindPanel::refresh() {
         const std::vector<QuickFindItem> items = store_.items();
         lines.reserve(items.size());
         for (const QuickFindItem& item : items) {
-            std::visit(Overloaded{
-                           [&](const QuickFindItem::Header& header) {
-                               const QString title = quickFindSectionTitle(header.section);
-                               lines.push_back(Line{item.id(), true, title, {}, {}, false, {}, false, title,
-                                                    QStringLiteral("quick-find-header-") +
-                                                        toRaw(header.section),
-                                                    -1});
-                           },
-                           [&](const QuickFindItem::Hit& found) {
-                               const QuickFindRow row{found.hit, found.index == store_.selectedIndex()};
-                               lines.push_back(Line{item.id(), false, QuickFindRow::title(found.hit),
-                                                    QuickFindRow::subtitle(found.hit),
-                                                    QuickFindRow::icon(found.hit).name(),
-                                                    QuickFindRow::isStruckThrough(found.hit),
-                                                    QuickFindRow::badge(found.hit).value_or(QString()),
-                                                    row.isSelected, row.accessibilityLabel(), row.identifier(),
-                                                    found.index});
-                           },
-                       },
-                       item.value);
+            std::visit(
+                Overloaded{
+                    [&](const QuickFindItem::Header& header) {
+                        const QString title = quickFindSectionTitle(header.section);
+                        lines.push_back(Line{item.id(),
+                                             true,
+                                             title,
+                                             {},
+                                             {},
+                                             false,
+                                             {},
+                                             false,
+                                             title,
+                                             QStringLiteral("quick-find-header-") + toRaw(header.section),
+                                             -1});
+                    },
+                    [&](const QuickFindItem::Hit& found) {
+                        const QuickFindRow row{found.hit, found.index == store_.selectedIndex()};
+                        lines.push_back(
+                            Line{item.id(), false, QuickFindRow::title(found.hit),
+                                 QuickFindRow::subtitle(found.hit), QuickFindRow::icon(found.hit).name(),
+                                 QuickFindRow::isStruckThrough(found.hit),
+                                 QuickFindRow::badge(found.hit).value_or(QString()), row.isSelected,
+                                 row.accessibilityLabel(), row.identifier(), found.index});
+                    },
+                },
+                item.value);
         }
     }
     update(std::move(lines));

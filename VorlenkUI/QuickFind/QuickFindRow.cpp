@@ -13,18 +13,23 @@ namespace vorlenk {
 namespace {
 
 QString contextLine(const QuickFindContext& context) {
-    return std::visit(Overloaded{
-                          [](const QuickFindContext::InProject& project) { return project.name; },
-                          [](const QuickFindContext::InArea& area) { return area.name; },
-                          [](const QuickFindContext::InList& list) { return GtdListAppearance::title(list.list); },
-                          [](const QuickFindContext::None&) { return QString(); },
-                      },
-                      context.value);
+    return std::visit(
+        Overloaded{
+            [](const QuickFindContext::InProject& project) { return project.name; },
+            [](const QuickFindContext::InArea& area) { return area.name; },
+            [](const QuickFindContext::InList& list) { return GtdListAppearance::title(list.list); },
+            [](const QuickFindContext::None&) { return QString(); },
+        },
+        context.value);
 }
 
 Glyph viewGlyph(const QString& id) {
-    static const char* const symbols[] = {"list.bullet.rectangle", "tag",  "calendar.badge.clock",
-                                          "cup.and.saucer",        "folder.badge.gearshape", "book",
+    static const char* const symbols[] = {"list.bullet.rectangle",
+                                          "tag",
+                                          "calendar.badge.clock",
+                                          "cup.and.saucer",
+                                          "folder.badge.gearshape",
+                                          "book",
                                           "trash"};
     for (const AppView view : allAppViews)
         if (QString::number(int(view)) == id)
@@ -81,19 +86,20 @@ QString QuickFindRow::title(const QuickFindHit& hit) {
 }
 
 QString QuickFindRow::subtitle(const QuickFindHit& hit) {
-    return std::visit(Overloaded{
-                          [](const QuickFindHit::View& view) { return view.entry.description; },
-                          [](const QuickFindHit::List& list) { return list.entry.description; },
-                          [](const QuickFindHit::Task& found) { return contextLine(found.context); },
-                          [](const QuickFindHit::ProjectHit& found) { return contextLine(found.context); },
-                          [](const QuickFindHit::AreaHit&) { return QString(); },
-                          [](const QuickFindHit::TagHit&) { return QString(); },
-                          [](const QuickFindHit::CollectionHit&) { return QString(); },
-                          [](const QuickFindHit::LoggedTask& found) { return contextLine(found.context); },
-                          [](const QuickFindHit::TrashedTask& found) { return contextLine(found.context); },
-                          [](const QuickFindHit::TrashedProject& found) { return contextLine(found.context); },
-                      },
-                      hit.value);
+    return std::visit(
+        Overloaded{
+            [](const QuickFindHit::View& view) { return view.entry.description; },
+            [](const QuickFindHit::List& list) { return list.entry.description; },
+            [](const QuickFindHit::Task& found) { return contextLine(found.context); },
+            [](const QuickFindHit::ProjectHit& found) { return contextLine(found.context); },
+            [](const QuickFindHit::AreaHit&) { return QString(); },
+            [](const QuickFindHit::TagHit&) { return QString(); },
+            [](const QuickFindHit::CollectionHit&) { return QString(); },
+            [](const QuickFindHit::LoggedTask& found) { return contextLine(found.context); },
+            [](const QuickFindHit::TrashedTask& found) { return contextLine(found.context); },
+            [](const QuickFindHit::TrashedProject& found) { return contextLine(found.context); },
+        },
+        hit.value);
 }
 
 Glyph QuickFindRow::icon(const QuickFindHit& hit) {

@@ -13,8 +13,8 @@ namespace vorlenk {
 enum class QuickFindSection { views, lists, tasks, projects, areas, tags, collections, logbook, trash };
 
 inline constexpr std::array<QuickFindSection, 9> allQuickFindSections{
-    QuickFindSection::views, QuickFindSection::lists,       QuickFindSection::tasks,
-    QuickFindSection::projects, QuickFindSection::areas,    QuickFindSection::tags,
+    QuickFindSection::views,       QuickFindSection::lists,   QuickFindSection::tasks,
+    QuickFindSection::projects,    QuickFindSection::areas,   QuickFindSection::tags,
     QuickFindSection::collections, QuickFindSection::logbook, QuickFindSection::trash};
 
 QString toRaw(QuickFindSection section);

@@ -83,7 +83,7 @@ Item {
         width: root.panel.cardWidth
         height: column.implicitHeight
         radius: root.panel.cornerRadius
-        color: Qt.rgba(palette.window.r, palette.window.g, palette.window.b, 0.98)
+        color: palette.window
         border.color: root.separator
         border.width: 1
         Accessible.role: Accessible.Pane
@@ -154,12 +154,14 @@ Item {
                 Accessible.description: root.panel.stateHint
 
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
                     text: root.panel.stateTitle
                     color: root.secondaryInk
                 }
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
                     text: root.panel.stateHint
                     font.pixelSize: 12
                     color: root.tertiaryInk
@@ -171,17 +173,16 @@ Item {
                 objectName: "quick-find-results"
                 visible: root.panel.showsResults
                 Layout.fillWidth: true
-                Layout.preferredHeight: visible ? Math.min(contentHeight, root.panel.resultsMaxHeight) : 0
+                // Padding 8 below the last line; taller lists scroll.
+                readonly property real fullHeight: contentHeight + bottomMargin
+                Layout.preferredHeight: visible ? Math.min(fullHeight, root.panel.resultsMaxHeight) : 0
+                bottomMargin: 8
                 clip: true
                 model: root.panel
                 boundsBehavior: Flickable.StopAtBounds
-                reuseItems: false
                 ScrollBar.vertical: ScrollBar {
-                    policy: results.contentHeight > results.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                }
-                footer: Item {
-                    width: results.width
-                    height: 8
+                    policy: results.fullHeight > root.panel.resultsMaxHeight ? ScrollBar.AlwaysOn
+                                                                              : ScrollBar.AlwaysOff
                 }
                 Accessible.role: Accessible.List
                 Accessible.name: root.panel.fieldLabel

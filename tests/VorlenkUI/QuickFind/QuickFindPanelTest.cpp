@@ -1,6 +1,6 @@
-#include "VorlenkUI/QuickFind/QuickFindFixture.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 
+#include "VorlenkUI/QuickFind/QuickFindFixture.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -67,12 +67,13 @@ TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
         QString name;
         QString identifier;
     } cases[] = {
-        {"header-projects", true, "Projects", "", "", false, "", false, "Projects", "quick-find-header-projects"},
+        {"header-projects", true, "Projects", "", "", false, "", false, "Projects",
+         "quick-find-header-projects"},
         {QStringLiteral("project:") + garden.rawValue, false, "Garden", "", "symbol:folder", false, "", true,
          "Garden, Projects", QStringLiteral("quick-find-row-project:") + garden.rawValue},
         {"header-trash", true, "Trash", "", "", false, "", false, "Trash", "quick-find-header-trash"},
-        {QStringLiteral("trashed-project:") + oldPlan.rawValue, false, "Old garden plan", "", "symbol:trash", false,
-         "Trashed", false, "Old garden plan, Trash",
+        {QStringLiteral("trashed-project:") + oldPlan.rawValue, false, "Old garden plan", "", "symbol:trash",
+         false, "Trashed", false, "Old garden plan, Trash",
          QStringLiteral("quick-find-row-trashed-project:") + oldPlan.rawValue},
     };
     ASSERT_EQ(panel->rowCount(), int(std::size(cases)));

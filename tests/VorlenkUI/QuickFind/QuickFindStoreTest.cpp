@@ -39,7 +39,9 @@ TEST_F(QuickFindStoreTest, AQueryFindsItsHitsSectionBySection) {
         // Blanks around a query that is not blank stay part of it.
         {" bank", {taskHit(bank)}, false},
         {"bank ", {holidayHit}, false},
-        {"garden", {QStringLiteral("project:") + garden.rawValue, QStringLiteral("trashed-project:") + oldPlan.rawValue},
+        {"garden",
+         {QStringLiteral("project:") + garden.rawValue,
+          QStringLiteral("trashed-project:") + oldPlan.rawValue},
          false},
         {"today", {"list:today"}, false},
         {"trash", {"view:6"}, false},
@@ -74,8 +76,7 @@ TEST_F(QuickFindStoreTest, EachRunOfOneSectionIsLedByOneHeading) {
           QStringLiteral("trashed-project:") + oldPlan.rawValue},
          {-1, 0, -1, 1}},
         // Logged and trashed hits stand under their own headings after the live ones.
-        {"an",
-         {}, {}},
+        {"an", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -313,7 +314,12 @@ TEST_F(QuickFindStoreTest, OpeningAHitShowsItClosesThePanelAndSelectsALoggedRow)
         {"a list", "today", 0, AppView::lists, SidebarItem::list(GtdList::today), {}},
         {"an area", "home", 0, AppView::lists, SidebarItem::area(home), {}},
         {"a tag", "bank", 2, AppView::tags, std::nullopt, {}},
-        {"a logged task", "beans", 0, AppView::logbook, std::nullopt, {{QStringLiteral("task:") + beans.rawValue}}},
+        {"a logged task",
+         "beans",
+         0,
+         AppView::logbook,
+         std::nullopt,
+         {{QStringLiteral("task:") + beans.rawValue}}},
         {"a trashed project", "garden", 1, AppView::trash, std::nullopt, {}},
     };
     for (const auto& c : cases) {
@@ -334,7 +340,8 @@ TEST_F(QuickFindStoreTest, OpeningAHitShowsItClosesThePanelAndSelectsALoggedRow)
         EXPECT_EQ(logbookSelections, c.logbook);
     }
     EXPECT_EQ(navigation.selectedTagId(), holiday);
-    EXPECT_EQ(navigation.selectedTrashRowIds(), (QSet<QString>{QStringLiteral("project:") + oldPlan.rawValue}));
+    EXPECT_EQ(navigation.selectedTrashRowIds(),
+              (QSet<QString>{QStringLiteral("project:") + oldPlan.rawValue}));
 }
 
 TEST_F(QuickFindStoreTest, AClickedHitOpensWhateverIsSelected) {
@@ -360,9 +367,10 @@ TEST_F(QuickFindStoreTest, TheCatalogueNamesEveryViewAndListInOrder) {
     QStringList lists;
     for (const QuickFindListEntry& entry : QuickFindStore::listEntries())
         lists << entry.name + u'|' + entry.description;
-    EXPECT_EQ(lists, (QStringList{"Inbox|Unprocessed tasks", "Today|Tasks to do today", "Upcoming|Tasks with dates",
-                                  "Anytime|Tasks to do anytime", "Someday|Tasks for someday/maybe",
-                                  "Waiting For|Tasks waiting on others", "Delegated|Tasks delegated to others"}));
+    EXPECT_EQ(lists,
+              (QStringList{"Inbox|Unprocessed tasks", "Today|Tasks to do today", "Upcoming|Tasks with dates",
+                           "Anytime|Tasks to do anytime", "Someday|Tasks for someday/maybe",
+                           "Waiting For|Tasks waiting on others", "Delegated|Tasks delegated to others"}));
 }
 
 TEST_F(QuickFindStoreTest, TheCacheKeyComparesTextsAsUnicodeText) {
