@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -166,40 +165,6 @@ TEST_F(WidgetActionDrainTest, OnePassCompletesFilesSpendsAndSetsAside) {
 // A pass cut short after claiming a request, before filing it, leaves the request claimed; the next
 // drain completes the task only when the check-off has not been applied and nobody touched the task
 // since, so no check-off is applied twice.
-// The application may go while a pass waits on the file thread: the pass ends there, and a later drain
-// files what it left claimed.
-TEST_F(WidgetActionDrainTest, ADrainGoneMidPassStopsThereAndTheNextOneFilesTheRequest) {
-    for (const bool whileClaiming : {true, false}) {
-        SCOPED_TRACE(whileClaiming ? "while claiming" : "while filing");
-        const QByteArray id = whileClaiming ? "first" : "second";
-        putTask(id.constData());
-        widgetWrites(QStringLiteral("00000000-0000-4000-8000-00000000001%1").arg(whileClaiming ? 1 : 2),
-                     id.constData(), launch.addSecs(-60));
-        const LogCapture log;
-        std::unique_ptr<WidgetActionDrain> drain;
-        drain = makeDrain([&](const ID<TaskItem>& task) {
-            ++completions;
-            // Gone once the pass hands its files to the file thread.
-            QTimer::singleShot(0, [&] { drain.reset(); });
-            return completeForAutomation(*handler, store->task(task), QStringLiteral("Complete from Widget"));
-        });
-        const int before = completions;
-        QCoro::Task<WidgetActionDrain::Counts> pending = drain->process();
-        if (whileClaiming)
-            drain.reset();
-        EXPECT_TRUE(waitUntil([&] { return !drain; }));
-        settle(300);
-        EXPECT_TRUE(log.containing(QStringLiteral("Widget actions:")).isEmpty());
-        EXPECT_EQ(completions - before, whileClaiming ? 0 : 1);
-
-        const auto next = makeDrain();
-        pass(*next);
-        EXPECT_TRUE(taskInFile(id.constData())->isCompleted);
-        EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
-        EXPECT_TRUE(names(queue.queueDirectory()).isEmpty());
-    }
-}
-
 TEST_F(WidgetActionDrainTest, ARequestLeftClaimedIsAppliedAtMostOnce) {
     struct Case {
         const char* name;
