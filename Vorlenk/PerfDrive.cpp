@@ -41,11 +41,11 @@ PerfDrive::PerfDrive(AppEnvironment& environment, double pace, QObject* parent)
         // Each view stays on screen for two seconds before the next one.
         steps_.push_back({index == 0 ? 0 : 2000, show(viewWalk()[index])});
     steps_.push_back({2000, log("perf drive: quick find")});
-    // Quick find opens as its key opens it, would take the query "an", and closes again. The window has
-    // no quick-find panel yet, so the step keeps its place and its waits and finds nothing to open.
-    steps_.push_back({0, vim(VimAction::Kind::find)});
-    steps_.push_back({500, [] {}});
-    steps_.push_back({2000, [] {}});
+    // Quick find opens, takes the query "an" as typed into its field, and closes again.
+    QuickFindStore& quickFind = environment_.stores().quickFind();
+    steps_.push_back({0, [&quickFind] { quickFind.open(); }});
+    steps_.push_back({500, [&quickFind] { quickFind.setQuery(QStringLiteral("an")); }});
+    steps_.push_back({2000, [&quickFind] { quickFind.close(); }});
     steps_.push_back({1000, log("perf drive: selection walk + complete")});
     // Nothing is navigated: the walk runs on the page the Lists view shows after the view walk.
     steps_.push_back({0, [&navigation] { navigation.setFocusedColumn(KeyboardColumn::content); }});

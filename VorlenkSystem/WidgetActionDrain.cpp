@@ -83,6 +83,8 @@ QCoro::Task<int> WidgetActionDrain::runThroughGate() {
 }
 
 QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
+    // The drain may be gone by the time the file thread answers: then the pass ends there.
+    const QPointer<WidgetActionDrain> self(this);
     const WidgetActionQueue queue = queue_;
     auto take = [queue] {
         Taken taken;
@@ -103,6 +105,8 @@ QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
         return taken;
     };
     const Taken taken = co_await files_->run(std::move(take));
+    if (!self)
+        co_return Counts{};
     if (taken.recovered.empty() && taken.claimed.empty() && taken.unreadable.empty())
         co_return Counts{};
 
@@ -206,6 +210,8 @@ QCoro::Task<WidgetActionDrain::Counts> WidgetActionDrain::process() {
         }
     };
     co_await files_->run(std::move(file));
+    if (!self)
+        co_return counts;
     qCInfo(lcWidgets, "Widget actions: %d completed, %d spent, %d failed", counts.completed, counts.spent,
            counts.failed);
     emit drained(counts);

@@ -137,8 +137,8 @@ AppMenuItem AppCommands::command(CommandID id, bool enabled, std::function<void(
 }
 
 std::vector<AppMenu> AppCommands::menus() const {
-    return {fileMenu(),   viewMenu(),    taskMenu(),  tagMenu(), collectionMenu(),
-            reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
+    return {fileMenu(),       editMenu(),   viewMenu(),    taskMenu(),  tagMenu(),
+            collectionMenu(), reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
 }
 
 AppMenu AppCommands::fileMenu() const {
@@ -173,6 +173,13 @@ AppMenu AppCommands::fileMenu() const {
                               QStringLiteral("Ctrl+Q"), true, hooks_.quit));
     }
     return menu("file", "menu.file", "File", std::move(items));
+}
+
+AppMenu AppCommands::editMenu() const {
+    // Text editing is the focused field's own; the menu holds what the window adds to it.
+    QuickFindStore& quickFind = stores_->quickFind();
+    return menu("edit", "menu.edit", "Edit",
+                {command(CommandID::find, true, [&quickFind] { quickFind.toggle(); })});
 }
 
 AppMenu AppCommands::viewMenu() const {

@@ -9,8 +9,8 @@
 
 namespace vorlenk {
 
-// The menus of the main window's menu bar, in order: File, View, Task, Tag, Collection, Review, Logbook,
-// Trash and Help. Each command entry takes its title and shortcut from the command catalogue and is
+// The menus of the main window's menu bar, in order: File, Edit, View, Task, Tag, Collection, Review,
+// Logbook, Trash and Help. Each command entry takes its title and shortcut from the command catalogue and is
 // enabled by its own condition over the window's stores; choosing it goes through the command layer or
 // the navigation. The menus hold no state: every call builds them afresh from the stores, and an entry
 // whose command does not exist yet in this window is left out rather than shown dead. The items of the
@@ -33,6 +33,7 @@ public:
 
 private:
     AppMenu fileMenu() const;
+    AppMenu editMenu() const;
     AppMenu viewMenu() const;
     AppMenu taskMenu() const;
     AppMenu tagMenu() const;

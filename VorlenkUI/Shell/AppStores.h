@@ -13,6 +13,7 @@
 #include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
 #include "VorlenkUI/Navigation/NavigationHistory.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/QuickFind/QuickFindStore.h"
 
 #include <QObject>
 #include <QUrl>
@@ -24,11 +25,12 @@ namespace vorlenk {
 
 // The interface stores of the process, made once from the services and shared by every main window: the
 // window's navigation (restored from the saved state) with its back and forward history, the keyboard
-// scheme, the command layer over the navigation, the network-path store and the window's undo manager.
+// scheme, the command layer over the navigation, the window's quick find, the network-path store and the
+// window's undo manager.
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (account, forecast, tags, review, logbook, quick find, appearance, attachments) join here as
+// made yet (account, forecast, tags, review, logbook, appearance, attachments) join here as
 // they arrive. Main thread only.
 class AppStores : public QObject {
     Q_OBJECT
@@ -83,6 +85,7 @@ public:
     KeyboardSchemeStore& keyboardScheme() { return keyboardScheme_; }
     const std::shared_ptr<const Clock>& clock() const { return clock_; }
     WorkspaceActions& actions() { return actions_; }
+    QuickFindStore& quickFind() { return quickFind_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
 
@@ -116,6 +119,7 @@ private:
     QSet<SidebarItem> forgotten_;
     UndoManager undoManager_;
     WorkspaceActions actions_;
+    QuickFindStore quickFind_;
     NetworkPathStore networkPath_;
 };
 

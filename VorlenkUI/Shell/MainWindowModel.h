@@ -3,6 +3,7 @@
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
+#include "VorlenkUI/QuickFind/QuickFindPanel.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -52,6 +53,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
     // The "+" button over the page and its menu.
     Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
+    // The quick-find panel over the whole window while its store presents it.
+    Q_PROPERTY(QObject* quickFind READ quickFindObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -99,6 +102,8 @@ public:
     QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
     AddControl& addControl() { return addControl_; }
     QObject* addControlObject() { return &addControl_; }
+    QuickFindPanel& quickFind() { return quickFind_; }
+    QObject* quickFindObject() { return &quickFind_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -175,6 +180,7 @@ private:
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
+    QuickFindPanel quickFind_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "VorlenkUI/Commands/KeyboardStores.h"
 #include "VorlenkUI/Navigation/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/WindowKeyboardStores.h"
 
 namespace vorlenk {
 
 // What the main window's key handlers end in, over the process's stores: completion steps, new tasks,
-// the Vim keys and deleting the selection through the command layer, and the window's history. The
-// window has no quick find and no tag shortcuts yet, so neither is ever presented or used; text input is
+// the Vim keys and deleting the selection through the command layer, and the window's history. Quick
+// find is the window's own; the window has no tag shortcuts yet, so none is ever used; text input is
 // what the view reports at each press. Main thread only.
 class WindowKeyCommands final : public KeyboardCommands {
 public:
-    explicit WindowKeyCommands(AppStores& stores) : stores_(stores) {}
+    explicit WindowKeyCommands(AppStores& stores) : stores_(stores), pages_(stores.quickFind()) {}
 
     // Set by the view before it offers a press: whether a text field has the keyboard.
     void setTextInputFocused(bool focused) { textInputFocused_ = focused; }
 
-    bool quickFindPresented() const override { return false; }
+    bool quickFindPresented() const override { return stores_.quickFind().isPresented(); }
     bool textInputFocused() const override { return textInputFocused_; }
     qsizetype targetTaskCount() override;
     void stepCompletion(bool down) override;
@@ -34,7 +34,7 @@ public:
 private:
     AppStores& stores_;
     // The window has no Review, Logbook or Forecast page yet: the keys that need one find no rows there.
-    KeyboardStores pages_;
+    WindowKeyboardStores pages_;
     bool textInputFocused_ = false;
 };
 

@@ -155,6 +155,12 @@ ApplicationWindow {
                 }
             }
         }
+
+        // Quick find covers the whole content while it is shown; the window's other keys wait meanwhile.
+        QuickFindPanel {
+            anchors.fill: parent
+            panel: root.shell.quickFind
+        }
     }
 
     StatusToast {

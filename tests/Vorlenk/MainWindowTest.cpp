@@ -323,7 +323,7 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
 TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     QQuickItem* bar = item(QStringLiteral("menuBar"));
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 9; }));
+    EXPECT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
 
     stores->navigation().show(AppView::logbook);
     QObject* file = openMenu(QStringLiteral("file"));

@@ -84,6 +84,16 @@ TEST_F(PerfDriveRunTest, TheScriptWalksTheViewsAndCompletesTheSelectedTask) {
     std::vector<AppView> shown;
     QObject::connect(&app->stores().navigation(), &NavigationStore::shownViewChanged, app.get(),
                      [&] { shown.push_back(app->stores().navigation().shownView()); });
+    // What the window's quick-find field showed each time quick find changed.
+    QuickFindStore& quickFind = app->stores().quickFind();
+    QStringList quickFindSteps;
+    const auto note = [&] {
+        quickFindSteps << QStringLiteral("%1 \"%2\" %3 lines")
+                              .arg(quickFind.isPresented() ? "open" : "closed", quickFind.query())
+                              .arg(app->window().model().quickFind().rowCount());
+    };
+    QObject::connect(&quickFind, &QuickFindStore::presentedChanged, app.get(), note);
+    QObject::connect(&quickFind, &QuickFindStore::queryChanged, app.get(), note);
     const QStringList lines = drive(*app);
     ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("perf drive: 1 window(s), 1 visible"));
@@ -93,6 +103,15 @@ TEST_F(PerfDriveRunTest, TheScriptWalksTheViewsAndCompletesTheSelectedTask) {
     expected.push_back(AppView::logbook);
     expected.push_back(AppView::lists);
     EXPECT_EQ(shown, expected);
+    // Quick find opened empty, its panel listed what "an" finds, and it closed cleared.
+    ASSERT_EQ(quickFindSteps.size(), 4) << quickFindSteps.join(u'\n').toStdString();
+    EXPECT_EQ(quickFindSteps[0], QStringLiteral("open \"\" 0 lines"));
+    EXPECT_TRUE(quickFindSteps[1].startsWith(QStringLiteral("open \"an\" ")))
+        << quickFindSteps[1].toStdString();
+    EXPECT_NE(quickFindSteps[1], QStringLiteral("open \"an\" 0 lines"));
+    EXPECT_EQ(quickFindSteps[2],
+              QString(quickFindSteps[1]).replace(QStringLiteral("open"), QStringLiteral("closed")));
+    EXPECT_EQ(quickFindSteps[3], QStringLiteral("closed \"\" 0 lines"));
     EXPECT_EQ(app->stores().navigation().focusedColumn(), KeyboardColumn::content);
     // The walk ran on the Inbox the Lists view showed, and the selected task was completed there.
     EXPECT_EQ(app->stores().navigation().currentItem(), SidebarItem::list(GtdList::inbox));

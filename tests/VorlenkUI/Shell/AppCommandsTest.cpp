@@ -62,9 +62,10 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
     QStringList titles;
     for (const AppMenu& menu : commands.menus())
         titles << menu.title;
-    EXPECT_EQ(titles, (QStringList{"File", "View", "Task", "Tag", "Collection", "Review", "Logbook", "Trash",
-                                   "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Task", "Tag", "Collection", "Review", "Logbook",
+                                   "Trash", "Help"}));
     const std::vector<std::pair<const char*, QStringList>> cases{
+        {"edit", {"find"}},
         {"view",
          {"showLists",
           "showTags",
@@ -484,6 +485,34 @@ TEST_F(AppCommandsTest, KeyboardShortcutsEntryPresentsTheSheet) {
     EXPECT_FALSE(stores->navigation().presentation().keyboardShortcutsPresented());
     EXPECT_TRUE(commands.triggerShortcut(QStringLiteral("Ctrl+/")));
     EXPECT_TRUE(stores->navigation().presentation().keyboardShortcutsPresented());
+}
+
+TEST_F(AppCommandsTest, FindOpensAndClosesQuickFindByMenuAndKey) {
+    const AppCommands commands(*stores, {});
+    QuickFindStore& quickFind = stores->quickFind();
+    const auto find = entry(commands, QStringLiteral("find"));
+    ASSERT_TRUE(find);
+    EXPECT_EQ(find->title, QStringLiteral("Find"));
+    EXPECT_EQ(find->keySequence, QStringLiteral("Ctrl+F"));
+    EXPECT_TRUE(find->enabled);
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        bool presented;
+    } steps[] = {
+        {"the menu opens it", [&] { return commands.trigger(QStringLiteral("find")); }, true},
+        {"the key closes it", [&] { return commands.triggerShortcut(QStringLiteral("Ctrl+F")); }, false},
+        {"the key opens it", [&] { return commands.triggerShortcut(QStringLiteral("Ctrl+F")); }, true},
+        {"the menu closes it", [&] { return commands.trigger(QStringLiteral("find")); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        quickFind.setQuery(QStringLiteral("bank"));
+        EXPECT_TRUE(step.run());
+        EXPECT_EQ(quickFind.isPresented(), step.presented);
+        // Opening keeps what was typed; closing clears it.
+        EXPECT_EQ(quickFind.query(), step.presented ? QStringLiteral("bank") : QString());
+    }
 }
 
 } // namespace

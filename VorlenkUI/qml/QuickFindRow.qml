@@ -1,0 +1,120 @@
+// One line of the quick-find results: a section heading, or a hit with its glyph, title (struck through
+// when done), context line and pill, highlighted while selected. A click on a hit opens it; a heading
+// does nothing. Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar
+
+Item {
+    id: line
+    required property QtObject panel
+    required property int index
+    required property string itemId
+    required property bool isHeader
+    required property string title
+    required property string subtitle
+    required property string glyph
+    required property bool struck
+    required property string badge
+    required property bool selected
+    required property string accessibleName
+    required property string identifier
+
+    readonly property bool dark: palette.window.hslLightness < 0.5
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.6)
+
+    objectName: identifier
+    implicitHeight: isHeader ? heading.implicitHeight + 14 : hit.implicitHeight
+    Accessible.role: isHeader ? Accessible.Heading : Accessible.ListItem
+    Accessible.name: accessibleName
+    Accessible.selectable: !isHeader
+    Accessible.selected: selected
+
+    Label {
+        id: heading
+        visible: line.isHeader
+        x: 14
+        y: 10
+        width: parent.width - 28
+        text: line.title
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: line.secondaryInk
+        elide: Text.ElideRight
+    }
+
+    Rectangle {
+        id: hit
+        visible: !line.isHeader
+        x: 6
+        width: parent.width - 12
+        implicitHeight: content.implicitHeight + 12
+        height: implicitHeight
+        radius: 6
+        color: line.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.18)
+                             : "transparent"
+
+        RowLayout {
+            id: content
+            x: 14
+            y: 6
+            width: parent.width - 28
+            spacing: 10
+
+            SidebarIcon {
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 16
+                glyph: line.glyph
+                ink: line.selected ? palette.windowText : line.secondaryInk
+                dark: line.dark
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+
+                Label {
+                    Layout.fillWidth: true
+                    text: line.title
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.strikeout: line.struck
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: line.subtitle !== ""
+                    text: line.subtitle
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    color: line.secondaryInk
+                }
+            }
+            Rectangle {
+                visible: line.badge !== ""
+                implicitWidth: pillText.implicitWidth + 12
+                implicitHeight: pillText.implicitHeight + 4
+                radius: height / 2
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
+                border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+                border.width: 1
+
+                Text {
+                    id: pillText
+                    anchors.centerIn: parent
+                    text: line.badge
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    color: line.secondaryInk
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !line.isHeader
+        onClicked: line.panel.activateRow(line.index)
+    }
+}

@@ -1,0 +1,254 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+#include <QTest>
+
+namespace vorlenk::test {
+namespace {
+
+// Quick find in the real main window on the offscreen platform over the fixture workspace: opened by
+// its key and its menu entry, typed into, answered by Return, Escape and a click outside. Each step
+// leaves a picture in the build tree's "screens" folder.
+class QuickFindWindowTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+    }
+
+    QuickFindStore& quickFind() { return stores->quickFind(); }
+    QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    bool shown(const QString& name) {
+        QQuickItem* found = WindowDriver::find(window->window()->contentItem(), name);
+        return found && found->isVisible();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->window(), key, modifiers);
+        settle(50);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(window->window(), c.toLatin1());
+        settle(50);
+    }
+    void screen(const QString& name) {
+        settle(250);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+    }
+    // The card is up, fully faded in, and its field holds the keyboard.
+    void expectOpen() {
+        ASSERT_TRUE(waitUntil([&] { return quickFind().isPresented(); }));
+        QQuickItem* field = item(QStringLiteral("quick-find-field"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        QQuickItem* overlay = item(QStringLiteral("quick-find-overlay"));
+        EXPECT_TRUE(waitUntil([&] { return overlay->opacity() == 1; }));
+    }
+    void expectClosed() {
+        EXPECT_TRUE(waitUntil([&] { return !quickFind().isPresented(); }));
+        EXPECT_EQ(quickFind().query(), QString());
+        EXPECT_TRUE(waitUntil([&] { return !shown(QStringLiteral("quick-find-overlay")); }));
+    }
+    static QPalette darkPalette() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+        dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+        dark.setColor(QPalette::PlaceholderText, QColor(0x88, 0x88, 0x8C));
+        return dark;
+    }
+};
+
+TEST_F(QuickFindWindowTest, TheKeyOpensItTypingFindsAndReturnOpensTheTask) {
+    EXPECT_FALSE(shown(QStringLiteral("quick-find-overlay")));
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));
+    EXPECT_EQ(window->model().quickFind().stateTitle(), QStringLiteral("Start typing to search"));
+    screen(QStringLiteral("quickfind-start-light"));
+
+    // Bare keys while the panel is up are text for its field, never commands for the window.
+    const NavigationPlace place = stores->navigation().currentPlace();
+    type(QStringLiteral("dig"));
+    EXPECT_EQ(quickFind().query(), QStringLiteral("dig"));
+    EXPECT_EQ(stores->navigation().currentPlace(), place);
+    const QString row = QStringLiteral("quick-find-row-task:") + dig.rawValue;
+    QQuickItem* found = item(row);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return found->isVisible(); }));
+    EXPECT_TRUE(found->property("selected").toBool());
+    EXPECT_FALSE(shown(QStringLiteral("quick-find-state")));
+    const AppView view = stores->navigation().shownView();
+    screen(QStringLiteral("quickfind-results-light"));
+
+    press(Qt::Key_Return);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().shownView(), view);
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
+    EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{dig});
+    screen(QStringLiteral("quickfind-opened-task"));
+}
+
+TEST_F(QuickFindWindowTest, TheArrowsWalkTheHitsAndEscapeCloses) {
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    // "an" finds views, lists and tasks alike.
+    type(QStringLiteral("an"));
+    QuickFindPanel& panel = window->model().quickFind();
+    ASSERT_GT(quickFind().hits().size(), 2u);
+    const int first = panel.selectedRow();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(quickFind().selectedIndex(), 2);
+    EXPECT_GT(panel.selectedRow(), first);
+    press(Qt::Key_Up);
+    EXPECT_EQ(quickFind().selectedIndex(), 1);
+    QQuickItem* field = item(QStringLiteral("quick-find-field"));
+    // The field never saw the arrows: what was typed stands.
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("an"));
+    press(Qt::Key_Escape);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().shownView(), AppView::lists);
+
+    // Opened again it starts empty.
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    EXPECT_EQ(field->property("text").toString(), QString());
+    EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));
+    // The key closes it too.
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectClosed();
+}
+
+TEST_F(QuickFindWindowTest, TheMenuOpensItAndAClickOutsideClosesIt) {
+    QObject* menu = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (menu = window->window()->findChild<QObject*>(QStringLiteral("menu-edit"))) != nullptr;
+    }));
+    QMetaObject::invokeMethod(menu, "open");
+    QQuickItem* entry = item(QStringLiteral("menu-item-find"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return entry->isVisible(); }));
+    WindowDriver::click(window->window(), entry);
+    expectOpen();
+    type(QStringLiteral("zzz"));
+    EXPECT_TRUE(shown(QStringLiteral("quick-find-state")));
+    EXPECT_EQ(window->model().quickFind().stateTitle(), QStringLiteral("No results"));
+    screen(QStringLiteral("quickfind-no-results"));
+    // Return with nothing to open changes nothing.
+    press(Qt::Key_Return);
+    EXPECT_TRUE(quickFind().isPresented());
+    // A click on the card stays on the card.
+    WindowDriver::click(window->window(), item(QStringLiteral("quick-find")));
+    EXPECT_TRUE(quickFind().isPresented());
+    // A click below the card lands on the backdrop.
+    QQuickItem* card = item(QStringLiteral("quick-find"));
+    const QPointF below = card->mapToScene(QPointF(card->width() / 2, card->height() + 60));
+    WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, below, Qt::LeftButton, Qt::LeftButton);
+    WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, below, Qt::NoButton, Qt::LeftButton);
+    settle(50);
+    expectClosed();
+}
+
+TEST_F(QuickFindWindowTest, AClickOnAHitOpensItAndTheResultsReadInLightAndDark) {
+    const QPalette before = QGuiApplication::palette();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QGuiApplication::setPalette(dark ? darkPalette() : before);
+        quickFind().open();
+        expectOpen();
+        type(QStringLiteral("ar"));
+        EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("quick-find-results")); }));
+        press(Qt::Key_Down);
+        screen(dark ? QStringLiteral("quickfind-list-dark") : QStringLiteral("quickfind-list-light"));
+        quickFind().close();
+        expectClosed();
+    }
+    QGuiApplication::setPalette(before);
+
+    quickFind().open();
+    expectOpen();
+    type(QStringLiteral("kitchen"));
+    const QString row = QStringLiteral("quick-find-row-project:") + kitchen.rawValue;
+    QQuickItem* found = item(row);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return found->isVisible(); }));
+    // A heading is no button.
+    WindowDriver::click(window->window(), item(QStringLiteral("quick-find-header-projects")));
+    EXPECT_TRUE(quickFind().isPresented());
+    WindowDriver::click(window->window(), found);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(kitchen));
+}
+
+TEST_F(QuickFindWindowTest, ALongListScrollsAndTheSelectionIsBroughtIntoView) {
+    for (int n = 0; n < 30; ++n) {
+        TaskItem errand = task(QStringLiteral("6b0f4c1e-0000-4000-8000-0000000001%1")
+                                   .arg(n, 2, 10, QChar(u'0'))
+                                   .toUtf8()
+                                   .constData());
+        errand.title = QStringLiteral("Errand %1").arg(n + 1);
+        errand.isInInbox = true;
+        put(errand);
+    }
+    press(Qt::Key_F, Qt::ControlModifier);
+    expectOpen();
+    type(QStringLiteral("errand"));
+    ASSERT_TRUE(waitUntil([&] {
+        quickFind().setQuery(QStringLiteral("errand"));
+        return quickFind().hits().size() == 30;
+    }));
+    QQuickItem* results = item(QStringLiteral("quick-find-results"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return results->height() == QuickFindPanel::resultsMaxHeight(); }));
+    // Whether the line of that hit lies wholly inside the list's visible part.
+    const auto inView = [&](int hit) {
+        QQuickItem* line = WindowDriver::find(results, QStringLiteral("quick-find-row-") +
+                                                           quickFind().hits()[size_t(hit)].id());
+        if (!line || !line->isVisible())
+            return false;
+        const QRectF box = line->mapRectToItem(results, QRectF(0, 0, line->width(), line->height()));
+        return box.top() >= 0 && box.bottom() <= results->height();
+    };
+    EXPECT_TRUE(inView(0));
+    for (int step = 0; step < 20; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(quickFind().selectedIndex(), 20);
+    EXPECT_TRUE(waitUntil([&] { return inView(20); }));
+    EXPECT_FALSE(inView(0));
+    screen(QStringLiteral("quickfind-scrolled"));
+    for (int step = 0; step < 15; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(quickFind().selectedIndex(), 29);
+    EXPECT_TRUE(waitUntil([&] { return inView(29); }));
+    press(Qt::Key_Return);
+    expectClosed();
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::inbox));
+    EXPECT_EQ(stores->navigation().selectedTaskIds().size(), 1);
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,187 @@
+#include "VorlenkUI/QuickFind/QuickFindPanel.h"
+
+#include "VorlenkUI/QuickFind/QuickFindFixture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+class QuickFindPanelTest : public QuickFindFixture {
+public:
+    std::unique_ptr<QuickFindPanel> panel;
+
+    void SetUp() override {
+        QuickFindFixture::SetUp();
+        panel = std::make_unique<QuickFindPanel>(*quickFind);
+    }
+    void TearDown() override {
+        panel.reset();
+        QuickFindFixture::TearDown();
+    }
+    QStringList lineIds() const {
+        QStringList out;
+        for (int row = 0; row < panel->rowCount(); ++row)
+            out << panel->data(panel->index(row), QuickFindPanel::idRole).toString();
+        return out;
+    }
+};
+
+TEST_F(QuickFindPanelTest, TheTextChoosesTheStartTheResultsOrNoResults) {
+    const struct {
+        const char* query;
+        bool results;
+        const char* title;
+        const char* hint;
+        int lines;
+    } cases[] = {
+        {"", false, "Start typing to search", "Tasks, projects, areas, tags and lists", 0},
+        {"   ", false, "Start typing to search", "Tasks, projects, areas, tags and lists", 0},
+        {"zzz", false, "No results", "Try a different search term", 0},
+        {"bank", true, "", "", 5},
+        {"lamp", true, "", "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        panel->setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(panel->query(), QString::fromUtf8(c.query));
+        EXPECT_EQ(panel->showsResults(), c.results);
+        EXPECT_EQ(panel->stateTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(panel->stateHint(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(panel->rowCount(), c.lines);
+    }
+    EXPECT_EQ(QuickFindPanel::placeholder(), QStringLiteral("Search tasks, projects, areas, tags and lists"));
+    EXPECT_EQ(QuickFindPanel::fieldLabel(), QStringLiteral("Quick Find"));
+}
+
+TEST_F(QuickFindPanelTest, EachLineCarriesWhatItsRowShows) {
+    panel->setQuery(QStringLiteral("garden"));
+    const struct {
+        QString id;
+        bool header;
+        QString title;
+        QString subtitle;
+        QString glyph;
+        bool struck;
+        QString badge;
+        bool selected;
+        QString name;
+        QString identifier;
+    } cases[] = {
+        {"header-projects", true, "Projects", "", "", false, "", false, "Projects",
+         "quick-find-header-projects"},
+        {QStringLiteral("project:") + garden.rawValue, false, "Garden", "", "symbol:folder", false, "", true,
+         "Garden, Projects", QStringLiteral("quick-find-row-project:") + garden.rawValue},
+        {"header-trash", true, "Trash", "", "", false, "", false, "Trash", "quick-find-header-trash"},
+        {QStringLiteral("trashed-project:") + oldPlan.rawValue, false, "Old garden plan", "", "symbol:trash",
+         false, "Trashed", false, "Old garden plan, Trash",
+         QStringLiteral("quick-find-row-trashed-project:") + oldPlan.rawValue},
+    };
+    ASSERT_EQ(panel->rowCount(), int(std::size(cases)));
+    for (int row = 0; row < panel->rowCount(); ++row) {
+        const auto& c = cases[row];
+        SCOPED_TRACE(c.id.toStdString());
+        const QModelIndex at = panel->index(row);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::idRole).toString(), c.id);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::isHeaderRole).toBool(), c.header);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::titleRole).toString(), c.title);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::subtitleRole).toString(), c.subtitle);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::glyphRole).toString(), c.glyph);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::struckRole).toBool(), c.struck);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::badgeRole).toString(), c.badge);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::selectedRole).toBool(), c.selected);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::accessibleNameRole).toString(), c.name);
+        EXPECT_EQ(panel->data(at, QuickFindPanel::identifierRole).toString(), c.identifier);
+    }
+    EXPECT_EQ(panel->selectedRow(), 1);
+    panel->moveDown();
+    EXPECT_EQ(panel->selectedRow(), 3);
+}
+
+TEST_F(QuickFindPanelTest, LinesKeepTheirIdentityAsTheTextChanges) {
+    SignalCount resets(panel.get(), &QAbstractItemModel::modelReset);
+    SignalCount removed(panel.get(), &QAbstractItemModel::rowsRemoved);
+    SignalCount inserted(panel.get(), &QAbstractItemModel::rowsInserted);
+    const struct {
+        const char* query;
+        QStringList lines;
+    } steps[] = {
+        {"ban",
+         {"header-tasks", QStringLiteral("task:") + bank.rawValue, "header-tags",
+          QStringLiteral("tag:") + bankTag.rawValue, QStringLiteral("tag:") + holiday.rawValue}},
+        {"bank ", {"header-tags", QStringLiteral("tag:") + holiday.rawValue}},
+        {"bank",
+         {"header-tasks", QStringLiteral("task:") + bank.rawValue, "header-tags",
+          QStringLiteral("tag:") + bankTag.rawValue, QStringLiteral("tag:") + holiday.rawValue}},
+        {"", {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.query);
+        panel->setQuery(QString::fromUtf8(step.query));
+        EXPECT_EQ(lineIds(), step.lines);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    // "ban" to "bank " only drops lines; back to "bank" only adds them.
+    EXPECT_GE(removed.count(), 1);
+    EXPECT_GE(inserted.count(), 2);
+}
+
+TEST_F(QuickFindPanelTest, TheKeyboardMovesTheSelectionAndTheListFollowsIt) {
+    std::vector<int> moved;
+    QObject::connect(panel.get(), &QuickFindPanel::selectionMoved, panel.get(),
+                     [&](int row) { moved.push_back(row); });
+    panel->setQuery(QStringLiteral("bank"));
+    const struct {
+        const char* name;
+        void (QuickFindPanel::*key)();
+        int row;
+        bool scrolls;
+    } steps[] = {
+        {"down", &QuickFindPanel::moveDown, 3, true},
+        {"down", &QuickFindPanel::moveDown, 4, true},
+        {"down on the last hit", &QuickFindPanel::moveDown, 4, false},
+        {"up", &QuickFindPanel::moveUp, 3, true},
+        {"up", &QuickFindPanel::moveUp, 1, true},
+        {"up on the first hit", &QuickFindPanel::moveUp, 1, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        moved.clear();
+        (panel.get()->*step.key)();
+        EXPECT_EQ(panel->selectedRow(), step.row);
+        EXPECT_EQ(moved, step.scrolls ? std::vector<int>{step.row} : std::vector<int>{});
+    }
+}
+
+TEST_F(QuickFindPanelTest, AClickOpensAHitAndAHeadingDoesNothing) {
+    quickFind->open();
+    panel->setQuery(QStringLiteral("bank"));
+    panel->activateRow(0);
+    panel->activateRow(-1);
+    panel->activateRow(99);
+    EXPECT_TRUE(quickFind->isPresented());
+    EXPECT_EQ(panel->rowCount(), 5);
+    panel->activateRow(3);
+    EXPECT_FALSE(quickFind->isPresented());
+    EXPECT_EQ(panel->rowCount(), 0);
+    EXPECT_EQ(stores->navigation().shownView(), AppView::tags);
+    EXPECT_EQ(stores->navigation().selectedTagId(), bankTag);
+}
+
+TEST_F(QuickFindPanelTest, ReturnWithoutResultsNeitherOpensNorCloses) {
+    quickFind->open();
+    panel->setQuery(QStringLiteral("zzz"));
+    const AppView shown = stores->navigation().shownView();
+    panel->moveDown();
+    panel->moveUp();
+    panel->activateSelected();
+    EXPECT_TRUE(panel->presented());
+    EXPECT_EQ(panel->query(), QStringLiteral("zzz"));
+    EXPECT_EQ(stores->navigation().shownView(), shown);
+    panel->close();
+    EXPECT_FALSE(panel->presented());
+    EXPECT_EQ(panel->query(), QString());
+    EXPECT_EQ(panel->stateTitle(), QStringLiteral("Start typing to search"));
+}
+
+} // namespace
+} // namespace vorlenk::test
