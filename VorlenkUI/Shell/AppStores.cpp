@@ -22,7 +22,8 @@ AppStores::AppStores(Services services, QObject* parent)
     : QObject(parent), store_(services.store), handler_(services.handler),
       notifications_(services.notifications), defaults_(std::move(services.defaults)), clock_(services.clock),
       navigation_(defaults_), keyboardScheme_(defaults_),
-      actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock) {
+      actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_) {
     handler_.setUndoManager(&undoManager_);
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });

@@ -32,6 +32,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             },
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
+      reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
+      logbookPage_(stores.logbook(), stores.actions()),
       keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
       addControl_(stores), keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);

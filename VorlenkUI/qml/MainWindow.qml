@@ -85,8 +85,21 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
+                    ReviewSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "review"
+                        sidebar: root.shell.reviewSidebar
+                    }
+                    LogbookSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "logbook"
+                        sidebar: root.shell.logbookSidebar
+                    }
                     Item {
-                        visible: !root.shell.showsListsSidebar
+                        visible: !root.shell.showsListsSidebar && root.shell.shownView !== "review"
+                                 && root.shell.shownView !== "logbook"
                         Layout.fillHeight: true
                     }
                 }
@@ -115,6 +128,13 @@ ApplicationWindow {
                             anchors.fill: parent
                             page: modelData
                         }
+                    }
+
+                    // The Logbook's logged rows stand over its page of the deck.
+                    LogbookPageView {
+                        anchors.fill: parent
+                        visible: root.shell.shownView === "logbook"
+                        page: root.shell.logbookPage
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.
