@@ -20,9 +20,9 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
             // The title as stored: an untitled task reads as nothing here.
             {QStringLiteral("title"), entry.task.title},
             {QStringLiteral("outOfRange"), entry.isOutOfRange},
-            {QStringLiteral("time"), entry.task.completedAt
-                                         ? PresentationTexts::completedAtText(*entry.task.completedAt, zone, now)
-                                         : QString()},
+            {QStringLiteral("time"),
+             entry.task.completedAt ? PresentationTexts::completedAtText(*entry.task.completedAt, zone, now)
+                                    : QString()},
         };
     return out;
 }
@@ -78,13 +78,14 @@ void LogbookPage::refresh() {
         if (const LogbookRowItem::Header* header = item.headerValue()) {
             const QString title = LogbookTexts::title(header->bucket);
             const QString count = QLocale().toString(qint64(header->count));
-            lines.push_back({item.id(),
-                             {{QStringLiteral("kind"), QStringLiteral("header")},
-                              {QStringLiteral("title"), title},
-                              {QStringLiteral("count"), count},
-                              {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + count},
-                              {QStringLiteral("identifier"), QStringLiteral("logbook-bucket-") + toRaw(header->bucket)},
-                              {QStringLiteral("selected"), false}}});
+            lines.push_back(
+                {item.id(),
+                 {{QStringLiteral("kind"), QStringLiteral("header")},
+                  {QStringLiteral("title"), title},
+                  {QStringLiteral("count"), count},
+                  {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + count},
+                  {QStringLiteral("identifier"), QStringLiteral("logbook-bucket-") + toRaw(header->bucket)},
+                  {QStringLiteral("selected"), false}}});
             continue;
         }
         const LogbookRow& row = *item.row();
@@ -127,18 +128,19 @@ void LogbookPage::refresh() {
             time = PresentationTexts::completedAtText(*completedAt, zone, now);
             spoken << PresentationTexts::completedLine(*completedAt, zone, now);
         }
-        lines.push_back({item.id(),
-                         {{QStringLiteral("kind"), row.taskValue() ? QStringLiteral("task") : QStringLiteral("project")},
-                          {QStringLiteral("title"), title},
-                          {QStringLiteral("context"), context},
-                          {QStringLiteral("time"), time},
-                          {QStringLiteral("unfoldable"), unfoldable},
-                          {QStringLiteral("expanded"), expanded && unfoldable},
-                          {QStringLiteral("foldLabel"), foldLabel},
-                          {QStringLiteral("manifest"), manifest},
-                          {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))},
-                          {QStringLiteral("identifier"), QStringLiteral("logbook-row-") + row.id()},
-                          {QStringLiteral("selected"), logbook_.isSelected(row)}}});
+        lines.push_back(
+            {item.id(),
+             {{QStringLiteral("kind"), row.taskValue() ? QStringLiteral("task") : QStringLiteral("project")},
+              {QStringLiteral("title"), title},
+              {QStringLiteral("context"), context},
+              {QStringLiteral("time"), time},
+              {QStringLiteral("unfoldable"), unfoldable},
+              {QStringLiteral("expanded"), expanded && unfoldable},
+              {QStringLiteral("foldLabel"), foldLabel},
+              {QStringLiteral("manifest"), manifest},
+              {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))},
+              {QStringLiteral("identifier"), QStringLiteral("logbook-row-") + row.id()},
+              {QStringLiteral("selected"), logbook_.isSelected(row)}}});
     }
     rows_.apply(std::move(lines));
     const bool empty = rows_.count() == 0;

@@ -24,7 +24,8 @@ LogbookStore::MemoKey LogbookStore::currentKey() const {
 }
 
 template <class Value, class Compute>
-const Value& LogbookStore::remembered(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const {
+const Value& LogbookStore::remembered(std::optional<std::pair<MemoKey, Value>>& cache,
+                                      Compute compute) const {
     const MemoKey key = currentKey();
     if (cache && cache->first == key)
         return cache->second;

@@ -17,7 +17,8 @@ ReviewSidebar::ReviewSidebar(ReviewStore& review, QObject* parent) : QObject(par
         if (isShowing())
             review_.ensureSelection();
     });
-    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &ReviewSidebar::refresh);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
+            &ReviewSidebar::refresh);
     if (isShowing())
         review_.ensureSelection();
     refresh();
@@ -111,7 +112,8 @@ void ReviewSidebar::refresh() {
                 {QStringLiteral("height"), ReviewBlockPlace::headerHeight(density)},
                 {QStringLiteral("pill"), pill.segmentList()},
                 {QStringLiteral("pillText"), pill.accessibilityText},
-                {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + pill.accessibilityText},
+                {QStringLiteral("accessibleName"),
+                 title + QStringLiteral(", ") + QLocale().toString(qint64(header->count))},
                 {QStringLiteral("identifier"), QStringLiteral("review-header-") + toRaw(header->group)},
                 {QStringLiteral("selected"), false},
             });
@@ -125,9 +127,9 @@ void ReviewSidebar::refresh() {
                 {QStringLiteral("fraction"), store.projectTally(line.project.id).completion()},
                 {QStringLiteral("completed"), line.project.isCompleted},
                 {QStringLiteral("detail"), relative},
-                {QStringLiteral("accessibleName"), QStringList{line.project.name, ReviewTexts::title(line.group),
-                                                               relative}
-                                                       .join(QStringLiteral(", "))},
+                {QStringLiteral("accessibleName"),
+                 QStringList{line.project.name, ReviewTexts::title(line.group), relative}.join(
+                     QStringLiteral(", "))},
                 {QStringLiteral("identifier"), QStringLiteral("review-row-") + line.project.id.rawValue},
                 {QStringLiteral("markIdentifier"),
                  QStringLiteral("review-row-mark-reviewed-") + line.project.id.rawValue},

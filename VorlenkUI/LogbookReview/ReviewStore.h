@@ -64,7 +64,9 @@ public:
     // Stores the switch; a selected project that left the queue gives way to the first one.
     void setShowsUpcoming(bool shows);
 
-    ReviewRelativeDate relativeDate(const Project& project) const { return store_.reviewRelativeDate(project); }
+    ReviewRelativeDate relativeDate(const Project& project) const {
+        return store_.reviewRelativeDate(project);
+    }
     bool isAllUpToDate() const;
     bool hasOnlyUpcoming() const;
     bool isEmpty() const { return projects().empty(); }

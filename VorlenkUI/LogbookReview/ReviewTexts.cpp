@@ -44,11 +44,13 @@ QString ReviewTexts::relative(const ReviewRelativeDate& date) {
             [](const ReviewRelativeDate::Today&) { return uiText("review.today", "Today"); },
             [](const ReviewRelativeDate::Tomorrow&) { return uiText("review.tomorrow", "Tomorrow"); },
             [](const ReviewRelativeDate::InDays& in) {
-                return uiText("review.inDays", "In %d days").replace(QStringLiteral("%d"), QString::number(in.days));
+                return uiText("review.inDays", "In %d days")
+                    .replace(QStringLiteral("%d"), QString::number(in.days));
             },
             [](const ReviewRelativeDate::DayAgo&) { return uiText("review.dayAgo", "1 day ago"); },
             [](const ReviewRelativeDate::DaysAgo& ago) {
-                return uiText("review.daysAgo", "%d days ago").replace(QStringLiteral("%d"), QString::number(ago.days));
+                return uiText("review.daysAgo", "%d days ago")
+                    .replace(QStringLiteral("%d"), QString::number(ago.days));
             },
         },
         date.value);

@@ -251,18 +251,20 @@ AppMenu AppCommands::reviewMenu() const {
     const bool onReview = navigation.shownView() == AppView::review;
     // The project to mark: the Review page's selection there, elsewhere the project whose page is shown.
     // Taken now, so the entry marks what the menu showed it for.
-    const std::optional<ID<Project>> project = onReview ? review.selectedProjectId() : actions.listModel().projectId;
+    const std::optional<ID<Project>> project =
+        onReview ? review.selectedProjectId() : actions.listModel().projectId;
     // On the Review page the mark moves on to the project that followed; elsewhere it only marks.
     std::function<void()> mark = [&review] { review.markReviewed(); };
     if (!onReview && project)
         mark = [&actions, id = *project] { actions.markReviewed(id); };
-    return menu("review", "menu.review", "Review",
-                {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),
-                 AppMenuItem::separator(), command(CommandID::markReviewed, project.has_value(), mark),
-                 AppMenuItem::separator(),
-                 command(CommandID::nextReviewProject, onReview && review.canStep(1), [&review] { review.step(1); }),
-                 command(CommandID::previousReviewProject, onReview && review.canStep(-1),
-                         [&review] { review.step(-1); })});
+    return menu(
+        "review", "menu.review", "Review",
+        {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),
+         AppMenuItem::separator(), command(CommandID::markReviewed, project.has_value(), mark),
+         AppMenuItem::separator(),
+         command(CommandID::nextReviewProject, onReview && review.canStep(1), [&review] { review.step(1); }),
+         command(CommandID::previousReviewProject, onReview && review.canStep(-1),
+                 [&review] { review.step(-1); })});
 }
 
 AppMenu AppCommands::logbookMenu() const {

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QPointer>
 
@@ -26,10 +27,15 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
-    if (page_.view == AppView::lists) {
+    // The Review page lists the tasks of the project chosen in its queue, and follows that choice.
+    if (page_.view == AppView::lists || page_.view == AppView::review) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
     }
+    if (page_.view == AppView::review && !page_.pin)
+        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+            connect(&navigation->pageSelection(AppView::review), &PageSelection::itemChanged, this,
+                    &KeptPage::workspaceChanged);
     refresh();
 }
 
@@ -56,10 +62,10 @@ void KeptPage::refresh() {
     stale_ = false;
     QString title;
     QStringList rows;
-    if (page_.view == AppView::lists) {
+    if (list_) {
         list_->refresh();
         const ListModel& model = list_->listModel();
-        title = model.title;
+        title = page_.view == AppView::lists ? model.title : AppViewLabels::title(page_.view);
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())
                 rows << rowTitle(row);
@@ -76,7 +82,7 @@ void KeptPage::refresh() {
 }
 
 WindowTitle KeptPage::makeWindowTitle() const {
-    if (!list_)
+    if (!list_ || page_.view != AppView::lists)
         return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     const ListModel& model = list_->listModel();
     WindowTitle title;

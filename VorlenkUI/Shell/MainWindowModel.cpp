@@ -33,9 +33,9 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
       reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
-      logbookPage_(stores.logbook(), stores.actions()),
-      keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
-      addControl_(stores), keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
+      logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
+      menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
+      keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {

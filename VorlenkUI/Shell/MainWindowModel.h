@@ -1,10 +1,11 @@
 #pragma once
 
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
+#include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebar.h"
+#include "VorlenkUI/LogbookReview/ReviewBar.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebar.h"
-#include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
@@ -50,6 +51,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* reviewSidebar READ reviewSidebarObject CONSTANT)
     Q_PROPERTY(QObject* logbookSidebar READ logbookSidebarObject CONSTANT)
     Q_PROPERTY(QObject* logbookPage READ logbookPageObject CONSTANT)
+    Q_PROPERTY(QObject* reviewBar READ reviewBarObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
@@ -101,6 +103,8 @@ public:
     QObject* logbookSidebarObject() { return &logbookSidebar_; }
     LogbookPage& logbookPage() { return logbookPage_; }
     QObject* logbookPageObject() { return &logbookPage_; }
+    ReviewBar& reviewBar() { return reviewBar_; }
+    QObject* reviewBarObject() { return &reviewBar_; }
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
     QObject* dialogsObject() { return &dialogs_; }
@@ -187,6 +191,7 @@ private:
     ReviewSidebar reviewSidebar_;
     LogbookSidebar logbookSidebar_;
     LogbookPage logbookPage_;
+    ReviewBar reviewBar_;
     WindowKeyCommands keyCommands_;
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;

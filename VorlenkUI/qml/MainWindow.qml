@@ -115,6 +115,13 @@ ApplicationWindow {
                     shell: root.shell
                 }
 
+                ReviewBar {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 1008
+                    visible: root.shell.shownView === "review" && bar.shown
+                    bar: root.shell.reviewBar
+                }
+
                 // The deck: every kept page stays built; only the page on screen is visible.
                 Item {
                     Layout.fillWidth: true
@@ -127,6 +134,30 @@ ApplicationWindow {
                             required property QtObject modelData
                             anchors.fill: parent
                             page: modelData
+                        }
+                    }
+
+                    // With no project chosen in the queue, the Review page says so over its empty list.
+                    ColumnLayout {
+                        objectName: "review-content-empty"
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 48, 360)
+                        visible: root.shell.shownView === "review" && !root.shell.reviewBar.shown
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: root.shell.reviewBar.emptyTitle
+                            font.weight: Font.DemiBold
+                            font.pointSize: Qt.application.font.pointSize * 1.2
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: root.shell.reviewBar.emptyHint
+                            opacity: 0.6
                         }
                     }
 

@@ -1,5 +1,4 @@
 #include "VorlenkUI/Shell/MainWindow.h"
-
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
 #include "support/WindowDriver.h"
@@ -78,9 +77,9 @@ public:
             QGuiApplication::setPalette(palette);
             settle(150);
             bool saved = false;
-            const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
-                                                    name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")),
-                                                    &saved);
+            const QImage image = WindowDriver::save(
+                window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
             EXPECT_FALSE(image.isNull());
             EXPECT_TRUE(saved);
         }
@@ -103,9 +102,8 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
     // A header takes no selection.
     click(QStringLiteral("review-header-neverReviewed"));
     EXPECT_EQ(stores->review().selectedProjectId(), garden);
-    EXPECT_TRUE(waitUntil([&] {
-        return window->model().reviewSidebar().rows().lines()[1].values.value("selected").toBool();
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return window->model().reviewSidebar().rows().lines()[1].values.value("selected").toBool(); }));
     screens(QStringLiteral("review-queue"));
 
     const qint64 before = store.snapshotVersion();
@@ -114,11 +112,12 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
     EXPECT_EQ(store.project(garden)->lastReviewedAt, clock->now());
     EXPECT_FALSE(store.project(kitchen)->lastReviewedAt);
     EXPECT_EQ(stores->review().selectedProjectId(), kitchen) << "the project that followed";
-    // Garden, reviewed now, left the never-reviewed group for a later one; the header stayed the same line.
+    // Garden, reviewed now, is next due in two weeks: it left the queue while upcoming projects are hidden.
     EXPECT_TRUE(waitUntil([&] {
         return window->model().reviewSidebar().rows().ids() ==
-               QStringList({"header-neverReviewed", kitchen.rawValue, "header-thisWeek", garden.rawValue});
+               QStringList({"header-neverReviewed", kitchen.rawValue});
     }));
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
     screens(QStringLiteral("review-marked"));
 }
 
@@ -141,8 +140,9 @@ TEST_F(LogbookReviewWindowTest, ALogbookRowChosenOnThePageIsRestoredFromTheMenu)
     EXPECT_FALSE(store.task(post)->isLogged);
     EXPECT_TRUE(store.task(mail)->isLogged);
     EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{mailRow}) << "the row after it";
-    EXPECT_TRUE(waitUntil(
-        [&] { return window->model().logbookPage().rows().ids() == QStringList({"header-today", mailRow}); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return window->model().logbookPage().rows().ids() == QStringList({"header-today", mailRow});
+    }));
 
     // A period with nothing logged shows the empty state.
     click(QStringLiteral("logbook-filter-lastYear"));

@@ -1,4 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
+
+#include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebar.h"
 
@@ -11,7 +13,8 @@ public:
     void seed() override {
         seedLoggedWork();
         // A logged parent with one logged subtask, and a task with where it came from.
-        const auto logged = [&](const char* id, const QDateTime& when, const std::function<void(TaskItem&)>& edit) {
+        const auto logged = [&](const char* id, const QDateTime& when,
+                                const std::function<void(TaskItem&)>& edit) {
             TaskItem t = task(id);
             t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
             edit(t);
@@ -26,6 +29,14 @@ public:
             t.title = QString();
             t.parentId = ID<TaskItem>("par");
         });
+    }
+
+    // Whether the Trash lists the task.
+    bool trashed(const QString& id) const {
+        for (const TrashRow& row : store.trashRows())
+            if (row.id() == QStringLiteral("task:") + id)
+                return true;
+        return false;
     }
 
     static QVariantMap line(const KeyedRows& rows, const QString& id) {
@@ -86,8 +97,8 @@ TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
     EXPECT_FALSE(projectTasks[0].toMap().value("outOfRange").toBool());
     EXPECT_EQ(line(page.rows(), "project:pp").value("foldLabel"), QStringLiteral("Hide the project's tasks"));
 
-    // In this month the parent's April subtask lies outside the period; untitled, it reads as nothing.
-    logbook.setFilter(LogbookDateFilter::thisMonth);
+    // In last month the parent's April subtask lies outside the period; untitled, it reads as nothing.
+    logbook.setFilter(LogbookDateFilter::lastMonth);
     page.toggle(QStringLiteral("task:par"));
     const QVariantList subtasks = line(page.rows(), "task:par").value("manifest").toList();
     ASSERT_EQ(subtasks.size(), 1);
@@ -111,7 +122,7 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
         {"control removes", "task:tb", Qt::ControlModifier, {"project:pp"}},
         {"plain again", "task:ta", Qt::NoModifier, {"task:ta"}},
         // Shift: from the last chosen row, over the yesterday header, headers left out.
-        {"shift", "task:tc", Qt::ShiftModifier, {"task:ta", "task:tb", "task:par", "task:tc"}},
+        {"shift", "task:par", Qt::ShiftModifier, {"task:ta", "task:tb", "task:tc", "task:par"}},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);
@@ -124,22 +135,24 @@ TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
 
 TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
     LogbookPage page(logbook, actions);
-    // Shown: ta, tb, tc, par, pp, td.
+    // Shown: ta, tb, tc, par, pp, then last year's.
     const QStringList order = LogbookStore::rowIds(logbook.rows());
     ASSERT_EQ(order.indexOf("task:tb") + 1, order.indexOf("task:tc"));
     const QString afterTc = order.at(order.indexOf("task:tc") + 1);
     logbook.setSelectedRowIds({"task:tb", "task:tc"});
     published([&] { page.deleteSelection(); });
-    EXPECT_TRUE(store.task(ID<TaskItem>("tb"))->isTrashed);
-    EXPECT_TRUE(store.task(ID<TaskItem>("tc"))->isTrashed);
+    EXPECT_TRUE(trashed("tb"));
+    EXPECT_TRUE(trashed("tc"));
     EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{afterTc});
 
-    // The keys' request: consumed at once, reset before acting.
-    logbook.setSelectedRowIds({"task:td"});
+    // The keys' request: consumed at once, reset before acting. The last row: the one before it follows.
+    const QStringList shown = LogbookStore::rowIds(logbook.rows());
+    ASSERT_GE(shown.size(), 2);
+    logbook.setSelectedRowIds({shown.last()});
     published([&] { logbook.requestDelete(); });
     EXPECT_FALSE(logbook.deleteRequested());
-    EXPECT_TRUE(store.task(ID<TaskItem>("td"))->isTrashed);
-    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{"project:pp"}) << "the last row: the one before it";
+    EXPECT_TRUE(trashed(shown.last().mid(5)));
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{shown.at(shown.size() - 2)});
 
     // Nothing selected: nothing happens.
     logbook.clearSelection();
@@ -152,7 +165,7 @@ TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
 
 TEST_F(LogbookPageTest, AnEmptyPeriodSaysWhyItIsEmpty) {
     LogbookPage page(logbook, actions);
-    logbook.setFilter(LogbookDateFilter::lastMonth);
+    logbook.setFilter(LogbookDateFilter::older);
     EXPECT_TRUE(page.emptyShown());
     EXPECT_EQ(page.rows().count(), 0);
     EXPECT_EQ(page.emptyTitle(), QStringLiteral("Nothing Logged"));
@@ -177,7 +190,8 @@ TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
         EXPECT_EQ(l.values.value("pill").toList().isEmpty(), count < 1) << l.id.toStdString();
         EXPECT_EQ(l.values.value("identifier").toString(), QStringLiteral("logbook-filter-") + l.id);
     }
-    EXPECT_EQ(ids, (QStringList{"all", "thisWeek", "thisMonth", "lastMonth", "yearSoFar", "lastYear", "older"}));
+    EXPECT_EQ(ids,
+              (QStringList{"all", "thisWeek", "thisMonth", "lastMonth", "yearSoFar", "lastYear", "older"}));
     EXPECT_EQ(sidebar.rows().lines()[0].values.value("title"), QStringLiteral("All Time"));
 
     logbook.setSelectedRowIds({"task:ta", "task:td"});

@@ -48,10 +48,11 @@ public:
     }
 
     // Logged work, newest first: tasks ta (today 09:00) and tb (today 08:00), tc (yesterday), the project
-    // pp "Moved house" (10 May) with its logged task pt, done in 2023, and td (December 2023). The open
-    // task live is not logged.
+    // pp "Moved house" (10 May), td (December 2023) and pp's own logged task pt (November 2023), which
+    // the Logbook lists on its own too. The open task live is not logged.
     void seedLoggedWork() {
-        const auto logged = [&](const char* id, const QDateTime& when, std::optional<ID<Project>> project = {}) {
+        const auto logged = [&](const char* id, const QDateTime& when,
+                                std::optional<ID<Project>> project = {}) {
             TaskItem t = task(id);
             t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
             t.projectId = std::move(project);

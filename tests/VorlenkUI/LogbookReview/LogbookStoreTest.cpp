@@ -18,12 +18,17 @@ TEST_F(LogbookStoreTest, ItemsPutEachSectionsHeaderBeforeItsRows) {
         QList<qsizetype> headerCounts;
     } cases[] = {
         {LogbookDateFilter::all,
-         {"header-today", "task:ta", "task:tb", "header-yesterday", "task:tc", "header-thisMonth", "project:pp",
-          "header-older", "task:td"},
-         {2, 1, 1, 1}},
-        {LogbookDateFilter::thisWeek, {"header-today", "task:ta", "task:tb", "header-yesterday", "task:tc"}, {2, 1}},
-        {LogbookDateFilter::lastYear, {"header-older", "task:td"}, {1}},
-        {LogbookDateFilter::lastMonth, {}, {}},
+         {"header-today", "task:ta", "task:tb", "header-yesterday", "task:tc", "header-lastMonth",
+          "project:pp", "header-older", "task:td", "task:pt"},
+         {2, 1, 1, 2}},
+        {LogbookDateFilter::thisWeek,
+         {"header-today", "task:ta", "task:tb", "header-yesterday", "task:tc"},
+         {2, 1}},
+        {LogbookDateFilter::lastMonth,
+         {"header-yesterday", "task:tc", "header-lastMonth", "project:pp"},
+         {1, 1}},
+        {LogbookDateFilter::lastYear, {"header-older", "task:td", "task:pt"}, {2}},
+        {LogbookDateFilter::older, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(toRaw(c.filter).toStdString());
@@ -68,7 +73,7 @@ TEST_F(LogbookStoreTest, RememberedListsAreComputedOncePerVersionPeriodAndDay) {
     logbook.setFilter(LogbookDateFilter::thisWeek);
     readAll();
     EXPECT_EQ(logbook.buildCount(), 6);
-    EXPECT_EQ(logbook.counts().at(LogbookDateFilter::all), 5);
+    EXPECT_EQ(logbook.counts().at(LogbookDateFilter::all), 6);
 
     // A new snapshot.
     published([&] {
@@ -91,17 +96,17 @@ TEST_F(LogbookStoreTest, RememberedListsAreComputedOncePerVersionPeriodAndDay) {
 }
 
 TEST_F(LogbookStoreTest, TheNeighbourIsTheRowAfterTheSelectionElseTheOneBefore) {
-    // Shown: ta, tb, tc, pp, td.
+    // Shown: ta, tb, tc, pp, td, pt.
     const struct {
         const char* name;
         QSet<QString> selected;
         std::optional<QString> neighbour;
     } cases[] = {
         {"middle two", {"task:tb", "task:tc"}, "project:pp"},
-        {"last two", {"project:pp", "task:td"}, "task:tc"},
+        {"last two", {"task:td", "task:pt"}, "project:pp"},
         {"first", {"task:ta"}, "task:tb"},
         {"apart", {"task:ta", "task:tc"}, "project:pp"},
-        {"all", {"task:ta", "task:tb", "task:tc", "project:pp", "task:td"}, std::nullopt},
+        {"all", {"task:ta", "task:tb", "task:tc", "project:pp", "task:td", "task:pt"}, std::nullopt},
         {"not shown", {"task:zz"}, std::nullopt},
         {"nothing", {}, std::nullopt},
     };
@@ -164,7 +169,8 @@ TEST_F(LogbookStoreTest, ANewPeriodKeepsOnlyTheSelectedRowsItShows) {
     } cases[] = {
         {LogbookDateFilter::thisWeek, {"task:ta", "task:td"}, {"task:ta"}},
         {LogbookDateFilter::lastYear, {"task:ta", "task:td"}, {"task:td"}},
-        {LogbookDateFilter::lastMonth, {"task:ta", "project:pp"}, {}},
+        {LogbookDateFilter::lastMonth, {"task:ta", "project:pp"}, {"project:pp"}},
+        {LogbookDateFilter::older, {"task:ta", "project:pp"}, {}},
         {LogbookDateFilter::all, {"task:ta", "project:pp", "task:gone"}, {"task:ta", "project:pp"}},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
+#include "VorlenkUI/LogbookReview/ReviewBar.h"
 #include "VorlenkUI/LogbookReview/ReviewSidebar.h"
 
 namespace vorlenk::test {
@@ -36,9 +37,8 @@ public:
         reviewed("ds", "Soon", at(2024, 5, 27, 12), 7);
         reviewed("tw", "Week", at(2024, 6, 1, 9), 7);
         reviewed("up", "Later", at(2024, 6, 1, 9), 30);
-        reviewed("lg", "Logged", std::nullopt, 7, [](Project& p) {
-            p.isCompleted = true, p.isLogged = true, p.completedAt = at(2024, 5, 1);
-        });
+        reviewed("lg", "Logged", std::nullopt, 7,
+                 [](Project& p) { p.isCompleted = true, p.isLogged = true, p.completedAt = at(2024, 5, 1); });
     }
 
     std::optional<QString> selected() const {
@@ -54,11 +54,11 @@ TEST_F(ReviewStoreTest, RowsPutEachGroupsHeaderBeforeItsProjects) {
         QStringList rows;
     } cases[] = {
         {false,
-         {"header-neverReviewed", "na", "nb", "header-overdue", "od", "header-dueSoon", "ds", "header-thisWeek",
-          "tw"}},
+         {"header-neverReviewed", "na", "nb", "header-overdue", "od", "header-dueSoon", "ds",
+          "header-thisWeek", "tw"}},
         {true,
-         {"header-neverReviewed", "na", "nb", "header-overdue", "od", "header-dueSoon", "ds", "header-thisWeek",
-          "tw", "header-upcoming", "up"}},
+         {"header-neverReviewed", "na", "nb", "header-overdue", "od", "header-dueSoon", "ds",
+          "header-thisWeek", "tw", "header-upcoming", "up"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upcoming);
@@ -297,8 +297,11 @@ TEST_F(ReviewStoreTest, TheSidebarDrawsTheQueueAsTintedBlocks) {
     EXPECT_FALSE(sidebar.upToDateShown());
     EXPECT_FALSE(sidebar.emptyShown());
 
-    // An empty queue shows the empty state; a selection that left the queue gives way.
+    // An empty queue shows the empty state; coming back to the page, a selection that left the queue
+    // gives way, and so it does when the queue changes while the page is on screen.
     navigation.focusArea(away);
+    navigation.show(AppView::review);
+    EXPECT_EQ(navigation.focusAreaId(), away);
     EXPECT_TRUE(sidebar.emptyShown());
     EXPECT_EQ(sidebar.rows().count(), 0);
     EXPECT_EQ(selected(), std::nullopt);
@@ -307,6 +310,46 @@ TEST_F(ReviewStoreTest, TheSidebarDrawsTheQueueAsTintedBlocks) {
     sidebar.setShowsUpcoming(true);
     EXPECT_TRUE(sidebar.showsUpcoming());
     EXPECT_EQ(sidebar.rows().ids().last(), QStringLiteral("up"));
+}
+
+TEST_F(ReviewStoreTest, TheBarTellsTheLastReviewAndStepsThroughTheQueue) {
+    ReviewBar bar(review);
+    const auto tinted = [](QColor colour) {
+        colour.setAlphaF(0.14f);
+        return colour;
+    };
+    const struct {
+        const char* selected;
+        bool shown;
+        const char* text;
+        QColor tint;
+        bool previous, next;
+    } cases[] = {
+        {nullptr, false, "", Qt::transparent, true, true},
+        {"na", true, "Never reviewed", tinted(QColor(0xAF, 0x52, 0xDE)), false, true},
+        {"od", true, "Last reviewed 12 days ago", tinted(QColor(0xFF, 0x3B, 0x30)), true, true},
+        {"tw", true, "Last reviewed today", tinted(QColor(0x34, 0xC7, 0x59)), true, false},
+        // Not in the queue while upcoming projects are hidden: nothing to review.
+        {"up", false, "", Qt::transparent, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected ? c.selected : "nothing");
+        select(c.selected);
+        EXPECT_EQ(bar.shown(), c.shown);
+        EXPECT_EQ(bar.lastReviewedText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(bar.tint(), c.tint);
+        EXPECT_EQ(bar.canSelectPrevious(), c.previous);
+        EXPECT_EQ(bar.canSelectNext(), c.next);
+    }
+    select("od");
+    bar.selectNext();
+    EXPECT_EQ(selected(), QStringLiteral("ds"));
+    bar.selectPrevious();
+    EXPECT_EQ(selected(), QStringLiteral("od"));
+    published([&] { bar.markReviewed(); });
+    EXPECT_EQ(store.project(ID<Project>("od"))->lastReviewedAt, clock->now());
+    EXPECT_EQ(selected(), QStringLiteral("ds"));
+    EXPECT_EQ(bar.lastReviewedText(), QStringLiteral("Last reviewed 5 days ago"));
 }
 
 } // namespace

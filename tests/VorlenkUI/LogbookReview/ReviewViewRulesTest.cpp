@@ -1,7 +1,6 @@
 #include "VorlenkUI/LogbookReview/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/ReviewBlockPlace.h"
 #include "VorlenkUI/LogbookReview/ReviewTexts.h"
-
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>

@@ -90,8 +90,8 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
         {"review", {"goToReview", "-", "markReviewed", "-", "nextReviewProject", "previousReviewProject"}},
         {"logbook",
-         {"goToLogbook", "-", "sweepCompleted", "sweep.options", "sweep.currentView", "sweep.olderThanWeek", "-",
-          "restoreFromLogbook"}},
+         {"goToLogbook", "-", "sweepCompleted", "sweep.options", "sweep.currentView", "sweep.olderThanWeek",
+          "-", "restoreFromLogbook"}},
         {"trash", {"showTrash", "-", "restoreFromTrash", "deletePermanently", "-", "emptyTrash"}},
         {"help", {"keyboardShortcuts"}},
     };
@@ -409,8 +409,9 @@ TEST_F(AppCommandsTest, ReviewStepsNeedTheReviewPageAndANeighbour) {
 TEST_F(AppCommandsTest, RestoreNeedsTheLogbookAndASelectedRowAndSelectsTheNextRow) {
     const AppCommands commands(*stores, {});
     published([&] {
-        for (const auto& [id, title, hour] : {std::tuple{"6b0f4c1e-0000-4000-8000-000000000040", "Old post", 9},
-                                              std::tuple{"6b0f4c1e-0000-4000-8000-000000000041", "Old mail", 8}}) {
+        for (const auto& [id, title, hour] :
+             {std::tuple{"6b0f4c1e-0000-4000-8000-000000000040", "Old post", 9},
+              std::tuple{"6b0f4c1e-0000-4000-8000-000000000041", "Old mail", 8}}) {
             TaskItem done = task(id);
             done.title = QString::fromUtf8(title);
             done.isAnytime = true;
