@@ -99,7 +99,6 @@ FocusScope {
                         text: entry.isHeader ? entry.line.count : ""
                         color: pageView.secondaryInk
                         font.pointSize: Qt.application.font.pointSize * 0.85
-                        font.features: { "tnum": 1 }
                     }
                 }
 
@@ -156,7 +155,6 @@ FocusScope {
                         text: entry.isHeader ? "" : entry.line.time
                         color: pageView.secondaryInk
                         font.pointSize: Qt.application.font.pointSize * 0.85
-                        font.features: { "tnum": 1 }
                     }
                 }
 

@@ -137,8 +137,11 @@ TEST_F(LogbookReviewWindowTest, ALogbookRowChosenOnThePageIsRestoredFromTheMenu)
     const qint64 before = store.snapshotVersion();
     chooseFromMenu("logbook", "restoreFromLogbook");
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    // Post is live work again; mail stays in the Logbook.
+    ASSERT_TRUE(store.task(post).has_value());
     EXPECT_FALSE(store.task(post)->isLogged);
-    EXPECT_TRUE(store.task(mail)->isLogged);
+    EXPECT_FALSE(store.task(post)->isCompleted);
+    EXPECT_EQ(LogbookStore::rowIds(stores->logbook().rows()), QList<QString>{mailRow});
     EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{mailRow}) << "the row after it";
     EXPECT_TRUE(waitUntil([&] {
         return window->model().logbookPage().rows().ids() == QStringList({"header-today", mailRow});

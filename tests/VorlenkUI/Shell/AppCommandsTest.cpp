@@ -442,8 +442,10 @@ TEST_F(AppCommandsTest, RestoreNeedsTheLogbookAndASelectedRowAndSelectsTheNextRo
     stores->navigation().show(AppView::logbook);
     stores->logbook().setSelectedRowIds({post});
     published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("restoreFromLogbook"))); });
+    ASSERT_TRUE(store.task(ID<TaskItem>(post.mid(5))).has_value()) << "live work again";
     EXPECT_FALSE(store.task(ID<TaskItem>(post.mid(5)))->isLogged);
     EXPECT_FALSE(store.task(ID<TaskItem>(post.mid(5)))->isCompleted);
+    EXPECT_EQ(LogbookStore::rowIds(stores->logbook().rows()), QList<QString>{mail});
     EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{mail});
     // The last row: nothing is left to select.
     published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("restoreFromLogbook"))); });
