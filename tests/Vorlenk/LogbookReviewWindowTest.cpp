@@ -36,6 +36,8 @@ public:
                 put(done);
             }
         });
+        // Each row is its own commit: wait for both.
+        ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
         window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));

@@ -422,6 +422,8 @@ TEST_F(AppCommandsTest, RestoreNeedsTheLogbookAndASelectedRowAndSelectsTheNextRo
     });
     const QString post = QStringLiteral("task:6b0f4c1e-0000-4000-8000-000000000040");
     const QString mail = QStringLiteral("task:6b0f4c1e-0000-4000-8000-000000000041");
+    // Each row is its own commit: wait for both.
+    ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
     const struct {
         const char* name;
         AppView view;

@@ -23,6 +23,8 @@ public:
                 put(done);
             }
         });
+        // Each row is its own commit: wait for both.
+        ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
     }
 
     void key(VimAction::Kind kind, WindowPageStores& pages) {
