@@ -2,7 +2,6 @@
 
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
-#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QPointer>
 
@@ -27,15 +26,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
-    // The Review page lists the tasks of the project chosen in its queue, and follows that choice.
-    if (page_.view == AppView::lists || page_.view == AppView::review) {
+    if (page_.view == AppView::lists) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
     }
-    if (page_.view == AppView::review && !page_.pin)
-        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
-            connect(&navigation->pageSelection(AppView::review), &PageSelection::itemChanged, this,
-                    &KeptPage::workspaceChanged);
     refresh();
 }
 
@@ -62,10 +56,10 @@ void KeptPage::refresh() {
     stale_ = false;
     QString title;
     QStringList rows;
-    if (list_) {
+    if (page_.view == AppView::lists) {
         list_->refresh();
         const ListModel& model = list_->listModel();
-        title = page_.view == AppView::lists ? model.title : AppViewLabels::title(page_.view);
+        title = model.title;
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())
                 rows << rowTitle(row);
@@ -82,7 +76,7 @@ void KeptPage::refresh() {
 }
 
 WindowTitle KeptPage::makeWindowTitle() const {
-    if (!list_ || page_.view != AppView::lists)
+    if (!list_)
         return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     const ListModel& model = list_->listModel();
     WindowTitle title;

@@ -10,17 +10,17 @@
 
 namespace vorlenk {
 
-// One built page of the window's deck: its title and rows (a list page's, and the Review page's project, as
-// its task list), and whether it is the page on screen. A hidden page keeps what it showed last and catches
-// up with the workspace when it is shown again, so work on screen never re-renders the pages behind it.
-// Main thread only.
+// One built page of the window's deck: its title and rows (a list page's as its task list), and whether
+// it is the page on screen. A hidden
+// page keeps what it showed last and catches up with the workspace when it is shown again, so work on
+// screen never re-renders the pages behind it. Main thread only.
 class KeptPage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
-    // The task list of a list page and of the Review page; none for the other views.
+    // The task list of a list page; none for the other views.
     Q_PROPERTY(QObject* list READ listObject CONSTANT)
 
 public:
