@@ -180,7 +180,27 @@ FocusScope {
             topPadding: 6
             bottomPadding: 6
             CheckBox {
+                id: showUpcoming
                 objectName: "review-show-upcoming"
+                // A drawn box with the painted check mark.
+                indicator: Rectangle {
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    x: showUpcoming.leftPadding
+                    y: showUpcoming.topPadding + (showUpcoming.availableHeight - height) / 2
+                    radius: 3
+                    color: showUpcoming.checked ? palette.highlight : palette.base
+                    border.color: showUpcoming.checked ? palette.highlight
+                                                       : Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                                 palette.windowText.b, 0.35)
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        visible: showUpcoming.checked
+                        name: "checkmark"
+                        size: 10
+                        color: palette.highlightedText
+                    }
+                }
                 text: column.sidebar.showUpcomingLabel
                 checked: column.sidebar.showsUpcoming
                 font.pointSize: Qt.application.font.pointSize * 0.9
