@@ -323,21 +323,30 @@ AppMenu AppCommands::collectionMenu() const {
 AppMenu AppCommands::reviewMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
+    ReviewStore& review = stores_->review();
+    const bool onReview = navigation.shownView() == AppView::review;
     // The project to mark: the Review page's selection there, elsewhere the project whose page is shown.
     // Taken now, so the entry marks what the menu showed it for.
-    const std::optional<ID<Project>> project = navigation.shownView() == AppView::review
-                                                   ? navigation.selectedReviewProjectId()
-                                                   : actions.listModel().projectId;
-    return menu("review", "menu.review", "Review",
-                {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),
-                 AppMenuItem::separator(),
-                 command(CommandID::markReviewed, project.has_value(),
-                         [&actions, project] { actions.markReviewed(*project); })});
+    const std::optional<ID<Project>> project =
+        onReview ? review.selectedProjectId() : actions.listModel().projectId;
+    // On the Review page the mark moves on to the project that followed; elsewhere it only marks.
+    std::function<void()> mark = [&review] { review.markReviewed(); };
+    if (!onReview && project)
+        mark = [&actions, id = *project] { actions.markReviewed(id); };
+    return menu(
+        "review", "menu.review", "Review",
+        {command(CommandID::goToReview, true, [&navigation] { navigation.show(AppView::review); }),
+         AppMenuItem::separator(), command(CommandID::markReviewed, project.has_value(), mark),
+         AppMenuItem::separator(),
+         command(CommandID::nextReviewProject, onReview && review.canStep(1), [&review] { review.step(1); }),
+         command(CommandID::previousReviewProject, onReview && review.canStep(-1),
+                 [&review] { review.step(-1); })});
 }
 
 AppMenu AppCommands::logbookMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
+    LogbookStore& logbook = stores_->logbook();
     const bool sweeps = actions.canSweep(LogbookSweepScope::all);
     AppMenuItem options{Kind::submenu,
                         QStringLiteral("sweep.options"),
@@ -356,12 +365,19 @@ AppMenu AppCommands::logbookMenu() const {
         plain("sweep.olderThanWeek", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"), {}, {},
               actions.canSweep(LogbookSweepScope::olderThanWeek),
               [&actions] { actions.sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+    const bool restores = navigation.shownView() == AppView::logbook && logbook.hasSelection();
     return menu("logbook", "menu.logbook", "Logbook",
                 {command(CommandID::goToLogbook, true, [&navigation] { navigation.show(AppView::logbook); }),
                  AppMenuItem::separator(),
                  command(CommandID::sweepCompleted, sweeps,
                          [&actions] { actions.sweepCompleted(LogbookSweepScope::all); }),
-                 std::move(options)});
+                 std::move(options), AppMenuItem::separator(),
+                 command(CommandID::restoreFromLogbook, restores, [&actions, &logbook] {
+                     // The neighbour is read while the selected rows are still on the page.
+                     const std::optional<QString> next = logbook.rowAfterSelection();
+                     actions.restoreFromLogbook(logbook.selection());
+                     logbook.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
+                 })});
 }
 
 AppMenu AppCommands::trashMenu() const {

@@ -53,6 +53,8 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::backChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);
+    connect(&stores.review(), &ReviewStore::changed, this, &AppMenuBar::scheduleRefresh);
+    connect(&stores.logbook(), &LogbookStore::selectedRowIdsChanged, this, &AppMenuBar::scheduleRefresh);
     refresh();
 }
 

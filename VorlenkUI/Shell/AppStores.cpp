@@ -23,8 +23,10 @@ AppStores::AppStores(Services services, QObject* parent)
       notifications_(services.notifications), defaults_(std::move(services.defaults)), clock_(services.clock),
       navigation_(defaults_), keyboardScheme_(defaults_),
       actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock),
-      // The window has no Logbook page store yet: a found logged task opens the Logbook unselected.
-      quickFind_(store_, navigation_, actions_, {}) {
+      // A found logged task opens the Logbook with its row selected.
+      quickFind_(store_, navigation_, actions_,
+                 [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_) {
     handler_.setUndoManager(&undoManager_);
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });

@@ -10,6 +10,8 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/LogbookReview/LogbookStore.h"
+#include "VorlenkUI/LogbookReview/ReviewStore.h"
 #include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
 #include "VorlenkUI/Navigation/NavigationHistory.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -25,12 +27,12 @@ namespace vorlenk {
 
 // The interface stores of the process, made once from the services and shared by every main window: the
 // window's navigation (restored from the saved state) with its back and forward history, the keyboard
-// scheme, the command layer over the navigation, the window's quick find, the network-path store and the
-// window's undo manager.
+// scheme, the command layer over the navigation, the window's quick find, the Logbook and Review pages'
+// stores, the network-path store and the window's undo manager.
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (account, forecast, tags, review, logbook, appearance, attachments) join here as
+// made yet (account, forecast, tags, appearance, attachments) join here as
 // they arrive. Main thread only.
 class AppStores : public QObject {
     Q_OBJECT
@@ -86,6 +88,8 @@ public:
     const std::shared_ptr<const Clock>& clock() const { return clock_; }
     WorkspaceActions& actions() { return actions_; }
     QuickFindStore& quickFind() { return quickFind_; }
+    LogbookStore& logbook() { return logbook_; }
+    ReviewStore& review() { return review_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
 
@@ -120,6 +124,8 @@ private:
     UndoManager undoManager_;
     WorkspaceActions actions_;
     QuickFindStore quickFind_;
+    LogbookStore logbook_;
+    ReviewStore review_;
     NetworkPathStore networkPath_;
 };
 

@@ -36,8 +36,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             },
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
-      keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
-      addControl_(stores), quickFind_(stores.quickFind()),
+      reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
+      logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
+      menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
+      quickFind_(stores.quickFind()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);

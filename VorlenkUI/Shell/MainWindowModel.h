@@ -2,6 +2,10 @@
 
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
+#include "VorlenkUI/LogbookReview/LogbookPage.h"
+#include "VorlenkUI/LogbookReview/LogbookSidebar.h"
+#include "VorlenkUI/LogbookReview/ReviewBar.h"
+#include "VorlenkUI/LogbookReview/ReviewSidebar.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 #include "VorlenkUI/Shell/AddControl.h"
@@ -45,6 +49,12 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* titleBar READ titleBarObject CONSTANT)
     Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
+    // The Review and Logbook pages' sidebar columns and the Logbook's content, shown with their view.
+    Q_PROPERTY(QObject* reviewSidebar READ reviewSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* logbookSidebar READ logbookSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* logbookPage READ logbookPageObject CONSTANT)
+    Q_PROPERTY(QObject* reviewBar READ reviewBarObject CONSTANT)
+    Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
@@ -91,6 +101,16 @@ public:
     QObject* listsSidebarObject() { return &listsSidebar_; }
     // The Lists view shows its own sidebar; the other views keep the plain rows until theirs arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
+    ReviewSidebar& reviewSidebar() { return reviewSidebar_; }
+    QObject* reviewSidebarObject() { return &reviewSidebar_; }
+    LogbookSidebar& logbookSidebar() { return logbookSidebar_; }
+    QObject* logbookSidebarObject() { return &logbookSidebar_; }
+    LogbookPage& logbookPage() { return logbookPage_; }
+    QObject* logbookPageObject() { return &logbookPage_; }
+    ReviewBar& reviewBar() { return reviewBar_; }
+    QObject* reviewBarObject() { return &reviewBar_; }
+    // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
+    QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
     QObject* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
     QObject* menuBarObject() { return &menuBar_; }
@@ -176,6 +196,10 @@ private:
     PageDeck deck_;
     WorkspaceDialogs dialogs_;
     ListsSidebar listsSidebar_;
+    ReviewSidebar reviewSidebar_;
+    LogbookSidebar logbookSidebar_;
+    LogbookPage logbookPage_;
+    ReviewBar reviewBar_;
     WindowKeyCommands keyCommands_;
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;

@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Navigation/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/WindowKeyboardStores.h"
+#include "VorlenkUI/Shell/WindowPageStores.h"
 
 namespace vorlenk {
 
@@ -12,7 +12,7 @@ namespace vorlenk {
 // what the view reports at each press. Main thread only.
 class WindowKeyCommands final : public KeyboardCommands {
 public:
-    explicit WindowKeyCommands(AppStores& stores) : stores_(stores), pages_(stores.quickFind()) {}
+    explicit WindowKeyCommands(AppStores& stores) : stores_(stores), pages_(stores) {}
 
     // Set by the view before it offers a press: whether a text field has the keyboard.
     void setTextInputFocused(bool focused) { textInputFocused_ = focused; }
@@ -33,8 +33,8 @@ public:
 
 private:
     AppStores& stores_;
-    // The window has no Review, Logbook or Forecast page yet: the keys that need one find no rows there.
-    WindowKeyboardStores pages_;
+    // What the keys read from the window's page stores.
+    WindowPageStores pages_;
     bool textInputFocused_ = false;
 };
 

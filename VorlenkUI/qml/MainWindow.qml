@@ -86,8 +86,21 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
+                    ReviewSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "review"
+                        sidebar: root.shell.reviewSidebar
+                    }
+                    LogbookSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "logbook"
+                        sidebar: root.shell.logbookSidebar
+                    }
                     Item {
-                        visible: !root.shell.showsListsSidebar
+                        visible: !root.shell.showsListsSidebar && root.shell.shownView !== "review"
+                                 && root.shell.shownView !== "logbook"
                         Layout.fillHeight: true
                     }
                 }
@@ -101,6 +114,13 @@ ApplicationWindow {
                 HistoryToolbar {
                     Layout.fillWidth: true
                     shell: root.shell
+                }
+
+                ReviewBar {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 1008
+                    visible: root.shell.shownView === "review" && bar.shown
+                    bar: root.shell.reviewBar
                 }
 
                 // The deck: every kept page stays built; only the page on screen is visible. When the
@@ -142,6 +162,37 @@ ApplicationWindow {
                             page: modelData
                             onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
                         }
+                    }
+
+                    // With no project chosen in the queue, the Review page says so over its empty list.
+                    ColumnLayout {
+                        objectName: "review-content-empty"
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 48, 360)
+                        visible: root.shell.shownView === "review" && !root.shell.reviewBar.shown
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.shell.reviewBar.emptyTitle + ", " + root.shell.reviewBar.emptyHint
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: root.shell.reviewBar.emptyTitle
+                            font.weight: Font.DemiBold
+                            font.pointSize: Qt.application.font.pointSize * 1.2
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: root.shell.reviewBar.emptyHint
+                            opacity: 0.6
+                        }
+                    }
+
+                    // The Logbook's logged rows stand over its page of the deck.
+                    LogbookPageView {
+                        anchors.fill: parent
+                        visible: root.shell.shownView === "logbook"
+                        page: root.shell.logbookPage
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.

@@ -97,8 +97,8 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
           "convertToProject", "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
         {"tag", {"goToTags", "-", "newChildTag", "renameTag", "-", "deleteTag"}},
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
-        {"review", {"goToReview", "-", "markReviewed"}},
-        {"logbook", {"goToLogbook", "-", "sweepCompleted", "sweep.options"}},
+        {"review", {"goToReview", "-", "markReviewed", "-", "nextReviewProject", "previousReviewProject"}},
+        {"logbook", {"goToLogbook", "-", "sweepCompleted", "sweep.options", "-", "restoreFromLogbook"}},
         {"trash", {"showTrash", "-", "restoreFromTrash", "deletePermanently", "-", "emptyTrash"}},
         {"help", {"keyboardShortcuts"}},
     };
@@ -423,6 +423,97 @@ TEST_F(AppCommandsTest, CollectionEntriesNeedTheCollectionsView) {
         EXPECT_FALSE(enabled(commands, "editCollection")) << toRaw(view).toStdString();
         EXPECT_FALSE(enabled(commands, "deleteCollection")) << toRaw(view).toStdString();
     }
+}
+
+TEST_F(AppCommandsTest, ReviewStepsNeedTheReviewPageAndANeighbour) {
+    // The queue: Garden, then Kitchen, both never reviewed.
+    const AppCommands commands(*stores, {});
+    const struct {
+        const char* name;
+        AppView view;
+        std::optional<ID<Project>> selected;
+        bool next, previous;
+    } cases[] = {
+        {"review, nothing selected", AppView::review, std::nullopt, true, true},
+        {"review, first", AppView::review, garden, true, false},
+        {"review, last", AppView::review, kitchen, false, true},
+        {"lists", AppView::lists, garden, false, false},
+        {"logbook", AppView::logbook, garden, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(c.view);
+        stores->navigation().selectReviewProject(c.selected);
+        EXPECT_EQ(enabled(commands, "nextReviewProject"), c.next);
+        EXPECT_EQ(enabled(commands, "previousReviewProject"), c.previous);
+    }
+    stores->navigation().show(AppView::review);
+    stores->navigation().selectReviewProject(std::nullopt);
+    EXPECT_TRUE(commands.trigger(QStringLiteral("previousReviewProject")));
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen) << "nothing selected: previous goes to the last";
+    EXPECT_TRUE(commands.trigger(QStringLiteral("previousReviewProject")));
+    EXPECT_EQ(stores->review().selectedProjectId(), garden);
+    EXPECT_FALSE(commands.trigger(QStringLiteral("previousReviewProject")));
+    EXPECT_TRUE(commands.trigger(QStringLiteral("nextReviewProject")));
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+
+    // Marking on the Review page moves on; on the last project the selection stays.
+    stores->navigation().selectReviewProject(garden);
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("markReviewed"))); });
+    EXPECT_EQ(store.project(garden)->lastReviewedAt, clock->now());
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("markReviewed"))); });
+    EXPECT_EQ(store.project(kitchen)->lastReviewedAt, clock->now());
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+}
+
+TEST_F(AppCommandsTest, RestoreNeedsTheLogbookAndASelectedRowAndSelectsTheNextRow) {
+    const AppCommands commands(*stores, {});
+    published([&] {
+        for (const auto& [id, title, hour] :
+             {std::tuple{"6b0f4c1e-0000-4000-8000-000000000040", "Old post", 9},
+              std::tuple{"6b0f4c1e-0000-4000-8000-000000000041", "Old mail", 8}}) {
+            TaskItem done = task(id);
+            done.title = QString::fromUtf8(title);
+            done.isAnytime = true;
+            done.isCompleted = true, done.completion = 1, done.isLogged = true;
+            done.completedAt = at(2024, 6, 1, hour);
+            put(done);
+        }
+    });
+    const QString post = QStringLiteral("task:6b0f4c1e-0000-4000-8000-000000000040");
+    const QString mail = QStringLiteral("task:6b0f4c1e-0000-4000-8000-000000000041");
+    // Each row is its own commit: wait for both.
+    ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
+    const struct {
+        const char* name;
+        AppView view;
+        QSet<QString> selected;
+        bool enabled;
+    } cases[] = {
+        {"logbook, nothing selected", AppView::logbook, {}, false},
+        {"logbook, a row", AppView::logbook, {post}, true},
+        {"trash, a logbook row", AppView::trash, {post}, false},
+        {"lists, a logbook row", AppView::lists, {post}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().show(c.view);
+        stores->logbook().setSelectedRowIds(c.selected);
+        EXPECT_EQ(enabled(commands, "restoreFromLogbook"), c.enabled);
+    }
+    stores->navigation().show(AppView::logbook);
+    stores->logbook().setSelectedRowIds({post});
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("restoreFromLogbook"))); });
+    ASSERT_TRUE(store.task(ID<TaskItem>(post.mid(5))).has_value()) << "live work again";
+    EXPECT_FALSE(store.task(ID<TaskItem>(post.mid(5)))->isLogged);
+    EXPECT_FALSE(store.task(ID<TaskItem>(post.mid(5)))->isCompleted);
+    EXPECT_EQ(LogbookStore::rowIds(stores->logbook().rows()), QList<QString>{mail});
+    EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{mail});
+    // The last row: nothing is left to select.
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("restoreFromLogbook"))); });
+    EXPECT_TRUE(stores->logbook().selectedRowIds().isEmpty());
+    EXPECT_FALSE(enabled(commands, "restoreFromLogbook"));
 }
 
 TEST_F(AppCommandsTest, SweepOptionsOfferOnlyTheNarrowerScopes) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QVariantMap>
+#include <vector>
+
+namespace vorlenk {
+
+// The lines of a page list as a list view's model: each line an id and the values its delegate shows. A
+// new set of lines is applied as removals, moves, insertions and changes of single lines, never as a
+// reset, so every line that stays keeps its delegate and its place in the view. Main thread only.
+class KeyedRows : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    struct Line {
+        QString id;
+        QVariantMap values;
+        bool operator==(const Line&) const = default;
+    };
+    enum Role { idRole = Qt::UserRole + 1, lineRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(lines_.size()); }
+    const std::vector<Line>& lines() const { return lines_; }
+    // The line's position, or -1.
+    Q_INVOKABLE int indexOf(const QString& id) const;
+    QStringList ids() const;
+
+    // Brings the lines to `next`, whose ids must be unique.
+    void apply(std::vector<Line> next);
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<Line> lines_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,202 @@
+#include "VorlenkUI/LogbookReview/LogbookPage.h"
+
+#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/PresentationTexts.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/LogbookReview/LogbookTexts.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppViewLabels.h"
+
+namespace vorlenk {
+
+namespace {
+
+QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, const QTimeZone& zone,
+                          const QDateTime& now) {
+    QVariantList out;
+    for (const LogbookManifestEntry& entry : entries)
+        out << QVariantMap{
+            {QStringLiteral("id"), entry.task.id.rawValue},
+            // The title as stored: an untitled task reads as nothing here.
+            {QStringLiteral("title"), entry.task.title},
+            {QStringLiteral("outOfRange"), entry.isOutOfRange},
+            {QStringLiteral("time"),
+             entry.task.completedAt ? PresentationTexts::completedAtText(*entry.task.completedAt, zone, now)
+                                    : QString()},
+        };
+    return out;
+}
+
+} // namespace
+
+LogbookPage::LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent)
+    : QObject(parent), logbook_(logbook), actions_(actions) {
+    connect(&logbook_.store(), &WorkspaceStore::snapshotVersionChanged, this, &LogbookPage::refresh);
+    connect(&logbook_.store(), &WorkspaceStore::todayChanged, this, &LogbookPage::refresh);
+    connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::expandedProjectIdsChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::expandedParentIdsChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::deleteRequestedChanged, this, &LogbookPage::consumeDeleteRequest);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &LogbookPage::refresh);
+    refresh();
+}
+
+QString LogbookPage::emptyTitle() const {
+    return uiText("logbook.emptyTitle", "Nothing Logged");
+}
+
+QString LogbookPage::emptyHint() const {
+    return logbook_.filter() == LogbookDateFilter::all
+               ? uiText("logbook.emptyHint", "Completed work you sweep to the Logbook appears here.")
+               : uiText("logbook.emptyFilteredHint", "Nothing was completed in this period.");
+}
+
+QString LogbookPage::accessibleName() const {
+    return AppViewLabels::title(AppView::logbook);
+}
+
+QString LogbookPage::outOfRangeText() const {
+    return uiText("logbook.outOfRange", "outside this period");
+}
+
+double LogbookPage::leadingInset() const {
+    return currentRowDensity() == RowDensity::compact ? 28 : 32;
+}
+
+double LogbookPage::verticalInset() const {
+    return currentRowDensity() == RowDensity::compact ? 2 : 5;
+}
+
+void LogbookPage::refresh() {
+    const QTimeZone zone = actions_.calendar().timeZone;
+    // One reading of the time and of the parents' manifests for every line.
+    const QDateTime now = actions_.now();
+    const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
+    std::vector<KeyedRows::Line> lines;
+    for (const LogbookRowItem& item : logbook_.items()) {
+        if (const LogbookRowItem::Header* header = item.headerValue()) {
+            const QString title = LogbookTexts::title(header->bucket);
+            const QString count = QLocale().toString(qint64(header->count));
+            lines.push_back(
+                {item.id(),
+                 {{QStringLiteral("kind"), QStringLiteral("header")},
+                  {QStringLiteral("title"), title},
+                  {QStringLiteral("count"), count},
+                  {QStringLiteral("accessibleName"), title + QStringLiteral(", ") + count},
+                  {QStringLiteral("identifier"), QStringLiteral("logbook-bucket-") + toRaw(header->bucket)},
+                  {QStringLiteral("selected"), false}}});
+            continue;
+        }
+        const LogbookRow& row = *item.row();
+        QString title;
+        QString context;
+        bool unfoldable = true;
+        bool expanded = false;
+        QString foldLabel;
+        QVariantList manifest;
+        if (const TaskItem* task = row.taskValue()) {
+            title = PresentationTexts::displayTitle(*task);
+            QStringList parts;
+            for (const std::optional<QString>& part :
+                 {task->loggedAreaName, task->loggedProjectName, task->loggedParentTitle})
+                if (part)
+                    parts << *part;
+            context = parts.join(QStringLiteral(" \u203A "));
+            const auto entries = manifests.constFind(task->id);
+            unfoldable = entries != manifests.constEnd();
+            expanded = logbook_.isParentExpanded(task->id);
+            foldLabel = expanded ? uiText("logbook.collapseManifest", "Hide what this involved")
+                                 : uiText("logbook.expandManifest", "Show what this involved");
+            if (unfoldable && expanded)
+                manifest = manifestList(*entries, zone, now);
+        } else {
+            const Project& project = *row.projectValue();
+            title = project.name;
+            expanded = logbook_.isProjectExpanded(project.id);
+            foldLabel = expanded ? uiText("logbook.collapseProject", "Hide the project's tasks")
+                                 : uiText("logbook.expandProject", "Show the project's tasks");
+            // Only an unfolded project asks for its tasks.
+            if (expanded)
+                manifest = manifestList(logbook_.projectManifest(project.id), zone, now);
+        }
+        QString time;
+        QStringList spoken{title};
+        if (!context.isEmpty())
+            spoken << context;
+        if (const std::optional<QDateTime>& completedAt = row.completedAt()) {
+            time = PresentationTexts::completedAtText(*completedAt, zone, now);
+            spoken << PresentationTexts::completedLine(*completedAt, zone, now);
+        }
+        lines.push_back(
+            {item.id(),
+             {{QStringLiteral("kind"), row.taskValue() ? QStringLiteral("task") : QStringLiteral("project")},
+              {QStringLiteral("title"), title},
+              {QStringLiteral("context"), context},
+              {QStringLiteral("time"), time},
+              {QStringLiteral("unfoldable"), unfoldable},
+              {QStringLiteral("expanded"), expanded && unfoldable},
+              {QStringLiteral("foldLabel"), foldLabel},
+              {QStringLiteral("manifest"), manifest},
+              {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))},
+              {QStringLiteral("identifier"), QStringLiteral("logbook-row-") + row.id()},
+              {QStringLiteral("selected"), logbook_.isSelected(row)}}});
+    }
+    rows_.apply(std::move(lines));
+    const bool empty = rows_.count() == 0;
+    if (empty == emptyShown_ && logbook_.filter() == shownFilter_)
+        return;
+    emptyShown_ = empty;
+    shownFilter_ = logbook_.filter();
+    emit changed();
+}
+
+void LogbookPage::click(const QString& lineId, int modifiers) {
+    const int at = rows_.indexOf(lineId);
+    if (at < 0 || rows_.lines()[size_t(at)].values.value(QStringLiteral("kind")) == QLatin1String("header"))
+        return;
+    QSet<QString> selected = logbook_.selectedRowIds();
+    if (modifiers & Qt::ControlModifier) {
+        if (!selected.remove(lineId))
+            selected.insert(lineId);
+        anchor_ = lineId;
+    } else if ((modifiers & Qt::ShiftModifier) && rows_.indexOf(anchor_) >= 0) {
+        const int from = std::min(at, rows_.indexOf(anchor_));
+        const int to = std::max(at, rows_.indexOf(anchor_));
+        selected.clear();
+        for (int i = from; i <= to; ++i)
+            if (rows_.lines()[size_t(i)].values.value(QStringLiteral("kind")) != QLatin1String("header"))
+                selected.insert(rows_.lines()[size_t(i)].id);
+    } else {
+        selected = {lineId};
+        anchor_ = lineId;
+    }
+    logbook_.setSelectedRowIds(std::move(selected));
+}
+
+void LogbookPage::toggle(const QString& lineId) {
+    if (lineId.startsWith(QLatin1String("project:")))
+        logbook_.toggleProject(ID<Project>(lineId.mid(8)));
+    else if (lineId.startsWith(QLatin1String("task:")))
+        logbook_.toggleParent(ID<TaskItem>(lineId.mid(5)));
+}
+
+void LogbookPage::deleteSelection() {
+    const EntitySelection selection = logbook_.selection();
+    if (selection.count() == 0)
+        return;
+    // The neighbour is read while the selected rows are still listed.
+    const std::optional<QString> next = logbook_.neighbourRowId();
+    actions_.moveToTrash(selection);
+    logbook_.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
+}
+
+void LogbookPage::consumeDeleteRequest() {
+    if (!logbook_.deleteRequested())
+        return;
+    // Reset first: one request moves one selection.
+    logbook_.setDeleteRequested(false);
+    deleteSelection();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/LogbookReview/LogbookStore.h"
+
+#include <QObject>
+
+namespace vorlenk {
+
+// The Logbook page's content column: the logged tasks and projects of the period under their date
+// headers, or the empty state. Each line carries what its view draws: a row's title, where it came from,
+// when it was completed, its fold and the tasks it involved when unfolded, and whether it is selected.
+// Clicks select rows (headers never); Delete, from the page or from the keys' request, moves the selected
+// rows to the Trash and selects the row after them. Every change of data goes through the command layer.
+// Main thread only.
+class LogbookPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY changed)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(QString outOfRangeText READ outOfRangeText CONSTANT)
+    Q_PROPERTY(double leadingInset READ leadingInset NOTIFY changed)
+    Q_PROPERTY(double verticalInset READ verticalInset NOTIFY changed)
+
+public:
+    LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent = nullptr);
+
+    KeyedRows& rows() { return rows_; }
+    QObject* rowsObject() { return &rows_; }
+    bool emptyShown() const { return rows_.count() == 0; }
+    QString emptyTitle() const;
+    QString emptyHint() const;
+    QString accessibleName() const;
+    QString outOfRangeText() const;
+    double leadingInset() const;
+    double verticalInset() const;
+
+    // A click on a line: alone it selects the row; with Control it adds or removes the row; with Shift it
+    // selects the rows from the last chosen one to this one. Headers take no selection.
+    Q_INVOKABLE void click(const QString& lineId, int modifiers);
+    // Folds or unfolds a project's or a parent task's manifest.
+    Q_INVOKABLE void toggle(const QString& lineId);
+    // Moves the selected rows to the Trash and selects the row after them; nothing without a selection.
+    Q_INVOKABLE void deleteSelection();
+
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    void consumeDeleteRequest();
+
+    LogbookStore& logbook_;
+    WorkspaceActions& actions_;
+    KeyedRows rows_;
+    QString anchor_;
+    bool emptyShown_ = true;
+    LogbookDateFilter shownFilter_ = LogbookDateFilter::all;
+};
+
+} // namespace vorlenk

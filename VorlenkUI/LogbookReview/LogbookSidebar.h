@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/LogbookReview/LogbookStore.h"
+
+#include <QObject>
+
+namespace vorlenk {
+
+// The Logbook page's sidebar column: the seven periods, each with its symbol and the number of logged
+// items it shows, the chosen one selected. Choosing a period narrows the page and drops from the row
+// selection what the period no longer shows. Main thread only.
+class LogbookSidebar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)
+
+public:
+    explicit LogbookSidebar(LogbookStore& logbook, QObject* parent = nullptr);
+
+    KeyedRows& rows() { return rows_; }
+    QObject* rowsObject() { return &rows_; }
+    QString accessibleName() const;
+    // 24 points in compact density, 26 in normal.
+    double rowHeight() const;
+
+    // Chooses the period of that line ("logbook-filter-" less its prefix: the period's raw value).
+    Q_INVOKABLE void choose(const QString& lineId);
+    // Up (negative) or down (positive) by one period, not past either end.
+    Q_INVOKABLE void move(int direction);
+
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    LogbookStore& logbook_;
+    KeyedRows rows_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,152 @@
+#include "VorlenkUI/LogbookReview/LogbookStore.h"
+
+#include "VorlenkUI/Navigation/RowWalker.h"
+
+namespace vorlenk {
+
+LogbookStore::LogbookStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
+    : QObject(parent), store_(&store), navigation_(navigation) {}
+
+void LogbookStore::setStore(WorkspaceStore& store) {
+    if (store_ == &store)
+        return;
+    store_ = &store;
+    emit storeChanged();
+}
+
+void LogbookStore::setFilter(LogbookDateFilter filter) {
+    navigation_.setLogbookDateFilter(filter);
+    pruneSelection();
+}
+
+LogbookStore::MemoKey LogbookStore::currentKey() const {
+    return {store_->snapshotVersion(), navigation_.logbookDateFilter(), store_->today()};
+}
+
+template <class Value, class Compute>
+const Value& LogbookStore::remembered(std::optional<std::pair<MemoKey, Value>>& cache,
+                                      Compute compute) const {
+    const MemoKey key = currentKey();
+    if (cache && cache->first == key)
+        return cache->second;
+    cache.emplace(key, compute(key.filter));
+    ++buildCount_;
+    return cache->second;
+}
+
+const std::vector<LogbookGroup>& LogbookStore::groups() const {
+    return remembered(groupsCache_, [this](LogbookDateFilter filter) { return store_->logbook(filter); });
+}
+
+const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& LogbookStore::manifests() const {
+    return remembered(manifestsCache_,
+                      [this](LogbookDateFilter filter) { return store_->logbookManifests(filter); });
+}
+
+const std::map<LogbookDateFilter, qint64>& LogbookStore::counts() const {
+    // Keyed by the period too, although the counts do not depend on it: one rule for all three lists.
+    return remembered(countsCache_, [this](LogbookDateFilter) { return store_->logbookCounts(); });
+}
+
+std::vector<LogbookRow> LogbookStore::rows() const {
+    const std::vector<LogbookGroup>& all = groups();
+    size_t size = 0;
+    for (const LogbookGroup& group : all)
+        size += group.rows.size();
+    std::vector<LogbookRow> result;
+    result.reserve(size);
+    for (const LogbookGroup& group : all)
+        result.insert(result.end(), group.rows.begin(), group.rows.end());
+    return result;
+}
+
+std::vector<LogbookRowItem> LogbookStore::items() const {
+    std::vector<LogbookRowItem> result;
+    for (const LogbookGroup& group : groups()) {
+        result.push_back(LogbookRowItem::header(group.bucket, qsizetype(group.rows.size())));
+        for (const LogbookRow& row : group.rows)
+            result.push_back(LogbookRowItem::row(row));
+    }
+    return result;
+}
+
+QList<QString> LogbookStore::rowIds(const std::vector<LogbookRow>& rows) {
+    QList<QString> ids;
+    ids.reserve(qsizetype(rows.size()));
+    for (const LogbookRow& row : rows)
+        ids.append(row.id());
+    return ids;
+}
+
+void LogbookStore::setSelectedRowIds(QSet<QString> ids) {
+    if (ids == selectedRowIds_)
+        return;
+    selectedRowIds_ = std::move(ids);
+    emit selectedRowIdsChanged();
+}
+
+EntitySelection LogbookStore::selection() const {
+    return LogbookRow::selection(selectedRowIds_, rows());
+}
+
+std::optional<QString> LogbookStore::neighbourRowId() const {
+    return RowWalker::successor(selectedRowIds_, rowIds(rows()));
+}
+
+void LogbookStore::selectNeighbour() {
+    const std::optional<QString> next = neighbourRowId();
+    setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
+}
+
+void LogbookStore::pruneSelection() {
+    const QList<QString> shown = rowIds(rows());
+    selectedRowIds_.intersect(QSet<QString>(shown.begin(), shown.end()));
+    emit selectedRowIdsChanged();
+}
+
+void LogbookStore::setDeleteRequested(bool requested) {
+    if (requested == deleteRequested_)
+        return;
+    deleteRequested_ = requested;
+    emit deleteRequestedChanged();
+}
+
+void LogbookStore::requestDelete() {
+    if (hasSelection())
+        setDeleteRequested(true);
+}
+
+void LogbookStore::setExpandedProjectIds(QSet<ID<Project>> ids) {
+    if (ids == expandedProjectIds_)
+        return;
+    expandedProjectIds_ = std::move(ids);
+    emit expandedProjectIdsChanged();
+}
+
+void LogbookStore::setExpandedParentIds(QSet<ID<TaskItem>> ids) {
+    if (ids == expandedParentIds_)
+        return;
+    expandedParentIds_ = std::move(ids);
+    emit expandedParentIdsChanged();
+}
+
+void LogbookStore::toggleProject(const ID<Project>& id) {
+    if (!expandedProjectIds_.remove(id))
+        expandedProjectIds_.insert(id);
+    emit expandedProjectIdsChanged();
+}
+
+void LogbookStore::toggleParent(const ID<TaskItem>& id) {
+    if (!expandedParentIds_.remove(id))
+        expandedParentIds_.insert(id);
+    emit expandedParentIdsChanged();
+}
+
+std::vector<LogbookManifestEntry> LogbookStore::projectManifest(const ID<Project>& id) const {
+    std::vector<LogbookManifestEntry> entries;
+    for (TaskItem& task : store_->loggedTasksInProject(id))
+        entries.push_back(LogbookManifestEntry{std::move(task), false});
+    return entries;
+}
+
+} // namespace vorlenk

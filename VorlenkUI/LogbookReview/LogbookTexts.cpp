@@ -1,0 +1,65 @@
+#include "VorlenkUI/LogbookReview/LogbookTexts.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+QString LogbookTexts::title(LogbookBucket bucket) {
+    switch (bucket) {
+    case LogbookBucket::today:
+        return uiText("logbook.bucket.today", "Today");
+    case LogbookBucket::yesterday:
+        return uiText("logbook.bucket.yesterday", "Yesterday");
+    case LogbookBucket::thisWeek:
+        return uiText("logbook.bucket.thisWeek", "This Week");
+    case LogbookBucket::thisMonth:
+        return uiText("logbook.bucket.thisMonth", "This Month");
+    case LogbookBucket::lastMonth:
+        return uiText("logbook.bucket.lastMonth", "Last Month");
+    case LogbookBucket::older:
+        return uiText("logbook.bucket.older", "Older");
+    }
+    return {};
+}
+
+QString LogbookTexts::title(LogbookDateFilter filter) {
+    switch (filter) {
+    case LogbookDateFilter::all:
+        return uiText("logbook.filter.all", "All Time");
+    case LogbookDateFilter::thisWeek:
+        return uiText("logbook.filter.thisWeek", "This Week");
+    case LogbookDateFilter::thisMonth:
+        return uiText("logbook.filter.thisMonth", "This Month");
+    case LogbookDateFilter::lastMonth:
+        return uiText("logbook.filter.lastMonth", "Last Month");
+    case LogbookDateFilter::yearSoFar:
+        return uiText("logbook.filter.yearSoFar", "Year So Far");
+    case LogbookDateFilter::lastYear:
+        return uiText("logbook.filter.lastYear", "Last Year");
+    case LogbookDateFilter::older:
+        return uiText("logbook.filter.older", "Older");
+    }
+    return {};
+}
+
+QString LogbookTexts::symbol(LogbookDateFilter filter) {
+    switch (filter) {
+    case LogbookDateFilter::all:
+        return QStringLiteral("archivebox");
+    case LogbookDateFilter::thisWeek:
+        return QStringLiteral("calendar");
+    case LogbookDateFilter::thisMonth:
+        return QStringLiteral("calendar.day.timeline.left");
+    case LogbookDateFilter::lastMonth:
+        return QStringLiteral("calendar.badge.clock");
+    case LogbookDateFilter::yearSoFar:
+        return QStringLiteral("calendar.badge.plus");
+    case LogbookDateFilter::lastYear:
+        return QStringLiteral("calendar.badge.minus");
+    case LogbookDateFilter::older:
+        return QStringLiteral("clock.arrow.circlepath");
+    }
+    return {};
+}
+
+} // namespace vorlenk

@@ -1,0 +1,58 @@
+#include "VorlenkUI/LogbookReview/ReviewBar.h"
+
+#include "VorlenkUI/LogbookReview/ReviewTexts.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+ReviewBar::ReviewBar(ReviewStore& review, QObject* parent) : QObject(parent), review_(review) {
+    connect(&review_, &ReviewStore::changed, this, &ReviewBar::refresh);
+    refresh();
+}
+
+QString ReviewBar::previousLabel() const {
+    return uiText("review.previous", "Previous Project");
+}
+
+QString ReviewBar::nextLabel() const {
+    return uiText("review.next", "Next Project");
+}
+
+QString ReviewBar::markReviewedLabel() const {
+    return uiText("review.markReviewed", "Mark as Reviewed");
+}
+
+QString ReviewBar::emptyTitle() const {
+    return uiText("review.contentEmptyTitle", "Nothing to Review");
+}
+
+QString ReviewBar::emptyHint() const {
+    return uiText("review.contentEmptyHint", "Select a project in the review queue.");
+}
+
+void ReviewBar::refresh() {
+    const std::optional<Project> project = review_.selectedProject();
+    const bool shown = project.has_value();
+    QString text;
+    QColor tint = Qt::transparent;
+    if (project) {
+        text = ReviewTexts::lastReviewed(review_.store().daysSinceReview(*project));
+        if (const std::optional<ReviewGroup> group = review_.groupOf(project->id)) {
+            tint = ReviewTexts::tint(*group);
+            tint.setAlphaF(0.14f);
+        }
+    }
+    const bool previous = review_.canStep(-1);
+    const bool next = review_.canStep(1);
+    if (shown == shown_ && text == lastReviewedText_ && tint == tint_ && previous == canSelectPrevious_ &&
+        next == canSelectNext_)
+        return;
+    shown_ = shown;
+    lastReviewedText_ = text;
+    tint_ = tint;
+    canSelectPrevious_ = previous;
+    canSelectNext_ = next;
+    emit changed();
+}
+
+} // namespace vorlenk

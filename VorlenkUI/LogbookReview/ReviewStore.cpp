@@ -1,0 +1,120 @@
+#include "VorlenkUI/LogbookReview/ReviewStore.h"
+
+#include "VorlenkCore/Lists/ReviewQueue.h"
+
+namespace vorlenk {
+
+ReviewStore::ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+                         QObject* parent)
+    : QObject(parent), store_(store), navigation_(navigation), actions_(actions) {
+    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &ReviewStore::changed);
+    connect(&store_, &WorkspaceStore::todayChanged, this, &ReviewStore::changed);
+    connect(&navigation_, &NavigationStore::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
+    connect(&navigation_, &NavigationStore::focusAreaIdChanged, this, &ReviewStore::changed);
+    connect(&navigation_.pageSelection(AppView::review), &PageSelection::itemChanged, this,
+            &ReviewStore::changed);
+}
+
+std::vector<ReviewSection> ReviewStore::sections() const {
+    return store_.reviewQueue(navigation_.showsUpcomingReviews(), navigation_.focusAreaId());
+}
+
+std::vector<ReviewRowItem> ReviewStore::rows() const {
+    std::vector<ReviewRowItem> result;
+    for (const ReviewSection& section : sections()) {
+        result.push_back(ReviewRowItem::header(section.group, section.count()));
+        for (const Project& project : section.projects)
+            result.push_back(ReviewRowItem::project(project, section.group));
+    }
+    return result;
+}
+
+std::vector<Project> ReviewStore::projects() const {
+    return ReviewQueue::flatten(sections());
+}
+
+std::optional<qsizetype> ReviewStore::indexOf(const std::vector<Project>& projects, const ID<Project>& id) {
+    for (size_t i = 0; i < projects.size(); ++i)
+        if (projects[i].id == id)
+            return qsizetype(i);
+    return std::nullopt;
+}
+
+std::optional<Project> ReviewStore::selectedProject() const {
+    const std::optional<ID<Project>> id = selectedProjectId();
+    if (!id)
+        return std::nullopt;
+    const std::vector<Project> queue = projects();
+    if (const std::optional<qsizetype> index = indexOf(queue, *id))
+        return queue[size_t(*index)];
+    return std::nullopt;
+}
+
+std::optional<ReviewGroup> ReviewStore::groupOf(const ID<Project>& id) const {
+    for (const ReviewRowItem& row : rows())
+        if (const ReviewRowItem::ProjectLine* line = row.projectValue(); line && line->project.id == id)
+            return line->group;
+    return std::nullopt;
+}
+
+std::optional<Project> ReviewStore::neighbour(qsizetype offset) const {
+    const std::vector<Project> queue = projects();
+    if (queue.empty())
+        return std::nullopt;
+    const std::optional<ID<Project>> selected = selectedProjectId();
+    const std::optional<qsizetype> index = selected ? indexOf(queue, *selected) : std::nullopt;
+    if (!index)
+        return offset <= 0 ? queue.back() : queue.front();
+    const qsizetype target = *index + offset;
+    if (target < 0 || target >= qsizetype(queue.size()))
+        return std::nullopt;
+    return queue[size_t(target)];
+}
+
+void ReviewStore::step(qsizetype offset) {
+    if (const std::optional<Project> next = neighbour(offset))
+        navigation_.selectReviewProject(next->id);
+}
+
+void ReviewStore::markReviewed() {
+    const std::optional<ID<Project>> selected = selectedProjectId();
+    if (!selected)
+        return;
+    // The follower is taken before the mark moves the project to another group.
+    const std::optional<Project> next = neighbour(1);
+    actions_.markReviewed(*selected);
+    if (next)
+        navigation_.selectReviewProject(next->id);
+}
+
+void ReviewStore::markReviewed(const ID<Project>& id) {
+    navigation_.selectReviewProject(id);
+    markReviewed();
+}
+
+void ReviewStore::ensureSelection() {
+    if (!selectedProject())
+        selectFirst();
+}
+
+void ReviewStore::selectFirst() {
+    const std::vector<Project> queue = projects();
+    navigation_.selectReviewProject(queue.empty() ? std::nullopt : std::optional(queue.front().id));
+}
+
+void ReviewStore::setShowsUpcoming(bool shows) {
+    navigation_.setShowsUpcomingReviews(shows);
+    if (selectedProjectId() && !selectedProject())
+        selectFirst();
+}
+
+bool ReviewStore::isAllUpToDate() const {
+    return ReviewQueue::isAllUpToDate(sections());
+}
+
+bool ReviewStore::hasOnlyUpcoming() const {
+    const std::vector<ReviewSection> queue = sections();
+    return ReviewQueue::isAllUpToDate(queue) && !ReviewQueue::flatten(queue).empty();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "VorlenkCore/Lists/ReviewRelativeDate.h"
+#include "VorlenkCore/Lists/ReviewSection.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/LogbookReview/ReviewRowItem.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// The Review page of one window: the projects whose review is due, grouped by urgency, as the queue
+// lists them; which of them is selected (kept by the navigation, with the upcoming switch and the focused
+// area); stepping through the queue without wrapping; and marking the selected project reviewed through
+// the command layer, which then moves on to the project that followed it. Keeps no state and no caches:
+// every answer is read afresh from the snapshot and the navigation. `changed` tells when any of those
+// may have changed an answer. Main thread only.
+class ReviewStore : public QObject {
+    Q_OBJECT
+
+public:
+    ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
+                QObject* parent = nullptr);
+
+    WorkspaceStore& store() const { return store_; }
+    NavigationStore& navigation() const { return navigation_; }
+
+    // The queue under the upcoming switch and the focused area.
+    std::vector<ReviewSection> sections() const;
+    // Per section its header, then its projects.
+    std::vector<ReviewRowItem> rows() const;
+    // The queue's projects in page order.
+    std::vector<Project> projects() const;
+    // The Review page's selection when it is a project.
+    std::optional<ID<Project>> selectedProjectId() const { return navigation_.selectedReviewProjectId(); }
+    // The selected project while it is in the queue.
+    std::optional<Project> selectedProject() const;
+    void select(const std::optional<ID<Project>>& id) { navigation_.selectReviewProject(id); }
+    std::optional<ReviewGroup> groupOf(const ID<Project>& id) const;
+
+    // The project `offset` places from the selected one, none past either end; with nothing selected in
+    // the queue, the last one for an offset of zero or less and the first for a positive one.
+    std::optional<Project> neighbour(qsizetype offset) const;
+    void step(qsizetype offset);
+    bool canStep(qsizetype offset) const { return neighbour(offset).has_value(); }
+    void selectPrevious() { step(-1); }
+    void selectNext() { step(1); }
+    bool canSelectPrevious() const { return canStep(-1); }
+    bool canSelectNext() const { return canStep(1); }
+
+    // Marks the selected project reviewed, then selects the project that followed it before the mark;
+    // the last project stays selected. Nothing without a selected project.
+    void markReviewed();
+    void markReviewed(const ID<Project>& id);
+    // Selects the first project when the selection is not in the queue; clears it for an empty queue.
+    void ensureSelection();
+    void selectFirst();
+
+    bool showsUpcoming() const { return navigation_.showsUpcomingReviews(); }
+    // Stores the switch; a selected project that left the queue gives way to the first one.
+    void setShowsUpcoming(bool shows);
+
+    ReviewRelativeDate relativeDate(const Project& project) const {
+        return store_.reviewRelativeDate(project);
+    }
+    bool isAllUpToDate() const;
+    bool hasOnlyUpcoming() const;
+    bool isEmpty() const { return projects().empty(); }
+
+signals:
+    void changed();
+
+private:
+    static std::optional<qsizetype> indexOf(const std::vector<Project>& projects, const ID<Project>& id);
+
+    WorkspaceStore& store_;
+    NavigationStore& navigation_;
+    WorkspaceActions& actions_;
+};
+
+} // namespace vorlenk

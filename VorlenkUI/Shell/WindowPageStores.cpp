@@ -1,0 +1,36 @@
+#include "VorlenkUI/Shell/WindowPageStores.h"
+
+namespace vorlenk {
+
+QList<ID<Project>> WindowPageStores::reviewProjectIds() const {
+    QList<ID<Project>> ids;
+    for (const Project& project : stores_.review().projects())
+        ids.append(project.id);
+    return ids;
+}
+
+std::optional<ID<Project>> WindowPageStores::reviewSelectedProjectId() const {
+    return stores_.review().selectedProjectId();
+}
+
+QList<QString> WindowPageStores::logbookRowIds() const {
+    return LogbookStore::rowIds(stores_.logbook().rows());
+}
+
+QSet<QString> WindowPageStores::logbookSelectedRowIds() const {
+    return stores_.logbook().selectedRowIds();
+}
+
+void WindowPageStores::setLogbookSelectedRowIds(QSet<QString> ids) {
+    stores_.logbook().setSelectedRowIds(std::move(ids));
+}
+
+void WindowPageStores::requestLogbookDelete() {
+    stores_.logbook().requestDelete();
+}
+
+void WindowPageStores::logbookFilterChanged() {
+    stores_.logbook().pruneSelection();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,238 @@
+// The Logbook page's content: the logged rows of the period under their date headers, each with its
+// mark, title, where it came from and when it was completed; projects and parent tasks unfold the tasks
+// they involved. Clicks select rows, Delete moves the selection to the Trash. Every rule is the page
+// model's; this view lays out and forwards.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+FocusScope {
+    id: pageView
+    required property QtObject page
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.6)
+    readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                 palette.windowText.b, 0.4)
+
+    objectName: "logbook-content"
+    Accessible.role: Accessible.Pane
+    Accessible.name: page.accessibleName
+
+    ListView {
+        id: list
+        objectName: "logbook-list"
+        anchors.fill: parent
+        anchors.topMargin: 8
+        visible: !pageView.page.emptyShown
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        model: pageView.page.rows
+        Accessible.role: Accessible.List
+        Accessible.name: pageView.page.accessibleName
+        Keys.onDeletePressed: pageView.page.deleteSelection()
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Backspace) {
+                pageView.page.deleteSelection()
+                event.accepted = true
+            }
+        }
+
+        delegate: Item {
+            id: entry
+            required property string lineId
+            required property var line
+            readonly property bool isHeader: line.kind === "header"
+
+            objectName: line.identifier
+            width: ListView.view.width
+            height: column.implicitHeight + (isHeader ? 12 : 2 * pageView.page.verticalInset)
+            Accessible.role: isHeader ? Accessible.StaticText : Accessible.ListItem
+            Accessible.name: line.accessibleName
+            Accessible.selected: line.selected
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                radius: 6
+                visible: entry.line.selected
+                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
+                               list.activeFocus ? 0.22 : 0.14)
+            }
+            // The row separator under a row.
+            Rectangle {
+                visible: !entry.isHeader
+                anchors.bottom: parent.bottom
+                x: pageView.page.leadingInset
+                width: parent.width - x - 16
+                height: 1
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: !entry.isHeader
+                onClicked: (mouse) => {
+                    list.forceActiveFocus()
+                    pageView.page.click(entry.lineId, mouse.modifiers)
+                }
+            }
+
+            ColumnLayout {
+                id: column
+                x: entry.isHeader ? pageView.page.leadingInset - 12 : pageView.page.leadingInset - 20
+                y: entry.isHeader ? 12 : pageView.page.verticalInset
+                width: parent.width - x - 20
+                spacing: 4
+
+                // A date section's title and count.
+                RowLayout {
+                    visible: entry.isHeader
+                    spacing: 6
+                    Label {
+                        text: entry.line.title
+                        font.weight: Font.DemiBold
+                        font.pointSize: Qt.application.font.pointSize * 1.1
+                    }
+                    Label {
+                        text: entry.isHeader ? entry.line.count : ""
+                        color: pageView.secondaryInk
+                        font.pointSize: Qt.application.font.pointSize * 0.85
+                    }
+                }
+
+                RowLayout {
+                    visible: !entry.isHeader
+                    Layout.fillWidth: true
+                    spacing: 8
+                    // The fold of a project or parent task; an empty slot keeps the marks in line.
+                    ToolButton {
+                        objectName: "logbook-row-disclosure"
+                        Layout.preferredWidth: 12
+                        Layout.preferredHeight: 16
+                        padding: 0
+                        visible: !entry.isHeader
+                        enabled: entry.isHeader ? false : entry.line.unfoldable
+                        opacity: enabled ? 1 : 0
+                        Accessible.name: entry.isHeader ? "" : entry.line.foldLabel
+                        contentItem: SidebarIcon {
+                            glyph: "symbol:chevron.right"
+                            ink: pageView.secondaryInk
+                            rotation: !entry.isHeader && entry.line.expanded ? 90 : 0
+                        }
+                        onClicked: pageView.page.toggle(entry.lineId)
+                    }
+                    SidebarIcon {
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        glyph: entry.line.kind === "project" ? "symbol:circle.circle" : "symbol:checkmark.circle"
+                        ink: pageView.secondaryInk
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 1
+                        Label {
+                            objectName: "logbook-row-title"
+                            Layout.fillWidth: true
+                            text: entry.line.title
+                            color: pageView.secondaryInk
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            objectName: "logbook-row-breadcrumb"
+                            Layout.fillWidth: true
+                            visible: !entry.isHeader && entry.line.context !== ""
+                            text: entry.isHeader ? "" : entry.line.context
+                            color: pageView.tertiaryInk
+                            elide: Text.ElideRight
+                            font.pointSize: Qt.application.font.pointSize * 0.85
+                        }
+                    }
+                    Label {
+                        objectName: "logbook-row-completed"
+                        visible: !entry.isHeader && entry.line.time !== ""
+                        text: entry.isHeader ? "" : entry.line.time
+                        color: pageView.secondaryInk
+                        font.pointSize: Qt.application.font.pointSize * 0.85
+                    }
+                }
+
+                // What an unfolded project or parent task involved.
+                ColumnLayout {
+                    objectName: "logbook-manifest"
+                    visible: !entry.isHeader && entry.line.expanded
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 32
+                    spacing: 2
+                    Repeater {
+                        model: entry.isHeader ? [] : entry.line.manifest
+                        delegate: RowLayout {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: modelData.title
+                            SidebarIcon {
+                                Layout.preferredWidth: 10
+                                Layout.preferredHeight: 10
+                                glyph: "symbol:checkmark"
+                                ink: pageView.tertiaryInk
+                            }
+                            Label {
+                                text: modelData.title
+                                color: pageView.secondaryInk
+                                elide: Text.ElideRight
+                                font.pointSize: Qt.application.font.pointSize * 0.85
+                            }
+                            Label {
+                                objectName: "logbook-manifest-out-of-range"
+                                visible: modelData.outOfRange
+                                text: pageView.page.outOfRangeText
+                                color: pageView.tertiaryInk
+                                font.pointSize: Qt.application.font.pointSize * 0.75
+                            }
+                            Item { Layout.fillWidth: true }
+                            Label {
+                                text: modelData.time
+                                color: pageView.tertiaryInk
+                                font.pointSize: Qt.application.font.pointSize * 0.75
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Nothing logged in the period.
+    ColumnLayout {
+        objectName: "logbook-empty"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 360)
+        visible: pageView.page.emptyShown
+        spacing: 6
+        Accessible.role: Accessible.StaticText
+        Accessible.name: pageView.page.emptyTitle + ", " + pageView.page.emptyHint
+        SidebarIcon {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            glyph: "symbol:book"
+            ink: pageView.tertiaryInk
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: pageView.page.emptyTitle
+            font.weight: Font.DemiBold
+            font.pointSize: Qt.application.font.pointSize * 1.2
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: pageView.page.emptyHint
+            color: pageView.secondaryInk
+        }
+    }
+}

@@ -1,0 +1,74 @@
+// The Logbook page's sidebar column: the periods with their symbols and counts; choosing one narrows the
+// page. Up and down step through the periods.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+ListView {
+    id: filters
+    required property QtObject sidebar
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+
+    objectName: "logbook-filters"
+    clip: true
+    focus: true
+    activeFocusOnTab: true
+    model: sidebar.rows
+    Accessible.role: Accessible.List
+    Accessible.name: sidebar.accessibleName
+    Keys.onUpPressed: sidebar.move(-1)
+    Keys.onDownPressed: sidebar.move(1)
+
+    delegate: Item {
+        id: entry
+        required property string lineId
+        required property var line
+
+        objectName: line.identifier
+        width: ListView.view.width
+        height: filters.sidebar.rowHeight
+        Accessible.role: Accessible.ListItem
+        Accessible.name: line.accessibleName
+        Accessible.selected: line.selected
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            radius: 5
+            visible: entry.line.selected
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
+                           filters.activeFocus ? 0.30 : 0.18)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 8
+            SidebarIcon {
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                glyph: entry.line.glyph
+                ink: filters.secondaryInk
+            }
+            Label {
+                Layout.fillWidth: true
+                text: entry.line.title
+                elide: Text.ElideRight
+            }
+            SidebarCountPill {
+                segments: entry.line.pill
+                spoken: ""
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                filters.forceActiveFocus()
+                filters.sidebar.choose(entry.lineId)
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+// The bar above the Review page's project: when it was last reviewed, previous and next project, and
+// Mark as Reviewed, on the tint of the project's review group.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+Rectangle {
+    id: reviewBar
+    required property QtObject bar
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.6)
+
+    objectName: "review-bar"
+    color: bar.tint
+    implicitHeight: row.implicitHeight + 12
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: bar.lastReviewedText
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
+        spacing: 8
+
+        SidebarIcon {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            glyph: "symbol:eye"
+            ink: reviewBar.secondaryInk
+        }
+        Label {
+            objectName: "review-bar-last-reviewed"
+            Layout.fillWidth: true
+            text: reviewBar.bar.lastReviewedText
+            color: reviewBar.secondaryInk
+            elide: Text.ElideRight
+        }
+        ToolButton {
+            objectName: "review-previous"
+            enabled: reviewBar.bar.canSelectPrevious
+            Accessible.name: reviewBar.bar.previousLabel
+            ToolTip.visible: hovered
+            ToolTip.text: reviewBar.bar.previousLabel
+            contentItem: SidebarIcon {
+                implicitWidth: 16
+                implicitHeight: 16
+                glyph: "symbol:chevron.up"
+                ink: palette.windowText
+                opacity: parent.enabled ? 1 : 0.35
+            }
+            onClicked: reviewBar.bar.selectPrevious()
+        }
+        ToolButton {
+            objectName: "review-next"
+            enabled: reviewBar.bar.canSelectNext
+            Accessible.name: reviewBar.bar.nextLabel
+            ToolTip.visible: hovered
+            ToolTip.text: reviewBar.bar.nextLabel
+            contentItem: SidebarIcon {
+                implicitWidth: 16
+                implicitHeight: 16
+                glyph: "symbol:chevron.down"
+                ink: palette.windowText
+                opacity: parent.enabled ? 1 : 0.35
+            }
+            onClicked: reviewBar.bar.selectNext()
+        }
+        Button {
+            objectName: "review-mark-reviewed"
+            text: reviewBar.bar.markReviewedLabel
+            highlighted: true
+            Accessible.name: text
+            onClicked: reviewBar.bar.markReviewed()
+        }
+    }
+}

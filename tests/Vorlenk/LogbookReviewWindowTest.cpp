@@ -1,0 +1,163 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace, on its Review and Logbook
+// pages. The queue holds Garden and Kitchen, both never reviewed; two logged tasks are added. Each page
+// leaves a light and a dark picture in the build tree's "screens" folder.
+class LogbookReviewWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> post{"6b0f4c1e-0000-4000-8000-000000000040"};
+    static inline const ID<TaskItem> mail{"6b0f4c1e-0000-4000-8000-000000000041"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            for (const auto& [id, title, hour] :
+                 {std::tuple{post, "Post the letters", 9}, std::tuple{mail, "Answer the mail", 8}}) {
+                TaskItem done = task(id.rawValue.toUtf8().constData());
+                done.title = QString::fromUtf8(title);
+                done.isAnytime = true;
+                done.projectId = garden;
+                done.loggedProjectName = QStringLiteral("Garden");
+                done.isCompleted = true, done.completion = 1, done.isLogged = true;
+                done.completedAt = at(2024, 6, 1, hour);
+                put(done);
+            }
+        });
+        // Each row is its own commit: wait for both.
+        ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override { QGuiApplication::setPalette(QPalette()); }
+
+    QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target);
+    }
+    void chooseFromMenu(const char* menu, const char* entry) {
+        QObject* found = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + menu)) != nullptr;
+        }));
+        QMetaObject::invokeMethod(found, "open");
+        QQuickItem* target = item(QStringLiteral("menu-item-") + QLatin1String(entry));
+        ASSERT_NE(target, nullptr) << entry;
+        ASSERT_TRUE(waitUntil([&] { return target->isEnabled(); })) << entry;
+        WindowDriver::click(window->window(), target);
+    }
+    // The window's picture in light and in dark.
+    void screens(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QPalette palette;
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+                palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+                palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+                palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+                palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+            }
+            QGuiApplication::setPalette(palette);
+            settle(150);
+            bool saved = false;
+            const QImage image = WindowDriver::save(
+                window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_TRUE(saved);
+        }
+        QGuiApplication::setPalette(QPalette());
+        settle(50);
+    }
+};
+
+TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
+    click(QStringLiteral("view-switcher-review"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::review);
+    // Shown with nothing selected: the first project of the queue is.
+    EXPECT_TRUE(waitUntil([&] { return stores->review().selectedProjectId() == garden; }));
+    ASSERT_NE(item(QStringLiteral("review-header-neverReviewed")), nullptr);
+
+    click(QStringLiteral("review-row-") + kitchen.rawValue);
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+    click(QStringLiteral("review-row-") + garden.rawValue);
+    EXPECT_EQ(stores->review().selectedProjectId(), garden);
+    // A header takes no selection.
+    click(QStringLiteral("review-header-neverReviewed"));
+    EXPECT_EQ(stores->review().selectedProjectId(), garden);
+    EXPECT_TRUE(waitUntil(
+        [&] { return window->model().reviewSidebar().rows().lines()[1].values.value("selected").toBool(); }));
+    screens(QStringLiteral("review-queue"));
+
+    const qint64 before = store.snapshotVersion();
+    chooseFromMenu("review", "markReviewed");
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    EXPECT_EQ(store.project(garden)->lastReviewedAt, clock->now());
+    EXPECT_FALSE(store.project(kitchen)->lastReviewedAt);
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen) << "the project that followed";
+    // Garden, reviewed now, is next due in two weeks: it left the queue while upcoming projects are hidden.
+    EXPECT_TRUE(waitUntil([&] {
+        return window->model().reviewSidebar().rows().ids() ==
+               QStringList({"header-neverReviewed", kitchen.rawValue});
+    }));
+    EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+    screens(QStringLiteral("review-marked"));
+}
+
+TEST_F(LogbookReviewWindowTest, ALogbookRowChosenOnThePageIsRestoredFromTheMenu) {
+    click(QStringLiteral("view-switcher-logbook"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::logbook);
+    const QString postRow = QStringLiteral("task:") + post.rawValue;
+    const QString mailRow = QStringLiteral("task:") + mail.rawValue;
+    EXPECT_EQ(window->model().logbookPage().rows().ids(), (QStringList{"header-today", postRow, mailRow}));
+    ASSERT_NE(item(QStringLiteral("logbook-bucket-today")), nullptr);
+    ASSERT_NE(item(QStringLiteral("logbook-filter-all")), nullptr);
+
+    click(QStringLiteral("logbook-row-") + postRow);
+    EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{postRow});
+    screens(QStringLiteral("logbook-selected"));
+
+    const qint64 before = store.snapshotVersion();
+    chooseFromMenu("logbook", "restoreFromLogbook");
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    // Post is live work again; mail stays in the Logbook.
+    ASSERT_TRUE(store.task(post).has_value());
+    EXPECT_FALSE(store.task(post)->isLogged);
+    EXPECT_FALSE(store.task(post)->isCompleted);
+    EXPECT_EQ(LogbookStore::rowIds(stores->logbook().rows()), QList<QString>{mailRow});
+    EXPECT_EQ(stores->logbook().selectedRowIds(), QSet<QString>{mailRow}) << "the row after it";
+    EXPECT_TRUE(waitUntil([&] {
+        return window->model().logbookPage().rows().ids() == QStringList({"header-today", mailRow});
+    }));
+
+    // A period with nothing logged shows the empty state.
+    click(QStringLiteral("logbook-filter-lastYear"));
+    EXPECT_EQ(stores->navigation().logbookDateFilter(), LogbookDateFilter::lastYear);
+    EXPECT_TRUE(stores->logbook().selectedRowIds().isEmpty());
+    QQuickItem* empty = item(QStringLiteral("logbook-empty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return empty->isVisible(); }));
+    screens(QStringLiteral("logbook-empty"));
+}
+
+} // namespace
+} // namespace vorlenk::test

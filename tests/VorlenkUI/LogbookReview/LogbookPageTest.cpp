@@ -1,0 +1,212 @@
+#include "VorlenkUI/LogbookReview/LogbookPage.h"
+
+#include "VorlenkCore/ReadModel/TrashRow.h"
+#include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
+#include "VorlenkUI/LogbookReview/LogbookSidebar.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The Logbook page's lines and sidebar over the logged work of the fixture.
+class LogbookPageTest : public LogbookReviewFixture {
+public:
+    void seed() override {
+        seedLoggedWork();
+        // A logged parent with one logged subtask, and a task with where it came from.
+        const auto logged = [&](const char* id, const QDateTime& when,
+                                const std::function<void(TaskItem&)>& edit) {
+            TaskItem t = task(id);
+            t.isCompleted = true, t.completion = 1, t.completedAt = when, t.isLogged = true;
+            edit(t);
+            put(t);
+        };
+        logged("par", at(2024, 5, 31, 9), [](TaskItem& t) {
+            t.title = QStringLiteral("Pack");
+            t.loggedAreaName = QStringLiteral("Home");
+            t.loggedParentTitle = QStringLiteral("Move");
+        });
+        logged("sub", at(2024, 4, 2), [](TaskItem& t) {
+            t.title = QString();
+            t.parentId = ID<TaskItem>("par");
+        });
+    }
+
+    // Whether the Trash lists the task.
+    bool trashed(const QString& id) const {
+        for (const TrashRow& row : store.trashRows())
+            if (row.id() == QStringLiteral("task:") + id)
+                return true;
+        return false;
+    }
+
+    static QVariantMap line(const KeyedRows& rows, const QString& id) {
+        const int at = rows.indexOf(id);
+        EXPECT_GE(at, 0) << id.toStdString();
+        return at < 0 ? QVariantMap() : rows.lines()[size_t(at)].values;
+    }
+};
+
+TEST_F(LogbookPageTest, LinesCarryTitlesWhereFromAndWhen) {
+    LogbookPage page(logbook, actions);
+    const KeyedRows& rows = page.rows();
+    const struct {
+        const char* id;
+        const char* kind;
+        const char* title;
+        const char* context;
+        const char* spokenStart;
+        bool unfoldable;
+    } cases[] = {
+        {"header-today", "header", "Today", nullptr, "Today, 2", false},
+        {"task:ta", "task", "ta", "", "ta, completed ", false},
+        {"task:par", "task", "Pack", "Home \u203A Move", "Pack, Home \u203A Move, completed ", true},
+        {"project:pp", "project", "Moved house", "", "Moved house, completed ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const QVariantMap values = line(rows, QString::fromUtf8(c.id));
+        EXPECT_EQ(values.value("kind").toString(), QString::fromUtf8(c.kind));
+        EXPECT_EQ(values.value("title").toString(), QString::fromUtf8(c.title));
+        if (c.context) {
+            EXPECT_EQ(values.value("context").toString(), QString::fromUtf8(c.context));
+        }
+        EXPECT_TRUE(values.value("accessibleName").toString().startsWith(QString::fromUtf8(c.spokenStart)))
+            << values.value("accessibleName").toString().toStdString();
+        if (QLatin1String(c.kind) != QLatin1String("header")) {
+            EXPECT_EQ(values.value("unfoldable").toBool(), c.unfoldable);
+        }
+    }
+    EXPECT_EQ(line(rows, "header-today").value("identifier"), QStringLiteral("logbook-bucket-today"));
+    // Completed today: the time alone; on an earlier day: the date alone.
+    const QString today = line(rows, "task:ta").value("time").toString();
+    const QString earlier = line(rows, "task:tc").value("time").toString();
+    EXPECT_TRUE(today.contains(u':')) << today.toStdString();
+    EXPECT_FALSE(earlier.contains(u':')) << earlier.toStdString();
+    EXPECT_FALSE(page.emptyShown());
+}
+
+TEST_F(LogbookPageTest, UnfoldingListsWhatARowInvolved) {
+    LogbookPage page(logbook, actions);
+    EXPECT_TRUE(line(page.rows(), "project:pp").value("manifest").toList().isEmpty());
+    EXPECT_EQ(line(page.rows(), "project:pp").value("foldLabel"), QStringLiteral("Show the project's tasks"));
+    page.toggle(QStringLiteral("project:pp"));
+    EXPECT_TRUE(logbook.isProjectExpanded(ID<Project>("pp")));
+    const QVariantList projectTasks = line(page.rows(), "project:pp").value("manifest").toList();
+    ASSERT_EQ(projectTasks.size(), 1);
+    EXPECT_EQ(projectTasks[0].toMap().value("id"), QStringLiteral("pt"));
+    EXPECT_FALSE(projectTasks[0].toMap().value("outOfRange").toBool());
+    EXPECT_EQ(line(page.rows(), "project:pp").value("foldLabel"), QStringLiteral("Hide the project's tasks"));
+
+    // In last month the parent's April subtask lies outside the period; untitled, it reads as nothing.
+    logbook.setFilter(LogbookDateFilter::lastMonth);
+    page.toggle(QStringLiteral("task:par"));
+    const QVariantList subtasks = line(page.rows(), "task:par").value("manifest").toList();
+    ASSERT_EQ(subtasks.size(), 1);
+    EXPECT_EQ(subtasks[0].toMap().value("title"), QString());
+    EXPECT_TRUE(subtasks[0].toMap().value("outOfRange").toBool());
+    page.toggle(QStringLiteral("task:par"));
+    EXPECT_TRUE(line(page.rows(), "task:par").value("manifest").toList().isEmpty());
+}
+
+TEST_F(LogbookPageTest, ClicksSelectRowsButNeverHeaders) {
+    LogbookPage page(logbook, actions);
+    const struct {
+        const char* name;
+        const char* clicked;
+        int modifiers;
+        QSet<QString> selected;
+    } steps[] = {
+        {"plain", "task:tb", Qt::NoModifier, {"task:tb"}},
+        {"a header", "header-today", Qt::NoModifier, {"task:tb"}},
+        {"control adds", "project:pp", Qt::ControlModifier, {"task:tb", "project:pp"}},
+        {"control removes", "task:tb", Qt::ControlModifier, {"project:pp"}},
+        {"plain again", "task:ta", Qt::NoModifier, {"task:ta"}},
+        // Shift: from the last chosen row, over the yesterday header, headers left out.
+        {"shift", "task:par", Qt::ShiftModifier, {"task:ta", "task:tb", "task:tc", "task:par"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        page.click(QString::fromUtf8(s.clicked), s.modifiers);
+        EXPECT_EQ(logbook.selectedRowIds(), s.selected);
+        for (const KeyedRows::Line& l : page.rows().lines())
+            EXPECT_EQ(l.values.value("selected").toBool(), s.selected.contains(l.id)) << l.id.toStdString();
+    }
+}
+
+TEST_F(LogbookPageTest, DeleteMovesTheSelectionToTheTrashAndSelectsTheNextRow) {
+    LogbookPage page(logbook, actions);
+    // Shown: ta, tb, tc, par, pp, then last year's.
+    const QStringList order = LogbookStore::rowIds(logbook.rows());
+    ASSERT_EQ(order.indexOf("task:tb") + 1, order.indexOf("task:tc"));
+    const QString afterTc = order.at(order.indexOf("task:tc") + 1);
+    logbook.setSelectedRowIds({"task:tb", "task:tc"});
+    published([&] { page.deleteSelection(); });
+    EXPECT_TRUE(trashed("tb"));
+    EXPECT_TRUE(trashed("tc"));
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{afterTc});
+
+    // The keys' request: consumed at once, reset before acting. The last row: the one before it follows.
+    const QStringList shown = LogbookStore::rowIds(logbook.rows());
+    ASSERT_GE(shown.size(), 2);
+    logbook.setSelectedRowIds({shown.last()});
+    published([&] { logbook.requestDelete(); });
+    EXPECT_FALSE(logbook.deleteRequested());
+    EXPECT_TRUE(trashed(shown.last().mid(5)));
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{shown.at(shown.size() - 2)});
+
+    // Nothing selected: nothing happens.
+    logbook.clearSelection();
+    const qint64 version = store.snapshotVersion();
+    page.deleteSelection();
+    logbook.requestDelete();
+    settle(100);
+    EXPECT_EQ(store.snapshotVersion(), version);
+}
+
+TEST_F(LogbookPageTest, AnEmptyPeriodSaysWhyItIsEmpty) {
+    LogbookPage page(logbook, actions);
+    logbook.setFilter(LogbookDateFilter::older);
+    EXPECT_TRUE(page.emptyShown());
+    EXPECT_EQ(page.rows().count(), 0);
+    EXPECT_EQ(page.emptyTitle(), QStringLiteral("Nothing Logged"));
+    EXPECT_EQ(page.emptyHint(), QStringLiteral("Nothing was completed in this period."));
+    logbook.setFilter(LogbookDateFilter::all);
+    EXPECT_FALSE(page.emptyShown());
+    EXPECT_EQ(page.emptyHint(), QStringLiteral("Completed work you sweep to the Logbook appears here."));
+}
+
+TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
+    LogbookSidebar sidebar(logbook);
+    const std::map<LogbookDateFilter, qint64>& counts = logbook.counts();
+    QStringList ids;
+    for (const KeyedRows::Line& l : sidebar.rows().lines()) {
+        ids << l.id;
+        const LogbookDateFilter filter = *logbookDateFilterFromRaw(l.id);
+        const qint64 count = counts.at(filter);
+        const QString title = l.values.value("title").toString();
+        EXPECT_EQ(l.values.value("accessibleName").toString(),
+                  count < 1 ? title : title + QStringLiteral(", ") + QString::number(count))
+            << l.id.toStdString();
+        EXPECT_EQ(l.values.value("pill").toList().isEmpty(), count < 1) << l.id.toStdString();
+        EXPECT_EQ(l.values.value("identifier").toString(), QStringLiteral("logbook-filter-") + l.id);
+    }
+    EXPECT_EQ(ids,
+              (QStringList{"all", "thisWeek", "thisMonth", "lastMonth", "yearSoFar", "lastYear", "older"}));
+    EXPECT_EQ(sidebar.rows().lines()[0].values.value("title"), QStringLiteral("All Time"));
+
+    logbook.setSelectedRowIds({"task:ta", "task:td"});
+    sidebar.choose(QStringLiteral("lastYear"));
+    EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::lastYear);
+    EXPECT_EQ(logbook.selectedRowIds(), QSet<QString>{"task:td"});
+    for (const KeyedRows::Line& l : sidebar.rows().lines())
+        EXPECT_EQ(l.values.value("selected").toBool(), l.id == QLatin1String("lastYear"));
+    sidebar.move(1);
+    EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older);
+    sidebar.move(1);
+    EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older) << "no step past the end";
+    sidebar.choose(QStringLiteral("no such period"));
+    EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older);
+}
+
+} // namespace
+} // namespace vorlenk::test
