@@ -58,7 +58,8 @@ JsonObject TaskItem::toJson() const {
     jsonPut(object, Field::isTemplate, isTemplate);
     jsonPut(object, Field::templateId, templateId);
     jsonPut(object, Field::instanceNumber, instanceNumber);
-    jsonPut(object, Field::recurrence, recurrence);
+    if (recurrence)
+        jsonPut(object, Field::recurrence, *recurrence);
     jsonPut(object, Field::occurrenceDate, occurrenceDate);
     jsonPut(object, Field::areaId, areaId);
     jsonPut(object, Field::projectId, projectId);

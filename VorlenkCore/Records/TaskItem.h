@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
@@ -48,7 +49,8 @@ struct TaskItem {
     bool isTemplate = false;
     std::optional<ID<TaskItem>> templateId{};
     std::optional<qint64> instanceNumber{};
-    std::optional<RecurrenceRule> recurrence{};
+    // Only series templates have a rule, and it is large: held out of line and shared between copies.
+    SharedOptional<RecurrenceRule> recurrence{};
     std::optional<DayDate> occurrenceDate{};
     std::optional<ID<Area>> areaId{};
     std::optional<ID<Project>> projectId{};
