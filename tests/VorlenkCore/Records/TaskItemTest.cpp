@@ -121,3 +121,9 @@ TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
         EXPECT_EQ(TaskItem::fromJson(copy.toJson()), copy) << c.name;
     }
 }
+
+TEST(TaskItemTest, StaysCompact) {
+    // Every loaded task is held in memory: the rule stays out of line and the flags stay together.
+    EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
+    EXPECT_LE(sizeof(TaskItem), 664u);
+}
