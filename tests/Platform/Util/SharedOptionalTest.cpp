@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vorlenk;
@@ -75,10 +76,20 @@ TEST(SharedOptionalTest, WritingToACopyLeavesTheOthersAsTheyWere) {
         c.write(second);
         EXPECT_EQ(second, c.expected) << c.name;
         EXPECT_EQ(*original, (Days{1, 2})) << c.name;
-        EXPECT_EQ(*first, (Days{1, 2})) << c.name;
+        EXPECT_EQ(*std::as_const(first), (Days{1, 2})) << c.name;
         EXPECT_TRUE(first.sharesValueWith(original)) << c.name;
         EXPECT_FALSE(second.sharesValueWith(original)) << c.name;
     }
+}
+
+TEST(SharedOptionalTest, OnlyAccessThatMayWriteTakesACopy) {
+    const Shared original(Days{6});
+    Shared copy = original;
+    EXPECT_EQ(std::as_const(copy)->front(), 6);
+    EXPECT_TRUE(copy.sharesValueWith(original)) << "a const read shares on";
+    EXPECT_EQ(copy->front(), 6);
+    EXPECT_FALSE(copy.sharesValueWith(original)) << "a non-const access may write, so it takes its own copy";
+    EXPECT_EQ(copy, original);
 }
 
 TEST(SharedOptionalTest, ReadingNeverCopiesAndASoleHolderWritesInPlace) {
