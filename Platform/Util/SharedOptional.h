@@ -10,9 +10,9 @@ namespace vorlenk {
 // An optional value held out of line, for a large value that is rarely present: an empty one takes a
 // single pointer, and copies share the value until one of them is written to (copy on write). It reads like
 // std::optional and compares by value, so a record holding one keeps its plain value semantics. Reading
-// through a const one never copies, so copies on several threads may be read at once; writing through a
-// non-const one first takes a copy of its own when the value is shared. A reference taken for writing is
-// good only until the holder is next copied.
+// through a const one never copies, so copies on several threads may be read at once; any access through a
+// non-const one may write, so it first takes a copy of its own when the value is shared. A reference taken
+// for writing is good only until the holder is next copied.
 template <class T> class SharedOptional {
 public:
     using value_type = T;
