@@ -195,24 +195,28 @@ size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// Heap bytes per task that a loaded snapshot holds with its indexes.
+// Heap bytes per task that a loaded snapshot holds with its indexes, and the indexes' share of them.
 void BM_SnapshotMemory(benchmark::State& state) {
     double perTask = 0;
+    double indexesPerTask = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const size_t before = heapInUse();
         {
             auto snapshot = std::make_shared<const WorkspaceSnapshot>(workspace().database->reader().read(
                 [](Connection& db) { return WorkspaceSnapshot::fetch(db); }));
+            const size_t read = heapInUse();
             auto indexes = std::make_shared<const WorkspaceIndexes>(snapshot);
             const size_t after = heapInUse();
             const size_t tasks = snapshot->tasks.size() + snapshot->loggedTasks.size() +
                                  snapshot->trashedTasks.size() + snapshot->tasksUnderTrashedProjects.size() +
                                  snapshot->templates.size();
             perTask = double(after - before) / double(tasks);
+            indexesPerTask = double(after - read) / double(tasks);
         }
     }
     state.counters["bytes_per_task"] = perTask;
+    state.counters["index_bytes_per_task"] = indexesPerTask;
 }
 BENCHMARK(BM_SnapshotMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,8 @@ JsonObject TaskItem::toJson() const {
     jsonPut(object, Field::isTemplate, isTemplate);
     jsonPut(object, Field::templateId, templateId);
     jsonPut(object, Field::instanceNumber, instanceNumber);
-    jsonPut(object, Field::recurrence, recurrence);
+    if (recurrence)
+        jsonPut(object, Field::recurrence, *recurrence);
     jsonPut(object, Field::occurrenceDate, occurrenceDate);
     jsonPut(object, Field::areaId, areaId);
     jsonPut(object, Field::projectId, projectId);
@@ -80,48 +81,49 @@ JsonObject TaskItem::toJson() const {
 }
 
 TaskItem TaskItem::fromJson(const JsonObject& object, const QString& path) {
-    return TaskItem{
-        .id = jsonRequired<ID<TaskItem>>(object, Field::id, path),
-        .title = jsonRequired<QString>(object, Field::title, path),
-        .notes = jsonOptional<QString>(object, Field::notes, path),
-        .isCompleted = jsonRequired<bool>(object, Field::isCompleted, path),
-        .completion = jsonRequired<double>(object, Field::completion, path),
-        .completedAt = jsonOptional<QDateTime>(object, Field::completedAt, path),
-        .startDate = jsonOptional<DayDate>(object, Field::startDate, path),
-        .dueDate = jsonOptional<DayDate>(object, Field::dueDate, path),
-        .isFlagged = jsonRequired<bool>(object, Field::isFlagged, path),
-        .isInInbox = jsonRequired<bool>(object, Field::isInInbox, path),
-        .isInToday = jsonRequired<bool>(object, Field::isInToday, path),
-        .isAnytime = jsonRequired<bool>(object, Field::isAnytime, path),
-        .isInSomedayMaybe = jsonRequired<bool>(object, Field::isInSomedayMaybe, path),
-        .isWaitingFor = jsonRequired<bool>(object, Field::isWaitingFor, path),
-        .isDelegated = jsonRequired<bool>(object, Field::isDelegated, path),
-        .isLogged = jsonRequired<bool>(object, Field::isLogged, path),
-        .isTrashed = jsonRequired<bool>(object, Field::isTrashed, path),
-        .trashedAt = jsonOptional<QDateTime>(object, Field::trashedAt, path),
-        .trashedBatchId = jsonOptional<QString>(object, Field::trashedBatchId, path),
-        .isTemplate = jsonRequired<bool>(object, Field::isTemplate, path),
-        .templateId = jsonOptional<ID<TaskItem>>(object, Field::templateId, path),
-        .instanceNumber = jsonOptional<qint64>(object, Field::instanceNumber, path),
-        .recurrence = jsonOptional<RecurrenceRule>(object, Field::recurrence, path),
-        .occurrenceDate = jsonOptional<DayDate>(object, Field::occurrenceDate, path),
-        .areaId = jsonOptional<ID<Area>>(object, Field::areaId, path),
-        .projectId = jsonOptional<ID<Project>>(object, Field::projectId, path),
-        .parentId = jsonOptional<ID<TaskItem>>(object, Field::parentId, path),
-        .tagIds = jsonRequired<std::vector<ID<Tag>>>(object, Field::tagIds, path),
-        .order = jsonOptional<LexoRank>(object, Field::order, path),
-        .type = jsonRequired<TaskType>(object, Field::type, path),
-        .loggedAreaName = jsonOptional<QString>(object, Field::loggedAreaName, path),
-        .loggedProjectName = jsonOptional<QString>(object, Field::loggedProjectName, path),
-        .loggedParentTitle = jsonOptional<QString>(object, Field::loggedParentTitle, path),
-        .copyAttachmentsFrom = jsonOptional<AttachmentCopySource>(object, Field::copyAttachmentsFrom, path),
-        .optionsJSON = jsonOptional<QString>(object, Field::optionsJSON, path),
-        .ruleRev = jsonRequired<qint64>(object, Field::ruleRev, path),
-        .ruleAckedRev = jsonRequired<qint64>(object, Field::ruleAckedRev, path),
-        .ruleCreatePending = jsonRequired<bool>(object, Field::ruleCreatePending, path),
-        .createdAt = jsonRequired<QDateTime>(object, Field::createdAt, path),
-        .updatedAt = jsonRequired<QDateTime>(object, Field::updatedAt, path),
-    };
+    // Read key by key in the stored order, so the first key at fault is the one named.
+    TaskItem task;
+    task.id = jsonRequired<ID<TaskItem>>(object, Field::id, path);
+    task.title = jsonRequired<QString>(object, Field::title, path);
+    task.notes = jsonOptional<QString>(object, Field::notes, path);
+    task.isCompleted = jsonRequired<bool>(object, Field::isCompleted, path);
+    task.completion = jsonRequired<double>(object, Field::completion, path);
+    task.completedAt = jsonOptional<QDateTime>(object, Field::completedAt, path);
+    task.startDate = jsonOptional<DayDate>(object, Field::startDate, path);
+    task.dueDate = jsonOptional<DayDate>(object, Field::dueDate, path);
+    task.isFlagged = jsonRequired<bool>(object, Field::isFlagged, path);
+    task.isInInbox = jsonRequired<bool>(object, Field::isInInbox, path);
+    task.isInToday = jsonRequired<bool>(object, Field::isInToday, path);
+    task.isAnytime = jsonRequired<bool>(object, Field::isAnytime, path);
+    task.isInSomedayMaybe = jsonRequired<bool>(object, Field::isInSomedayMaybe, path);
+    task.isWaitingFor = jsonRequired<bool>(object, Field::isWaitingFor, path);
+    task.isDelegated = jsonRequired<bool>(object, Field::isDelegated, path);
+    task.isLogged = jsonRequired<bool>(object, Field::isLogged, path);
+    task.isTrashed = jsonRequired<bool>(object, Field::isTrashed, path);
+    task.trashedAt = jsonOptional<QDateTime>(object, Field::trashedAt, path);
+    task.trashedBatchId = jsonOptional<QString>(object, Field::trashedBatchId, path);
+    task.isTemplate = jsonRequired<bool>(object, Field::isTemplate, path);
+    task.templateId = jsonOptional<ID<TaskItem>>(object, Field::templateId, path);
+    task.instanceNumber = jsonOptional<qint64>(object, Field::instanceNumber, path);
+    task.recurrence = jsonOptional<RecurrenceRule>(object, Field::recurrence, path);
+    task.occurrenceDate = jsonOptional<DayDate>(object, Field::occurrenceDate, path);
+    task.areaId = jsonOptional<ID<Area>>(object, Field::areaId, path);
+    task.projectId = jsonOptional<ID<Project>>(object, Field::projectId, path);
+    task.parentId = jsonOptional<ID<TaskItem>>(object, Field::parentId, path);
+    task.tagIds = jsonRequired<std::vector<ID<Tag>>>(object, Field::tagIds, path);
+    task.order = jsonOptional<LexoRank>(object, Field::order, path);
+    task.type = jsonRequired<TaskType>(object, Field::type, path);
+    task.loggedAreaName = jsonOptional<QString>(object, Field::loggedAreaName, path);
+    task.loggedProjectName = jsonOptional<QString>(object, Field::loggedProjectName, path);
+    task.loggedParentTitle = jsonOptional<QString>(object, Field::loggedParentTitle, path);
+    task.copyAttachmentsFrom = jsonOptional<AttachmentCopySource>(object, Field::copyAttachmentsFrom, path);
+    task.optionsJSON = jsonOptional<QString>(object, Field::optionsJSON, path);
+    task.ruleRev = jsonRequired<qint64>(object, Field::ruleRev, path);
+    task.ruleAckedRev = jsonRequired<qint64>(object, Field::ruleAckedRev, path);
+    task.ruleCreatePending = jsonRequired<bool>(object, Field::ruleCreatePending, path);
+    task.createdAt = jsonRequired<QDateTime>(object, Field::createdAt, path);
+    task.updatedAt = jsonRequired<QDateTime>(object, Field::updatedAt, path);
+    return task;
 }
 
 } // namespace vorlenk

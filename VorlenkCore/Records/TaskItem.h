@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/Attachments/AttachmentCopySource.h"
 #include "VorlenkCore/Records/ID.h"
@@ -29,11 +30,12 @@ struct TaskItem {
     ID<TaskItem> id{};
     QString title{};
     std::optional<QString> notes{};
-    bool isCompleted = false;
     double completion = 0;
     std::optional<QDateTime> completedAt{};
     std::optional<DayDate> startDate{};
     std::optional<DayDate> dueDate{};
+    // The flags and the type sit together: apart, each would be padded out to eight bytes.
+    bool isCompleted = false;
     bool isFlagged = false;
     bool isInInbox = false;
     bool isInToday = false;
@@ -43,19 +45,21 @@ struct TaskItem {
     bool isDelegated = false;
     bool isLogged = false;
     bool isTrashed = false;
+    bool isTemplate = false;
+    bool ruleCreatePending = false;
+    TaskType type = TaskType::task;
     std::optional<QDateTime> trashedAt{};
     std::optional<QString> trashedBatchId{};
-    bool isTemplate = false;
     std::optional<ID<TaskItem>> templateId{};
     std::optional<qint64> instanceNumber{};
-    std::optional<RecurrenceRule> recurrence{};
+    // Only series templates have a rule, and it is large: held out of line and shared between copies.
+    SharedOptional<RecurrenceRule> recurrence{};
     std::optional<DayDate> occurrenceDate{};
     std::optional<ID<Area>> areaId{};
     std::optional<ID<Project>> projectId{};
     std::optional<ID<TaskItem>> parentId{};
     std::vector<ID<Tag>> tagIds{};
     std::optional<LexoRank> order{};
-    TaskType type = TaskType::task;
     std::optional<QString> loggedAreaName{};
     std::optional<QString> loggedProjectName{};
     std::optional<QString> loggedParentTitle{};
@@ -63,11 +67,10 @@ struct TaskItem {
     std::optional<QString> optionsJSON{};
     qint64 ruleRev = 0;
     qint64 ruleAckedRev = 0;
-    bool ruleCreatePending = false;
     QDateTime createdAt{};
     QDateTime updatedAt{};
 
-    // Keys and column names, in field order.
+    // Keys and column names, in their stored order.
     struct Field {
         static constexpr QLatin1String id{"id"};
         static constexpr QLatin1String title{"title"};

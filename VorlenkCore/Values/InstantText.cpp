@@ -17,12 +17,19 @@ int milliseconds(QStringView fraction) {
     return digits.toInt();
 }
 
+// One zone for every instant read: each call of QTimeZone::utc() makes a zone of its own, which every
+// instant made with it would keep, some 160 bytes each.
+const QTimeZone& utcZone() {
+    static const QTimeZone zone = QTimeZone::utc();
+    return zone;
+}
+
 std::optional<QDateTime> utcInstant(int year, int month, int day, int hour, int minute, int second, int ms) {
     const QDate date(year, month, day);
     if (!date.isValid() || !QTime::isValid(hour, minute, second, ms)) {
         return std::nullopt;
     }
-    return QDateTime(date, QTime(hour, minute, second, ms), QTimeZone::utc());
+    return QDateTime(date, QTime(hour, minute, second, ms), utcZone());
 }
 
 // The value of `count` ASCII digits from `from`, or -1 when one of them is no digit.

@@ -80,7 +80,7 @@ void TableRecord<TaskItem>::encode(const TaskItem& task, RowValues& values) {
         .set(columnName<Field::isTemplate>(), task.isTemplate)
         .set(columnName<Field::templateId>(), task.templateId)
         .set(columnName<Field::instanceNumber>(), task.instanceNumber)
-        .setJson(columnName<Field::recurrence>(), task.recurrence)
+        .setJson(columnName<Field::recurrence>(), std::optional<RecurrenceRule>(task.recurrence))
         .set(columnName<Field::occurrenceDate>(), task.occurrenceDate)
         .set(columnName<Field::areaId>(), task.areaId)
         .set(columnName<Field::projectId>(), task.projectId)

@@ -22,7 +22,7 @@ std::vector<SeriesFutureField> OccurrenceEdit::changedFields(const TaskItem& bef
 std::optional<DayDate> OccurrenceEdit::shiftTarget(const TaskItem& occurrence, const TaskItem& seriesTemplate,
                                                    const FieldChange<DayDate>& start,
                                                    const FieldChange<DayDate>& due) {
-    const std::optional<RecurrenceRule>& rule = seriesTemplate.recurrence;
+    const auto& rule = seriesTemplate.recurrence;
     if (!rule || rule->stoppedAt || !rule->isFixed())
         return std::nullopt;
     const bool onStart = rule->dateAnchor == RecurrenceRule::DateAnchor::startDate;

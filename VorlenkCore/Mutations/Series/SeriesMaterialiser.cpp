@@ -18,7 +18,7 @@ bool isScheduledTemplate(const Synced<TaskItem>& row) {
     const TaskItem& t = row.model;
     if (!row.sync.isVisible() || !t.isTemplate || t.parentId || t.isTrashed || t.ruleCreatePending)
         return false;
-    const std::optional<RecurrenceRule>& rule = t.recurrence;
+    const auto& rule = t.recurrence;
     return rule && rule->repeatMode == RecurrenceRule::RepeatMode::schedule && !rule->stoppedAt &&
            rule->dtstart;
 }

@@ -92,7 +92,7 @@ RecurrenceProjection::ghosts(const std::vector<ProjectableSeries>& series, const
                              const std::optional<qint64>& perSeriesLimit, const Matches& matches) {
     std::vector<SeriesGhost> result;
     for (const ProjectableSeries& one : series) {
-        const std::optional<RecurrenceRule>& rule = one.templateTask.recurrence;
+        const auto& rule = one.templateTask.recurrence;
         const qint64 offset = rule ? rule->dateOffsetDays.value_or(0) : 0;
         // The expansion reaches by the offset past the window, since a ghost shows up to that far
         // from its slot; the window itself applies to the day each ghost shows.
@@ -122,7 +122,7 @@ std::vector<SeriesGhost> RecurrenceProjection::seriesGhosts(const ProjectableSer
                                                             const std::optional<PlainDate>& through,
                                                             qint64 cap) {
     const TaskItem& templateTask = series.templateTask;
-    const std::optional<RecurrenceRule>& rule = templateTask.recurrence;
+    const auto& rule = templateTask.recurrence;
     if (!rule || rule->repeatMode != RecurrenceRule::RepeatMode::schedule || rule->stoppedAt ||
         templateTask.isTrashed || templateTask.ruleCreatePending)
         return {};

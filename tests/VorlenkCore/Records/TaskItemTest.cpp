@@ -74,3 +74,56 @@ TEST(TaskItemTest, EqualityCoversTagOrder) {
     EXPECT_EQ(taskTypeFromRaw(u"header"), TaskType::header);
     EXPECT_FALSE(taskTypeFromRaw(u"Header"));
 }
+
+TEST(TaskItemTest, ACopysRepeatRuleIsItsOwnAndComparesByValue) {
+    RecurrenceRule weekly;
+    weekly.rruleString = QStringLiteral("FREQ=WEEKLY");
+    weekly.exdates = {{2024, 5, 13}};
+    TaskItem original = TaskItem::makeNew(QStringLiteral("t"), GtdStatus::anytime, std::nullopt, std::nullopt,
+                                          {}, std::nullopt, now);
+    original.isTemplate = true;
+    original.recurrence = weekly;
+    struct Case {
+        const char* name;
+        void (*edit)(TaskItem&);
+        bool staysEqual;
+    };
+    const std::vector<Case> cases = {
+        {"untouched", [](TaskItem&) {}, true},
+        {"the same rule built again",
+         [](TaskItem& t) {
+             RecurrenceRule again;
+             again.rruleString = QStringLiteral("FREQ=WEEKLY");
+             again.exdates = {{2024, 5, 13}};
+             t.recurrence = again;
+         },
+         true},
+        {"a day skipped",
+         [](TaskItem& t) {
+             t.recurrence->exdates.push_back({2024, 5, 20});
+         },
+         false},
+        {"stopped", [](TaskItem& t) { t.recurrence->stoppedAt = now; }, false},
+        {"written through",
+         [](TaskItem& t) {
+             (*t.recurrence).materialisedThrough = DayDate{2024, 6, 1};
+         },
+         false},
+        {"another rule", [](TaskItem& t) { t.recurrence = RecurrenceRule(); }, false},
+        {"the rule removed", [](TaskItem& t) { t.recurrence = std::nullopt; }, false},
+        {"the rule reset", [](TaskItem& t) { t.recurrence.reset(); }, false},
+    };
+    for (const Case& c : cases) {
+        TaskItem copy = original;
+        c.edit(copy);
+        EXPECT_EQ(copy == original, c.staysEqual) << c.name;
+        EXPECT_EQ(original.recurrence, weekly) << c.name << ": the original keeps its rule";
+        EXPECT_EQ(TaskItem::fromJson(copy.toJson()), copy) << c.name;
+    }
+}
+
+TEST(TaskItemTest, StaysCompact) {
+    // Every loaded task is held in memory: the rule stays out of line and the flags stay together.
+    EXPECT_EQ(sizeof(TaskItem::recurrence), sizeof(void*));
+    EXPECT_LE(sizeof(TaskItem), 664u);
+}

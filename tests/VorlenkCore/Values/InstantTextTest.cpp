@@ -92,6 +92,24 @@ TEST(InstantTextTest, ReadsRowFormsAndRefusesOthers) {
     }
 }
 
+TEST(InstantTextTest, InstantsReadKeepTheUtcZoneAndItsOffsetText) {
+    // However many are read, each is an instant in the UTC zone, whose ISO text names the offset.
+    const std::vector<std::optional<QDateTime>> read = {
+        InstantText::fromRowText(u"2024-05-06 09:30:00.123"),
+        InstantText::fromRowText(u"2024-05-06 09:30"),
+        InstantText::fromRowText(u"2024-05-06 09:30:00.123"),
+        InstantText::fromJsonText(u"2024-05-06T11:30:00+02:00"),
+        InstantText::fromJsonText(u"2024-05-06 09:30:00"),
+        InstantText::fromJsonTextOrDay(u"2024-05-06")};
+    for (const std::optional<QDateTime>& instant : read) {
+        ASSERT_TRUE(instant);
+        EXPECT_EQ(instant->timeSpec(), Qt::TimeZone);
+        EXPECT_EQ(instant->timeZone(), QTimeZone::utc());
+        EXPECT_TRUE(instant->toString(Qt::ISODate).endsWith(QStringLiteral("+00:00")))
+            << instant->toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(InstantTextTest, JsonCodecNamesTheBadValue) {
     try {
         JsonCodec<QDateTime>::decode(JsonValue(QStringLiteral("soon")), QStringLiteral("createdAt"));
