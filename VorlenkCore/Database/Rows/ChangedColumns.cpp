@@ -9,19 +9,6 @@ template <> struct ColumnCodec<DatabaseValue> {
 
 namespace TableRows {
 
-namespace {
-
-// Matched without regard to case, as the database matches column names; most names differ in length.
-bool isKeyColumn(const QString& name, const QStringList& primaryKey) {
-    for (const QString& key : primaryKey) {
-        if (key.size() == name.size() && key.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 std::optional<RowValues> changedColumns(const RowValues& before, const RowValues& after,
                                         const QStringList& primaryKey) {
     RowValues changed;
@@ -29,11 +16,13 @@ std::optional<RowValues> changedColumns(const RowValues& before, const RowValues
     const auto& old = before.columns();
     for (size_t i = 0; i < after.columns().size(); ++i) {
         const auto& [name, value] = after.columns()[i];
-        const bool isKey = isKeyColumn(name, primaryKey);
+        const bool isKey = RowValues::isKeyColumn(name, primaryKey);
         const bool same = i < old.size() && old[i].second == value && old[i].first == name;
+        if (isKey && !same)
+            return after;
         if (isKey || !same)
             changed.set(name, value);
-        any = any || (!isKey && !same);
+        any = any || !same;
     }
     return any ? std::optional(std::move(changed)) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlenk::TableRows {
@@ -94,15 +95,25 @@ void insert(Connection& db, const QString& table, const RowValues& values) {
 
 bool update(Connection& db, const QString& table, const QStringList& primaryKey, const RowValues& values) {
     thread_local QHash<QString, StatementText> texts;
+    // The key columns select the row and are not set: a row found by its key already holds those values,
+    // and setting them anyway makes the database rewrite every index and check every reference over
+    // them. Values of the key alone still touch the row, so the update is seen as before.
+    const auto isKey = [&](const QString& column) { return RowValues::isKeyColumn(column, primaryKey); };
+    const bool keyOnly = std::all_of(values.columns().begin(), values.columns().end(),
+                                     [&](const RowValues::Column& column) { return isKey(column.first); });
     StatementArguments arguments;
     arguments.reserve(values.columns().size() + primaryKey.size());
-    for (const auto& column : values.columns())
-        arguments.push_back(column.second);
+    for (const auto& column : values.columns()) {
+        if (keyOnly || !isKey(column.first))
+            arguments.push_back(column.second);
+    }
     appendKeyArguments(primaryKey, values, arguments);
     const QString& sql = cachedText(texts, table, primaryKey, values, [&] {
         QStringList assignments;
-        for (const auto& column : values.columns())
-            assignments.append(quoted(column.first) + QStringLiteral(" = ?"));
+        for (const auto& column : values.columns()) {
+            if (keyOnly || !isKey(column.first))
+                assignments.append(quoted(column.first) + QStringLiteral(" = ?"));
+        }
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
             .arg(quoted(table), assignments.join(QStringLiteral(", ")), keyCondition(primaryKey));
     });

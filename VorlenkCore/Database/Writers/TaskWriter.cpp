@@ -70,12 +70,12 @@ void saveOver(Connection& db, const Synced<TaskItem>& before, const Synced<TaskI
         const Synced<TaskItem> stored = storedForm(row);
         const Synced<TaskItem> storedBefore = storedForm(before);
         TableRows::saveOver(db, storedBefore, stored);
-        if (stored.model.tagIds != storedBefore.model.tagIds)
+        if (stored.model.tagIds != storedBefore.model.tagIds || row.model.id != before.model.id)
             writeTagLinks(db, row.model.id.rawValue, stored.model.tagIds);
         return;
     }
     TableRows::saveOver(db, before, row);
-    if (row.model.tagIds != before.model.tagIds)
+    if (row.model.tagIds != before.model.tagIds || row.model.id != before.model.id)
         writeTagLinks(db, row.model.id.rawValue, row.model.tagIds);
 }
 

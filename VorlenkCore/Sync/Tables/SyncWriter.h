@@ -358,19 +358,6 @@ SyncWriter::fetchNamed(Connection& db, const std::vector<typename SyncedKind<Mod
 
 template <class Model>
 void SyncWriter::writeOver(Connection& db, const Synced<Model>& before, const Synced<Model>& pulled) {
-    if (before.model == pulled.model) {
-        // The record is as stored: at most its sync columns move, and its other columns are not encoded.
-        RowValues old;
-        RowValues updated;
-        old.set(QStringLiteral("id"), before.model.id.rawValue);
-        updated.set(QStringLiteral("id"), pulled.model.id.rawValue);
-        writeSyncMeta(before.sync, old);
-        writeSyncMeta(pulled.sync, updated);
-        static const QStringList key{QStringLiteral("id")};
-        if (const auto changed = TableRows::changedColumns(old, updated, key))
-            TableRows::update(db, TableRecord<Model>::table, key, *changed);
-        return;
-    }
     if constexpr (std::is_same_v<Model, TaskItem>)
         TaskWriter::saveOver(db, before, pulled);
     else

@@ -168,6 +168,21 @@ TEST_F(TaskWriterTest, WritingOverTheRowAsReadEndsAsAWholeSave) {
              r.model.completion = 0.5;
              r.model.completedAt = created.addSecs(60);
          }},
+        {"a repeat rule set",
+         [](Synced<TaskItem>& r) {
+             RecurrenceRule rule;
+             rule.rruleString = QStringLiteral("FREQ=WEEKLY");
+             rule.dtstart = DayDate{2024, 2, 5};
+             r.model.recurrence = rule;
+             r.model.isTemplate = true;
+         }},
+        {"the key in another letter case",
+         [](Synced<TaskItem>& r) { r.model.id = ID<TaskItem>(r.model.id.rawValue.toUpper()); }},
+        {"the key in another letter case with a tag repeated",
+         [](Synced<TaskItem>& r) {
+             r.model.id = ID<TaskItem>(r.model.id.rawValue.toUpper());
+             r.model.tagIds = {"b", "b"};
+         }},
     };
     const auto wholeSaves =
         AppDatabase::atPath(dir.file(QStringLiteral("whole.sqlite")), APIEnvironment::dev);
