@@ -53,6 +53,10 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     connect(&stores.store(), &WorkspaceStore::snapshotChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::backChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);
+    if (AccountStore* account = stores.account()) {
+        connect(account, &AccountStore::workspaceChanged, this, &AppMenuBar::scheduleRefresh);
+        connect(account, &AccountStore::isOnlineChanged, this, &AppMenuBar::scheduleRefresh);
+    }
     refresh();
 }
 
