@@ -34,30 +34,33 @@ std::optional<AccountDialogs::Dialog> AccountDialogs::current() const {
     if (const std::optional<AccountPrompt>& prompt = account_.prompt()) {
         if (const auto* attach = prompt->as<AccountPrompt::Attach>())
             return Dialog{
-                counted("account.attach.title", "Keep the %lld items already on this computer?", attach->rowCount),
-                uiText("account.attach.message",
-                       "Merge uploads them to your account. Replace deletes them and downloads your account's "
-                       "tasks instead."),
+                counted("account.attach.title", "Keep the %lld items already on this computer?",
+                        attach->rowCount),
+                uiText(
+                    "account.attach.message",
+                    "Merge uploads them to your account. Replace deletes them and downloads your account's "
+                    "tasks instead."),
                 {{uiText("account.attach.merge", "Merge"), Role::none,
                   [account] { account->chooseAttach(AttachStrategy::merge); }},
                  {uiText("account.attach.replace", "Replace"), Role::destructive,
                   [account] { account->chooseAttach(AttachStrategy::replace); }},
                  {cancelTitle(), Role::cancel, [account] { account->cancelAttach(); }}}};
         if (prompt->is<AccountPrompt::Detach>())
-            return Dialog{
-                uiText("account.detach.title", "Keep a copy of your tasks on this computer?"),
-                uiText("account.detach.message",
-                       "Your tasks stay on the server either way. A local copy keeps working without an account."),
-                {{uiText("account.detach.keep", "Keep a Local Copy"), Role::none,
-                  [account] { account->signOut(DetachStrategy::keepLocalCopy); }},
-                 {uiText("account.detach.remove", "Remove"), Role::destructive,
-                  [account] { account->signOut(DetachStrategy::remove); }},
-                 {cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }}}};
+            return Dialog{uiText("account.detach.title", "Keep a copy of your tasks on this computer?"),
+                          uiText("account.detach.message", "Your tasks stay on the server either way. A "
+                                                           "local copy keeps working without an account."),
+                          {{uiText("account.detach.keep", "Keep a Local Copy"), Role::none,
+                            [account] { account->signOut(DetachStrategy::keepLocalCopy); }},
+                           {uiText("account.detach.remove", "Remove"), Role::destructive,
+                            [account] { account->signOut(DetachStrategy::remove); }},
+                           {cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }}}};
         if (const auto* flush = prompt->as<AccountPrompt::FlushFailed>())
             return Dialog{
                 counted("account.flush.title", "%lld changes have not reached the server", flush->dirty),
-                uiText("account.flush.message", "Signing out now loses the changes that have not reached the server."),
-                {{uiText("account.flush.retry", "Retry"), Role::none, [account] { account->requestSignOut(); }},
+                uiText("account.flush.message",
+                       "Signing out now loses the changes that have not reached the server."),
+                {{uiText("account.flush.retry", "Retry"), Role::none,
+                  [account] { account->requestSignOut(); }},
                  {uiText("account.flush.signOutAnyway", "Sign Out Anyway"), Role::destructive,
                   [account] { account->signOutDiscardingChanges(); }},
                  {cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }}}};
@@ -66,7 +69,8 @@ std::optional<AccountDialogs::Dialog> AccountDialogs::current() const {
                 counted("account.detach.attachments.title", "%lld attachments could not be downloaded",
                         missing->count),
                 uiText("account.detach.attachments.message",
-                       "Keeping a local copy needs these files on this computer. They are not here, and the server "
+                       "Keeping a local copy needs these files on this computer. They are not here, and the "
+                       "server "
                        "could not be reached or no longer has them:\n\n%@")
                     .replace(QStringLiteral("%@"), missing->names.mid(0, listedNames).join(u'\n')),
                 {{cancelTitle(), Role::cancel, [account] { account->cancelPrompt(); }},
@@ -74,9 +78,10 @@ std::optional<AccountDialogs::Dialog> AccountDialogs::current() const {
                   Role::destructive, [account] { account->signOutLosingAttachments(); }}}};
     }
     if (const std::optional<QString>& error = account_.lastError())
-        return Dialog{uiText("error.title", "Something went wrong"),
-                      *error,
-                      {{uiText("error.ok", "OK"), Role::none, [account] { account->setLastError(std::nullopt); }}}};
+        return Dialog{
+            uiText("error.title", "Something went wrong"),
+            *error,
+            {{uiText("error.ok", "OK"), Role::none, [account] { account->setLastError(std::nullopt); }}}};
     return std::nullopt;
 }
 
@@ -95,9 +100,9 @@ QVariantList AccountDialogs::buttonEntries() const {
     QVariantList entries;
     if (const std::optional<Dialog> dialog = current())
         for (const Button& button : dialog->buttons)
-            entries.append(QVariantMap{{QStringLiteral("title"), button.title},
-                                       {QStringLiteral("role"),
-                                        QString::fromLatin1(roles[static_cast<int>(button.role)])}});
+            entries.append(QVariantMap{
+                {QStringLiteral("title"), button.title},
+                {QStringLiteral("role"), QString::fromLatin1(roles[static_cast<int>(button.role)])}});
     return entries;
 }
 

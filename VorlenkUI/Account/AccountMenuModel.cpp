@@ -74,9 +74,9 @@ const AccountMenuEntry* findEntry(const std::vector<AccountMenuEntry>& entries, 
 AccountMenuModel::AccountMenuModel(AccountStore& account, WorkspaceActions& actions,
                                    std::function<void()> openSettings, QObject* parent)
     : QObject(parent), account_(account), actions_(actions), openSettings_(std::move(openSettings)) {
-    for (const auto signal : {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged,
-                              &AccountStore::flaggedChanged, &AccountStore::isBusyChanged,
-                              &AccountStore::isOnlineChanged})
+    for (const auto signal :
+         {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged,
+          &AccountStore::isBusyChanged, &AccountStore::isOnlineChanged})
         connect(&account_, signal, this, &AccountMenuModel::changed);
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &AccountMenuModel::changed);
 }
@@ -94,10 +94,12 @@ QColor AccountMenuModel::tintColor(const QString& tint) {
 }
 
 AccountMenuModel::Glyph AccountMenuModel::glyph() const {
-    return glyphFor(account_.isSignedIn(), account_.syncStatus(), static_cast<qint64>(account_.flagged().size()));
+    return glyphFor(account_.isSignedIn(), account_.syncStatus(),
+                    static_cast<qint64>(account_.flagged().size()));
 }
 
-AccountMenuModel::Glyph AccountMenuModel::glyphFor(bool signedIn, const SyncStatus& status, qint64 flaggedRows) {
+AccountMenuModel::Glyph AccountMenuModel::glyphFor(bool signedIn, const SyncStatus& status,
+                                                   qint64 flaggedRows) {
     if (!signedIn)
         return {QStringLiteral("person.crop.circle.fill"), QStringLiteral("blue")};
     const SyncStatusPresentation presentation = SyncStatusPresentation::of(status, flaggedRows);
@@ -159,19 +161,20 @@ std::vector<AccountMenuEntry> AccountMenuModel::entries() const {
     options.id = QStringLiteral("account-menu-sweep-options");
     options.title = uiText("sweep.options", "Sweep Options");
     options.symbol = QStringLiteral("line.3.horizontal.decrease");
-    options.children.push_back(button("sweep-current-view", uiText("sweep.currentView", "Current View"),
-                                      "rectangle.stack", actions_.canSweep(LogbookSweepScope::currentView),
-                                      [actions] { actions->sweepCompleted(LogbookSweepScope::currentView); }));
-    options.children.push_back(button("sweep-older-than-week",
-                                      uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
-                                      "calendar.badge.clock", actions_.canSweep(LogbookSweepScope::olderThanWeek),
-                                      [actions] { actions->sweepCompleted(LogbookSweepScope::olderThanWeek); }));
+    options.children.push_back(
+        button("sweep-current-view", uiText("sweep.currentView", "Current View"), "rectangle.stack",
+               actions_.canSweep(LogbookSweepScope::currentView),
+               [actions] { actions->sweepCompleted(LogbookSweepScope::currentView); }));
+    options.children.push_back(
+        button("sweep-older-than-week", uiText("sweep.olderThanWeek", "Completed over 1 Week Ago"),
+               "calendar.badge.clock", actions_.canSweep(LogbookSweepScope::olderThanWeek),
+               [actions] { actions->sweepCompleted(LogbookSweepScope::olderThanWeek); }));
     out.push_back(std::move(options));
 
     out.push_back(section({}));
     if (openSettings_)
-        out.push_back(button("account-menu-settings", uiText("account.menu.settings", "Settings"), "gearshape",
-                             true, openSettings_));
+        out.push_back(button("account-menu-settings", uiText("account.menu.settings", "Settings"),
+                             "gearshape", true, openSettings_));
     const qint64 trashed = actions_.store().trashCount();
     const QString trashTitle = trashed == 0 ? uiText("view.trash", "Trash")
                                             : uiText("account.menu.trash.title", "Trash (%lld)")

@@ -153,7 +153,8 @@ public:
 
     // Account deletion.
     static bool isDeletionConfirmed(const QString& typed) { return typed == deletionConfirmWord; }
-    QCoro::Task<AccountDeletionResult> deleteAccount(DataDeletionTiming timing, std::optional<QString> feedback);
+    QCoro::Task<AccountDeletionResult> deleteAccount(DataDeletionTiming timing,
+                                                     std::optional<QString> feedback);
 
     // The invokable faces of the menus and dialogs: each starts its action and returns at once.
     Q_INVOKABLE void startSyncNow();

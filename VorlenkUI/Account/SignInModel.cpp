@@ -187,7 +187,9 @@ QString SignInModel::termsText() const {
 }
 
 QVariantList SignInModel::fieldEntries() const {
-    const auto emailField = [] { return field("signin-email", uiText("signIn.email", "Email"), "email", false); };
+    const auto emailField = [] {
+        return field("signin-email", uiText("signIn.email", "Email"), "email", false);
+    };
     const auto passwordField = [] {
         return field("signin-password", uiText("signIn.password", "Password"), "password", true);
     };
@@ -198,8 +200,8 @@ QVariantList SignInModel::fieldEntries() const {
     case Step::forgotPassword:
         return {emailField()};
     case Step::resetPassword:
-        return {codeField(),
-                field("signin-new-password", uiText("signIn.newPassword", "New password"), "newPassword", true)};
+        return {codeField(), field("signin-new-password", uiText("signIn.newPassword", "New password"),
+                                   "newPassword", true)};
     case Step::createAccount:
         return {emailField(), passwordField()};
     case Step::verifyEmail:

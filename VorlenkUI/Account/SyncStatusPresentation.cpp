@@ -9,9 +9,7 @@ namespace vorlenk {
 
 namespace {
 
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 using Tint = SyncStatusPresentation::Tint;
@@ -43,13 +41,14 @@ SyncStatusPresentation own(const SyncStatus& status) {
                                               true};
             },
             [](const SyncStatus::Offline&) {
-                return SyncStatusPresentation{QStringLiteral("wifi.slash"), uiText("sync.status.offline", "Offline"),
-                                              Tint::secondary, false};
+                return SyncStatusPresentation{QStringLiteral("wifi.slash"),
+                                              uiText("sync.status.offline", "Offline"), Tint::secondary,
+                                              false};
             },
             [](const SyncStatus::AccountNeedsSignIn&) {
                 return SyncStatusPresentation{QStringLiteral("person.crop.circle.badge.exclamationmark"),
-                                              uiText("sync.status.needsSignIn", "Sign in to sync"), Tint::orange,
-                                              false};
+                                              uiText("sync.status.needsSignIn", "Sign in to sync"),
+                                              Tint::orange, false};
             },
         },
         status.value);
@@ -62,10 +61,9 @@ SyncStatusPresentation SyncStatusPresentation::of(const SyncStatus& status, qint
                       std::holds_alternative<SyncStatus::Idle>(status.value);
     if (failedRows <= 0 || !calm)
         return own(status);
-    const QString text = failedRows == 1
-                             ? uiText("sync.status.failedOne", "1 change not synced")
-                             : uiText("sync.status.failed", "%lld changes not synced")
-                                   .replace(QStringLiteral("%lld"), QString::number(failedRows));
+    const QString text = failedRows == 1 ? uiText("sync.status.failedOne", "1 change not synced")
+                                         : uiText("sync.status.failed", "%lld changes not synced")
+                                               .replace(QStringLiteral("%lld"), QString::number(failedRows));
     return {QStringLiteral("exclamationmark.arrow.triangle.2.circlepath"), text, Tint::orange, false};
 }
 
@@ -81,13 +79,15 @@ QString lastSyncedPhrase(const QDateTime& at, const QDateTime& now) {
 
 std::optional<QString> syncStatusDetail(const SyncStatus& status, const QDateTime& now) {
     if (const auto* synced = std::get_if<SyncStatus::Synced>(&status.value))
-        return uiText("sync.lastSynced", "Last synced %@").replace(QStringLiteral("%@"), lastSyncedPhrase(synced->at, now));
+        return uiText("sync.lastSynced", "Last synced %@")
+            .replace(QStringLiteral("%@"), lastSyncedPhrase(synced->at, now));
     if (const auto* error = std::get_if<SyncStatus::Error>(&status.value))
         return error->message;
     if (std::holds_alternative<SyncStatus::ClientOutdated>(status.value))
-        return uiText("sync.clientOutdated.detail",
-                      "This version of Vorlenk is no longer supported. Update it to keep syncing. Your changes "
-                      "stay on this device until then.");
+        return uiText(
+            "sync.clientOutdated.detail",
+            "This version of Vorlenk is no longer supported. Update it to keep syncing. Your changes "
+            "stay on this device until then.");
     if (std::holds_alternative<SyncStatus::AccountNeedsSignIn>(status.value))
         return uiText("sync.needsSignIn.detail", "Your session has expired.");
     return std::nullopt;

@@ -28,6 +28,9 @@ Item {
         ToolTip.visible: hovered
         ToolTip.text: root.menu.accessibleName
         onClicked: popup.open()
+        Keys.onReturnPressed: popup.open()
+        Keys.onEnterPressed: popup.open()
+        Keys.onSpacePressed: popup.open()
 
         contentItem: Row {
             id: content
@@ -52,6 +55,13 @@ Item {
         padding: 6
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The window's palette, which follows the appearance; a popup's own may lag behind it.
+        palette: root.palette
+        background: Rectangle {
+            color: root.palette.window
+            border.color: root.palette.mid
+            radius: 6
+        }
 
         contentItem: ColumnLayout {
             spacing: 0
@@ -76,11 +86,12 @@ Item {
                         visible: entry.modelData.kind === "section" && entry.modelData.title !== ""
                         text: entry.modelData.title
                         font.bold: true
+                        color: root.palette.windowText
                         opacity: 0.7
                     }
                     // The status line: shown, never run.
                     Row {
-                        objectName: entry.modelData.id
+                        objectName: entry.modelData.kind === "status" ? entry.modelData.id : ""
                         Layout.leftMargin: 8
                         Layout.topMargin: 4
                         Layout.bottomMargin: 4
@@ -92,10 +103,11 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             name: entry.modelData.kind === "status" ? entry.modelData.symbol : ""
                             size: 14
-                            color: palette.windowText
+                            color: root.palette.windowText
                         }
                         Label {
                             text: entry.modelData.title
+                            color: root.palette.windowText
                         }
                     }
                     EntryButton {
@@ -127,6 +139,11 @@ Item {
         enabled: data_.enabled && data_.kind === "button"
         activeFocusOnTab: true
         leftPadding: 8 + indent
+        background: Rectangle {
+            color: item.highlighted || item.hovered || item.visualFocus ? root.palette.highlight : "transparent"
+            opacity: 0.35
+            radius: 4
+        }
         Accessible.role: Accessible.MenuItem
         Accessible.name: data_.title
         contentItem: Row {
@@ -135,19 +152,25 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: item.data_.symbol
                 size: 14
-                color: item.data_.destructive ? root.menu.destructiveColor : palette.windowText
+                color: item.data_.destructive ? root.menu.destructiveColor : root.palette.windowText
                 opacity: item.enabled || item.data_.kind === "submenu" ? 1 : 0.4
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.data_.title
-                color: item.data_.destructive ? root.menu.destructiveColor : palette.windowText
+                color: item.data_.destructive ? root.menu.destructiveColor : root.palette.windowText
                 opacity: item.enabled || item.data_.kind === "submenu" ? 1 : 0.4
             }
         }
-        onClicked: {
+        function run() {
+            if (!item.enabled)
+                return
             popup.close()
             root.menu.trigger(data_.id)
         }
+        onClicked: run()
+        Keys.onReturnPressed: run()
+        Keys.onEnterPressed: run()
+        Keys.onSpacePressed: run()
     }
 }

@@ -254,6 +254,7 @@ ApplicationWindow {
         id: accountDialog
         objectName: "accountDialog"
         anchors.centerIn: parent
+        width: Math.min(parent.width - 80, 520)
         modal: true
         title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
         closePolicy: Popup.CloseOnEscape

@@ -3,10 +3,10 @@
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
-#include "support/RunTask.h"
-#include "support/TestServer.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/RunTask.h"
+#include "support/TestServer.h"
 #include "support/WindowDriver.h"
 
 namespace vorlenk::test {
@@ -26,8 +26,8 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         stores.reset();
-        stores = std::make_unique<AppStores>(AppStores::Services{store, handler, notifications, defaults, {},
-                                                                 calendar, clock, database, engine, nullptr});
+        stores = std::make_unique<AppStores>(AppStores::Services{
+            store, handler, notifications, defaults, {}, calendar, clock, database, engine, nullptr});
     }
     void TearDown() override {
         window.reset();
@@ -104,8 +104,9 @@ TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
     ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
     EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
     EXPECT_FALSE(stores->account()->prompt().has_value());
-    EXPECT_GT(database->reader().read(
-                  [](Connection& db) { return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer(); }),
+    EXPECT_GT(database->reader().read([](Connection& db) {
+        return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
+    }),
               0);
     QObject* dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
     ASSERT_NE(dialog, nullptr);
@@ -117,10 +118,15 @@ TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
     QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
     ASSERT_NE(button, nullptr);
     button->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return button->hasActiveFocus(); }));
     WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QObject* popup = view()->findChild<QObject*>(QStringLiteral("account-menu-popup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
     QQuickItem* trash = WindowDriver::waitFor(view(), QStringLiteral("account-menu-trash"));
     ASSERT_NE(trash, nullptr);
     trash->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return trash->hasActiveFocus(); }));
     WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
 }
@@ -139,17 +145,25 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         server.addAccount(QStringLiteral("alice@example.test"), QStringLiteral("correct horse"));
-        auth = runTask(AuthService::make(
-            client,
-            std::make_shared<KeychainCredentialStore>(std::make_shared<InMemorySecretStore>(),
-                                                      QStringLiteral("app.vorlenk")),
-            APIEnvironment::prod, clock));
+        auth = runTask(
+            AuthService::make(client,
+                              std::make_shared<KeychainCredentialStore>(
+                                  std::make_shared<InMemorySecretStore>(), QStringLiteral("app.vorlenk")),
+                              APIEnvironment::prod, clock));
         client->setTokenProvider(auth.get());
         accountEngine = SyncEngine::make(database, std::make_shared<ClientSyncAPI>(client), auth, {}, clock);
         stores.reset();
-        stores = std::make_unique<AppStores>(AppStores::Services{store, handler, notifications, defaults, {},
-                                                                 calendar, clock, database, accountEngine,
-                                                                 std::make_shared<ServiceAuthenticator>(auth)});
+        stores =
+            std::make_unique<AppStores>(AppStores::Services{store,
+                                                            handler,
+                                                            notifications,
+                                                            defaults,
+                                                            {},
+                                                            calendar,
+                                                            clock,
+                                                            database,
+                                                            accountEngine,
+                                                            std::make_shared<ServiceAuthenticator>(auth)});
     }
     void TearDown() override {
         window.reset();
@@ -204,7 +218,8 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
     settle(300);
     screen(QStringLiteral("attach-question"));
     WindowDriver::click(view(), merge);
-    ASSERT_TRUE(waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }, 10000));
     EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("alice@example.test"));
     EXPECT_TRUE(accountEngine->isStarted());
 }

@@ -1,5 +1,6 @@
-#include "AccountFixture.h"
 #include "VorlenkUI/Account/AccountDialogs.h"
+
+#include "AccountFixture.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Account/AccountMenuModel.h"
+
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {
@@ -24,8 +25,8 @@ public:
             for (const AccountMenuEntry& entry : entries) {
                 static const char* const kinds[] = {"section", "status", "button", "submenu"};
                 out << QStringLiteral("%1:%2:%3%4")
-                           .arg(QString::fromLatin1(kinds[static_cast<int>(entry.kind)]), entry.id, entry.title,
-                                entry.enabled ? QString() : QStringLiteral(" (off)"));
+                           .arg(QString::fromLatin1(kinds[static_cast<int>(entry.kind)]), entry.id,
+                                entry.title, entry.enabled ? QString() : QStringLiteral(" (off)"));
                 walk(entry.children);
             }
         };
@@ -103,16 +104,29 @@ TEST_F(AccountMenuModelTest, TheGlyphShowsTheStatusOnlyWhenItNeedsAttention) {
         qint64 flagged;
         AccountMenuModel::Glyph glyph;
     } cases[] = {
-        {"local, whatever the status", false, {SyncStatus::Error{QStringLiteral("x")}}, 3,
+        {"local, whatever the status",
+         false,
+         {SyncStatus::Error{QStringLiteral("x")}},
+         3,
          {"person.crop.circle.fill", "blue"}},
         {"synced", true, {SyncStatus::Synced{noon}}, 0, {"person.crop.circle.fill", "green"}},
         {"syncing", true, {SyncStatus::Syncing{}}, 0, {"person.crop.circle.fill", "green"}},
         {"not synced yet", true, {SyncStatus::Idle{}}, 0, {"person.crop.circle.fill", "green"}},
         {"offline", true, {SyncStatus::Offline{}}, 0, {"wifi.slash", "secondary"}},
-        {"synced with flagged rows", true, {SyncStatus::Synced{noon}}, 2,
+        {"synced with flagged rows",
+         true,
+         {SyncStatus::Synced{noon}},
+         2,
          {"exclamationmark.arrow.triangle.2.circlepath", "orange"}},
-        {"error", true, {SyncStatus::Error{QStringLiteral("x")}}, 0, {"exclamationmark.triangle.fill", "orange"}},
-        {"needs sign-in", true, {SyncStatus::AccountNeedsSignIn{}}, 0,
+        {"error",
+         true,
+         {SyncStatus::Error{QStringLiteral("x")}},
+         0,
+         {"exclamationmark.triangle.fill", "orange"}},
+        {"needs sign-in",
+         true,
+         {SyncStatus::AccountNeedsSignIn{}},
+         0,
          {"person.crop.circle.badge.exclamationmark", "orange"}},
     };
     for (const auto& c : cases) {
@@ -133,8 +147,9 @@ TEST_F(AccountMenuModelTest, SweepIsOfferedOnceSomethingCompletedWaitsForTheLogb
     published([&] { stores->actions().completeTask(dig, QStringLiteral("Complete")); });
     EXPECT_TRUE(shape().contains(QStringLiteral("button:account-menu-sweep:Sweep Completed to Logbook")));
     EXPECT_TRUE(menu->trigger(QStringLiteral("account-menu-sweep")));
-    EXPECT_TRUE(waitUntil(
-        [&] { return shape().contains(QStringLiteral("button:account-menu-sweep:Sweep Completed to Logbook (off)")); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return shape().contains(QStringLiteral("button:account-menu-sweep:Sweep Completed to Logbook (off)"));
+    }));
 }
 
 } // namespace

@@ -29,12 +29,13 @@ TEST_F(AccountSignInTest, ASuccessfulSignInDecidesWhatBecomesOfTheWorkspace) {
         std::optional<QString> error;
         bool sessionKept;
     } cases[] = {
-        {"empty local workspace", 0, std::nullopt, std::nullopt, true, std::nullopt, true, std::nullopt, true},
+        {"empty local workspace", 0, std::nullopt, std::nullopt, true, std::nullopt, true, std::nullopt,
+         true},
         {"local workspace with rows", 2, std::nullopt, std::nullopt, false, 2, false, std::nullopt, true},
         {"same account, other case and blanks", 1, WorkspaceMode::account,
          QStringLiteral("  ALICE@Example.test "), false, std::nullopt, true, std::nullopt, true},
-        {"another account", 1, WorkspaceMode::account, QStringLiteral("bob@example.test"), false, std::nullopt,
-         false,
+        {"another account", 1, WorkspaceMode::account, QStringLiteral("bob@example.test"), false,
+         std::nullopt, false,
          QStringLiteral("This workspace belongs to bob@example.test. Sign out before using another account."),
          false},
         {"account workspace without an e-mail", 0, WorkspaceMode::account, std::nullopt, false, std::nullopt,
@@ -128,7 +129,8 @@ TEST_F(AccountSignInTest, RefusedCredentialsComeBackAsTheServiceSaysAndReportNot
 TEST_F(AccountSignInTest, AFailureAfterTheServerAcceptedIsReportedAndReturnedAsAServerError) {
     addTask(QStringLiteral("Local"));
     // The synced tables cannot be counted.
-    database->writer().write([](Connection& db) { db.execute(QStringLiteral("ALTER TABLE task RENAME TO gone")); });
+    database->writer().write(
+        [](Connection& db) { db.execute(QStringLiteral("ALTER TABLE task RENAME TO gone")); });
     AccountStore& account = makeStore();
     LogCapture log;
     const std::optional<AuthError> outcome = runTask(account.signIn(email, password));
@@ -213,7 +215,8 @@ TEST_F(AccountSignInTest, ASessionLeftFromAnEarlierRunIsOfferedOnlyToItsOwnLocal
         {"local, remembers nobody", WorkspaceMode::local, std::nullopt, false, false, false},
         {"local, remembers someone else", WorkspaceMode::local, QStringLiteral("bob@example.test"), false,
          false, false},
-        {"account workspace", WorkspaceMode::account, QStringLiteral("alice@example.test"), false, true, false},
+        {"account workspace", WorkspaceMode::account, QStringLiteral("alice@example.test"), false, true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,7 +248,8 @@ TEST_F(AccountSignInTest, TheAccountFlowsReturnWhatTheServerRefusedAndTouchNothi
         std::function<QCoro::Task<std::optional<AuthError>>()> call;
         bool (*expected)(const std::optional<AuthError>&);
     } cases[] = {
-        {"register a new address", [&] { return account.registerAccount(QStringLiteral("dan@example.test"), password); },
+        {"register a new address",
+         [&] { return account.registerAccount(QStringLiteral("dan@example.test"), password); },
          [](const std::optional<AuthError>& e) { return !e; }},
         {"register a taken address", [&] { return account.registerAccount(email, password); },
          [](const std::optional<AuthError>& e) { return e && e->is<AuthError::EmailExists>(); }},
@@ -281,8 +285,8 @@ TEST_F(AccountSignInTest, TheAccountFlowsReturnWhatTheServerRefusedAndTouchNothi
 
 TEST_F(AccountSignInTest, AFlowFailingWithoutAnAuthErrorComesBackAsAServerErrorUnreported) {
     // No service loaded yet: the request cannot be made at all.
-    store = std::make_unique<AccountStore>(database, engine,
-                                           std::make_shared<ServiceAuthenticator>(ServiceAuthenticator::Source{}));
+    store = std::make_unique<AccountStore>(
+        database, engine, std::make_shared<ServiceAuthenticator>(ServiceAuthenticator::Source{}));
     const std::optional<AuthError> outcome = runTask(store->forgotPassword(email));
     ASSERT_TRUE(outcome && outcome->is<AuthError::Server>());
     EXPECT_EQ(outcome->as<AuthError::Server>()->status, 0);

@@ -173,7 +173,8 @@ TEST_F(AccountSignOutTest, ARejectedDiscardIsReportedAndRetryRunsACycle) {
     refuse.times = -1;
     server.addFault(QStringLiteral("GET"), QStringLiteral("tasks/.*"), refuse);
     LogCapture log;
-    runTask(account.discard({FlaggedRow{EntityKind::tasks, id, QStringLiteral("Flagged"), std::nullopt, false}}));
+    runTask(
+        account.discard({FlaggedRow{EntityKind::tasks, id, QStringLiteral("Flagged"), std::nullopt, false}}));
     ASSERT_TRUE(account.lastError().has_value());
     EXPECT_FALSE(account.lastError()->isEmpty());
     EXPECT_EQ(log.containing(QStringLiteral("Account action failed:")).size(), 1);
@@ -190,16 +191,26 @@ TEST_F(AccountSignOutTest, DeletingTheAccountMapsTheServersAnswerAndRemovesTheDa
         AccountDeletionResult expected;
         bool detached;
     } cases[] = {
-        {"accepted with a message", TestServer::Reply::json(200, JsonObject{{"message", "Bye"}}),
-         {AccountDeletionResult::Scheduled{QStringLiteral("Bye")}}, true},
-        {"accepted without one", TestServer::Reply::json(200, JsonObject{}),
-         {AccountDeletionResult::Scheduled{std::nullopt}}, true},
-        {"conflict", TestServer::Reply::error(409, QStringLiteral("conflict"), QStringLiteral("Already")),
-         {AccountDeletionResult::AlreadyScheduled{QStringLiteral("Already")}}, true},
-        {"already cancelled code", TestServer::Reply::error(400, QStringLiteral("already_cancelled"), QStringLiteral("Done")),
-         {AccountDeletionResult::AlreadyScheduled{QStringLiteral("Done")}}, true},
-        {"unknown code", TestServer::Reply::error(400, QStringLiteral("nope"), QStringLiteral("Refused")),
-         {AccountDeletionResult::Failed{}}, false},
+        {"accepted with a message",
+         TestServer::Reply::json(200, JsonObject{{"message", "Bye"}}),
+         {AccountDeletionResult::Scheduled{QStringLiteral("Bye")}},
+         true},
+        {"accepted without one",
+         TestServer::Reply::json(200, JsonObject{}),
+         {AccountDeletionResult::Scheduled{std::nullopt}},
+         true},
+        {"conflict",
+         TestServer::Reply::error(409, QStringLiteral("conflict"), QStringLiteral("Already")),
+         {AccountDeletionResult::AlreadyScheduled{QStringLiteral("Already")}},
+         true},
+        {"already cancelled code",
+         TestServer::Reply::error(400, QStringLiteral("already_cancelled"), QStringLiteral("Done")),
+         {AccountDeletionResult::AlreadyScheduled{QStringLiteral("Done")}},
+         true},
+        {"unknown code",
+         TestServer::Reply::error(400, QStringLiteral("nope"), QStringLiteral("Refused")),
+         {AccountDeletionResult::Failed{}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,8 +253,8 @@ TEST_F(AccountSignOutTest, DeletingFromALocalWorkspaceAsksNothingOfTheServer) {
     AccountStore& account = makeStore();
     const AccountDeletionResult result =
         runTask(account.deleteAccount(DataDeletionTiming::immediate, QStringLiteral("bye")));
-    EXPECT_EQ(result, (AccountDeletionResult{AccountDeletionResult::Failed{
-                          QStringLiteral("Sign in to delete your account.")}}));
+    EXPECT_EQ(result, (AccountDeletionResult{
+                          AccountDeletionResult::Failed{QStringLiteral("Sign in to delete your account.")}}));
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(account.lastError(), std::nullopt);
 }
@@ -252,8 +263,8 @@ TEST_F(AccountSignOutTest, OnlyTheExactWordConfirmsADeletion) {
     const struct {
         const char* typed;
         bool confirms;
-    } cases[] = {{"DELETE", true}, {"delete", false}, {"Delete", false}, {" DELETE", false},
-                 {"DELETE ", false}, {"", false}};
+    } cases[] = {{"DELETE", true},   {"delete", false},  {"Delete", false},
+                 {" DELETE", false}, {"DELETE ", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(AccountStore::isDeletionConfirmed(QString::fromLatin1(c.typed)), c.confirms) << c.typed;
 }

@@ -1,5 +1,6 @@
-#include "AccountFixture.h"
 #include "VorlenkUI/Account/SignInModel.h"
+
+#include "AccountFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -12,10 +13,17 @@ TEST(SignInModelRulesTest, AnEmailIsPlausibleWithAnAtSignAndAFullStopAfterIt) {
         const char* email;
         bool plausible;
     } cases[] = {
-        {"alice@example.test", true},  {"  alice@example.test\t", true}, {"@example.test", false},
-        {"alice.example.test", false}, {"alice@example", false},         {"alice@example.", true},
-        {"a@b@c.d", true},             {"", false},                      {" \t", false},
-        {" @example.test", false},     {"\n@example.test", true},
+        {"alice@example.test", true},
+        {"  alice@example.test\t", true},
+        {"@example.test", false},
+        {"alice.example.test", false},
+        {"alice@example", false},
+        {"alice@example.", true},
+        {"a@b@c.d", true},
+        {"", false},
+        {" \t", false},
+        {" @example.test", false},
+        {"\n@example.test", true},
 
     };
     for (const auto& c : cases)
@@ -82,12 +90,21 @@ TEST_F(SignInModelTest, EachStepHasItsTitleLabelFieldsAndLinks) {
         QStringList fields;
         QStringList links;
     } cases[] = {
-        {Step::signIn, "Sign in to Vorlenk", "Sign In", {"signin-email", "signin-password"},
+        {Step::signIn,
+         "Sign in to Vorlenk",
+         "Sign In",
+         {"signin-email", "signin-password"},
          {"signin-forgot", "signin-create"}},
         {Step::forgotPassword, "Reset your password", "Send Code", {"signin-email"}, {"signin-back"}},
-        {Step::resetPassword, "Choose a new password", "Reset Password", {"signin-code", "signin-new-password"},
+        {Step::resetPassword,
+         "Choose a new password",
+         "Reset Password",
+         {"signin-code", "signin-new-password"},
          {"signin-resend", "signin-back"}},
-        {Step::createAccount, "Create an account", "Create Account", {"signin-email", "signin-password"},
+        {Step::createAccount,
+         "Create an account",
+         "Create Account",
+         {"signin-email", "signin-password"},
          {"signin-back"}},
         {Step::verifyEmail, "Check your email", "Verify", {"signin-code"}, {"signin-resend", "signin-back"}},
     };
@@ -184,7 +201,8 @@ TEST_F(SignInModelTest, ARateLimitHoldsEveryStepBackAndASecondOneStartsAfresh) {
         QList<QPair<QByteArray, QByteArray>> headers;
         if (retryAfter)
             headers.append(qMakePair(QByteArray("Retry-After"), QByteArray(retryAfter)));
-        server.addFault(QStringLiteral("POST"), QString::fromLatin1(route), TestServer::Fault::status(429, headers));
+        server.addFault(QStringLiteral("POST"), QString::fromLatin1(route),
+                        TestServer::Fault::status(429, headers));
     };
 
     limit("auth/cognito/login", "30");
@@ -195,7 +213,7 @@ TEST_F(SignInModelTest, ARateLimitHoldsEveryStepBackAndASecondOneStartsAfresh) {
     EXPECT_TRUE(model.lastError().has_value());
     EXPECT_FALSE(account.isSignedIn());
     // Held in every step; a submit meanwhile does nothing at all.
-    for (const Step step : {Step::signIn, Step::forgotPassword, Step::createAccount})  {
+    for (const Step step : {Step::signIn, Step::forgotPassword, Step::createAccount}) {
         model.go(step);
         model.setTermsAccepted(true);
         EXPECT_FALSE(model.canSubmit());

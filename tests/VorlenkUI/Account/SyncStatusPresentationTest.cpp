@@ -31,11 +31,16 @@ TEST(SyncStatusPresentationTest, EveryStatusHasItsLookAndFlaggedRowsTakeOverOnly
         {"idle", idle, 0, {"circle.dotted", "Not synced yet", Tint::secondary, false}},
         {"idle, three failed", idle, 3, {failed, "3 changes not synced", Tint::orange, false}},
         {"syncing", syncing, 0, {"arrow.triangle.2.circlepath", "Syncing\u2026", Tint::accent, true}},
-        {"syncing, failed rows", syncing, 2, {"arrow.triangle.2.circlepath", "Syncing\u2026", Tint::accent, true}},
+        {"syncing, failed rows",
+         syncing,
+         2,
+         {"arrow.triangle.2.circlepath", "Syncing\u2026", Tint::accent, true}},
         {"offline, five failed", offline, 5, {"wifi.slash", "Offline", Tint::secondary, false}},
         {"error", error, 0, {"exclamationmark.triangle.fill", "Sync error", Tint::orange, false}},
         {"outdated", outdated, 4, {"arrow.down.app.fill", "Update required", Tint::orange, false}},
-        {"needs sign-in", signIn, 0,
+        {"needs sign-in",
+         signIn,
+         0,
          {"person.crop.circle.badge.exclamationmark", "Sign in to sync", Tint::orange, false}},
     };
     for (const auto& c : cases) {
@@ -67,7 +72,8 @@ TEST(SyncStatusPresentationTest, TheDetailSaysWhenOrWhatOrNothing) {
     ASSERT_TRUE(aMinute.has_value());
     EXPECT_TRUE(aMinute->startsWith(QStringLiteral("Last synced ")));
     EXPECT_NE(*aMinute, QStringLiteral("Last synced just now"));
-    EXPECT_TRUE(syncStatusDetail({SyncStatus::ClientOutdated{}}, noon)->contains(QStringLiteral("no longer supported")));
+    EXPECT_TRUE(syncStatusDetail({SyncStatus::ClientOutdated{}}, noon)
+                    ->contains(QStringLiteral("no longer supported")));
 }
 
 } // namespace

@@ -13,9 +13,17 @@ protected:
     AppStores& makeStores() {
         workspaceStore = std::make_unique<WorkspaceStore>(database, calendar, clock);
         handler = std::make_unique<MutationHandler>(database, engine, clock);
-        stores = std::make_unique<AppStores>(AppStores::Services{
-            *workspaceStore, *handler, notifications, defaults, {}, calendar, clock, database, engine,
-            std::make_shared<ServiceAuthenticator>(auth)});
+        stores =
+            std::make_unique<AppStores>(AppStores::Services{*workspaceStore,
+                                                            *handler,
+                                                            notifications,
+                                                            defaults,
+                                                            {},
+                                                            calendar,
+                                                            clock,
+                                                            database,
+                                                            engine,
+                                                            std::make_shared<ServiceAuthenticator>(auth)});
         return *stores;
     }
     ~SyncNowCommandTest() override {
