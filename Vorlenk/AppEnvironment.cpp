@@ -39,11 +39,18 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         settings.largeText = desktop.largeText;
         DisplayAccessibility::setCurrent(settings);
     });
+    // The authentication service is loaded from the keyring later; the account store asks for it per call.
+    AppServices* const loaded = services_.get();
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
-        services_->arguments(), services_->calendar(), services_->clock()});
+        services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
+        services_->syncEngine(),
+        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); })});
+    networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
+    quickEntry_->isBlocked = [this] { return stores_->account() && stores_->account()->showsWelcome(); };
+    quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
@@ -90,8 +97,17 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     startReminderImport();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
-    // The account store starts here, and sync with it, once both are part of the application.
-    services_->connectTokenProvider({});
+    // Sync starts with the account store, once the stored session is loaded; and each time the
+    // application comes to the front, an account workspace syncs again.
+    services_->connectTokenProvider([this] {
+        if (AccountStore* account = stores_->account())
+            account->start();
+    });
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive && stores_->account())
+                stores_->account()->applicationDidBecomeActive();
+        });
     hotKey_->registerHotKey();
     if (const std::optional<double> delay = quickEntryDelay(services_->arguments()))
         QTimer::singleShot(static_cast<int>(*delay * 1000), this, [this] { quickEntry_->show(); });
@@ -187,6 +203,9 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
 
 QCoro::Task<> AppEnvironment::finish() {
     stores_->navigation().persistIfScheduled();
+    // The account store's observers end on the event loop, which runs only while sync stops below.
+    if (AccountStore* account = stores_->account())
+        account->stop();
     co_await services_->stopAndWait();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "Platform/Handoff/HandoffService.h"
+#include "Platform/Network/NetworkPathMonitor.h"
 #include "Platform/Update/SelfUpdater.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/GlobalHotKey.h"
@@ -11,6 +12,7 @@
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
+#include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkSystem/WidgetActionDrain.h"
@@ -63,8 +65,8 @@ public:
     bool continueActivity(const UserActivity& activity);
     // Opens the links among the arguments in order and brings the main window forward.
     void handleArguments(const QStringList& arguments);
-    // At quit, once the event loop has ended: writes a waiting save of the navigation state and stops
-    // sync, returning once a running cycle has been through its end.
+    // At quit, once the event loop has ended: writes a waiting save of the navigation state, ends the
+    // account store's observers and stops sync, returning once a running cycle has been through its end.
     QCoro::Task<> finish();
 
 private:
@@ -78,6 +80,8 @@ private:
     InterfacePreferences preferences_;
     std::unique_ptr<DesktopDisplaySettings> display_;
     std::unique_ptr<AppStores> stores_;
+    // Feeds the stores' network path (and through it the account store) from the system.
+    std::unique_ptr<NetworkPathMonitor> networkMonitor_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QuickEntryController> quickEntry_;
     std::unique_ptr<GlobalHotKey> hotKey_;

@@ -200,8 +200,7 @@ QCoro::Task<> AppServices::loadSession(std::function<void()> completion) {
         co_return;
     apiClient_->setTokenProvider(auth.get());
     session_->setAuth(auth);
-    // Sync begins only now, so its first request already carries the stored session's token.
-    syncEngine_->start();
+    // Sync may begin only now, so its first request already carries the stored session's token.
     if (completion)
         completion();
 }

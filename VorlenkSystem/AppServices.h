@@ -38,9 +38,10 @@ namespace vorlenk {
 // start(); stopAndWait() ends sync before the process quits. Nothing else is torn down before the
 // process ends. Main thread only.
 //
-// The sync engine is always the account one, over the server client and the stored session: it syncs
-// an account workspace once connectTokenProvider() has loaded a signed-in session, and without one it
-// makes no request at all, so a workspace nobody signed in to stays local.
+// The sync engine is always the account one, over the server client and the stored session. The
+// container never starts it: the interface's account store does, once connectTokenProvider() has loaded
+// the stored session, and only for an account workspace. Without a session it makes no request at all,
+// so a workspace nobody signed in to stays local.
 class AppServices : public QObject {
     Q_OBJECT
 
@@ -121,8 +122,8 @@ public:
     // Stops the sync engine and returns once a running cycle has been through its end; at quit.
     QCoro::Task<> stopAndWait();
     // Loads the stored session into the authentication service, makes it the server client's token
-    // provider and the sync engine's session, starts the sync engine, then runs `completion`; no sync
-    // request is made before. Returns at once.
+    // provider and the sync engine's session, then runs `completion`, which is where sync may begin: no
+    // sync request can be made before. Returns at once.
     void connectTokenProvider(std::function<void()> completion);
 
 private:

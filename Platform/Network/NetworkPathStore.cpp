@@ -29,4 +29,12 @@ void NetworkPathStore::setIsConstrained(bool value) {
     }
 }
 
+void NetworkPathStore::setIsSatisfied(bool value) {
+    if (value == isSatisfied_) {
+        return;
+    }
+    isSatisfied_ = value;
+    emit isSatisfiedChanged();
+}
+
 } // namespace vorlenk

@@ -11,6 +11,7 @@ class NetworkPathStore : public QObject {
     Q_PROPERTY(bool isExpensive READ isExpensive WRITE setIsExpensive NOTIFY isExpensiveChanged)
     Q_PROPERTY(bool isConstrained READ isConstrained WRITE setIsConstrained NOTIFY isConstrainedChanged)
     Q_PROPERTY(bool isCostly READ isCostly NOTIFY isCostlyChanged)
+    Q_PROPERTY(bool isSatisfied READ isSatisfied WRITE setIsSatisfied NOTIFY isSatisfiedChanged)
 
 public:
     explicit NetworkPathStore(bool isExpensive = false, bool isConstrained = false,
@@ -23,15 +24,20 @@ public:
 
     void setIsExpensive(bool value);
     void setIsConstrained(bool value);
+    // Whether the path reaches the network at all; true until the monitor says otherwise.
+    bool isSatisfied() const { return isSatisfied_; }
+    void setIsSatisfied(bool value);
 
 signals:
     void isExpensiveChanged();
     void isConstrainedChanged();
     void isCostlyChanged();
+    void isSatisfiedChanged();
 
 private:
     bool isExpensive_;
     bool isConstrained_;
+    bool isSatisfied_ = true;
 };
 
 } // namespace vorlenk

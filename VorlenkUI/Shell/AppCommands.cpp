@@ -161,6 +161,11 @@ AppMenu AppCommands::fileMenu() const {
         items.push_back(AppMenuItem::separator());
         items.push_back(command(CommandID::quickEntry, true, hooks_.toggleQuickEntry));
     }
+    if (AccountStore* account = stores_->account()) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(command(CommandID::syncNow, account->isAccountWorkspace() && account->isOnline(),
+                                [account] { account->startSyncNow(); }));
+    }
     items.push_back(AppMenuItem::separator());
     if (hooks_.openAccount)
         items.push_back(command(CommandID::account, true, hooks_.openAccount));

@@ -55,6 +55,10 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.review(), &ReviewStore::changed, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.logbook(), &LogbookStore::selectedRowIdsChanged, this, &AppMenuBar::scheduleRefresh);
+    if (AccountStore* account = stores.account()) {
+        connect(account, &AccountStore::workspaceChanged, this, &AppMenuBar::scheduleRefresh);
+        connect(account, &AccountStore::isOnlineChanged, this, &AppMenuBar::scheduleRefresh);
+    }
     refresh();
 }
 

@@ -36,6 +36,13 @@ AppStores::AppStores(Services services, QObject* parent)
         history_.remove([&](const NavigationPlace& place) { return place.item == item; });
     });
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AppStores::forgetMissing);
+    if (services.database && services.syncEngine) {
+        const std::shared_ptr<const Clock> clock = clock_;
+        account_ = std::make_unique<AccountStore>(services.database, services.syncEngine, services.auth,
+                                                  [clock] { return clock->now(); });
+        connect(&networkPath_, &NetworkPathStore::isSatisfiedChanged, account_.get(),
+                [this] { account_->setOnline(networkPath_.isSatisfied()); });
+    }
     // The restored place is where Back first returns to.
     recordVisit();
 }

@@ -9,6 +9,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
+#include "VorlenkUI/Account/AccountStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
@@ -28,7 +29,8 @@ namespace vorlenk {
 // The interface stores of the process, made once from the services and shared by every main window: the
 // window's navigation (restored from the saved state) with its back and forward history, the keyboard
 // scheme, the command layer over the navigation, the window's quick find, the Logbook and Review pages'
-// stores, the network-path store and the window's undo manager.
+// stores, the network-path store, the window's undo manager and, when the services bring the sync
+// engine, the account store, told of every change of reachability.
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
@@ -47,6 +49,10 @@ public:
         QStringList arguments;
         Calendar calendar;
         std::shared_ptr<const Clock> clock;
+        // The account store's services; without a database and an engine there is no account store.
+        std::shared_ptr<AppDatabase> database = {};
+        std::shared_ptr<SyncEngine> syncEngine = {};
+        std::shared_ptr<AccountAuthenticating> auth = {};
     };
 
     // What an opened link did.
@@ -92,6 +98,8 @@ public:
     ReviewStore& review() { return review_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
+    // The process's account store; none when the services brought no sync engine.
+    AccountStore* account() const { return account_.get(); }
 
     // An add-task link creates its task (or goes to the capture presenter when it asks to be shown or
     // has no title); a deep link activates the application and opens its place; anything else is
@@ -127,6 +135,7 @@ private:
     LogbookStore logbook_;
     ReviewStore review_;
     NetworkPathStore networkPath_;
+    std::unique_ptr<AccountStore> account_;
 };
 
 } // namespace vorlenk

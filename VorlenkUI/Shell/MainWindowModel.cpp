@@ -41,6 +41,25 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
       quickFind_(stores.quickFind()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
+    if (AccountStore* account = stores_.account()) {
+        // Settings opens through the application's hook, known only once the menu bar has its hooks.
+        accountMenu_ = std::make_unique<AccountMenuModel>(*account, stores_.actions(), [this] {
+            if (const std::function<void()>& open = menuBar_.commands().hooks().openSettings)
+                open();
+        });
+        accountDialogs_ = std::make_unique<AccountDialogs>(*account);
+        // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
+        connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
+            if (account->isSignInPresented() && !signIn_) {
+                signIn_ = new SignInModel(*account, this);
+                emit signInChanged();
+            } else if (!account->isSignInPresented() && signIn_) {
+                signIn_->deleteLater();
+                signIn_ = nullptr;
+                emit signInChanged();
+            }
+        });
+    }
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {

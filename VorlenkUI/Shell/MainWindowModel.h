@@ -9,6 +9,9 @@
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 #include "VorlenkUI/Shell/AddControl.h"
+#include "VorlenkUI/Account/AccountDialogs.h"
+#include "VorlenkUI/Account/AccountMenuModel.h"
+#include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
@@ -22,6 +25,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantList>
 
@@ -65,6 +69,12 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
     // The quick-find panel over the whole window while its store presents it.
     Q_PROPERTY(QObject* quickFind READ quickFindObject CONSTANT)
+    // The account menu; none without an account store.
+    Q_PROPERTY(QObject* accountMenu READ accountMenuObject CONSTANT)
+    // The account questions and failures; none without an account store.
+    Q_PROPERTY(QObject* accountDialogs READ accountDialogsObject CONSTANT)
+    // The sign-in form while the account store asks for the sign-in sheet; a new one each time.
+    Q_PROPERTY(QObject* signIn READ signInObject NOTIFY signInChanged)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -124,6 +134,12 @@ public:
     QObject* addControlObject() { return &addControl_; }
     QuickFindPanel& quickFind() { return quickFind_; }
     QObject* quickFindObject() { return &quickFind_; }
+    AccountMenuModel* accountMenu() { return accountMenu_.get(); }
+    QObject* accountMenuObject() { return accountMenu_.get(); }
+    AccountDialogs* accountDialogs() { return accountDialogs_.get(); }
+    QObject* accountDialogsObject() { return accountDialogs_.get(); }
+    SignInModel* signIn() const { return signIn_; }
+    QObject* signInObject() const { return signIn_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -171,6 +187,7 @@ public:
     WindowKeyCommands& keyCommands() { return keyCommands_; }
 
 signals:
+    void signInChanged();
     void contentChanged();
     // The window is about to show another view or item: the content crossfades.
     void viewSwitched();
@@ -205,6 +222,9 @@ private:
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
     QuickFindPanel quickFind_;
+    std::unique_ptr<AccountMenuModel> accountMenu_;
+    std::unique_ptr<AccountDialogs> accountDialogs_;
+    QPointer<SignInModel> signIn_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -54,6 +54,11 @@ void QuickEntryController::place() {
 
 void QuickEntryController::show(const std::optional<CaptureDestination>& destination,
                                 const std::optional<QString>& text, const std::optional<QString>& notes) {
+    if (isBlocked && isBlocked()) {
+        if (onBlocked)
+            onBlocked();
+        return;
+    }
     if (!panel_)
         makePanel();
     // Over another application the hot key captures into the Inbox, whatever page the window shows.

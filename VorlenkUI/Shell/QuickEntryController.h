@@ -56,6 +56,10 @@ public:
 
     // Whether the application is in front; the active page's destination is used only then.
     std::function<bool()> isApplicationActive;
+    // Whether capture is unavailable (the window shows the welcome screen instead of the workspace); a
+    // show then runs onBlocked instead of opening the panel.
+    std::function<bool()> isBlocked;
+    std::function<void()> onBlocked;
 
 signals:
     void visibleChanged();

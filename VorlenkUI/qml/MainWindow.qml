@@ -103,6 +103,15 @@ ApplicationWindow {
                                  && root.shell.shownView !== "logbook"
                         Layout.fillHeight: true
                     }
+                    // The account menu sits at the foot of the sidebar, in every view.
+                    Loader {
+                        Layout.leftMargin: 8
+                        Layout.bottomMargin: 8
+                        active: root.shell.accountMenu !== null
+                        sourceComponent: AccountMenuButton {
+                            menu: root.shell.accountMenu
+                        }
+                    }
                 }
             }
 
@@ -229,6 +238,9 @@ ApplicationWindow {
             shell.errorShown ? errorAlert.open() : errorAlert.close()
         if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
             shell.shortcutsSheet.presented ? shortcutsSheet.open() : shortcutsSheet.close()
+        const accountShown = shell.accountDialogs !== null && shell.accountDialogs.presented
+        if (accountShown !== accountDialog.visible)
+            accountShown ? accountDialog.open() : accountDialog.close()
     }
     Component.onCompleted: followDialogs()
     Connections {
@@ -242,6 +254,11 @@ ApplicationWindow {
     Connections {
         target: root.shell.shortcutsSheet
         function onPresentedChanged() { root.followDialogs() }
+    }
+    Connections {
+        target: root.shell.accountDialogs
+        ignoreUnknownSignals: true
+        function onChanged() { root.followDialogs() }
     }
 
     // The rows' one context menu: the model holds the menu a row asked for; it pops up under the pointer.
@@ -301,6 +318,60 @@ ApplicationWindow {
                     highlighted: modelData.role === "destructive"
                     Accessible.name: text
                     onClicked: root.shell.dialogs.choose(index)
+                }
+            }
+        }
+    }
+
+    // The sign-in sheet, with a fresh form each time the account store asks for it.
+    Loader {
+        active: root.shell.signIn !== null
+        sourceComponent: SignInSheet {
+            model: root.shell.signIn
+            anchors.centerIn: Overlay.overlay
+            Component.onCompleted: open()
+        }
+    }
+
+    // The account's question or failure; closing it without a button answers it as Cancel would.
+    Dialog {
+        id: accountDialog
+        objectName: "accountDialog"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 80, 520)
+        modal: true
+        title: root.shell.accountDialogs ? root.shell.accountDialogs.title : ""
+        closePolicy: Popup.CloseOnEscape
+        onClosed: {
+            if (root.shell.accountDialogs && root.shell.accountDialogs.presented)
+                root.shell.accountDialogs.dismiss()
+        }
+
+        contentItem: Label {
+            text: root.shell.accountDialogs ? root.shell.accountDialogs.message : ""
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: accountDialog.title
+            Accessible.description: text
+        }
+        footer: RowLayout {
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+            Repeater {
+                model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
+
+                delegate: Button {
+                    required property var modelData
+                    required property int index
+                    objectName: "accountDialog-button-" + index
+                    Layout.margins: 8
+                    text: modelData.title
+                    highlighted: modelData.role === "destructive"
+                    Accessible.name: text
+                    onClicked: root.shell.accountDialogs.choose(index)
                 }
             }
         }

@@ -72,12 +72,15 @@ public:
             [&](Connection& db) { return SyncWriter::fetch<TaskItem>(db, id); });
     }
 
-    // Starts the services as the application does, and stops sync before they go.
+    // Starts the services as the application does, and sync as its account store would for an account
+    // workspace; stops sync before they go.
     void run(AppServices& services) {
         services.start();
         bool connected = false;
         services.connectTokenProvider([&] { connected = true; });
         ASSERT_TRUE(waitUntil([&] { return connected; }));
+        EXPECT_FALSE(services.syncEngine()->isStarted()) << "the container leaves the start to the account store";
+        services.syncEngine()->start();
     }
     // Until nothing of a sync is left to outlive the services and the server.
     void stop(AppServices& services) {

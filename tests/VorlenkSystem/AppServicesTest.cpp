@@ -83,9 +83,10 @@ TEST_F(AppServicesMakeTest, TheTokenProviderIsConnectedBeforeTheCompletionRuns) 
         EXPECT_FALSE(services->auth()->session().has_value());
     });
     EXPECT_TRUE(waitUntil([&] { return completed; }));
-    // Sync started with the connection; it ends before the services go, as at quit, and the cycle the
-    // start asked for has had its turn.
-    EXPECT_TRUE(services->syncEngine()->isStarted());
+    // The connection starts no sync: that is the account store's, once the completion has run.
+    EXPECT_FALSE(services->syncEngine()->isStarted());
+    services->syncEngine()->start();
+    // Sync ends before the services go, as at quit, and the cycle the start asked for has had its turn.
     for (int round = 0; round < 3; ++round) {
         bool stopped = false;
         const auto stop = [&]() -> QCoro::Task<> {

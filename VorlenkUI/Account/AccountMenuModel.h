@@ -1,0 +1,71 @@
+#pragma once
+
+#include "VorlenkUI/Account/AccountMenuEntry.h"
+#include "VorlenkUI/Account/AccountStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+#include <functional>
+
+namespace vorlenk {
+
+// The account menu of the window: a glyph that tells at a glance whether the workspace is local or
+// bound to an account and whether sync needs attention, and a menu with Sign In… (local) or the sync
+// status with Sync Now (account), the sweep of completed items with its options, Settings, the Trash
+// with its count and, for an account workspace, Sign Out…. Everything is rebuilt from the account store
+// and the command layer on every change; the model keeps nothing of its own. Main thread only.
+class AccountMenuModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY changed)
+    Q_PROPERTY(QString glyphTint READ glyphTint NOTIFY changed)
+    Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY changed)
+    // The ink of a destructive entry (Sign Out…).
+    Q_PROPERTY(QColor destructiveColor READ destructiveColor CONSTANT)
+    Q_PROPERTY(QString label READ label NOTIFY changed)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
+    Q_PROPERTY(QString accessibleHint READ accessibleHint CONSTANT)
+    Q_PROPERTY(QVariantList entries READ entryMaps NOTIFY changed)
+
+public:
+    // The glyph's colour names: "blue", "green", "orange", "secondary", "accent".
+    struct Glyph {
+        QString symbol;
+        QString tint;
+        bool operator==(const Glyph&) const = default;
+    };
+
+    AccountMenuModel(AccountStore& account, WorkspaceActions& actions, std::function<void()> openSettings,
+                     QObject* parent = nullptr);
+
+    // The glyph of a local workspace is the blue person; an account's is the green one unless the sync
+    // status needs attention (orange) or the network is gone, which it then shows.
+    static Glyph glyphFor(bool signedIn, const SyncStatus& status, qint64 flaggedRows);
+    Glyph glyph() const;
+    std::vector<AccountMenuEntry> entries() const;
+
+    QString glyphSymbol() const { return glyph().symbol; }
+    QString glyphTint() const { return glyph().tint; }
+    // The ink of a tint name; the secondary and accent inks follow the desktop's palette.
+    static QColor tintColor(const QString& tint);
+    QColor glyphColor() const { return tintColor(glyphTint()); }
+    static QColor destructiveColor() { return QColor(0xd7, 0x00, 0x15); }
+    QString label() const;
+    QString accessibleName() const;
+    QString accessibleHint() const;
+    QVariantList entryMaps() const;
+
+    // Runs the enabled entry with that id, at any depth; false when there is none.
+    Q_INVOKABLE bool trigger(const QString& id);
+
+signals:
+    void changed();
+
+private:
+    AccountStore& account_;
+    WorkspaceActions& actions_;
+    std::function<void()> openSettings_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VorlenkCore/Wire/Sync/SyncStatus.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// How a sync status is shown wherever it appears (sidebar footer, status popover, account menu and
+// settings): one symbol, one short text, one tint and whether it spins. Rows that failed to sync too
+// often take over a calm status (synced or not yet synced), so they are never hidden behind a green
+// check; every other status keeps its own look whatever the count.
+struct SyncStatusPresentation {
+    enum class Tint { green, orange, secondary, accent };
+
+    QString symbolName;
+    QString text;
+    Tint tint = Tint::secondary;
+    bool spins = false;
+
+    static SyncStatusPresentation of(const SyncStatus& status, qint64 failedRows);
+
+    bool operator==(const SyncStatusPresentation&) const = default;
+};
+
+// The text of a status without flagged rows.
+QString syncStatusText(const SyncStatus& status);
+// How long ago a sync was: "just now" under a minute (and for a time ahead of now), else the locale's
+// relative words.
+QString lastSyncedPhrase(const QDateTime& at, const QDateTime& now);
+// The line under the status: when the last sync was, the error's own message, or what to do; none for
+// a status that says it all.
+std::optional<QString> syncStatusDetail(const SyncStatus& status, const QDateTime& now);
+
+} // namespace vorlenk

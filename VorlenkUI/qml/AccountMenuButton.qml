@@ -1,0 +1,176 @@
+// The account menu: a button whose glyph tells whether the workspace is local or bound to an account
+// and whether sync needs attention, and a popup of the model's entries (sections, the status line,
+// buttons and the sweep options). Layout and bindings only: texts, order, enabled states and the glyph
+// come from the account menu model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Item {
+    id: root
+    required property QtObject menu
+    // The smallest width and height of the button's hit area.
+    property real minimumTarget: 28
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    ToolButton {
+        id: button
+        objectName: "account-menu"
+        anchors.fill: parent
+        implicitWidth: Math.max(root.minimumTarget, content.implicitWidth + 16)
+        implicitHeight: Math.max(root.minimumTarget, content.implicitHeight + 8)
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: root.menu.accessibleName
+        Accessible.description: root.menu.accessibleHint
+        ToolTip.visible: hovered
+        ToolTip.text: root.menu.accessibleName
+        onClicked: popup.open()
+        Keys.onReturnPressed: popup.open()
+        Keys.onEnterPressed: popup.open()
+        Keys.onSpacePressed: popup.open()
+
+        contentItem: Row {
+            id: content
+            spacing: 6
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.menu.glyphSymbol
+                size: 16
+                color: root.menu.glyphColor
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.menu.label
+            }
+        }
+    }
+
+    Popup {
+        id: popup
+        objectName: "account-menu-popup"
+        y: -implicitHeight - 4
+        padding: 6
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // The window's palette, which follows the appearance; a popup's own may lag behind it.
+        palette: root.palette
+        background: Rectangle {
+            color: root.palette.window
+            border.color: root.palette.mid
+            radius: 6
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 0
+
+            Repeater {
+                model: root.menu.entries
+
+                delegate: ColumnLayout {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    // A section: a rule before every one but the first, and its title when it has one.
+                    MenuSeparator {
+                        Layout.fillWidth: true
+                        visible: entry.modelData.kind === "section" && entry.index > 0
+                    }
+                    Label {
+                        Layout.leftMargin: 8
+                        visible: entry.modelData.kind === "section" && entry.modelData.title !== ""
+                        text: entry.modelData.title
+                        font.bold: true
+                        color: root.palette.windowText
+                        opacity: 0.7
+                    }
+                    // The status line: shown, never run.
+                    Row {
+                        objectName: entry.modelData.kind === "status" ? entry.modelData.id : ""
+                        Layout.leftMargin: 8
+                        Layout.topMargin: 4
+                        Layout.bottomMargin: 4
+                        visible: entry.modelData.kind === "status"
+                        spacing: 8
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: entry.modelData.title
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: entry.modelData.kind === "status" ? entry.modelData.symbol : ""
+                            size: 14
+                            color: root.palette.windowText
+                        }
+                        Label {
+                            text: entry.modelData.title
+                            color: root.palette.windowText
+                        }
+                    }
+                    EntryButton {
+                        visible: entry.modelData.kind === "button" || entry.modelData.kind === "submenu"
+                        data_: entry.modelData
+                        indent: 0
+                    }
+                    // The submenu's entries follow it, indented.
+                    Repeater {
+                        model: entry.modelData.children
+                        delegate: EntryButton {
+                            required property var modelData
+                            data_: modelData
+                            indent: 16
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component EntryButton: ItemDelegate {
+        id: item
+        property var data_
+        property real indent: 0
+        Layout.fillWidth: true
+        Layout.minimumWidth: 240
+        objectName: data_.id
+        enabled: data_.enabled && data_.kind === "button"
+        activeFocusOnTab: true
+        leftPadding: 8 + indent
+        background: Rectangle {
+            color: item.highlighted || item.hovered || item.visualFocus ? root.palette.highlight : "transparent"
+            opacity: 0.35
+            radius: 4
+        }
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: data_.title
+        contentItem: Row {
+            spacing: 8
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: item.data_.symbol
+                size: 14
+                color: item.data_.destructive ? root.menu.destructiveColor : root.palette.windowText
+                opacity: item.enabled || item.data_.kind === "submenu" ? 1 : 0.4
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: item.data_.title
+                color: item.data_.destructive ? root.menu.destructiveColor : root.palette.windowText
+                opacity: item.enabled || item.data_.kind === "submenu" ? 1 : 0.4
+            }
+        }
+        function run() {
+            if (!item.enabled)
+                return
+            popup.close()
+            root.menu.trigger(data_.id)
+        }
+        onClicked: run()
+        Keys.onReturnPressed: run()
+        Keys.onEnterPressed: run()
+        Keys.onSpacePressed: run()
+    }
+}

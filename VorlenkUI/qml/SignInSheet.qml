@@ -1,0 +1,135 @@
+// The sign-in sheet: the form of the sign-in model's step (title, notice, fields, error, links, Cancel and
+// the submit button), over the window while the account store asks for it. Layout and bindings only:
+// every text, field list, link and enabled state comes from the model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Popup {
+    id: sheet
+    required property QtObject model
+
+    objectName: "sign-in-sheet"
+    modal: true
+    focus: true
+    width: 360
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    onClosed: {
+        if (sheet.model)
+            sheet.model.cancel()
+    }
+    onOpened: sheet.focusFirstField()
+
+    // The first field of the step takes the keys: the code in the steps that ask for one, else the e-mail.
+    function focusFirstField() {
+        const fields = sheet.model.fields
+        if (fields.length === 0)
+            return
+        const first = fieldRepeater.itemAt(0)
+        if (first)
+            first.forceActiveFocus()
+    }
+    Connections {
+        target: sheet.model
+        property string lastStep: sheet.model.step
+        function onChanged() {
+            if (sheet.model.step !== lastStep) {
+                lastStep = sheet.model.step
+                Qt.callLater(sheet.focusFirstField)
+            }
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.model.title
+
+        Label {
+            objectName: "sign-in-title"
+            Layout.fillWidth: true
+            text: sheet.model.title
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+        }
+        Label {
+            objectName: "sign-in-notice"
+            Layout.fillWidth: true
+            visible: sheet.model.notice !== ""
+            text: sheet.model.notice
+            wrapMode: Text.Wrap
+            opacity: 0.7
+        }
+        Repeater {
+            id: fieldRepeater
+            model: sheet.model.fields
+
+            delegate: TextField {
+                required property var modelData
+                objectName: modelData.id
+                Layout.fillWidth: true
+                placeholderText: modelData.placeholder
+                echoMode: modelData.secure ? TextInput.Password : TextInput.Normal
+                inputMethodHints: Qt.ImhNoPredictiveText | (modelData.secure ? Qt.ImhSensitiveData | Qt.ImhHiddenText : 0)
+                text: sheet.model[modelData.property]
+                activeFocusOnTab: true
+                Accessible.name: modelData.placeholder
+                onTextEdited: sheet.model[modelData.property] = text
+                onAccepted: sheet.model.startSubmit()
+            }
+        }
+        CheckBox {
+            objectName: "signin-terms"
+            visible: sheet.model.step === "createAccount"
+            text: sheet.model.termsText
+            checked: sheet.model.termsAccepted
+            Accessible.name: text
+            onToggled: sheet.model.termsAccepted = checked
+        }
+        Label {
+            objectName: "sign-in-error"
+            Layout.fillWidth: true
+            visible: sheet.model.lastError !== ""
+            text: sheet.model.lastError
+            wrapMode: Text.Wrap
+            color: sheet.model.errorColor
+            Accessible.role: Accessible.AlertMessage
+        }
+        RowLayout {
+            spacing: 12
+            Repeater {
+                model: sheet.model.links
+                delegate: Button {
+                    required property var modelData
+                    objectName: modelData.id
+                    flat: true
+                    text: modelData.title
+                    Accessible.name: text
+                    onClicked: sheet.model.follow(modelData.target)
+                }
+            }
+        }
+        RowLayout {
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "signin-cancel"
+                text: sheet.model.cancelTitle
+                Accessible.name: text
+                onClicked: sheet.close()
+            }
+            Button {
+                objectName: "signin-submit"
+                text: sheet.model.submitLabel
+                highlighted: true
+                enabled: sheet.model.canSubmit
+                Accessible.name: text
+                onClicked: sheet.model.startSubmit()
+            }
+        }
+    }
+}

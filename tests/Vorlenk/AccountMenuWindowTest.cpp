@@ -1,0 +1,228 @@
+#include "Platform/Keychain/InMemorySecretStore.h"
+#include "Vorlenk/PartWindow.h"
+#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
+#include "VorlenkUI/Account/ServiceAuthenticator.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/RunTask.h"
+#include "support/TestServer.h"
+#include "support/WindowDriver.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace, with the account store over
+// an engine that has no account: the account menu at the foot of the sidebar, opened and driven by
+// pointer and keys, in a local and in an account workspace, light and dark. Pictures go to the build
+// tree's "screens" folder.
+class AccountMenuWindowTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::shared_ptr<SyncEngine> engine = SyncEngine::localOnly();
+    std::unique_ptr<MainWindow> window;
+    QPalette before = QGuiApplication::palette();
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        stores.reset();
+        stores = std::make_unique<AppStores>(AppStores::Services{
+            store, handler, notifications, defaults, {}, calendar, clock, database, engine, nullptr});
+    }
+    void TearDown() override {
+        window.reset();
+        stores.reset();
+        QGuiApplication::setPalette(before);
+    }
+    void open() {
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    QQuickWindow* view() { return window->window(); }
+    void screen(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QGuiApplication::setPalette(PartWindow::palette(dark));
+            settle(150);
+            WindowDriver::save(view(), QStringLiteral(VORLENK_SCREENS_DIR),
+                               QStringLiteral("account-") + name + (dark ? "-dark" : "-light"));
+        }
+        QGuiApplication::setPalette(before);
+    }
+    void openMenu() {
+        QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+        ASSERT_NE(button, nullptr);
+        WindowDriver::click(view(), button);
+        ASSERT_NE(WindowDriver::waitFor(view(), QStringLiteral("account-menu-trash")), nullptr);
+        settle(150);
+    }
+};
+
+TEST_F(AccountMenuWindowTest, ALocalWorkspaceOpensSignInFromTheMenu) {
+    open();
+    QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(button, nullptr);
+    const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_GE(frame.width(), 28);
+    EXPECT_GE(frame.height(), 28);
+    EXPECT_GT(frame.top(), view()->height() / 2) << "at the foot of the sidebar";
+    screen(QStringLiteral("local-closed"));
+    openMenu();
+    EXPECT_EQ(WindowDriver::find(view()->contentItem(), QStringLiteral("sign-out")), nullptr);
+    screen(QStringLiteral("local-open"));
+    QQuickItem* signIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-sign-in"));
+    ASSERT_NE(signIn, nullptr);
+    WindowDriver::click(view(), signIn);
+    EXPECT_TRUE(stores->account()->isSignInPresented());
+}
+
+TEST_F(AccountMenuWindowTest, AnAccountWorkspaceAsksBeforeSigningOutItsRows) {
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    open();
+    screen(QStringLiteral("signed-in-closed"));
+    openMenu();
+    ASSERT_NE(WindowDriver::waitFor(view(), QStringLiteral("account-menu-status")), nullptr);
+    ASSERT_NE(WindowDriver::waitFor(view(), QStringLiteral("sync-now")), nullptr);
+    screen(QStringLiteral("signed-in-open"));
+    QQuickItem* signOut = WindowDriver::waitFor(view(), QStringLiteral("sign-out"));
+    ASSERT_NE(signOut, nullptr);
+    WindowDriver::click(view(), signOut);
+    // The fixture's rows are all on the server: the push leaves nothing, so the question is the local copy.
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }));
+    EXPECT_TRUE(stores->account()->prompt()->is<AccountPrompt::Detach>());
+    EXPECT_TRUE(stores->account()->isSignedIn());
+    // The question shows as the window's dialog; keeping a local copy leaves a local workspace with the rows.
+    QQuickItem* keep = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    ASSERT_NE(keep, nullptr);
+    settle(200);
+    screen(QStringLiteral("detach-question"));
+    WindowDriver::click(view(), keep);
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->isSignedIn() && !stores->account()->isBusy(); }));
+    EXPECT_EQ(database->workspace().mode, WorkspaceMode::local);
+    EXPECT_FALSE(stores->account()->prompt().has_value());
+    EXPECT_GT(database->reader().read([](Connection& db) {
+        return *db.fetchValue(QStringLiteral("SELECT COUNT(*) FROM task")).integer();
+    }),
+              0);
+    QObject* dialog = view()->findChild<QObject*>(QStringLiteral("accountDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+}
+
+TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
+    open();
+    QQuickItem* button = WindowDriver::waitFor(view(), QStringLiteral("account-menu"));
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return button->hasActiveFocus(); }));
+    WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QObject* popup = view()->findChild<QObject*>(QStringLiteral("account-menu-popup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
+    QQuickItem* trash = WindowDriver::waitFor(view(), QStringLiteral("account-menu-trash"));
+    ASSERT_NE(trash, nullptr);
+    trash->forceActiveFocus();
+    ASSERT_TRUE(waitUntil([&] { return trash->hasActiveFocus(); }));
+    WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
+}
+
+// The same window over the real authentication service and sync engine of the test server on 127.0.0.1:
+// signing in from the account menu through the sign-in sheet, then answering the attach question.
+class SignInWindowTest : public AccountMenuWindowTest {
+public:
+    TestServer server;
+    std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
+        server.baseUrl(), clock, ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"),
+        std::chrono::milliseconds(3000));
+    std::shared_ptr<AuthService> auth;
+    std::shared_ptr<SyncEngine> accountEngine;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        server.addAccount(QStringLiteral("alice@example.test"), QStringLiteral("correct horse"));
+        auth = runTask(
+            AuthService::make(client,
+                              std::make_shared<KeychainCredentialStore>(
+                                  std::make_shared<InMemorySecretStore>(), QStringLiteral("app.vorlenk")),
+                              APIEnvironment::prod, clock));
+        client->setTokenProvider(auth.get());
+        accountEngine = SyncEngine::make(database, std::make_shared<ClientSyncAPI>(client), auth, {}, clock);
+        stores.reset();
+        stores =
+            std::make_unique<AppStores>(AppStores::Services{store,
+                                                            handler,
+                                                            notifications,
+                                                            defaults,
+                                                            {},
+                                                            calendar,
+                                                            clock,
+                                                            database,
+                                                            accountEngine,
+                                                            std::make_shared<ServiceAuthenticator>(auth)});
+    }
+    void TearDown() override {
+        window.reset();
+        stores.reset();
+        for (int round = 0; round < 3; ++round) {
+            runTask(accountEngine->stopAndWait());
+            settle(50);
+        }
+        client->setTokenProvider(nullptr);
+        QGuiApplication::setPalette(before);
+    }
+    void type(const QString& field, const QString& text) {
+        QQuickItem* item = WindowDriver::waitFor(view(), field);
+        ASSERT_NE(item, nullptr) << field.toStdString();
+        item->forceActiveFocus();
+        for (const QChar c : text)
+            WindowDriver::key(view(), 0, Qt::NoModifier, QString(c));
+        settle(20);
+    }
+};
+
+TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
+    open();
+    openMenu();
+    QQuickItem* signIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-sign-in"));
+    ASSERT_NE(signIn, nullptr);
+    WindowDriver::click(view(), signIn);
+    QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
+    ASSERT_NE(submit, nullptr);
+    EXPECT_FALSE(submit->isEnabled()) << "nothing typed yet";
+    type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
+    type(QStringLiteral("signin-password"), QStringLiteral("wrong"));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
+    WindowDriver::click(view(), submit);
+    QQuickItem* error = WindowDriver::waitFor(view(), QStringLiteral("sign-in-error"));
+    ASSERT_NE(error, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return error->isVisible(); }, 10000));
+    screen(QStringLiteral("sign-in-refused"));
+    // The password never shows as typed.
+    QQuickItem* passwordField = WindowDriver::waitFor(view(), QStringLiteral("signin-password"));
+    EXPECT_NE(passwordField->property("displayText").toString(), QStringLiteral("wrong"));
+
+    passwordField->setProperty("text", QString());
+    type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }, 10000));
+    WindowDriver::click(view(), submit);
+    // The fixture's rows raise the attach question in the window's dialog; the sheet is gone.
+    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    ASSERT_NE(merge, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }, 10000));
+    EXPECT_FALSE(stores->account()->isSignInPresented());
+    settle(300);
+    screen(QStringLiteral("attach-question"));
+    WindowDriver::click(view(), merge);
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }, 10000));
+    EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("alice@example.test"));
+    EXPECT_TRUE(accountEngine->isStarted());
+}
+
+} // namespace
+} // namespace vorlenk::test
