@@ -1,6 +1,7 @@
 #include "Vorlenk/AppEnvironment.h"
 
 #include "Platform/Process/LaunchArguments.h"
+#include "VorlenkCore/API/ClientProfileAPI.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -41,7 +42,16 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     });
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
-        services_->arguments(), services_->calendar(), services_->clock()});
+        services_->arguments(), services_->calendar(), services_->clock(),
+        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(),
+        [database = services_->database()] {
+            // A workspace record that cannot be read counts as local: the leader then stays on this machine.
+            try {
+                return database->workspace().mode == WorkspaceMode::account;
+            } catch (const std::exception&) {
+                return false;
+            }
+        }});
     window_ = std::make_unique<MainWindow>(*stores_);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
@@ -87,6 +97,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         });
     makeWidgetActionDrain();
     services_->start();
+    // In an account workspace the server's leader replaces the one kept here; a local one asks nobody.
+    stores_->tagShortcuts().refresh();
     startReminderImport();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);

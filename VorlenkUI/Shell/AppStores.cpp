@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkCore/API/UnavailableProfileAPI.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>
@@ -22,7 +23,12 @@ AppStores::AppStores(Services services, QObject* parent)
     : QObject(parent), store_(services.store), handler_(services.handler),
       notifications_(services.notifications), defaults_(std::move(services.defaults)), clock_(services.clock),
       navigation_(defaults_), keyboardScheme_(defaults_),
-      actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock) {
+      actions_(store_, navigation_, handler_, handler_, services.calendar, services.clock),
+      tags_(store_, navigation_),
+      tagShortcuts_(store_,
+                    services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
+                    defaults_, services.environment,
+                    services.isSignedIn ? services.isSignedIn : std::function<bool()>([] { return false; })) {
     handler_.setUndoManager(&undoManager_);
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });

@@ -13,6 +13,8 @@
 #include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
 #include "VorlenkUI/Navigation/NavigationHistory.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Tags/TagShortcutStore.h"
+#include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
 #include <QUrl>
@@ -28,8 +30,9 @@ namespace vorlenk {
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (account, forecast, tags, review, logbook, quick find, appearance, attachments) join here as
-// they arrive. Main thread only.
+// made yet (account, forecast, review, logbook, quick find, appearance, attachments) join here as they
+// arrive. The Tags page's store and the tag shortcut store (with its leader of the workspace's server
+// environment) are made here too. Main thread only.
 class AppStores : public QObject {
     Q_OBJECT
 
@@ -43,6 +46,12 @@ public:
         QStringList arguments;
         Calendar calendar;
         std::shared_ptr<const Clock> clock;
+        // The server profile's tag shortcut leader; none: no server to ask, every call fails.
+        std::shared_ptr<RemoteProfileAPI> profileAPI = {};
+        APIEnvironment environment = APIEnvironment::prod;
+        // Whether the workspace is an account workspace, so the leader is kept on the server too; none:
+        // never.
+        std::function<bool()> isSignedIn = {};
     };
 
     // What an opened link did.
@@ -85,6 +94,8 @@ public:
     WorkspaceActions& actions() { return actions_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
+    TagsStore& tags() { return tags_; }
+    TagShortcutStore& tagShortcuts() { return tagShortcuts_; }
 
     // An add-task link creates its task (or goes to the capture presenter when it asks to be shown or
     // has no title); a deep link activates the application and opens its place; anything else is
@@ -117,6 +128,8 @@ private:
     UndoManager undoManager_;
     WorkspaceActions actions_;
     NetworkPathStore networkPath_;
+    TagsStore tags_;
+    TagShortcutStore tagShortcuts_;
 };
 
 } // namespace vorlenk

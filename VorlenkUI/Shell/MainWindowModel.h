@@ -14,6 +14,7 @@
 #include "VorlenkUI/Shell/WindowTitleBar.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
+#include "VorlenkUI/Tags/TagColorPicker.h"
 
 #include <QObject>
 #include <QTimer>
@@ -51,6 +52,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
     // The "+" button over the page and its menu.
     Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
+    // The colour popover of the tag the Tags page's store names.
+    Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -98,6 +101,8 @@ public:
     QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
     AddControl& addControl() { return addControl_; }
     QObject* addControlObject() { return &addControl_; }
+    TagColorPicker& tagColorPicker() { return tagColorPicker_; }
+    QObject* tagColorPickerObject() { return &tagColorPicker_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -172,6 +177,7 @@ private:
     AppMenuBar menuBar_;
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
+    TagColorPicker tagColorPicker_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -130,6 +130,12 @@ ApplicationWindow {
         }
     }
 
+    TagColorPicker {
+        x: 250
+        y: 60
+        picker: root.shell.tagColorPicker
+    }
+
     StatusToast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
