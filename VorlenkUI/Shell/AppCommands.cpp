@@ -246,7 +246,8 @@ AppMenuItem AppCommands::moveTagToParent(const std::optional<ID<Tag>>& tag) cons
                         false,
                         {},
                         {}};
-    for (const TagMoveToParentMenu::Entry& entry : TagMoveToParentMenu::entries(stores_->store().tagTree(), *tag)) {
+    for (const TagMoveToParentMenu::Entry& entry :
+         TagMoveToParentMenu::entries(stores_->store().tagTree(), *tag)) {
         if (entry.kind == TagMoveToParentMenu::Entry::Kind::separator) {
             submenu.children.push_back(AppMenuItem::separator());
             continue;

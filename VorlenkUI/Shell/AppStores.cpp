@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>

@@ -33,7 +33,9 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             keeping, queue),
       dialogs_(stores.actions()), listsSidebar_(stores.store(), stores.navigation(), stores.actions()),
       keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
-      addControl_(stores), tagColorPicker_(stores.actions(), stores.tags()), keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
+      addControl_(stores), tagColorPicker_(stores.actions(), stores.tags()),
+      tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {

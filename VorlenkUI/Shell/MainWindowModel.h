@@ -15,6 +15,7 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "VorlenkUI/Tags/TagColorPicker.h"
+#include "VorlenkUI/Tags/TagsSidebar.h"
 
 #include <QObject>
 #include <QTimer>
@@ -44,6 +45,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* titleBar READ titleBarObject CONSTANT)
     Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
+    Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
@@ -88,7 +91,8 @@ public:
     WorkspaceDialogs& dialogs() { return dialogs_; }
     ListsSidebar& listsSidebar() { return listsSidebar_; }
     QObject* listsSidebarObject() { return &listsSidebar_; }
-    // The Lists view shows its own sidebar; the other views keep the plain rows until theirs arrive.
+    // The Lists and Tags views show their own sidebars; the other views keep the plain rows until theirs
+    // arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
     QObject* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
@@ -102,6 +106,9 @@ public:
     AddControl& addControl() { return addControl_; }
     QObject* addControlObject() { return &addControl_; }
     TagColorPicker& tagColorPicker() { return tagColorPicker_; }
+    TagsSidebar& tagsSidebar() { return tagsSidebar_; }
+    QObject* tagsSidebarObject() { return &tagsSidebar_; }
+    bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
 
     int minimumWidth() const { return 720; }
@@ -178,6 +185,7 @@ private:
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
     TagColorPicker tagColorPicker_;
+    TagsSidebar tagsSidebar_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

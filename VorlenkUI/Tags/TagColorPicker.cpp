@@ -32,7 +32,8 @@ std::optional<QString> TagColorPicker::hex(const QColor& color) {
     for (const float channel : channels) {
         if (!std::isfinite(channel) || channel < 0.0f || channel > 1.0f)
             return std::nullopt;
-        text += QStringLiteral("%1").arg(int(std::round(double(channel) * 255.0)), 2, 16, QChar(u'0')).toUpper();
+        text +=
+            QStringLiteral("%1").arg(int(std::round(double(channel) * 255.0)), 2, 16, QChar(u'0')).toUpper();
     }
     return text;
 }

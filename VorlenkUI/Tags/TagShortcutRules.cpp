@@ -89,7 +89,8 @@ std::vector<TagShortcutRules::Keyed> TagShortcutRules::tagsBlockingLeader(const 
 }
 
 std::vector<TagShortcutRules::Keyed>
-TagShortcutRules::tagsBlockingLeaderClear(const std::vector<Keyed>& tags, const std::vector<BuiltInKey>& builtIns) {
+TagShortcutRules::tagsBlockingLeaderClear(const std::vector<Keyed>& tags,
+                                          const std::vector<BuiltInKey>& builtIns) {
     std::vector<Keyed> blocking;
     for (const Keyed& tag : tags)
         if (tag.shortcutKey && builtInClash(*tag.shortcutKey, builtIns))

@@ -23,7 +23,8 @@ QString filled(const QString& format, const QStringList& values) {
                 ++i;
                 continue;
             }
-            if (i + 3 < format.size() && format[i + 1].isDigit() && format[i + 2] == u'$' && format[i + 3] == u'@') {
+            if (i + 3 < format.size() && format[i + 1].isDigit() && format[i + 2] == u'$' &&
+                format[i + 3] == u'@') {
                 out += values.value(format[i + 1].digitValue() - 1);
                 i += 3;
                 continue;
@@ -101,12 +102,14 @@ std::optional<QString> TagShortcutStore::refusalForKey(const QString& key, const
 std::optional<QString> TagShortcutStore::refusalForLeader(const std::optional<QString>& leader) const {
     if (!leader) {
         QStringList names;
-        for (const TagShortcutRules::Keyed& tag : TagShortcutRules::tagsBlockingLeaderClear(allKeyed(), builtIns_))
+        for (const TagShortcutRules::Keyed& tag :
+             TagShortcutRules::tagsBlockingLeaderClear(allKeyed(), builtIns_))
             names.push_back(tag.name);
         if (names.isEmpty())
             return std::nullopt;
-        return filled(uiText("tagShortcut.leaderClearBlocked", "These tags' keys would clash with built-in keys: %@."),
-                      {ListText::join(names, ListText::Kind::conjunction)});
+        return filled(
+            uiText("tagShortcut.leaderClearBlocked", "These tags' keys would clash with built-in keys: %@."),
+            {ListText::join(names, ListText::Kind::conjunction)});
     }
     if (!TagShortcutRules::isValidLeader(*leader))
         return uiText("tagShortcut.invalidLeader", "Use one letter, digit, or ; ' .");
@@ -123,10 +126,11 @@ std::optional<QString> TagShortcutStore::refusalForLeader(const std::optional<QS
         blocking.push_back(tag.name + QStringLiteral(" (") + tag.shortcutKey.value_or(QString()) + u')');
     if (blocking.isEmpty())
         return std::nullopt;
-    return filled(uiText("tagShortcut.leaderBlockedByTags",
-                         "Can't use \u201C%1$@\u201D: pressing it twice opens the tag picker, which these tags' "
-                         "keys would clash with: %2$@."),
-                  {*leader, ListText::join(blocking, ListText::Kind::conjunction)});
+    return filled(
+        uiText("tagShortcut.leaderBlockedByTags",
+               "Can't use \u201C%1$@\u201D: pressing it twice opens the tag picker, which these tags' "
+               "keys would clash with: %2$@."),
+        {*leader, ListText::join(blocking, ListText::Kind::conjunction)});
 }
 
 QCoro::Task<> TagShortcutStore::setLeader(std::optional<QString> leader) {
@@ -186,7 +190,8 @@ QString TagShortcutStore::clashText(const TagShortcutClash& clash) {
         return filled(uiText("tagShortcut.clash.tag", "Clashes with \u201C%1$@\u201D (tag %2$@)."),
                       {other->sequence, other->tagName});
     const auto& picker = std::get<TagShortcutClash::Picker>(clash.value);
-    return filled(uiText("tagShortcut.clash.picker", "\u201C%@\u201D opens the tag picker."), {picker.sequence});
+    return filled(uiText("tagShortcut.clash.picker", "\u201C%@\u201D opens the tag picker."),
+                  {picker.sequence});
 }
 
 QString TagShortcutStore::inactiveText(const TagShortcutClash& clash) {

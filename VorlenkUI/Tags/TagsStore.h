@@ -15,8 +15,8 @@ namespace vorlenk {
 class TagsStore : public QObject {
     Q_OBJECT
     // The tag's id text, empty while no picker is open.
-    Q_PROPERTY(QString colourPickerTag READ colourPickerTag WRITE setColourPickerTag NOTIFY
-                   colourPickerTagIdChanged)
+    Q_PROPERTY(
+        QString colourPickerTag READ colourPickerTag WRITE setColourPickerTag NOTIFY colourPickerTagIdChanged)
 
 public:
     TagsStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);

@@ -85,8 +85,16 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
+                    TagsSidebar {
+                        objectName: "tags-sidebar"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.showsTagsSidebar
+                        focus: visible
+                        sidebar: root.shell.tagsSidebar
+                    }
                     Item {
-                        visible: !root.shell.showsListsSidebar
+                        visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
                         Layout.fillHeight: true
                     }
                 }

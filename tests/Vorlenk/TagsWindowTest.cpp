@@ -1,5 +1,5 @@
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
 #include "support/WindowDriver.h"
@@ -49,7 +49,8 @@ public:
     }
     QObject* openMenu(const QString& id) {
         QObject* found = nullptr;
-        waitUntil([&] { return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id)); });
+        waitUntil(
+            [&] { return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id)); });
         if (found)
             QMetaObject::invokeMethod(found, "open");
         return found;

@@ -86,7 +86,8 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
         {"task",
          {"complete", "flag", "edit", "-", "when", "deadline", "addTags", "repeatTask", "convertToProject",
           "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
-        {"tag", {"goToTags", "-", "newChildTag", "renameTag", "moveTagToParent", "setTagColour", "-", "deleteTag"}},
+        {"tag",
+         {"goToTags", "-", "newChildTag", "renameTag", "moveTagToParent", "setTagColour", "-", "deleteTag"}},
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
         {"review", {"goToReview", "-", "markReviewed"}},
         {"logbook",
@@ -361,7 +362,8 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
     published([&] {
         for (Tag t : {tag("7c000000-0000-4000-8000-000000000001", "Errands"),
                       tag("7c000000-0000-4000-8000-000000000002", "Home"),
-                      tag("7c000000-0000-4000-8000-000000000003", "Garden", "7c000000-0000-4000-8000-000000000002")}) {
+                      tag("7c000000-0000-4000-8000-000000000003", "Garden",
+                          "7c000000-0000-4000-8000-000000000002")}) {
             t.createdAt = t.updatedAt = at(2024, 1, 1);
             put(t);
         }
@@ -383,8 +385,7 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
     } cases[] = {
         {"a top-level tag",
          errands,
-         {"tags.topLevel", "-", "tag-parent-" + home.rawValue,
-          "tag-parent-" + garden.rawValue},
+         {"tags.topLevel", "-", "tag-parent-" + home.rawValue, "tag-parent-" + garden.rawValue},
          {"Top Level", "-", "Home", "   Garden"},
          false},
         {"a child: its parent is offered, itself is not",
@@ -397,8 +398,9 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
         SCOPED_TRACE(c.name);
         stores->navigation().selectTag(c.selected);
         const AppMenu tagMenu = menuOf(commands, "tag");
-        const auto submenu = std::find_if(tagMenu.items.begin(), tagMenu.items.end(),
-                                          [](const AppMenuItem& item) { return item.id == "tag-move-to-parent"; });
+        const auto submenu =
+            std::find_if(tagMenu.items.begin(), tagMenu.items.end(),
+                         [](const AppMenuItem& item) { return item.id == "tag-move-to-parent"; });
         ASSERT_NE(submenu, tagMenu.items.end());
         EXPECT_EQ(submenu->kind, AppMenuItem::Kind::submenu);
         EXPECT_EQ(submenu->title, QStringLiteral("Move to Parent"));

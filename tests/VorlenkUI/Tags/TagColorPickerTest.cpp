@@ -1,5 +1,7 @@
 #include "VorlenkUI/Tags/TagColorPicker.h"
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/SignalCount.h"
 
@@ -15,7 +17,9 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] {
-            Tag t{.id = errands, .name = QStringLiteral("Errands"), .colorStyleClass = QStringLiteral("tag_colour_4")};
+            Tag t{.id = errands,
+                  .name = QStringLiteral("Errands"),
+                  .colorStyleClass = QStringLiteral("tag_colour_4")};
             t.createdAt = t.updatedAt = at(2024, 1, 1);
             put(t);
         });
@@ -65,10 +69,12 @@ TEST(TagColorPickerHexTest, AtMostOnePresetIsMarkedIgnoringCase) {
         {"no colour", std::nullopt, std::nullopt, std::nullopt},
     };
     EXPECT_EQ(TagColorPicker::presets().size(), 15);
-    EXPECT_EQ(TagColorPicker::swatchIdentifier(QStringLiteral("#EF4444")), QStringLiteral("tag-colour-EF4444"));
+    EXPECT_EQ(TagColorPicker::swatchIdentifier(QStringLiteral("#EF4444")),
+              QStringLiteral("tag-colour-EF4444"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tag tag{.id = ID<Tag>("t"), .name = "T", .colorStyleClass = c.styleClass, .customColor = c.custom};
+        const Tag tag{
+            .id = ID<Tag>("t"), .name = "T", .colorStyleClass = c.styleClass, .customColor = c.custom};
         std::optional<QString> marked;
         for (const QString& preset : TagColorPicker::presets()) {
             if (!TagColorPicker::isSelected(tag, preset))

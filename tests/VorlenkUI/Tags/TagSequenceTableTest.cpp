@@ -1,5 +1,6 @@
-#include "VorlenkUI/Tags/TagSequenceMatcher.h"
 #include "VorlenkUI/Tags/TagSequenceTable.h"
+
+#include "VorlenkUI/Tags/TagSequenceMatcher.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -25,10 +26,14 @@ TEST(TagShortcutRulesTest, KeysAndLeadersAreJudgedCharacterByCharacter) {
         bool key;
         bool leader;
     } cases[] = {
-        {"a", true, true},     {"7", true, true},      {"ab", true, false},  {"a1", true, false},
-        {"A", false, false},   {"ab1", false, false},  {"", false, false},   {"a b", false, false},
-        {" a", false, false},  {";", false, true},     {"'", false, true},   {".", false, true},
-        {"/", false, false},   {"\u00e9", false, false}, {"e\u0301", false, false}, {"\U0001F600", false, false},
+        {"a", true, true},         {"7", true, true},
+        {"ab", true, false},       {"a1", true, false},
+        {"A", false, false},       {"ab1", false, false},
+        {"", false, false},        {"a b", false, false},
+        {" a", false, false},      {";", false, true},
+        {"'", false, true},        {".", false, true},
+        {"/", false, false},       {"\u00e9", false, false},
+        {"e\u0301", false, false}, {"\U0001F600", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -59,8 +64,8 @@ TEST(TagShortcutRulesTest, TheFirstClashFoundIsReported) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TagShortcutRules::tagKeyClash(QString::fromUtf8(c.key), ID<Tag>("edited"), tags, text(c.leader),
-                                                builtIns),
+        EXPECT_EQ(TagShortcutRules::tagKeyClash(QString::fromUtf8(c.key), ID<Tag>("edited"), tags,
+                                                text(c.leader), builtIns),
                   c.clash);
     }
     // The tag being edited never clashes with itself.
@@ -187,11 +192,15 @@ TEST(TagSequenceMatcherTest, KeysWithinTheWindowMakeOneSequence) {
         {"leader and key", {{';', 0, M::Pending{}}, {'a', 300, M::Match{ID<Tag>("a")}}}},
         {"too late: the key alone", {{';', 0, M::Pending{}}, {'a', 500, M::None{}}}},
         {"a clock set back still counts", {{';', 0, M::Pending{}}, {'a', -1000, M::Match{ID<Tag>("a")}}}},
-        {"three keys", {{';', 0, M::Pending{}}, {'b', 300, M::Pending{}}, {'c', 600, M::Match{ID<Tag>("bc")}}}},
+        {"three keys",
+         {{';', 0, M::Pending{}}, {'b', 300, M::Pending{}}, {'c', 600, M::Match{ID<Tag>("bc")}}}},
         {"a wrong key ends it and is not tried alone",
          {{';', 0, M::Pending{}}, {'z', 100, M::None{}}, {'a', 200, M::None{}}}},
-        {"after a match it starts afresh", {{';', 0, M::Pending{}}, {'a', 100, M::Match{ID<Tag>("a")}},
-                                            {';', 200, M::Pending{}}, {';', 300, M::OpenPicker{}}}},
+        {"after a match it starts afresh",
+         {{';', 0, M::Pending{}},
+          {'a', 100, M::Match{ID<Tag>("a")}},
+          {';', 200, M::Pending{}},
+          {';', 300, M::OpenPicker{}}}},
         {"a bare key means nothing", {{'a', 0, M::None{}}}},
     };
     for (const auto& c : cases) {

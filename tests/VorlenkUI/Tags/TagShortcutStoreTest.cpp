@@ -5,6 +5,7 @@
 #include "VorlenkCore/API/ClientProfileAPI.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
@@ -39,8 +40,8 @@ public:
             putTag(plain, "Plain", std::nullopt);
         });
         server.addAccount(QStringLiteral("alice@example.test"), QStringLiteral("correct horse"));
-        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(), APIEnvironment::dev,
-                                         clock));
+        auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(),
+                                         APIEnvironment::dev, clock));
         client->setTokenProvider(auth.get());
         runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
         shortcuts = make(std::make_shared<ClientProfileAPI>(client));
@@ -51,8 +52,8 @@ public:
     }
     std::unique_ptr<TagShortcutStore> make(std::shared_ptr<RemoteProfileAPI> api,
                                            APIEnvironment environment = APIEnvironment::dev) {
-        return std::make_unique<TagShortcutStore>(store, std::move(api), defaults, environment,
-                                                  [this] { return signedIn; }, builtIns);
+        return std::make_unique<TagShortcutStore>(
+            store, std::move(api), defaults, environment, [this] { return signedIn; }, builtIns);
     }
     std::optional<QString> serverLeader() const {
         return server.account(QStringLiteral("alice@example.test"))->tagShortcutLeader;
@@ -95,7 +96,8 @@ TEST_F(TagShortcutStoreTest, EachEnvironmentKeepsItsOwnLeader) {
     EXPECT_EQ(defaults->stringValue(QStringLiteral("tagShortcuts.leader.prod")), QStringLiteral("q"));
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(make(std::make_shared<UnavailableProfileAPI>())->leader(), QStringLiteral(";"));
-    EXPECT_EQ(make(std::make_shared<UnavailableProfileAPI>(), APIEnvironment::prod)->leader(), QStringLiteral("q"));
+    EXPECT_EQ(make(std::make_shared<UnavailableProfileAPI>(), APIEnvironment::prod)->leader(),
+              QStringLiteral("q"));
     EXPECT_EQ(make(std::make_shared<UnavailableProfileAPI>(), APIEnvironment::qa)->leader(), std::nullopt);
     localLeader(nullptr);
     EXPECT_EQ(defaults->stringValue(QStringLiteral("tagShortcuts.leader.dev")), std::nullopt);
@@ -110,12 +112,14 @@ TEST_F(TagShortcutStoreTest, KeysAreRefusedWithTheReasonAndAHintWhereALeaderWoul
         std::optional<QString> refusal;
     } cases[] = {
         {"upper case", nullptr, "A", "plain", "Use one or two letters (a\u2013z) or digits (0\u20139)."},
-        {"three characters", nullptr, "abc", "plain", "Use one or two letters (a\u2013z) or digits (0\u20139)."},
+        {"three characters", nullptr, "abc", "plain",
+         "Use one or two letters (a\u2013z) or digits (0\u20139)."},
         {"punctuation", nullptr, ";", "plain", "Use one or two letters (a\u2013z) or digits (0\u20139)."},
         {"built-in without a leader", nullptr, "j", "plain",
          "\u201Cj\u201D is taken: Next Row. Set a tag shortcut leader in Settings \u25B8 General to use it."},
         {"built-in it begins", nullptr, "g", "plain",
-         "\u201Cgg\u201D is taken: First Row. Set a tag shortcut leader in Settings \u25B8 General to use it."},
+         "\u201Cgg\u201D is taken: First Row. Set a tag shortcut leader in Settings \u25B8 General to use "
+         "it."},
         {"built-in with a leader", ".", "r", "plain", "\u201C.r\u201D is taken: Repeat."},
         {"another tag", nullptr, "x", "plain", "Clashes with \u201Cx\u201D (tag Errands)."},
         {"another tag under the leader", ".", "a", "plain", "Clashes with \u201C.ab\u201D (tag Home)."},
@@ -148,7 +152,8 @@ TEST_F(TagShortcutStoreTest, LeadersAreRefusedInOrderOfTheChecks) {
         {"begins a built-in", QStringLiteral("."),
          "\u201C.r\u201D is taken: Repeat. Free: \u201Cp\u201D, \u201Cb\u201D, or \u201Cf\u201D."},
         {"a tag's key begins with it", QStringLiteral("x"),
-         "Can\u2019t use \u201Cx\u201D: pressing it twice opens the tag picker, which these tags\u2019 keys would "
+         "Can\u2019t use \u201Cx\u201D: pressing it twice opens the tag picker, which these tags\u2019 keys "
+         "would "
          "clash with: Errands (x)."},
         {"free", QStringLiteral(";"), std::nullopt},
         {"clearing while a bare key meets a built-in", std::nullopt,
@@ -168,9 +173,10 @@ TEST_F(TagShortcutStoreTest, LeadersAreRefusedInOrderOfTheChecks) {
         stores->actions().setTagShortcut(jobs, QStringLiteral("xy"));
         stores->actions().setTagShortcut(home, QStringLiteral("j"));
     });
-    EXPECT_EQ(shortcuts->refusalForLeader(QStringLiteral("x")),
-              QStringLiteral("Can't use \u201Cx\u201D: pressing it twice opens the tag picker, which these tags' "
-                             "keys would clash with: Errands (x) and Jobs (xy)."));
+    EXPECT_EQ(
+        shortcuts->refusalForLeader(QStringLiteral("x")),
+        QStringLiteral("Can't use \u201Cx\u201D: pressing it twice opens the tag picker, which these tags' "
+                       "keys would clash with: Errands (x) and Jobs (xy)."));
     EXPECT_EQ(shortcuts->refusalForLeader(std::nullopt),
               QStringLiteral("These tags' keys would clash with built-in keys: Home."));
 }
@@ -186,10 +192,10 @@ TEST_F(TagShortcutStoreTest, TheTableIsRebuiltOnlyWhenKeyedTagsOrTheLeaderChange
     } steps[] = {
         {"a tag without a key renamed",
          [&] { published([&] { stores->actions().renameTag(plain, QStringLiteral("Unkeyed")); }); }, false},
-        {"a keyed tag renamed", [&] { published([&] { stores->actions().renameTag(errands, QStringLiteral("Chores")); }); },
-         true},
-        {"a key changed", [&] { published([&] { stores->actions().setTagShortcut(errands, QStringLiteral("z")); }); },
-         true},
+        {"a keyed tag renamed",
+         [&] { published([&] { stores->actions().renameTag(errands, QStringLiteral("Chores")); }); }, true},
+        {"a key changed",
+         [&] { published([&] { stores->actions().setTagShortcut(errands, QStringLiteral("z")); }); }, true},
         {"the leader set", [&] { localLeader(";"); }, true},
         {"the same leader again", [&] { localLeader(";"); }, false},
         {"the leader cleared", [&] { localLeader(nullptr); }, true},
@@ -207,8 +213,10 @@ TEST_F(TagShortcutStoreTest, TheTableIsRebuiltOnlyWhenKeyedTagsOrTheLeaderChange
 
 TEST_F(TagShortcutStoreTest, InactiveKeysSayWhy) {
     published([&] { stores->actions().setTagShortcut(plain, QStringLiteral("x")); });
-    EXPECT_EQ(shortcuts->inactiveReason(errands), QStringLiteral("Inactive. Clashes with \u201Cx\u201D (tag Plain)."));
-    EXPECT_EQ(shortcuts->inactiveReason(plain), QStringLiteral("Inactive. Clashes with \u201Cx\u201D (tag Errands)."));
+    EXPECT_EQ(shortcuts->inactiveReason(errands),
+              QStringLiteral("Inactive. Clashes with \u201Cx\u201D (tag Plain)."));
+    EXPECT_EQ(shortcuts->inactiveReason(plain),
+              QStringLiteral("Inactive. Clashes with \u201Cx\u201D (tag Errands)."));
     EXPECT_EQ(shortcuts->inactiveReason(jobs), QStringLiteral("Inactive. \u201Cj\u201D is taken: Next Row."));
     EXPECT_EQ(shortcuts->inactiveReason(home), std::nullopt);
 }

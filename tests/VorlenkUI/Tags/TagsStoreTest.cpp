@@ -1,5 +1,6 @@
 #include "VorlenkUI/Tags/TagsStore.h"
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 #include "support/SignalCount.h"
@@ -98,7 +99,13 @@ TEST_F(TagsStoreTest, LeftFoldsThenStepsToTheParentAndRightOnlyUnfolds) {
         {"left folds an open tag", homeTag, {homeTag}, true, true, "Home", {}},
         {"left on a folded child selects its parent", gardenTag, {homeTag}, true, true, "Home", {homeTag}},
         {"left on a folded top-level tag", homeTag, {}, true, false, "Home", {}},
-        {"left on a leaf steps up", shedTag, {homeTag, gardenTag}, true, true, "Garden", {homeTag, gardenTag}},
+        {"left on a leaf steps up",
+         shedTag,
+         {homeTag, gardenTag},
+         true,
+         true,
+         "Garden",
+         {homeTag, gardenTag}},
         {"right unfolds", homeTag, {}, false, true, "Home", {homeTag}},
         {"right on an open tag", homeTag, {homeTag}, false, false, "Home", {homeTag}},
         {"right on a leaf", workTag, {}, false, false, "Work", {}},
@@ -122,8 +129,8 @@ TEST_F(TagsStoreTest, TheColourPickerNotifiesOnlyOnChange) {
         std::optional<ID<Tag>> value;
         int signals;
     } steps[] = {
-        {std::nullopt, 0}, {homeTag, 1}, {ID<Tag>(homeTag.rawValue), 1}, {workTag, 2}, {std::nullopt, 3},
-        {std::nullopt, 3},
+        {std::nullopt, 0}, {homeTag, 1},      {ID<Tag>(homeTag.rawValue), 1},
+        {workTag, 2},      {std::nullopt, 3}, {std::nullopt, 3},
     };
     for (const auto& step : steps) {
         tags().setColourPickerTagId(step.value);
@@ -144,7 +151,9 @@ TEST_F(TagsStoreTest, MoveToParentOffersEveryTagButItselfAndItsDescendants) {
     } cases[] = {
         {"a top-level tag with descendants", homeTag, false, {"Errands", "Work"}},
         {"a child", gardenTag, true, {"Errands", "Home", "   Kitchen", "Work"}},
-        {"a grandchild: its parent is offered too", shedTag, true,
+        {"a grandchild: its parent is offered too",
+         shedTag,
+         true,
          {"Errands", "Home", "   Garden", "   Kitchen", "Work"}},
     };
     for (const auto& c : cases) {
