@@ -1,8 +1,8 @@
 #include "Vorlenk/AppEnvironment.h"
 
 #include "Platform/Process/LaunchArguments.h"
-#include "VorlenkCore/API/ClientProfileAPI.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
+#include "VorlenkCore/API/ClientProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
@@ -40,18 +40,18 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         settings.largeText = desktop.largeText;
         DisplayAccessibility::setCurrent(settings);
     });
+    // A workspace record that cannot be read counts as local: the leader then stays on this machine.
+    auto isSignedIn = [database = services_->database()] {
+        try {
+            return database->workspace().mode == WorkspaceMode::account;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock(),
-        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(),
-        [database = services_->database()] {
-            // A workspace record that cannot be read counts as local: the leader then stays on this machine.
-            try {
-                return database->workspace().mode == WorkspaceMode::account;
-            } catch (const std::exception&) {
-                return false;
-            }
-        }});
+        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn});
     window_ = std::make_unique<MainWindow>(*stores_);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());

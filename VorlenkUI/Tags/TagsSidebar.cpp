@@ -161,7 +161,12 @@ std::vector<TagTreeRow> TagsSidebar::buildRows() const {
         display = tree.displayRows(navigation.expandedTags(), navigation.expandedTagRowKeys());
     }
     TagTreeRow::Context context;
-    context.shownTag = navigation.selectedTagId();
+    // Read from the selections themselves: they are written before the page marks that selectedTagId()
+    // follows, and this runs as soon as they change.
+    if (const auto shown = navigation.selections().constFind(AppView::tags);
+        shown != navigation.selections().constEnd())
+        if (const ID<Tag>* id = shown->get<ID<Tag>>())
+            context.shownTag = *id;
     if (const std::optional<SidebarItem> renaming = navigation.renamingItem())
         if (const ID<Tag>* id = renaming->get<ID<Tag>>())
             context.renamingTag = *id;

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Tags/TagsSidebar.h"
 #include "support/EventLoop.h"
 #include "support/WindowDriver.h"
 
@@ -31,6 +32,7 @@ public:
                 put(t);
             }
         });
+        ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
         window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
@@ -91,7 +93,12 @@ public:
 };
 
 TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
-    stores->navigation().selectTag(errands);
+    // The tag is chosen in the outline.
+    QQuickItem* row = item(QStringLiteral("tag-row-") + errands.rawValue);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    click(QStringLiteral("tag-row-") + errands.rawValue);
+    EXPECT_EQ(stores->navigation().selectedTagId(), errands);
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         if (dark)
@@ -152,8 +159,41 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
     screen(QStringLiteral("tags-move-to-parent"));
     published([&] { click(target); });
     EXPECT_EQ(store.tag(garden)->parentId, home);
-    // Its new parent is unfolded so it stays in sight.
+    // Its new parent is unfolded so it stays in sight, one level in.
     EXPECT_TRUE(stores->navigation().expandedTags().contains(home));
+    const TagsSidebar& outline = window->model().tagsSidebar();
+    EXPECT_TRUE(
+        waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
+    EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
+    screen(QStringLiteral("tags-moved-under-home"));
+}
+
+TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
+    const QString swatch = QStringLiteral("tag-swatch-") + home.rawValue;
+    QQuickItem* swatchItem = item(swatch);
+    ASSERT_NE(swatchItem, nullptr);
+    WindowDriver::waitAtRest(swatchItem);
+    click(swatch);
+    EXPECT_EQ(stores->tags().colourPickerTagId(), home);
+    QQuickItem* preset = item(QStringLiteral("tag-colour-8B5CF6"));
+    ASSERT_NE(preset, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return preset->isVisible(); }));
+    WindowDriver::waitAtRest(preset);
+    published([&] { click(QStringLiteral("tag-colour-8B5CF6")); });
+    EXPECT_EQ(store.tag(home)->customColor, QStringLiteral("#8B5CF6"));
+
+    click(QStringLiteral("tag-row-") + home.rawValue);
+    WindowDriver::key(window->window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().renamingItem() == SidebarItem::tag(home); }));
+    QQuickItem* field = item(QStringLiteral("tag-rename-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    for (const QChar c : QStringLiteral("House"))
+        WindowDriver::key(window->window(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+    screen(QStringLiteral("tags-renaming"));
+    published(
+        [&] { WindowDriver::key(window->window(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); });
+    EXPECT_EQ(store.tag(home)->name, QStringLiteral("House"));
 }
 
 } // namespace

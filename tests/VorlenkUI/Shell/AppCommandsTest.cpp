@@ -368,6 +368,7 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
             put(t);
         }
     });
+    ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
     const AppCommands commands(*stores, {});
     // Without a selected tag Move to Parent is the catalogue's plain entry, disabled.
     const auto plainEntry = entry(commands, QStringLiteral("moveTagToParent"));

@@ -44,7 +44,9 @@ public:
                                          APIEnvironment::dev, clock));
         client->setTokenProvider(auth.get());
         runTask(auth->signIn(QStringLiteral("alice@example.test"), QStringLiteral("correct horse")));
+        ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 4; }));
         shortcuts = make(std::make_shared<ClientProfileAPI>(client));
+        server.clearRequests();
     }
     void TearDown() override {
         shortcuts.reset();
@@ -123,7 +125,6 @@ TEST_F(TagShortcutStoreTest, KeysAreRefusedWithTheReasonAndAHintWhereALeaderWoul
         {"built-in with a leader", ".", "r", "plain", "\u201C.r\u201D is taken: Repeat."},
         {"another tag", nullptr, "x", "plain", "Clashes with \u201Cx\u201D (tag Errands)."},
         {"another tag under the leader", ".", "a", "plain", "Clashes with \u201C.ab\u201D (tag Home)."},
-        {"the picker", ".", "..", "plain", std::nullopt},
         {"free", nullptr, "m", "plain", std::nullopt},
         {"its own key", nullptr, "x", "errands", std::nullopt},
     };

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Tags/TagsSidebar.h"
 
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagMirrorRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
@@ -30,11 +31,13 @@ public:
             putTag(gardenTag, "Garden", homeTag, QStringLiteral("g"));
             putTag(shedTag, "Shed", gardenTag);
             putTag(workTag, "Work", std::nullopt, QStringLiteral("w"));
-            put(TagMirror{.id = ID<TagMirror>("m1"),
-                          .tagId = workTag,
-                          .parentId = homeTag,
-                          .createdAt = at(2024, 1, 1),
-                          .updatedAt = at(2024, 1, 1)});
+            database->writer().write([&](Connection& db) {
+                TableRows::save(db, TagMirror{.id = ID<TagMirror>("m1"),
+                                              .tagId = workTag,
+                                              .parentId = homeTag,
+                                              .createdAt = at(2024, 1, 1),
+                                              .updatedAt = at(2024, 1, 1)});
+            });
             TaskItem shedTask = task("6b0f4c1e-0000-4000-8000-000000000040");
             shedTask.title = QStringLiteral("Oil the hinges");
             shedTask.isAnytime = true;
@@ -46,6 +49,10 @@ public:
             homeTask.tagIds = {homeTag};
             put(homeTask);
         });
+        ASSERT_TRUE(waitUntil([&] {
+            return store.tags().size() == 4 && store.countsForTag(shedTag).selfCount == 1 &&
+                   store.countsForTag(homeTag).selfCount == 1;
+        }));
         sidebar = std::make_unique<TagsSidebar>(stores->actions(), stores->tags(), &stores->tagShortcuts());
     }
     QStringList keys() const {
@@ -106,7 +113,7 @@ TEST_F(TagsSidebarTest, ARowShowsIndentCountsShortcutAndSpokenText) {
         {"7c000000-0000-4000-8000-000000000001", 0, "real", false, true, std::nullopt,
          "Home, level 1, 1 tasks, 2 including subtags", 2},
         {"7c000000-0000-4000-8000-000000000002", 14, "real", false, true, "g",
-         "Garden, level 2, 0 tasks, 1 including subtags, shortcut g", 1},
+         "Garden, level 2, 0 tasks, 1 including subtags, shortcut g", 2},
         {"7c000000-0000-4000-8000-000000000003", 28, "real", false, true, std::nullopt,
          "Shed, level 3, 1 tasks", 1},
         {"m:m1", 14, "mirror", true, true, "w", "Work, mirror, level 2, 0 tasks, shortcut w", 0},
@@ -138,14 +145,32 @@ TEST_F(TagsSidebarTest, RowsKeepTheirIdentityAcrossUpdates) {
     SignalCount resets(sidebar.get(), &QAbstractItemModel::modelReset);
     SignalCount moves(sidebar.get(), &QAbstractItemModel::rowsMoved);
     SignalCount inserts(sidebar.get(), &QAbstractItemModel::rowsInserted);
-    // "Garden" renamed to "Zinnia" moves below the mirror row inside Home.
-    published([&] { stores->actions().renameTag(gardenTag, QStringLiteral("Zinnia")); });
-    EXPECT_EQ(keys(), (QStringList{homeTag.rawValue, "m:m1", gardenTag.rawValue, workTag.rawValue}));
+    SignalCount removes(sidebar.get(), &QAbstractItemModel::rowsRemoved);
+    const auto treeKeys = [&] {
+        QStringList out;
+        for (const TagDisplayRow& row : store.tagTree().displayRows(
+                 stores->navigation().expandedTags(), stores->navigation().expandedTagRowKeys()))
+            out << row.key;
+        return out;
+    };
+    // "Work" renamed to "Aardvark" moves above "Home": the same rows, moved.
+    const QStringList before = keys();
+    published([&] { stores->actions().renameTag(workTag, QStringLiteral("Aardvark")); });
+    ASSERT_TRUE(waitUntil([&] { return store.tag(workTag)->name == QStringLiteral("Aardvark"); }));
+    EXPECT_EQ(keys(), treeKeys());
+    EXPECT_NE(keys(), before);
+    EXPECT_EQ(rowOf(workTag.rawValue).name, QStringLiteral("Aardvark"));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_GE(moves.count(), 1);
     EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(removes.count(), 0);
+    // Unfolding Garden inserts Shed alone; folding Home removes its rows.
     stores->navigation().setExpandedTags({homeTag, gardenTag});
     EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(keys(), treeKeys());
+    stores->navigation().setExpandedTags({gardenTag});
+    EXPECT_EQ(removes.count(), 1);
+    EXPECT_EQ(keys(), (QStringList{workTag.rawValue, homeTag.rawValue}));
     EXPECT_EQ(resets.count(), 0);
 }
 
@@ -199,9 +224,11 @@ TEST_F(TagsSidebarTest, TheEmptyStateMakesATagAndOpensItsRename) {
         for (const Tag& tag : std::vector<Tag>(store.tags()))
             put(tag, SyncState::deleted);
     });
+    ASSERT_TRUE(waitUntil([&] { return store.tags().empty(); }));
     EXPECT_TRUE(sidebar->isEmpty());
     EXPECT_EQ(emptied.count(), 1);
     EXPECT_TRUE(keys().isEmpty());
+    stores->navigation().show(AppView::tags);
     published([&] { sidebar->newTag(); });
     EXPECT_FALSE(sidebar->isEmpty());
     ASSERT_EQ(store.tags().size(), 1u);

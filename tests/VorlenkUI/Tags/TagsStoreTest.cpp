@@ -34,7 +34,7 @@ public:
             putTag(workTag, "Work");
             putTag(errandsTag, "Errands");
         });
-        ASSERT_EQ(store.tags().size(), 6u);
+        ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 6; }));
     }
     TagsStore& tags() { return stores->tags(); }
     NavigationStore& navigation() { return stores->navigation(); }
@@ -80,6 +80,7 @@ TEST_F(TagsStoreTest, WithNoTagsUpAndDownChangeNothing) {
         for (const Tag& tag : std::vector<Tag>(store.tags()))
             put(tag, SyncState::deleted);
     });
+    ASSERT_TRUE(waitUntil([&] { return store.tags().empty(); }));
     ASSERT_TRUE(store.tags().empty());
     tags().moveSelection(1);
     tags().moveSelection(-1);
@@ -127,7 +128,7 @@ TEST_F(TagsStoreTest, TheColourPickerNotifiesOnlyOnChange) {
     SignalCount changed(&tags(), &TagsStore::colourPickerTagIdChanged);
     const struct {
         std::optional<ID<Tag>> value;
-        int signals;
+        int emitted;
     } steps[] = {
         {std::nullopt, 0}, {homeTag, 1},      {ID<Tag>(homeTag.rawValue), 1},
         {workTag, 2},      {std::nullopt, 3}, {std::nullopt, 3},
@@ -135,7 +136,7 @@ TEST_F(TagsStoreTest, TheColourPickerNotifiesOnlyOnChange) {
     for (const auto& step : steps) {
         tags().setColourPickerTagId(step.value);
         EXPECT_EQ(tags().colourPickerTagId(), step.value);
-        EXPECT_EQ(changed.count(), step.signals);
+        EXPECT_EQ(changed.count(), step.emitted);
     }
     SignalCount storeChanged(&tags(), &TagsStore::storeChanged);
     tags().setStore(store);
