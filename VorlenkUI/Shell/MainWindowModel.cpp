@@ -35,6 +35,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       keyCommands_(stores), menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()),
       addControl_(stores), tagColorPicker_(stores.actions(), stores.tags()),
       tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);

@@ -15,6 +15,7 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "VorlenkUI/Tags/TagColorPicker.h"
+#include "VorlenkUI/Tags/TagShortcutField.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 
 #include <QObject>
@@ -57,6 +58,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
     // The colour popover of the tag the Tags page's store names.
     Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
+    // The shortcut key editor under the colour popover's colours.
+    Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -107,6 +110,8 @@ public:
     QObject* addControlObject() { return &addControl_; }
     TagColorPicker& tagColorPicker() { return tagColorPicker_; }
     TagsSidebar& tagsSidebar() { return tagsSidebar_; }
+    TagShortcutField& tagShortcutField() { return tagShortcutField_; }
+    QObject* tagShortcutFieldObject() { return &tagShortcutField_; }
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
@@ -186,6 +191,7 @@ private:
     AddControl addControl_;
     TagColorPicker tagColorPicker_;
     TagsSidebar tagsSidebar_;
+    TagShortcutField tagShortcutField_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

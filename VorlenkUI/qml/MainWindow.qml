@@ -142,6 +142,7 @@ ApplicationWindow {
         x: 250
         y: 60
         picker: root.shell.tagColorPicker
+        shortcutField: root.shell.tagShortcutField
     }
 
     StatusToast {

@@ -8,6 +8,8 @@ import QtQuick.Layouts
 Popup {
     id: popover
     required property QtObject picker
+    // The shortcut key editor; none leaves the popover without it.
+    property QtObject shortcutField: null
     objectName: "tag-colour-picker"
     width: 220
     padding: 12
@@ -120,6 +122,67 @@ Popup {
                 ToolTip.visible: hovered
                 Accessible.name: popover.picker.noColourLabel
                 onClicked: popover.picker.clearColour()
+            }
+        }
+        Rectangle {
+            visible: popover.shortcutField !== null
+            Layout.fillWidth: true
+            height: 1
+            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
+        }
+        ColumnLayout {
+            visible: popover.shortcutField !== null
+            Layout.fillWidth: true
+            spacing: 4
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+                Label {
+                    text: popover.shortcutField ? popover.shortcutField.label : ""
+                    font.pixelSize: 11
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 4
+                }
+                Label {
+                    visible: popover.shortcutField !== null && popover.shortcutField.leader !== ""
+                    text: popover.shortcutField ? popover.shortcutField.leader : ""
+                    font.family: "monospace"
+                    font.pixelSize: 11
+                    opacity: 0.6
+                    ToolTip.text: popover.shortcutField ? popover.shortcutField.leaderHelp : ""
+                    ToolTip.visible: leaderHover.hovered
+                    HoverHandler { id: leaderHover }
+                }
+                TextField {
+                    id: keyField
+                    objectName: "tag-shortcut-field"
+                    Layout.preferredWidth: 60
+                    font.family: "monospace"
+                    placeholderText: popover.shortcutField ? popover.shortcutField.placeholder : ""
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhLowercaseOnly
+                    Accessible.name: popover.shortcutField ? popover.shortcutField.label : ""
+                    text: popover.shortcutField ? popover.shortcutField.draft : ""
+                    // The model lower-cases the draft; the binding above shows it back.
+                    onTextEdited: popover.shortcutField.edit(text)
+                    onAccepted: popover.shortcutField.commit()
+                    onActiveFocusChanged: {
+                        if (!activeFocus && popover.shortcutField)
+                            popover.shortcutField.commit()
+                    }
+                }
+            }
+            Label {
+                objectName: "tag-shortcut-message"
+                visible: text !== ""
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                text: popover.shortcutField ? popover.shortcutField.message : ""
+                color: popover.shortcutField && popover.shortcutField.messageIsRefusal
+                       ? "#D92D20" : Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                             palette.windowText.b, 0.6)
             }
         }
     }
