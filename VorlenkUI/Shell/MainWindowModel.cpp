@@ -36,6 +36,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       addControl_(stores), tagColorPicker_(stores.actions(), stores.tags()),
       tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
+      tagsContent_(stores.actions(), stores.navigation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);

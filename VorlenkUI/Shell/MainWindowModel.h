@@ -16,6 +16,7 @@
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "VorlenkUI/Tags/TagColorPicker.h"
 #include "VorlenkUI/Tags/TagShortcutField.h"
+#include "VorlenkUI/Tags/TagsContentView.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 
 #include <QObject>
@@ -60,6 +61,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
     // The shortcut key editor under the colour popover's colours.
     Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
+    // The Tags view's empty states over its content column.
+    Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -112,6 +115,8 @@ public:
     TagsSidebar& tagsSidebar() { return tagsSidebar_; }
     TagShortcutField& tagShortcutField() { return tagShortcutField_; }
     QObject* tagShortcutFieldObject() { return &tagShortcutField_; }
+    TagsContentView& tagsContent() { return tagsContent_; }
+    QObject* tagsContentObject() { return &tagsContent_; }
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
@@ -192,6 +197,7 @@ private:
     TagColorPicker tagColorPicker_;
     TagsSidebar tagsSidebar_;
     TagShortcutField tagShortcutField_;
+    TagsContentView tagsContent_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -125,6 +125,36 @@ ApplicationWindow {
                         }
                     }
 
+                    // The Tags view's empty states: no tag selected, or a tag nothing carries.
+                    ColumnLayout {
+                        objectName: root.shell.tagsContent.emptyIdentifier
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 40, 320)
+                        visible: root.shell.tagsContent.shown && root.shell.tagsContent.emptyState !== ""
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.shell.tagsContent.emptyTitle + ". " + root.shell.tagsContent.emptyHint
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: "🏷"
+                            font.pixelSize: 28
+                            opacity: 0.4
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: root.shell.tagsContent.emptyTitle
+                            font.bold: true
+                            font.pixelSize: 15
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: root.shell.tagsContent.emptyHint
+                            opacity: 0.6
+                        }
+                    }
+
                     // The add control floats over the page's lower right corner, clear of the rows' space.
                     AddButton {
                         anchors.right: parent.right

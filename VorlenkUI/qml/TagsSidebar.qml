@@ -152,7 +152,7 @@ FocusScope {
                         Label {
                             objectName: "tag-mirror-badge"
                             visible: row.mirrored
-                            text: "\u{1F517}"
+                            text: "🔗"
                             font.pixelSize: 9
                             color: outline.secondaryInk
                             Accessible.name: outline.sidebar.mirrorLabel
