@@ -134,10 +134,11 @@ ApplicationWindow {
                         spacing: 6
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.shell.tagsContent.emptyTitle + ". " + root.shell.tagsContent.emptyHint
-                        Label {
+                        SymbolIcon {
                             Layout.alignment: Qt.AlignHCenter
-                            text: "🏷"
-                            font.pixelSize: 28
+                            name: "tag"
+                            size: 28
+                            color: palette.windowText
                             opacity: 0.4
                         }
                         Label {

@@ -114,10 +114,18 @@ Popup {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
             }
-            Button {
+            ToolButton {
                 objectName: "tag-colour-none"
-                flat: true
-                text: "\u2298"
+                contentItem: Item {
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        name: "slash.circle"
+                        size: 16
+                        color: palette.buttonText
+                    }
+                }
                 ToolTip.text: popover.picker.noColourLabel
                 ToolTip.visible: hovered
                 Accessible.name: popover.picker.noColourLabel

@@ -129,7 +129,7 @@ FocusScope {
                         }
                         TextField {
                             id: renameField
-                            objectName: "tag-rename-field"
+                            objectName: row.renaming ? "tag-rename-field" : ""
                             visible: row.renaming
                             Layout.fillWidth: true
                             placeholderText: outline.sidebar.renamePlaceholder
@@ -149,12 +149,13 @@ FocusScope {
                                     outline.sidebar.commitRename(row.rowKey, text)
                             }
                         }
-                        Label {
+                        SymbolIcon {
                             objectName: "tag-mirror-badge"
                             visible: row.mirrored
-                            text: "🔗"
-                            font.pixelSize: 9
+                            name: "link"
+                            size: 10
                             color: outline.secondaryInk
+                            Accessible.role: Accessible.Graphic
                             Accessible.name: outline.sidebar.mirrorLabel
                         }
                         Label {
@@ -190,14 +191,14 @@ FocusScope {
                         visible: row.hasChildren
                         Accessible.name: row.disclosureLabel
                         Accessible.role: Accessible.Button
-                        contentItem: Text {
-                            text: "\u203A"
-                            rotation: row.expanded ? 90 : 0
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: 13
-                            font.bold: true
-                            color: outline.secondaryInk
+                        contentItem: Item {
+                            SymbolIcon {
+                                anchors.centerIn: parent
+                                name: "chevron.right"
+                                size: 10
+                                rotation: row.expanded ? 90 : 0
+                                color: outline.secondaryInk
+                            }
                         }
                         background: Item {}
                         onClicked: outline.sidebar.toggle(row.rowKey)
