@@ -32,6 +32,8 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 10
+        // The popover is exactly 220 points wide; the rows share what is left inside its padding.
+        implicitWidth: popover.availableWidth
         Accessible.role: Accessible.Grouping
         Accessible.name: popover.picker.accessibleName + " " + popover.picker.tagName
 
@@ -87,7 +89,7 @@ Popup {
             color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
         }
         RowLayout {
-            spacing: 10
+            spacing: 8
             Layout.fillWidth: true
             Rectangle {
                 width: 20
@@ -99,7 +101,7 @@ Popup {
             }
             TextField {
                 objectName: "tag-colour-custom"
-                Layout.preferredWidth: 80
+                Layout.preferredWidth: 70
                 placeholderText: "#RRGGBB"
                 font.pixelSize: 11
                 Accessible.name: popover.picker.customLabel
@@ -116,6 +118,7 @@ Popup {
             }
             ToolButton {
                 objectName: "tag-colour-none"
+                padding: 4
                 contentItem: Item {
                     implicitWidth: 16
                     implicitHeight: 16
