@@ -2,6 +2,7 @@
 
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
+#include "VorlenkCore/API/ClientProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
@@ -39,13 +40,22 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         settings.largeText = desktop.largeText;
         DisplayAccessibility::setCurrent(settings);
     });
+    // A workspace record that cannot be read counts as local: the leader then stays on this machine.
+    auto isSignedIn = [database = services_->database()] {
+        try {
+            return database->workspace().mode == WorkspaceMode::account;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     // The authentication service is loaded from the keyring later; the account store asks for it per call.
     AppServices* const loaded = services_.get();
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
         services_->syncEngine(),
-        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); })});
+        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
+        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn});
     networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
@@ -94,6 +104,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         });
     makeWidgetActionDrain();
     services_->start();
+    // In an account workspace the server's leader replaces the one kept here; a local one asks nobody.
+    stores_->tagShortcuts().refresh();
     startReminderImport();
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
+#include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 
 namespace vorlenk {
 namespace {
@@ -296,6 +297,7 @@ AppMenu AppCommands::taskMenu() const {
 AppMenu AppCommands::tagMenu() const {
     NavigationStore& navigation = stores_->navigation();
     WorkspaceActions& actions = stores_->actions();
+    TagsStore& tags = stores_->tags();
     // The Tags page's own selection, whichever view is shown; taken now and kept by the actions.
     const std::optional<ID<Tag>> tag = navigation.selectedTagId();
     return menu(
@@ -305,9 +307,42 @@ AppMenu AppCommands::tagMenu() const {
          command(CommandID::newChildTag, tag.has_value(), [&actions, tag] { actions.newChildTag(*tag); }),
          command(CommandID::renameTag, tag.has_value(),
                  [&navigation, tag] { navigation.setRenamingItem(SidebarItem::tag(*tag)); }),
+         moveTagToParent(tag),
+         command(CommandID::setTagColour, tag.has_value(), [&tags, tag] { tags.setColourPickerTagId(tag); }),
          AppMenuItem::separator(), command(CommandID::deleteTag, tag.has_value(), [&actions, tag] {
              actions.confirmDeleteTag(*tag);
          })});
+}
+
+AppMenuItem AppCommands::moveTagToParent(const std::optional<ID<Tag>>& tag) const {
+    if (!tag)
+        return command(CommandID::moveTagToParent, false, [] {});
+    WorkspaceActions& actions = stores_->actions();
+    AppMenuItem submenu{Kind::submenu,
+                        TagMoveToParentMenu::accessibleIdentifier(),
+                        TagMoveToParentMenu::title(),
+                        {},
+                        {},
+                        true,
+                        false,
+                        {},
+                        {}};
+    for (const TagMoveToParentMenu::Entry& entry :
+         TagMoveToParentMenu::entries(stores_->store().tagTree(), *tag)) {
+        if (entry.kind == TagMoveToParentMenu::Entry::Kind::separator) {
+            submenu.children.push_back(AppMenuItem::separator());
+            continue;
+        }
+        const QString id = entry.parentId ? QStringLiteral("tag-parent-") + entry.parentId->rawValue
+                                          : QStringLiteral("tags.topLevel");
+        const ID<Tag> moved = *tag;
+        const std::optional<ID<Tag>> parent = entry.parentId;
+        AppMenuItem item = plain("", entry.title, {}, {}, entry.enabled,
+                                 [&actions, moved, parent] { actions.setTagParent(moved, parent); });
+        item.id = id;
+        submenu.children.push_back(std::move(item));
+    }
+    return submenu;
 }
 
 AppMenu AppCommands::collectionMenu() const {

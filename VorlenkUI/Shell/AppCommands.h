@@ -44,6 +44,9 @@ private:
     AppMenu helpMenu() const;
 
     AppMenuItem command(CommandID id, bool enabled, std::function<void()> action) const;
+    // The submenu of the selected tag's possible parents; without a selected tag, the catalogue's plain
+    // entry, disabled.
+    AppMenuItem moveTagToParent(const std::optional<ID<Tag>>& tag) const;
 
     AppStores* stores_;
     CommandHooks hooks_;

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
+#include "VorlenkCore/API/UnavailableProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -26,7 +27,12 @@ AppStores::AppStores(Services services, QObject* parent)
       // A found logged task opens the Logbook with its row selected.
       quickFind_(store_, navigation_, actions_,
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
-      logbook_(store_, navigation_), review_(store_, navigation_, actions_) {
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_),
+      tags_(store_, navigation_),
+      tagShortcuts_(store_,
+                    services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
+                    defaults_, services.environment,
+                    services.isSignedIn ? services.isSignedIn : std::function<bool()>([] { return false; })) {
     handler_.setUndoManager(&undoManager_);
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });

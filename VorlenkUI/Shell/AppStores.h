@@ -17,6 +17,8 @@
 #include "VorlenkUI/Navigation/NavigationHistory.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/QuickFind/QuickFindStore.h"
+#include "VorlenkUI/Tags/TagShortcutStore.h"
+#include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
 #include <QUrl>
@@ -34,8 +36,9 @@ namespace vorlenk {
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (account, forecast, tags, appearance, attachments) join here as
-// they arrive. Main thread only.
+// made yet (forecast, appearance, attachments) join here as they arrive. The Tags page's store and the
+// tag shortcut store (with its leader of the workspace's server environment) are made here too. Main
+// thread only.
 class AppStores : public QObject {
     Q_OBJECT
 
@@ -53,6 +56,12 @@ public:
         std::shared_ptr<AppDatabase> database = {};
         std::shared_ptr<SyncEngine> syncEngine = {};
         std::shared_ptr<AccountAuthenticating> auth = {};
+        // The server profile's tag shortcut leader; none: no server to ask, every call fails.
+        std::shared_ptr<RemoteProfileAPI> profileAPI = {};
+        APIEnvironment environment = APIEnvironment::prod;
+        // Whether the workspace is an account workspace, so the leader is kept on the server too; none:
+        // never.
+        std::function<bool()> isSignedIn = {};
     };
 
     // What an opened link did.
@@ -100,6 +109,8 @@ public:
     UndoManager& undoManager() { return undoManager_; }
     // The process's account store; none when the services brought no sync engine.
     AccountStore* account() const { return account_.get(); }
+    TagsStore& tags() { return tags_; }
+    TagShortcutStore& tagShortcuts() { return tagShortcuts_; }
 
     // An add-task link creates its task (or goes to the capture presenter when it asks to be shown or
     // has no title); a deep link activates the application and opens its place; anything else is
@@ -136,6 +147,8 @@ private:
     ReviewStore review_;
     NetworkPathStore networkPath_;
     std::unique_ptr<AccountStore> account_;
+    TagsStore tags_;
+    TagShortcutStore tagShortcuts_;
 };
 
 } // namespace vorlenk

@@ -39,7 +39,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       reviewSidebar_(stores.review()), logbookSidebar_(stores.logbook()),
       logbookPage_(stores.logbook(), stores.actions()), reviewBar_(stores.review()), keyCommands_(stores),
       menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
-      quickFind_(stores.quickFind()),
+      quickFind_(stores.quickFind()), tagColorPicker_(stores.actions(), stores.tags()),
+      tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
+      tagsContent_(stores.actions(), stores.navigation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.

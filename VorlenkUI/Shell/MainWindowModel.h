@@ -22,6 +22,10 @@
 #include "VorlenkUI/Shell/WindowTitleBar.h"
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
+#include "VorlenkUI/Tags/TagColorPicker.h"
+#include "VorlenkUI/Tags/TagShortcutField.h"
+#include "VorlenkUI/Tags/TagsContentView.h"
+#include "VorlenkUI/Tags/TagsSidebar.h"
 
 #include <QColor>
 #include <QObject>
@@ -59,6 +63,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* logbookPage READ logbookPageObject CONSTANT)
     Q_PROPERTY(QObject* reviewBar READ reviewBarObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
+    Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
@@ -75,6 +81,12 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* accountDialogs READ accountDialogsObject CONSTANT)
     // The sign-in form while the account store asks for the sign-in sheet; a new one each time.
     Q_PROPERTY(QObject* signIn READ signInObject NOTIFY signInChanged)
+    // The colour popover of the tag the Tags page's store names.
+    Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
+    // The shortcut key editor under the colour popover's colours.
+    Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
+    // The Tags view's empty states over its content column.
+    Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -109,7 +121,8 @@ public:
     WorkspaceDialogs& dialogs() { return dialogs_; }
     ListsSidebar& listsSidebar() { return listsSidebar_; }
     QObject* listsSidebarObject() { return &listsSidebar_; }
-    // The Lists view shows its own sidebar; the other views keep the plain rows until theirs arrive.
+    // The Lists and Tags views show their own sidebars; the other views keep the plain rows until theirs
+    // arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
     ReviewSidebar& reviewSidebar() { return reviewSidebar_; }
     QObject* reviewSidebarObject() { return &reviewSidebar_; }
@@ -140,6 +153,15 @@ public:
     QObject* accountDialogsObject() { return accountDialogs_.get(); }
     SignInModel* signIn() const { return signIn_; }
     QObject* signInObject() const { return signIn_; }
+    TagColorPicker& tagColorPicker() { return tagColorPicker_; }
+    TagsSidebar& tagsSidebar() { return tagsSidebar_; }
+    TagShortcutField& tagShortcutField() { return tagShortcutField_; }
+    QObject* tagShortcutFieldObject() { return &tagShortcutField_; }
+    TagsContentView& tagsContent() { return tagsContent_; }
+    QObject* tagsContentObject() { return &tagsContent_; }
+    QObject* tagsSidebarObject() { return &tagsSidebar_; }
+    bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
+    QObject* tagColorPickerObject() { return &tagColorPicker_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -222,6 +244,10 @@ private:
     KeyboardShortcutsSheet shortcutsSheet_;
     AddControl addControl_;
     QuickFindPanel quickFind_;
+    TagColorPicker tagColorPicker_;
+    TagsSidebar tagsSidebar_;
+    TagShortcutField tagShortcutField_;
+    TagsContentView tagsContent_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;

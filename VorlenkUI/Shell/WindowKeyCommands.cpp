@@ -20,4 +20,20 @@ void WindowKeyCommands::performVimAction(const VimAction& action) {
     stores_.actions().performVimAction(action, pages_);
 }
 
+bool WindowKeyCommands::handleTagShortcut(QChar key, const QDateTime& now) {
+    const std::shared_ptr<const TagSequenceTable> table = stores_.tagShortcuts().table();
+    if (table->isEmpty())
+        return false;
+    const TagSequenceMatcher::Step step = tagMatcher_.feed(key, *table, now);
+    if (const auto* match = std::get_if<TagSequenceMatcher::Match>(&step)) {
+        stores_.actions().toggleTag(match->tagId);
+        return true;
+    }
+    if (std::holds_alternative<TagSequenceMatcher::OpenPicker>(step)) {
+        stores_.actions().showTagPicker();
+        return true;
+    }
+    return std::holds_alternative<TagSequenceMatcher::Pending>(step);
+}
+
 } // namespace vorlenk

@@ -3,13 +3,14 @@
 #include "VorlenkUI/Navigation/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/WindowPageStores.h"
+#include "VorlenkUI/Tags/TagSequenceMatcher.h"
 
 namespace vorlenk {
 
 // What the main window's key handlers end in, over the process's stores: completion steps, new tasks,
 // the Vim keys and deleting the selection through the command layer, and the window's history. Quick
-// find is the window's own; the window has no tag shortcuts yet, so none is ever used; text input is
-// what the view reports at each press. Main thread only.
+// find is the window's own; tag shortcuts are matched against the shared tag shortcut store's table.
+// Text input is what the view reports at each press. Main thread only.
 class WindowKeyCommands final : public KeyboardCommands {
 public:
     explicit WindowKeyCommands(AppStores& stores) : stores_(stores), pages_(stores) {}
@@ -24,8 +25,9 @@ public:
     void newTask(NewTaskPlace place) override;
     void performVimAction(const VimAction& action) override;
     void deleteSelection() override { stores_.actions().deleteSelection(); }
-    bool handleTagShortcut(QChar, const QDateTime&) override { return false; }
-    void resetTagShortcut() override {}
+    // A match toggles the tag on the tasks the commands act on; the leader twice opens the tag picker.
+    bool handleTagShortcut(QChar key, const QDateTime& now) override;
+    void resetTagShortcut() override { tagMatcher_.reset(); }
     bool canGoBack() const override { return stores_.history().canGoBack(); }
     void goBack() override { stores_.goBack(); }
     bool canGoForward() const override { return stores_.history().canGoForward(); }
@@ -36,6 +38,7 @@ private:
     // What the keys read from the window's page stores.
     WindowPageStores pages_;
     bool textInputFocused_ = false;
+    TagSequenceMatcher tagMatcher_;
 };
 
 } // namespace vorlenk

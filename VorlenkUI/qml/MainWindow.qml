@@ -86,6 +86,14 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
+                    TagsSidebar {
+                        objectName: "tags-sidebar"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.showsTagsSidebar
+                        focus: visible
+                        sidebar: root.shell.tagsSidebar
+                    }
                     ReviewSidebar {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
@@ -99,8 +107,8 @@ ApplicationWindow {
                         sidebar: root.shell.logbookSidebar
                     }
                     Item {
-                        visible: !root.shell.showsListsSidebar && root.shell.shownView !== "review"
-                                 && root.shell.shownView !== "logbook"
+                        visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
+                                 && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
                         Layout.fillHeight: true
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
@@ -197,6 +205,37 @@ ApplicationWindow {
                         }
                     }
 
+                    // The Tags view's empty states: no tag selected, or a tag nothing carries.
+                    ColumnLayout {
+                        objectName: root.shell.tagsContent.emptyIdentifier
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 40, 320)
+                        visible: root.shell.tagsContent.shown && root.shell.tagsContent.emptyState !== ""
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.shell.tagsContent.emptyTitle + ". " + root.shell.tagsContent.emptyHint
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignHCenter
+                            name: "tag"
+                            size: 28
+                            color: palette.windowText
+                            opacity: 0.4
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: root.shell.tagsContent.emptyTitle
+                            font.bold: true
+                            font.pixelSize: 15
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: root.shell.tagsContent.emptyHint
+                            opacity: 0.6
+                        }
+                    }
+
                     // The Logbook's logged rows stand over its page of the deck.
                     LogbookPageView {
                         anchors.fill: parent
@@ -221,6 +260,13 @@ ApplicationWindow {
             anchors.fill: parent
             panel: root.shell.quickFind
         }
+    }
+
+    TagColorPicker {
+        x: 250
+        y: 60
+        picker: root.shell.tagColorPicker
+        shortcutField: root.shell.tagShortcutField
     }
 
     StatusToast {

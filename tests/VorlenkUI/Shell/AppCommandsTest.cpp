@@ -95,7 +95,8 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
         {"task",
          {"complete", "flag", "edit", "-", "when", "deadline", "addTags", "repeatTask", "moveTo", "addToPlan",
           "convertToProject", "-", "indent", "outdent", "addSubtask", "showSubtasks", "-", "delete"}},
-        {"tag", {"goToTags", "-", "newChildTag", "renameTag", "-", "deleteTag"}},
+        {"tag",
+         {"goToTags", "-", "newChildTag", "renameTag", "moveTagToParent", "setTagColour", "-", "deleteTag"}},
         {"collection", {"goToCollections", "-", "editCollection", "-", "deleteCollection"}},
         {"review", {"goToReview", "-", "markReviewed", "-", "nextReviewProject", "previousReviewProject"}},
         {"logbook", {"goToLogbook", "-", "sweepCompleted", "sweep.options", "-", "restoreFromLogbook"}},
@@ -414,6 +415,80 @@ TEST_F(AppCommandsTest, TagEntriesActOnTheTagsPageSelectionFromAnyView) {
     ASSERT_TRUE(stores->navigation().presentation().pendingDialog());
     EXPECT_EQ(*stores->navigation().presentation().pendingDialog(),
               (PendingDialog{PendingDialog::DeleteTag{errands}}));
+}
+
+TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
+    const ID<Tag> errands("7c000000-0000-4000-8000-000000000001");
+    const ID<Tag> home("7c000000-0000-4000-8000-000000000002");
+    const ID<Tag> garden("7c000000-0000-4000-8000-000000000003");
+    published([&] {
+        for (Tag t : {tag("7c000000-0000-4000-8000-000000000001", "Errands"),
+                      tag("7c000000-0000-4000-8000-000000000002", "Home"),
+                      tag("7c000000-0000-4000-8000-000000000003", "Garden",
+                          "7c000000-0000-4000-8000-000000000002")}) {
+            t.createdAt = t.updatedAt = at(2024, 1, 1);
+            put(t);
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
+    const AppCommands commands(*stores, {});
+    // Without a selected tag Move to Parent is the catalogue's plain entry, disabled.
+    const auto plainEntry = entry(commands, QStringLiteral("moveTagToParent"));
+    ASSERT_TRUE(plainEntry);
+    EXPECT_EQ(plainEntry->kind, AppMenuItem::Kind::command);
+    EXPECT_FALSE(plainEntry->enabled);
+    EXPECT_FALSE(enabled(commands, "setTagColour"));
+
+    const struct {
+        const char* name;
+        ID<Tag> selected;
+        QStringList entries;
+        QStringList titles;
+        bool topLevel;
+    } cases[] = {
+        {"a top-level tag",
+         errands,
+         {"tags.topLevel", "-", "tag-parent-" + home.rawValue, "tag-parent-" + garden.rawValue},
+         {"Top Level", "-", "Home", "   Garden"},
+         false},
+        {"a child: its parent is offered, itself is not",
+         garden,
+         {"tags.topLevel", "-", "tag-parent-" + errands.rawValue, "tag-parent-" + home.rawValue},
+         {"Top Level", "-", "Errands", "Home"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().selectTag(c.selected);
+        const AppMenu tagMenu = menuOf(commands, "tag");
+        const auto submenu =
+            std::find_if(tagMenu.items.begin(), tagMenu.items.end(),
+                         [](const AppMenuItem& item) { return item.id == "tag-move-to-parent"; });
+        ASSERT_NE(submenu, tagMenu.items.end());
+        EXPECT_EQ(submenu->kind, AppMenuItem::Kind::submenu);
+        EXPECT_EQ(submenu->title, QStringLiteral("Move to Parent"));
+        QStringList ids;
+        QStringList titles;
+        for (const AppMenuItem& item : submenu->children) {
+            const bool separator = item.kind == AppMenuItem::Kind::separator;
+            ids << (separator ? QStringLiteral("-") : item.id);
+            titles << (separator ? QStringLiteral("-") : item.title);
+        }
+        EXPECT_EQ(ids, c.entries);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(submenu->children.front().enabled, c.topLevel);
+    }
+
+    // Garden moves under Errands, then back to the top level; the colour entry opens the picker.
+    stores->navigation().selectTag(garden);
+    published([&] { EXPECT_TRUE(commands.trigger("tag-parent-" + errands.rawValue)); });
+    EXPECT_EQ(store.tag(garden)->parentId, errands);
+    EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("Move to Parent"));
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("tags.topLevel"))); });
+    EXPECT_EQ(store.tag(garden)->parentId, std::nullopt);
+    EXPECT_FALSE(commands.trigger(QStringLiteral("tags.topLevel")));
+    EXPECT_TRUE(commands.trigger(QStringLiteral("setTagColour")));
+    EXPECT_EQ(stores->tags().colourPickerTagId(), garden);
 }
 
 TEST_F(AppCommandsTest, CollectionEntriesNeedTheCollectionsView) {

@@ -1,0 +1,82 @@
+#include "VorlenkUI/Tags/TagsContentView.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+TagsContentView::TagsContentView(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
+    : QObject(parent), actions_(actions), navigation_(navigation) {
+    for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
+                              &NavigationStore::filtersChanged})
+        connect(&navigation_, signal, this, &TagsContentView::changed);
+    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagsContentView::changed);
+}
+
+std::optional<Tag> TagsContentView::tag() const {
+    const auto selected = navigation_.selections().constFind(AppView::tags);
+    if (selected == navigation_.selections().constEnd())
+        return std::nullopt;
+    const ID<Tag>* id = selected->get<ID<Tag>>();
+    return id ? actions_.store().tag(*id) : std::nullopt;
+}
+
+TagsContentView::Empty TagsContentView::empty() const {
+    const std::optional<Tag> shownTag = tag();
+    if (!shownTag)
+        return Empty::noSelection;
+    const ListModel model = actions_.listModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
+    for (const ListModel::Section& section : model.sections)
+        if (!section.rows.empty())
+            return Empty::none;
+    return Empty::noTasks;
+}
+
+QString TagsContentView::emptyState() const {
+    switch (empty()) {
+    case Empty::noSelection:
+        return QStringLiteral("noSelection");
+    case Empty::noTasks:
+        return QStringLiteral("noTasks");
+    case Empty::none:
+        break;
+    }
+    return {};
+}
+
+QString TagsContentView::emptyTitle() const {
+    switch (empty()) {
+    case Empty::noSelection:
+        return uiText("tags.noSelectionTitle", "No Tag Selected");
+    case Empty::noTasks:
+        return tag()->name;
+    case Empty::none:
+        break;
+    }
+    return {};
+}
+
+QString TagsContentView::emptyHint() const {
+    switch (empty()) {
+    case Empty::noSelection:
+        return uiText("tags.noSelectionHint", "Choose a tag to see its tasks.");
+    case Empty::noTasks:
+        return uiText("tags.noTasksHint", "Nothing carries this tag yet.");
+    case Empty::none:
+        break;
+    }
+    return {};
+}
+
+QString TagsContentView::emptyIdentifier() const {
+    switch (empty()) {
+    case Empty::noSelection:
+        return QStringLiteral("tag-content-empty");
+    case Empty::noTasks:
+        return QStringLiteral("tag-content-no-tasks");
+    case Empty::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace vorlenk

@@ -1,0 +1,344 @@
+#include "VorlenkUI/Tags/TagsSidebar.h"
+
+#include "VorlenkCore/Lists/Filters/SidebarFilter.h"
+#include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QSet>
+
+namespace vorlenk {
+
+TagsSidebar::TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
+                         QObject* parent)
+    : QAbstractListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
+    NavigationStore& navigation = tags_.navigation();
+    for (const auto signal :
+         {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
+          &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
+        connect(&navigation, signal, this, &TagsSidebar::refresh);
+    connect(&tags_, &TagsStore::storeChanged, this, &TagsSidebar::refresh);
+    connect(&actions_.store(), &WorkspaceStore::tagTreeChanged, this, &TagsSidebar::refresh);
+    connect(&actions_.store(), &WorkspaceStore::tagCountsChanged, this, &TagsSidebar::refresh);
+    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagsSidebar::refresh);
+    if (shortcuts_)
+        connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebar::refresh);
+    refresh();
+}
+
+int TagsSidebar::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant TagsSidebar::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const TagTreeRow& row = rows_[size_t(index.row())];
+    switch (role) {
+    case keyRole:
+        return row.key;
+    case tagIdRole:
+        return row.tagId.rawValue;
+    case nameRole:
+        return row.name;
+    case kindRole:
+        return TagTreeRow::kindName(row.kind);
+    case indentRole:
+        return row.indent();
+    case hasChildrenRole:
+        return row.hasChildren;
+    case expandedRole:
+        return row.expanded;
+    case mirroredRole:
+        return row.isMirrored;
+    case swatchColorRole:
+        return row.swatchColor;
+    case swatchEnabledRole:
+        return row.swatchEnabled;
+    case swatchLabelRole:
+        return row.swatchLabel();
+    case selectedRole:
+        return row.selected;
+    case renamingRole:
+        return row.renaming;
+    case shortcutKeyRole:
+        return row.shortcutKey.value_or(QString());
+    case shortcutInactiveRole:
+        return row.shortcutInactiveReason.value_or(QString());
+    case pillRole:
+        return row.pill.segmentList();
+    case pillTextRole:
+        return row.pill.accessibilityText;
+    case disclosureLabelRole:
+        return row.disclosureLabel();
+    case accessibleTextRole:
+        return row.accessibilityText;
+    case identifierRole:
+        return row.identifier();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TagsSidebar::roleNames() const {
+    return {
+        {keyRole, "rowKey"},
+        {tagIdRole, "tagId"},
+        {nameRole, "name"},
+        {kindRole, "kind"},
+        {indentRole, "indent"},
+        {hasChildrenRole, "hasChildren"},
+        {expandedRole, "expanded"},
+        {mirroredRole, "mirrored"},
+        {swatchColorRole, "swatchColor"},
+        {swatchEnabledRole, "swatchEnabled"},
+        {swatchLabelRole, "swatchLabel"},
+        {selectedRole, "selected"},
+        {renamingRole, "renaming"},
+        {shortcutKeyRole, "shortcutKey"},
+        {shortcutInactiveRole, "shortcutInactive"},
+        {pillRole, "pill"},
+        {pillTextRole, "pillText"},
+        {disclosureLabelRole, "disclosureLabel"},
+        {accessibleTextRole, "accessibleText"},
+        {identifierRole, "identifier"},
+    };
+}
+
+bool TagsSidebar::isEmpty() const {
+    return tags_.store().tagTree().isEmpty();
+}
+
+QString TagsSidebar::emptyTitle() const {
+    return uiText("tags.emptyTitle", "No Tags");
+}
+
+QString TagsSidebar::emptyHint() const {
+    return uiText("tags.emptyHint", "Press Ctrl+Super+N to add a tag.");
+}
+
+QString TagsSidebar::newTagTitle() const {
+    return uiText("tags.newTag", "New Tag");
+}
+
+QString TagsSidebar::topLevelTitle() const {
+    return uiText("tags.topLevel", "Top Level");
+}
+
+QString TagsSidebar::renamePlaceholder() const {
+    return uiText("tag.untitled", "New Tag");
+}
+
+QString TagsSidebar::mirrorLabel() const {
+    return uiText("tags.mirror", "Mirror");
+}
+
+QVariantMap TagsSidebar::texts() const {
+    return {
+        {QStringLiteral("filterOpen"), uiText("sidebar.filter.open", "Filter")},
+        {QStringLiteral("filterPrompt"), uiText("sidebar.filter.prompt", "Filter")},
+        {QStringLiteral("filterClear"), uiText("sidebar.filter.clear", "Clear Filter")},
+    };
+}
+
+QString TagsSidebar::accessibleName() const {
+    return uiText("view.tags", "Tags");
+}
+
+bool TagsSidebar::clearFilter() {
+    setFilter(SidebarFilterField::clear(filter_));
+    return !filter_;
+}
+
+std::vector<TagTreeRow> TagsSidebar::buildRows() const {
+    const WorkspaceStore& store = tags_.store();
+    const NavigationStore& navigation = tags_.navigation();
+    const TagTree& tree = store.tagTree();
+    std::vector<TagDisplayRow> display;
+    if (const std::optional<QString> query = SidebarFilter::query(filter_)) {
+        for (const TagRow& row : TagTreeSearch::filteredRows(tree, query))
+            display.push_back(TagDisplayRow::fromRow(row));
+    } else {
+        display = tree.displayRows(navigation.expandedTags(), navigation.expandedTagRowKeys());
+    }
+    TagTreeRow::Context context;
+    // Read from the selections themselves: they are written before the page marks that selectedTagId()
+    // follows, and this runs as soon as they change.
+    if (const auto shown = navigation.selections().constFind(AppView::tags);
+        shown != navigation.selections().constEnd())
+        if (const ID<Tag>* id = shown->get<ID<Tag>>())
+            context.shownTag = *id;
+    if (const std::optional<SidebarItem> renaming = navigation.renamingItem())
+        if (const ID<Tag>* id = renaming->get<ID<Tag>>())
+            context.renamingTag = *id;
+    context.showsShortcuts = shortcuts_ != nullptr;
+    std::vector<TagTreeRow> rows;
+    rows.reserve(display.size());
+    for (const TagDisplayRow& row : display) {
+        context.expanded = std::holds_alternative<TagDisplayRow::Real>(row.kind)
+                               ? navigation.expandedTags().contains(row.tag.id)
+                               : navigation.expandedTagRowKeys().contains(row.key);
+        context.inactiveReason =
+            shortcuts_ && row.tag.shortcutKey ? shortcuts_->inactiveReason(row.tag.id) : std::nullopt;
+        rows.push_back(TagTreeRow::make(row, store.countsForTag(row.tag.id), context));
+    }
+    return rows;
+}
+
+void TagsSidebar::refresh() {
+    update(buildRows());
+    if (const bool empty = isEmpty(); empty != empty_) {
+        empty_ = empty;
+        emit emptyChanged();
+    }
+}
+
+void TagsSidebar::update(std::vector<TagTreeRow> rows) {
+    const int before = count();
+    QSet<QString> wanted;
+    for (const TagTreeRow& row : rows)
+        wanted.insert(row.key);
+    for (int index = count() - 1; index >= 0; --index) {
+        if (wanted.contains(rows_[size_t(index)].key))
+            continue;
+        int first = index;
+        while (first > 0 && !wanted.contains(rows_[size_t(first - 1)].key))
+            --first;
+        beginRemoveRows({}, first, index);
+        rows_.erase(rows_.begin() + first, rows_.begin() + index + 1);
+        endRemoveRows();
+        index = first;
+    }
+    for (int target = 0; target < int(rows.size()); ++target) {
+        TagTreeRow& next = rows[size_t(target)];
+        int found = -1;
+        for (int other = target; other < count(); ++other)
+            if (rows_[size_t(other)].key == next.key) {
+                found = other;
+                break;
+            }
+        if (found < 0) {
+            beginInsertRows({}, target, target);
+            rows_.insert(rows_.begin() + target, std::move(next));
+            endInsertRows();
+            continue;
+        }
+        if (found != target) {
+            beginMoveRows({}, found, found, {}, target);
+            TagTreeRow moved = std::move(rows_[size_t(found)]);
+            rows_.erase(rows_.begin() + found);
+            rows_.insert(rows_.begin() + target, std::move(moved));
+            endMoveRows();
+        }
+        if (!(rows_[size_t(target)] == next)) {
+            rows_[size_t(target)] = std::move(next);
+            emit dataChanged(index(target), index(target));
+        }
+    }
+    if (count() != before)
+        emit countChanged();
+}
+
+int TagsSidebar::indexOf(const QString& key) const {
+    for (size_t index = 0; index < rows_.size(); ++index)
+        if (rows_[index].key == key)
+            return int(index);
+    return -1;
+}
+
+const TagTreeRow* TagsSidebar::row(const QString& key) const {
+    const int index = indexOf(key);
+    return index < 0 ? nullptr : &rows_[size_t(index)];
+}
+
+void TagsSidebar::setFilter(const std::optional<QString>& text) {
+    if (text == filter_)
+        return;
+    filter_ = text;
+    emit filterChanged();
+    refresh();
+}
+
+void TagsSidebar::select(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || line->kind == TagTreeRow::Kind::echo)
+        return;
+    tags_.navigation().selectTag(line->tagId);
+}
+
+void TagsSidebar::toggle(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || !line->hasChildren)
+        return;
+    NavigationStore& navigation = tags_.navigation();
+    if (line->kind == TagTreeRow::Kind::real) {
+        navigation.toggleTagExpanded(line->tagId);
+        return;
+    }
+    QSet<QString> keys = navigation.expandedTagRowKeys();
+    if (!keys.remove(line->key))
+        keys.insert(line->key);
+    navigation.setExpandedTagRowKeys(std::move(keys));
+}
+
+void TagsSidebar::openColourPicker(const QString& key) {
+    const TagTreeRow* line = row(key);
+    if (!line || !line->swatchEnabled)
+        return;
+    tags_.setColourPickerTagId(line->tagId);
+}
+
+void TagsSidebar::newTag() {
+    if (const std::optional<ID<Tag>> created = actions_.newTag(QString(), std::nullopt))
+        tags_.navigation().setRenamingItem(SidebarItem::tag(*created));
+}
+
+void TagsSidebar::requestDelete() {
+    if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
+        actions_.confirmDeleteTag(*selected);
+}
+
+void TagsSidebar::commitRename(const QString& key, const QString& text) {
+    const TagTreeRow* line = row(key);
+    // Once the rename has ended (Return, then the field losing focus), nothing more is written.
+    if (!line || tags_.navigation().renamingItem() != SidebarItem::tag(line->tagId))
+        return;
+    actions_.renameTag(line->tagId, text);
+}
+
+void TagsSidebar::cancelRename() {
+    tags_.navigation().setRenamingItem(std::nullopt);
+}
+
+bool TagsSidebar::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        tags_.moveSelection(-1);
+        return true;
+    case Qt::Key_Down:
+        tags_.moveSelection(1);
+        return true;
+    case Qt::Key_Left:
+        tags_.collapseSelection();
+        return true;
+    case Qt::Key_Right:
+        tags_.expandSelection();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId()) {
+            tags_.navigation().setRenamingItem(SidebarItem::tag(*selected));
+            return true;
+        }
+        return false;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (!tags_.navigation().selectedTagId())
+            return false;
+        requestDelete();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vorlenk

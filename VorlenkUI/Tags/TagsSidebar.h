@@ -1,0 +1,128 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Sidebar/SidebarFilterField.h"
+#include "VorlenkUI/Tags/TagShortcutStore.h"
+#include "VorlenkUI/Tags/TagTreeRow.h"
+#include "VorlenkUI/Tags/TagsStore.h"
+
+#include <QAbstractListModel>
+#include <QVariantMap>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// The Tags view's sidebar: the tag outline with its filter, the empty state and the outline's keys.
+// Without a filter the rows follow the unfolded tree with its mirrors; with one, every matching tag with
+// its ancestors and subtrees, all open, no mirrors. Rows keep their identity across updates (moves,
+// inserts, removes, never a reset), so an open rename field stays in place. Selecting a row selects its
+// tag for the page (an echo row selects nothing); Up, Down, Left and Right go to the tags store; Return
+// renames the selected tag; Delete asks to delete it. Main thread only.
+class TagsSidebar : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY emptyChanged)
+    // The filter's text; absent (the field closed) reads as an empty text with filterOpen false.
+    Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
+    Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY filterChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
+    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
+    Q_PROPERTY(QString newTagTitle READ newTagTitle CONSTANT)
+    Q_PROPERTY(QString topLevelTitle READ topLevelTitle CONSTANT)
+    Q_PROPERTY(QString renamePlaceholder READ renamePlaceholder CONSTANT)
+    Q_PROPERTY(QString mirrorLabel READ mirrorLabel CONSTANT)
+    // The filter field's texts: filterOpen, filterPrompt, filterClear.
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+
+public:
+    enum Role {
+        keyRole = Qt::UserRole + 1,
+        tagIdRole,
+        nameRole,
+        kindRole,
+        indentRole,
+        hasChildrenRole,
+        expandedRole,
+        mirroredRole,
+        swatchColorRole,
+        swatchEnabledRole,
+        swatchLabelRole,
+        selectedRole,
+        renamingRole,
+        shortcutKeyRole,
+        shortcutInactiveRole,
+        pillRole,
+        pillTextRole,
+        disclosureLabelRole,
+        accessibleTextRole,
+        identifierRole,
+    };
+
+    // The shortcut store is optional: without one no row shows a key.
+    TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
+                QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return int(rows_.size()); }
+    const std::vector<TagTreeRow>& rows() const { return rows_; }
+    bool isEmpty() const;
+    QString filterText() const { return filter_.value_or(QString()); }
+    bool filterOpen() const { return filter_.has_value(); }
+    const std::optional<QString>& filter() const { return filter_; }
+    QString emptyTitle() const;
+    QString emptyHint() const;
+    QString newTagTitle() const;
+    QString topLevelTitle() const;
+    QString renamePlaceholder() const;
+    QString mirrorLabel() const;
+    QVariantMap texts() const;
+    QString accessibleName() const;
+
+    // The row's position by key; -1 when absent.
+    Q_INVOKABLE int indexOf(const QString& key) const;
+    // None closes the filter.
+    void setFilter(const std::optional<QString>& text);
+    // The filter field's events, with the sidebar filter's rules.
+    Q_INVOKABLE void openFilter() { setFilter(SidebarFilterField::open()); }
+    Q_INVOKABLE void editFilter(const QString& text) { setFilter(text); }
+    // True when the field closed (and gives up the keyboard).
+    Q_INVOKABLE bool clearFilter();
+    Q_INVOKABLE void escapeFilter() { setFilter(SidebarFilterField::escape()); }
+    Q_INVOKABLE void filterFocusLost() { setFilter(SidebarFilterField::focusLost(filter_)); }
+
+    Q_INVOKABLE void select(const QString& key);
+    Q_INVOKABLE void toggle(const QString& key);
+    Q_INVOKABLE void openColourPicker(const QString& key);
+    Q_INVOKABLE void newTag();
+    Q_INVOKABLE void requestDelete();
+    Q_INVOKABLE void commitRename(const QString& key, const QString& text);
+    Q_INVOKABLE void cancelRename();
+    // A key of the focused outline (the toolkit's key code, no modifiers); true when it was used.
+    Q_INVOKABLE bool handleKey(int key);
+
+    void refresh();
+
+signals:
+    void countChanged();
+    void emptyChanged();
+    void filterChanged();
+
+private:
+    std::vector<TagTreeRow> buildRows() const;
+    void update(std::vector<TagTreeRow> rows);
+    const TagTreeRow* row(const QString& key) const;
+
+    WorkspaceActions& actions_;
+    TagsStore& tags_;
+    TagShortcutStore* shortcuts_;
+    std::optional<QString> filter_;
+    std::vector<TagTreeRow> rows_;
+    bool empty_ = true;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,243 @@
+// The Tags view's sidebar: the filter field, the tag outline (indent, colour swatch, name or rename
+// field, mirror badge, shortcut key, count pill, disclosure) and the empty state with its New Tag
+// button. Layout and bindings only: every row, text and state comes from the sidebar model, and every
+// click and key goes back to it.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+FocusScope {
+    id: outline
+    required property QtObject sidebar
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+
+    Accessible.role: Accessible.List
+    Accessible.name: outline.sidebar.accessibleName
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        SidebarFilterField {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.preferredHeight: 18
+            visible: !outline.sidebar.isEmpty
+            sidebar: outline.sidebar
+        }
+
+        ListView {
+            id: list
+            objectName: "tag-outline"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            model: outline.sidebar
+            Keys.onPressed: (event) => {
+                if (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier)
+                    event.accepted = outline.sidebar.handleKey(event.key)
+            }
+
+            delegate: Item {
+                id: row
+                required property int index
+                required property string rowKey
+                required property string name
+                required property string kind
+                required property real indent
+                required property bool hasChildren
+                required property bool expanded
+                required property bool mirrored
+                required property string swatchColor
+                required property bool swatchEnabled
+                required property string swatchLabel
+                required property bool selected
+                required property bool renaming
+                required property string shortcutKey
+                required property string shortcutInactive
+                required property var pill
+                required property string pillText
+                required property string disclosureLabel
+                required property string accessibleText
+                required property string identifier
+
+                objectName: identifier
+                width: ListView.view.width
+                height: 28
+                Accessible.role: Accessible.ListItem
+                Accessible.name: accessibleText
+                Accessible.selected: selected
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    radius: 6
+                    color: row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                                                  palette.highlight.b, 0.25) : "transparent"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        outline.sidebar.select(row.rowKey)
+                        list.forceActiveFocus()
+                    }
+                }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 4
+
+                    Item {
+                        Layout.preferredWidth: row.indent
+                        Layout.preferredHeight: 1
+                    }
+                    RowLayout {
+                        spacing: 6
+                        Layout.fillWidth: true
+                        AbstractButton {
+                            objectName: "tag-swatch-" + row.rowKey
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            enabled: row.swatchEnabled
+                            Accessible.name: row.swatchLabel
+                            Accessible.role: Accessible.Button
+                            contentItem: Item {}
+                            background: Rectangle {
+                                anchors.centerIn: parent
+                                width: 9
+                                height: 9
+                                radius: 4.5
+                                color: row.swatchColor
+                                border.color: Qt.rgba(0, 0, 0, 0.2)
+                                border.width: 0.5
+                            }
+                            onClicked: outline.sidebar.openColourPicker(row.rowKey)
+                        }
+                        Label {
+                            visible: !row.renaming
+                            Layout.fillWidth: true
+                            text: row.name
+                            elide: Text.ElideRight
+                            font.pixelSize: 13
+                        }
+                        TextField {
+                            id: renameField
+                            objectName: row.renaming ? "tag-rename-field" : ""
+                            visible: row.renaming
+                            Layout.fillWidth: true
+                            placeholderText: outline.sidebar.renamePlaceholder
+                            font.pixelSize: 13
+                            Accessible.name: outline.sidebar.renamePlaceholder
+                            onVisibleChanged: {
+                                if (visible) {
+                                    text = row.name
+                                    selectAll()
+                                    forceActiveFocus()
+                                }
+                            }
+                            onAccepted: outline.sidebar.commitRename(row.rowKey, text)
+                            Keys.onEscapePressed: outline.sidebar.cancelRename()
+                            onActiveFocusChanged: {
+                                if (!activeFocus && visible)
+                                    outline.sidebar.commitRename(row.rowKey, text)
+                            }
+                        }
+                        SymbolIcon {
+                            objectName: "tag-mirror-badge"
+                            visible: row.mirrored
+                            name: "link"
+                            size: 10
+                            color: outline.secondaryInk
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: outline.sidebar.mirrorLabel
+                        }
+                        Label {
+                            objectName: "tag-shortcut-" + row.rowKey
+                            visible: row.shortcutKey !== ""
+                            text: row.shortcutKey
+                            font.pixelSize: 10
+                            font.family: "monospace"
+                            font.strikeout: row.shortcutInactive !== ""
+                            opacity: row.shortcutInactive !== "" ? 0.45 : 0.8
+                            leftPadding: 4
+                            rightPadding: 4
+                            background: Rectangle {
+                                radius: 3
+                                color: "transparent"
+                                border.color: outline.secondaryInk
+                                border.width: 0.5
+                            }
+                            ToolTip.text: row.shortcutInactive
+                            ToolTip.visible: row.shortcutInactive !== "" && keyHover.hovered
+                            HoverHandler { id: keyHover }
+                        }
+                    }
+                    SidebarCountPill {
+                        objectName: "tag-count"
+                        segments: row.pill
+                        spoken: row.pillText
+                    }
+                    AbstractButton {
+                        objectName: "tag-disclosure-" + row.rowKey
+                        Layout.preferredWidth: 12
+                        Layout.preferredHeight: 16
+                        visible: row.hasChildren
+                        Accessible.name: row.disclosureLabel
+                        Accessible.role: Accessible.Button
+                        contentItem: Item {
+                            SymbolIcon {
+                                anchors.centerIn: parent
+                                name: "chevron.right"
+                                size: 10
+                                rotation: row.expanded ? 90 : 0
+                                color: outline.secondaryInk
+                            }
+                        }
+                        background: Item {}
+                        onClicked: outline.sidebar.toggle(row.rowKey)
+                    }
+                    Item {
+                        visible: !row.hasChildren
+                        Layout.preferredWidth: 12
+                        Layout.preferredHeight: 1
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "tag-outline-empty"
+        anchors.centerIn: parent
+        width: parent.width - 32
+        visible: outline.sidebar.isEmpty
+        spacing: 6
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: outline.sidebar.emptyTitle
+            font.bold: true
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: outline.sidebar.emptyHint
+            color: outline.secondaryInk
+            font.pixelSize: 11
+        }
+        Button {
+            objectName: "tag-outline-new-tag"
+            Layout.alignment: Qt.AlignHCenter
+            text: outline.sidebar.newTagTitle
+            Accessible.name: text
+            onClicked: outline.sidebar.newTag()
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Tags/TagsSidebar.h"
+#include "support/EventLoop.h"
+#include "support/SignalCount.h"
+#include "support/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace with three tags: the Tag
+// menu's colour and parent entries driven through the window, the workspace rows checked after each.
+class TagsWindowTest : public ShellFixture {
+public:
+    static inline const ID<Tag> errands{"7c000000-0000-4000-8000-000000000001"};
+    static inline const ID<Tag> home{"7c000000-0000-4000-8000-000000000002"};
+    static inline const ID<Tag> garden{"7c000000-0000-4000-8000-000000000003"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            for (auto [id, name] : {std::pair{errands, "Errands"}, {home, "Home"}, {garden, "Garden"}}) {
+                Tag t{.id = id, .name = QString::fromUtf8(name)};
+                t.createdAt = t.updatedAt = at(2024, 1, 1);
+                put(t);
+            }
+        });
+        ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        stores->navigation().show(AppView::tags);
+    }
+    void TearDown() override {
+        window.reset();
+        QGuiApplication::setPalette(QPalette());
+    }
+
+    // The visible item of that name, waited for: a menu remade keeps its old entries a moment longer.
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name && root->isVisible())
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = findVisible(window->window()->contentItem(), name)) != nullptr; });
+        return found ? found : WindowDriver::waitFor(window->window(), name);
+    }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::click(window->window(), target);
+    }
+    QObject* openMenu(const QString& id) {
+        QObject* found = nullptr;
+        waitUntil(
+            [&] { return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id)); });
+        if (found)
+            QMetaObject::invokeMethod(found, "open");
+        return found;
+    }
+    // The open submenu of the menu bar with that title.
+    QObject* openSubmenu(const QString& title) {
+        QObject* found = nullptr;
+        waitUntil([&] {
+            for (QObject* menu : window->window()->findChildren<QObject*>())
+                if (menu->inherits("QQuickMenu") && menu->property("title").toString() == title)
+                    found = menu;
+            return found != nullptr;
+        });
+        if (found)
+            QMetaObject::invokeMethod(found, "open");
+        return found;
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+    }
+    static QPalette darkPalette() {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+        dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+        return dark;
+    }
+};
+
+TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
+    // The tag is chosen in the outline.
+    QQuickItem* row = item(QStringLiteral("tag-row-") + errands.rawValue);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    click(QStringLiteral("tag-row-") + errands.rawValue);
+    EXPECT_EQ(stores->navigation().selectedTagId(), errands);
+    // The Tag menu now holds the tag's own entries (Move to Parent became a submenu).
+    EXPECT_TRUE(waitUntil([&] {
+        return window->model().menuBar().commands().item(QStringLiteral("tag-parent-") + home.rawValue).has_value();
+    }));
+    settle(100);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark)
+            QGuiApplication::setPalette(darkPalette());
+        QObject* tagMenu = openMenu(QStringLiteral("tag"));
+        ASSERT_NE(tagMenu, nullptr);
+        QQuickItem* entry = item(QStringLiteral("menu-item-setTagColour"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled(); }));
+        SignalCount pickerChanges(&stores->tags(), &TagsStore::colourPickerTagIdChanged);
+        // The menu is still opening for a moment; its picture waits for it to settle.
+        WindowDriver::waitAtRest(entry);
+        screen(dark ? QStringLiteral("tags-tag-menu-dark") : QStringLiteral("tags-tag-menu-light"));
+        click(QStringLiteral("menu-item-setTagColour"));
+        EXPECT_EQ(pickerChanges.count(), 1);
+        EXPECT_EQ(stores->tags().colourPickerTagId(), errands);
+        QQuickItem* swatch = item(QStringLiteral("tag-colour-22C55E"));
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return swatch->isVisible(); }));
+        WindowDriver::waitAtRest(swatch);
+        screen(dark ? QStringLiteral("tags-colour-picker-dark") : QStringLiteral("tags-colour-picker-light"));
+        if (!dark) {
+            published([&] { click(QStringLiteral("tag-colour-22C55E")); });
+            EXPECT_EQ(store.tag(errands)->customColor, QStringLiteral("#22C55E"));
+            EXPECT_EQ(store.tag(errands)->colorStyleClass, std::nullopt);
+            // A preset closes the popover and the store forgets the tag.
+            EXPECT_EQ(stores->tags().colourPickerTagId(), std::nullopt);
+            EXPECT_TRUE(waitUntil([&] { return !swatch->isVisible(); }));
+        } else {
+            // The chosen colour is marked; "No Colour" clears it and leaves the popover open.
+            EXPECT_TRUE(window->model()
+                            .tagColorPicker()
+                            .swatches()[5]
+                            .toMap()
+                            .value(QStringLiteral("selected"))
+                            .toBool());
+            published([&] { click(QStringLiteral("tag-colour-none")); });
+            EXPECT_EQ(store.tag(errands)->customColor, std::nullopt);
+            EXPECT_EQ(stores->tags().colourPickerTagId(), errands);
+            WindowDriver::key(window->window(), Qt::Key_Escape);
+            EXPECT_TRUE(waitUntil([&] { return !stores->tags().colourPickerTagId().has_value(); }));
+        }
+    }
+}
+
+TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
+    stores->navigation().selectTag(garden);
+    ASSERT_NE(openMenu(QStringLiteral("tag")), nullptr);
+    ASSERT_NE(openSubmenu(QStringLiteral("Move to Parent")), nullptr);
+    const QString target = QStringLiteral("menu-item-tag-parent-") + home.rawValue;
+    QQuickItem* entry = item(target);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->property("text").toString(), QStringLiteral("Home"));
+    // Garden is at the top level already: "Top Level" is offered but off.
+    QQuickItem* topLevel = item(QStringLiteral("menu-item-tags.topLevel"));
+    ASSERT_NE(topLevel, nullptr);
+    EXPECT_FALSE(topLevel->isEnabled());
+    // The tag itself is never offered.
+    EXPECT_EQ(WindowDriver::find(window->window()->contentItem(),
+                                 QStringLiteral("menu-item-tag-parent-") + garden.rawValue),
+              nullptr);
+    WindowDriver::waitAtRest(entry);
+    screen(QStringLiteral("tags-move-to-parent"));
+    published([&] { click(target); });
+    EXPECT_EQ(store.tag(garden)->parentId, home);
+    // Its new parent is unfolded so it stays in sight, one level in.
+    EXPECT_TRUE(stores->navigation().expandedTags().contains(home));
+    const TagsSidebar& outline = window->model().tagsSidebar();
+    EXPECT_TRUE(
+        waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
+    EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
+    screen(QStringLiteral("tags-moved-under-home"));
+}
+
+TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
+    const QString swatch = QStringLiteral("tag-swatch-") + home.rawValue;
+    QQuickItem* swatchItem = item(swatch);
+    ASSERT_NE(swatchItem, nullptr);
+    WindowDriver::waitAtRest(swatchItem);
+    click(swatch);
+    EXPECT_EQ(stores->tags().colourPickerTagId(), home);
+    QQuickItem* preset = item(QStringLiteral("tag-colour-8B5CF6"));
+    ASSERT_NE(preset, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return preset->isVisible(); }));
+    WindowDriver::waitAtRest(preset);
+    published([&] { click(QStringLiteral("tag-colour-8B5CF6")); });
+    EXPECT_EQ(store.tag(home)->customColor, QStringLiteral("#8B5CF6"));
+
+    click(QStringLiteral("tag-row-") + home.rawValue);
+    WindowDriver::key(window->window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().renamingItem() == SidebarItem::tag(home); }));
+    QQuickItem* field = item(QStringLiteral("tag-rename-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->isVisible(); }));
+    for (const QChar c : QStringLiteral("House"))
+        WindowDriver::key(window->window(), Qt::Key_unknown, Qt::NoModifier, QString(c));
+    screen(QStringLiteral("tags-renaming"));
+    published(
+        [&] { WindowDriver::key(window->window(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); });
+    EXPECT_EQ(store.tag(home)->name, QStringLiteral("House"));
+}
+
+} // namespace
+} // namespace vorlenk::test

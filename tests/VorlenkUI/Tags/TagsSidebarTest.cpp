@@ -1,0 +1,242 @@
+#include "VorlenkUI/Tags/TagsSidebar.h"
+
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagMirrorRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+// The outline over Home > (Garden > Shed), Work, with Work mirrored under Home and one open task
+// tagged Shed and one tagged Home.
+class TagsSidebarTest : public ShellFixture {
+public:
+    static inline const ID<Tag> homeTag{"7c000000-0000-4000-8000-000000000001"};
+    static inline const ID<Tag> gardenTag{"7c000000-0000-4000-8000-000000000002"};
+    static inline const ID<Tag> shedTag{"7c000000-0000-4000-8000-000000000003"};
+    static inline const ID<Tag> workTag{"7c000000-0000-4000-8000-000000000004"};
+
+    void putTag(const ID<Tag>& id, const char* name, std::optional<ID<Tag>> parent = std::nullopt,
+                std::optional<QString> key = std::nullopt) {
+        Tag t{.id = id, .name = QString::fromUtf8(name), .shortcutKey = std::move(key), .parentId = parent};
+        t.createdAt = t.updatedAt = at(2024, 1, 1);
+        put(t);
+    }
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            putTag(homeTag, "Home");
+            putTag(gardenTag, "Garden", homeTag, QStringLiteral("g"));
+            putTag(shedTag, "Shed", gardenTag);
+            putTag(workTag, "Work", std::nullopt, QStringLiteral("w"));
+            database->writer().write([&](Connection& db) {
+                TableRows::save(db, TagMirror{.id = ID<TagMirror>("m1"),
+                                              .tagId = workTag,
+                                              .parentId = homeTag,
+                                              .createdAt = at(2024, 1, 1),
+                                              .updatedAt = at(2024, 1, 1)});
+            });
+            TaskItem shedTask = task("6b0f4c1e-0000-4000-8000-000000000040");
+            shedTask.title = QStringLiteral("Oil the hinges");
+            shedTask.isAnytime = true;
+            shedTask.tagIds = {shedTag};
+            put(shedTask);
+            TaskItem homeTask = task("6b0f4c1e-0000-4000-8000-000000000041");
+            homeTask.title = QStringLiteral("Tidy up");
+            homeTask.isAnytime = true;
+            homeTask.tagIds = {homeTag};
+            put(homeTask);
+        });
+        ASSERT_TRUE(waitUntil([&] {
+            return store.tags().size() == 4 && store.countsForTag(shedTag).selfCount == 1 &&
+                   store.countsForTag(homeTag).selfCount == 1;
+        }));
+        sidebar = std::make_unique<TagsSidebar>(stores->actions(), stores->tags(), &stores->tagShortcuts());
+    }
+    QStringList keys() const {
+        QStringList out;
+        for (const TagTreeRow& row : sidebar->rows())
+            out << row.key;
+        return out;
+    }
+    const TagTreeRow& rowOf(const QString& key) const {
+        return sidebar->rows()[size_t(sidebar->indexOf(key))];
+    }
+
+    std::unique_ptr<TagsSidebar> sidebar;
+};
+
+TEST_F(TagsSidebarTest, RowsFollowUnfoldingMirrorsAndTheFilter) {
+    const QString home = homeTag.rawValue;
+    const QString garden = gardenTag.rawValue;
+    const QString shed = shedTag.rawValue;
+    const QString work = workTag.rawValue;
+    const struct {
+        const char* name;
+        QSet<ID<Tag>> expanded;
+        std::optional<QString> filter;
+        QStringList keys;
+    } cases[] = {
+        {"folded", {}, std::nullopt, {home, work}},
+        {"home open: its child and the mirror", {homeTag}, std::nullopt, {home, garden, "m:m1", work}},
+        {"all open", {homeTag, gardenTag}, std::nullopt, {home, garden, shed, "m:m1", work}},
+        {"filter: the match with its ancestors, all open, no mirrors",
+         {},
+         QStringLiteral("she"),
+         {home, garden, shed}},
+        {"a blank filter is no filter", {}, QStringLiteral("  "), {home, work}},
+        {"nothing matches", {}, QStringLiteral("zzz"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stores->navigation().setExpandedTags(c.expanded);
+        sidebar->setFilter(c.filter);
+        EXPECT_EQ(keys(), c.keys);
+    }
+}
+
+TEST_F(TagsSidebarTest, ARowShowsIndentCountsShortcutAndSpokenText) {
+    stores->navigation().setExpandedTags({homeTag, gardenTag});
+    stores->navigation().selectTag(workTag);
+    const struct {
+        const char* key;
+        double indent;
+        const char* kind;
+        bool selected;
+        bool swatch;
+        std::optional<QString> shortcut;
+        QString spoken;
+        size_t pillSegments;
+    } cases[] = {
+        {"7c000000-0000-4000-8000-000000000001", 0, "real", false, true, std::nullopt,
+         "Home, level 1, 1 tasks, 2 including subtags", 2},
+        {"7c000000-0000-4000-8000-000000000002", 14, "real", false, true, "g",
+         "Garden, level 2, 0 tasks, 1 including subtags, shortcut g", 2},
+        {"7c000000-0000-4000-8000-000000000003", 28, "real", false, true, std::nullopt,
+         "Shed, level 3, 1 tasks", 1},
+        {"m:m1", 14, "mirror", true, true, "w", "Work, mirror, level 2, 0 tasks, shortcut w", 0},
+        {"7c000000-0000-4000-8000-000000000004", 0, "real", true, true, "w",
+         "Work, level 1, 0 tasks, shortcut w", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const TagTreeRow& row = rowOf(QString::fromUtf8(c.key));
+        EXPECT_EQ(row.indent(), c.indent);
+        EXPECT_EQ(TagTreeRow::kindName(row.kind), QString::fromUtf8(c.kind));
+        EXPECT_EQ(row.selected, c.selected);
+        EXPECT_EQ(row.swatchEnabled, c.swatch);
+        EXPECT_EQ(row.shortcutKey, c.shortcut);
+        EXPECT_EQ(row.accessibilityText, c.spoken);
+        EXPECT_EQ(row.pill.segments.size(), c.pillSegments);
+        EXPECT_EQ(row.identifier(), QStringLiteral("tag-row-") + QString::fromUtf8(c.key));
+    }
+    // Renaming hides the key; the rename field is on the real row only.
+    stores->navigation().setRenamingItem(SidebarItem::tag(workTag));
+    EXPECT_TRUE(rowOf(workTag.rawValue).renaming);
+    EXPECT_FALSE(rowOf(QStringLiteral("m:m1")).renaming);
+    EXPECT_EQ(rowOf(workTag.rawValue).shortcutKey, std::nullopt);
+    EXPECT_EQ(rowOf(QStringLiteral("m:m1")).shortcutKey, std::nullopt);
+}
+
+TEST_F(TagsSidebarTest, RowsKeepTheirIdentityAcrossUpdates) {
+    stores->navigation().setExpandedTags({homeTag});
+    SignalCount resets(sidebar.get(), &QAbstractItemModel::modelReset);
+    SignalCount moves(sidebar.get(), &QAbstractItemModel::rowsMoved);
+    SignalCount inserts(sidebar.get(), &QAbstractItemModel::rowsInserted);
+    SignalCount removes(sidebar.get(), &QAbstractItemModel::rowsRemoved);
+    const auto treeKeys = [&] {
+        QStringList out;
+        for (const TagDisplayRow& row : store.tagTree().displayRows(
+                 stores->navigation().expandedTags(), stores->navigation().expandedTagRowKeys()))
+            out << row.key;
+        return out;
+    };
+    // "Work" renamed to "Aardvark" moves above "Home": the same rows, moved.
+    const QStringList before = keys();
+    published([&] { stores->actions().renameTag(workTag, QStringLiteral("Aardvark")); });
+    ASSERT_TRUE(waitUntil([&] { return store.tag(workTag)->name == QStringLiteral("Aardvark"); }));
+    EXPECT_EQ(keys(), treeKeys());
+    EXPECT_NE(keys(), before);
+    EXPECT_EQ(rowOf(workTag.rawValue).name, QStringLiteral("Aardvark"));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_GE(moves.count(), 1);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(removes.count(), 0);
+    // Unfolding Garden inserts Shed alone; folding Home removes its rows.
+    stores->navigation().setExpandedTags({homeTag, gardenTag});
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(keys(), treeKeys());
+    stores->navigation().setExpandedTags({gardenTag});
+    EXPECT_EQ(removes.count(), 1);
+    EXPECT_EQ(keys(), (QStringList{workTag.rawValue, homeTag.rawValue}));
+    EXPECT_EQ(resets.count(), 0);
+}
+
+TEST_F(TagsSidebarTest, ClicksKeysAndTheEmptyStateGoThroughTheStores) {
+    stores->navigation().setExpandedTags({homeTag});
+    sidebar->select(QStringLiteral("m:m1"));
+    EXPECT_EQ(stores->navigation().selectedTagId(), workTag);
+    sidebar->toggle(homeTag.rawValue);
+    EXPECT_FALSE(stores->navigation().expandedTags().contains(homeTag));
+    sidebar->openColourPicker(homeTag.rawValue);
+    EXPECT_EQ(stores->tags().colourPickerTagId(), homeTag);
+
+    const struct {
+        const char* name;
+        int key;
+        bool used;
+        const char* selectedAfter;
+    } keysCases[] = {
+        {"up from Work", Qt::Key_Up, true, "Home"},
+        {"right unfolds", Qt::Key_Right, true, "Home"},
+        {"down into the child", Qt::Key_Down, true, "Garden"},
+        {"left steps to the parent", Qt::Key_Left, true, "Home"},
+        {"a letter is not the outline's", Qt::Key_A, false, "Home"},
+    };
+    for (const auto& c : keysCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sidebar->handleKey(c.key), c.used);
+        EXPECT_EQ(store.tag(*stores->navigation().selectedTagId())->name, QString::fromUtf8(c.selectedAfter));
+    }
+    EXPECT_TRUE(sidebar->handleKey(Qt::Key_Return));
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(homeTag));
+    // Escape ends the rename without a change; a commit after it writes nothing.
+    sidebar->cancelRename();
+    sidebar->commitRename(homeTag.rawValue, QStringLiteral("House"));
+    EXPECT_EQ(store.tag(homeTag)->name, QStringLiteral("Home"));
+    EXPECT_TRUE(sidebar->handleKey(Qt::Key_Return));
+    published([&] { sidebar->commitRename(homeTag.rawValue, QStringLiteral("  House ")); });
+    EXPECT_EQ(store.tag(homeTag)->name, QStringLiteral("House"));
+    EXPECT_EQ(stores->navigation().renamingItem(), std::nullopt);
+
+    EXPECT_TRUE(sidebar->handleKey(Qt::Key_Delete));
+    EXPECT_EQ(stores->navigation().presentation().pendingDialog(),
+              (PendingDialog{PendingDialog::DeleteTag{homeTag}}));
+    stores->navigation().selectTag(std::nullopt);
+    EXPECT_FALSE(sidebar->handleKey(Qt::Key_Return));
+}
+
+TEST_F(TagsSidebarTest, TheEmptyStateMakesATagAndOpensItsRename) {
+    SignalCount emptied(sidebar.get(), &TagsSidebar::emptyChanged);
+    published([&] {
+        for (const Tag& tag : std::vector<Tag>(store.tags()))
+            put(tag, SyncState::deleted);
+    });
+    ASSERT_TRUE(waitUntil([&] { return store.tags().empty(); }));
+    EXPECT_TRUE(sidebar->isEmpty());
+    EXPECT_EQ(emptied.count(), 1);
+    EXPECT_TRUE(keys().isEmpty());
+    stores->navigation().show(AppView::tags);
+    published([&] { sidebar->newTag(); });
+    EXPECT_FALSE(sidebar->isEmpty());
+    ASSERT_EQ(store.tags().size(), 1u);
+    EXPECT_EQ(store.tags().front().name, QStringLiteral("New Tag"));
+    EXPECT_EQ(stores->navigation().selectedTagId(), store.tags().front().id);
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(store.tags().front().id));
+    EXPECT_TRUE(rowOf(store.tags().front().id.rawValue).renaming);
+}
+
+} // namespace
+} // namespace vorlenk::test
