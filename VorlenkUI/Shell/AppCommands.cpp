@@ -80,8 +80,44 @@ AppMenuItem AppCommands::command(CommandID id, bool enabled, std::function<void(
 }
 
 std::vector<AppMenu> AppCommands::menus() const {
-    return {fileMenu(),   viewMenu(),    taskMenu(),  tagMenu(), collectionMenu(),
-            reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
+    std::vector<AppMenu> menus{fileMenu(),       editMenu(),   viewMenu(),    taskMenu(),  tagMenu(),
+                               collectionMenu(), reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
+    // Without the clipboard hooks there is no Edit menu rather than an empty one.
+    std::erase_if(menus, [](const AppMenu& menu) { return menu.items.empty(); });
+    return menus;
+}
+
+AppMenu AppCommands::editMenu() const {
+    if (!hooks_.readClipboard || !hooks_.writeClipboard)
+        return menu("edit", "menu.edit", "Edit", {});
+    WorkspaceActions& actions = stores_->actions();
+    // Copy and Cut act on the selected tasks (or the open one); with none they leave the clipboard alone.
+    const bool hasTargets = !actions.targetTasks().empty();
+    const auto write = hooks_.writeClipboard;
+    const auto read = hooks_.readClipboard;
+    std::vector<AppMenuItem> items{
+        plain("cut", uiText("menu.cut", "Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+X"),
+              hasTargets,
+              [&actions, write] {
+                  if (const std::optional<QString> text = actions.cutTasks())
+                      write(*text);
+              }),
+        plain("copy", uiText("menu.copy", "Copy"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C"),
+              hasTargets,
+              [&actions, write] {
+                  if (const std::optional<QString> text = actions.copyTasks())
+                      write(*text);
+              }),
+        // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.
+        plain("paste", uiText("menu.paste", "Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+V"),
+              actions.canCreateTask(),
+              [&actions, read] {
+                  const QString text = read();
+                  if (!text.trimmed().isEmpty())
+                      actions.pasteTasks(text);
+              }),
+    };
+    return menu("edit", "menu.edit", "Edit", std::move(items));
 }
 
 AppMenu AppCommands::fileMenu() const {

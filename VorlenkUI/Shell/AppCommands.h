@@ -9,13 +9,13 @@
 
 namespace vorlenk {
 
-// The menus of the main window's menu bar, in order: File, View, Task, Tag, Collection, Review, Logbook,
-// Trash and Help. Each command entry takes its title and shortcut from the command catalogue and is
-// enabled by its own condition over the window's stores; choosing it goes through the command layer or
-// the navigation. The menus hold no state: every call builds them afresh from the stores, and an entry
-// whose command does not exist yet in this window is left out rather than shown dead. The items of the
-// application menu of other desktops sit where this desktop expects them: Settings and Quit end the File
-// menu, About ends the Help menu. Main thread only.
+// The menus of the main window's menu bar, in order: File, Edit (when the clipboard hooks are there), View,
+// Task, Tag, Collection, Review, Logbook, Trash and Help. Each command entry takes its title and shortcut
+// from the command catalogue and is enabled by its own condition over the window's stores; choosing it goes
+// through the command layer or the navigation. The menus hold no state: every call builds them afresh from
+// the stores, and an entry whose command does not exist yet in this window is left out rather than shown
+// dead. The items of the application menu of other desktops sit where this desktop expects them: Settings and
+// Quit end the File menu, About ends the Help menu. Main thread only.
 class AppCommands {
 public:
     AppCommands(AppStores& stores, CommandHooks hooks) : stores_(&stores), hooks_(std::move(hooks)) {}
@@ -33,6 +33,7 @@ public:
 
 private:
     AppMenu fileMenu() const;
+    AppMenu editMenu() const;
     AppMenu viewMenu() const;
     AppMenu taskMenu() const;
     AppMenu tagMenu() const;

@@ -98,6 +98,7 @@ ApplicationWindow {
                 spacing: 0
 
                 HistoryToolbar {
+                    id: historyBar
                     Layout.fillWidth: true
                     shell: root.shell
                 }
@@ -114,6 +115,8 @@ ApplicationWindow {
                             required property QtObject modelData
                             anchors.fill: parent
                             page: modelData
+                            // The bar above the page shows the wash's first piece.
+                            washStart: -historyBar.height
                         }
                     }
 

@@ -102,6 +102,11 @@ Item {
             else
                 line.list.selectRow(line.rowId, (mouse.modifiers & Qt.ControlModifier) !== 0)
         }
+        // The first click selected the row: with it the only one, the double-click opens it.
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton && line.kind !== "project")
+                line.list.expandSelection()
+        }
     }
 
     Loader {
