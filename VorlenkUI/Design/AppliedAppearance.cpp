@@ -6,15 +6,24 @@
 
 namespace vorlenk {
 
+namespace {
+// Only a GUI application has a palette to set; a tool or a test without one keeps to the rules.
+bool hasGuiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
 AppliedAppearance::AppliedAppearance(AppearanceStore& store, std::optional<AppAppearance> launchOverride,
                                      QObject* parent)
-    : QObject(parent), store_(store), override_(launchOverride), platform_(QGuiApplication::palette()) {
+    : QObject(parent), store_(store), override_(launchOverride) {
+    if (hasGuiApplication())
+        platform_ = QGuiApplication::palette();
     connect(&store_, &AppearanceStore::appearanceChanged, this, &AppliedAppearance::apply);
     apply();
 }
 
 AppliedAppearance::~AppliedAppearance() {
-    if (set_)
+    if (set_ && hasGuiApplication())
         QGuiApplication::setPalette(platform_);
 }
 
@@ -35,7 +44,7 @@ void AppliedAppearance::apply() {
         return;
     dark_ = dark;
     // Nothing to undo while the platform's palette was never replaced.
-    if (!dark && !set_)
+    if ((!dark && !set_) || !hasGuiApplication())
         return;
     QGuiApplication::setPalette(AppearancePalette::palette(dark, platform_));
     set_ = true;

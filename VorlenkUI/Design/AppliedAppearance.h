@@ -13,7 +13,8 @@ namespace vorlenk {
 // stored preference, with System following the desktop's colour-scheme preference. The palette is set on
 // the application when made and again on every change of the preference or of the desktop, so every
 // window recolours while it runs. While System meets no desktop preference the palette the platform gave
-// the application stays; it is put back when this goes. Main thread only, with a GUI application.
+// the application stays; it is put back when this goes. Without a GUI application nothing is set. Main
+// thread only.
 class AppliedAppearance : public QObject {
     Q_OBJECT
 

@@ -884,8 +884,10 @@ TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsCo
     });
     window->window()->resize(1400, 760);
     const QColor cue(0x2E, 0x9E, 0x5B);
+    // Greener than the plain ground of the window: the cue shows through.
     const auto greenish = [](QRgb pixel) {
-        return qGreen(pixel) > qRed(pixel) + 12 && qGreen(pixel) > qBlue(pixel) + 8;
+        const QColor ground = QGuiApplication::palette().color(QPalette::Window);
+        return qGreen(pixel) - qRed(pixel) > ground.green() - ground.red() + 6;
     };
     struct Case {
         const char* name;

@@ -489,7 +489,8 @@ TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue)
     const ViewPage today{AppView::lists, SidebarItem::list(GtdList::today)};
     const Case cases[] = {
         {"the area's page", QStringLiteral("#AA3300"), studio, QColor(0xAA, 0x33, 0x00)},
-        {"with blanks and no hash", QStringLiteral(" aa3300 "), studio, QColor(0xAA, 0x33, 0x00)},
+        // Only "#RRGGBB" is a cue.
+        {"no hash", QStringLiteral("aa3300"), studio, std::nullopt},
         {"on the review view", QStringLiteral("#AA3300"), review, QColor(0xAA, 0x33, 0x00)},
         {"a project of no area", QStringLiteral("#AA3300"), plans, std::nullopt},
         {"a GTD list", QStringLiteral("#AA3300"), today, std::nullopt},
