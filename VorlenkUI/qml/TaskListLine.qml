@@ -97,6 +97,10 @@ Item {
                 line.list.openContextMenu(line.rowId)
                 return
             }
+            // A click gives the list the keyboard, so the Edit keys act on the rows, not on a field
+            // left behind by a closed editor.
+            if (line.ListView.view)
+                line.ListView.view.forceActiveFocus()
             if (line.kind === "project")
                 line.list.openProject(line.rowId)
             else
