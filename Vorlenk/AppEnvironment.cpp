@@ -6,6 +6,7 @@
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
+#include "VorlenkUI/Shell/SystemClipboard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
       preferences_(
           InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
       display_(std::make_unique<DesktopDisplaySettings>()),
+      appearance_(std::make_unique<AppliedAppearance>(
+          *preferences_.appearance, appearanceLaunchOverride(LaunchArguments{services_->arguments()}))),
       presenter_([this](const QWindow* window) { return window == window_->window(); },
                  [this] { window_->show(); }),
       servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
@@ -39,6 +42,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         settings.increaseContrast = desktop.increaseContrast;
         settings.largeText = desktop.largeText;
         DisplayAccessibility::setCurrent(settings);
+        appearance_->setDesktopPrefersDark(desktop.prefersDark);
     });
     // A workspace record that cannot be read counts as local: the leader then stays on this machine.
     auto isSignedIn = [database = services_->database()] {
@@ -90,6 +94,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     if (!handoff_.isAvailable())
         qCInfo(appLog, "Handoff unavailable: %s", qUtf8Printable(handoff_.unavailableReason()));
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.readClipboard = [] { return SystemClipboard::read(); };
+    hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
     menuBar.setHooks(std::move(hooks));
     window_->model().addControl().setShowQuickEntry(
         [this] { quickEntry_->show(CaptureDestination::inbox()); });

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Desktop/DesktopDisplaySettings.h"
 #include "Platform/Handoff/HandoffService.h"
 #include "Platform/Network/NetworkPathMonitor.h"
 #include "Platform/Update/SelfUpdater.h"
-#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/MainWindowPresenter.h"
 #include "Vorlenk/PerfDrive.h"
@@ -13,9 +13,10 @@
 #include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
+#include "VorlenkSystem/WidgetActionDrain.h"
+#include "VorlenkUI/Design/AppliedAppearance.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
-#include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
@@ -45,6 +46,8 @@ public:
     QuickEntryController& quickEntry() { return *quickEntry_; }
     GlobalHotKey& hotKey() { return *hotKey_; }
     SettingsWindow& settings() { return *settings_; }
+    InterfacePreferences& preferences() { return preferences_; }
+    AppliedAppearance& appearance() { return *appearance_; }
     TrayIcon& tray() { return *tray_; }
     AboutPanel& about() { return *about_; }
     CheckForUpdatesModel& updates() { return *updates_; }
@@ -79,6 +82,8 @@ private:
     // Row density, reading font and appearance preferences; the desktop's display settings.
     InterfacePreferences preferences_;
     std::unique_ptr<DesktopDisplaySettings> display_;
+    // The palette of the appearance in force, following the desktop while the choice is System.
+    std::unique_ptr<AppliedAppearance> appearance_;
     std::unique_ptr<AppStores> stores_;
     // Feeds the stores' network path (and through it the account store) from the system.
     std::unique_ptr<NetworkPathMonitor> networkMonitor_;

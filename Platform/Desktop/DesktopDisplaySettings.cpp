@@ -105,6 +105,14 @@ DesktopDisplaySettings::fromSettings(const QMap<QString, QVariantMap>& settings)
     bool scaled = false;
     const double scale = value(interfaceGroup, "text-scaling-factor").toDouble(&scaled);
     values.largeText = scaled && scale >= 1.25;
+    // 1 asks for dark, 2 for light; 0 and anything else state no preference.
+    const QVariant scheme = value(appearanceGroup, "color-scheme");
+    bool known = false;
+    const uint schemeValue = scheme.toUInt(&known);
+    if (known && schemeValue == 1)
+        values.prefersDark = true;
+    else if (known && schemeValue == 2)
+        values.prefersDark = false;
     return values;
 }
 

@@ -5,14 +5,16 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 namespace vorlenk {
 
 // The desktop's display accessibility settings, as the settings portal (org.freedesktop.portal.Settings
 // on the session bus) reports them: animations switched off means reduce motion; the portal's own
 // contrast preference, or the desktop's high-contrast theme, means increased contrast; text scaled to
-// 125 % or more means large text. Asked once when made, then followed through the portal's change
-// signal. Without a portal (or before it answers) every setting is off. Main thread only.
+// 125 % or more means large text; the portal's colour-scheme preference says whether the desktop asks
+// for dark or light windows, or has no preference. Asked once when made, then followed through the portal's
+// change signal. Without a portal (or before it answers) every setting is off. Main thread only.
 class DesktopDisplaySettings : public QObject {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
         bool reduceMotion = false;
         bool increaseContrast = false;
         bool largeText = false;
+        // True for a dark preference, false for a light one, none when the desktop states none.
+        std::optional<bool> prefersDark{};
         bool operator==(const Values&) const = default;
     };
 

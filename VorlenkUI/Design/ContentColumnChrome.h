@@ -2,9 +2,9 @@
 
 namespace vorlenk {
 
-// The column of the pages that are not task lists (collections, tags, logbook, trash): it keeps at most
-// 1008 points of width at the window's leading side, and its bars are pinned to the top edge while the
-// page scrolls under them.
+// The content column of a page (task lists, collections, tags, logbook, trash): it keeps at most 1008
+// points of width at the window's leading side, and its bars are pinned to the top edge while the page
+// scrolls under them.
 struct ContentColumnChrome {
     static constexpr double maxWidth = 1008;
 

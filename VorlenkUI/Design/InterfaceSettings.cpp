@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/Design/RowDensity.h"
 
 #include <cmath>
@@ -49,6 +50,18 @@ bool InterfaceSettings::largeText() const {
 
 bool InterfaceSettings::compact() const {
     return currentRowDensity() == RowDensity::compact;
+}
+
+} // namespace vorlenk
+
+namespace vorlenk {
+
+bool InterfaceSettings::openDyslexic() const {
+    return currentReadingFont() == ReadingFont::openDyslexic;
+}
+
+QFont InterfaceSettings::notesFont() const {
+    return ReadingFonts::font(TextStyle::body, FontWeight::regular).toFont();
 }
 
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 
 namespace vorlenk {
@@ -7,8 +8,8 @@ namespace vorlenk {
 // The process-wide interface settings as views bind to them: the durations of the motion presets in
 // milliseconds (0 while the desktop asks to reduce motion, so every animation that reads them is
 // instant), the row density, large text and increased contrast. It notifies on every real change of
-// the display accessibility settings or of the row density, so views and view models follow at once,
-// without a restart. One instance, main thread only.
+// the display accessibility settings, of the row density or of the reading font, so views and view models
+// follow at once, without a restart. One instance, main thread only.
 class InterfaceSettings : public QObject {
     Q_OBJECT
     Q_PROPERTY(int quick READ quick NOTIFY displayChanged)
@@ -19,6 +20,9 @@ class InterfaceSettings : public QObject {
     Q_PROPERTY(bool increaseContrast READ increaseContrast NOTIFY displayChanged)
     Q_PROPERTY(bool largeText READ largeText NOTIFY displayChanged)
     Q_PROPERTY(bool compact READ compact NOTIFY densityChanged)
+    Q_PROPERTY(bool openDyslexic READ openDyslexic NOTIFY readingFontChanged)
+    // The notes' text under the reading font.
+    Q_PROPERTY(QFont notesFont READ notesFont NOTIFY readingFontChanged)
 
 public:
     static InterfaceSettings& instance();
@@ -32,10 +36,13 @@ public:
     bool increaseContrast() const;
     bool largeText() const;
     bool compact() const;
+    bool openDyslexic() const;
+    QFont notesFont() const;
 
 signals:
     void displayChanged();
     void densityChanged();
+    void readingFontChanged();
 
 private:
     InterfaceSettings() = default;

@@ -1,8 +1,13 @@
 #include "VorlenkUI/Design/PickerList.h"
 
 #include "Platform/Text/TextFolding.h"
+#include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
+
+QString PickerList::filterPlaceholder() {
+    return uiText("picker.filter", "Filter");
+}
 
 namespace {
 QString trimmedOfBlanks(const QString& text) {

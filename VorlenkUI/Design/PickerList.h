@@ -19,6 +19,7 @@ class PickerList : public QAbstractListModel {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int highlighted READ highlightedIndex NOTIFY highlightedChanged)
     Q_PROPERTY(bool showsFilter READ showsFilter CONSTANT)
+    Q_PROPERTY(QString filterPlaceholder READ filterPlaceholder CONSTANT)
     Q_PROPERTY(QString label READ label CONSTANT)
     Q_PROPERTY(double width READ width CONSTANT)
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY queryChanged)
@@ -50,6 +51,8 @@ public:
     const QString& label() const { return label_; }
     double width() const { return width_; }
     bool showsFilter() const { return int(entries_.size()) >= filterThreshold; }
+    // The filter field's placeholder.
+    static QString filterPlaceholder();
 
     const QString& query() const { return query_; }
     // A changed query highlights the first entry it keeps, or nothing when it keeps none.

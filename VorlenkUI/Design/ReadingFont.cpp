@@ -1,5 +1,6 @@
 #include "VorlenkUI/Design/ReadingFont.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <cmath>
@@ -33,7 +34,10 @@ ReadingFont currentReadingFont() {
 }
 
 void setCurrentReadingFont(ReadingFont font) {
+    if (font == current)
+        return;
     current = font;
+    emit InterfaceSettings::instance().readingFontChanged();
 }
 
 FontSpec ReadingFonts::font(TextStyle style, FontWeight weight) {

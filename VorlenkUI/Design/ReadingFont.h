@@ -22,7 +22,7 @@ std::optional<ReadingFont> readingFontFromRaw(QStringView raw);
 QString title(ReadingFont font);
 
 // The reading font the font rules read: one value for the process, system until the reading-font
-// store sets it. Main thread only, not observable.
+// store sets it. Main thread only; a change is announced by InterfaceSettings.
 ReadingFont currentReadingFont();
 void setCurrentReadingFont(ReadingFont font);
 

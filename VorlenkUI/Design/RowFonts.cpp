@@ -6,8 +6,8 @@
 namespace vorlenk {
 
 namespace {
-FontSpec rowFont(double compact, double normal, FontWeight weight) {
-    const double size = currentRowDensity() == RowDensity::compact ? compact : normal;
+FontSpec rowFont(RowDensity density, double compact, double normal, FontWeight weight) {
+    const double size = density == RowDensity::compact ? compact : normal;
     if (currentReadingFont() == ReadingFont::openDyslexic)
         return ReadingFonts::dyslexicFont(TextStyle::body, size, weight);
     return FontSpec::system(size, weight == FontWeight::regular ? std::nullopt : std::optional(weight));
@@ -15,11 +15,19 @@ FontSpec rowFont(double compact, double normal, FontWeight weight) {
 } // namespace
 
 FontSpec RowFonts::rowTitle(FontWeight weight) {
-    return rowFont(13, 14, weight);
+    return rowTitle(currentRowDensity(), weight);
 }
 
 FontSpec RowFonts::headerTitle() {
-    return rowFont(12, 13, FontWeight::bold);
+    return headerTitle(currentRowDensity());
+}
+
+FontSpec RowFonts::rowTitle(RowDensity density, FontWeight weight) {
+    return rowFont(density, 13, 14, weight);
+}
+
+FontSpec RowFonts::headerTitle(RowDensity density) {
+    return rowFont(density, 12, 13, FontWeight::bold);
 }
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Design/FontSpec.h"
+#include "VorlenkUI/Design/RowDensity.h"
 
 namespace vorlenk {
 
@@ -12,6 +13,9 @@ struct RowFonts {
     // The title of a task row that shows subtask progress.
     static FontSpec rowTitleMedium() { return rowTitle(FontWeight::medium); }
     static FontSpec headerTitle();
+    // The same under a given density, for rows built for it.
+    static FontSpec rowTitle(RowDensity density, FontWeight weight);
+    static FontSpec headerTitle(RowDensity density);
 };
 
 } // namespace vorlenk

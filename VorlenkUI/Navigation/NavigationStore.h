@@ -203,6 +203,9 @@ public:
     RowExpansionIds expansionIds(const std::optional<ViewPage>& page);
     // The area or project whose colour cue the page shows: only Lists and Review pages have one.
     AreaCue::Target areaCueTarget(const std::optional<ViewPage>& page) const;
+    // The cue target of a page of `view` showing `item`: its area, or its project, on the Lists and
+    // Review views; none elsewhere.
+    static AreaCue::Target areaCueTarget(AppView view, const std::optional<SidebarItem>& item);
     PageTransient& transient(const ViewPage& page);
     void syncPages();
     void syncSelectionMarks();

@@ -142,6 +142,44 @@ std::vector<AppMenu> AppCommands::menus() const {
             collectionMenu(), reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
 }
 
+AppMenu AppCommands::editMenu() const {
+    QuickFindStore& quickFind = stores_->quickFind();
+    const AppMenuItem find = command(CommandID::find, true, [&quickFind] { quickFind.toggle(); });
+    // Without the clipboard hooks text editing is the focused field's own; Find is the window's.
+    if (!hooks_.readClipboard || !hooks_.writeClipboard)
+        return menu("edit", "menu.edit", "Edit", {find});
+    WorkspaceActions& actions = stores_->actions();
+    // Copy and Cut act on the selected tasks (or the open one); with none they leave the clipboard alone.
+    const bool hasTargets = !actions.targetTasks().empty();
+    const auto write = hooks_.writeClipboard;
+    const auto read = hooks_.readClipboard;
+    std::vector<AppMenuItem> items{
+        plain("cut", uiText("menu.cut", "Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+X"),
+              hasTargets,
+              [&actions, write] {
+                  if (const std::optional<QString> text = actions.cutTasks())
+                      write(*text);
+              }),
+        plain("copy", uiText("menu.copy", "Copy"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C"),
+              hasTargets,
+              [&actions, write] {
+                  if (const std::optional<QString> text = actions.copyTasks())
+                      write(*text);
+              }),
+        // Pastes on the page on screen, an empty one too; a clipboard of blanks pastes nothing.
+        plain("paste", uiText("menu.paste", "Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("Ctrl+V"),
+              actions.canCreateTask(),
+              [&actions, read] {
+                  const QString text = read();
+                  if (!text.trimmed().isEmpty())
+                      actions.pasteTasks(text);
+              }),
+        AppMenuItem::separator(),
+        find,
+    };
+    return menu("edit", "menu.edit", "Edit", std::move(items));
+}
+
 AppMenu AppCommands::fileMenu() const {
     WorkspaceActions& actions = stores_->actions();
     std::vector<AppMenuItem> items{
@@ -179,13 +217,6 @@ AppMenu AppCommands::fileMenu() const {
                               QStringLiteral("Ctrl+Q"), true, hooks_.quit));
     }
     return menu("file", "menu.file", "File", std::move(items));
-}
-
-AppMenu AppCommands::editMenu() const {
-    // Text editing is the focused field's own; the menu holds what the window adds to it.
-    QuickFindStore& quickFind = stores_->quickFind();
-    return menu("edit", "menu.edit", "Edit",
-                {command(CommandID::find, true, [&quickFind] { quickFind.toggle(); })});
 }
 
 AppMenu AppCommands::viewMenu() const {

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Model/QuickEntryShortcut.h"
 
+#include <QString>
 #include <functional>
 
 namespace vorlenk {
@@ -28,6 +29,10 @@ struct CommandHooks {
     std::function<void()> openSettings;
     // Quits the application.
     std::function<void()> quit;
+    // The clipboard the Edit menu's Cut, Copy and Paste use: the text a paste takes, and handing text
+    // over. Both present, the Edit menu offers them.
+    std::function<QString()> readClipboard;
+    std::function<void(const QString&)> writeClipboard;
 };
 
 } // namespace vorlenk

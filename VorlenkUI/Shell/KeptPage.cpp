@@ -1,6 +1,5 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 
-#include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 
 #include <QPointer>
@@ -94,10 +93,9 @@ WindowTitle KeptPage::makeWindowTitle() const {
             };
         }
     }
-    if (page_.pin)
-        if (const ID<Tag>* tagId = page_.pin->get<ID<Tag>>())
-            if (const std::optional<Tag> tag = store.tag(*tagId))
-                title.tint = TagColors::color(*tag);
+    // Project and area pages show their area's cue; GTD lists keep the secondary ink the bar draws
+    // without a tint; tag, collection and plan pages have none.
+    title.tint = list_->areaCueColor();
     return title;
 }
 

@@ -1,10 +1,11 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
-#include "VorlenkUI/TaskRow/CompletionRingItem.h"
-#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
+#include "VorlenkUI/TaskList/AreaCueWashItem.h"
+#include "VorlenkUI/TaskRow/CompletionRingItem.h"
+#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -19,6 +20,7 @@ void registerViewTypes() {
     static const bool registered = [] {
         qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
         qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
+        qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
         return true;
     }();
     (void)registered;

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
+#include "VorlenkUI/Design/RowFonts.h"
 #include "VorlenkUI/Design/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/GhostRowModel.h"
@@ -78,7 +79,16 @@ struct Builder {
         inputs.layout = context.layout;
         inputs.accessibilitySize = context.accessibilitySize;
         inputs.today = store.today();
+        // The notes show in the task's open editor: the title line's badge reads as revealed while it is
+        // open.
+        if ((entry.kind == TaskListEntry::Kind::task || entry.kind == TaskListEntry::Kind::editor) &&
+            task.notes && !task.notes->isEmpty())
+            inputs.notesRevealed = open;
         entry.row = TaskRowContent::make(inputs);
+        entry.decorationsArrive = context.closingEditor == task.id || context.closedEditor == task.id;
+        entry.decorationsLanded = context.closingEditor != task.id;
+        entry.titleFont = RowFonts::rowTitle(context.density, entry.row.titleMedium ? FontWeight::medium
+                                                                                    : FontWeight::regular);
         entry.ring = inputs.ring;
         entry.ringLabel = CompletionRingText::label(entry.ring);
         entry.ringValue = CompletionRingText::value(entry.ring);

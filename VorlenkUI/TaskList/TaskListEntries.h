@@ -30,6 +30,10 @@ struct TaskListEntries {
         QSet<ID<TaskItem>> selected{};
         QSet<ID<TaskItem>> collapsedTasks{};
         std::optional<ID<TaskItem>> openTask{};
+        // The task whose editor is closing, and the one whose editor has just closed: that row is
+        // returning from its editor, and has landed once the closing motion is over.
+        std::optional<ID<TaskItem>> closingEditor{};
+        std::optional<ID<TaskItem>> closedEditor{};
         RowDensity density = RowDensity::normal;
         // How task rows lay themselves out: one line unless asked for two, or the accessibility layout
         // while the desktop's text is large.

@@ -30,6 +30,17 @@ QString TaskListEntry::kindName(Kind kind) {
     return {};
 }
 
+QString TaskListEntry::rowIdentifier(Kind kind) {
+    switch (kind) {
+    case Kind::contextParent:
+        return QStringLiteral("context-parent-row");
+    case Kind::logged:
+        return QStringLiteral("logged-task-row");
+    default:
+        return QStringLiteral("task-row");
+    }
+}
+
 namespace {
 
 QString shadeName(const std::optional<GroupShade::Position>& shade) {
@@ -78,6 +89,8 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("title"), header.title);
         map.insert(QStringLiteral("placeholder"), header.isPlaceholder);
         map.insert(QStringLiteral("fontSize"), header.fontSize);
+        map.insert(QStringLiteral("fontFamily"),
+                   FontSpec{header.fontFace, header.fontSize}.toFont().family());
         map.insert(QStringLiteral("topPadding"), header.topPadding);
         map.insert(QStringLiteral("draft"), draft);
         map.insert(QStringLiteral("fieldPlaceholder"), HeaderRowContent::placeholder());
@@ -97,9 +110,18 @@ QVariantMap TaskListEntry::toVariant() const {
         break;
     default:
         map.insert(QStringLiteral("title"), row.title);
+        map.insert(QStringLiteral("rowIdentifier"), rowIdentifier(kind));
+        map.insert(QStringLiteral("decorationsArrive"), decorationsArrive);
+        map.insert(QStringLiteral("decorationsLanded"), decorationsLanded);
         map.insert(QStringLiteral("titleSecondary"), row.titleSecondary);
         map.insert(QStringLiteral("struck"), row.struck);
         map.insert(QStringLiteral("titleMedium"), row.titleMedium);
+        {
+            const QFont font = titleFont.toFont();
+            map.insert(QStringLiteral("titleFamily"), font.family());
+            map.insert(QStringLiteral("titleSize"), titleFont.pointSize);
+            map.insert(QStringLiteral("titleWeight"), int(font.weight()));
+        }
         map.insert(QStringLiteral("subtaskText"), row.subtaskText.value_or(QString()));
         map.insert(QStringLiteral("subtaskLabel"), row.subtaskLabel.value_or(QString()));
         map.insert(QStringLiteral("chevronLabel"), row.chevronLabel.value_or(QString()));
@@ -108,6 +130,7 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("context"), row.context.value_or(QString()));
         map.insert(QStringLiteral("notesShown"), row.notesOnTitleLine);
         map.insert(QStringLiteral("notesLabel"), row.notesLabel);
+        map.insert(QStringLiteral("notesAccent"), row.notesAccent);
         map.insert(QStringLiteral("ringState"), toRaw(ring.state));
         map.insert(QStringLiteral("ringCompletion"), ring.completion);
         map.insert(QStringLiteral("ringDone"), ring.state == RingState::done);

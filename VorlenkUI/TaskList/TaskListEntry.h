@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
+#include "VorlenkUI/Design/FontSpec.h"
 #include "VorlenkUI/Model/GroupShade.h"
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
@@ -58,6 +59,11 @@ struct TaskListEntry {
     QString loggedToggle{};
     // Task, context-parent, logged, ghost and editor rows.
     TaskRowContent row{};
+    // The row returns from its inline editor (its decorations are held back) and has come to rest.
+    bool decorationsArrive = false;
+    bool decorationsLanded = true;
+    // The title's font under the row density and reading font.
+    FontSpec titleFont{};
     RingAppearance ring{};
     QString ringLabel{};
     QString ringValue{};
@@ -84,6 +90,9 @@ struct TaskListEntry {
     QString accessibleName{};
 
     static QString kindName(Kind kind);
+    // The accessibility identifier of a line drawn as a task row: "context-parent-row" and
+    // "logged-task-row" for the passive rows, "task-row" for the others.
+    static QString rowIdentifier(Kind kind);
     // The map the row views bind to.
     QVariantMap toVariant() const;
 

@@ -3,15 +3,20 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/NewTaskPlacement.h"
+#include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -42,8 +47,11 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::filtersChanged, this, follow);
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
         connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
+        // A row returning from its editor holds its decorations back until the closing motion ends.
+        connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
+        connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
     }
-    // Density, contrast and text size change the rows' look at once.
+    // Density, contrast, text size and the reading font change the rows' look at once.
     const auto follow = [this] {
         if (active_)
             refresh();
@@ -52,6 +60,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
     };
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this, follow);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, follow);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::readingFontChanged, this, follow);
     // The badges and tag chips take their colours from the palette: a new one (dark mode) repaints them.
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -98,7 +107,9 @@ void TaskListViewModel::dropGoneGhostMenus() {
 QString TaskListViewModel::identity() const {
     WindowNavigation& navigation = actions_.navigation();
     const std::optional<SidebarItem> item = navigation.item(page_);
-    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-');
+    // Another reading font lays the list out anew, so it is another list.
+    return (item ? item->description() : QString()) + (navigation.gtdStatusGrouped() ? u'+' : u'-') +
+           toRaw(currentReadingFont());
 }
 
 void TaskListViewModel::scheduleFullList(const QString& identity) {
@@ -173,6 +184,8 @@ void TaskListViewModel::refresh() {
     context.selected = navigation.selectedTaskIds();
     context.collapsedTasks = navigation.collapsedTaskIds();
     context.openTask = navigation.expandedTaskId();
+    context.closingEditor = navigation.motion().closingEditorId();
+    context.closedEditor = navigation.motion().editorClosedId();
     context.density = density;
     context.layout = rowLayout_;
     const DisplayAccessibility display = DisplayAccessibility::current();
@@ -208,9 +221,16 @@ void TaskListViewModel::refresh() {
     const ProjectHeaderActions::ButtonLook look =
         complete ? ProjectHeaderActions::look(*complete, page_.view == AppView::review, context.palette)
                  : ProjectHeaderActions::ButtonLook{};
-    const bool headChanged = model.title != model_.title || model.isEmpty() != model_.isEmpty() ||
-                             hasEvents != hasEvents_ || model.projectId != model_.projectId ||
-                             density != density_ || complete != complete_ || look != completeLook_;
+    // A cue text that is no colour gives no cue: the page keeps its own background.
+    std::optional<QColor> cue;
+    if (const std::optional<QString> text =
+            actions_.store().areaCue(NavigationStore::areaCueTarget(page_.view, context.page)))
+        cue = HexColor::parse(*text);
+    const bool headChanged = cue != areaCue_ || model.title != model_.title ||
+                             model.isEmpty() != model_.isEmpty() || hasEvents != hasEvents_ ||
+                             model.projectId != model_.projectId || density != density_ ||
+                             complete != complete_ || look != completeLook_;
+    areaCue_ = cue;
     complete_ = complete;
     completeLook_ = look;
     hasEvents_ = hasEvents;
@@ -226,9 +246,60 @@ const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
 }
 
+QString TaskListViewModel::arrivalStep(const QString& event, bool arrives, bool landed) {
+    using Step = RowDecorationsArrival::Step;
+    Step step = Step::none;
+    if (event == QLatin1String("appear"))
+        step = RowDecorationsArrival{arrives, landed, false}.appear();
+    else if (event == QLatin1String("arrives"))
+        step = RowDecorationsArrival::arrivesChanged(arrives, landed);
+    else if (event == QLatin1String("landed"))
+        step = RowDecorationsArrival::landedChanged(arrives, landed);
+    else if (event == QLatin1String("disappear"))
+        step = RowDecorationsArrival::disappear();
+    switch (step) {
+    case Step::showNow:
+        return QStringLiteral("show");
+    case Step::hideNow:
+        return QStringLiteral("hide");
+    case Step::fadeInNextTurn:
+        return QStringLiteral("fade");
+    case Step::none:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+double TaskListViewModel::contentMaxWidth() {
+    return ContentColumnChrome::maxWidth;
+}
+
+double TaskListViewModel::contentWidth(double available) {
+    return ContentColumnChrome::width(available);
+}
+
+bool TaskListViewModel::expandSelection() {
+    return ExpandOnDoubleClick::perform(actions_);
+}
+
 bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) const {
     const TaskListEntry* found = entry(rowId);
-    if (!found || !found->taskId)
+    if (!found)
+        return false;
+    // A project group's header offers its project's menu; other section headers have none.
+    if (found->kind == TaskListEntry::Kind::section) {
+        for (const ListModel::Section& section : model_.sections) {
+            if (section.id != found->sectionId)
+                continue;
+            const auto* group = std::get_if<ListModel::SectionKind::ProjectGroup>(&section.kind.value);
+            if (!group)
+                return false;
+            menus.openGroupHeaderMenu(group->project.id, section.isCollapsed);
+            return true;
+        }
+        return false;
+    }
+    if (!found->taskId)
         return false;
     switch (found->kind) {
     case TaskListEntry::Kind::task:

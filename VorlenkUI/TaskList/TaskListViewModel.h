@@ -45,6 +45,10 @@ class TaskListViewModel : public QObject {
     // A project page's details header while the window shows it (none otherwise), and its switch.
     Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
+    // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
+    Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed)
+    Q_PROPERTY(bool hasAreaCue READ hasAreaCue NOTIFY changed)
+    Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT)
 
 public:
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -59,6 +63,18 @@ public:
     static QString emptyHint();
     bool projectPage() const { return model_.projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
+    // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
+    // none on every other page and for a cue that is not a colour.
+    std::optional<QColor> areaCueColor() const { return areaCue_; }
+    QColor areaCueInk() const { return areaCue_.value_or(QColor()); }
+    bool hasAreaCue() const { return areaCue_.has_value(); }
+    // The list keeps to this width at the page's leading edge; the wash behind it fills the page.
+    static double contentMaxWidth();
+    Q_INVOKABLE static double contentWidth(double available);
+    // What a row's held-back decorations do on an event ("appear", "arrives", "landed", "disappear")
+    // given the row's arrival flags: "show", "hide", "fade" (hide, then fade in on the next turn) or
+    // "none" (RowDecorationsArrival).
+    Q_INVOKABLE static QString arrivalStep(const QString& event, bool arrives, bool landed);
     int quickMilliseconds() const;
     const ListModel& listModel() const { return model_; }
     QString lastDropDescription() const { return lastDropDescription_; }
@@ -99,6 +115,8 @@ public:
     Q_INVOKABLE void openProject(const QString& rowId);
     // A section header of a project group opens the project too.
     Q_INVOKABLE void openSection(const QString& rowId);
+    // A double-click on a row: opens the one selected task in the inline editor (ExpandOnDoubleClick).
+    Q_INVOKABLE bool expandSelection();
     // An empty task at the end of the page, opened for its title.
     Q_INVOKABLE void newTask();
     // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
@@ -153,8 +171,9 @@ public:
     Q_INVOKABLE int restoreTopIndex() const;
     // Asks whoever hosts the menus for the row's context menu.
     Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
-    // Builds the row's context menu into the window's row menus: a task row's for this page, a header's.
-    // False, building nothing, for a row that has no menu (sections, projects, ghosts, editors, gone rows).
+    // Builds the row's context menu into the window's row menus: a task row's for this page, a header's,
+    // a project group header's. False, building nothing, for a line that has no menu (other sections,
+    // projects, ghosts, editors, gone rows).
     bool buildContextMenu(const QString& rowId, RowMenus& menus) const;
     // The menu of a projected occurrence row, one per row, made on first asking and remade when the
     // occurrence changed; none for other rows.
@@ -182,6 +201,7 @@ private:
     ListModel model_;
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;
+    std::optional<QColor> areaCue_{};
     TaskRowLayout rowLayout_ = TaskRowLayout::singleLine;
     std::map<DayDate, std::vector<AgendaRow>> agenda_;
     std::optional<DayRange> agendaDays_;
@@ -189,7 +209,8 @@ private:
     QString lastDropDescription_;
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
     ProjectHeaderActions::ButtonLook completeLook_{};
-    // The list's identity (its item and grouping), and the one released in full after its first frame.
+    // The list's identity (its item, grouping and reading font), and the one released in full after its first
+    // frame.
     QString identity() const;
     void scheduleFullList(const QString& identity);
     FirstFrameGate gate_;

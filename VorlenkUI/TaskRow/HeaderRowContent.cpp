@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 
+#include "VorlenkUI/Design/RowFonts.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -13,7 +14,9 @@ HeaderRowContent HeaderRowContent::make(const TaskItem& header, RowDensity densi
     HeaderRowContent content;
     content.isPlaceholder = header.title.isEmpty();
     content.title = content.isPlaceholder ? placeholder() : header.title;
-    content.fontSize = compact ? 12 : 13;
+    const FontSpec font = RowFonts::headerTitle(density);
+    content.fontSize = font.pointSize;
+    content.fontFace = font.face;
     content.topPadding = compact ? 8 : 12;
     return content;
 }

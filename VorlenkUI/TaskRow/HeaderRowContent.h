@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/RowDensity.h"
 
 #include <QString>
+#include <optional>
 
 namespace vorlenk {
 
@@ -12,8 +13,10 @@ namespace vorlenk {
 struct HeaderRowContent {
     QString title;
     bool isPlaceholder = false;
+    // The title's size and face under the reading font (none: the system font).
     double fontSize = 13;
     double topPadding = 12;
+    std::optional<QString> fontFace{};
 
     static HeaderRowContent make(const TaskItem& header, RowDensity density);
     // The rename field's placeholder.

@@ -62,6 +62,7 @@ TaskRowContent TaskRowContent::make(const Inputs& inputs) {
     } else if (content.layout == Layout::accessibility) {
         content.blockPadding = 6;
     }
+    content.notesAccent = inputs.notesRevealed.value_or(false);
     if (inputs.notesRevealed)
         content.notesLabel = *inputs.notesRevealed ? uiText("badge.notes.hide", "Hide notes")
                                                    : uiText("badge.notes.show", "Show notes");

@@ -63,6 +63,9 @@ struct TaskRowContent {
     // The notes badge on the title line: single-line layout only, for non-empty notes.
     bool notesOnTitleLine = false;
     QString notesLabel;
+    // The notes glyph ("text.alignleft") takes the accent tint while the notes are revealed, the
+    // secondary ink otherwise.
+    bool notesAccent = false;
     // Tag chips on the title line: single-line layout only.
     bool tagsOnTitleLine = false;
     // A due date, notes, a repeat chip or attachments: the badge group has something to show (a start

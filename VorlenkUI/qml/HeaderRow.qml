@@ -23,6 +23,7 @@ Item {
         text: header.entry.title
         elide: Text.ElideRight
         maximumLineCount: 1
+        font.family: header.entry.fontFamily
         font.pixelSize: header.entry.fontSize
         font.bold: true
         color: header.entry.placeholder ? Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
@@ -44,6 +45,7 @@ Item {
         width: parent.width
         text: header.entry.draft
         placeholderText: header.entry.fieldPlaceholder
+        font.family: header.entry.fontFamily
         font.pixelSize: header.entry.fontSize
         font.bold: true
         background: null

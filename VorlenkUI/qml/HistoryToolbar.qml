@@ -1,11 +1,24 @@
-// Back and Forward through the window's history, enabled while there is somewhere to go.
+// Back and Forward through the window's history, enabled while there is somewhere to go, over the first
+// piece of the page's area cue wash (the page's title is tinted with the cue exactly when it has one).
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.TaskList
 
 ToolBar {
     id: toolbar
     required property QtObject shell
+
+    AreaCueWash {
+        objectName: "bar-cue-wash"
+        parent: toolbar.background ? toolbar.background : toolbar
+        anchors.fill: parent
+        shown: toolbar.shell.titleBar.tinted
+        cue: toolbar.shell.titleBar.tint
+        ground: palette.window
+        dark: palette.window.hslLightness < 0.5
+        start: 0
+    }
 
     RowLayout {
         anchors.fill: parent

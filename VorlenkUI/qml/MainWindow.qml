@@ -129,6 +129,7 @@ ApplicationWindow {
                 spacing: 0
 
                 HistoryToolbar {
+                    id: historyBar
                     Layout.fillWidth: true
                     shell: root.shell
                 }
@@ -178,6 +179,8 @@ ApplicationWindow {
                             anchors.fill: parent
                             page: modelData
                             onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
+                            // The bar above the page shows the wash's first piece.
+                            washStart: -historyBar.height
                         }
                     }
 

@@ -1,17 +1,19 @@
-// One kept page: on a list page its task list; other views show their plain rows.
-// Hidden pages stay built, so their scroll position survives.
+// One kept page: on a list page its task list over its area's cue wash; other views show their plain
+// rows. Hidden pages stay built, so their scroll position survives.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.TaskList
 
-ColumnLayout {
+Item {
     id: pageView
     required property QtObject page
     readonly property QtObject list: page.list
+    // Where the wash starts in the page's own coordinates: the bars above the page begin it.
+    property real washStart: 0
 
     objectName: page.identifier
     visible: page.shown
-    spacing: 0
     // Marks the page for the deck's focus handover.
     readonly property bool isKeptPage: true
 
@@ -36,102 +38,118 @@ ColumnLayout {
         return pageRows.visible ? pageRows : null
     }
 
-    // A project page's details switch and complete button; the title itself is in the window's title bar.
-    Item {
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.topMargin: visible ? 8 : 0
-        visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
-        implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) : 0
-
-        // Completes the project or reopens it.
-        Button {
-            id: completeButton
-            objectName: pageView.list ? pageView.list.completeIdentifier : ""
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            visible: pageView.list !== null && pageView.list.completeTitle !== ""
-            text: pageView.list ? pageView.list.completeTitle : ""
-            leftPadding: 12
-            rightPadding: 12
-            topPadding: 4
-            bottomPadding: 4
-            font.weight: Font.Medium
-            contentItem: Label {
-                text: completeButton.text
-                font: completeButton.font
-                color: pageView.list ? pageView.list.completeInk : palette.buttonText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: 7
-                color: !pageView.list ? "transparent"
-                       : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
-                border.width: 1
-                border.color: pageView.list ? pageView.list.completeBorder : "transparent"
-            }
-            ToolTip.visible: hovered && pageView.list.completeHelp !== ""
-            ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
-            Accessible.name: text
-            onClicked: pageView.list.completeOrReopenProject()
-        }
-
-        // Shows or hides the project's details band.
-        ToolButton {
-            id: detailsButton
-            objectName: "project-details-toggle"
-            anchors.right: completeButton.visible ? completeButton.left : parent.right
-            anchors.rightMargin: completeButton.visible ? 4 : 16
-            anchors.verticalCenter: parent.verticalCenter
-            visible: pageView.list !== null && pageView.list.projectPage
-            highlighted: pageView.list !== null && pageView.list.projectDetails !== null
-            Accessible.checkable: true
-            Accessible.checked: highlighted
-            implicitWidth: 30
-            implicitHeight: 30
-            contentItem: SymbolIcon {
-                name: "info.circle"
-                size: 16
-                color: detailsButton.highlighted ? palette.highlight : palette.windowText
-            }
-            ToolTip.visible: hovered
-            ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
-            Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
-            onClicked: pageView.list.toggleProjectDetails()
-        }
+    // Fills the whole page, however wide; the list keeps to its column.
+    AreaCueWash {
+        objectName: "area-cue-wash"
+        anchors.fill: parent
+        shown: pageView.list !== null && pageView.list.hasAreaCue
+        cue: pageView.list !== null && pageView.list.hasAreaCue ? pageView.list.areaCue : "transparent"
+        ground: palette.window
+        dark: palette.window.hslLightness < 0.5
+        start: pageView.washStart
     }
 
-    TaskListView {
-        id: taskListView
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        visible: pageView.list !== null
-        list: pageView.list
-        shown: pageView.page.shown
-    }
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
 
-    ListView {
-        id: pageRows
-        objectName: "pageRows"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        Layout.margins: 8
-        visible: pageView.list === null
-        clip: true
-        model: pageView.list === null ? pageView.page.rows : []
-        keyNavigationEnabled: true
-        activeFocusOnTab: true
-        Accessible.role: Accessible.List
-        Accessible.name: pageView.page.title
+        // A project page's details switch and complete button; the title itself is in the window's title bar.
+        Item {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.topMargin: visible ? 8 : 0
+            visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
+            implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) : 0
 
-        delegate: ItemDelegate {
-            required property string modelData
-            width: ListView.view.width
-            text: modelData
-            highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-            Accessible.name: modelData
+            // Completes the project or reopens it.
+            Button {
+                id: completeButton
+                objectName: pageView.list ? pageView.list.completeIdentifier : ""
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                visible: pageView.list !== null && pageView.list.completeTitle !== ""
+                text: pageView.list ? pageView.list.completeTitle : ""
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 4
+                bottomPadding: 4
+                font.weight: Font.Medium
+                contentItem: Label {
+                    text: completeButton.text
+                    font: completeButton.font
+                    color: pageView.list ? pageView.list.completeInk : palette.buttonText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 7
+                    color: !pageView.list ? "transparent"
+                           : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
+                    border.width: 1
+                    border.color: pageView.list ? pageView.list.completeBorder : "transparent"
+                }
+                ToolTip.visible: hovered && pageView.list.completeHelp !== ""
+                ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
+                Accessible.name: text
+                onClicked: pageView.list.completeOrReopenProject()
+            }
+
+            // Shows or hides the project's details band.
+            ToolButton {
+                id: detailsButton
+                objectName: "project-details-toggle"
+                anchors.right: completeButton.visible ? completeButton.left : parent.right
+                anchors.rightMargin: completeButton.visible ? 4 : 16
+                anchors.verticalCenter: parent.verticalCenter
+                visible: pageView.list !== null && pageView.list.projectPage
+                highlighted: pageView.list !== null && pageView.list.projectDetails !== null
+                Accessible.checkable: true
+                Accessible.checked: highlighted
+                implicitWidth: 30
+                implicitHeight: 30
+                contentItem: SymbolIcon {
+                    name: "info.circle"
+                    size: 16
+                    color: detailsButton.highlighted ? palette.highlight : palette.windowText
+                }
+                ToolTip.visible: hovered
+                ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
+                Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
+                onClicked: pageView.list.toggleProjectDetails()
+            }
+        }
+
+        TaskListView {
+            id: taskListView
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: pageView.list !== null
+            list: pageView.list
+            shown: pageView.page.shown
+        }
+
+        ListView {
+            id: pageRows
+            objectName: "pageRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 8
+            visible: pageView.list === null
+            clip: true
+            model: pageView.list === null ? pageView.page.rows : []
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: pageView.page.title
+
+            delegate: ItemDelegate {
+                required property string modelData
+                width: ListView.view.width
+                text: modelData
+                highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+                Accessible.name: modelData
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 Pane {
     id: root
@@ -137,6 +138,8 @@ Pane {
             objectName: "project-notes"
             Layout.fillWidth: true
             wrapMode: TextEdit.Wrap
+            // Notes are read in the reading font.
+            font.family: Interface.notesFont.family
             placeholderText: root.details.notesLabel
             text: root.details.notes
             Accessible.name: root.details.notesLabel

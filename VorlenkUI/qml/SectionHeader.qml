@@ -1,5 +1,5 @@
-// A section's header row: the group's name (a project group's opens its project) over a hairline.
-// Layout and bindings only.
+// A section's header row: the group's name (a project group's opens its project) over a hairline; a
+// secondary click asks for the section's menu (a project group's). Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 
@@ -12,6 +12,11 @@ Item {
     implicitHeight: entry.topInset + title.implicitHeight + 12
     Accessible.role: Accessible.Heading
     Accessible.name: entry.title
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: section.list.openContextMenu(section.entry.id)
+    }
 
     Label {
         id: title

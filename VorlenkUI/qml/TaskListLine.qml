@@ -97,10 +97,19 @@ Item {
                 line.list.openContextMenu(line.rowId)
                 return
             }
+            // A click gives the list the keyboard, so the Edit keys act on the rows, not on a field
+            // left behind by a closed editor.
+            if (line.ListView.view)
+                line.ListView.view.forceActiveFocus()
             if (line.kind === "project")
                 line.list.openProject(line.rowId)
             else
                 line.list.selectRow(line.rowId, (mouse.modifiers & Qt.ControlModifier) !== 0)
+        }
+        // The first click selected the row: with it the only one, the double-click opens it.
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton && line.kind !== "project")
+                line.list.expandSelection()
         }
     }
 

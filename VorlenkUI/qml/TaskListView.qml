@@ -98,7 +98,11 @@ Item {
     ListView {
         id: rows
         objectName: "task-list"
-        anchors.fill: parent
+        // The column keeps to its widest at the page's leading edge; the wash behind fills the page.
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: taskList.list ? taskList.list.contentWidth(parent.width) : parent.width
         anchors.topMargin: 4
         clip: true
         model: taskList.list ? taskList.list.rows : null
@@ -160,7 +164,7 @@ Item {
     // The empty page: its title and how to add a task; a double-click adds one.
     Column {
         objectName: "task-list-empty"
-        anchors.centerIn: parent
+        anchors.centerIn: rows
         visible: taskList.list !== null && taskList.list.isEmpty
         spacing: 6
         Accessible.role: Accessible.StaticText

@@ -20,7 +20,9 @@ Item {
     readonly property real padding: list.compact ? 2 : 5
     readonly property real spacing: list.compact ? 8 : 10
     readonly property real ringSize: list.compact ? 18 : 20
-    readonly property real titleSize: list.compact ? 13 : 14
+    // The title's face and size under the reading font, from the row's model.
+    readonly property real titleSize: entry.titleSize !== undefined ? entry.titleSize : (list.compact ? 13 : 14)
+    readonly property string titleFamily: entry.titleFamily !== undefined ? entry.titleFamily : Qt.application.font.family
     readonly property real chipSize: list.compact ? 10 : 11
     readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
     readonly property string layout: entry.layout !== undefined ? entry.layout : "singleLine"
@@ -33,6 +35,36 @@ Item {
     readonly property var chipList: entry.tagChips !== undefined ? entry.tagChips : []
     readonly property real badgeFont: entry.badgeFontSize !== undefined ? entry.badgeFontSize : 11
 
+    // Held-back decorations: a row returning from its editor shows its badges, chips, context and start
+    // badge only once it has come to rest, faded in; the rules of each step are the list model's.
+    readonly property bool arrives: entry.decorationsArrive === true
+    readonly property bool landed: entry.decorationsLanded !== false
+    property bool arrivalShown: false
+    property bool arrivalFading: false
+    readonly property bool decorationsShown: !arrives || arrivalShown
+    property real decorationsOpacity: decorationsShown ? 1 : 0
+    function arrival(event) {
+        const step = list.arrivalStep(event, arrives, landed)
+        if (step === "show") {
+            arrivalFading = false
+            arrivalShown = true
+        } else if (step === "hide") {
+            arrivalFading = false
+            arrivalShown = false
+        } else if (step === "fade") {
+            arrivalFading = false
+            arrivalShown = false
+            Qt.callLater(() => { row.arrivalFading = true; row.arrivalShown = true })
+        }
+    }
+    onArrivesChanged: arrival("arrives")
+    onLandedChanged: arrival("landed")
+    Component.onCompleted: arrival("appear")
+    Behavior on decorationsOpacity {
+        enabled: row.arrivalFading
+        NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad }
+    }
+
     function badgeToggled(kind) {
         if (kind === "notes")
             list.revealNotes(entry.id)
@@ -40,7 +72,8 @@ Item {
             list.toggleAttachments(entry.id)
     }
 
-    objectName: "task-row"
+    // Passive rows carry their own identifiers: a context parent's and a logged task's.
+    objectName: entry.rowIdentifier !== undefined ? entry.rowIdentifier : "task-row"
     implicitHeight: Math.max(ringSize, textBlock.implicitHeight + 2 * blockPadding) + 2 * padding + 8
     Accessible.role: Accessible.ListItem
     Accessible.name: entry.title
@@ -92,6 +125,7 @@ Item {
             TaskBadges {
                 objectName: "title-defer"
                 visible: !row.editing && badges.length > 0
+                opacity: row.decorationsOpacity
                 badges: row.entry.leadingBadges !== undefined ? row.entry.leadingBadges : []
                 fontSize: row.badgeFont
             }
@@ -112,8 +146,10 @@ Item {
                 elide: row.largeText ? Text.ElideNone : Text.ElideRight
                 wrapMode: row.largeText ? Text.Wrap : Text.NoWrap
                 maximumLineCount: row.largeText ? 1000 : 1
+                font.family: row.titleFamily
                 font.pixelSize: row.titleSize
-                font.weight: row.entry.titleMedium ? Font.Medium : Font.Normal
+                font.weight: row.entry.titleWeight !== undefined ? row.entry.titleWeight
+                                                                 : row.entry.titleMedium ? Font.Medium : Font.Normal
                 font.strikeout: row.entry.struck
                 color: row.entry.titleSecondary ? row.secondary : palette.windowText
                 Accessible.name: text
@@ -132,6 +168,7 @@ Item {
                 Layout.fillWidth: true
                 text: row.entry.draft
                 placeholderText: row.entry.title
+                font.family: row.titleFamily
                 font.pixelSize: row.titleSize
                 leftPadding: 2
                 topPadding: 0
@@ -195,18 +232,26 @@ Item {
 
                 delegate: TagChip {
                     required property var modelData
+                    opacity: row.decorationsOpacity
                     chip: modelData
                 }
             }
             ToolButton {
                 objectName: "badge-notes"
                 visible: row.entry.notesShown
+                opacity: row.decorationsOpacity
                 implicitWidth: 18
                 implicitHeight: 16
                 padding: 0
-                text: "\u2261"
-                font.pixelSize: row.chipSize + 2
-                opacity: 0.6
+                flat: true
+                // The notes glyph: the accent while the notes are revealed, the secondary ink otherwise.
+                contentItem: SymbolIcon {
+                    objectName: "badge-notes-glyph"
+                    name: "text.alignleft"
+                    size: row.chipSize
+                    color: row.entry.notesAccent ? palette.highlight : row.secondary
+                }
+                background: null
                 onClicked: row.list.revealNotes(row.entry.id)
                 Accessible.name: row.entry.notesLabel
             }
@@ -220,6 +265,7 @@ Item {
                 id: badges
                 objectName: "row-badges"
                 visible: row.singleLine
+                opacity: row.decorationsOpacity
                 spacing: 6
 
                 TaskBadges {
@@ -234,6 +280,7 @@ Item {
         Label {
             objectName: "task-context"
             visible: row.singleLine && row.entry.context !== "" && !row.editing
+            opacity: row.decorationsOpacity
             Layout.fillWidth: true
             text: row.entry.context
             elide: Text.ElideRight
@@ -248,6 +295,7 @@ Item {
         GridLayout {
             id: secondLine
             objectName: "task-second-line"
+            opacity: row.decorationsOpacity
             readonly property bool besideContext: row.secondLine === "contextWithBadges"
                 && row.list.contextFitsBesideBadges(textBlock.width, secondContext.implicitWidth,
                                                     chipLine.implicitWidth)

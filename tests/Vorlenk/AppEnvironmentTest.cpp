@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -165,6 +167,45 @@ TEST_F(AppEnvironmentTest, TheLaunchImportBringsInTheChosenRemindersList) {
         },
         10000));
     EXPECT_TRUE(QFile::exists(list + QStringLiteral("/milk.ics")));
+}
+
+TEST_F(AppEnvironmentTest, TheAppearanceInForceColoursTheApplicationAndChangesApplyWhileRunning) {
+    const QPalette before = QGuiApplication::palette();
+    const auto dark = [] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; };
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        AppAppearance stored;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"stored dark", {}, AppAppearance::dark, true},
+        {"stored light", {}, AppAppearance::light, false},
+        {"a dark run over stored light",
+         {QStringLiteral("--appearance"), QStringLiteral("dark")},
+         AppAppearance::light,
+         true},
+        {"a light run over stored dark",
+         {QStringLiteral("--appearance"), QStringLiteral("light")},
+         AppAppearance::dark,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto defaults = UserDefaults::atPath(locations.defaultsPath);
+            defaults->set(QStringLiteral("appearance"), toRaw(c.stored));
+            defaults->sync();
+        }
+        // Not ephemeral: an ephemeral run starts from empty preferences.
+        const auto app = launch(QStringList{QStringLiteral("vorlenk")} + c.arguments);
+        EXPECT_EQ(dark(), c.dark);
+        // Choosing the other side in the preferences recolours at once, unless the run holds the appearance.
+        app->preferences().appearance->setAppearance(c.stored == AppAppearance::dark ? AppAppearance::light
+                                                                                     : AppAppearance::dark);
+        EXPECT_EQ(dark(), c.arguments.isEmpty() ? !c.dark : c.dark);
+    }
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
 }
 
 } // namespace

@@ -221,5 +221,42 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
     QGuiApplication::setPalette(before);
 }
 
+TEST_F(QuickEntryPanelTest, ALongDestinationListGetsAFilterFieldThatTakesTheKeys) {
+    const QPalette before = QGuiApplication::palette();
+    controller->show();
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    click(QStringLiteral("quick-entry-destination"));
+    PickerList* picker = controller->destinationPicker();
+    ASSERT_NE(picker, nullptr);
+    QQuickItem* filter = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (filter = item(QStringLiteral("picker-filter"))) != nullptr; }));
+    // The fixture's lists, areas and projects are more than eight.
+    ASSERT_TRUE(picker->showsFilter());
+    EXPECT_TRUE(waitUntil([&] { return filter->isVisible() && filter->hasActiveFocus(); }));
+    EXPECT_EQ(filter->property("placeholderText").toString(), QStringLiteral("Filter"));
+    for (const bool dark : {false, true}) {
+        QGuiApplication::setPalette(PartWindow::palette(dark));
+        screen(dark ? QStringLiteral("23-quick-entry-picker-filter-dark")
+                    : QStringLiteral("23-quick-entry-picker-filter-light"));
+    }
+    // Typing filters and highlights the first match; Return picks it.
+    for (const QChar c : QStringLiteral("kitch")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(controller->panel(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(controller->panel(), &release);
+    }
+    EXPECT_TRUE(waitUntil([&] { return picker->query() == QStringLiteral("kitch"); }));
+    EXPECT_EQ(picker->rowCount(), 1);
+    EXPECT_EQ(picker->highlightedIndex(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QGuiApplication::sendEvent(controller->panel(), &enter);
+    EXPECT_TRUE(waitUntil([&] {
+        return controller->model().pickedDestination() ==
+               CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt};
+    }));
+    QGuiApplication::setPalette(before);
+}
+
 } // namespace
 } // namespace vorlenk::test

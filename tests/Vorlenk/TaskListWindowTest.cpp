@@ -1,11 +1,16 @@
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Design/AppliedAppearance.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "VorlenkUI/Shell/SystemClipboard.h"
+#include "support/TempDir.h"
 #include "support/WindowDriver.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QQuickItem>
+#include <QTest>
 
 namespace vorlenk::test {
 namespace {
@@ -40,6 +46,7 @@ public:
         window.reset();
         QGuiApplication::setPalette(original);
         DisplayAccessibility::setCurrent({});
+        setCurrentReadingFont(ReadingFont::system);
         ShellFixture::TearDown();
     }
 
@@ -738,6 +745,199 @@ TEST_F(TaskListWindowTest, APageBuiltAgainOpensWhereItsListStood) {
                                   Q_ARG(qreal, y));
         return index >= 0 && list() && list()->rows().entries()[size_t(index)].id == topRow;
     }));
+}
+
+TEST_F(TaskListWindowTest, TheReadingFontAndTheAppearanceSwitchWhileTheWindowIsOpen) {
+    show(SidebarItem::project(garden));
+    const ID<TaskItem> compost("6b0f4c1e-0000-4000-8000-000000000011");
+    const auto family = [&](const QString& name) {
+        QQuickItem* label = nullptr;
+        waitUntil([&] {
+            QQuickItem* row =
+                name == QStringLiteral("header-title") ? item(QStringLiteral("header-row")) : line(compost);
+            label = row ? find(row, name) : nullptr;
+            return label != nullptr;
+        });
+        return label ? label->property("font").value<QFont>().family() : QString();
+    };
+    const QString systemFamily = family(QStringLiteral("task-title"));
+    ASSERT_FALSE(systemFamily.isEmpty());
+    test::TempDir dir;
+    AppearanceStore appearance(UserDefaults::atPath(dir.file(QStringLiteral("defaults.json"))));
+    AppliedAppearance applied(appearance, std::nullopt);
+    struct Case {
+        const char* name;
+        ReadingFont font;
+        AppAppearance look;
+    };
+    const Case cases[] = {
+        {"dyslexic-light", ReadingFont::openDyslexic, AppAppearance::light},
+        {"dyslexic-dark", ReadingFont::openDyslexic, AppAppearance::dark},
+        {"system-dark", ReadingFont::system, AppAppearance::dark},
+        {"system-light", ReadingFont::system, AppAppearance::light},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCurrentReadingFont(c.font);
+        appearance.setAppearance(c.look);
+        const QString expected =
+            c.font == ReadingFont::openDyslexic ? QStringLiteral("OpenDyslexic") : systemFamily;
+        EXPECT_TRUE(waitUntil([&] { return family(QStringLiteral("task-title")) == expected; }));
+        EXPECT_TRUE(waitUntil([&] { return family(QStringLiteral("header-title")) == expected; }));
+        // The window itself takes the appearance's background.
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage image = window->window()->grabWindow();
+            const QRgb corner = image.pixel(image.width() - 2, image.height() - 2);
+            return (qGray(corner) < 128) == (c.look == AppAppearance::dark);
+        }));
+        screen(QStringLiteral("tasklist-reading-font-%1").arg(QString::fromUtf8(c.name)));
+    }
+}
+
+TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
+    QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+    ASSERT_NE(menu, nullptr);
+    show(SidebarItem::list(GtdList::anytime));
+    QString group;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.kind == TaskListEntry::Kind::section && entry.sectionTitle == QStringLiteral("Garden"))
+                group = entry.id;
+        return !group.isEmpty();
+    }));
+    for (const bool darkMode : {false, true}) {
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+        rightClick(item(QStringLiteral("line-") + group));
+        ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        EXPECT_NE(anywhere(QStringLiteral("menu-toggle-group")), nullptr);
+        EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("menu-flag")), nullptr);
+        screen(darkMode ? QStringLiteral("tasklist-menu-project-group-dark")
+                        : QStringLiteral("tasklist-menu-project-group-light"));
+        if (!darkMode) {
+            QMetaObject::invokeMethod(menu, "close");
+            ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+        }
+    }
+    click(anywhere(QStringLiteral("menu-show-project")));
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::project(garden); }));
+}
+
+TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPasteTasks) {
+    CommandHooks hooks;
+    hooks.readClipboard = [] { return SystemClipboard::read(); };
+    hooks.writeClipboard = [](const QString& text) { SystemClipboard::write(text); };
+    window->model().menuBar().setHooks(std::move(hooks));
+    QGuiApplication::clipboard()->clear();
+
+    // A double-click: the first click selects the row, the second opens it.
+    QQuickItem* row = line(bank);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(row).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    screen(QStringLiteral("tasklist-double-click-opens"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+
+    // Copy the selected row, paste it back on the same page: a second "Call the bank".
+    click(line(plants));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{plants}; }));
+    ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_TRUE(
+        waitUntil([&] { return SystemClipboard::read().startsWith(QStringLiteral("Water plants\n")); }));
+    ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_V, Qt::ControlModifier));
+    const auto count = [&](const QString& title) {
+        return std::ranges::count_if(store.snapshot().tasks,
+                                     [&](const TaskItem& t) { return t.title == title && !t.isTrashed; });
+    };
+    EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("Water plants")) == 2; }));
+
+    // Cut moves the selection to the Trash and leaves its text on the clipboard.
+    click(line(bank));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{bank}; }));
+    ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_X, Qt::ControlModifier));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(store.snapshot().trashedTasks,
+                                   [&](const TaskItem& t) { return t.id == bank; });
+    }));
+    EXPECT_TRUE(SystemClipboard::read().startsWith(QStringLiteral("Call the bank\n")));
+
+    // Text from elsewhere pastes on an empty page too.
+    show(SidebarItem::list(GtdList::someday));
+    ASSERT_NE(item(QStringLiteral("task-list-empty")), nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Learn the cello\nVisit Lisbon"));
+    ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_TRUE(waitUntil([&] {
+        return count(QStringLiteral("Learn the cello")) == 1 && count(QStringLiteral("Visit Lisbon")) == 1;
+    }));
+    screen(QStringLiteral("tasklist-pasted-on-empty-page"));
+}
+
+TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsColumn) {
+    published([&] {
+        Area area = *store.area(home);
+        area.cueColor = QStringLiteral("#2E9E5B");
+        put(area);
+    });
+    window->window()->resize(1400, 760);
+    const QColor cue(0x2E, 0x9E, 0x5B);
+    // Greener than the plain ground of the window: the cue shows through.
+    const auto greenish = [](QRgb pixel) {
+        const QColor ground = QGuiApplication::palette().color(QPalette::Window);
+        return qGreen(pixel) - qRed(pixel) > ground.green() - ground.red() + 3;
+    };
+    struct Case {
+        const char* name;
+        SidebarItem page;
+        bool washed;
+    };
+    const Case cases[] = {
+        {"area", SidebarItem::area(home), true},
+        {"project-in-area", SidebarItem::project(kitchen), true},
+        {"project-of-no-area", SidebarItem::project(garden), false},
+        {"inbox", SidebarItem::list(GtdList::inbox), false},
+    };
+    for (const bool darkMode : {false, true}) {
+        QGuiApplication::setPalette(darkMode ? dark() : original);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (darkMode ? " dark" : " light"));
+            show(c.page);
+            QQuickItem* rows = item(QStringLiteral("task-list"));
+            ASSERT_NE(rows, nullptr);
+            QQuickItem* shown = page();
+            ASSERT_NE(shown, nullptr);
+            // The list never grows past its column; the page around it is as wide as the window allows.
+            EXPECT_TRUE(waitUntil([&] { return shown->width() > 1008; }));
+            EXPECT_EQ(rows->width(), 1008);
+            QQuickItem* wash = find(shown, QStringLiteral("area-cue-wash"));
+            ASSERT_NE(wash, nullptr);
+            EXPECT_TRUE(waitUntil([&] { return wash->property("shown").toBool() == c.washed; }));
+            EXPECT_EQ(window->model().titleBar().tinted(), c.washed);
+            if (c.washed) {
+                EXPECT_EQ(window->model().titleBar().tint().rgb(), cue.rgb());
+            }
+            settle(150);
+            const QImage image = window->window()->grabWindow();
+            ASSERT_FALSE(image.isNull());
+            // The bar over the page carries the wash's first piece.
+            QQuickItem* barWash = anywhere(QStringLiteral("bar-cue-wash"));
+            ASSERT_NE(barWash, nullptr);
+            const QPointF barPoint =
+                barWash->mapToScene(QPointF(barWash->width() - 4, barWash->height() / 2));
+            EXPECT_EQ(greenish(image.pixel(barPoint.toPoint())), c.washed);
+            // 240 points below the page's top the wash is gone.
+            QQuickItem* now = page();
+            ASSERT_NE(now, nullptr);
+            const QPointF below = now->mapToScene(QPointF(now->width() - 4, 300));
+            EXPECT_FALSE(greenish(image.pixel(below.toPoint())));
+            screen(QStringLiteral("tasklist-cue-%1-%2")
+                       .arg(QString::fromUtf8(c.name),
+                            darkMode ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
 }
 
 } // namespace

@@ -129,8 +129,10 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     stores->navigation().select(SidebarItem::tag(errands));
     ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Errands"); }));
     expectLaidOut(false);
-    EXPECT_EQ(item(QStringLiteral("view-title-mark"))->property("ink").value<QColor>(),
-              window->model().titleBar().tint());
+    // A tag page is not tinted: its mark is drawn in the secondary ink.
+    EXPECT_FALSE(window->model().titleBar().tinted());
+    EXPECT_EQ(item(QStringLiteral("view-title-mark"))->property("ink").value<QColor>().rgb(),
+              QGuiApplication::palette().color(QPalette::WindowText).rgb());
     screen(QStringLiteral("tag"));
 
     stores->navigation().show(AppView::forecast);

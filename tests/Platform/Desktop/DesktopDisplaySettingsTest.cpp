@@ -35,6 +35,14 @@ TEST(DesktopDisplaySettingsTest, TheDesktopsSettingsReadAsReduceMotionContrastAn
         {"text at 120 %", {{interfaceGroup, {{"text-scaling-factor", 1.2}}}}, {}},
         {"text scale not a number", {{interfaceGroup, {{"text-scaling-factor", "big"}}}}, {}},
         {"a key of another group", {{a11yGroup, {{"enable-animations", false}}}}, {}},
+        {"dark preferred", {{appearanceGroup, {{"color-scheme", 1u}}}}, {.prefersDark = true}},
+        {"light preferred", {{appearanceGroup, {{"color-scheme", 2u}}}}, {.prefersDark = false}},
+        {"no colour preference", {{appearanceGroup, {{"color-scheme", 0u}}}}, {}},
+        {"colour scheme out of range", {{appearanceGroup, {{"color-scheme", 7u}}}}, {}},
+        {"colour scheme wrapped once more",
+         {{appearanceGroup, {{"color-scheme", QVariant::fromValue(QDBusVariant(1u))}}}},
+         {.prefersDark = true}},
+        {"colour scheme of another group", {{interfaceGroup, {{"color-scheme", 1u}}}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +83,12 @@ TEST_F(DesktopDisplaySettingsBusTest, ReadsThePortalOnceAndFollowsItsChanges) {
     portal.change(appearanceGroup, QStringLiteral("contrast"), 1u);
     ASSERT_TRUE(waitUntil([&] { return settings.values().increaseContrast; }));
     EXPECT_EQ(changes, 4);
+    // The desktop switching to dark and back to no preference is heard while running.
+    portal.change(appearanceGroup, QStringLiteral("color-scheme"), 1u);
+    ASSERT_TRUE(waitUntil([&] { return settings.values().prefersDark == true; }));
+    portal.change(appearanceGroup, QStringLiteral("color-scheme"), 0u);
+    ASSERT_TRUE(waitUntil([&] { return !settings.values().prefersDark.has_value(); }));
+    EXPECT_EQ(changes, 6);
 }
 
 TEST_F(DesktopDisplaySettingsBusTest, WithoutAPortalEverythingStaysOff) {

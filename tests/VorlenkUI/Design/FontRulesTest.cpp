@@ -91,6 +91,11 @@ TEST_F(FontRulesTest, RowFontsFollowTheDensityAndTheReadingFont) {
         EXPECT_EQ(RowFonts::rowTitle(), c.rowTitle);
         EXPECT_EQ(RowFonts::rowTitleMedium(), c.rowTitleMedium);
         EXPECT_EQ(RowFonts::headerTitle(), c.headerTitle);
+        // Rows built for a density read the same fonts whatever the process-wide density is.
+        setCurrentRowDensity(c.density == RowDensity::compact ? RowDensity::normal : RowDensity::compact);
+        EXPECT_EQ(RowFonts::rowTitle(c.density, FontWeight::regular), c.rowTitle);
+        EXPECT_EQ(RowFonts::rowTitle(c.density, FontWeight::medium), c.rowTitleMedium);
+        EXPECT_EQ(RowFonts::headerTitle(c.density), c.headerTitle);
     }
 }
 

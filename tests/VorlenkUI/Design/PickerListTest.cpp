@@ -99,6 +99,7 @@ TEST(PickerList, TheFilterFieldComesWithNineEntries) {
     eight.pop_back();
     EXPECT_FALSE(PickerList(QString(), eight, QVariant(), 200).showsFilter());
     EXPECT_TRUE(PickerList(QString(), nine(), QVariant(), 200).showsFilter());
+    EXPECT_EQ(PickerList::filterPlaceholder(), QStringLiteral("Filter"));
 }
 
 TEST(PickerList, TypingHighlightsTheFirstMatchAndReturnPicksIt) {

@@ -681,5 +681,94 @@ TEST_F(AppCommandsTest, FindOpensAndClosesQuickFindByMenuAndKey) {
     }
 }
 
+TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) {
+    QString clipboard = QStringLiteral("untouched");
+    CommandHooks hooks;
+    hooks.readClipboard = [&] { return clipboard; };
+    hooks.writeClipboard = [&](const QString& text) { clipboard = text; };
+    const AppCommands commands(*stores, hooks);
+    QStringList titles;
+    for (const AppMenu& menu : commands.menus())
+        titles << menu.title;
+    EXPECT_EQ(titles.mid(0, 3), (QStringList{"File", "Edit", "View"}));
+    EXPECT_EQ(ids(menuOf(commands, "edit")), (QStringList{"cut", "copy", "paste", "-", "find"}));
+    const auto gardenTitles = [&] {
+        QStringList out;
+        for (const TaskItem& t : store.snapshot().tasks)
+            if (t.projectId == garden && !t.isTrashed)
+                out << t.title;
+        out.sort();
+        return out;
+    };
+
+    stores->navigation().select(SidebarItem::project(garden));
+    struct Step {
+        const char* name;
+        const char* sequence;
+        std::function<void()> before;
+        bool runs;
+        QString clipboardHolds;
+        QStringList titles;
+    };
+    const QString digText = QStringLiteral("Dig the beds");
+    const Step steps[] = {
+        // Nothing selected: Copy and Cut are off and the keys pass on, leaving the clipboard alone.
+        {"copy without a selection",
+         "Ctrl+C",
+         [&] { stores->navigation().setSelectedTaskIds({}); },
+         false,
+         QStringLiteral("untouched"),
+         {digText}},
+        {"cut without a selection", "Ctrl+X", [] {}, false, QStringLiteral("untouched"), {digText}},
+        {"copy", "Ctrl+C", [&] { stores->navigation().setSelectedTaskIds({dig}); }, true, digText, {digText}},
+        // A copy recorded here pastes back as a whole task.
+        {"paste the copy", "Ctrl+V", [] {}, true, digText, {digText, digText}},
+        // Text from elsewhere pastes one task a line; blanks paste nothing.
+        {"paste lines",
+         "Ctrl+V",
+         [&] { clipboard = QStringLiteral("Buy seeds\nSharpen the hoe"); },
+         true,
+         QStringLiteral("Buy seeds\nSharpen the hoe"),
+         {"Buy seeds", digText, digText, "Sharpen the hoe"}},
+        {"paste blanks",
+         "Ctrl+V",
+         [&] { clipboard = QStringLiteral("  \n "); },
+         true,
+         QStringLiteral("  \n "),
+         {"Buy seeds", digText, digText, "Sharpen the hoe"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        EXPECT_EQ(commands.triggerShortcut(QString::fromLatin1(step.sequence)), step.runs);
+        EXPECT_TRUE(clipboard.startsWith(step.clipboardHolds)) << clipboard.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return gardenTitles() == step.titles; }))
+            << gardenTitles().join(u'|').toStdString();
+    }
+
+    // Cut hands the text over and moves the task to the Trash in one step that Undo reverses.
+    stores->navigation().setSelectedTaskIds({dig});
+    clipboard.clear();
+    EXPECT_TRUE(commands.trigger(QStringLiteral("cut")));
+    EXPECT_TRUE(clipboard.startsWith(digText));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(store.snapshot().trashedTasks,
+                                   [&](const TaskItem& t) { return t.id == dig; });
+    }));
+
+    // On an empty page Paste still creates the tasks there.
+    stores->navigation().select(SidebarItem::list(GtdList::someday));
+    clipboard = QStringLiteral("Learn the cello");
+    EXPECT_TRUE(commands.trigger(QStringLiteral("paste")));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(store.snapshot().tasks, [](const TaskItem& t) {
+            return t.title == QStringLiteral("Learn the cello") && t.isInSomedayMaybe && !t.isTrashed;
+        });
+    }));
+    // Nowhere to create a task: Paste is off.
+    stores->navigation().show(AppView::trash);
+    EXPECT_FALSE(enabled(commands, "paste"));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,6 +1,5 @@
 #include "ShellFixture.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/WindowTitleRoute.h"
@@ -36,7 +35,7 @@ public:
 };
 
 TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
-    Tag tag = *store.tag(errands);
+    ASSERT_TRUE(store.tag(errands).has_value());
     const struct {
         const char* name;
         AppView view;
@@ -72,7 +71,8 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
          ProjectTitleRing{0, false},
          true},
         {"an area", AppView::lists, SidebarItem::area(home), "Home", {}, {}, {}, false},
-        {"a tag", AppView::lists, SidebarItem::tag(errands), "Errands", {}, TagColors::color(tag), {}, false},
+        // A tag page is never tinted, whatever the tag's colour.
+        {"a tag", AppView::lists, SidebarItem::tag(errands), "Errands", {}, {}, {}, false},
         {"Tags", AppView::tags, {}, "Tags", "symbol:tag", {}, {}, false},
         {"Forecast", AppView::forecast, {}, "Forecast", "symbol:calendar.badge.clock", {}, {}, false},
         {"Review", AppView::review, {}, "Review", "symbol:cup.and.saucer", {}, {}, false},
@@ -106,6 +106,33 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
             EXPECT_FALSE(bar().current().scope);
             EXPECT_TRUE(bar().accessory().isEmpty());
         }
+    }
+}
+
+TEST_F(WindowTitleTest, AProjectOrAreaPageIsTintedWithItsAreasCueAndNoOtherPage) {
+    make();
+    struct Case {
+        const char* name;
+        std::optional<QString> cue;
+        SidebarItem item;
+        std::optional<QColor> tint;
+    };
+    const Case cases[] = {
+        {"the area", QStringLiteral("#3366CC"), SidebarItem::area(home), QColor(0x33, 0x66, 0xCC)},
+        {"its project", QStringLiteral("#3366CC"), SidebarItem::project(kitchen), QColor(0x33, 0x66, 0xCC)},
+        {"a project of no area", QStringLiteral("#3366CC"), SidebarItem::project(garden), std::nullopt},
+        {"a GTD list", QStringLiteral("#3366CC"), SidebarItem::list(GtdList::today), std::nullopt},
+        {"a cue that is no colour", QStringLiteral("blue"), SidebarItem::area(home), std::nullopt},
+        {"no cue", std::nullopt, SidebarItem::project(kitchen), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area area = *store.area(home);
+        area.cueColor = c.cue;
+        published([&] { put(area); });
+        show(AppView::lists, c.item);
+        EXPECT_TRUE(waitUntil([&] { return bar().current().tint == c.tint; }));
+        EXPECT_EQ(bar().tinted(), c.tint.has_value());
     }
 }
 

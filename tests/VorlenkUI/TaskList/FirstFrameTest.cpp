@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
@@ -64,6 +65,40 @@ TEST_F(FirstFrameTest, ALongListDrawsItsLeadingRowsFirstAndTheRestAfterThatFrame
     // Released for good: later builds stay whole.
     list.refresh();
     EXPECT_EQ(list.rows().count(), 120);
+}
+
+TEST_F(FirstFrameTest, SwitchingTheReadingFontMakesAnotherListCutAgainInTheNewFace) {
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    navigation.selections.insert(AppView::lists, *inbox.pin);
+    TaskListViewModel list(inbox, actions);
+    const auto settleFrame = [] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
+        loop.exec();
+    };
+    settleFrame();
+    ASSERT_EQ(list.rows().count(), 120);
+    struct Case {
+        ReadingFont font;
+        QString face;
+        double size;
+    };
+    const Case cases[] = {
+        {ReadingFont::openDyslexic, QStringLiteral("OpenDyslexic-Regular"), 13},
+        {ReadingFont::system, QString(), 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toRaw(c.font).toStdString());
+        setCurrentReadingFont(c.font);
+        // The switch alone rebuilds the rows: a long list shows its first frame again, then all of it.
+        // Back in the system font it is the list shown before, which is not cut again.
+        EXPECT_EQ(list.rows().count(), c.font == ReadingFont::openDyslexic ? 80 : 120);
+        const TaskListEntry& first = list.rows().entries().front();
+        EXPECT_EQ(first.titleFont.face.value_or(QString()), c.face);
+        EXPECT_EQ(first.titleFont.pointSize, c.size);
+        settleFrame();
+        EXPECT_EQ(list.rows().count(), 120);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
@@ -413,6 +414,177 @@ TEST_F(TaskListViewModelTest, TaskAndHeaderRowsBuildTheirContextMenuAndOtherLine
     list->buildContextMenu(QStringLiteral("hdr"), menus);
     for (const MenuEntry& entry : menus.menu().entries())
         EXPECT_NE(entry.id, QStringLiteral("menu-flag"));
+}
+
+TEST_F(TaskListViewModelTest, AProjectGroupsHeaderOpensItsProjectsMenuAndOtherSectionHeadersNone) {
+    const ViewPage anytime{AppView::lists, SidebarItem::list(GtdList::anytime)};
+    auto list = open(anytime);
+    RowMenus menus(actions);
+    int groups = 0;
+    for (const TaskListEntry& entry : list->rows().entries()) {
+        if (entry.kind != TaskListEntry::Kind::section)
+            continue;
+        SCOPED_TRACE(entry.id.toStdString());
+        menus.menu().setEntries({});
+        const bool projectGroup = entry.sectionTitle == QStringLiteral("Plans");
+        groups += projectGroup ? 1 : 0;
+        EXPECT_EQ(list->buildContextMenu(entry.id, menus), projectGroup);
+        QStringList ids;
+        for (const MenuEntry& built : menus.menu().entries())
+            ids << built.id;
+        if (projectGroup) {
+            for (const char* id : {"menu-toggle-group", "menu-show-project", "menu-complete-project"})
+                EXPECT_TRUE(ids.contains(QString::fromUtf8(id))) << id << ' ' << ids.join(u',').toStdString();
+        } else {
+            EXPECT_TRUE(ids.isEmpty());
+        }
+    }
+    EXPECT_EQ(groups, 1);
+    // The project page's own sections (the logged tasks) offer nothing.
+    auto project = open(plans);
+    menus.menu().setEntries({});
+    EXPECT_FALSE(project->buildContextMenu(QStringLiteral("section:logged"), menus));
+    EXPECT_TRUE(menus.menu().entries().empty());
+}
+
+TEST_F(TaskListViewModelTest, ADoubleClickOpensTheOneSelectedTaskAndOtherSelectionsNothing) {
+    auto list = open(plans);
+    struct Case {
+        const char* name;
+        QSet<ID<TaskItem>> selection;
+        std::optional<ID<TaskItem>> opened;
+    };
+    const Case cases[] = {
+        {"nothing selected", {}, std::nullopt},
+        {"one task", {ID<TaskItem>("p1")}, ID<TaskItem>("p1")},
+        {"a subtask", {ID<TaskItem>("s2")}, ID<TaskItem>("s2")},
+        {"a header opens its rename", {ID<TaskItem>("hdr")}, ID<TaskItem>("hdr")},
+        {"two tasks", {ID<TaskItem>("p1"), ID<TaskItem>("p2")}, std::nullopt},
+        {"a task no longer there", {ID<TaskItem>("gone")}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.setExpandedTaskId(std::nullopt);
+        navigation.setSelectedTaskIds(c.selection);
+        EXPECT_EQ(ExpandOnDoubleClick::target(c.selection).has_value(), c.selection.size() == 1);
+        EXPECT_EQ(list->expandSelection(), c.opened.has_value());
+        EXPECT_EQ(navigation.expandedTaskId(), c.opened);
+    }
+}
+
+TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue) {
+    for (const auto& [available, width] : {std::pair{400.0, 400.0}, {1008.0, 1008.0}, {1600.0, 1008.0}})
+        EXPECT_EQ(TaskListViewModel::contentWidth(available), width) << available;
+    EXPECT_EQ(TaskListViewModel::contentMaxWidth(), 1008);
+
+    const Area area = putArea("studio", "Studio");
+    struct Case {
+        const char* name;
+        std::optional<QString> cue;
+        ViewPage page;
+        std::optional<QColor> color;
+    };
+    const ViewPage studio{AppView::lists, SidebarItem::area(area.id)};
+    const ViewPage review{AppView::review, SidebarItem::area(area.id)};
+    const ViewPage today{AppView::lists, SidebarItem::list(GtdList::today)};
+    const Case cases[] = {
+        {"the area's page", QStringLiteral("#AA3300"), studio, QColor(0xAA, 0x33, 0x00)},
+        // Only "#RRGGBB" is a cue.
+        {"no hash", QStringLiteral("aa3300"), studio, std::nullopt},
+        {"on the review view", QStringLiteral("#AA3300"), review, QColor(0xAA, 0x33, 0x00)},
+        {"a project of no area", QStringLiteral("#AA3300"), plans, std::nullopt},
+        {"a GTD list", QStringLiteral("#AA3300"), today, std::nullopt},
+        {"no colour", QStringLiteral("rust"), studio, std::nullopt},
+        {"no cue", std::nullopt, studio, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area changed = area;
+        changed.cueColor = c.cue;
+        published([&] { put(changed); });
+        auto list = open(c.page);
+        EXPECT_EQ(list->areaCueColor(), c.color);
+        EXPECT_EQ(list->hasAreaCue(), c.color.has_value());
+    }
+}
+
+TEST(TaskListEntryTest, PassiveRowsCarryTheirOwnIdentifiers) {
+    using Kind = TaskListEntry::Kind;
+    const std::pair<Kind, const char*> cases[] = {
+        {Kind::task, "task-row"},
+        {Kind::editor, "task-row"},
+        {Kind::contextParent, "context-parent-row"},
+        {Kind::logged, "logged-task-row"},
+    };
+    for (const auto& [kind, identifier] : cases) {
+        SCOPED_TRACE(identifier);
+        TaskListEntry entry;
+        entry.kind = kind;
+        EXPECT_EQ(TaskListEntry::rowIdentifier(kind), QString::fromUtf8(identifier));
+        EXPECT_EQ(entry.toVariant().value(QStringLiteral("rowIdentifier")).toString(),
+                  QString::fromUtf8(identifier));
+    }
+}
+
+TEST_F(TaskListViewModelTest, TheNotesBadgeReadsAsRevealedWhileTheTasksEditorIsOpen) {
+    published([&] {
+        TaskItem noted = *store.task(ID<TaskItem>("a"));
+        noted.notes = QStringLiteral("Ring before noon");
+        put(noted);
+    });
+    auto list = open(inbox);
+    for (const bool editing : {false, true, false}) {
+        SCOPED_TRACE(editing ? "open" : "closed");
+        navigation.setExpandedTaskId(editing ? std::optional(ID<TaskItem>("a")) : std::nullopt);
+        list->refresh();
+        const QVariantMap row = line(*list, QStringLiteral("a")).toVariant();
+        EXPECT_TRUE(row.value(QStringLiteral("notesShown")).toBool());
+        EXPECT_EQ(row.value(QStringLiteral("notesAccent")).toBool(), editing);
+        EXPECT_EQ(row.value(QStringLiteral("notesLabel")).toString(), editing ? "Hide notes" : "Show notes");
+    }
+}
+
+TEST_F(TaskListViewModelTest, ARowReturningFromItsEditorHoldsItsDecorationsBackUntilItLands) {
+    auto list = open(inbox);
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        bool arrives;
+        bool landed;
+    };
+    const ID<TaskItem> a("a");
+    const Case cases[] = {
+        {"at rest", [] {}, false, true},
+        {"its editor closing", [&] { navigation.motionStore.beginEditorClose(a, [] {}); }, true, false},
+        {"just closed", [&] { navigation.motionStore.settlePendingEditorClose(); }, true, true},
+        {"settled",
+         [&] {
+             ASSERT_TRUE(waitUntil([&] { return !navigation.motionStore.editorClosedId().has_value(); }));
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        list->refresh();
+        const TaskListEntry& row = line(*list, QStringLiteral("a"));
+        EXPECT_EQ(row.decorationsArrive, c.arrives);
+        EXPECT_EQ(row.decorationsLanded, c.landed);
+        EXPECT_FALSE(line(*list, QStringLiteral("b")).decorationsArrive);
+    }
+    const struct {
+        const char* event;
+        bool arrives, landed;
+        const char* step;
+    } steps[] = {
+        {"appear", false, true, "show"},   {"appear", true, false, "none"},  {"appear", true, true, "fade"},
+        {"arrives", true, false, "hide"},  {"arrives", false, true, "none"}, {"landed", true, true, "fade"},
+        {"disappear", true, true, "hide"}, {"unknown", true, true, "none"},
+    };
+    for (const auto& s : steps)
+        EXPECT_EQ(TaskListViewModel::arrivalStep(QString::fromUtf8(s.event), s.arrives, s.landed),
+                  QString::fromUtf8(s.step))
+            << s.event << s.arrives << s.landed;
 }
 
 TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {

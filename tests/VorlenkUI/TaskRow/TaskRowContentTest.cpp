@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskRow/TaskRowContent.h"
 
+#include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
 #include "VorlenkUI/TaskRow/TaskRowMetrics.h"
@@ -140,16 +141,19 @@ TEST(TaskRowContentTest, TheNotesBadgeAndTheAwayChipSayWhatTheyShow) {
         const char* name;
         std::optional<bool> revealed;
         const char* label;
+        bool accent;
     };
     const Case cases[] = {
-        {"no reveal", std::nullopt, "Has notes"},
-        {"hidden", false, "Show notes"},
-        {"shown", true, "Hide notes"},
+        {"no reveal", std::nullopt, "Has notes", false},
+        {"hidden", false, "Show notes", false},
+        {"shown", true, "Hide notes", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TaskRowContent::make(inputs([&](auto& in) { in.notesRevealed = c.revealed; })).notesLabel,
-                  QString::fromUtf8(c.label));
+        const TaskRowContent content =
+            TaskRowContent::make(inputs([&](auto& in) { in.notesRevealed = c.revealed; }));
+        EXPECT_EQ(content.notesLabel, QString::fromUtf8(c.label));
+        EXPECT_EQ(content.notesAccent, c.accent);
     }
     const TaskRowContent away = TaskRowContent::make(inputs([](auto& in) {
         in.awayList = GtdList::someday;
@@ -189,6 +193,30 @@ TEST(HeaderRowContentTest, AnEmptyTitleShowsThePlaceholderAndBlanksShowThemselve
         header.title = c.title;
         EXPECT_EQ(HeaderRowContent::make(header, c.density), c.expected);
     }
+}
+
+TEST(HeaderRowContentTest, UnderOpenDyslexicTheTitleTakesItsBoldFaceAtNineTenths) {
+    struct Case {
+        RowDensity density;
+        ReadingFont font;
+        double size;
+        std::optional<QString> face;
+    };
+    const Case cases[] = {
+        {RowDensity::normal, ReadingFont::system, 13, std::nullopt},
+        {RowDensity::compact, ReadingFont::system, 12, std::nullopt},
+        {RowDensity::normal, ReadingFont::openDyslexic, 12, QStringLiteral("OpenDyslexic-Bold")},
+        {RowDensity::compact, ReadingFont::openDyslexic, 11, QStringLiteral("OpenDyslexic-Bold")},
+    };
+    TaskItem header;
+    header.title = QStringLiteral("Errands");
+    for (const Case& c : cases) {
+        setCurrentReadingFont(c.font);
+        const HeaderRowContent content = HeaderRowContent::make(header, c.density);
+        EXPECT_EQ(content.fontSize, c.size);
+        EXPECT_EQ(content.fontFace, c.face);
+    }
+    setCurrentReadingFont(ReadingFont::system);
 }
 
 TEST(ProjectRowContentTest, TheRingNeverDividesByZeroAndTheStartDateShowsItsYearOnlyWhenOther) {

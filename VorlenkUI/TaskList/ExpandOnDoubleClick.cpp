@@ -1,0 +1,20 @@
+#include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
+
+namespace vorlenk {
+
+std::optional<ID<TaskItem>> ExpandOnDoubleClick::target(const QSet<ID<TaskItem>>& selection) {
+    if (selection.size() != 1)
+        return std::nullopt;
+    return *selection.begin();
+}
+
+bool ExpandOnDoubleClick::perform(WorkspaceActions& actions) {
+    const std::optional<ID<TaskItem>> id = target(actions.navigation().selectedTaskIds());
+    // A selection the store no longer holds (a row just removed) opens nothing.
+    if (!id || !actions.store().task(*id))
+        return false;
+    actions.openEditor(*id);
+    return true;
+}
+
+} // namespace vorlenk
