@@ -46,9 +46,8 @@ public:
 
     QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
     void click(const QString& name) {
-        QQuickItem* target = item(name);
+        QQuickItem* target = WindowDriver::waitAtRest(window->window(), name);
         ASSERT_NE(target, nullptr) << name.toStdString();
-        WindowDriver::waitAtRest(target);
         WindowDriver::click(window->window(), target);
     }
     void chooseFromMenu(const char* menu, const char* entry) {

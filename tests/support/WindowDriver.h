@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <utility>
@@ -36,6 +37,21 @@ struct WindowDriver {
     }
     static QPointF centre(const QQuickItem* target) {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    }
+    // Waits until the item stops moving, or is gone: a list may make a row's item anew meanwhile, so
+    // prefer the form that looks the row up by name.
+    static void waitAtRest(const QQuickItem* target) {
+        const QPointer<const QQuickItem> item(target);
+        if (!item)
+            return;
+        QPointF last = centre(item);
+        waitUntil([&] {
+            settle(50);
+            if (!item)
+                return true;
+            const QPointF now = centre(item);
+            return std::exchange(last, now) == now;
+        });
     }
     // The item of that name once it stops moving: a page just shown may still be laying out its rows,
     // and a list may make the row's item anew meanwhile, so it is looked up again at every step.
