@@ -13,8 +13,8 @@ using namespace vorlenk::fixtures;
 namespace {
 
 // The grouping written as text: "loose: a b | P: c | [A]: d | [A] Q: e".
-QString joined(const std::vector<TaskItem>& tasks) {
-    const std::vector<QString> taskIds = ids(tasks);
+QString joined(const TaskRows& tasks) {
+    const std::vector<QString> taskIds = ids(tasks.toVector());
     return QStringList(taskIds.begin(), taskIds.end()).join(QLatin1Char(' '));
 }
 
