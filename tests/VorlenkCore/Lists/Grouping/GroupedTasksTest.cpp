@@ -242,7 +242,7 @@ TEST(GroupedTasksTest, ListPages) {
     for (const GtdList list : {GtdList::inbox, GtdList::today, GtdList::upcoming}) {
         EXPECT_FALSE(GroupingRule::shouldGroup(list));
         const GroupedTasks grouped = GroupedTasks::list(list, members, projects, areas);
-        EXPECT_EQ(ids(grouped.loose), ids(members));
+        EXPECT_EQ(ids(grouped.loose.toVector()), ids(members));
         EXPECT_TRUE(grouped.looseProjects.empty() && grouped.areas.empty());
     }
     struct Case {
