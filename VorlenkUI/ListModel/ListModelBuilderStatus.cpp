@@ -131,7 +131,8 @@ ListModel ListModelBuilder::statusGroupedArea(const ID<Area>& areaId, const List
                                               const CollapsedProjects& collapsedProjects) {
     const std::optional<Area> area = store.area(areaId);
     ListModel model;
-    for (auto& [group, tasks] : statusGroups(store.areaMembers(areaId).toVector(), filters, collapsedTasks, store)) {
+    for (auto& [group, tasks] :
+         statusGroups(store.areaMembers(areaId).toVector(), filters, collapsedTasks, store)) {
         if (group != StatusGroupID::active) {
             model.sections.push_back(groupSection(group, taskRows(std::move(tasks)), true, true));
             continue;

@@ -183,13 +183,15 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
             // The parent's task is shared, so it stays where it is when the row moves.
             const TaskItem* parent = nullptr;
             TaskRows opened;
-            if (const auto* task = row.get<ListRow::Task>(); task && !collapsedTasks.contains(task->task().id)) {
+            if (const auto* task = row.get<ListRow::Task>();
+                task && !collapsedTasks.contains(task->task().id)) {
                 parent = &task->task();
                 opened = store.subtaskRows(parent->id);
             }
             rows.push_back(std::move(row));
             for (const TaskRows::Row& subtask : opened.rows())
-                if (!section.statusGroup || StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
+                if (!section.statusGroup ||
+                    StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
                     rows.push_back(ListRow::subtask(SharedTask(subtask)));
         }
         section.rows = std::move(rows);

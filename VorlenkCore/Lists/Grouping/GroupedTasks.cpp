@@ -108,8 +108,8 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
     return result;
 }
 
-GroupedTasks GroupedTasks::list(GtdList list, TaskRows members,
-                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vector<Project>& projects,
+                                const std::vector<Area>& areas) {
     if (!GroupingRule::shouldGroup(list)) {
         return GroupedTasks{std::move(members), {}, {}};
     }
@@ -160,8 +160,8 @@ TaskRows GroupedTasks::areaMemberRows(const ID<Area>& area, const TaskRows& task
     return TaskRows(std::move(members));
 }
 
-GroupedTasks GroupedTasks::area(const ID<Area>& area, TaskRows rows,
-                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::area(const ID<Area>& area, TaskRows rows, const std::vector<Project>& projects,
+                                const std::vector<Area>& areas) {
     GroupedTasks grouped = make(std::move(rows), openProjects(projects), areas);
     const auto group =
         std::find_if(grouped.areas.begin(), grouped.areas.end(),
