@@ -41,7 +41,8 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
             const TaskItem* parent = topLevelTask(row);
             if (!parent)
                 continue;
-            for (const TaskRows::Row& subtask : store.subtaskRows(parent->id).rows())
+            const TaskRows subtasks = store.subtaskRows(parent->id);
+            for (const TaskRows::Row& subtask : subtasks.rows())
                 if (!present.contains(subtask->id) && (!section.viewList || !hasOwnListPlacement(*subtask)))
                     rows.push_back(ListRow::task(SharedTask(subtask)));
         }
