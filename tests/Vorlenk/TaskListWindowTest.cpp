@@ -807,7 +807,7 @@ TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
     }));
     for (const bool darkMode : {false, true}) {
         QGuiApplication::setPalette(darkMode ? dark() : original);
-        rightClick(item(QStringLiteral("line-") + group));
+        rightClick(QStringLiteral("line-") + group);
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
         EXPECT_NE(anywhere(QStringLiteral("menu-toggle-group")), nullptr);
         EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("menu-flag")), nullptr);
