@@ -13,9 +13,10 @@ struct ParentSlot {
     std::vector<const TaskItem*> children;
 };
 
-// Reads any list of tasks, plain or shared rows.
-template <class Tasks>
-std::vector<DisplayRow> makeDisplayRows(const Tasks& tasks, const ContextParents::Resolve& resolve) {
+} // namespace
+
+std::vector<DisplayRow> ContextParents::displayRows(const std::vector<TaskItem>& tasks,
+                                                    const Resolve& resolve) {
     std::vector<DisplayRow> rows;
     const bool anySubtask = std::any_of(tasks.cbegin(), tasks.cend(),
                                         [](const TaskItem& task) { return task.parentId.has_value(); });
@@ -66,17 +67,6 @@ std::vector<DisplayRow> makeDisplayRows(const Tasks& tasks, const ContextParents
         }
     }
     return rows;
-}
-
-} // namespace
-
-std::vector<DisplayRow> ContextParents::displayRows(const std::vector<TaskItem>& tasks,
-                                                    const Resolve& resolve) {
-    return makeDisplayRows(tasks, resolve);
-}
-
-std::vector<DisplayRow> ContextParents::displayRows(const TaskRows& tasks, const Resolve& resolve) {
-    return makeDisplayRows(tasks, resolve);
 }
 
 } // namespace vorlenk

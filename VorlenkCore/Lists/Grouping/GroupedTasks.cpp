@@ -35,7 +35,7 @@ std::vector<Project> openProjects(const std::vector<Project>& projects) {
 } // namespace
 
 std::vector<TaskItem> GroupedTasks::allTasks() const {
-    std::vector<TaskItem> all = loose.toVector();
+    std::vector<TaskItem> all = loose;
     const auto appendProjects = [&all](const std::vector<ProjectGroup>& groups) {
         for (const ProjectGroup& group : groups) {
             all.insert(all.end(), group.tasks.cbegin(), group.tasks.cend());
@@ -49,7 +49,7 @@ std::vector<TaskItem> GroupedTasks::allTasks() const {
     return all;
 }
 
-GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& projects,
+GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
                                 const std::vector<Area>& areas) {
     GroupedTasks result;
     if (tasks.empty()) {
@@ -67,21 +67,17 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
         knownAreas.insert(area.id);
     }
 
-    // Rows are shared into their groups, never copied.
-    QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
-    QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
-    std::vector<TaskRows::Row> loose;
-    for (const TaskRows::Row& row : tasks.rows()) {
-        const TaskItem& task = *row;
+    QHash<ID<Project>, std::vector<TaskItem>> byProject;
+    QHash<ID<Area>, std::vector<TaskItem>> byArea;
+    for (TaskItem& task : tasks) {
         if (task.projectId && knownProjects.contains(*task.projectId)) {
-            byProject[*task.projectId].push_back(row);
+            byProject[*task.projectId].push_back(std::move(task));
         } else if (task.areaId && knownAreas.contains(*task.areaId)) {
-            byArea[*task.areaId].push_back(row);
+            byArea[*task.areaId].push_back(std::move(task));
         } else {
-            loose.push_back(row);
+            result.loose.push_back(std::move(task));
         }
     }
-    result.loose = TaskRows(std::move(loose));
 
     const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
     // Each project and area is taken at most once, so its task list can be moved out of the table.
@@ -92,7 +88,7 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
                 continue;
             }
             if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
-                groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
+                groups.push_back(ProjectGroup{project, std::move(*tasksOfProject)});
             }
         }
         return groups;
@@ -100,7 +96,7 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
 
     result.looseProjects = projectGroups(std::nullopt);
     for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, TaskRows(byArea.take(area.id)), projectGroups(area.id)};
+        AreaGroup group{area, byArea.take(area.id), projectGroups(area.id)};
         if (!group.tasks.empty() || !group.projects.empty()) {
             result.areas.push_back(std::move(group));
         }
@@ -108,8 +104,8 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
     return result;
 }
 
-GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vector<Project>& projects,
-                                const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::list(GtdList list, std::vector<TaskItem> members,
+                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
     if (!GroupingRule::shouldGroup(list)) {
         return GroupedTasks{std::move(members), {}, {}};
     }
@@ -122,46 +118,36 @@ GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vecto
             somedayProjects.insert(project.id);
         }
     }
-    std::vector<TaskRows::Row> kept;
-    kept.reserve(members.size());
-    for (const TaskRows::Row& row : members.rows()) {
-        if (!row->projectId || !somedayProjects.contains(*row->projectId)) {
-            kept.push_back(row);
-        }
-    }
-    return make(TaskRows(std::move(kept)), openProjects(projects), areas);
+    std::erase_if(members, [&](const TaskItem& task) {
+        return task.projectId && somedayProjects.contains(*task.projectId);
+    });
+    return make(std::move(members), openProjects(projects), areas);
 }
 
 std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const TaskRows& tasks,
                                                 const std::vector<Project>& projects) {
-    return areaMemberRows(area, tasks, projects).toVector();
-}
-
-TaskRows GroupedTasks::areaMemberRows(const ID<Area>& area, const TaskRows& tasks,
-                                      const std::vector<Project>& projects) {
     QSet<ID<Project>> areaProjects;
     for (const Project& project : projects) {
         if (project.areaId == area && project.isActive()) {
             areaProjects.insert(project.id);
         }
     }
-    std::vector<TaskRows::Row> members;
-    for (const TaskRows::Row& row : tasks.rows()) {
-        const TaskItem& task = *row;
+    std::vector<TaskItem> members;
+    for (const TaskItem& task : tasks) {
         if (task.parentId) {
             continue;
         }
         const bool ownTask = !task.projectId && task.areaId == area;
         const bool inOpenProject = task.projectId && areaProjects.contains(*task.projectId);
         if (ownTask || inOpenProject) {
-            members.push_back(row);
+            members.push_back(task);
         }
     }
-    return TaskRows(std::move(members));
+    return members;
 }
 
-GroupedTasks GroupedTasks::area(const ID<Area>& area, TaskRows rows, const std::vector<Project>& projects,
-                                const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::area(const ID<Area>& area, std::vector<TaskItem> rows,
+                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
     GroupedTasks grouped = make(std::move(rows), openProjects(projects), areas);
     const auto group =
         std::find_if(grouped.areas.begin(), grouped.areas.end(),
@@ -171,10 +157,7 @@ GroupedTasks GroupedTasks::area(const ID<Area>& area, TaskRows rows, const std::
     }
     GroupedTasks page;
     page.loose = std::move(grouped.loose);
-    page.loose.reserve(page.loose.size() + group->tasks.size());
-    for (const TaskRows::Row& row : group->tasks.rows()) {
-        page.loose.push_back(row);
-    }
+    std::ranges::move(group->tasks, std::back_inserter(page.loose));
     page.looseProjects = std::move(group->projects);
     return page;
 }

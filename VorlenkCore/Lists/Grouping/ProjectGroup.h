@@ -1,16 +1,16 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkCore/Records/TaskRows.h"
+#include "VorlenkCore/Records/TaskItem.h"
 
 #include <vector>
 
 namespace vorlenk {
 
-// A project with its tasks on one page, in the page's order; the rows are shared, not copied.
+// A project with its tasks on one page, in the page's order.
 struct ProjectGroup {
     Project project;
-    TaskRows tasks{};
+    std::vector<TaskItem> tasks{};
 
     const ID<Project>& id() const { return project.id; }
 
