@@ -11,6 +11,8 @@ namespace {
 class SyncNowCommandTest : public AccountFixture {
 protected:
     AppStores& makeStores() {
+        // The old stores go before the workspace store and handler they hold references to.
+        stores.reset();
         workspaceStore = std::make_unique<WorkspaceStore>(database, calendar, clock);
         handler = std::make_unique<MutationHandler>(database, engine, clock);
         stores =
@@ -77,6 +79,7 @@ TEST_F(SyncNowCommandTest, SyncNowIsOfferedInAnAccountWorkspaceThatIsOnlineAndRu
 }
 
 TEST_F(SyncNowCommandTest, WithoutASyncEngineTheStoresHaveNoAccountAndNoSyncNow) {
+    stores.reset();
     workspaceStore = std::make_unique<WorkspaceStore>(database, calendar, clock);
     handler = std::make_unique<MutationHandler>(database, engine, clock);
     stores = std::make_unique<AppStores>(
