@@ -9,6 +9,7 @@
 #include "VorlenkUI/Shell/SystemClipboard.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -222,8 +223,14 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
 QCoro::Task<> AppEnvironment::finish() {
     stores_->navigation().persistIfScheduled();
     // The account store's observers end on the event loop, which runs only while sync stops below.
-    if (AccountStore* account = stores_->account())
+    if (AccountStore* account = stores_->account()) {
         account->stop();
+        // Let the stopped observers run to their end, so none keeps the engine and database alive.
+        QEventLoop settle;
+        QTimer::singleShot(50, &settle, &QEventLoop::quit);
+        settle.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     co_await services_->stopAndWait();
 }
 

@@ -170,10 +170,15 @@ TEST_F(TagShortcutStoreTest, LeadersAreRefusedInOrderOfTheChecks) {
     }
     published([&] { stores->actions().setTagShortcut(jobs, std::nullopt); });
     EXPECT_EQ(shortcuts->refusalForLeader(std::nullopt), std::nullopt);
+    // Two commits: the store has published both once Home carries its key.
     published([&] {
         stores->actions().setTagShortcut(jobs, QStringLiteral("xy"));
         stores->actions().setTagShortcut(home, QStringLiteral("j"));
     });
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Tag> homeTag = store.tag(home);
+        return homeTag && homeTag->shortcutKey == QStringLiteral("j");
+    }));
     EXPECT_EQ(
         shortcuts->refusalForLeader(QStringLiteral("x")),
         QStringLiteral("Can't use \u201Cx\u201D: pressing it twice opens the tag picker, which these tags' "
