@@ -155,7 +155,7 @@ void AccountStore::cancelPrompt() {
 // Lifecycle.
 
 void AccountStore::start() {
-    if (isStarted())
+    if (isStarted() || stopped_)
         return;
     if (!lastSuccessfulSync_) {
         const std::optional<std::optional<QDateTime>> pulled = loggedTry(
@@ -185,6 +185,7 @@ void AccountStore::start() {
 }
 
 void AccountStore::stop() {
+    stopped_ = true;
     for (std::stop_source& observer : observers_)
         observer.request_stop();
     observers_.clear();

@@ -221,6 +221,8 @@ private:
     std::optional<AwaitedTransition> awaitedTransition_;
     // The observations: the two engine streams (stopped through their sources) and the database's.
     std::vector<std::stop_source> observers_;
+    // Set by stop(): a start that arrives later (a stored session loaded during quit) starts nothing.
+    bool stopped_ = false;
     ObservationHandle accountObservation_;
 };
 
