@@ -33,8 +33,6 @@ struct WindowTitle {
     // page, the title and glyph of the page's list model (`pinnedModel`). No tint, rename, accessory,
     // ring, slot menu or scope.
     static WindowTitle fallback(const ViewPage& page, const ListModel* pinnedModel);
-    // The symbol of a view's fallback title.
-    static QString fallbackSymbol(AppView view);
 };
 
 } // namespace vorlenk
