@@ -502,6 +502,8 @@ TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue)
         Area changed = area;
         changed.cueColor = c.cue;
         published([&] { put(changed); });
+        // The lookups follow the snapshot's version: wait until they hold the new cue.
+        ASSERT_TRUE(waitUntil([&] { return store.area(area.id) && store.area(area.id)->cueColor == c.cue; }));
         auto list = open(c.page);
         EXPECT_EQ(list->areaCueColor(), c.color);
         EXPECT_EQ(list->hasAreaCue(), c.color.has_value());
