@@ -22,6 +22,9 @@ struct PickerSurfaceStyle {
     static FontSpec tileIconFont() { return FontSpec::style(TextStyle::title2); }
     static FontSpec tileTitleFont() { return FontSpec::style(TextStyle::caption); }
 
+    // The plain dark ground the translucent tint lies on, where the desktop offers no blurred material.
+    static QColor material() { return QColor::fromRgbF(0.17f, 0.17f, 0.18f, 0.97f); }
+
     static constexpr double cornerRadius = 12;
 
     // The surface's ground and border: opaque when the desktop asks for less transparency or more

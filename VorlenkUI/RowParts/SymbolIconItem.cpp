@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/RowParts/PickerSurfaceHost.h"
+#include "VorlenkUI/RowParts/PickerSurfaceInk.h"
 
 #include <QPainter>
 #include <QQmlEngine>
@@ -46,6 +48,9 @@ void SymbolIconItem::registerTypes() {
                 QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
                 return settings;
             });
+        // Every picker draws its surface and controls from the same two types.
+        PickerSurfaceHost::registerType();
+        PickerSurfaceInk::registerType();
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
@@ -50,6 +51,9 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         throw std::runtime_error("The main window could not be made: " +
                                  component.errorString().toStdString());
     }
+    // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
+    window_->setProperty(PickerSurfaceHost::presentationProperty,
+                         QVariant::fromValue<QObject*>(&stores.navigation().presentation()));
 }
 
 MainWindow::~MainWindow() {

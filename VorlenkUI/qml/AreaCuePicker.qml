@@ -4,15 +4,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-Popup {
+PickerSurface {
     id: picker
     required property QtObject sidebar
     required property string areaKey
     objectName: "area-cue-picker"
     padding: 12
-    modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     contentItem: ColumnLayout {
         spacing: 10

@@ -5,16 +5,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-Popup {
+PickerSurface {
     id: root
     required property QtObject menu
     property Component repeatEditor: null
 
     objectName: "ghost-popover"
     visible: menu.isOpen
-    focus: true
     padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (menu.isOpen) menu.dismissed()
 
     contentItem: Loader {

@@ -103,7 +103,7 @@ Item {
     }
 
     GhostMenuPopup {
-        y: main.height + line.anchors.topMargin + 4
+        anchorItem: main
         menu: root.menu
         repeatEditor: root.repeatEditor
     }

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Design
 
 Pane {
@@ -150,16 +151,13 @@ Pane {
     }
 
     // The one date popover, below the button it belongs to: typed date words, or Clear.
-    Popup {
+    PickerSurface {
         id: datePopup
         objectName: "project-date-popover"
         readonly property Item anchorButton: root.details.datePopover === "deadline" ? deadlineButton : whenButton
-        parent: anchorButton
-        y: anchorButton.height + 4
+        anchorItem: anchorButton
         visible: root.details.datePopover !== ""
-        focus: true
         padding: 8
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: root.details.closeDatePopover()
         onOpened: {
             dateField.text = ""
@@ -178,10 +176,10 @@ Pane {
                         root.details.closeDatePopover()
                 }
             }
-            Button {
+            PickerSurfaceButton {
                 objectName: "project-date-clear"
+                kind: PickerSurfaceInk.Chip
                 text: root.details.clearLabel
-                Accessible.name: text
                 onClicked: {
                     root.details.clearDate()
                     root.details.closeDatePopover()

@@ -122,6 +122,7 @@ Window {
     QuickEntryDestinationPicker {
         id: picker
         parent: content
+        anchorItem: destinationButton
         x: Math.max(0, Math.min(destinationButton.mapToItem(content, 0, 0).x, content.width - width))
         y: destinationButton.mapToItem(content, 0, destinationButton.height).y + 4
         onVisibleChanged: panel.reportHeight()

@@ -384,6 +384,7 @@ Item {
         y: row.height
         x: 16
         sourceComponent: AreaCuePicker {
+            anchorItem: row
             sidebar: row.sidebar
             areaKey: row.rowKey
             onClosed: cuePicker.active = false

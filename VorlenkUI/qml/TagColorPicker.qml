@@ -5,7 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-Popup {
+PickerSurface {
     id: popover
     required property QtObject picker
     // The shortcut key editor; none leaves the popover without it.
@@ -13,9 +13,6 @@ Popup {
     objectName: "tag-colour-picker"
     width: 220
     padding: 12
-    modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The picker model says whether it is open; dismissing the popover tells it.
     onClosed: popover.picker.close()
     function follow() {

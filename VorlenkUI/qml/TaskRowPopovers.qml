@@ -24,13 +24,11 @@ Item {
     Accessible.name: popovers.scheduleLabel
     Accessible.onPressAction: popovers.openSchedule()
 
-    Popup {
+    PickerSurface {
         objectName: "row-popover"
-        y: root.height
+        anchorItem: root
         visible: root.popovers.hasRowPopover
-        focus: true
         padding: 8
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: root.popovers.dismissRowPopover()
         contentItem: Loader { sourceComponent: root.rowPopoverContent }
     }
@@ -79,14 +77,12 @@ Item {
             background: Item {}
         }
 
-        Popup {
+        PickerSurface {
             id: schedule
             objectName: "schedule-popover"
-            y: slot.height + 4
+            anchorItem: slot
             visible: root.popovers.isScheduleOpen
-            focus: true
             padding: 8
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             onClosed: root.popovers.dismissSchedule()
             contentItem: Loader {
                 sourceComponent: root.popoverContent

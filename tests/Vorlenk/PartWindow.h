@@ -43,7 +43,7 @@ public:
     // before it is shown (declare them in the body as `required property`).
     PartWindow(const QString& body, const QVariantMap& properties, bool dark, QSize size = {520, 360}) {
         const QString source =
-            QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+            QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Vorlenk.RowParts\n"
                            "ApplicationWindow {\n id: window\n width: %1\n height: %2\n visible: true\n"
                            " required property var colors\n"
                            " palette.window: colors.window\n palette.windowText: colors.windowText\n"

@@ -1,4 +1,5 @@
 #include "PartWindow.h"
+#include "support/WindowDriver.h"
 #include "VorlenkUI/Shell/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
@@ -33,8 +34,8 @@ public:
         return nullptr;
     }
     QQuickItem* item(const QString& name) { return find(controller->panel()->contentItem(), name); }
-    void click(const QString& name) {
-        QQuickItem* target = item(name);
+    void click(const QString& name) { click(item(name), name); }
+    void click(QQuickItem* target, const QString& name) {
         ASSERT_NE(target, nullptr) << name.toStdString();
         const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
@@ -210,7 +211,7 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         EXPECT_EQ(controller->destinationPicker()->data(controller->destinationPicker()->index(kitchenRow),
                                                         PickerList::TitleRole),
                   QStringLiteral("Kitchen"));
-        click(QStringLiteral("quick-entry-destination-row-%1").arg(kitchenRow));
+        click(WindowDriver::findRow(list, QStringLiteral("picker-entry"), kitchenRow), QStringLiteral("Kitchen"));
         EXPECT_EQ(controller->model().pickedDestination(),
                   (CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}));
         EXPECT_TRUE(waitUntil([&] { return !list->isVisible(); }));

@@ -29,6 +29,18 @@ struct WindowDriver {
                 return found;
         return nullptr;
     }
+    // The list row of that name whose delegate index is `index`, in `item`'s tree; rows that share one
+    // name (a picker's entries) are told apart by their index.
+    static QQuickItem* findRow(QQuickItem* item, const QString& name, int index) {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name && item->property("index").toInt() == index)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findRow(child, name, index))
+                return found;
+        return nullptr;
+    }
     // The item of that name anywhere in the window's content, popups included, waited for.
     static QQuickItem* waitFor(QQuickWindow* window, const QString& name) {
         QQuickItem* found = nullptr;

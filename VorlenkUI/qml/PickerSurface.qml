@@ -1,0 +1,65 @@
+// The one floating surface every picker opens in: a dark rounded frame placed beside the control that
+// opened it (`anchorItem`), always in the dark scheme, faded in (not out). The host decides where it
+// sits and when it ends; Escape closes it here. Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+import Vorlenk.Design
+import Vorlenk.RowParts
+
+Popup {
+    id: surface
+    property Item anchorItem: null
+    property int edge: PickerSurfaceHost.Bottom
+    // A surface whose window grows to hold it (the quick-entry panel) is not ended by that growth.
+    property bool staysWithWindow: false
+
+    parent: Overlay.overlay
+    x: host.origin.x
+    y: host.origin.y
+    padding: 0
+    modal: false
+    focus: true
+    // Presses outside are the host's: it swallows the one on the opening control.
+    closePolicy: Popup.CloseOnEscape
+
+    palette {
+        window: "#1e1e1e"
+        windowText: "#ffffff"
+        text: "#ffffff"
+        base: "#2a2a2a"
+        button: "#2a2a2a"
+        buttonText: "#ffffff"
+        placeholderText: Qt.rgba(1, 1, 1, 0.45)
+        mid: Qt.rgba(1, 1, 1, 0.3)
+    }
+
+    PickerSurfaceHost {
+        id: host
+        anchor: surface.anchorItem
+        edge: surface.edge
+        staysWithWindow: surface.staysWithWindow
+        surface: surface.background
+        contentSize: Qt.size(surface.implicitWidth, surface.implicitHeight)
+        shown: surface.visible
+        onDismissed: surface.close()
+    }
+
+    background: Rectangle {
+        objectName: "picker-surface"
+        Accessible.role: Accessible.Dialog
+        radius: host.cornerRadius
+        color: host.material
+        Rectangle {
+            anchors.fill: parent
+            radius: host.cornerRadius
+            color: host.background
+            border.width: 1
+            border.color: host.border
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
+    }
+    exit: null
+}
