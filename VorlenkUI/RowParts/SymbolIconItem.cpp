@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/RowParts/ChromeTokens.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/PickerSurfaceInk.h"
 
@@ -51,6 +52,7 @@ void SymbolIconItem::registerTypes() {
         // Every picker draws its surface and controls from the same two types.
         PickerSurfaceHost::registerType();
         PickerSurfaceInk::registerType();
+        ChromeTokens::registerType();
         return true;
     }();
     Q_UNUSED(registered);

@@ -32,81 +32,48 @@ Pane {
             Layout.fillWidth: true
             spacing: 6
 
-            Button {
+            FlatButton {
                 id: flagButton
                 objectName: "project-flag"
-                flat: !root.details.flagged
-                checkable: false
-                highlighted: root.details.flagged
-                implicitWidth: 36
-                contentItem: SymbolIcon {
-                    name: root.details.flagSymbol
-                    size: 15
-                    color: root.details.flagged ? palette.highlightedText : palette.windowText
-                }
+                isOn: root.details.flagged
+                symbol: root.details.flagSymbol
+                Accessible.role: Accessible.CheckBox
                 Accessible.name: root.details.flagLabel
                 Accessible.checkable: true
                 Accessible.checked: root.details.flagged
                 onClicked: root.details.toggleFlag()
             }
-            Button {
+            FlatButton {
                 id: whenButton
                 objectName: "project-when"
-                flat: !root.details.whenOn
-                highlighted: root.details.whenOn
+                isOn: root.details.whenOn
+                pullDown: true
+                symbol: "sunrise"
                 text: root.details.whenText
-                contentItem: Row {
-                    spacing: 5
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "sunrise"
-                        size: 14
-                        color: whenButton.highlighted ? palette.highlightedText : palette.windowText
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: whenButton.text
-                        color: whenButton.highlighted ? palette.highlightedText : palette.windowText
-                    }
-                }
                 Accessible.name: root.details.whenLabel
                 Accessible.description: root.details.whenOn ? text : ""
                 onClicked: root.details.openDatePopover("when")
             }
-            Button {
+            FlatButton {
                 id: deadlineButton
                 objectName: "project-deadline"
-                flat: !root.details.deadlineOn
-                highlighted: root.details.deadlineOn
+                isOn: root.details.deadlineOn
+                pullDown: true
+                symbol: "target"
                 text: root.details.deadlineText
-                contentItem: Row {
-                    spacing: 5
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "target"
-                        size: 14
-                        color: deadlineButton.highlighted ? palette.highlightedText : palette.windowText
-                    }
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: deadlineButton.text
-                        color: deadlineButton.highlighted ? palette.highlightedText : palette.windowText
-                    }
-                }
                 Accessible.name: root.details.deadlineLabel
                 Accessible.description: root.details.deadlineOn ? text : ""
                 onClicked: root.details.openDatePopover("deadline")
             }
-            Switch {
+            // A flat toggle: the command decides, the button shows the stored state.
+            FlatButton {
                 objectName: "project-someday"
+                isOn: root.details.someday
                 text: root.details.somedayLabel
-                checked: root.details.someday
-                Accessible.name: text
-                // The command decides; the switch shows the stored state again.
-                onToggled: {
-                    root.details.toggleSomeday()
-                    checked = Qt.binding(() => root.details.someday)
-                }
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: root.details.someday
+                onClicked: root.details.toggleSomeday()
             }
             Row {
                 objectName: "project-review-interval"
@@ -115,16 +82,17 @@ Pane {
                     anchors.verticalCenter: parent.verticalCenter
                     rightPadding: 4
                     text: root.details.reviewText
-                    opacity: 0.65
+                    font: Chrome.control
+                    color: Chrome.secondary
                 }
-                ToolButton {
+                FlatButton {
                     objectName: "project-review-interval-decrement"
                     text: "\u2212"
                     enabled: root.details.canReviewSooner
                     Accessible.name: root.details.reviewSoonerLabel
                     onClicked: root.details.reviewSooner()
                 }
-                ToolButton {
+                FlatButton {
                     objectName: "project-review-interval-increment"
                     text: "+"
                     enabled: root.details.canReviewLater

@@ -2,6 +2,7 @@
 // Mark as Reviewed, on the tint of the project's review group.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.RowParts
 import QtQuick.Layouts
 import Vorlenk.Sidebar 1.0
 
@@ -39,41 +40,28 @@ Rectangle {
             color: reviewBar.secondaryInk
             elide: Text.ElideRight
         }
-        ToolButton {
+        FlatButton {
             objectName: "review-previous"
             enabled: reviewBar.bar.canSelectPrevious
+            symbol: "chevron.up"
             Accessible.name: reviewBar.bar.previousLabel
             ToolTip.visible: hovered
             ToolTip.text: reviewBar.bar.previousLabel
-            contentItem: SidebarIcon {
-                implicitWidth: 16
-                implicitHeight: 16
-                glyph: "symbol:chevron.up"
-                ink: palette.windowText
-                opacity: parent.enabled ? 1 : 0.35
-            }
             onClicked: reviewBar.bar.selectPrevious()
         }
-        ToolButton {
+        FlatButton {
             objectName: "review-next"
             enabled: reviewBar.bar.canSelectNext
+            symbol: "chevron.down"
             Accessible.name: reviewBar.bar.nextLabel
             ToolTip.visible: hovered
             ToolTip.text: reviewBar.bar.nextLabel
-            contentItem: SidebarIcon {
-                implicitWidth: 16
-                implicitHeight: 16
-                glyph: "symbol:chevron.down"
-                ink: palette.windowText
-                opacity: parent.enabled ? 1 : 0.35
-            }
             onClicked: reviewBar.bar.selectNext()
         }
-        Button {
+        FlatButton {
             objectName: "review-mark-reviewed"
+            role: Chrome.Action
             text: reviewBar.bar.markReviewedLabel
-            highlighted: true
-            Accessible.name: text
             onClicked: reviewBar.bar.markReviewed()
         }
     }

@@ -1,6 +1,7 @@
 // A row's count pill: number segments in one capsule (overdue in red in front of the total), spoken as
 // one text. Absent when the model gives no segments.
 import QtQuick
+import Vorlenk.RowParts
 
 Rectangle {
     id: pill
@@ -55,8 +56,7 @@ Rectangle {
                         topPadding: 2
                         bottomPadding: 2
                         text: modelData.text
-                        font.pixelSize: 10
-                        font.weight: Font.Medium
+                        font: Chrome.countPill
                         color: modelData.kind === "overdue" ? "white"
                              : modelData.kind === "highlight" ? palette.windowText
                              : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)

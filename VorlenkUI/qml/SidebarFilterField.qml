@@ -1,6 +1,7 @@
 // The sidebar's collapsible filter: a funnel button while closed, a borderless field with a clear button
 // while open. Every change goes to the sidebar, which keeps the text and decides what it means.
 import QtQuick
+import Vorlenk.RowParts
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Sidebar 1.0
@@ -55,7 +56,8 @@ Item {
             Layout.preferredHeight: 20
             padding: 0
             background: Item {}
-            font.pixelSize: 15
+            font: Chrome.sidebarRow
+            placeholderTextColor: Chrome.tertiary
             placeholderText: filter.sidebar.texts.filterPrompt
             text: filter.sidebar.filterText
             inputMethodHints: Qt.ImhNoPredictiveText

@@ -3,6 +3,7 @@
 // picker), the focused area's heading, the band with the filter field, or a gap. Every action goes to
 // the sidebar; the row only lays out and forwards.
 import QtQuick
+import Vorlenk.RowParts
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
@@ -294,7 +295,8 @@ Item {
             Layout.minimumWidth: 0
             text: row.title
             elide: Text.ElideRight
-            font.pixelSize: 15
+            font.family: Chrome.sidebarRow.family
+            font.pixelSize: Chrome.sidebarRow.pixelSize
             font.weight: row.isArea || row.isHeading ? Font.DemiBold : Font.Normal
             color: palette.windowText
         }
@@ -303,7 +305,7 @@ Item {
             objectName: "sidebar-rename-field"
             visible: row.renaming
             Layout.fillWidth: true
-            font.pixelSize: 15
+            font: Chrome.sidebarRow
             placeholderText: row.untitled ? row.title : ""
             Accessible.name: row.title
             onVisibleChanged: {

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -519,7 +520,8 @@ TEST_F(TaskListWindowTest, TheAddButtonRunsTheCommandsOfItsScreenFromAClickItsMe
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("New Task"));
 
-    // A click: New Task opens an empty row for its title.
+    // A click: New Task opens an empty row for its title, once the page has come to rest under it.
+    WindowDriver::waitAtRest(button);
     click(button);
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
     key(Qt::Key_Escape);
@@ -831,9 +833,14 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     QGuiApplication::clipboard()->clear();
 
     // A double-click: the first click selects the row, the second opens it.
-    QQuickItem* row = line(bank);
-    ASSERT_NE(row, nullptr);
-    WindowDriver::waitAtRest(row);
+    // The list may make the row anew while it settles: take the row that is still there at rest.
+    QPointer<QQuickItem> row;
+    ASSERT_TRUE(waitUntil([&] {
+        row = line(bank);
+        if (row)
+            WindowDriver::waitAtRest(row);
+        return row && line(bank) == row;
+    }));
     QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(row).toPoint());
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
     screen(QStringLiteral("tasklist-double-click-opens"));

@@ -1,0 +1,65 @@
+// The borderless button of bars and headers: only its label in its role's ink at rest, a faint rounded
+// wash under the pointer and when pressed, an accent wash when on, dimmed when disabled. As a pull-down
+// its title is followed by a small chevron and it never shortens its title. Looks come from Chrome.flat.
+import QtQuick
+import QtQuick.Controls
+import Vorlenk.Design
+import Vorlenk.RowParts
+
+AbstractButton {
+    id: control
+    // Chrome.Ghost, Chrome.Select or Chrome.Action.
+    property int role: Chrome.Ghost
+    property bool isOn: checkable ? checked : false
+    property bool pullDown: false
+    property string symbol: ""
+    readonly property var look: Chrome.flat(role, isOn, down, hovered, enabled)
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    leftPadding: Chrome.flatPaddingH
+    rightPadding: Chrome.flatPaddingH
+    topPadding: Chrome.flatPaddingV
+    bottomPadding: Chrome.flatPaddingV
+    font: Chrome.control
+    opacity: look.opacity
+    Accessible.role: checkable ? Accessible.CheckBox : pullDown ? Accessible.ButtonMenu : Accessible.Button
+    Accessible.name: text
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+
+    contentItem: Row {
+        spacing: 4
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.symbol !== ""
+            name: control.symbol
+            size: control.font.pixelSize
+            color: control.look.foreground
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.text !== ""
+            text: control.text
+            textFormat: Text.PlainText
+            font: control.font
+            color: control.look.foreground
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.pullDown
+            name: "chevron.down"
+            size: Chrome.controlGlyph.pixelSize
+            color: control.look.foreground
+            Accessible.ignored: true
+        }
+    }
+    background: Rectangle {
+        radius: Chrome.flatRadius
+        color: control.look.surface
+        Behavior on color {
+            enabled: !control.down
+            ColorAnimation { duration: Interface.quick }
+        }
+    }
+}
