@@ -820,6 +820,10 @@ TEST_F(TaskListWindowTest, AProjectGroupsHeaderOpensItsMenuOnASecondaryClick) {
             ASSERT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
         }
     }
+    // The menu opens with a fade: act on its entry once it has come to rest.
+    QQuickItem* showProject = anywhere(QStringLiteral("menu-show-project"));
+    ASSERT_NE(showProject, nullptr);
+    WindowDriver::waitAtRest(showProject);
     click(anywhere(QStringLiteral("menu-show-project")));
     EXPECT_TRUE(
         waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::project(garden); }));
