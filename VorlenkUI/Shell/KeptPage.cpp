@@ -25,7 +25,8 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
-    if (page_.view == AppView::lists) {
+    // The Review page lists the project chosen in its queue.
+    if (page_.view == AppView::lists || page_.view == AppView::review) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
     }
@@ -55,10 +56,10 @@ void KeptPage::refresh() {
     stale_ = false;
     QString title;
     QStringList rows;
-    if (page_.view == AppView::lists) {
+    if (list_) {
         list_->refresh();
         const ListModel& model = list_->listModel();
-        title = model.title;
+        title = page_.view == AppView::lists ? model.title : AppViewLabels::title(page_.view);
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())
                 rows << rowTitle(row);
@@ -75,7 +76,7 @@ void KeptPage::refresh() {
 }
 
 WindowTitle KeptPage::makeWindowTitle() const {
-    if (!list_)
+    if (!list_ || page_.view != AppView::lists)
         return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     const ListModel& model = list_->listModel();
     WindowTitle title;

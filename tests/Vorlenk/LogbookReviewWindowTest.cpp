@@ -1,3 +1,4 @@
+#include "VorlenkUI/Shell/KeptPage.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
@@ -105,6 +106,19 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
     EXPECT_EQ(stores->review().selectedProjectId(), garden);
     EXPECT_TRUE(waitUntil(
         [&] { return window->model().reviewSidebar().rows().lines()[1].values.value("selected").toBool(); }));
+    // The page lists the chosen project's tasks, and follows the choice.
+    const auto shownRows = [&] {
+        PageDeck& deck = window->model().deck();
+        const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+        QStringList titles;
+        if (kept && kept->list())
+            for (const TaskListEntry& entry : kept->list()->rows().entries())
+                if (entry.kind == TaskListEntry::Kind::task)
+                    titles << entry.row.title;
+        return titles;
+    };
+    EXPECT_TRUE(waitUntil([&] { return shownRows() == QStringList({"Dig the beds"}); })) << shownRows().join(", ").toStdString();
+    EXPECT_NE(item(QStringLiteral("line-") + dig.rawValue), nullptr);
     screens(QStringLiteral("review-queue"));
 
     const qint64 before = store.snapshotVersion();
@@ -119,6 +133,7 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
                QStringList({"header-neverReviewed", kitchen.rawValue});
     }));
     EXPECT_EQ(stores->review().selectedProjectId(), kitchen);
+    EXPECT_TRUE(waitUntil([&] { return !shownRows().contains(QStringLiteral("Dig the beds")); }));
     screens(QStringLiteral("review-marked"));
 }
 
