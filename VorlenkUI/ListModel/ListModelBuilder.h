@@ -58,7 +58,7 @@ struct ListModelBuilder {
                                            const CollapsedTasks& collapsedTasks, const WorkspaceStore& store);
 
     // Section makers; they take their tasks over.
-    static ListModel::Section mainSection(std::vector<TaskItem> tasks, const ContainerKey& containerKey);
+    static ListModel::Section mainSection(const TaskRows& tasks, const ContainerKey& containerKey);
     static ListModel::Section projectSection(ProjectGroup group, const CollapsedProjects& collapsedProjects);
     static std::vector<ListModel::Section> groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                                            const CollapsedProjects& collapsedProjects);
@@ -78,7 +78,7 @@ struct ListModelBuilder {
     static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
-    static ListRow row(TaskItem task);
+    static ListRow row(SharedTask task);
 };
 
 } // namespace vorlenk

@@ -26,6 +26,14 @@ std::vector<ListRow> taskRows(std::vector<TaskItem> tasks) {
     return rows;
 }
 
+std::vector<ListRow> taskRows(const TaskRows& tasks) {
+    std::vector<ListRow> rows;
+    rows.reserve(tasks.size());
+    for (const TaskRows::Row& task : tasks.rows())
+        rows.push_back(ListRow::task(SharedTask(task)));
+    return rows;
+}
+
 // A section of one status group; the active group of a project stays keyed to the project.
 Section groupSection(StatusGroupID group, std::vector<ListRow> rows, bool showsRowContext,
                      bool acceptsGroupDrops) {
@@ -123,20 +131,21 @@ ListModel ListModelBuilder::statusGroupedArea(const ID<Area>& areaId, const List
                                               const CollapsedProjects& collapsedProjects) {
     const std::optional<Area> area = store.area(areaId);
     ListModel model;
-    for (auto& [group, tasks] : statusGroups(store.areaMembers(areaId), filters, collapsedTasks, store)) {
+    for (auto& [group, tasks] :
+         statusGroups(store.areaMembers(areaId).toVector(), filters, collapsedTasks, store)) {
         if (group != StatusGroupID::active) {
             model.sections.push_back(groupSection(group, taskRows(std::move(tasks)), true, true));
             continue;
         }
-        GroupedTasks grouped = store.groupedTasksInArea(areaId, tasks);
+        GroupedTasks grouped = store.groupedTasksInArea(areaId, std::move(tasks));
         Section main{QStringLiteral("main"), SectionKind::flat(), ContainerKey::area(areaId),
-                     taskRows(std::move(grouped.loose))};
+                     taskRows(grouped.loose)};
         main.statusGroup = group;
         model.sections.push_back(std::move(main));
         for (ProjectGroup& project : grouped.looseProjects) {
             const ContainerKey key = ContainerKey::project(project.project.id);
             Section section{key.description(), SectionKind::projectGroup(project.project), key,
-                            taskRows(std::move(project.tasks))};
+                            taskRows(project.tasks)};
             section.isCollapsed = collapsedProjects.contains(project.project.id);
             section.statusGroup = group;
             model.sections.push_back(std::move(section));
