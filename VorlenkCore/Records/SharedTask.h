@@ -17,7 +17,8 @@ public:
     SharedTask(TaskItem task) // NOLINT(google-explicit-constructor)
         : row_(std::make_shared<const TaskItem>(std::move(task))) {}
     // A null row reads as an empty task.
-    explicit SharedTask(TaskRows::Row row) : row_(row ? std::move(row) : std::make_shared<const TaskItem>()) {}
+    explicit SharedTask(TaskRows::Row row)
+        : row_(row ? std::move(row) : std::make_shared<const TaskItem>()) {}
 
     const TaskItem& operator*() const { return *row_; }
     const TaskItem* operator->() const { return row_.get(); }

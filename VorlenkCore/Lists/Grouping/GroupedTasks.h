@@ -29,8 +29,8 @@ struct GroupedTasks {
                              const std::vector<Area>& areas);
     // The grouping of a GTD list page; lists that do not group keep their members loose. Anytime leaves
     // out tasks of projects in Someday; only open projects are shown.
-    static GroupedTasks list(GtdList list, TaskRows members,
-                             const std::vector<Project>& projects, const std::vector<Area>& areas);
+    static GroupedTasks list(GtdList list, TaskRows members, const std::vector<Project>& projects,
+                             const std::vector<Area>& areas);
     // The top-level tasks an area page shows: its own tasks outside projects and those of its open
     // projects, in input order.
     static std::vector<TaskItem> areaMembers(const ID<Area>& area, const TaskRows& tasks,
@@ -39,8 +39,8 @@ struct GroupedTasks {
     static TaskRows areaMemberRows(const ID<Area>& area, const TaskRows& tasks,
                                    const std::vector<Project>& projects);
     // An area page: own tasks first, then its projects, without an area header.
-    static GroupedTasks area(const ID<Area>& area, TaskRows rows,
-                             const std::vector<Project>& projects, const std::vector<Area>& areas);
+    static GroupedTasks area(const ID<Area>& area, TaskRows rows, const std::vector<Project>& projects,
+                             const std::vector<Area>& areas);
 
     bool operator==(const GroupedTasks& other) const = default;
 };
