@@ -1,6 +1,6 @@
 // The list model on a 50,000-task workspace with 500 projects in 10 areas, 200 tags, a collection, a
-// plan and 50 repeating series: building each page kind from a loaded snapshot, and building a page
-// again from the snapshot published after one task changed.
+// plan and 50 repeating series: building each page kind and the Logbook from a loaded snapshot, and building
+// a page again from the snapshot published after one task changed.
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -66,8 +66,11 @@ TaskItem sampleTask(int i) {
         task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
     if (i % 8 == 0 && i > 0)
         task.parentId = taskId(i - 1);
-    if (i % 23 == 0)
+    if (i % 23 == 0) {
         task.isLogged = task.isCompleted = true;
+        // Spread over the past year and more, so the Logbook fills its date sections.
+        task.completedAt = now.addSecs(-qint64(i % 500) * 86400);
+    }
     if (i % 1000 == 3) {
         RecurrenceRule rule;
         rule.rruleString = QStringLiteral("FREQ=WEEKLY");
@@ -201,6 +204,24 @@ void BM_BuildPage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPage)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
 
+// The Logbook page: every logged task in its date sections, with the manifests its project rows show.
+void BM_BuildLogbook(benchmark::State& state) {
+    const WorkspaceStore& store = *workspace().store;
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::vector<LogbookGroup> groups = store.logbook(LogbookDateFilter::all);
+        auto manifests = store.logbookManifests(LogbookDateFilter::all);
+        rows = 0;
+        for (const LogbookGroup& group : groups)
+            rows += group.rows.size();
+        benchmark::DoNotOptimize(groups);
+        benchmark::DoNotOptimize(manifests);
+    }
+    state.counters["rows"] = double(rows);
+    state.SetLabel("logbook");
+}
+BENCHMARK(BM_BuildLogbook)->Unit(benchmark::kMillisecond);
+
 // One task's title changes through the database; once the store has published the new snapshot the page
 // is built again. Only the build is timed.
 void BM_RebuildAfterOneChange(benchmark::State& state) {
@@ -214,6 +235,8 @@ void BM_RebuildAfterOneChange(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     };
     static int round = 0;
+    ListModel::ViewState view;
+    view.statusGrouped = page.statusGrouped;
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -225,7 +248,7 @@ void BM_RebuildAfterOneChange(benchmark::State& state) {
         });
         waitFor(next);
         state.ResumeTiming();
-        ListModel model = ListModel::make(page.page, {}, store);
+        ListModel model = ListModel::make(page.page, view, store);
         rows = rowCount(model);
         benchmark::DoNotOptimize(model);
     }
@@ -233,7 +256,15 @@ void BM_RebuildAfterOneChange(benchmark::State& state) {
     state.counters["rows"] = double(rows);
     state.SetLabel(page.name);
 }
-BENCHMARK(BM_RebuildAfterOneChange)->Arg(1)->Arg(3)->Arg(8)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAfterOneChange)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(13)
+    ->Arg(15)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -106,8 +106,10 @@ void BM_UpdateAfterOneCompletion(benchmark::State& state) {
     const ListModel before = space.inbox();
     ListModel after = before;
     for (ListRow& row : after.sections.front().rows) {
-        if (auto* task = std::get_if<ListRow::Task>(&row.value)) {
-            task->task.isCompleted = true;
+        if (const auto* task = row.get<ListRow::Task>()) {
+            TaskItem completed = task->task();
+            completed.isCompleted = true;
+            row = ListRow::task(std::move(completed));
             break;
         }
     }

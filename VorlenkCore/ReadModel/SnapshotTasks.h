@@ -20,6 +20,15 @@ public:
     const TaskItem& operator[](size_t index) const { return *tasks_[index]; }
     const std::vector<const TaskItem*>& items() const { return tasks_; }
 
+    // The tasks as shared rows, each keeping the snapshot alive: nothing is copied.
+    TaskRows toRows() const {
+        std::vector<TaskRows::Row> rows;
+        rows.reserve(tasks_.size());
+        for (const TaskItem* task : tasks_)
+            rows.emplace_back(source_, task);
+        return TaskRows(std::move(rows));
+    }
+
     std::vector<TaskItem> toVector() const {
         std::vector<TaskItem> result;
         result.reserve(tasks_.size());

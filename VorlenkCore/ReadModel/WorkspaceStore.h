@@ -153,6 +153,8 @@ public:
     // The rows of one list container in snapshot order, as the view sees them.
     std::vector<TaskItem> container(const ContainerKey& key, const GtdTransitions::ViewContext& view) const;
     std::optional<TaskItem> task(const ID<TaskItem>& id) const;
+    // The live task's shared row, which keeps its snapshot alive; null when there is none.
+    TaskRows::Row taskRow(const ID<TaskItem>& id) const;
     OutstandingCount outstanding(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     qint64 count(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     ProjectTaskTally projectTally(const ID<Project>& projectId) const;
@@ -170,6 +172,8 @@ public:
     std::optional<Area> area(const ID<Area>& id) const;
     std::optional<QString> areaCue(const AreaCue::Target& target) const;
     std::vector<TaskItem> subtasks(const ID<TaskItem>& taskId) const;
+    // The same subtasks as shared rows, nothing copied.
+    TaskRows subtaskRows(const ID<TaskItem>& taskId) const;
     std::optional<std::pair<qsizetype, qsizetype>> subtaskProgress(const ID<TaskItem>& taskId) const;
     double ringCompletion(const TaskItem& task) const;
     RingAppearance ringAppearance(const TaskItem& task) const;
@@ -179,10 +183,10 @@ public:
     // Grouped pages and project figures.
     GroupedTasks groupedTasksIn(GtdList list) const;
     // The area's own top-level tasks and those of its open projects, in snapshot order.
-    std::vector<TaskItem> areaMembers(const ID<Area>& areaId) const;
+    TaskRows areaMembers(const ID<Area>& areaId) const;
     GroupedTasks groupedTasksInArea(const ID<Area>& areaId) const;
     // The area page over rows the caller has already narrowed or reordered.
-    GroupedTasks groupedTasksInArea(const ID<Area>& areaId, const std::vector<TaskItem>& rows) const;
+    GroupedTasks groupedTasksInArea(const ID<Area>& areaId, TaskRows rows) const;
     // A tag page: open tasks carrying the tag or one of its real or mirrored descendants, in snapshot
     // order; the filters narrow them, their own tag choice aside.
     std::vector<TaskItem> taggedTasks(const ID<Tag>& tagId, const ListFilters& filters) const;

@@ -18,6 +18,30 @@ std::vector<Project> untrashed(const std::vector<Project>& projects) {
     return result;
 }
 
+// The live and logged tasks the collection's rules pick, in snapshot order, as the snapshot's own rows: none
+// for no collection or one without rules.
+TaskRows collectionRows(const TaskCollection* collection, const WorkspaceSnapshot& snapshot,
+                        const WorkspaceIndexes& indexes, const QDateTime& now, const Calendar& calendar) {
+    if (!collection)
+        return {};
+    const FilterRuleSet read = ruleSet(*collection);
+    const std::vector<FilterRule>* rules = read.rules();
+    if (!rules || rules->empty())
+        return {};
+    QSet<ID<TaskItem>> attached;
+    for (auto it = indexes.attachmentsByTask.cbegin(); it != indexes.attachmentsByTask.cend(); ++it)
+        attached.insert(it.key());
+    std::vector<TaskRows::Row> result;
+    for (const TaskRows* candidates : {&snapshot.tasks, &snapshot.loggedTasks}) {
+        for (const TaskRows::Row& task : candidates->rows()) {
+            if (task->type != TaskType::header &&
+                CollectionEvaluator::matches(*task, *rules, collection->matchLogic, now, calendar, attached))
+                result.push_back(task);
+        }
+    }
+    return TaskRows(std::move(result));
+}
+
 } // namespace
 
 std::optional<TaskCollection> WorkspaceStore::collection(const ID<TaskCollection>& id) const {
@@ -26,56 +50,40 @@ std::optional<TaskCollection> WorkspaceStore::collection(const ID<TaskCollection
 }
 
 std::vector<TaskItem> WorkspaceStore::tasksInCollection(const ID<TaskCollection>& id) const {
-    const TaskCollection* found = indexes_->collectionsById.value(id);
-    if (!found)
-        return {};
-    const FilterRuleSet read = ruleSet(*found);
-    const std::vector<FilterRule>* rules = read.rules();
-    if (!rules || rules->empty())
-        return {};
-    const QDateTime now = clock_->now();
-    QSet<ID<TaskItem>> attached;
-    for (auto it = indexes_->attachmentsByTask.cbegin(); it != indexes_->attachmentsByTask.cend(); ++it)
-        attached.insert(it.key());
-    std::vector<TaskItem> result;
-    for (const TaskRows* candidates : {&snapshot_->tasks, &snapshot_->loggedTasks}) {
-        for (const TaskItem& task : *candidates) {
-            if (task.type != TaskType::header &&
-                CollectionEvaluator::matches(task, *rules, found->matchLogic, now, calendar_, attached))
-                result.push_back(task);
-        }
-    }
-    return result;
+    return collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(),
+                          calendar_)
+        .toVector();
 }
-
-namespace {
-
-std::vector<TaskItem> filtered(std::vector<TaskItem> tasks, const ListFilters& filters, const DayDate& today,
-                               const std::vector<Project>& projects) {
-    if (!filters.isActive())
-        return tasks;
-    const ProjectAreas projectAreas(projects);
-    std::erase_if(tasks, [&](const TaskItem& task) { return !filters.matches(task, today, projectAreas); });
-    return tasks;
-}
-
-} // namespace
 
 std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksInCollection(const ID<TaskCollection>& id,
                                                                          const ListFilters& filters) const {
-    std::vector<TaskItem> members = filtered(tasksInCollection(id), filters, today_, snapshot_->projects);
+    // The members stay the snapshot's rows until they become display rows.
+    const TaskRows picked =
+        collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
+    std::vector<TaskRows::Row> members;
+    members.reserve(picked.size());
+    const ProjectAreas projectAreas(snapshot_->projects);
+    for (const TaskRows::Row& task : picked.rows())
+        if (!filters.isActive() || filters.matches(*task, today_, projectAreas))
+            members.push_back(task);
     const GroupedTasks grouped =
-        GroupedTasks::make(std::move(members), untrashed(snapshot_->projects), areas());
+        GroupedTasks::make(TaskRows(std::move(members)), untrashed(snapshot_->projects), areas());
     return GroupedDisplayRows::sections(grouped, [this](const ID<TaskItem>& taskId) { return task(taskId); });
 }
 
 std::vector<WorkspaceStore::StatusGroupSections>
 WorkspaceStore::statusGroupedTasksInCollection(const ID<TaskCollection>& id,
                                                const ListFilters& filters) const {
-    const std::vector<TaskItem> members =
-        filtered(tasksInCollection(id), filters, today_, snapshot_->projects);
-    const auto parts = StatusGroups::partition(
-        members, [this](const TaskItem& t) { return indexes_->parent(t); }, today_);
+    // Partitioned as the snapshot's rows, each task read once and copied only into its display row;
+    // headers take no part, as in every status grouping.
+    const TaskRows picked =
+        collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
+    const ProjectAreas projectAreas(snapshot_->projects);
+    std::map<StatusGroupID, TaskRows> parts;
+    for (const TaskRows::Row& task : picked.rows())
+        if (task->type != TaskType::header &&
+            (!filters.isActive() || filters.matches(*task, today_, projectAreas)))
+            parts[StatusGroups::classify(*task, indexes_->parent(*task), today_)].push_back(task);
     const auto resolve = [this](const ID<TaskItem>& taskId) { return task(taskId); };
     const std::vector<Project> projects = untrashed(snapshot_->projects);
     const std::vector<Area> normalAreas = areas();

@@ -11,20 +11,19 @@
 namespace vorlenk {
 
 GroupedTasks WorkspaceStore::groupedTasksIn(GtdList list) const {
-    return GroupedTasks::list(list, tasksIn(list).toVector(), snapshot_->projects, areas());
+    return GroupedTasks::list(list, tasksIn(list).toRows(), snapshot_->projects, areas());
 }
 
-std::vector<TaskItem> WorkspaceStore::areaMembers(const ID<Area>& areaId) const {
-    return GroupedTasks::areaMembers(areaId, snapshot_->tasks, snapshot_->projects);
+TaskRows WorkspaceStore::areaMembers(const ID<Area>& areaId) const {
+    return GroupedTasks::areaMemberRows(areaId, snapshot_->tasks, snapshot_->projects);
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId) const {
     return GroupedTasks::area(areaId, areaMembers(areaId), snapshot_->projects, areas());
 }
 
-GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId,
-                                                const std::vector<TaskItem>& rows) const {
-    return GroupedTasks::area(areaId, rows, snapshot_->projects, areas());
+GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId, TaskRows rows) const {
+    return GroupedTasks::area(areaId, std::move(rows), snapshot_->projects, areas());
 }
 
 std::vector<TaskItem> WorkspaceStore::taggedTasks(const ID<Tag>& tagId, const ListFilters& filters) const {

@@ -86,6 +86,11 @@ std::optional<TaskItem> WorkspaceStore::task(const ID<TaskItem>& id) const {
     return found ? std::optional(*found) : std::nullopt;
 }
 
+TaskRows::Row WorkspaceStore::taskRow(const ID<TaskItem>& id) const {
+    const TaskItem* found = indexes_->task(id);
+    return found ? TaskRows::Row(indexes_, found) : nullptr;
+}
+
 OutstandingCount WorkspaceStore::outstanding(GtdList list, const std::optional<ID<Area>>& area) const {
     const ListCountKey key{snapshotVersion_, today_, dueSoonDays_, area};
     if (!listCounts_ || listCounts_->first != key) {

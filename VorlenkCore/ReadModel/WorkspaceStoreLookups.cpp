@@ -49,6 +49,17 @@ std::vector<TaskItem> WorkspaceStore::subtasks(const ID<TaskItem>& taskId) const
     return result;
 }
 
+TaskRows WorkspaceStore::subtaskRows(const ID<TaskItem>& taskId) const {
+    const std::vector<const TaskItem*>* children = indexes_->childrenByParent.find(taskId);
+    if (!children)
+        return {};
+    std::vector<TaskRows::Row> rows;
+    rows.reserve(children->size());
+    for (const TaskItem* child : *children)
+        rows.emplace_back(indexes_, child);
+    return TaskRows(std::move(rows));
+}
+
 std::optional<std::pair<qsizetype, qsizetype>>
 WorkspaceStore::subtaskProgress(const ID<TaskItem>& taskId) const {
     return SubtaskRules::progress(subtasks(taskId));

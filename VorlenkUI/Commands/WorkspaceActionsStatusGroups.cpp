@@ -76,20 +76,20 @@ std::optional<DropSlot> WorkspaceActions::landingSlot(const TaskItem& first,
                 const ListRow& row = section.rows[index];
                 const TaskItem* rowTask = nullptr;
                 if (const auto* task = row.get<ListRow::Task>())
-                    rowTask = &task->task;
+                    rowTask = &task->task();
                 else if (const auto* ghost = row.get<ListRow::GhostParent>())
-                    rowTask = &ghost->task;
+                    rowTask = &ghost->task();
                 else if (const auto* context = row.get<ListRow::ContextParent>())
-                    rowTask = &context->task;
+                    rowTask = &context->task();
                 if (!rowTask || rowTask->id != parent)
                     continue;
                 std::vector<const TaskItem*> siblings;
                 for (size_t next = index + 1; next < section.rows.size(); ++next) {
                     const auto* subtask = section.rows[next].get<ListRow::Subtask>();
-                    if (!subtask || subtask->task.parentId != parent)
+                    if (!subtask || subtask->task().parentId != parent)
                         break;
-                    if (!moved.contains(subtask->task.id))
-                        siblings.push_back(&subtask->task);
+                    if (!moved.contains(subtask->task().id))
+                        siblings.push_back(&subtask->task());
                 }
                 for (const TaskItem* sibling : siblings)
                     if (RankOrder::precedes(first, *sibling))

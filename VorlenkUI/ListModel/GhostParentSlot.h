@@ -9,7 +9,7 @@ namespace vorlenk {
 // A parent that is not on the page, gathered while ghost parents are placed, with the positions of the
 // section's subtask rows it heads.
 struct GhostParentSlot {
-    TaskItem parent{};
+    SharedTask parent{};
     std::vector<size_t> children{};
 
     // The ghost parent followed by one subtask row per child; the parent and the children's tasks are
@@ -17,7 +17,7 @@ struct GhostParentSlot {
     void appendRows(std::vector<ListRow>& from, std::vector<ListRow>& into) {
         into.push_back(ListRow::ghostParent(std::move(parent)));
         for (const size_t child : children)
-            into.push_back(ListRow::subtask(std::move(std::get<ListRow::Task>(from[child].value).task)));
+            into.push_back(ListRow::subtask(std::move(std::get<ListRow::Task>(from[child].value).shared)));
     }
 
     bool operator==(const GhostParentSlot&) const = default;

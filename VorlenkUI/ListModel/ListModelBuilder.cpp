@@ -36,7 +36,7 @@ void removeFailingTasks(ListModel& model, const ListFilters& filters, const Work
     for (Section& section : model.sections)
         std::erase_if(section.rows, [&](const ListRow& row) {
             const auto* task = row.get<ListRow::Task>();
-            return task && !filters.matches(task->task, today, projects);
+            return task && !filters.matches(task->task(), today, projects);
         });
 }
 
@@ -103,7 +103,7 @@ ListModel ListModelBuilder::list(GtdList list, const WorkspaceStore& store,
     switch (list) {
     case GtdList::inbox:
         model.sections.push_back(
-            mainSection(store.tasksIn(GtdList::inbox).toVector(), ContainerKey::uncategorized()));
+            mainSection(store.tasksIn(GtdList::inbox).toRows(), ContainerKey::uncategorized()));
         break;
     case GtdList::today: {
         model.sections = planSections(store.todayGroups(), store, collapsedProjects);
@@ -148,7 +148,7 @@ ListModel ListModelBuilder::project(const ID<Project>& projectId, const Workspac
     const SnapshotTasks tasks = store.tasksInProject(projectId);
     ListModel model;
     if (!tasks.empty())
-        model.sections.push_back(mainSection(tasks.toVector(), ContainerKey::project(projectId)));
+        model.sections.push_back(mainSection(tasks.toRows(), ContainerKey::project(projectId)));
     model.title = project ? project->name : QString();
     model.glyph = Glyph::system(QStringLiteral("circle.circle"));
     const std::optional<ID<Area>> areaId = project ? project->areaId : std::nullopt;
@@ -197,16 +197,15 @@ ListModel ListModelBuilder::collection(const ID<TaskCollection>& collectionId, c
     return model;
 }
 
-ListRow ListModelBuilder::row(TaskItem task) {
-    return task.type == TaskType::header ? ListRow::header(std::move(task)) : ListRow::task(std::move(task));
+ListRow ListModelBuilder::row(SharedTask task) {
+    return task->type == TaskType::header ? ListRow::header(std::move(task)) : ListRow::task(std::move(task));
 }
 
-ListModel::Section ListModelBuilder::mainSection(std::vector<TaskItem> tasks,
-                                                 const ContainerKey& containerKey) {
+ListModel::Section ListModelBuilder::mainSection(const TaskRows& tasks, const ContainerKey& containerKey) {
     Section section{QStringLiteral("main"), SectionKind::flat(), containerKey};
     section.rows.reserve(tasks.size());
-    for (TaskItem& task : tasks)
-        section.rows.push_back(row(std::move(task)));
+    for (const TaskRows::Row& task : tasks.rows())
+        section.rows.push_back(row(SharedTask(task)));
     return section;
 }
 
@@ -215,8 +214,8 @@ ListModel::Section ListModelBuilder::projectSection(ProjectGroup group,
     const ContainerKey key = ContainerKey::project(group.project.id);
     Section section{key.description(), SectionKind::projectGroup(group.project), key};
     section.rows.reserve(group.tasks.size());
-    for (TaskItem& task : group.tasks)
-        section.rows.push_back(row(std::move(task)));
+    for (const TaskRows::Row& task : group.tasks.rows())
+        section.rows.push_back(row(SharedTask(task)));
     section.isCollapsed = collapsedProjects.contains(group.project.id);
     return section;
 }
@@ -225,14 +224,15 @@ std::vector<ListModel::Section>
 ListModelBuilder::groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                   const CollapsedProjects& collapsedProjects) {
     std::vector<Section> sections;
-    sections.push_back(mainSection(std::move(grouped.loose), looseKey));
+    sections.push_back(mainSection(grouped.loose, looseKey));
     for (ProjectGroup& group : grouped.looseProjects)
         sections.push_back(projectSection(std::move(group), collapsedProjects));
     for (AreaGroup& group : grouped.areas) {
         const ContainerKey key = ContainerKey::area(group.area.id);
         Section section{key.description(), SectionKind::areaGroup(group.area), key};
-        for (TaskItem& task : group.tasks)
-            section.rows.push_back(row(std::move(task)));
+        section.rows.reserve(group.tasks.size());
+        for (const TaskRows::Row& task : group.tasks.rows())
+            section.rows.push_back(row(SharedTask(task)));
         sections.push_back(std::move(section));
         for (ProjectGroup& project : group.projects)
             sections.push_back(projectSection(std::move(project), collapsedProjects));

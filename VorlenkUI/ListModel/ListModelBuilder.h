@@ -21,7 +21,7 @@ struct ListModelBuilder {
     using CollapsedProjects = QSet<ID<Project>>;
     using CollapsedTasks = QSet<ID<TaskItem>>;
     using TasksById = WorkspaceIndexes::SharedLookup<ID<TaskItem>, TaskItem>;
-    using StatusGroupedTasks = std::vector<std::pair<StatusGroupID, std::vector<TaskItem>>>;
+    using StatusGroupedTasks = std::vector<std::pair<StatusGroupID, TaskRows>>;
 
     // No page builds the Inbox.
     static ListModel build(const ListModel::ViewState& state, const std::optional<SidebarItem>& page,
@@ -53,12 +53,12 @@ struct ListModelBuilder {
                                              const ListFilters& filters, const WorkspaceStore& store,
                                              const CollapsedProjects& collapsedProjects);
     // The tasks of a project or area page, filtered, with their off-group subtasks, by status group;
-    // groups without tasks left out.
-    static StatusGroupedTasks statusGroups(std::vector<TaskItem> tasks, const ListFilters& filters,
+    // groups without tasks left out. The rows are the snapshot's, shared rather than copied.
+    static StatusGroupedTasks statusGroups(const TaskRows& tasks, const ListFilters& filters,
                                            const CollapsedTasks& collapsedTasks, const WorkspaceStore& store);
 
     // Section makers; they take their tasks over.
-    static ListModel::Section mainSection(std::vector<TaskItem> tasks, const ContainerKey& containerKey);
+    static ListModel::Section mainSection(const TaskRows& tasks, const ContainerKey& containerKey);
     static ListModel::Section projectSection(ProjectGroup group, const CollapsedProjects& collapsedProjects);
     static std::vector<ListModel::Section> groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                                            const CollapsedProjects& collapsedProjects);
@@ -78,7 +78,7 @@ struct ListModelBuilder {
     static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
-    static ListRow row(TaskItem task);
+    static ListRow row(SharedTask task);
 };
 
 } // namespace vorlenk

@@ -18,11 +18,11 @@ QString statusSectionId(StatusGroupID group) {
     return ContainerKey::statusGroup(group).description();
 }
 
-std::vector<ListRow> taskRows(std::vector<TaskItem> tasks) {
+std::vector<ListRow> taskRows(const TaskRows& tasks) {
     std::vector<ListRow> rows;
     rows.reserve(tasks.size());
-    for (TaskItem& task : tasks)
-        rows.push_back(ListRow::task(std::move(task)));
+    for (const TaskRows::Row& task : tasks.rows())
+        rows.push_back(ListRow::task(SharedTask(task)));
     return rows;
 }
 
@@ -39,51 +39,55 @@ Section groupSection(StatusGroupID group, std::vector<ListRow> rows, bool showsR
 
 } // namespace
 
-ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(std::vector<TaskItem> tasks,
+ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const TaskRows& tasks,
                                                                     const ListFilters& filters,
                                                                     const CollapsedTasks& collapsedTasks,
                                                                     const WorkspaceStore& store) {
     const DayDate& today = store.today();
-    std::vector<TaskItem> list;
+    TaskRows list;
     if (!filters.isActive()) {
-        list = std::move(tasks);
+        list = tasks;
     } else {
-        std::vector<TaskItem> widened;
+        std::vector<TaskRows::Row> widened;
+        widened.reserve(tasks.size());
         if (filters.matchesSubtaskAttributes()) {
             // A flagged subtask of an unflagged task can so be listed.
-            for (const TaskItem& task : tasks) {
+            for (const TaskRows::Row& task : tasks.rows()) {
                 widened.push_back(task);
-                if (!task.parentId)
-                    std::ranges::move(store.subtasks(task.id), std::back_inserter(widened));
+                if (!task->parentId) {
+                    const TaskRows subtasks = store.subtaskRows(task->id);
+                    widened.insert(widened.end(), subtasks.rows().begin(), subtasks.rows().end());
+                }
             }
         } else {
-            widened = std::move(tasks);
+            widened = tasks.rows();
         }
         const ProjectAreas projects(store.snapshot().projects);
-        for (TaskItem& task : widened)
-            if (filters.matches(task, today, projects))
+        for (TaskRows::Row& task : widened)
+            if (filters.matches(*task, today, projects))
                 list.push_back(std::move(task));
     }
 
-    std::vector<TaskItem> offGroup = StatusGroups::offGroupChildren(
-        list, [&](const ID<TaskItem>& id) { return store.subtasks(id); },
+    const TaskRows offGroup = StatusGroups::offGroupChildRows(
+        list, [&](const ID<TaskItem>& id) { return store.subtaskRows(id); },
         [&](const ID<TaskItem>& id) { return collapsedTasks.contains(id); }, today);
     if (!offGroup.empty()) {
-        std::ranges::move(offGroup, std::back_inserter(list));
-        // Positions are sorted rather than the tasks themselves, so each task moves once.
-        std::vector<size_t> order(list.size());
+        std::vector<TaskRows::Row> all = list.rows();
+        all.insert(all.end(), offGroup.rows().begin(), offGroup.rows().end());
+        // Positions are sorted rather than the rows themselves, so each row moves once.
+        std::vector<size_t> order(all.size());
         std::iota(order.begin(), order.end(), size_t(0));
         std::ranges::stable_sort(order,
-                                 [&](size_t a, size_t b) { return RankOrder::precedes(list[a], list[b]); });
-        std::vector<TaskItem> sorted;
-        sorted.reserve(list.size());
+                                 [&](size_t a, size_t b) { return RankOrder::precedes(*all[a], *all[b]); });
+        std::vector<TaskRows::Row> sorted;
+        sorted.reserve(all.size());
         for (const size_t index : order)
-            sorted.push_back(std::move(list[index]));
-        list = std::move(sorted);
+            sorted.push_back(std::move(all[index]));
+        list = TaskRows(std::move(sorted));
     }
 
     const WorkspaceIndexes& indexes = store.indexes();
-    auto partition = StatusGroups::partition(
+    auto partition = StatusGroups::partitionRows(
         list, [&](const TaskItem& task) { return indexes.parent(task); }, today);
     StatusGroupedTasks result;
     for (const StatusGroupDescriptor& descriptor : StatusGroups::all()) {
@@ -100,8 +104,8 @@ ListModel ListModelBuilder::statusGroupedProject(const ID<Project>& projectId, c
     const std::optional<Project> project = store.project(projectId);
     ListModel model;
     for (auto& [group, tasks] :
-         statusGroups(store.tasksInProject(projectId).toVector(), filters, collapsedTasks, store)) {
-        Section section = groupSection(group, taskRows(std::move(tasks)), false, true);
+         statusGroups(store.tasksInProject(projectId).toRows(), filters, collapsedTasks, store)) {
+        Section section = groupSection(group, taskRows(tasks), false, true);
         if (group == StatusGroupID::active)
             section.containerKey = ContainerKey::project(projectId);
         model.sections.push_back(std::move(section));
@@ -125,18 +129,18 @@ ListModel ListModelBuilder::statusGroupedArea(const ID<Area>& areaId, const List
     ListModel model;
     for (auto& [group, tasks] : statusGroups(store.areaMembers(areaId), filters, collapsedTasks, store)) {
         if (group != StatusGroupID::active) {
-            model.sections.push_back(groupSection(group, taskRows(std::move(tasks)), true, true));
+            model.sections.push_back(groupSection(group, taskRows(tasks), true, true));
             continue;
         }
-        GroupedTasks grouped = store.groupedTasksInArea(areaId, tasks);
+        GroupedTasks grouped = store.groupedTasksInArea(areaId, std::move(tasks));
         Section main{QStringLiteral("main"), SectionKind::flat(), ContainerKey::area(areaId),
-                     taskRows(std::move(grouped.loose))};
+                     taskRows(grouped.loose)};
         main.statusGroup = group;
         model.sections.push_back(std::move(main));
         for (ProjectGroup& project : grouped.looseProjects) {
             const ContainerKey key = ContainerKey::project(project.project.id);
             Section section{key.description(), SectionKind::projectGroup(project.project), key,
-                            taskRows(std::move(project.tasks))};
+                            taskRows(project.tasks)};
             section.isCollapsed = collapsedProjects.contains(project.project.id);
             section.statusGroup = group;
             model.sections.push_back(std::move(section));

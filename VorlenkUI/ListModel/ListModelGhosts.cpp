@@ -51,7 +51,7 @@ void insertGhosts(GhostSections variant, const std::vector<SeriesGhost>& ghosts,
             const auto* task = row.get<ListRow::Task>();
             if (!task)
                 return false;
-            const std::optional<DayDate> taskDay = placementDate(placement, task->task);
+            const std::optional<DayDate> taskDay = placementDate(placement, task->task());
             return taskDay && *day < *taskDay;
         });
         rows.insert(position, ListRow::ghost(ghost));

@@ -18,7 +18,7 @@ bool hasOwnListPlacement(const TaskItem& task) {
 
 const TaskItem* topLevelTask(const ListRow& row) {
     const auto* task = row.get<ListRow::Task>();
-    return task && !task->task.parentId ? &task->task : nullptr;
+    return task && !task->task().parentId ? &task->task() : nullptr;
 }
 
 // Sections without a status group share one key.
@@ -41,9 +41,10 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
             const TaskItem* parent = topLevelTask(row);
             if (!parent)
                 continue;
-            for (TaskItem& subtask : store.subtasks(parent->id))
-                if (!present.contains(subtask.id) && (!section.viewList || !hasOwnListPlacement(subtask)))
-                    rows.push_back(ListRow::task(std::move(subtask)));
+            const TaskRows subtasks = store.subtaskRows(parent->id);
+            for (const TaskRows::Row& subtask : subtasks.rows())
+                if (!present.contains(subtask->id) && (!section.viewList || !hasOwnListPlacement(*subtask)))
+                    rows.push_back(ListRow::task(SharedTask(subtask)));
         }
         if (rows.size() > section.rows.size())
             section.rows = std::move(rows);
@@ -56,8 +57,8 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
     QSet<ID<TaskItem>> wantedParents;
     for (const Section& section : sections)
         for (const ListRow& row : section.rows)
-            if (const auto* task = row.get<ListRow::Task>(); task && task->task.parentId)
-                wantedParents.insert(*task->task.parentId);
+            if (const auto* task = row.get<ListRow::Task>(); task && task->task().parentId)
+                wantedParents.insert(*task->task().parentId);
     if (wantedParents.isEmpty()) {
         markContextParents();
         return;
@@ -72,7 +73,7 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
     for (Section& section : sections) {
         const bool hasParented = std::ranges::any_of(section.rows, [](const ListRow& row) {
             const auto* task = row.get<ListRow::Task>();
-            return task && task->task.parentId;
+            return task && task->task().parentId;
         });
         if (!hasParented)
             continue;
@@ -87,9 +88,9 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
         QHash<ID<TaskItem>, qsizetype> slotOfParent;
         for (size_t index = 0; index < section.rows.size(); ++index) {
             const auto* task = section.rows[index].get<ListRow::Task>();
-            if (!task || !task->task.parentId)
+            if (!task || !task->task().parentId)
                 continue;
-            const ID<TaskItem>& parentId = *task->task.parentId;
+            const ID<TaskItem>& parentId = *task->task().parentId;
             if (present.contains(parentId)) {
                 fate[index] = gathered;
                 continue;
@@ -99,12 +100,12 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
                 fate[index] = gathered;
                 continue;
             }
-            std::optional<TaskItem> parent = store.task(parentId);
+            TaskRows::Row parent = store.taskRow(parentId);
             if (!parent)
                 continue;
             fate[index] = qsizetype(ghosts.size());
             slotOfParent.insert(parentId, qsizetype(ghosts.size()));
-            ghosts.push_back({std::move(*parent), {index}});
+            ghosts.push_back({SharedTask(std::move(parent)), {index}});
         }
         if (std::ranges::all_of(fate, [](qsizetype entry) { return entry == kept; }))
             continue;
@@ -127,7 +128,7 @@ void ListModel::markContextParents() {
     for (const Section& section : sections)
         for (const ListRow& row : section.rows)
             if (const auto* ghost = row.get<ListRow::GhostParent>())
-                ghosts.insert(ghost->task.id);
+                ghosts.insert(ghost->task().id);
     if (ghosts.isEmpty())
         return;
     QSet<ID<TaskItem>> shown;
@@ -135,9 +136,9 @@ void ListModel::markContextParents() {
         for (const ListRow& row : section.rows) {
             const TaskItem* task = nullptr;
             if (const auto* taskRow = row.get<ListRow::Task>())
-                task = &taskRow->task;
+                task = &taskRow->task();
             else if (const auto* header = row.get<ListRow::Header>())
-                task = &header->task;
+                task = &header->task();
             if (task && ghosts.contains(task->id))
                 shown.insert(task->id);
         }
@@ -146,11 +147,11 @@ void ListModel::markContextParents() {
             auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
             if (!ghost)
                 continue;
-            if (shown.contains(ghost->task.id)) {
-                TaskItem task = std::move(ghost->task);
+            if (shown.contains(ghost->task().id)) {
+                SharedTask task = std::move(ghost->shared);
                 row = ListRow::contextParent(std::move(task), section.id);
             } else {
-                shown.insert(ghost->task.id);
+                shown.insert(ghost->task().id);
             }
         }
 }
@@ -162,9 +163,9 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
         // Most sections have nothing to open or fold; they are not rebuilt.
         const bool mayChange = std::ranges::any_of(section.rows, [&](const ListRow& row) {
             if (const auto* task = row.get<ListRow::Task>())
-                return !collapsedTasks.contains(task->task.id) && children.contains(task->task.id);
+                return !collapsedTasks.contains(task->task().id) && children.contains(task->task().id);
             const auto* ghost = row.get<ListRow::GhostParent>();
-            return ghost && collapsedTasks.contains(ghost->task.id);
+            return ghost && collapsedTasks.contains(ghost->task().id);
         });
         if (!mayChange)
             continue;
@@ -174,24 +175,25 @@ void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const W
         std::optional<ID<TaskItem>> foldedParent;
         for (ListRow& row : section.rows) {
             if (const auto* subtask = row.get<ListRow::Subtask>();
-                subtask && foldedParent && subtask->task.parentId == foldedParent)
+                subtask && foldedParent && subtask->task().parentId == foldedParent)
                 continue;
             const auto* ghost = row.get<ListRow::GhostParent>();
-            foldedParent = ghost && collapsedTasks.contains(ghost->task.id)
-                               ? std::optional<ID<TaskItem>>(ghost->task.id)
+            foldedParent = ghost && collapsedTasks.contains(ghost->task().id)
+                               ? std::optional<ID<TaskItem>>(ghost->task().id)
                                : std::nullopt;
-            std::vector<TaskItem> opened;
+            // The parent's task is shared, so it stays where it is when the row moves.
+            const TaskItem* parent = nullptr;
+            TaskRows opened;
             if (const auto* task = row.get<ListRow::Task>();
-                task && !collapsedTasks.contains(task->task.id)) {
-                opened = store.subtasks(task->task.id);
-                if (section.statusGroup)
-                    std::erase_if(opened, [&](const TaskItem& subtask) {
-                        return StatusGroups::classify(subtask, &task->task, today) != *section.statusGroup;
-                    });
+                task && !collapsedTasks.contains(task->task().id)) {
+                parent = &task->task();
+                opened = store.subtaskRows(parent->id);
             }
             rows.push_back(std::move(row));
-            for (TaskItem& subtask : opened)
-                rows.push_back(ListRow::subtask(std::move(subtask)));
+            for (const TaskRows::Row& subtask : opened.rows())
+                if (!section.statusGroup ||
+                    StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
+                    rows.push_back(ListRow::subtask(SharedTask(subtask)));
         }
         section.rows = std::move(rows);
     }

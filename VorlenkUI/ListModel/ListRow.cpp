@@ -6,25 +6,30 @@ namespace vorlenk {
 
 QString ListRow::id() const {
     if (const auto* row = get<ProjectRow>())
-        return QStringLiteral("project-") + row->project.id.rawValue;
+        return QStringLiteral("project-") + row->project().id.rawValue;
     if (const auto* row = get<ContextParent>())
-        return QStringLiteral("context-") + row->scope + u'-' + row->task.id.rawValue;
+        return QStringLiteral("context-") + row->scope + u'-' + row->task().id.rawValue;
     if (const auto* row = get<Logged>())
-        return QStringLiteral("logged-") + row->task.id.rawValue;
+        return QStringLiteral("logged-") + row->task().id.rawValue;
     if (const auto* row = get<Ghost>())
-        return row->ghost.id();
+        return row->ghost().id();
     return taskItem()->id.rawValue;
 }
 
 const TaskItem* ListRow::taskItem() const {
+    const SharedTask* shared = sharedTask();
+    return shared ? &**shared : nullptr;
+}
+
+const SharedTask* ListRow::sharedTask() const {
     if (const auto* row = get<Task>())
-        return &row->task;
+        return &row->shared;
     if (const auto* row = get<Header>())
-        return &row->task;
+        return &row->shared;
     if (const auto* row = get<GhostParent>())
-        return &row->task;
+        return &row->shared;
     if (const auto* row = get<Subtask>())
-        return &row->task;
+        return &row->shared;
     return nullptr;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
+#include "VorlenkCore/Records/SharedTask.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -15,54 +17,77 @@ namespace vorlenk {
 // or the projected occurrence's id.
 struct ListRow {
     struct Task {
-        TaskItem task;
+        SharedTask shared;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const Task&) const = default;
     };
     struct Header {
-        TaskItem task;
+        SharedTask shared;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const Header&) const = default;
     };
+    // A record held once and shared by every copy of the row, compared by value: a page's rows stay small
+    // however big the records they show.
+    template <class Record> class Shared {
+    public:
+        explicit Shared(Record record) : record_(std::make_shared<const Record>(std::move(record))) {}
+        const Record& operator*() const { return *record_; }
+        friend bool operator==(const Shared& a, const Shared& b) {
+            return a.record_ == b.record_ || *a.record_ == *b.record_;
+        }
+
+    private:
+        std::shared_ptr<const Record> record_;
+    };
+
     struct ProjectRow {
-        Project project;
+        Shared<Project> shared;
+        const Project& project() const { return *shared; }
         bool operator==(const ProjectRow&) const = default;
     };
     // A parent shown above subtasks that belong to the section although the parent does not.
     struct GhostParent {
-        TaskItem task;
+        SharedTask shared;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const GhostParent&) const = default;
     };
     // A parent shown only for context; the scope is the id of the section holding the row, so one
     // parent in two sections makes two rows.
     struct ContextParent {
-        TaskItem task;
+        SharedTask shared;
         QString scope;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const ContextParent&) const = default;
     };
     struct Subtask {
-        TaskItem task;
+        SharedTask shared;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const Subtask&) const = default;
     };
     struct Logged {
-        TaskItem task;
+        SharedTask shared;
+        const TaskItem& task() const { return *shared; }
         bool operator==(const Logged&) const = default;
     };
     struct Ghost {
-        SeriesGhost ghost;
+        Shared<SeriesGhost> shared;
+        const SeriesGhost& ghost() const { return *shared; }
         bool operator==(const Ghost&) const = default;
     };
 
     std::variant<Task, Header, ProjectRow, GhostParent, ContextParent, Subtask, Logged, Ghost> value;
 
-    static ListRow task(TaskItem task) { return {Task{std::move(task)}}; }
-    static ListRow header(TaskItem task) { return {Header{std::move(task)}}; }
-    static ListRow project(Project project) { return {ProjectRow{std::move(project)}}; }
-    static ListRow ghostParent(TaskItem task) { return {GhostParent{std::move(task)}}; }
-    static ListRow contextParent(TaskItem task, QString scope) {
+    // Task rows share the task they are given; a plain task becomes a shared row of its own.
+    static ListRow task(SharedTask task) { return {Task{std::move(task)}}; }
+    static ListRow header(SharedTask task) { return {Header{std::move(task)}}; }
+    static ListRow project(Project project) { return {ProjectRow{Shared<Project>(std::move(project))}}; }
+    static ListRow ghostParent(SharedTask task) { return {GhostParent{std::move(task)}}; }
+    static ListRow contextParent(SharedTask task, QString scope) {
         return {ContextParent{std::move(task), std::move(scope)}};
     }
-    static ListRow subtask(TaskItem task) { return {Subtask{std::move(task)}}; }
-    static ListRow logged(TaskItem task) { return {Logged{std::move(task)}}; }
-    static ListRow ghost(SeriesGhost ghost) { return {Ghost{std::move(ghost)}}; }
+    static ListRow subtask(SharedTask task) { return {Subtask{std::move(task)}}; }
+    static ListRow logged(SharedTask task) { return {Logged{std::move(task)}}; }
+    static ListRow ghost(SeriesGhost ghost) { return {Ghost{Shared<SeriesGhost>(std::move(ghost))}}; }
 
     template <class Case> bool is() const { return std::holds_alternative<Case>(value); }
     template <class Case> const Case* get() const { return std::get_if<Case>(&value); }
@@ -70,6 +95,8 @@ struct ListRow {
     QString id() const;
     // The task a command can act on: task, header, ghost-parent and subtask rows only.
     const TaskItem* taskItem() const;
+    // The shared row of that task, for a row built from it; null for the other cases.
+    const SharedTask* sharedTask() const;
     std::optional<TaskItem> taskItemValue() const;
     bool isSubtask() const { return is<Subtask>(); }
 

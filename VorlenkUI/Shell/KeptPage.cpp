@@ -12,7 +12,7 @@ QString rowTitle(const ListRow& row) {
     if (const TaskItem* task = row.taskItem())
         return task->title;
     if (const auto* project = row.get<ListRow::ProjectRow>())
-        return project->project.name;
+        return project->project().name;
     if (const std::optional<TaskItem> task = row.taskItemValue())
         return task->title;
     return {};

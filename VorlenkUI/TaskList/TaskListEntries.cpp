@@ -193,43 +193,43 @@ struct Builder {
 
         if (const auto* header = row.get<ListRow::Header>()) {
             entry.kind = open ? TaskListEntry::Kind::headerEditor : TaskListEntry::Kind::header;
-            entry.header = HeaderRowContent::make(header->task, density);
-            entry.taskId = header->task.id;
-            entry.draft = header->task.title;
-            entry.selected = context.selected.contains(header->task.id);
+            entry.header = HeaderRowContent::make(header->task(), density);
+            entry.taskId = header->task().id;
+            entry.draft = header->task().title;
+            entry.selected = context.selected.contains(header->task().id);
             entry.draggable = true;
             entry.accessibleName = entry.header.title;
         } else if (const auto* project = row.get<ListRow::ProjectRow>()) {
             entry.kind = TaskListEntry::Kind::project;
-            entry.projectId = project->project.id;
+            entry.projectId = project->project().id;
             // A project row dragged onto the list becomes a task there.
             entry.draggable = true;
             entry.project =
-                ProjectRowContent::make(project->project, context.store.projectTally(project->project.id),
+                ProjectRowContent::make(project->project(), context.store.projectTally(project->project().id),
                                         context.store.today(), context.calendar, density);
             entry.accessibleName = entry.project.name;
         } else if (const auto* parent = row.get<ListRow::ContextParent>()) {
             entry.kind = TaskListEntry::Kind::contextParent;
-            fillTaskRow(entry, section, parent->task, false, false);
+            fillTaskRow(entry, section, parent->task(), false, false);
             entry.enabled = false;
             entry.opacity = 0.55;
         } else if (const auto* logged = row.get<ListRow::Logged>()) {
             entry.kind = TaskListEntry::Kind::logged;
-            fillTaskRow(entry, section, logged->task, false, false);
+            fillTaskRow(entry, section, logged->task(), false, false);
             entry.enabled = false;
             entry.opacity = 0.6;
         } else if (const auto* ghost = row.get<ListRow::Ghost>()) {
             entry.kind = TaskListEntry::Kind::ghost;
-            TaskItem shown = ghost->ghost.templateTask;
-            shown.title = ghost->ghost.title;
-            shown.startDate = ghost->ghost.start;
-            shown.dueDate = ghost->ghost.due;
+            TaskItem shown = ghost->ghost().templateTask;
+            shown.title = ghost->ghost().title;
+            shown.startDate = ghost->ghost().start;
+            shown.dueDate = ghost->ghost().due;
             shown.isCompleted = false;
             fillTaskRow(entry, section, shown, false, false);
             entry.taskId.reset();
-            entry.seriesGhost = ghost->ghost;
-            entry.ghost = GhostRowModel{ghost->ghost,
-                                        RepeatChips::seriesSummary(context.store, ghost->ghost.templateTask,
+            entry.seriesGhost = ghost->ghost();
+            entry.ghost = GhostRowModel{ghost->ghost(),
+                                        RepeatChips::seriesSummary(context.store, ghost->ghost().templateTask,
                                                                    context.calendar),
                                         context.calendar}
                               .toVariant(density);

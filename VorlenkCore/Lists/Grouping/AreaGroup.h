@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Lists/Grouping/ProjectGroup.h"
 #include "VorlenkCore/Records/Area.h"
-#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace vorlenk {
 // there, in rank order.
 struct AreaGroup {
     Area area;
-    std::vector<TaskItem> tasks{};
+    TaskRows tasks{};
     std::vector<ProjectGroup> projects{};
 
     const ID<Area>& id() const { return area.id; }

@@ -13,10 +13,9 @@ struct ParentSlot {
     std::vector<const TaskItem*> children;
 };
 
-} // namespace
-
-std::vector<DisplayRow> ContextParents::displayRows(const std::vector<TaskItem>& tasks,
-                                                    const Resolve& resolve) {
+// Reads any list of tasks, plain or shared rows.
+template <class Tasks>
+std::vector<DisplayRow> makeDisplayRows(const Tasks& tasks, const ContextParents::Resolve& resolve) {
     std::vector<DisplayRow> rows;
     const bool anySubtask = std::any_of(tasks.cbegin(), tasks.cend(),
                                         [](const TaskItem& task) { return task.parentId.has_value(); });
@@ -67,6 +66,17 @@ std::vector<DisplayRow> ContextParents::displayRows(const std::vector<TaskItem>&
         }
     }
     return rows;
+}
+
+} // namespace
+
+std::vector<DisplayRow> ContextParents::displayRows(const std::vector<TaskItem>& tasks,
+                                                    const Resolve& resolve) {
+    return makeDisplayRows(tasks, resolve);
+}
+
+std::vector<DisplayRow> ContextParents::displayRows(const TaskRows& tasks, const Resolve& resolve) {
+    return makeDisplayRows(tasks, resolve);
 }
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Grouping/DisplayRow.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@ struct ContextParents {
     // Subtasks whose parent is listed get no row of their own; siblings under one resolved parent are
     // gathered at the first of them. resolve is asked only for parents that are not listed.
     static std::vector<DisplayRow> displayRows(const std::vector<TaskItem>& tasks, const Resolve& resolve);
+    static std::vector<DisplayRow> displayRows(const TaskRows& tasks, const Resolve& resolve);
 };
 
 } // namespace vorlenk

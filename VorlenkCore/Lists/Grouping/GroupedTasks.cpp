@@ -35,7 +35,7 @@ std::vector<Project> openProjects(const std::vector<Project>& projects) {
 } // namespace
 
 std::vector<TaskItem> GroupedTasks::allTasks() const {
-    std::vector<TaskItem> all = loose;
+    std::vector<TaskItem> all = loose.toVector();
     const auto appendProjects = [&all](const std::vector<ProjectGroup>& groups) {
         for (const ProjectGroup& group : groups) {
             all.insert(all.end(), group.tasks.cbegin(), group.tasks.cend());
@@ -49,7 +49,7 @@ std::vector<TaskItem> GroupedTasks::allTasks() const {
     return all;
 }
 
-GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
+GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& projects,
                                 const std::vector<Area>& areas) {
     GroupedTasks result;
     if (tasks.empty()) {
@@ -67,17 +67,21 @@ GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<P
         knownAreas.insert(area.id);
     }
 
-    QHash<ID<Project>, std::vector<TaskItem>> byProject;
-    QHash<ID<Area>, std::vector<TaskItem>> byArea;
-    for (TaskItem& task : tasks) {
+    // Rows are shared into their groups, never copied.
+    QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
+    QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
+    std::vector<TaskRows::Row> loose;
+    for (const TaskRows::Row& row : tasks.rows()) {
+        const TaskItem& task = *row;
         if (task.projectId && knownProjects.contains(*task.projectId)) {
-            byProject[*task.projectId].push_back(std::move(task));
+            byProject[*task.projectId].push_back(row);
         } else if (task.areaId && knownAreas.contains(*task.areaId)) {
-            byArea[*task.areaId].push_back(std::move(task));
+            byArea[*task.areaId].push_back(row);
         } else {
-            result.loose.push_back(std::move(task));
+            loose.push_back(row);
         }
     }
+    result.loose = TaskRows(std::move(loose));
 
     const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
     // Each project and area is taken at most once, so its task list can be moved out of the table.
@@ -88,7 +92,7 @@ GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<P
                 continue;
             }
             if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
-                groups.push_back(ProjectGroup{project, std::move(*tasksOfProject)});
+                groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
             }
         }
         return groups;
@@ -96,7 +100,7 @@ GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<P
 
     result.looseProjects = projectGroups(std::nullopt);
     for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, byArea.take(area.id), projectGroups(area.id)};
+        AreaGroup group{area, TaskRows(byArea.take(area.id)), projectGroups(area.id)};
         if (!group.tasks.empty() || !group.projects.empty()) {
             result.areas.push_back(std::move(group));
         }
@@ -104,8 +108,8 @@ GroupedTasks GroupedTasks::make(std::vector<TaskItem> tasks, const std::vector<P
     return result;
 }
 
-GroupedTasks GroupedTasks::list(GtdList list, std::vector<TaskItem> members,
-                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vector<Project>& projects,
+                                const std::vector<Area>& areas) {
     if (!GroupingRule::shouldGroup(list)) {
         return GroupedTasks{std::move(members), {}, {}};
     }
@@ -118,36 +122,46 @@ GroupedTasks GroupedTasks::list(GtdList list, std::vector<TaskItem> members,
             somedayProjects.insert(project.id);
         }
     }
-    std::erase_if(members, [&](const TaskItem& task) {
-        return task.projectId && somedayProjects.contains(*task.projectId);
-    });
-    return make(std::move(members), openProjects(projects), areas);
+    std::vector<TaskRows::Row> kept;
+    kept.reserve(members.size());
+    for (const TaskRows::Row& row : members.rows()) {
+        if (!row->projectId || !somedayProjects.contains(*row->projectId)) {
+            kept.push_back(row);
+        }
+    }
+    return make(TaskRows(std::move(kept)), openProjects(projects), areas);
 }
 
 std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const TaskRows& tasks,
                                                 const std::vector<Project>& projects) {
+    return areaMemberRows(area, tasks, projects).toVector();
+}
+
+TaskRows GroupedTasks::areaMemberRows(const ID<Area>& area, const TaskRows& tasks,
+                                      const std::vector<Project>& projects) {
     QSet<ID<Project>> areaProjects;
     for (const Project& project : projects) {
         if (project.areaId == area && project.isActive()) {
             areaProjects.insert(project.id);
         }
     }
-    std::vector<TaskItem> members;
-    for (const TaskItem& task : tasks) {
+    std::vector<TaskRows::Row> members;
+    for (const TaskRows::Row& row : tasks.rows()) {
+        const TaskItem& task = *row;
         if (task.parentId) {
             continue;
         }
         const bool ownTask = !task.projectId && task.areaId == area;
         const bool inOpenProject = task.projectId && areaProjects.contains(*task.projectId);
         if (ownTask || inOpenProject) {
-            members.push_back(task);
+            members.push_back(row);
         }
     }
-    return members;
+    return TaskRows(std::move(members));
 }
 
-GroupedTasks GroupedTasks::area(const ID<Area>& area, std::vector<TaskItem> rows,
-                                const std::vector<Project>& projects, const std::vector<Area>& areas) {
+GroupedTasks GroupedTasks::area(const ID<Area>& area, TaskRows rows, const std::vector<Project>& projects,
+                                const std::vector<Area>& areas) {
     GroupedTasks grouped = make(std::move(rows), openProjects(projects), areas);
     const auto group =
         std::find_if(grouped.areas.begin(), grouped.areas.end(),
@@ -157,7 +171,10 @@ GroupedTasks GroupedTasks::area(const ID<Area>& area, std::vector<TaskItem> rows
     }
     GroupedTasks page;
     page.loose = std::move(grouped.loose);
-    std::ranges::move(group->tasks, std::back_inserter(page.loose));
+    page.loose.reserve(page.loose.size() + group->tasks.size());
+    for (const TaskRows::Row& row : group->tasks.rows()) {
+        page.loose.push_back(row);
+    }
     page.looseProjects = std::move(group->projects);
     return page;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <vector>
 
 namespace vorlenk {
 
-// A project with its tasks on one page, in the page's order.
+// A project with its tasks on one page, in the page's order; the rows are shared, not copied.
 struct ProjectGroup {
     Project project;
-    std::vector<TaskItem> tasks{};
+    TaskRows tasks{};
 
     const ID<Project>& id() const { return project.id; }
 

@@ -123,6 +123,49 @@ std::vector<TaskItem> StatusGroups::offGroupChildren(const std::vector<TaskItem>
     return result;
 }
 
+std::map<StatusGroupID, TaskRows>
+StatusGroups::partitionRows(const TaskRows& tasks, const ParentLookup& parent, const DayDate& today) {
+    std::map<StatusGroupID, TaskRows> groups;
+    for (const TaskRows::Row& row : tasks.rows()) {
+        const TaskItem& task = *row;
+        if (task.type == TaskType::header) {
+            continue;
+        }
+        const TaskItem* taskParent = parent ? parent(task) : nullptr;
+        groups[classify(task, taskParent, today)].push_back(row);
+    }
+    return groups;
+}
+
+TaskRows StatusGroups::offGroupChildRows(const TaskRows& tasks, const ChildRowsLookup& children,
+                                         const CollapsedLookup& isCollapsed, const DayDate& today) {
+    TaskRows result;
+    if (tasks.empty() || !children) {
+        return result;
+    }
+    QSet<ID<TaskItem>> seen;
+    for (const TaskItem& task : tasks) {
+        seen.insert(task.id);
+    }
+    for (const TaskItem& task : tasks) {
+        if (task.parentId || task.type == TaskType::header || (isCollapsed && isCollapsed(task.id))) {
+            continue;
+        }
+        const StatusGroupID group = ownGroup(task, today);
+        const TaskRows found = children(task.id);
+        for (const TaskRows::Row& child : found.rows()) {
+            if (seen.contains(child->id)) {
+                continue;
+            }
+            if (classify(*child, &task, today) != group) {
+                seen.insert(child->id);
+                result.push_back(child);
+            }
+        }
+    }
+    return result;
+}
+
 TaskPatch StatusGroups::ensuringStatus(TaskPatch patch, const TaskItem& task) {
     TaskItem patched = task;
     patch.apply(patched);

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Gtd/TaskPatch.h"
 #include "VorlenkCore/Lists/Grouping/StatusGroupDescriptor.h"
+#include "VorlenkCore/Records/TaskRows.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@ struct StatusGroups {
     using ParentLookup = std::function<const TaskItem*(const TaskItem&)>;
     using ChildrenLookup = std::function<std::vector<TaskItem>(const ID<TaskItem>&)>;
     using CollapsedLookup = std::function<bool(const ID<TaskItem>&)>;
+    using ChildRowsLookup = std::function<TaskRows(const ID<TaskItem>&)>;
 
     // Active, Upcoming, Someday, in display order.
     static const std::vector<StatusGroupDescriptor>& all();
@@ -35,6 +37,11 @@ struct StatusGroups {
     static std::vector<TaskItem> offGroupChildren(const std::vector<TaskItem>& tasks,
                                                   const ChildrenLookup& children,
                                                   const CollapsedLookup& isCollapsed, const DayDate& today);
+    // The same two over shared rows: each task is read where it is and its row shared, never copied.
+    static std::map<StatusGroupID, TaskRows> partitionRows(const TaskRows& tasks, const ParentLookup& parent,
+                                                           const DayDate& today);
+    static TaskRows offGroupChildRows(const TaskRows& tasks, const ChildRowsLookup& children,
+                                      const CollapsedLookup& isCollapsed, const DayDate& today);
 
     // Moving into Upcoming needs a date (see upcomingTransition), so that target changes nothing.
     static TaskPatch transition(const TaskItem& task, StatusGroupID into, const DayDate& today);

@@ -73,5 +73,52 @@ TEST_F(ListModelStabilityTest, RowIdsSurviveARebuildAfterAChange) {
     store.stop();
 }
 
+// Pages read the snapshot's own task rows rather than copies, and a page built before a change keeps
+// reading the tasks as they were when the store has moved on.
+TEST_F(ListModelStabilityTest, RowsShareTheSnapshotTasksAndOutliveIt) {
+    const std::vector<std::pair<const char*, SidebarItem>> pages = {
+        {"inbox", SidebarItem::list(GtdList::inbox)},
+        {"today", SidebarItem::list(GtdList::today)},
+        {"anytime", SidebarItem::list(GtdList::anytime)},
+        {"project", SidebarItem::project(ID<Project>("p-home"))},
+        {"area", SidebarItem::area(ID<Area>("home"))},
+        {"plan", SidebarItem::plan(ID<Plan>("pl-1"))},
+    };
+    std::vector<ListModel> built;
+    for (const auto& [name, item] : pages) {
+        SCOPED_TRACE(name);
+        built.push_back(page(item));
+        qsizetype shared = 0;
+        for (const ListModel::Section& section : built.back().sections)
+            for (const ListRow& row : section.rows)
+                if (const TaskItem* task = row.taskItem()) {
+                    EXPECT_EQ(task, store.indexes().task(task->id)) << row.id().toStdString();
+                    ++shared;
+                }
+        EXPECT_GT(shared, 0);
+    }
+
+    const QString title = store.task(ID<TaskItem>("any-home"))->title;
+    store.start();
+    ASSERT_TRUE(test::waitUntil([&] { return store.isObserving(); }));
+    commit(
+        [&] {
+            TaskItem t = written.at(QStringLiteral("any-home"));
+            t.title = QStringLiteral("Renamed");
+            put(t);
+        },
+        [&] { return store.task(ID<TaskItem>("any-home"))->title == QLatin1String("Renamed"); });
+    store.stop();
+    const auto titleIn = [](const ListModel& model) {
+        for (const ListModel::Section& section : model.sections)
+            for (const ListRow& row : section.rows)
+                if (const TaskItem* task = row.taskItem(); task && task->id == ID<TaskItem>("any-home"))
+                    return task->title;
+        return QString();
+    };
+    EXPECT_EQ(titleIn(built[2]), title);
+    EXPECT_EQ(titleIn(page(SidebarItem::list(GtdList::anytime))), QStringLiteral("Renamed"));
+}
+
 } // namespace
 } // namespace vorlenk

@@ -477,7 +477,10 @@ TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue)
         EXPECT_EQ(TaskListViewModel::contentWidth(available), width) << available;
     EXPECT_EQ(TaskListViewModel::contentMaxWidth(), 1008);
 
-    const Area area = putArea("studio", "Studio");
+    // The area is written after the store started, so its own publication is awaited: otherwise each
+    // change below would return on the publication before it and the page would read the previous cue.
+    Area area;
+    published([&] { area = putArea("studio", "Studio"); });
     struct Case {
         const char* name;
         std::optional<QString> cue;
@@ -502,8 +505,9 @@ TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue)
         Area changed = area;
         changed.cueColor = c.cue;
         published([&] { put(changed); });
-        // The lookups follow the snapshot's version: wait until they hold the new cue.
-        ASSERT_TRUE(waitUntil([&] { return store.area(area.id) && store.area(area.id)->cueColor == c.cue; }));
+        // The publication awaited is the one of this change.
+        ASSERT_TRUE(store.area(area.id).has_value());
+        ASSERT_EQ(store.area(area.id)->cueColor, c.cue);
         auto list = open(c.page);
         EXPECT_EQ(list->areaCueColor(), c.color);
         EXPECT_EQ(list->hasAreaCue(), c.color.has_value());

@@ -13,8 +13,8 @@ using namespace vorlenk::fixtures;
 namespace {
 
 // The grouping written as text: "loose: a b | P: c | [A]: d | [A] Q: e".
-QString joined(const std::vector<TaskItem>& tasks) {
-    const std::vector<QString> taskIds = ids(tasks);
+QString joined(const TaskRows& tasks) {
+    const std::vector<QString> taskIds = ids(tasks.toVector());
     return QStringList(taskIds.begin(), taskIds.end()).join(QLatin1Char(' '));
 }
 
@@ -242,7 +242,7 @@ TEST(GroupedTasksTest, ListPages) {
     for (const GtdList list : {GtdList::inbox, GtdList::today, GtdList::upcoming}) {
         EXPECT_FALSE(GroupingRule::shouldGroup(list));
         const GroupedTasks grouped = GroupedTasks::list(list, members, projects, areas);
-        EXPECT_EQ(ids(grouped.loose), ids(members));
+        EXPECT_EQ(ids(grouped.loose.toVector()), ids(members));
         EXPECT_TRUE(grouped.looseProjects.empty() && grouped.areas.empty());
     }
     struct Case {

@@ -124,6 +124,15 @@ TEST(StatusGroupsTest, Partition) {
     const auto onlyActive = StatusGroups::partition({task("a")}, lookup, today);
     EXPECT_EQ(onlyActive.size(), 1u);
     EXPECT_FALSE(onlyActive.contains(StatusGroupID::someday));
+
+    // Over shared rows the same tasks land in the same groups, each row shared rather than copied.
+    EXPECT_TRUE(StatusGroups::partitionRows({}, {}, today).empty());
+    const TaskRows rows(tasks);
+    const auto rowGroups = StatusGroups::partitionRows(rows, lookup, today);
+    ASSERT_EQ(rowGroups.size(), groups.size());
+    for (const auto& [group, members] : groups)
+        EXPECT_EQ(rowGroups.at(group).toVector(), members) << toRaw(group).toStdString();
+    EXPECT_EQ(rowGroups.at(StatusGroupID::active).row(0), rows.row(0));
 }
 
 TEST(StatusGroupsTest, OffGroupChildren) {
@@ -171,6 +180,13 @@ TEST(StatusGroupsTest, OffGroupChildren) {
             return c.collapsed.contains(id.rawValue);
         };
         EXPECT_EQ(ids(StatusGroups::offGroupChildren(c.tasks, lookup, collapsed, today)), c.result) << c.name;
+        const StatusGroups::ChildRowsLookup rowLookup = [&](const ID<TaskItem>& id) {
+            return TaskRows(children.value(id.rawValue));
+        };
+        EXPECT_EQ(
+            ids(StatusGroups::offGroupChildRows(TaskRows(c.tasks), rowLookup, collapsed, today).toVector()),
+            c.result)
+            << c.name;
     }
 }
 
