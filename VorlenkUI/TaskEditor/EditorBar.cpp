@@ -164,6 +164,10 @@ QVariantList EditorBar::quickChoices(const QString& kind) const {
             list << entry("clear", uiText("date.clear", "Clear"));
     } else if (found == Kind::recurrence && actions_.editableSeries(task_)) {
         list << entry("stop", uiText("editor.stopRepeating", "Stop Repeating"));
+    } else if (found == Kind::options) {
+        QVariantMap mirror = entry("mirror", uiText("taskOptions.mirror", "Complete with Subtasks")).toMap();
+        mirror.insert(QStringLiteral("checked"), TaskOptions::of(task_).isMirrorEnabled());
+        list << mirror;
     }
     return list;
 }
@@ -189,6 +193,13 @@ void EditorBar::chooseQuick(const QString& kind, const QString& id) {
             actions_.setDate(day, false, ids);
     } else if (found == Kind::recurrence && id == QLatin1String("stop")) {
         actions_.stopRepeating(task_.id);
+    } else if (found == Kind::options && id == QLatin1String("mirror")) {
+        const TaskOptions options = TaskOptions::of(task_);
+        const std::vector<CreateTaskAction> followUps = options.createTaskActions();
+        actions_.setTaskOptions(
+            task_.id, options.saving(!options.isMirrorEnabled(),
+                                     followUps.empty() ? std::nullopt
+                                                       : std::optional<CreateTaskAction>(followUps.front())));
     }
     dismiss();
 }
@@ -198,16 +209,16 @@ void EditorBar::presentationChanged() {
     for (const auto& [kind, name] : kindNames)
         if (presented(kind))
             shown = QString::fromLatin1(name);
-    const std::optional<EditorPopover>& popover = actions_.navigation().presentation().activePopover();
-    const bool tags = shown == QLatin1String("tags");
-    // A picker belongs to one showing of the surface: a new one starts with an empty search.
-    const bool samePicker = tags && tagPicker_ && shown == shownKind_;
-    if (shown == shownKind_ && (samePicker || !tags))
+    const std::optional<EditorPopover> popover =
+        shown.isEmpty() ? std::nullopt : actions_.navigation().presentation().activePopover();
+    // A picker belongs to one showing of one popover: a new one starts with an empty search.
+    if (shown == shownKind_ && popover == shownPopover_)
         return;
     shownKind_ = shown;
+    shownPopover_ = popover;
     if (tagPicker_)
         tagPicker_->deleteLater();
-    tagPicker_ = tags ? new TagPicker(actions_, popover->targetIds, this) : nullptr;
+    tagPicker_ = shown == QLatin1String("tags") ? new TagPicker(actions_, popover->targetIds, this) : nullptr;
     emit presentedChanged();
 }
 

@@ -84,6 +84,7 @@ private:
     WorkspaceActions& actions_;
     TaskItem task_;
     QString shownKind_;
+    std::optional<EditorPopover> shownPopover_;
     QPointer<TagPicker> tagPicker_;
 };
 

@@ -27,7 +27,10 @@ QString trimmedBlanks(const QString& text) {
 }
 
 QVariantMap chip(const Tag& tag, bool removable) {
-    const QPalette palette = QGuiApplication::palette();
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    QPalette palette;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        palette = QGuiApplication::palette();
     QVariantMap map =
         TagChipStyle::make(tag, false, removable, DisplayAccessibility::current().increaseContrast, palette)
             .toVariant();

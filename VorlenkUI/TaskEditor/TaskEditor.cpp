@@ -6,12 +6,14 @@
 #include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
+#include "VorlenkUI/TaskEditor/RevealLeg.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTimer>
 #include <QVariantMap>
+#include <cmath>
 #include <memory>
 
 namespace vorlenk {
@@ -97,7 +99,10 @@ QVariantList TaskEditor::tagChips() const {
     QVariantList chips;
     if (task_.tagIds.empty())
         return chips;
-    const QPalette palette = QGuiApplication::palette();
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    QPalette palette;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        palette = QGuiApplication::palette();
     for (const Tag& tag : actions_.store().tagsFor(task_)) {
         QVariantMap chip =
             TagChipStyle::make(tag, false, true, DisplayAccessibility::current().increaseContrast, palette)
@@ -106,6 +111,24 @@ QVariantList TaskEditor::tagChips() const {
         chips.append(chip);
     }
     return chips;
+}
+
+int TaskEditor::openMilliseconds() {
+    return int(
+        std::lround(RevealLeg::opening(0, 0, DisplayAccessibility::current().reduceMotion).duration * 1000));
+}
+
+QVariantList TaskEditor::openCurve() {
+    const MotionCurve curve = RevealLeg::opening(0, 0, false).curve;
+    return {curve.x1, curve.y1, curve.x2, curve.y2, 1.0, 1.0};
+}
+
+double TaskEditor::detailOpacity(double openness) {
+    return RevealLeg::detailOpacity(openness);
+}
+
+double TaskEditor::revealedHeight(double openness, double collapsed, double full) {
+    return RevealLeg::revealedHeight(openness, collapsed, full);
 }
 
 void TaskEditor::run(int milliseconds, std::function<void()> step) {
@@ -229,6 +252,7 @@ void TaskEditor::disappeared() {
 }
 
 void TaskEditor::expandedTaskChanged() {
+    bar_->presentationChanged();
     if (!isExpanded())
         return;
     renewModelIfFinished();

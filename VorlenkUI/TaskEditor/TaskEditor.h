@@ -43,6 +43,10 @@ class TaskEditor : public QObject {
     Q_PROPERTY(QObject* checklist READ checklistObject CONSTANT)
     Q_PROPERTY(QObject* bar READ barObject CONSTANT)
     Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT)
+    // The opening leg the view plays: its length (0 while motion is reduced) and its curve's control
+    // points, as the view's Bézier easing takes them.
+    Q_PROPERTY(int openMilliseconds READ openMilliseconds CONSTANT)
+    Q_PROPERTY(QVariantList openCurve READ openCurve CONSTANT)
 
 public:
     // Runs `step` after `milliseconds` (0: after the current update) unless this editor is gone.
@@ -83,6 +87,11 @@ public:
     ReminderSection& reminders() { return *reminders_; }
     QObject* remindersObject() { return reminders_; }
     const std::optional<double>& popoverClosedAt() const { return popoverClosedAt_; }
+    static int openMilliseconds();
+    static QVariantList openCurve();
+    // What the view shows of the editor at an openness (RevealLeg).
+    Q_INVOKABLE static double detailOpacity(double openness);
+    Q_INVOKABLE static double revealedHeight(double openness, double collapsed, double full);
 
     void setField(const std::optional<EditorField>& field);
     // A control took the focus.

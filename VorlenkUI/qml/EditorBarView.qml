@@ -55,9 +55,14 @@ Row {
             }
 
             Popup {
+                id: surface
+                // Shown while the window's popover is this button's; opened and closed by hand, since a
+                // popup closed by the user no longer follows a binding of its visibility.
+                readonly property bool wanted: root.bar !== null && root.bar.presentedKind === button.modelData.kind
                 objectName: "editor-popover-" + button.modelData.kind
                 y: button.height + 4
-                visible: root.bar !== null && root.bar.presentedKind === button.modelData.kind
+                onWantedChanged: wanted ? open() : close()
+                Component.onCompleted: if (wanted) open()
                 padding: 12
                 focus: true
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent

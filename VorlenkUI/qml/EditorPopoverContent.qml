@@ -28,6 +28,8 @@ Item {
                 objectName: "editor-choice-" + modelData.id
                 width: choices.width
                 text: modelData.title
+                checkable: modelData.checked !== undefined
+                checked: modelData.checked === true
                 onClicked: root.bar.chooseQuick(root.kind, modelData.id)
             }
         }

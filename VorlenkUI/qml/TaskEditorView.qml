@@ -15,12 +15,33 @@ FocusScope {
     property QtObject editor: null
     readonly property QtObject model: editor ? editor.model : null
 
+    // 0 the collapsed row, 1 the open editor: the editor unfolds out of its row, the rows below travel
+    // with its height, and everything under the title fades in late.
+    property real openness: 0
+    readonly property real fullHeight: column.implicitHeight + 12
+    readonly property real collapsedHeight: Math.min(fullHeight, titleRow.implicitHeight + 12)
+
     objectName: "task-editor"
-    implicitHeight: editor ? column.implicitHeight + 12 : 0
+    implicitHeight: editor ? editor.revealedHeight(openness, collapsedHeight, fullHeight) : 0
+    clip: openness < 1
     Accessible.role: Accessible.Grouping
     Accessible.name: editor ? editor.model.title : ""
 
-    Component.onCompleted: editor = host.open(taskId)
+    Component.onCompleted: {
+        editor = host.open(taskId)
+        if (editor)
+            opening.start()
+    }
+    NumberAnimation {
+        id: opening
+        target: view
+        property: "openness"
+        from: 0
+        to: 1
+        duration: view.editor ? view.editor.openMilliseconds : 0
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: view.editor ? view.editor.openCurve : [0, 0, 1, 1, 1, 1]
+    }
     Component.onDestruction: if (editor) host.release(editor)
 
     // Command-Return from any control that leaves it; plain Return goes on to the control.
@@ -31,6 +52,8 @@ FocusScope {
         }
     }
     Keys.onEscapePressed: editor.cancel()
+    // The editor asked for the title's focus as it came on screen, before this view followed it.
+    onEditorChanged: if (editor && editor.field === "title") Qt.callLater(() => title.forceActiveFocus())
 
     ColumnLayout {
         id: column
@@ -41,6 +64,7 @@ FocusScope {
         spacing: 8
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             spacing: 10
 
@@ -121,11 +145,13 @@ FocusScope {
 
         NotesEditorView {
             Layout.fillWidth: true
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
 
         Flow {
             objectName: "editor-tags"
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             visible: view.editor !== null && view.editor.tagChips.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: 28
@@ -142,16 +168,19 @@ FocusScope {
 
         SubtaskChecklistView {
             Layout.fillWidth: true
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
 
         EditorBarView {
             Layout.fillWidth: true
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
 
         ReminderSectionView {
             Layout.fillWidth: true
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
     }

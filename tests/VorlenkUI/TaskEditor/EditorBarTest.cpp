@@ -15,7 +15,7 @@ public:
         put(with("sdd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.startDate = DayDate{2024, 6, 3}; }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 28}; }));
         put(with("opt", [](TaskItem& t) {
-            t.isInInbox = true, t.optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"mirror\"}");
+            t.isInInbox = true, t.optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"independent\"}");
         }));
         put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
     }

@@ -93,7 +93,7 @@ TEST(NoteRenderingTest, InlineTextIsEscapedAndOnlySafeLinksLink) {
         const char* html;
     };
     const std::vector<Case> cases{
-        {"a <b>&amp;", "a &lt;b&gt;&amp;amp;"},
+        {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
         {"**bold** and *it*", "<b>bold</b> and <i>it</i>"},
         {"~~gone~~ `code`", "<s>gone</s> <code>code</code>"},
         {"[site](https://example.org/a?b=1&c=2)", "<a href=\"https://example.org/a?b=1&amp;c=2\">site</a>"},

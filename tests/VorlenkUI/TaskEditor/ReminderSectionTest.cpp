@@ -23,7 +23,6 @@ public:
         put(reminder("r1", "ed", at(2024, 6, 2, 9), std::nullopt, true));
         put(reminder("r0", "ed", at(2024, 6, 1, 18), QStringLiteral("first")));
         put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
-        put(with("tp", [](TaskItem& t) { t.isTemplate = true; }));
         put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 6, 5}; }));
     }
 
@@ -51,7 +50,10 @@ TEST_F(ReminderSectionTest, RowsInTimeOrderTiesByIdentifier) {
 
 TEST_F(ReminderSectionTest, HeadingsAndTemplatesShowNoSection) {
     EXPECT_FALSE(editorOf("hd")->reminders().isShown());
-    EXPECT_FALSE(editorOf("tp")->reminders().isShown());
+    // A series template is not among the store's tasks; the section is made from its value.
+    TaskItem seriesTemplate = stored("a");
+    seriesTemplate.isTemplate = true;
+    EXPECT_FALSE(ReminderSection(actions, nullptr, seriesTemplate, [] { return std::nullopt; }).isShown());
     const auto plain = editorOf("a");
     EXPECT_TRUE(plain->reminders().isShown());
     EXPECT_EQ(plain->reminders().rowCount(), 0);

@@ -88,8 +88,12 @@ TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {
     picker.setQuery(QStringLiteral("  Garden "));
     ASSERT_EQ(picker.rowCount(), 1);
     EXPECT_EQ(picker.highlighted(), 0);
-    published([&] { picker.submit(); });
+    picker.submit();
     EXPECT_EQ(picker.query(), QString());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Tag> made = store.tagNamed(u"garden");
+        return made && stored("ed").tagIds.back() == made->id && stored("a2").tagIds.back() == made->id;
+    }));
     const std::optional<Tag> garden = store.tagNamed(u"garden");
     ASSERT_TRUE(garden.has_value());
     EXPECT_EQ(garden->name, "Garden");
@@ -105,9 +109,9 @@ TEST_F(TagPickerTest, ATagOnlySomeTargetsCarryIsACandidateUntilAllDo) {
     published([&] { picker.pickCandidate(0); });
     EXPECT_EQ(names(picker.sharedTags()), (QStringList{"Errands", "Home"}));
     // Removing a shared chip takes it from every target and makes it a candidate again.
-    published([&] { picker.removeShared(QStringLiteral("errands")); });
-    EXPECT_TRUE(stored("ed").tagIds == std::vector<ID<Tag>>{ID<Tag>("home")});
-    EXPECT_TRUE(stored("a2").tagIds == std::vector<ID<Tag>>{ID<Tag>("home")});
+    picker.removeShared(QStringLiteral("errands"));
+    const std::vector<ID<Tag>> home{ID<Tag>("home")};
+    ASSERT_TRUE(waitUntil([&] { return stored("ed").tagIds == home && stored("a2").tagIds == home; }));
     EXPECT_EQ(names(picker.candidates()), (QStringList{"Errands", "Homework", "Work"}));
 }
 

@@ -103,9 +103,15 @@ TEST_F(TaskEditorModelTest, CommitWritesTheTypedTextOnce) {
         model.setTitle(c.title);
         model.setNotes(c.notes);
         const quint64 before = undo.undoStepSerial();
-        published([&] { model.commit(actions, QStringLiteral("return")); });
-        if (c.steps.isEmpty())
+        if (c.steps.isEmpty()) {
+            model.commit(actions, QStringLiteral("return"));
             pump();
+        } else {
+            model.commit(actions, QStringLiteral("return"));
+            ASSERT_TRUE(waitUntil([&] {
+                return stored(c.task).title == c.storedTitle && stored(c.task).notes == c.storedNotes;
+            }));
+        }
         EXPECT_TRUE(model.isFinished());
         EXPECT_EQ(stored(c.task).title, c.storedTitle);
         EXPECT_EQ(stored(c.task).notes, c.storedNotes);

@@ -255,8 +255,9 @@ TEST_F(TaskEditorTest, EveryFieldTokenReadsBackAsItsField) {
     for (const auto& [token, field] : cases) {
         SCOPED_TRACE(token.toStdString());
         EXPECT_EQ(EditorField::fromToken(token), field);
-        if (field)
+        if (field) {
             EXPECT_EQ(field->token(), token);
+        }
     }
 }
 
