@@ -150,7 +150,7 @@ FocusScope {
         }
 
         Flow {
-            objectName: "editor-tags"
+            objectName: "editor-tag-chips"
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             visible: view.editor !== null && view.editor.tagChips.length > 0
             Layout.fillWidth: true

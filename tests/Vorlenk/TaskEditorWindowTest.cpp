@@ -25,7 +25,9 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] { seedMore(); });
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        // Pages are built as they are shown, not ahead: a page built ahead makes the deck build its views
+        // anew, and the editor on screen with them.
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
     }
@@ -105,13 +107,19 @@ public:
         QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+        // Fully open: until then the lower blocks are still hidden below the growing edge.
+        QQuickItem* editor =
+            WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
     }
 };
 
 TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
     openEditor();
-    for (const char* name : {"task-notes-preview", "editor-tags", "subtask-row", "editor-bar", "editor-when",
-                             "editor-options", "task-reminders", "task-reminder-add", "note-checkbox-1"})
+    for (const char* name :
+         {"task-notes-preview", "editor-tag-chips", "subtask-row", "editor-bar", "editor-when",
+          "editor-options", "task-reminders", "task-reminder-add", "note-checkbox-1"})
         EXPECT_NE(editorItem(QString::fromUtf8(name)), nullptr) << name;
     screen(QStringLiteral("task-editor-open"));
 
