@@ -64,6 +64,7 @@ Column {
                 width: 200
                 text: row.message
                 placeholderText: root.section.messageTitle
+                Accessible.name: root.section.messageTitle
                 font.pixelSize: 13
                 background: Item {}
                 onTextEdited: root.section.setMessage(row.reminderId, text)
