@@ -3,6 +3,7 @@
 // arriving on them, switches to the text editor (NotesEditor). Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Item {
     id: root
@@ -22,6 +23,8 @@ Item {
         text: root.text
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
+        // Plain paragraphs keep their font from one face to the other.
+        font: Interface.notesFont
         leftPadding: 0
         topPadding: 2
         bottomPadding: 2

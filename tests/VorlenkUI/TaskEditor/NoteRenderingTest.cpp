@@ -1,7 +1,9 @@
 #include "VorlenkUI/TaskEditor/NoteRendering.h"
 
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/TaskEditor/NotesEditor.h"
 
+#include <QFont>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -193,6 +195,12 @@ TEST_F(NotesEditorTest, AClickOnTheRenderedNotesStartsEditing) {
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves.front(), EditorField::of(EditorField::Kind::notes));
     EXPECT_EQ(NotesEditor::placeholder(), "Notes");
+    // Plain paragraphs keep their font from one face to the other.
+    const QVariantList blocks =
+        NoteRendering::variants(NoteRendering::layout(NoteDocument::parsing(QStringLiteral("plain"))));
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_EQ(blocks[0].toMap().value(QStringLiteral("font")).value<QFont>(),
+              InterfaceSettings::instance().notesFont());
     EXPECT_EQ(NotesEditor::label(), "Notes");
 }
 
