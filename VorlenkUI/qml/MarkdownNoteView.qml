@@ -98,6 +98,9 @@ Column {
                     anchors.right: parent.right
                     visible: item.entry.checkboxIndex >= 0
                     enabled: note.canToggle
+                    // A click only ticks: taking the focus would turn the notes into their source.
+                    focusPolicy: Qt.NoFocus
+                    Accessible.onPressAction: note.toggled(item.entry.checkboxIndex)
                     implicitWidth: 14 + 6
                     implicitHeight: 14 + 6
                     padding: 3

@@ -144,8 +144,13 @@ TEST_F(TaskEditorWindowTest, TheNotesTickAndTurnIntoTheirSourceOnAClick) {
     EXPECT_TRUE(waitUntil([&] {
         return store.task(bank)->notes == QStringLiteral("Ask about:\n\n- [x] the loan\n- [x] the card");
     }));
+    // Ticking leaves the notes at rest: still rendered, the source hidden.
     QQuickItem* preview = editorItem(QStringLiteral("task-notes-preview"));
     ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    QQuickItem* hidden = WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-notes"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
     WindowDriver::click(window->window(), preview);
     QQuickItem* source = editorItem(QStringLiteral("task-notes"));
     ASSERT_NE(source, nullptr);
