@@ -14,7 +14,8 @@ double bezier(double t, double p1, double p2) {
 } // namespace
 
 double MotionCurve::value(double x) const {
-    const double target = std::clamp(x, 0.0, 1.0);
+    // A progress that is not a number starts the curve rather than ending it.
+    const double target = x > 0 ? std::min(x, 1.0) : 0.0;
     double low = 0;
     double high = 1;
     double t = 0.5;

@@ -26,6 +26,7 @@
 #include "VorlenkUI/Tags/TagShortcutField.h"
 #include "VorlenkUI/Tags/TagsContentView.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
+#include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 
 #include <QColor>
 #include <QObject>
@@ -70,6 +71,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
     // The one context menu of the window's rows and the plan editor and delete dialogs its entries open.
     Q_PROPERTY(QObject* rowMenus READ rowMenusObject CONSTANT)
+    // The maker of the inline editor the task list shows for the expanded task.
+    Q_PROPERTY(QObject* taskEditor READ taskEditorObject CONSTANT)
     Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
     // The "+" button over the page and its menu.
     Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
@@ -140,6 +143,8 @@ public:
     KeyboardShortcutsSheet& shortcutsSheet() { return shortcutsSheet_; }
     RowMenus& rowMenus() { return rowMenus_; }
     QObject* rowMenusObject() { return &rowMenus_; }
+    TaskEditorHost& taskEditor() { return taskEditor_; }
+    QObject* taskEditorObject() { return &taskEditor_; }
     PlanDialogs& planDialogs() { return planDialogs_; }
     QObject* planDialogsObject() { return &planDialogs_; }
     QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
@@ -231,6 +236,8 @@ private:
     WindowTitleBar titleBar_;
     // Before the deck: its pages' lists reach them until the deck is gone.
     RowMenus rowMenus_;
+    // Before the deck: the editors its lists show are handed back before the deck goes.
+    TaskEditorHost taskEditor_;
     PlanDialogs planDialogs_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;

@@ -178,6 +178,7 @@ ApplicationWindow {
                             required property QtObject modelData
                             anchors.fill: parent
                             page: modelData
+                            editorHost: root.shell.taskEditor
                             onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
                             // The bar above the page shows the wash's first piece.
                             washStart: -historyBar.height

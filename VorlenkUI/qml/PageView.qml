@@ -8,6 +8,7 @@ import Vorlenk.TaskList
 Item {
     id: pageView
     required property QtObject page
+    property QtObject editorHost: null
     readonly property QtObject list: page.list
     // Where the wash starts in the page's own coordinates: the bars above the page begin it.
     property real washStart: 0
@@ -127,6 +128,7 @@ Item {
             visible: pageView.list !== null
             list: pageView.list
             shown: pageView.page.shown
+            editorHost: pageView.editorHost
         }
 
         ListView {

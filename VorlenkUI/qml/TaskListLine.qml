@@ -128,6 +128,7 @@ Item {
             case "project": return projectView
             case "ghost": return ghostView
             case "event": return eventView
+            case "editor": return line.host.editorHost ? editorView : taskView
             default: return taskView
             }
         }
@@ -190,6 +191,14 @@ Item {
             row: line.entry.ghost
             menu: line.list.ghostMenu(line.rowId)
             secondaryInk: palette.windowText
+        }
+    }
+    // The open task's inline editor, from the window's maker of editors.
+    Component {
+        id: editorView
+        TaskEditorView {
+            host: line.host.editorHost
+            taskId: line.entry.taskId
         }
     }
     Component {

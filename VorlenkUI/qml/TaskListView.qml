@@ -9,6 +9,8 @@ Item {
     id: taskList
     required property QtObject list
     property bool shown: false
+    // The window's maker of inline editors; without one the open row edits only its title.
+    property QtObject editorHost: null
     // The row being dragged, while a drag is on.
     property string draggedRowId: ""
     property string dragTitle: ""

@@ -1,0 +1,231 @@
+#include "VorlenkUI/TaskEditor/EditorBar.h"
+
+#include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/SeriesSummaryMemo.h"
+#include "VorlenkUI/TaskEditor/EditorField.h"
+
+#include <QLocale>
+#include <QVariantMap>
+#include <array>
+
+namespace vorlenk {
+
+namespace {
+
+using Kind = EditorPopover::Kind;
+
+constexpr std::array<std::pair<Kind, const char*>, 5> kindNames{{
+    {Kind::when, "when"},
+    {Kind::deadline, "deadline"},
+    {Kind::tags, "tags"},
+    {Kind::recurrence, "recurrence"},
+    {Kind::options, "options"},
+}};
+
+} // namespace
+
+EditorBar::EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent)
+    : QObject(parent), actions_(actions), task_(std::move(task)) {
+    presentationChanged();
+}
+
+QString EditorBar::kindName(Kind kind) {
+    for (const auto& [k, name] : kindNames)
+        if (k == kind)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<Kind> EditorBar::kindFromName(const QString& name) {
+    for (const auto& [kind, raw] : kindNames)
+        if (name == QLatin1String(raw))
+            return kind;
+    return std::nullopt;
+}
+
+void EditorBar::setTask(const TaskItem& task) {
+    if (task == task_)
+        return;
+    task_ = task;
+    emit changed();
+}
+
+QString EditorBar::dayTitle(const DayDate& day) const {
+    const Calendar& calendar = actions_.calendar();
+    return DateFormatterCache::formatter(DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar,
+                                         QLocale())
+        ->string(day.date(calendar));
+}
+
+QString EditorBar::whenTitle() const {
+    if (task_.startDate)
+        return dayTitle(*task_.startDate);
+    return task_.isInSomedayMaybe ? uiText("editor.someday", "Someday") : uiText("editor.when", "When");
+}
+
+QString EditorBar::deadlineTitle() const {
+    return task_.dueDate ? dayTitle(*task_.dueDate) : uiText("editor.deadline", "Deadline");
+}
+
+QString EditorBar::repeatTitle() const {
+    if (const auto series = actions_.editableSeries(task_))
+        if (const std::optional<QString> summary =
+                SeriesSummaryMemo::summary(series->first, actions_.store().today(), actions_.calendar()))
+            return *summary;
+    return uiText("editor.repeat", "Repeat");
+}
+
+std::vector<EditorBar::Button> EditorBar::buttonList() const {
+    using F = EditorField::Kind;
+    std::vector<Button> list{
+        {Kind::when, whenTitle(), QStringLiteral("sunrise"), uiText("editor.when", "When"),
+         QStringLiteral("editor-when"), EditorField::of(F::when).token()},
+        {Kind::deadline, deadlineTitle(), QStringLiteral("target"), uiText("editor.deadline", "Deadline"),
+         QStringLiteral("editor-deadline"), EditorField::of(F::deadline).token()},
+        {Kind::tags, uiText("editor.tags", "Tags"), QStringLiteral("tag"), uiText("editor.tags", "Tags"),
+         QStringLiteral("editor-tags"), EditorField::of(F::tags).token()},
+        {Kind::recurrence, repeatTitle(), QStringLiteral("repeat"), uiText("editor.repeat", "Repeat"),
+         QStringLiteral("editor-repeat"), EditorField::of(F::recurrence).token()},
+    };
+    if (task_.type == TaskType::task)
+        list.push_back(
+            {Kind::options, uiText("taskOptions.button", "Options"),
+             TaskOptions::of(task_).isEmpty() ? QStringLiteral("circle") : QStringLiteral("circle.dotted"),
+             uiText("taskOptions.button", "Options"), QStringLiteral("editor-options"),
+             EditorField::of(F::options).token()});
+    return list;
+}
+
+QVariantList EditorBar::buttons() const {
+    QVariantList list;
+    for (const Button& button : buttonList())
+        list.append(QVariantMap{
+            {QStringLiteral("kind"), kindName(button.kind)},
+            {QStringLiteral("title"), button.title},
+            {QStringLiteral("symbol"), button.symbol},
+            {QStringLiteral("label"), button.label},
+            {QStringLiteral("identifier"), button.identifier},
+            {QStringLiteral("field"), button.field},
+        });
+    return list;
+}
+
+bool EditorBar::presented(Kind kind) const {
+    WindowNavigation& navigation = actions_.navigation();
+    if (navigation.expandedTaskId() != task_.id)
+        return false;
+    const std::optional<EditorPopover>& popover = navigation.presentation().activePopover();
+    return popover && popover->anchorTaskId == task_.id && popover->kind == kind;
+}
+
+QString EditorBar::presentedKind() const {
+    return shownKind_;
+}
+
+void EditorBar::open(const QString& kind) {
+    if (const std::optional<Kind> found = kindFromName(kind))
+        open(*found);
+}
+
+void EditorBar::open(Kind kind) {
+    EditorPopover popover;
+    popover.kind = kind;
+    popover.anchorTaskId = task_.id;
+    popover.targetIds = {task_.id};
+    popover.anchor = EditorPopover::Anchor::row;
+    popover.purpose = EditorPopover::Purpose::edit;
+    actions_.navigation().presentation().setActivePopover(std::move(popover));
+    emit popoverRequested(kindName(kind));
+    presentationChanged();
+}
+
+void EditorBar::dismiss() {
+    actions_.navigation().presentation().setActivePopover(std::nullopt);
+    presentationChanged();
+}
+
+QVariantList EditorBar::quickChoices(const QString& kind) const {
+    const auto entry = [](const char* id, const QString& title) {
+        return QVariant(
+            QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)}, {QStringLiteral("title"), title}});
+    };
+    QVariantList list;
+    const std::optional<Kind> found = kindFromName(kind);
+    if (found == Kind::when || found == Kind::deadline) {
+        list << entry("today", uiText("deferPreset.today", "Today"))
+             << entry("tomorrow", uiText("deferPreset.tomorrow", "Tomorrow"))
+             << entry("nextWeek", uiText("deferPreset.nextWeek", "Next Week"));
+        if (found == Kind::when)
+            list << entry("someday", uiText("editor.someday", "Someday"));
+        if ((found == Kind::when && task_.startDate) || (found == Kind::deadline && task_.dueDate))
+            list << entry("clear", uiText("date.clear", "Clear"));
+    } else if (found == Kind::recurrence && actions_.editableSeries(task_)) {
+        list << entry("stop", uiText("editor.stopRepeating", "Stop Repeating"));
+    } else if (found == Kind::options) {
+        QVariantMap mirror = entry("mirror", uiText("taskOptions.mirror", "Complete with Subtasks")).toMap();
+        mirror.insert(QStringLiteral("checked"), TaskOptions::of(task_).isMirrorEnabled());
+        list << mirror;
+    }
+    return list;
+}
+
+void EditorBar::chooseQuick(const QString& kind, const QString& id) {
+    const std::optional<Kind> found = kindFromName(kind);
+    const std::vector<ID<TaskItem>> ids{task_.id};
+    const DayDate today = actions_.store().today();
+    std::optional<DayDate> day;
+    if (id == QLatin1String("today"))
+        day = today;
+    else if (id == QLatin1String("tomorrow"))
+        day = today.addingDays(1);
+    else if (id == QLatin1String("nextWeek"))
+        day = resolve(DeferPreset::nextWeek, today, actions_.calendar(), {});
+    if (found == Kind::when) {
+        if (id == QLatin1String("someday"))
+            actions_.toggleSomeday(ids);
+        else if (id == QLatin1String("clear") || day)
+            actions_.setDate(day, true, ids);
+    } else if (found == Kind::deadline) {
+        if (id == QLatin1String("clear") || day)
+            actions_.setDate(day, false, ids);
+    } else if (found == Kind::recurrence && id == QLatin1String("stop")) {
+        actions_.stopRepeating(task_.id);
+    } else if (found == Kind::options && id == QLatin1String("mirror")) {
+        const TaskOptions options = TaskOptions::of(task_);
+        const std::vector<CreateTaskAction> followUps = options.createTaskActions();
+        actions_.setTaskOptions(
+            task_.id, options.saving(!options.isMirrorEnabled(),
+                                     followUps.empty() ? std::nullopt
+                                                       : std::optional<CreateTaskAction>(followUps.front())));
+    }
+    dismiss();
+}
+
+void EditorBar::presentationChanged() {
+    QString shown;
+    for (const auto& [kind, name] : kindNames)
+        if (presented(kind))
+            shown = QString::fromLatin1(name);
+    const std::optional<EditorPopover> popover =
+        shown.isEmpty() ? std::nullopt : actions_.navigation().presentation().activePopover();
+    // A picker belongs to one showing of one popover: a new one starts with an empty search.
+    if (shown == shownKind_ && popover == shownPopover_)
+        return;
+    shownKind_ = shown;
+    shownPopover_ = popover;
+    if (tagPicker_)
+        tagPicker_->deleteLater();
+    tagPicker_ = shown == QLatin1String("tags") ? new TagPicker(actions_, popover->targetIds, this) : nullptr;
+    emit presentedChanged();
+}
+
+void EditorBar::storeChanged() {
+    emit changed();
+    if (tagPicker_)
+        tagPicker_->storeChanged();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/TaskEditor/TagPicker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace vorlenk {
+
+class WorkspaceActions;
+
+// The editor's row of buttons: When, Deadline, Tags, Repeat and (for tasks, not headings) Options, with
+// titles that show the task's days and repeat summary. A button opens its popover by making it the
+// window's one editor popover, anchored at this task; a button's surface shows while the window's popover
+// is of its kind and anchored at the task open in the editor. The bar keeps no state but the tag picker
+// of the surface shown. Main thread only.
+class EditorBar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
+    // The kind ("when", "deadline", "tags", "recurrence", "options") whose surface shows; empty for none.
+    Q_PROPERTY(QString presentedKind READ presentedKind NOTIFY presentedChanged)
+    Q_PROPERTY(QObject* tagPicker READ tagPickerObject NOTIFY presentedChanged)
+
+public:
+    struct Button {
+        EditorPopover::Kind kind;
+        QString title;
+        QString symbol;
+        QString label;
+        QString identifier;
+        QString field;
+        bool operator==(const Button&) const = default;
+    };
+
+    EditorBar(WorkspaceActions& actions, TaskItem task, QObject* parent = nullptr);
+
+    const TaskItem& task() const { return task_; }
+    void setTask(const TaskItem& task);
+
+    std::vector<Button> buttonList() const;
+    QVariantList buttons() const;
+    // The day as the bar shows it: day and short month in the locale's order, no year, no weekday.
+    QString dayTitle(const DayDate& day) const;
+    QString whenTitle() const;
+    QString deadlineTitle() const;
+    QString repeatTitle() const;
+
+    // Whether the surface of that kind shows.
+    bool presented(EditorPopover::Kind kind) const;
+    QString presentedKind() const;
+    TagPicker* tagPicker() const { return tagPicker_; }
+    QObject* tagPickerObject() const { return tagPicker_; }
+
+    // A button: the window's popover becomes this kind, for this task alone.
+    Q_INVOKABLE void open(const QString& kind);
+    void open(EditorPopover::Kind kind);
+    // The surface went away: the window's popover closes.
+    Q_INVOKABLE void dismiss();
+
+    // Until the date, repeat and options popovers take over their surfaces, each surface offers the
+    // direct choices the command layer already has: {id, title} entries for the kind, in order.
+    Q_INVOKABLE QVariantList quickChoices(const QString& kind) const;
+    Q_INVOKABLE void chooseQuick(const QString& kind, const QString& id);
+
+    // The window's popover or its editor changed, or the store published.
+    void presentationChanged();
+    void storeChanged();
+
+    static QString kindName(EditorPopover::Kind kind);
+    static std::optional<EditorPopover::Kind> kindFromName(const QString& name);
+
+signals:
+    void changed();
+    void presentedChanged();
+    // A button asked for its popover; presenters of the window's popover follow the popover itself.
+    void popoverRequested(const QString& kind);
+
+private:
+    WorkspaceActions& actions_;
+    TaskItem task_;
+    QString shownKind_;
+    std::optional<EditorPopover> shownPopover_;
+    QPointer<TagPicker> tagPicker_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// The identity of every control of the inline editor that can hold the keyboard focus. Three kinds name
+// the row they belong to (a subtask, or a reminder). The views hand it around as a token: the kind's
+// name, followed by ":" and the identifier for the kinds that carry one ("subtask:1f…").
+struct EditorField {
+    enum class Kind {
+        title,
+        notesPreview,
+        notes,
+        when,
+        deadline,
+        tags,
+        options,
+        recurrence,
+        flag,
+        subtask,
+        reminderDate,
+        reminderMessage,
+        addReminder,
+    };
+
+    Kind kind = Kind::title;
+    // The subtask's or the reminder's identifier; empty for the other kinds.
+    QString id{};
+
+    static EditorField of(Kind kind, QString id = {}) { return EditorField{kind, std::move(id)}; }
+    static bool carriesId(Kind kind);
+    QString token() const;
+    // None for an empty or unknown token, and for a kind given without its identifier or with one it
+    // does not take.
+    static std::optional<EditorField> fromToken(const QString& token);
+    static QString token(const std::optional<EditorField>& field) {
+        return field ? field->token() : QString();
+    }
+
+    bool operator==(const EditorField&) const = default;
+};
+
+size_t qHash(const EditorField& field, size_t seed = 0);
+
+} // namespace vorlenk

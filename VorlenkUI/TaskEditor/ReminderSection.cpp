@@ -1,0 +1,196 @@
+#include "VorlenkUI/TaskEditor/ReminderSection.h"
+
+#include "VorlenkCore/Settings/NotificationSettingsStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+ReminderSection::ReminderSection(WorkspaceActions& actions, const NotificationSettingsStore* settings,
+                                 TaskItem task, GetField field, QObject* parent)
+    : QAbstractListModel(parent), actions_(actions), settings_(settings), task_(std::move(task)),
+      field_(std::move(field)) {
+    refresh();
+}
+
+QString ReminderSection::label() {
+    return uiText("editor.reminders", "Reminders");
+}
+QString ReminderSection::addTitle() {
+    return uiText("editor.addReminder", "Add Reminder\u2026");
+}
+QString ReminderSection::timeLabel() {
+    return uiText("editor.reminderTime", "Reminder time");
+}
+QString ReminderSection::messageTitle() {
+    return uiText("editor.reminderMessage", "Message");
+}
+QString ReminderSection::removeLabel() {
+    return uiText("editor.removeReminder", "Remove Reminder");
+}
+QString ReminderSection::stateLabel(bool sent) {
+    return sent ? uiText("editor.reminderSent", "Sent") : uiText("editor.reminderPending", "Pending");
+}
+
+QString ReminderSection::dateText(const QDateTime& date) {
+    return date.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+int ReminderSection::indexOf(const ID<Reminder>& id) const {
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].id == id)
+            return int(i);
+    return -1;
+}
+
+void ReminderSection::setTask(const TaskItem& task) {
+    const bool wasShown = isShown();
+    task_ = task;
+    if (wasShown != isShown())
+        emit shownChanged();
+    refresh();
+}
+
+void ReminderSection::refresh() {
+    const std::vector<Reminder> fresh = actions_.store().snapshot().remindersFor(task_.id);
+    QSet<ID<Reminder>> keep;
+    for (const Reminder& r : fresh)
+        keep.insert(r.id);
+    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+        if (keep.contains(rows_[size_t(i)].id))
+            continue;
+        beginRemoveRows({}, i, i);
+        dates_.remove(rows_[size_t(i)].id);
+        messages_.remove(rows_[size_t(i)].id);
+        rows_.erase(rows_.begin() + i);
+        endRemoveRows();
+    }
+    for (int i = 0; i < int(fresh.size()); ++i) {
+        const Reminder& wanted = fresh[size_t(i)];
+        const int at = indexOf(wanted.id);
+        if (at == i) {
+            const Reminder old = rows_[size_t(i)];
+            rows_[size_t(i)] = wanted;
+            // The buffers follow the stored reminder whenever it changes.
+            if (!(old == wanted)) {
+                dates_[wanted.id] = wanted.scheduledAt;
+                messages_[wanted.id] = wanted.message.value_or(QString());
+                emit dataChanged(index(i), index(i));
+            }
+            continue;
+        }
+        if (at > i) {
+            beginMoveRows({}, at, at, {}, i);
+            Reminder moved = rows_[size_t(at)];
+            rows_.erase(rows_.begin() + at);
+            rows_.insert(rows_.begin() + i, moved);
+            endMoveRows();
+            --i;
+            continue;
+        }
+        beginInsertRows({}, i, i);
+        rows_.insert(rows_.begin() + i, wanted);
+        dates_.insert(wanted.id, wanted.scheduledAt);
+        messages_.insert(wanted.id, wanted.message.value_or(QString()));
+        endInsertRows();
+    }
+}
+
+void ReminderSection::add() {
+    actions_.addReminder(task_.id, std::nullopt, std::nullopt,
+                         settings_ ? settings_->settings() : NotificationSettings{});
+}
+
+void ReminderSection::setDate(const QString& id, const QDateTime& date) {
+    const ID<Reminder> key(id);
+    const int at = indexOf(key);
+    if (at < 0 || !date.isValid())
+        return;
+    if (dates_.value(key) != date) {
+        dates_[key] = date;
+        emit dataChanged(index(at), index(at), {DateRole, DateTextRole});
+    }
+    const Reminder& stored = rows_[size_t(at)];
+    // The stored message goes with the new time, not the text still being typed.
+    if (date != stored.scheduledAt)
+        actions_.updateReminder(key, date, stored.message);
+}
+
+bool ReminderSection::setDateText(const QString& id, const QString& text) {
+    QDateTime date = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!date.isValid())
+        return false;
+    setDate(id, date.toUTC());
+    return true;
+}
+
+void ReminderSection::setMessage(const QString& id, const QString& text) {
+    const ID<Reminder> key(id);
+    const int at = indexOf(key);
+    if (at < 0 || messages_.value(key) == text)
+        return;
+    messages_[key] = text;
+    emit dataChanged(index(at), index(at), {MessageRole});
+}
+
+void ReminderSection::commitMessage(const ID<Reminder>& id) {
+    const int at = indexOf(id);
+    if (at < 0)
+        return;
+    actions_.updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
+}
+
+void ReminderSection::submitMessage(const QString& id) {
+    commitMessage(ID<Reminder>(id));
+}
+
+void ReminderSection::remove(const QString& id) {
+    if (indexOf(ID<Reminder>(id)) >= 0)
+        actions_.removeReminder(ID<Reminder>(id));
+}
+
+void ReminderSection::fieldChanged(const std::optional<EditorField>& old,
+                                   const std::optional<EditorField>& now) {
+    if (old && old->kind == EditorField::Kind::reminderMessage && old != now)
+        commitMessage(ID<Reminder>(old->id));
+}
+
+int ReminderSection::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant ReminderSection::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const Reminder& reminder = rows_[size_t(index.row())];
+    switch (role) {
+    case IdRole:
+        return reminder.id.rawValue;
+    case DateRole:
+        return dates_.value(reminder.id);
+    case DateTextRole:
+        return dateText(dates_.value(reminder.id));
+    case MessageRole:
+        return messages_.value(reminder.id);
+    case SentRole:
+        return reminder.isSent;
+    case StateLabelRole:
+        return stateLabel(reminder.isSent);
+    case IdentifierRole:
+        return QStringLiteral("task-reminder-") + reminder.id.rawValue;
+    case DateFieldRole:
+        return EditorField::of(EditorField::Kind::reminderDate, reminder.id.rawValue).token();
+    case MessageFieldRole:
+        return EditorField::of(EditorField::Kind::reminderMessage, reminder.id.rawValue).token();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ReminderSection::roleNames() const {
+    return {{IdRole, "reminderId"},         {DateRole, "date"},           {DateTextRole, "dateText"},
+            {MessageRole, "message"},       {SentRole, "sent"},           {StateLabelRole, "stateLabel"},
+            {IdentifierRole, "identifier"}, {DateFieldRole, "dateField"}, {MessageFieldRole, "messageField"}};
+}
+
+} // namespace vorlenk

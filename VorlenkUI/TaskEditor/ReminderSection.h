@@ -1,0 +1,99 @@
+#pragma once
+
+#include "VorlenkCore/Records/Reminder.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/TaskEditor/EditorField.h"
+
+#include <QAbstractListModel>
+#include <QDateTime>
+#include <QHash>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+class NotificationSettingsStore;
+class WorkspaceActions;
+
+// The edited task's reminders, one row each in the store's order (by time, then identifier), keyed by the
+// reminder so a row keeps what is being typed while its reminder stays. A new time is stored at once;
+// the message when Return is pressed in it or the focus leaves it; both buffers follow the stored
+// reminder when it changes. Adding uses the default alert time. Headings and series templates take no
+// reminders, so the section is hidden for them. Main thread only.
+class ReminderSection : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
+    Q_PROPERTY(QString label READ label CONSTANT)
+    Q_PROPERTY(QString addTitle READ addTitle CONSTANT)
+    Q_PROPERTY(QString timeLabel READ timeLabel CONSTANT)
+    Q_PROPERTY(QString messageTitle READ messageTitle CONSTANT)
+    Q_PROPERTY(QString removeLabel READ removeLabel CONSTANT)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        DateRole,
+        DateTextRole,
+        MessageRole,
+        SentRole,
+        StateLabelRole,
+        IdentifierRole,
+        DateFieldRole,
+        MessageFieldRole,
+    };
+
+    using GetField = std::function<std::optional<EditorField>()>;
+
+    ReminderSection(WorkspaceActions& actions, const NotificationSettingsStore* settings, TaskItem task,
+                    GetField field, QObject* parent = nullptr);
+
+    bool isShown() const { return task_.type != TaskType::header && !task_.isTemplate; }
+    static QString label();
+    static QString addTitle();
+    static QString timeLabel();
+    static QString messageTitle();
+    static QString removeLabel();
+    static QString stateLabel(bool sent);
+    const std::vector<Reminder>& reminders() const { return rows_; }
+    QDateTime dateBuffer(const ID<Reminder>& id) const { return dates_.value(id); }
+    QString messageBuffer(const ID<Reminder>& id) const { return messages_.value(id); }
+
+    void setTask(const TaskItem& task);
+    void refresh();
+
+    Q_INVOKABLE void add();
+    // The time field's new value, stored at once when it differs from the stored time.
+    Q_INVOKABLE void setDate(const QString& id, const QDateTime& date);
+    // The time field's text ("yyyy-MM-dd HH:mm", local time); text that does not read as one changes nothing.
+    Q_INVOKABLE bool setDateText(const QString& id, const QString& text);
+    Q_INVOKABLE void setMessage(const QString& id, const QString& text);
+    // Return in the message field.
+    Q_INVOKABLE void submitMessage(const QString& id);
+    Q_INVOKABLE void remove(const QString& id);
+
+    void fieldChanged(const std::optional<EditorField>& old, const std::optional<EditorField>& now);
+
+    static QString dateText(const QDateTime& date);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void shownChanged();
+
+private:
+    int indexOf(const ID<Reminder>& id) const;
+    void commitMessage(const ID<Reminder>& id);
+
+    WorkspaceActions& actions_;
+    const NotificationSettingsStore* settings_;
+    TaskItem task_;
+    GetField field_;
+    std::vector<Reminder> rows_;
+    QHash<ID<Reminder>, QDateTime> dates_;
+    QHash<ID<Reminder>, QString> messages_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,180 @@
+#include "VorlenkUI/TaskEditor/TagPicker.h"
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/TagChipStyle.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QSet>
+
+namespace vorlenk {
+
+namespace {
+
+// White space other than line breaks, from both ends.
+QString trimmedBlanks(const QString& text) {
+    const auto blank = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QVariantMap chip(const Tag& tag, bool removable) {
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    QPalette palette;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        palette = QGuiApplication::palette();
+    QVariantMap map =
+        TagChipStyle::make(tag, false, removable, DisplayAccessibility::current().increaseContrast, palette)
+            .toVariant();
+    map.insert(QStringLiteral("id"), tag.id.rawValue);
+    return map;
+}
+
+} // namespace
+
+TagPicker::TagPicker(WorkspaceActions& actions, std::vector<ID<TaskItem>> targetIds, QObject* parent)
+    : QObject(parent), actions_(actions), targetIds_(std::move(targetIds)) {}
+
+void TagPicker::setQuery(const QString& query) {
+    if (query == query_)
+        return;
+    query_ = query;
+    emit queryChanged();
+    emit contentChanged();
+    setHighlighted(0);
+}
+
+std::vector<TaskItem> TagPicker::targets() const {
+    std::vector<TaskItem> found;
+    for (const ID<TaskItem>& id : targetIds_)
+        if (std::optional<TaskItem> task = actions_.store().task(id))
+            found.push_back(std::move(*task));
+    return found;
+}
+
+std::vector<Tag> TagPicker::sharedTags() const {
+    const std::vector<TaskItem> tasks = targets();
+    if (tasks.empty())
+        return {};
+    QSet<ID<Tag>> shared(tasks.front().tagIds.begin(), tasks.front().tagIds.end());
+    for (const TaskItem& task : tasks)
+        shared.intersect(QSet<ID<Tag>>(task.tagIds.begin(), task.tagIds.end()));
+    std::vector<Tag> result;
+    for (const Tag& tag : actions_.store().tags())
+        if (shared.contains(tag.id))
+            result.push_back(tag);
+    return result;
+}
+
+std::vector<Tag> TagPicker::candidates() const {
+    QSet<ID<Tag>> shared;
+    for (const Tag& tag : sharedTags())
+        shared.insert(tag.id);
+    const QString needle = trimmedQuery();
+    const QLocale locale;
+    std::vector<Tag> result;
+    for (const Tag& tag : actions_.store().tags()) {
+        if (shared.contains(tag.id))
+            continue;
+        if (!needle.isEmpty() && !locale.toLower(tag.name).contains(locale.toLower(needle)))
+            continue;
+        result.push_back(tag);
+    }
+    return result;
+}
+
+QString TagPicker::trimmedQuery() const {
+    return trimmedBlanks(query_);
+}
+
+bool TagPicker::canCreate() const {
+    const QString name = trimmedQuery();
+    return !name.isEmpty() && !actions_.store().tagNamed(name);
+}
+
+int TagPicker::rowCount() const {
+    return int(candidates().size()) + (canCreate() ? 1 : 0);
+}
+
+QString TagPicker::createTitle() const {
+    return uiText("tags.create", "Create \u2018%1\u2019").arg(trimmedQuery());
+}
+
+QString TagPicker::searchTitle() {
+    return uiText("tags.search", "Search or create tag\u2026");
+}
+
+QString TagPicker::searchLabel() {
+    return uiText("editor.tags", "Tags");
+}
+
+QVariantList TagPicker::sharedChips() const {
+    QVariantList list;
+    for (const Tag& tag : sharedTags())
+        list.append(chip(tag, true));
+    return list;
+}
+
+QVariantList TagPicker::candidateChips() const {
+    QVariantList list;
+    for (const Tag& tag : candidates())
+        list.append(chip(tag, false));
+    return list;
+}
+
+void TagPicker::move(int step) {
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    setHighlighted(((highlighted_ + step) % rows + rows) % rows);
+}
+
+void TagPicker::submit() {
+    const std::vector<Tag> found = candidates();
+    if (highlighted_ >= 0 && highlighted_ < int(found.size())) {
+        actions_.addTag(found[size_t(highlighted_)].id, targetIds_);
+        setHighlighted(0);
+        return;
+    }
+    if (canCreate())
+        create();
+}
+
+void TagPicker::pickCandidate(int index) {
+    const std::vector<Tag> found = candidates();
+    if (index < 0 || index >= int(found.size()))
+        return;
+    actions_.addTag(found[size_t(index)].id, targetIds_);
+    setHighlighted(0);
+}
+
+void TagPicker::create() {
+    actions_.createTag(query_, targetIds_);
+    setQuery(QString());
+    setHighlighted(0);
+}
+
+void TagPicker::removeShared(const QString& tagId) {
+    actions_.removeTag(ID<Tag>(tagId), targetIds_);
+}
+
+void TagPicker::cancel() {
+    actions_.navigation().presentation().setActivePopover(std::nullopt);
+}
+
+void TagPicker::setHighlighted(int index) {
+    if (index == highlighted_)
+        return;
+    highlighted_ = index;
+    emit highlightedChanged();
+}
+
+} // namespace vorlenk

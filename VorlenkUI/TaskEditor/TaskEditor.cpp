@@ -1,0 +1,316 @@
+#include "VorlenkUI/TaskEditor/TaskEditor.h"
+
+#include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/TagChipStyle.h"
+#include "VorlenkUI/TaskEditor/RevealLeg.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTimer>
+#include <QVariantMap>
+#include <cmath>
+#include <memory>
+
+namespace vorlenk {
+
+namespace {
+
+using Kind = EditorField::Kind;
+
+double steadySeconds() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+TaskEditor::TaskEditor(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
+                       TaskItem task, QObject* parent)
+    : QObject(parent), actions_(actions), notifications_(notifications), task_(std::move(task)) {
+    model_ = new TaskEditorModel(task_, this);
+    QPointer<TaskEditor> self(this);
+    const auto setField = [self](std::optional<EditorField> field) {
+        if (self)
+            self->setField(field);
+    };
+    const auto getField = [self]() -> std::optional<EditorField> {
+        return self ? self->field_ : std::nullopt;
+    };
+    notes_ =
+        new NotesEditor([self] { return self && self->model_ ? self->model_->notes() : QString(); }, setField,
+                        [self](std::function<void()> step) {
+                            if (self)
+                                self->run(0, std::move(step));
+                        },
+                        this);
+    // A subtask row's Command-Return ends the edit at once, without moving the focus first.
+    checklist_ = new SubtaskChecklist(
+        actions_, task_.id, getField, setField,
+        [self] {
+            if (self)
+                self->commit(QStringLiteral("command-return"));
+        },
+        this);
+    bar_ = new EditorBar(actions_, task_, this);
+    reminders_ = new ReminderSection(actions_, notifications_, task_, getField, this);
+}
+
+TaskEditor::~TaskEditor() = default;
+
+QVariantMap TaskEditor::ring() const {
+    const RingAppearance ring = actions_.store().ringAppearance(task_);
+    return {{QStringLiteral("state"), toRaw(ring.state)},
+            {QStringLiteral("flagged"), ring.isFlagged},
+            {QStringLiteral("someday"), ring.isSomeday},
+            {QStringLiteral("badge"), ring.badge ? toRaw(*ring.badge) : QString()},
+            {QStringLiteral("completion"), ring.completion}};
+}
+
+int TaskEditor::ringSize() const {
+    return currentRowDensity() == RowDensity::compact ? 18 : 20;
+}
+
+QString TaskEditor::flagSymbol() const {
+    return task_.isFlagged ? QStringLiteral("flag.fill") : QStringLiteral("flag");
+}
+
+QString TaskEditor::flagLabel() const {
+    return task_.isFlagged ? uiText("editor.unflag", "Remove Flag") : uiText("editor.flag", "Flag");
+}
+
+QString TaskEditor::titlePlaceholder() {
+    return uiText("row.titlePlaceholder", "New Task");
+}
+
+QString TaskEditor::titleLabel() {
+    return uiText("editor.title", "Title");
+}
+
+QVariantList TaskEditor::tagChips() const {
+    QVariantList chips;
+    if (task_.tagIds.empty())
+        return chips;
+    // A process without a GUI application (a tool, a test) has only the default palette.
+    QPalette palette;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        palette = QGuiApplication::palette();
+    for (const Tag& tag : actions_.store().tagsFor(task_)) {
+        QVariantMap chip =
+            TagChipStyle::make(tag, false, true, DisplayAccessibility::current().increaseContrast, palette)
+                .toVariant();
+        chip.insert(QStringLiteral("id"), tag.id.rawValue);
+        chips.append(chip);
+    }
+    return chips;
+}
+
+int TaskEditor::openMilliseconds() {
+    return int(
+        std::lround(RevealLeg::opening(0, 0, DisplayAccessibility::current().reduceMotion).duration * 1000));
+}
+
+QVariantList TaskEditor::openCurve() {
+    const MotionCurve curve = RevealLeg::opening(0, 0, false).curve;
+    return {curve.x1, curve.y1, curve.x2, curve.y2, 1.0, 1.0};
+}
+
+double TaskEditor::detailOpacity(double openness) {
+    return RevealLeg::detailOpacity(openness);
+}
+
+double TaskEditor::revealedHeight(double openness, double collapsed, double full) {
+    return RevealLeg::revealedHeight(openness, collapsed, full);
+}
+
+void TaskEditor::run(int milliseconds, std::function<void()> step) {
+    if (later_) {
+        later_(milliseconds, std::move(step));
+        return;
+    }
+    QTimer::singleShot(milliseconds, this, std::move(step));
+}
+
+double TaskEditor::now() const {
+    return seconds_ ? seconds_() : steadySeconds();
+}
+
+bool TaskEditor::isExpanded() const {
+    return actions_.navigation().expandedTaskId() == task_.id;
+}
+
+void TaskEditor::setField(const std::optional<EditorField>& field) {
+    if (field == field_)
+        return;
+    const std::optional<EditorField> old = field_;
+    field_ = field;
+    emit fieldChanged();
+    notes_->fieldChanged(old, field_);
+    checklist_->fieldChanged(old, field_);
+    reminders_->fieldChanged(old, field_);
+    if (!field_)
+        startBlurCheck();
+}
+
+void TaskEditor::focusGained(const QString& token) {
+    if (const std::optional<EditorField> field = EditorField::fromToken(token))
+        setField(field);
+}
+
+void TaskEditor::focusLost(const QString& token) {
+    if (EditorField::token(field_) == token)
+        setField(std::nullopt);
+}
+
+void TaskEditor::typeTitle(const QString& text) {
+    // The interval spans the write and everything the event loop runs before the queued end.
+    auto interval = std::make_shared<SignpostInterval>(QStringLiteral("editor.keystroke"));
+    model_->setTitle(text);
+    QMetaObject::invokeMethod(
+        this, [interval] {}, Qt::QueuedConnection);
+}
+
+void TaskEditor::setNotes(const QString& text) {
+    model_->setNotes(text);
+}
+
+void TaskEditor::commit(const QString& reason) {
+    if (model_)
+        model_->commit(actions_, reason);
+}
+
+void TaskEditor::endEditing(const QString& reason) {
+    setField(std::nullopt);
+    commit(reason);
+}
+
+void TaskEditor::submitTitle() {
+    commit(QStringLiteral("return"));
+}
+
+void TaskEditor::commandReturn() {
+    setField(std::nullopt);
+    QPointer<TaskEditor> self(this);
+    run(0, [self] {
+        if (self)
+            self->commit(QStringLiteral("command-return"));
+    });
+}
+
+void TaskEditor::cancel() {
+    if (model_->isFinished())
+        return;
+    model_->finish();
+    actions_.closeEditorDiscardingEmpty(model_->taskId());
+}
+
+void TaskEditor::toggleComplete() {
+    actions_.setCompleted({task_.id}, !task_.isCompleted);
+}
+
+void TaskEditor::toggleFlag() {
+    actions_.toggleFlag(task_.id);
+}
+
+void TaskEditor::removeTag(const QString& tagId) {
+    actions_.removeTag(ID<Tag>(tagId), {task_.id});
+}
+
+void TaskEditor::toggleNoteCheckbox(int index) {
+    if (const std::optional<QString> toggled = actions_.toggleNoteCheckbox(index, task_.id, model_->notes()))
+        model_->setNotes(*toggled);
+}
+
+void TaskEditor::renewModelIfFinished() {
+    if (!model_->isFinished())
+        return;
+    TaskEditorModel* old = model_;
+    model_ = new TaskEditorModel(task_, this);
+    emit modelChanged();
+    old->deleteLater();
+}
+
+void TaskEditor::appeared() {
+    disappeared_ = false;
+    renewModelIfFinished();
+    setField(EditorField::of(Kind::title));
+}
+
+void TaskEditor::disappeared() {
+    if (disappeared_)
+        return;
+    disappeared_ = true;
+    commit(QStringLiteral("disappear"));
+}
+
+void TaskEditor::expandedTaskChanged() {
+    bar_->presentationChanged();
+    if (!isExpanded())
+        return;
+    renewModelIfFinished();
+    setField(EditorField::of(Kind::title));
+}
+
+void TaskEditor::selectionChanged() {
+    if (!actions_.navigation().selectedTaskIds().contains(task_.id))
+        commit(QStringLiteral("selection"));
+}
+
+void TaskEditor::popoverChanged(const std::optional<EditorPopover>& old,
+                                const std::optional<EditorPopover>& now) {
+    bar_->presentationChanged();
+    if (old && !now) {
+        popoverClosedAt_ = this->now();
+        startRefocusCheck();
+    }
+}
+
+void TaskEditor::storeChanged() {
+    const std::optional<TaskItem> fresh = actions_.store().task(task_.id);
+    if (fresh && !(*fresh == task_)) {
+        const QString oldNotes = task_.notes.value_or(QString());
+        task_ = *fresh;
+        // Notes changed elsewhere replace the buffer only while the user has not changed it.
+        if (model_->notes() == oldNotes)
+            model_->setNotes(task_.notes.value_or(QString()));
+        bar_->setTask(task_);
+        reminders_->setTask(task_);
+        emit taskChanged();
+    } else {
+        reminders_->refresh();
+    }
+    bar_->storeChanged();
+    checklist_->refresh();
+}
+
+void TaskEditor::startBlurCheck() {
+    QPointer<TaskEditor> self(this);
+    run(blurMilliseconds, [self] {
+        if (!self || self->field_ || self->actions_.navigation().presentation().activePopover() ||
+            !self->isExpanded())
+            return;
+        if (self->popoverClosedAt_ && self->now() - *self->popoverClosedAt_ < popoverGraceSeconds)
+            return;
+        self->commit(QStringLiteral("blur"));
+    });
+}
+
+void TaskEditor::startRefocusCheck() {
+    QPointer<TaskEditor> self(this);
+    run(refocusMilliseconds, [self] {
+        if (!self || self->actions_.navigation().presentation().activePopover() || !self->isExpanded() ||
+            self->field_)
+            return;
+        self->setField(EditorField::of(Kind::title));
+    });
+}
+
+} // namespace vorlenk

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/TaskEditor/EditorBar.h"
+#include "VorlenkUI/TaskEditor/EditorField.h"
+#include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/ReminderSection.h"
+#include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
+#include "VorlenkUI/TaskEditor/TaskEditorModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+namespace vorlenk {
+
+class NotificationSettingsStore;
+class WorkspaceActions;
+
+// The inline editor of one task, as its view shows it: the title row (ring, title, flag), the notes, the
+// tag chips, the subtasks, the bar and the reminders, and the one control that holds the keyboard focus.
+// It owns the current edit (TaskEditorModel) and decides when it ends: Return in the title, Command-Return
+// anywhere, another selection, focus gone from every control for 0.3 s (not while a popover is open or
+// just closed), the view leaving the screen; Escape ends it without writing. Every other change is
+// written at once through the command layer. The window's navigation is only read. Main thread only.
+class TaskEditor : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* model READ modelObject NOTIFY modelChanged)
+    Q_PROPERTY(QString taskId READ taskIdText CONSTANT)
+    Q_PROPERTY(QString field READ fieldToken NOTIFY fieldChanged)
+    Q_PROPERTY(QVariantMap ring READ ring NOTIFY taskChanged)
+    Q_PROPERTY(int ringSize READ ringSize NOTIFY taskChanged)
+    Q_PROPERTY(bool flagged READ flagged NOTIFY taskChanged)
+    Q_PROPERTY(QString flagSymbol READ flagSymbol NOTIFY taskChanged)
+    Q_PROPERTY(QString flagLabel READ flagLabel NOTIFY taskChanged)
+    Q_PROPERTY(QString titlePlaceholder READ titlePlaceholder CONSTANT)
+    Q_PROPERTY(QString titleLabel READ titleLabel CONSTANT)
+    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY taskChanged)
+    Q_PROPERTY(QObject* notesEditor READ notesEditorObject CONSTANT)
+    Q_PROPERTY(QObject* checklist READ checklistObject CONSTANT)
+    Q_PROPERTY(QObject* bar READ barObject CONSTANT)
+    Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT)
+    // The opening leg the view plays: its length (0 while motion is reduced) and its curve's control
+    // points, as the view's Bézier easing takes them.
+    Q_PROPERTY(int openMilliseconds READ openMilliseconds CONSTANT)
+    Q_PROPERTY(QVariantList openCurve READ openCurve CONSTANT)
+
+public:
+    // Runs `step` after `milliseconds` (0: after the current update) unless this editor is gone.
+    using Later = std::function<void(int milliseconds, std::function<void()> step)>;
+
+    static constexpr int blurMilliseconds = 300;
+    static constexpr int refocusMilliseconds = 120;
+    static constexpr double popoverGraceSeconds = 1;
+
+    TaskEditor(WorkspaceActions& actions, const NotificationSettingsStore* notifications, TaskItem task,
+               QObject* parent = nullptr);
+    ~TaskEditor() override;
+
+    // Tests run the delayed checks by hand and read their own clock (seconds, monotonic).
+    void setLater(Later later) { later_ = std::move(later); }
+    void setMonotonicSeconds(std::function<double()> seconds) { seconds_ = std::move(seconds); }
+
+    const TaskItem& task() const { return task_; }
+    QString taskIdText() const { return task_.id.rawValue; }
+    TaskEditorModel& model() const { return *model_; }
+    QObject* modelObject() const { return model_; }
+    const std::optional<EditorField>& field() const { return field_; }
+    QString fieldToken() const { return EditorField::token(field_); }
+    QVariantMap ring() const;
+    int ringSize() const;
+    bool flagged() const { return task_.isFlagged; }
+    QString flagSymbol() const;
+    QString flagLabel() const;
+    static QString titlePlaceholder();
+    static QString titleLabel();
+    QVariantList tagChips() const;
+    NotesEditor& notesEditor() { return *notes_; }
+    QObject* notesEditorObject() { return notes_; }
+    SubtaskChecklist& checklist() { return *checklist_; }
+    QObject* checklistObject() { return checklist_; }
+    EditorBar& bar() { return *bar_; }
+    QObject* barObject() { return bar_; }
+    ReminderSection& reminders() { return *reminders_; }
+    QObject* remindersObject() { return reminders_; }
+    const std::optional<double>& popoverClosedAt() const { return popoverClosedAt_; }
+    static int openMilliseconds();
+    static QVariantList openCurve();
+    // What the view shows of the editor at an openness (RevealLeg).
+    Q_INVOKABLE static double detailOpacity(double openness);
+    Q_INVOKABLE static double revealedHeight(double openness, double collapsed, double full);
+
+    void setField(const std::optional<EditorField>& field);
+    // A control took the focus.
+    Q_INVOKABLE void focusGained(const QString& token);
+    // A control lost the focus: the editor's focus is gone unless another control took it meanwhile.
+    Q_INVOKABLE void focusLost(const QString& token);
+    // The title field's keystrokes, each timed as one interval.
+    Q_INVOKABLE void typeTitle(const QString& text);
+    Q_INVOKABLE void setNotes(const QString& text);
+    // Return in the title field.
+    Q_INVOKABLE void submitTitle();
+    // Command-Return anywhere in the editor.
+    Q_INVOKABLE void commandReturn();
+    // Escape.
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void toggleComplete();
+    Q_INVOKABLE void toggleFlag();
+    Q_INVOKABLE void removeTag(const QString& tagId);
+    Q_INVOKABLE void toggleNoteCheckbox(int index);
+    // The view came on screen, and left it.
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void disappeared();
+
+    // What the window and the store tell the editor.
+    void expandedTaskChanged();
+    void selectionChanged();
+    void popoverChanged(const std::optional<EditorPopover>& old, const std::optional<EditorPopover>& now);
+    void focusedSubtaskChanged() { checklist_->focusedSubtaskChanged(); }
+    // The store published: the task's new value (none when it is gone).
+    void storeChanged();
+
+    void commit(const QString& reason);
+    // Ends the edit with the focus taken away first (the keyboard bar's Done).
+    void endEditing(const QString& reason);
+
+signals:
+    void modelChanged();
+    void fieldChanged();
+    void taskChanged();
+
+private:
+    void renewModelIfFinished();
+    void startBlurCheck();
+    void startRefocusCheck();
+    bool isExpanded() const;
+    void run(int milliseconds, std::function<void()> step);
+    double now() const;
+
+    WorkspaceActions& actions_;
+    const NotificationSettingsStore* notifications_;
+    TaskItem task_;
+    QPointer<TaskEditorModel> model_;
+    std::optional<EditorField> field_;
+    std::optional<double> popoverClosedAt_;
+    NotesEditor* notes_ = nullptr;
+    SubtaskChecklist* checklist_ = nullptr;
+    EditorBar* bar_ = nullptr;
+    ReminderSection* reminders_ = nullptr;
+    Later later_;
+    std::function<double()> seconds_;
+    bool disappeared_ = false;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,84 @@
+#include "VorlenkUI/TaskEditor/TaskEditorHost.h"
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+#include <QQmlEngine>
+
+namespace vorlenk {
+
+TaskEditorHost::TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
+                               QObject* parent)
+    : QObject(parent), actions_(actions), notifications_(notifications),
+      popover_(actions.navigation().presentation().activePopover()) {
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+        connect(navigation, &NavigationStore::expandedTaskIdChanged, this,
+                &TaskEditorHost::expandedTaskChanged);
+        connect(navigation, &NavigationStore::selectedTaskIdsChanged, this,
+                &TaskEditorHost::selectionChanged);
+        connect(navigation, &NavigationStore::focusedSubtaskIdChanged, this,
+                &TaskEditorHost::focusedSubtaskChanged);
+        connect(&navigation->presentation(), &PresentationStore::activePopoverChanged, this,
+                &TaskEditorHost::popoverChanged);
+    }
+    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskEditorHost::storeChanged);
+}
+
+QObject* TaskEditorHost::open(const QString& taskId) {
+    const std::optional<TaskItem> task = actions_.store().task(ID<TaskItem>(taskId));
+    if (!task)
+        return nullptr;
+    auto* editor = new TaskEditor(actions_, notifications_, *task, this);
+    QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
+    editors_.emplace_back(editor);
+    editor->appeared();
+    return editor;
+}
+
+void TaskEditorHost::release(QObject* object) {
+    auto* editor = qobject_cast<TaskEditor*>(object);
+    if (!editor)
+        return;
+    std::erase_if(editors_, [editor](const QPointer<TaskEditor>& kept) { return !kept || kept == editor; });
+    editor->disappeared();
+    editor->deleteLater();
+}
+
+std::vector<TaskEditor*> TaskEditorHost::editors() const {
+    std::vector<TaskEditor*> live;
+    for (const QPointer<TaskEditor>& editor : editors_)
+        if (editor)
+            live.push_back(editor);
+    return live;
+}
+
+void TaskEditorHost::expandedTaskChanged() {
+    for (TaskEditor* editor : editors())
+        editor->expandedTaskChanged();
+}
+
+void TaskEditorHost::selectionChanged() {
+    for (TaskEditor* editor : editors())
+        editor->selectionChanged();
+}
+
+void TaskEditorHost::popoverChanged() {
+    const std::optional<EditorPopover> old = popover_;
+    popover_ = actions_.navigation().presentation().activePopover();
+    if (old == popover_)
+        return;
+    for (TaskEditor* editor : editors())
+        editor->popoverChanged(old, popover_);
+}
+
+void TaskEditorHost::focusedSubtaskChanged() {
+    for (TaskEditor* editor : editors())
+        editor->focusedSubtaskChanged();
+}
+
+void TaskEditorHost::storeChanged() {
+    for (TaskEditor* editor : editors())
+        editor->storeChanged();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/TaskEditor/TaskEditor.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+class NotificationSettingsStore;
+class WorkspaceActions;
+
+// The window's maker of inline editors: the task list asks it for the editor of the expanded task when
+// the editor line comes on screen and hands it back when the line goes. It passes what the window and
+// the store announce (the expanded task, the selection, the open popover, the focused subtask, a new
+// snapshot) to every editor on screen. Main thread only.
+class TaskEditorHost : public QObject {
+    Q_OBJECT
+
+public:
+    TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
+                   QObject* parent = nullptr);
+
+    // A new editor of the task's current value, come on screen; none when the store lacks the task.
+    Q_INVOKABLE QObject* open(const QString& taskId);
+    // The editor's view left the screen: its edit ends, and the editor goes after this turn.
+    Q_INVOKABLE void release(QObject* editor);
+    std::vector<TaskEditor*> editors() const;
+
+    // What the window announces; called by the window's own signals where it has them.
+    void expandedTaskChanged();
+    void selectionChanged();
+    void popoverChanged();
+    void focusedSubtaskChanged();
+    void storeChanged();
+
+private:
+    WorkspaceActions& actions_;
+    const NotificationSettingsStore* notifications_;
+    std::vector<QPointer<TaskEditor>> editors_;
+    std::optional<EditorPopover> popover_;
+};
+
+} // namespace vorlenk

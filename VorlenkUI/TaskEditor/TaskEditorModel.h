@@ -1,0 +1,53 @@
+#pragma once
+
+#include "VorlenkCore/Records/TaskItem.h"
+
+#include <QObject>
+#include <QString>
+
+namespace vorlenk {
+
+class WorkspaceActions;
+
+// One edit of a task in the inline editor: the title and notes as typed, and the task as it was when
+// the edit began. Only these two texts are held back; everything else the editor changes is written at
+// once by its own control. The edit ends once, by a commit (which writes) or a cancel (which does not);
+// a finished model never writes again and is replaced by a new one when the editor starts another edit.
+// Main thread only.
+class TaskEditorModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
+    Q_PROPERTY(bool isFinished READ isFinished NOTIFY isFinishedChanged)
+
+public:
+    explicit TaskEditorModel(const TaskItem& task, QObject* parent = nullptr);
+
+    const ID<TaskItem>& taskId() const { return taskId_; }
+    const TaskItem& baseline() const { return baseline_; }
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title);
+    const QString& notes() const { return notes_; }
+    void setNotes(const QString& notes);
+    bool isFinished() const { return isFinished_; }
+    // The cancel path: ends the edit without writing.
+    void finish();
+
+    // Ends the edit and writes the typed title and notes through the command layer, then offers to carry
+    // the change to a running series' later occurrences. Does nothing once the edit has ended.
+    void commit(WorkspaceActions& actions, const QString& reason);
+
+signals:
+    void titleChanged();
+    void notesChanged();
+    void isFinishedChanged();
+
+private:
+    ID<TaskItem> taskId_;
+    TaskItem baseline_;
+    QString title_;
+    QString notes_;
+    bool isFinished_ = false;
+};
+
+} // namespace vorlenk

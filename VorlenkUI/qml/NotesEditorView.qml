@@ -1,0 +1,78 @@
+// The notes of the inline editor: the Markdown source in a plain-text editor while editing or while
+// empty, else the notes rendered with live checkboxes. A click on the rendered notes, or the focus
+// arriving on them, switches to the text editor (NotesEditor). Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+import Vorlenk.Design
+
+Item {
+    id: root
+    property QtObject editor: null
+    readonly property QtObject notes: editor ? editor.notesEditor : null
+    readonly property string text: editor ? editor.model.notes : ""
+    readonly property bool rendered: notes !== null && (notes.isEditing, notes.showsRendered(text))
+
+    implicitHeight: rendered ? preview.implicitHeight : Math.max(22, area.implicitHeight)
+
+    TextArea {
+        id: area
+        objectName: "task-notes"
+        visible: !root.rendered
+        x: 28
+        width: root.width - 28
+        text: root.text
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        // Plain paragraphs keep their font from one face to the other.
+        font: Interface.notesFont
+        leftPadding: 0
+        topPadding: 2
+        bottomPadding: 2
+        background: Item {}
+        placeholderText: root.notes ? root.notes.placeholder : ""
+        Accessible.name: root.notes ? root.notes.label : ""
+        onTextChanged: if (root.editor && text !== root.text) root.editor.setNotes(text)
+        onActiveFocusChanged: activeFocus ? root.editor.focusGained("notes") : root.editor.focusLost("notes")
+        Keys.onReturnPressed: (event) => {
+            if (event.modifiers & Qt.ControlModifier) {
+                root.editor.commandReturn()
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+        Connections {
+            target: root.editor
+            function onFieldChanged() {
+                if (root.editor.field === "notes")
+                    Qt.callLater(() => { if (area.visible) area.forceActiveFocus() })
+            }
+        }
+    }
+
+    FocusScope {
+        id: preview
+        objectName: "task-notes-preview"
+        visible: root.rendered
+        x: 28
+        width: root.width - 28
+        implicitHeight: note.implicitHeight
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Grouping
+        Accessible.name: root.notes ? root.notes.label : ""
+        onActiveFocusChanged: if (activeFocus) root.editor.focusGained("notesPreview")
+
+        // The whole rectangle takes the click; the checkboxes take their own first.
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.IBeamCursor
+            onClicked: root.notes.previewClicked()
+        }
+        MarkdownNoteView {
+            id: note
+            width: parent.width
+            blocks: root.rendered ? root.notes.blocks(root.text) : []
+            onToggled: (index) => root.editor.toggleNoteCheckbox(index)
+        }
+    }
+}

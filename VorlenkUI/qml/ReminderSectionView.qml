@@ -1,0 +1,126 @@
+// The edited task's reminders (ReminderSection): per row the sent or pending bell, the time, the message
+// and the remove button, then the add button. Hidden for headings and series templates. Layout and
+// bindings only.
+import QtQuick
+import QtQuick.Controls
+
+Column {
+    id: root
+    property QtObject editor: null
+    readonly property QtObject section: editor ? editor.reminders : null
+
+    objectName: "task-reminders"
+    visible: section !== null && section.isShown
+    leftPadding: 28
+    spacing: 4
+    Accessible.role: Accessible.Grouping
+    Accessible.name: section ? section.label : ""
+
+    Repeater {
+        model: root.section
+        delegate: Row {
+            id: row
+            required property string reminderId
+            required property string dateText
+            required property string message
+            required property bool sent
+            required property string stateLabel
+            required property string identifier
+            required property string dateField
+            required property string messageField
+
+            objectName: identifier
+            spacing: 6
+
+            SymbolIcon {
+                objectName: "task-reminder-sent"
+                anchors.verticalCenter: parent.verticalCenter
+                name: row.sent ? "bell.fill" : "bell"
+                size: 12
+                color: row.sent ? palette.highlight
+                                : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: row.stateLabel
+            }
+            TextField {
+                id: date
+                objectName: "task-reminder-date"
+                width: 130
+                text: row.dateText
+                font.pixelSize: 12
+                inputMask: "9999-99-99 99:99"
+                Accessible.name: root.section.timeLabel
+                onEditingFinished: root.section.setDateText(row.reminderId, text)
+                onActiveFocusChanged: activeFocus ? root.editor.focusGained(row.dateField)
+                                                  : root.editor.focusLost(row.dateField)
+                Connections {
+                    target: root.editor
+                    function onFieldChanged() { if (root.editor.field === row.dateField) date.forceActiveFocus() }
+                }
+            }
+            TextField {
+                id: message
+                objectName: "task-reminder-message"
+                width: 200
+                text: row.message
+                placeholderText: root.section.messageTitle
+                Accessible.name: root.section.messageTitle
+                font.pixelSize: 13
+                background: Item {}
+                onTextEdited: root.section.setMessage(row.reminderId, text)
+                onAccepted: root.section.submitMessage(row.reminderId)
+                onActiveFocusChanged: activeFocus ? root.editor.focusGained(row.messageField)
+                                                  : root.editor.focusLost(row.messageField)
+                Connections {
+                    target: root.editor
+                    function onFieldChanged() { if (root.editor.field === row.messageField) message.forceActiveFocus() }
+                }
+            }
+            AbstractButton {
+                objectName: "task-reminder-remove"
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 16
+                implicitHeight: 16
+                Accessible.role: Accessible.Button
+                Accessible.name: root.section.removeLabel
+                onClicked: root.section.remove(row.reminderId)
+                contentItem: SymbolIcon {
+                    name: "xmark.circle"
+                    size: 12
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+                }
+                background: Item {}
+            }
+        }
+    }
+
+    AbstractButton {
+        id: add
+        objectName: "task-reminder-add"
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: root.section ? root.section.addTitle : ""
+        onClicked: root.section.add()
+        Keys.onSpacePressed: root.section.add()
+        onActiveFocusChanged: activeFocus ? root.editor.focusGained("addReminder") : root.editor.focusLost("addReminder")
+        Connections {
+            target: root.editor
+            function onFieldChanged() { if (root.editor.field === "addReminder") add.forceActiveFocus() }
+        }
+        contentItem: Row {
+            spacing: 5
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "bell.badge"
+                size: 11
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+            }
+            Label {
+                text: root.section ? root.section.addTitle : ""
+                font.pixelSize: 12
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.7)
+            }
+        }
+        background: Item {}
+    }
+}

@@ -1,0 +1,198 @@
+#include "VorlenkCore/Database/Rows/ReminderRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform with the inline editor open on "Call the bank", which
+// gains notes with a checklist, the tag Errands, two subtasks and a reminder. The editor is driven the
+// way a user does; the workspace rows are checked after each step. Pictures go to the build's "screens".
+class TaskEditorWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+    static inline const ID<TaskItem> first{"6b0f4c1e-0000-4000-8000-000000000031"};
+    static inline const ID<TaskItem> second{"6b0f4c1e-0000-4000-8000-000000000032"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] { seedMore(); });
+        // Pages are built as they are shown, not ahead: a page built ahead makes the deck build its views
+        // anew, and the editor on screen with them.
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+    }
+
+    void seedMore() {
+        Tag tag;
+        tag.id = ID<Tag>("6b0f4c1e-0000-4000-8000-0000000000a1");
+        tag.name = QStringLiteral("Errands");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        put(tag);
+        TaskItem task = *store.task(bank);
+        task.notes = QStringLiteral("Ask about:\n\n- [ ] the loan\n- [x] the card");
+        task.tagIds = {tag.id};
+        put(task);
+        int rank = 300;
+        for (const auto& [id, title] :
+             {std::pair{first, "Find the number"}, std::pair{second, "Write it down"}}) {
+            TaskItem sub = WorkspaceFixture::task(qPrintable(id.rawValue));
+            sub.title = QString::fromUtf8(title);
+            sub.parentId = bank;
+            sub.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank++));
+            put(sub);
+        }
+        Reminder reminder;
+        reminder.id = ID<Reminder>("6b0f4c1e-0000-4000-8000-0000000000c1");
+        reminder.taskId = bank;
+        reminder.scheduledAt = at(2024, 6, 3, 7);
+        reminder.message = QStringLiteral("Before noon");
+        reminder.createdAt = reminder.updatedAt = at(2024, 1, 1);
+        put(reminder);
+    }
+
+    QQuickItem* anywhere(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    QQuickItem* editorItem(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* editor =
+                WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+            found = editor ? WindowDriver::find(editor, name) : nullptr;
+            return found && found->isVisible();
+        });
+        return found;
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+        WindowDriver::key(window->window(), key, modifiers, text);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text)
+            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space, Qt::NoModifier,
+                QString(c));
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 0);
+    }
+    void openEditor() {
+        QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+        ASSERT_NE(row, nullptr);
+        WindowDriver::waitAtRest(row);
+        QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                           WindowDriver::centre(row).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+        QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+        // Fully open: until then the lower blocks are still hidden below the growing edge.
+        QQuickItem* editor =
+            WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+    }
+};
+
+TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
+    openEditor();
+    for (const char* name :
+         {"task-notes-preview", "editor-tag-chips", "subtask-row", "editor-bar", "editor-when",
+          "editor-options", "task-reminders", "task-reminder-add", "note-checkbox-1"})
+        EXPECT_NE(editorItem(QString::fromUtf8(name)), nullptr) << name;
+    screen(QStringLiteral("task-editor-open"));
+
+    type(QStringLiteral(" today"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank)->title == QStringLiteral("Call the bank today"); }));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+}
+
+TEST_F(TaskEditorWindowTest, EscapeDropsTheTypedTitle) {
+    openEditor();
+    type(QStringLiteral(" never"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    settle(100);
+    EXPECT_EQ(store.task(bank)->title, QStringLiteral("Call the bank"));
+}
+
+TEST_F(TaskEditorWindowTest, TheNotesTickAndTurnIntoTheirSourceOnAClick) {
+    openEditor();
+    click(editorItem(QStringLiteral("note-checkbox-0")));
+    EXPECT_TRUE(waitUntil([&] {
+        return store.task(bank)->notes == QStringLiteral("Ask about:\n\n- [x] the loan\n- [x] the card");
+    }));
+    // Ticking leaves the notes at rest: still rendered, the source hidden.
+    QQuickItem* preview = editorItem(QStringLiteral("task-notes-preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    QQuickItem* hidden = WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-notes"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    WindowDriver::click(window->window(), preview);
+    QQuickItem* source = editorItem(QStringLiteral("task-notes"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return source->hasActiveFocus(); }));
+    screen(QStringLiteral("task-editor-notes-source"));
+}
+
+TEST_F(TaskEditorWindowTest, TheTagsButtonOpensThePickerThatCreatesATag) {
+    openEditor();
+    click(editorItem(QStringLiteral("editor-tags")));
+    QQuickItem* search = anywhere(QStringLiteral("tag-search"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return search->hasActiveFocus(); }));
+    type(QStringLiteral("Bills"));
+    EXPECT_NE(anywhere(QStringLiteral("tag-create")), nullptr);
+    screen(QStringLiteral("task-editor-tag-picker"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Tag> bills = store.tagNamed(u"Bills");
+        return bills && store.task(bank)->tagIds.back() == bills->id;
+    }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+}
+
+TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAddsAReminder) {
+    openEditor();
+    QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
+    ASSERT_NE(row, nullptr);
+    click(row);
+    ASSERT_TRUE(waitUntil([&] { return row->hasActiveFocus(); }));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return store.subtasks(bank).size() == 3; }));
+    const auto subtasks = store.subtasks(bank);
+    EXPECT_EQ(subtasks[0].id, first);
+    EXPECT_EQ(subtasks[1].title, QString());
+    EXPECT_EQ(subtasks[2].id, second);
+
+    click(editorItem(QStringLiteral("task-reminder-add")));
+    EXPECT_TRUE(waitUntil([&] { return store.snapshot().remindersFor(bank).size() == 2; }));
+    screen(QStringLiteral("task-editor-subtask-and-reminder"));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,150 @@
+#include "VorlenkUI/TaskEditor/EditorBar.h"
+
+#include "VorlenkUI/TaskEditor/EditorFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+using Kind = EditorPopover::Kind;
+
+class EditorBarTest : public EditorFixture {
+public:
+    void seed() override {
+        EditorFixture::seed();
+        put(with("sd", [](TaskItem& t) { t.isInSomedayMaybe = true; }));
+        put(with("sdd", [](TaskItem& t) { t.isInSomedayMaybe = true, t.startDate = DayDate{2024, 6, 3}; }));
+        put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 28}; }));
+        put(with("opt", [](TaskItem& t) {
+            t.isInInbox = true, t.optionsJSON = QStringLiteral("{\"subtaskCompletion\":\"independent\"}");
+        }));
+        put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
+    }
+
+    EditorBar barOf(const char* id) { return EditorBar(actions, stored(id)); }
+
+    static QStringList kinds(const EditorBar& bar) {
+        QStringList names;
+        for (const EditorBar::Button& button : bar.buttonList())
+            names << EditorBar::kindName(button.kind);
+        return names;
+    }
+};
+
+TEST_F(EditorBarTest, DateTitlesFollowTheTask) {
+    struct Case {
+        const char* task;
+        QString when;
+        QString deadline;
+    };
+    const std::vector<Case> cases{
+        {"a", "When", "Deadline"},
+        {"sd", "Someday", "Deadline"},
+        {"sdd", "Jun 3", "Deadline"},
+        {"due", "When", "May 28"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        const EditorBar bar = barOf(c.task);
+        EXPECT_EQ(bar.whenTitle(), c.when);
+        EXPECT_EQ(bar.deadlineTitle(), c.deadline);
+    }
+}
+
+TEST_F(EditorBarTest, ButtonsLabelsAndTheOptionsSymbol) {
+    const EditorBar plain = barOf("sdd");
+    EXPECT_EQ(kinds(plain), (QStringList{"when", "deadline", "tags", "recurrence", "options"}));
+    const std::vector<EditorBar::Button> buttons = plain.buttonList();
+    QStringList labels;
+    QStringList identifiers;
+    QStringList fields;
+    for (const EditorBar::Button& button : buttons)
+        labels << button.label, identifiers << button.identifier, fields << button.field;
+    // The label stays the fixed word when the title shows a day.
+    EXPECT_EQ(labels, (QStringList{"When", "Deadline", "Tags", "Repeat", "Options"}));
+    EXPECT_EQ(identifiers, (QStringList{"editor-when", "editor-deadline", "editor-tags", "editor-repeat",
+                                        "editor-options"}));
+    EXPECT_EQ(fields, (QStringList{"when", "deadline", "tags", "recurrence", "options"}));
+    EXPECT_EQ(buttons.back().symbol, "circle");
+    EXPECT_EQ(barOf("opt").buttonList().back().symbol, "circle.dotted");
+    EXPECT_EQ(kinds(barOf("hd")), (QStringList{"when", "deadline", "tags", "recurrence"}));
+}
+
+TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
+    EXPECT_EQ(barOf("a").repeatTitle(), "Repeat");
+    RecurrenceRule rule;
+    rule.repeatMode = RecurrenceRule::RepeatMode::schedule;
+    rule.rruleString = QStringLiteral("FREQ=DAILY");
+    rule.dtstart = DayDate{2024, 6, 1};
+    ASSERT_TRUE(actions.setRepeat(ID<TaskItem>("a"), rule));
+    ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
+    const QString title = barOf("a").repeatTitle();
+    EXPECT_NE(title, "Repeat");
+    EXPECT_FALSE(title.isEmpty());
+}
+
+TEST_F(EditorBarTest, AButtonMakesItsPopoverTheWindowsOnlyOne) {
+    navigation.expanded = ID<TaskItem>("ed");
+    EditorBar bar(actions, stored("ed"));
+    bar.open(QStringLiteral("when"));
+    EditorPopover expected;
+    expected.kind = Kind::when;
+    expected.anchorTaskId = ID<TaskItem>("ed");
+    expected.targetIds = {ID<TaskItem>("ed")};
+    EXPECT_EQ(navigation.presentationStore.activePopover(), expected);
+    EXPECT_EQ(bar.presentedKind(), "when");
+    bar.open(Kind::deadline);
+    EXPECT_EQ(navigation.presentationStore.activePopover()->kind, Kind::deadline);
+    EXPECT_FALSE(bar.presented(Kind::when));
+    EXPECT_TRUE(bar.presented(Kind::deadline));
+    bar.dismiss();
+    EXPECT_EQ(navigation.presentationStore.activePopover(), std::nullopt);
+    EXPECT_EQ(bar.presentedKind(), QString());
+}
+
+TEST_F(EditorBarTest, ASurfaceShowsOnlyForTheExpandedTasksPopover) {
+    EditorBar bar(actions, stored("ed"));
+    EditorPopover popover;
+    popover.kind = Kind::tags;
+    popover.anchorTaskId = ID<TaskItem>("ed");
+    popover.targetIds = {ID<TaskItem>("a"), ID<TaskItem>("ed")};
+    popover.anchor = EditorPopover::Anchor::gutterButton;
+    navigation.presentationStore.setActivePopover(popover);
+    // Not the expanded task: hidden, and the window's popover is left alone.
+    EXPECT_FALSE(bar.presented(Kind::tags));
+    navigation.expanded = ID<TaskItem>("ed");
+    bar.presentationChanged();
+    EXPECT_TRUE(bar.presented(Kind::tags));
+    // A tags popover opened elsewhere for several tasks edits all of them from here.
+    ASSERT_NE(bar.tagPicker(), nullptr);
+    EXPECT_EQ(bar.tagPicker()->targets().size(), 2u);
+    popover.anchorTaskId = ID<TaskItem>("a");
+    navigation.presentationStore.setActivePopover(popover);
+    bar.presentationChanged();
+    EXPECT_FALSE(bar.presented(Kind::tags));
+    EXPECT_EQ(bar.tagPicker(), nullptr);
+    EXPECT_TRUE(navigation.presentationStore.activePopover().has_value());
+}
+
+TEST_F(EditorBarTest, QuickChoicesSetTheDaysThroughTheCommandLayer) {
+    navigation.expanded = ID<TaskItem>("ed");
+    EditorBar bar(actions, stored("ed"));
+    bar.open(Kind::when);
+    published([&] { bar.chooseQuick(QStringLiteral("when"), QStringLiteral("tomorrow")); });
+    EXPECT_EQ(stored("ed").startDate, (DayDate{2024, 6, 2}));
+    EXPECT_EQ(navigation.presentationStore.activePopover(), std::nullopt);
+    bar.setTask(stored("ed"));
+    QStringList ids;
+    for (const QVariant& choice : bar.quickChoices(QStringLiteral("deadline")))
+        ids << choice.toMap().value(QStringLiteral("id")).toString();
+    EXPECT_EQ(ids, (QStringList{"today", "tomorrow", "nextWeek"}));
+    published([&] { bar.chooseQuick(QStringLiteral("deadline"), QStringLiteral("nextWeek")); });
+    EXPECT_EQ(stored("ed").dueDate, (DayDate{2024, 6, 3}));
+    bar.setTask(stored("ed"));
+    EXPECT_TRUE(bar.quickChoices(QStringLiteral("when")).back().toMap().value(QStringLiteral("id")) ==
+                "clear");
+    published([&] { bar.chooseQuick(QStringLiteral("when"), QStringLiteral("clear")); });
+    EXPECT_EQ(stored("ed").startDate, std::nullopt);
+}
+
+} // namespace
+} // namespace vorlenk::test

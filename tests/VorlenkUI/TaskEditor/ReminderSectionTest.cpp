@@ -1,0 +1,135 @@
+#include "VorlenkUI/TaskEditor/EditorFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+class ReminderSectionTest : public EditorFixture {
+public:
+    static Reminder reminder(const char* id, const char* task, const QDateTime& when,
+                             std::optional<QString> message, bool sent = false) {
+        Reminder r;
+        r.id = ID<Reminder>(id);
+        r.taskId = ID<TaskItem>(task);
+        r.scheduledAt = when;
+        r.message = std::move(message);
+        r.isSent = sent;
+        r.createdAt = r.updatedAt = at(2024, 1, 1);
+        return r;
+    }
+
+    void seed() override {
+        EditorFixture::seed();
+        put(reminder("r2", "ed", at(2024, 6, 2, 9), QStringLiteral("second")));
+        put(reminder("r1", "ed", at(2024, 6, 2, 9), std::nullopt, true));
+        put(reminder("r0", "ed", at(2024, 6, 1, 18), QStringLiteral("first")));
+        put(with("hd", [](TaskItem& t) { t.type = TaskType::header, t.projectId = ID<Project>("p"); }));
+        put(with("due", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 6, 5}; }));
+    }
+
+    static QStringList ids(const ReminderSection& section) {
+        QStringList found;
+        for (const Reminder& r : section.reminders())
+            found << r.id.rawValue;
+        return found;
+    }
+    static EditorField messageOf(const char* id) {
+        return EditorField::of(EditorField::Kind::reminderMessage, QString::fromUtf8(id));
+    }
+};
+
+TEST_F(ReminderSectionTest, RowsInTimeOrderTiesByIdentifier) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    EXPECT_TRUE(section.isShown());
+    EXPECT_EQ(ids(section), (QStringList{"r0", "r1", "r2"}));
+    EXPECT_EQ(section.data(section.index(1), ReminderSection::StateLabelRole).toString(), "Sent");
+    EXPECT_EQ(section.data(section.index(0), ReminderSection::StateLabelRole).toString(), "Pending");
+    EXPECT_EQ(section.data(section.index(0), ReminderSection::IdentifierRole).toString(), "task-reminder-r0");
+    EXPECT_EQ(section.data(section.index(1), ReminderSection::MessageRole).toString(), QString());
+}
+
+TEST_F(ReminderSectionTest, HeadingsAndTemplatesShowNoSection) {
+    EXPECT_FALSE(editorOf("hd")->reminders().isShown());
+    // A series template is not among the store's tasks; the section is made from its value.
+    TaskItem seriesTemplate = stored("a");
+    seriesTemplate.isTemplate = true;
+    EXPECT_FALSE(ReminderSection(actions, nullptr, seriesTemplate, [] { return std::nullopt; }).isShown());
+    const auto plain = editorOf("a");
+    EXPECT_TRUE(plain->reminders().isShown());
+    EXPECT_EQ(plain->reminders().rowCount(), 0);
+}
+
+TEST_F(ReminderSectionTest, AddingUsesTheDefaultAlertTime) {
+    struct Case {
+        const char* task;
+        QDateTime expected;
+    };
+    // Saturday 1 June 2024, 10:00 in Berlin: 09:00 today has passed.
+    const std::vector<Case> cases{
+        {"a", QDateTime(QDate(2024, 6, 2), QTime(9, 0), QTimeZone("Europe/Berlin"))},
+        {"due", QDateTime(QDate(2024, 6, 5), QTime(9, 0), QTimeZone("Europe/Berlin"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        const auto editor = editorOf(c.task);
+        publishedTo(*editor, [&] { editor->reminders().add(); });
+        ASSERT_EQ(editor->reminders().reminders().size(), 1u);
+        const Reminder& added = editor->reminders().reminders().front();
+        EXPECT_EQ(added.scheduledAt, c.expected);
+        EXPECT_FALSE(added.isSent);
+        EXPECT_EQ(added.message, std::nullopt);
+    }
+}
+
+TEST_F(ReminderSectionTest, ANewTimeIsStoredAtOnceWithTheStoredMessage) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    section.setMessage(QStringLiteral("r1"), QStringLiteral("still typing"));
+    const QDateTime later = at(2024, 6, 9, 8);
+    publishedTo(*editor, [&] { section.setDate(QStringLiteral("r1"), later); });
+    const Reminder moved = store.snapshot().remindersFor(ID<TaskItem>("ed")).back();
+    EXPECT_EQ(moved.id, ID<Reminder>("r1"));
+    EXPECT_EQ(moved.scheduledAt, later);
+    EXPECT_EQ(moved.message, std::nullopt);
+    // A delivered reminder stays delivered.
+    EXPECT_TRUE(moved.isSent);
+    EXPECT_EQ(ids(section), (QStringList{"r0", "r2", "r1"}));
+    // The same time again writes nothing.
+    const quint64 serial = undo.undoStepSerial();
+    section.setDate(QStringLiteral("r1"), later);
+    EXPECT_FALSE(section.setDateText(QStringLiteral("r1"), QStringLiteral("not a time")));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+}
+
+TEST_F(ReminderSectionTest, TheMessageIsStoredOnReturnAndWhenTheFocusLeavesIt) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    // Return on an unchanged message makes no step.
+    const quint64 serial = undo.undoStepSerial();
+    section.submitMessage(QStringLiteral("r0"));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+
+    section.setMessage(QStringLiteral("r0"), QStringLiteral("  padded  "));
+    publishedTo(*editor, [&] { section.submitMessage(QStringLiteral("r0")); });
+    EXPECT_EQ(section.messageBuffer(ID<Reminder>("r0")), "padded");
+
+    editor->setField(messageOf("r2"));
+    section.setMessage(QStringLiteral("r2"), QStringLiteral("   "));
+    // A move between other fields stores nothing for this row; leaving it does.
+    editor->setField(EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r0")));
+    ASSERT_TRUE(waitUntil([&] { return !store.snapshot().remindersFor(ID<TaskItem>("ed")).back().message; }));
+    EXPECT_EQ(undo.undoActionName(), "Edit Reminder");
+}
+
+TEST_F(ReminderSectionTest, RemovingTakesTheRowAway) {
+    const auto editor = editorOf("ed");
+    publishedTo(*editor, [&] { editor->reminders().remove(QStringLiteral("r1")); });
+    EXPECT_EQ(ids(editor->reminders()), (QStringList{"r0", "r2"}));
+    EXPECT_EQ(undo.undoActionName(), "Remove Reminder");
+    EXPECT_EQ(ReminderSection::addTitle(), QStringLiteral("Add Reminder\u2026"));
+}
+
+} // namespace
+} // namespace vorlenk::test

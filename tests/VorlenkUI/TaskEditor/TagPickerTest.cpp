@@ -1,0 +1,132 @@
+#include "VorlenkUI/TaskEditor/TagPicker.h"
+
+#include "VorlenkUI/TaskEditor/EditorFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+// Tags Errands (on ed and on a), Home (on a only), Work and Homework.
+class TagPickerTest : public EditorFixture {
+public:
+    void seed() override {
+        EditorFixture::seed();
+        put(tagNamed("homework", "Homework"));
+        put(with("a2", [](TaskItem& t) {
+            t.isInInbox = true, t.tagIds = {ID<Tag>("errands"), ID<Tag>("home")};
+        }));
+    }
+
+    static QStringList names(const std::vector<Tag>& tags) {
+        QStringList found;
+        for (const Tag& tag : tags)
+            found << tag.name;
+        return found;
+    }
+};
+
+TEST_F(TagPickerTest, SharedTagsCandidatesAndTheCreateRow) {
+    struct Case {
+        const char* query;
+        QStringList candidates;
+        bool canCreate;
+    };
+    const std::vector<Case> cases{
+        {"", {"Home", "Homework", "Work"}, false},
+        {"  hOme \t", {"Home", "Homework"}, false},
+        {"errands", {}, false},
+        {"Garden", {}, true},
+        {"wor", {"Homework", "Work"}, true},
+    };
+    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    EXPECT_EQ(names(picker.sharedTags()), QStringList{"Errands"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        picker.setQuery(QString::fromUtf8(c.query));
+        EXPECT_EQ(names(picker.candidates()), c.candidates);
+        EXPECT_EQ(picker.canCreate(), c.canCreate);
+        EXPECT_EQ(picker.rowCount(), c.candidates.size() + (c.canCreate ? 1 : 0));
+        EXPECT_EQ(picker.highlighted(), 0);
+    }
+    picker.setQuery(QStringLiteral(" Garden "));
+    EXPECT_EQ(picker.createTitle(), QStringLiteral("Create \u2018Garden\u2019"));
+    EXPECT_EQ(picker.searchTitle(), QStringLiteral("Search or create tag\u2026"));
+}
+
+TEST_F(TagPickerTest, ArrowsWrapOverCandidatesAndTheCreateRow) {
+    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    picker.setQuery(QStringLiteral("o"));
+    ASSERT_EQ(picker.candidates().size(), 3u);
+    ASSERT_TRUE(picker.canCreate());
+    picker.move(-1);
+    EXPECT_EQ(picker.highlighted(), 3);
+    picker.move(1);
+    EXPECT_EQ(picker.highlighted(), 0);
+    picker.move(1);
+    EXPECT_EQ(picker.highlighted(), 1);
+    // Typing brings the highlight back to the first row.
+    picker.setQuery(QStringLiteral("ho"));
+    EXPECT_EQ(picker.highlighted(), 0);
+    picker.setQuery(QStringLiteral("errands"));
+    picker.move(1);
+    EXPECT_EQ(picker.highlighted(), 0);
+}
+
+TEST_F(TagPickerTest, ReturnAddsTheHighlightedTagAndKeepsTheQuery) {
+    TagPicker picker(actions, {ID<TaskItem>("ed")});
+    picker.setQuery(QStringLiteral("work"));
+    picker.move(1);
+    published([&] { picker.submit(); });
+    EXPECT_EQ(stored("ed").tagIds, (std::vector<ID<Tag>>{ID<Tag>("errands"), ID<Tag>("work")}));
+    EXPECT_EQ(picker.query(), "work");
+    EXPECT_EQ(picker.highlighted(), 0);
+    EXPECT_EQ(names(picker.sharedTags()), (QStringList{"Errands", "Work"}));
+    EXPECT_EQ(names(picker.candidates()), QStringList{"Homework"});
+}
+
+TEST_F(TagPickerTest, ReturnOnAnUnknownNameCreatesTheTag) {
+    TagPicker picker(actions, {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
+    picker.setQuery(QStringLiteral("  Garden "));
+    ASSERT_EQ(picker.rowCount(), 1);
+    EXPECT_EQ(picker.highlighted(), 0);
+    picker.submit();
+    EXPECT_EQ(picker.query(), QString());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<Tag> made = store.tagNamed(u"garden");
+        return made && stored("ed").tagIds.back() == made->id && stored("a2").tagIds.back() == made->id;
+    }));
+    const std::optional<Tag> garden = store.tagNamed(u"garden");
+    ASSERT_TRUE(garden.has_value());
+    EXPECT_EQ(garden->name, "Garden");
+    for (const char* id : {"ed", "a2"})
+        EXPECT_EQ(stored(id).tagIds.back(), garden->id) << id;
+    EXPECT_EQ(undo.undoActionName(), "Create Tag");
+}
+
+TEST_F(TagPickerTest, ATagOnlySomeTargetsCarryIsACandidateUntilAllDo) {
+    TagPicker picker(actions, {ID<TaskItem>("ed"), ID<TaskItem>("a2")});
+    EXPECT_EQ(names(picker.sharedTags()), QStringList{"Errands"});
+    EXPECT_EQ(names(picker.candidates()), (QStringList{"Home", "Homework", "Work"}));
+    published([&] { picker.pickCandidate(0); });
+    EXPECT_EQ(names(picker.sharedTags()), (QStringList{"Errands", "Home"}));
+    // Removing a shared chip takes it from every target and makes it a candidate again.
+    picker.removeShared(QStringLiteral("errands"));
+    const std::vector<ID<Tag>> home{ID<Tag>("home")};
+    ASSERT_TRUE(waitUntil([&] { return stored("ed").tagIds == home && stored("a2").tagIds == home; }));
+    EXPECT_EQ(names(picker.candidates()), (QStringList{"Errands", "Homework", "Work"}));
+}
+
+TEST_F(TagPickerTest, EscapeClosesTheWindowsPopoverAndUnknownTargetsAreSkipped) {
+    EditorPopover popover;
+    popover.kind = EditorPopover::Kind::tags;
+    popover.anchorTaskId = ID<TaskItem>("ed");
+    navigation.presentationStore.setActivePopover(popover);
+    TagPicker picker(actions, {ID<TaskItem>("missing")});
+    EXPECT_TRUE(picker.targets().empty());
+    EXPECT_TRUE(picker.sharedTags().empty());
+    EXPECT_EQ(picker.candidates().size(), 4u);
+    picker.cancel();
+    EXPECT_EQ(navigation.presentationStore.activePopover(), std::nullopt);
+}
+
+} // namespace
+} // namespace vorlenk::test

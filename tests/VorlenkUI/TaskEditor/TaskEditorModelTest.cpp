@@ -1,0 +1,171 @@
+#include "VorlenkUI/TaskEditor/TaskEditorModel.h"
+
+#include "VorlenkUI/TaskEditor/EditorFixture.h"
+
+namespace vorlenk::test {
+namespace {
+
+class TaskEditorModelTest : public EditorFixture {
+public:
+    void seed() override {
+        EditorFixture::seed();
+        put(with("new", [](TaskItem& t) { t.isInInbox = true, t.title = QString(); }));
+        put(with("bare", [](TaskItem& t) { t.isInInbox = true, t.title = QStringLiteral("Bare"); }));
+    }
+};
+
+TEST_F(TaskEditorModelTest, StartsFromTheTaskAsStored) {
+    TaskEditorModel model(stored("ed"));
+    EXPECT_EQ(model.taskId(), ID<TaskItem>("ed"));
+    EXPECT_EQ(model.title(), "Draft");
+    EXPECT_EQ(model.notes(), "- [ ] milk");
+    EXPECT_FALSE(model.isFinished());
+    EXPECT_EQ(model.baseline(), stored("ed"));
+    // Notes a task does not have are the empty text.
+    EXPECT_EQ(TaskEditorModel(stored("bare")).notes(), QString());
+}
+
+TEST_F(TaskEditorModelTest, AssigningTheSameValueNotifiesNobody) {
+    TaskEditorModel model(stored("ed"));
+    int titles = 0;
+    int notes = 0;
+    QObject::connect(&model, &TaskEditorModel::titleChanged, [&] { ++titles; });
+    QObject::connect(&model, &TaskEditorModel::notesChanged, [&] { ++notes; });
+    model.setTitle(QStringLiteral("Draft"));
+    model.setNotes(QStringLiteral("- [ ] milk"));
+    EXPECT_EQ(titles, 0);
+    EXPECT_EQ(notes, 0);
+    model.setTitle(QStringLiteral("Other"));
+    model.setNotes(QString());
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(notes, 1);
+}
+
+struct CommitCase {
+    const char* name;
+    const char* task;
+    QString title;
+    QString notes;
+    QString storedTitle;
+    std::optional<QString> storedNotes;
+    QStringList steps;
+};
+
+TEST_F(TaskEditorModelTest, CommitWritesTheTypedTextOnce) {
+    const std::vector<CommitCase> cases{
+        {"trimmed title",
+         "ed",
+         QStringLiteral("  New \n"),
+         QStringLiteral("- [ ] milk"),
+         "New",
+         QStringLiteral("- [ ] milk"),
+         {"Rename"}},
+        {"blank title keeps the stored one",
+         "ed",
+         QStringLiteral(" \n\t"),
+         QStringLiteral("- [ ] milk"),
+         "Draft",
+         QStringLiteral("- [ ] milk"),
+         {}},
+        {"title equal once trimmed",
+         "ed",
+         QStringLiteral(" Draft "),
+         QStringLiteral("- [ ] milk"),
+         "Draft",
+         QStringLiteral("- [ ] milk"),
+         {}},
+        {"emptied notes clear them",
+         "ed",
+         QStringLiteral("Draft"),
+         QString(),
+         "Draft",
+         std::nullopt,
+         {"Change Notes"}},
+        {"notes kept as typed",
+         "ed",
+         QStringLiteral("Draft"),
+         QStringLiteral("  spaced  "),
+         "Draft",
+         QStringLiteral("  spaced  "),
+         {"Change Notes"}},
+        {"no notes stay none", "bare", QStringLiteral("Bare"), QString(), "Bare", std::nullopt, {}},
+        {"both, as separate steps",
+         "ed",
+         QStringLiteral("Both"),
+         QStringLiteral("x"),
+         "Both",
+         QStringLiteral("x"),
+         {"Change Notes", "Rename"}},
+    };
+    for (const CommitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskEditorModel model(stored(c.task));
+        model.setTitle(c.title);
+        model.setNotes(c.notes);
+        const quint64 before = undo.undoStepSerial();
+        if (c.steps.isEmpty()) {
+            model.commit(actions, QStringLiteral("return"));
+            pump();
+        } else {
+            model.commit(actions, QStringLiteral("return"));
+            ASSERT_TRUE(waitUntil([&] {
+                return stored(c.task).title == c.storedTitle && stored(c.task).notes == c.storedNotes;
+            }));
+        }
+        EXPECT_TRUE(model.isFinished());
+        EXPECT_EQ(stored(c.task).title, c.storedTitle);
+        EXPECT_EQ(stored(c.task).notes, c.storedNotes);
+        QStringList steps;
+        while (undo.undoStepSerial() != before && undo.canUndo()) {
+            steps << undo.undoActionName();
+            undo.undo();
+            pump();
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+TEST_F(TaskEditorModelTest, ASecondTriggerWritesNothing) {
+    TaskEditorModel model(stored("ed"));
+    model.setTitle(QStringLiteral("Once"));
+    published([&] { model.commit(actions, QStringLiteral("return")); });
+    model.setTitle(QStringLiteral("Twice"));
+    const quint64 serial = undo.undoStepSerial();
+    model.commit(actions, QStringLiteral("disappear"));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+    EXPECT_EQ(stored("ed").title, "Once");
+}
+
+TEST_F(TaskEditorModelTest, ABlankNewTaskGoesToTheTrashWithoutItsNotes) {
+    TaskEditorModel model(stored("new"));
+    model.setTitle(QStringLiteral("   "));
+    model.setNotes(QStringLiteral("typed"));
+    published([&] { model.commit(actions, QStringLiteral("blur")); });
+    EXPECT_FALSE(store.task(ID<TaskItem>("new")).has_value());
+}
+
+TEST_F(TaskEditorModelTest, AFinishedModelNeverWrites) {
+    TaskEditorModel model(stored("ed"));
+    model.setTitle(QStringLiteral("Dropped"));
+    model.finish();
+    const quint64 serial = undo.undoStepSerial();
+    model.commit(actions, QStringLiteral("disappear"));
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+    EXPECT_EQ(stored("ed").title, "Draft");
+}
+
+TEST_F(TaskEditorModelTest, AGoneTaskIsNotWritten) {
+    TaskEditorModel model(stored("ed"));
+    published([&] { actions.trashTasks({ID<TaskItem>("ed")}, TrashScope::thisTask); });
+    model.setTitle(QStringLiteral("Late"));
+    const quint64 serial = undo.undoStepSerial();
+    model.commit(actions, QStringLiteral("blur"));
+    pump();
+    EXPECT_TRUE(model.isFinished());
+    EXPECT_EQ(undo.undoStepSerial(), serial);
+}
+
+} // namespace
+} // namespace vorlenk::test
