@@ -1,6 +1,7 @@
 #include "Vorlenk/SettingsWindow.h"
 
 #include "Platform/HotKey/X11KeyTable.h"
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QApplication>
@@ -83,6 +84,8 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
         emit selectedTabChanged();
     }
     if (!window_) {
+        // The panes draw system symbols.
+        SymbolIconItem::registerTypes();
         QQmlComponent component(&engine_, source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});

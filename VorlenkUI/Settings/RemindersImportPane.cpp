@@ -1,5 +1,6 @@
 #include "VorlenkUI/Settings/RemindersImportPane.h"
 
+#include "VorlenkCore/Integration/ReminderImportError.h"
 #include "VorlenkUI/Commands/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Settings/AccessGate.h"
@@ -15,7 +16,10 @@ namespace {
 constexpr ReminderAfterAction offeredAfterActions[] = {ReminderAfterAction::remove,
                                                        ReminderAfterAction::complete};
 
+// The import's own errors carry their sentence beside the exception's bare text.
 QString describe(const std::exception& error) {
+    if (const auto* importError = dynamic_cast<const ReminderImportError*>(&error))
+        return importError->errorDescription();
     return userMessage(error);
 }
 

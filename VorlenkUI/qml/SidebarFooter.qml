@@ -97,7 +97,7 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 4; visible: !root.footer.isAccount }
         Button {
-            objectName: "sidebar-sign-in"
+            objectName: "sidebar-footer-sign-in"
             visible: !root.footer.isAccount
             text: root.footer.signInTitle
             font.pointSize: Qt.application.font.pointSize * 0.9

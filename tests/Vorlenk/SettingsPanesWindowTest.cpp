@@ -39,6 +39,14 @@ public:
     int mainWindowShown = 0;
 
     void make(AccountStore& account) {
+        // A second window over a new account store drops everything of the first, newest first.
+        settings.reset();
+        hotKey.reset();
+        bridge.reset();
+        coordinator.reset();
+        shortcuts.reset();
+        handler.reset();
+        workspace.reset();
         workspace = std::make_unique<WorkspaceStore>(database, berlin, clock);
         handler = std::make_unique<MutationHandler>(database, std::make_shared<NoSyncSignal>(), clock);
         shortcuts = std::make_unique<TagShortcutStore>(
@@ -118,7 +126,12 @@ TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStores
     ASSERT_NE(densityPicker, nullptr);
     QMetaObject::invokeMethod(densityPicker, "activated", Q_ARG(int, 1));
     EXPECT_EQ(density.density(), RowDensity::compact);
-    EXPECT_TRUE(waitUntil([&] { return densityPicker->property("currentIndex").toInt() == 1; }));
+    // The sections are drawn anew from the stores, so the picker is looked up again.
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* picker =
+            WindowDriver::find(window()->contentItem(), QStringLiteral("settings-row-density"));
+        return picker && picker->property("currentIndex").toInt() == 1;
+    }));
     EXPECT_NE(item("settings-tag-shortcut-leader"), nullptr);
     screen("40-settings-general");
 
@@ -198,9 +211,7 @@ TEST_F(SettingsPanesWindowTest, SignInBringsTheMainWindowUpAndDeletingTheAccount
     EXPECT_FALSE(account.isSignedIn());
     screen("45-settings-delete-account-outcome");
     click("delete-account-done");
-    ASSERT_TRUE(waitUntil([&] {
-        return WindowDriver::find(window()->contentItem(), QStringLiteral("delete-account-sheet")) == nullptr;
-    }));
+    ASSERT_TRUE(waitUntil([&] { return settings->accountPane()->deleteSheet() == nullptr; }));
     // The pane follows the store: the workspace is local again.
     EXPECT_TRUE(waitUntil([&] {
         return WindowDriver::find(window()->contentItem(), QStringLiteral("settings-sign-in")) != nullptr;

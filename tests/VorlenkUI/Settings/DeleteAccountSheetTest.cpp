@@ -63,7 +63,7 @@ TEST_F(DeleteAccountSheetTest, AWorkspaceTurnedLocalSendsNothingAndSaysToSignIn)
 TEST_F(DeleteAccountSheetTest, AFailureKeepsTheFormAndTheNextAttemptClearsItFirst) {
     AccountStore& account = signedIn();
     DeleteAccountSheet sheet(account);
-    answerCancel(TestServer::Reply::error(500, QStringLiteral("boom"), QStringLiteral("Broken")));
+    answerCancel(TestServer::Reply::error(400, QStringLiteral("nope"), QStringLiteral("Refused")));
     sheet.setFeedback(QStringLiteral("  Too many reminders \n\n"));
     sheet.setConfirmText(QStringLiteral("DELETE"));
 
