@@ -1,6 +1,7 @@
 #include "Vorlenk/AppEnvironment.h"
 
 #include "Platform/Process/LaunchArguments.h"
+#include "Vorlenk/NotificationPermission.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkCore/API/ClientProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
@@ -9,8 +10,8 @@
 #include "VorlenkUI/Shell/SystemClipboard.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -58,8 +59,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     stores_ = std::make_unique<AppStores>(AppStores::Services{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
-        services_->syncEngine(),
-        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
+        services_->syncEngine(), std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
         std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn});
     networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
@@ -68,7 +68,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };
     hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
-    settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults());
+    remindersBridge_ = std::make_unique<ReminderImportBridge>(services_->reminderImport());
+    settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults(), makeSettingsPanes());
     tray_ = std::make_unique<TrayIcon>(
         TrayMenu(*stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
                             [this] { return quickEntryShortcut(hotKey_->spec()); },
@@ -123,10 +124,11 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
             account->start();
     });
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive && stores_->account())
-                stores_->account()->applicationDidBecomeActive();
-        });
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive && stores_->account())
+                        stores_->account()->applicationDidBecomeActive();
+                });
     hotKey_->registerHotKey();
     if (const std::optional<double> delay = quickEntryDelay(services_->arguments()))
         QTimer::singleShot(static_cast<int>(*delay * 1000), this, [this] { quickEntry_->show(); });
@@ -149,6 +151,35 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
 }
 
 AppEnvironment::~AppEnvironment() = default;
+
+SettingsWindow::Panes AppEnvironment::makeSettingsPanes() {
+    SettingsWindow::Panes panes;
+    panes.general = std::make_unique<GeneralSettingsPane>(
+        services_->environment(), stores_->keyboardScheme(), preferences_.density.get(),
+        preferences_.readingFont.get(), preferences_.appearance.get(), &stores_->tagShortcuts());
+    if (AccountStore* account = stores_->account())
+        panes.account =
+            std::make_unique<AccountSettingsPane>(*account, [this] { presenter_.presentMainWindow(); });
+    // Linux desktops share no addresses of their settings pages, so no pane offers to open them.
+    const bool showsNotifications = services_->notificationCenter() != nullptr;
+    panes.notifications = std::make_unique<NotificationSettingsPane>(
+        services_->notifications(), NotificationPermission::read(showsNotifications),
+        [this, showsNotifications]() -> QCoro::Task<> {
+            if (NotificationSettingsPane* pane = settings_ ? settings_->notificationsPane() : nullptr)
+                pane->setAuthorization(NotificationPermission::read(showsNotifications));
+            co_return;
+        },
+        std::function<void()>{});
+    panes.remindersImport = std::make_unique<RemindersImportPane>(services_->remindersImportSettings(),
+                                                                  *remindersBridge_, std::function<void()>{});
+    attachmentCache_ = std::make_unique<AttachmentCacheSettingsStore>(services_->defaults());
+    AccountStore* account = stores_->account();
+    panes.attachments = std::make_unique<AttachmentsPane>(
+        *attachmentCache_, [account] { return account && account->isAccountWorkspace(); });
+    if (account)
+        connect(account, &AccountStore::workspaceChanged, panes.attachments.get(), &AttachmentsPane::refresh);
+    return panes;
+}
 
 void AppEnvironment::startReminderImport() {
     ReminderImportCoordinator& import = services_->reminderImport();

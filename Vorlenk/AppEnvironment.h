@@ -8,12 +8,13 @@
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/MainWindowPresenter.h"
 #include "Vorlenk/PerfDrive.h"
+#include "Vorlenk/ReminderImportBridge.h"
 #include "Vorlenk/ServicesProvider.h"
 #include "Vorlenk/SettingsWindow.h"
 #include "Vorlenk/TrayIcon.h"
 #include "VorlenkSystem/AppServices.h"
-#include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkSystem/WidgetActionDrain.h"
+#include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Design/AppliedAppearance.h"
 #include "VorlenkUI/Design/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
@@ -74,6 +75,8 @@ public:
 
 private:
     void makeWidgetActionDrain();
+    // The Settings window's panes over the stores and services.
+    SettingsWindow::Panes makeSettingsPanes();
     void startReminderImport();
     // Watches the reminders folder and each list in it.
     void rewatchReminders();
@@ -90,6 +93,10 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<QuickEntryController> quickEntry_;
     std::unique_ptr<GlobalHotKey> hotKey_;
+    // The Reminders Import pane's way to the import; outlives the Settings window.
+    std::unique_ptr<ReminderImportBridge> remindersBridge_;
+    // The attachment cache preferences the Attachments pane edits.
+    std::unique_ptr<AttachmentCacheSettingsStore> attachmentCache_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<AboutPanel> about_;

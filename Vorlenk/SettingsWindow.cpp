@@ -1,6 +1,7 @@
 #include "Vorlenk/SettingsWindow.h"
 
 #include "Platform/HotKey/X11KeyTable.h"
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QApplication>
@@ -10,8 +11,10 @@
 
 namespace vorlenk {
 
-SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, QObject* parent)
-    : QObject(parent), hotKey_(hotKey), defaults_(std::move(defaults)), recording_(hotKey) {
+SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, Panes panes,
+                               QObject* parent)
+    : QObject(parent), hotKey_(hotKey), defaults_(std::move(defaults)), recording_(hotKey),
+      panes_(std::move(panes)) {
     connect(&recording_, &HotKeyRecording::recordingChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::specChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::registrationErrorChanged, this, &SettingsWindow::hotKeyChanged);
@@ -21,9 +24,20 @@ SettingsWindow::~SettingsWindow() {
     delete window_.data();
 }
 
-QStringList SettingsWindow::offeredTabs() {
-    // The other panes join here as they are built.
-    return {QStringLiteral("quickEntry")};
+QStringList SettingsWindow::offeredTabs() const {
+    QStringList tabs;
+    if (panes_.general)
+        tabs.append(QStringLiteral("general"));
+    if (panes_.account)
+        tabs.append(QStringLiteral("account"));
+    if (panes_.notifications)
+        tabs.append(QStringLiteral("notifications"));
+    if (panes_.remindersImport)
+        tabs.append(QStringLiteral("remindersImport"));
+    if (panes_.attachments)
+        tabs.append(QStringLiteral("attachments"));
+    tabs.append(QStringLiteral("quickEntry"));
+    return tabs;
 }
 
 QString SettingsWindow::title() const {
@@ -34,7 +48,17 @@ QVariantList SettingsWindow::tabs() const {
     QVariantList list;
     for (const QString& value : offeredTabs()) {
         QString title = value;
-        if (value == QLatin1String("quickEntry"))
+        if (value == QLatin1String("general"))
+            title = uiText("settings.general", "General");
+        else if (value == QLatin1String("account"))
+            title = uiText("settings.account", "Account");
+        else if (value == QLatin1String("notifications"))
+            title = uiText("settings.notifications", "Notifications");
+        else if (value == QLatin1String("remindersImport"))
+            title = uiText("settings.remindersImport", "Reminders Import");
+        else if (value == QLatin1String("attachments"))
+            title = uiText("settings.attachments", "Attachments");
+        else if (value == QLatin1String("quickEntry"))
             title = uiText("settings.quickEntry", "Quick Entry");
         list.append(QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("title"), title}});
     }
@@ -60,6 +84,8 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
         emit selectedTabChanged();
     }
     if (!window_) {
+        // The panes draw system symbols.
+        SymbolIconItem::registerTypes();
         QQmlComponent component(&engine_, source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});

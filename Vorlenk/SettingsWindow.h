@@ -2,6 +2,11 @@
 
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/HotKeyRecording.h"
+#include "VorlenkUI/Settings/AccountSettingsPane.h"
+#include "VorlenkUI/Settings/AttachmentsPane.h"
+#include "VorlenkUI/Settings/GeneralSettingsPane.h"
+#include "VorlenkUI/Settings/NotificationSettingsPane.h"
+#include "VorlenkUI/Settings/RemindersImportPane.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,16 +16,24 @@
 
 namespace vorlenk {
 
-// The Settings window and its Quick Entry pane: the recorder of the global shortcut, why the shortcut
-// could not be taken (or that this session has no global shortcuts), and whether the tray item shows.
-// Only tabs whose pane exists are offered; the chosen one is kept under "settingsTab" and a stored tab
-// that is not offered opens the first. The window is made on first show and kept. Main thread only.
+// The Settings window: the General, Account, Notifications, Reminders Import and Attachments panes it was
+// given, and
+// its own Quick Entry pane (the recorder of the global shortcut, why the shortcut could not be taken or
+// that this session has no global shortcuts, and whether the tray item shows). Only tabs whose pane
+// exists are offered, in that order; the chosen one is kept under "settingsTab" and a stored tab that is
+// not offered opens the first. The window is made on first show and kept. Main thread only.
 class SettingsWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int width READ width CONSTANT)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString selectedTabValue READ selectedTabValue NOTIFY selectedTabChanged)
+    Q_PROPERTY(QObject* generalPane READ generalPane CONSTANT)
+    Q_PROPERTY(QObject* accountPane READ accountPane CONSTANT)
+    Q_PROPERTY(QObject* notificationsPane READ notificationsPane CONSTANT)
+    Q_PROPERTY(QObject* remindersImportPane READ remindersImportPane CONSTANT)
+    Q_PROPERTY(QObject* attachmentsPane READ attachmentsPane CONSTANT)
     Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
     Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
@@ -38,11 +51,27 @@ public:
     static inline const QString menuBarExtraKey = QStringLiteral("showMenuBarExtra");
     static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/SettingsWindow.qml")); }
 
-    SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, QObject* parent = nullptr);
+    // The panes beside Quick Entry; a pane not given has no tab.
+    struct Panes {
+        std::unique_ptr<GeneralSettingsPane> general;
+        std::unique_ptr<AccountSettingsPane> account;
+        std::unique_ptr<NotificationSettingsPane> notifications;
+        std::unique_ptr<RemindersImportPane> remindersImport;
+        std::unique_ptr<AttachmentsPane> attachments;
+    };
+
+    SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, Panes panes = {},
+                   QObject* parent = nullptr);
     ~SettingsWindow() override;
 
-    // The tabs offered, in order: value and title of each.
-    static QStringList offeredTabs();
+    // The values of the tabs offered, in order.
+    QStringList offeredTabs() const;
+    QString selectedTabValue() const { return offeredTabs().value(selectedTab()); }
+    GeneralSettingsPane* generalPane() const { return panes_.general.get(); }
+    AccountSettingsPane* accountPane() const { return panes_.account.get(); }
+    NotificationSettingsPane* notificationsPane() const { return panes_.notifications.get(); }
+    RemindersImportPane* remindersImportPane() const { return panes_.remindersImport.get(); }
+    AttachmentsPane* attachmentsPane() const { return panes_.attachments.get(); }
 
     QString title() const;
     int width() const { return 460; }
@@ -85,6 +114,7 @@ private:
     GlobalHotKey& hotKey_;
     std::shared_ptr<UserDefaults> defaults_;
     HotKeyRecording recording_;
+    Panes panes_;
     QQmlEngine engine_;
     QPointer<QQuickWindow> window_;
 };

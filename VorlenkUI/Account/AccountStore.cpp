@@ -650,10 +650,8 @@ QCoro::Task<AccountDeletionResult> AccountStore::performDeletion(DataDeletionTim
                                                                  std::optional<QString> feedback) {
     const QPointer<AccountStore> self(this);
     const std::shared_ptr<SyncEngine> engine = engine_;
-    AccountCancellationRequest request;
-    request.dataDeletionTiming = timing;
-    request.retainOnMailingList = false;
-    request.feedback = std::move(feedback);
+    // Blank feedback is sent as none, and what is sent carries no surrounding blanks.
+    const AccountCancellationRequest request = AccountCancellationRequest::make(timing, false, feedback);
     std::optional<AccountDeletionResult> result;
     std::exception_ptr failure;
     try {

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Shell/BrandMarkItem.h"
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 #include "VorlenkUI/TaskList/AreaCueWashItem.h"
@@ -38,6 +39,8 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     SymbolIconItem::registerTypes();
     SidebarIconItem::registerType();
     WindowTitleMarkItem::registerType();
+    // The welcome card draws the brand mark.
+    BrandMarkItem::registerType();
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())

@@ -51,10 +51,17 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 open();
         });
         accountDialogs_ = std::make_unique<AccountDialogs>(*account);
+        sidebarFooter_ = std::make_unique<SidebarFooter>(*account);
+        syncStatusPopover_ = std::make_unique<SyncStatusPopover>(
+            *account, stores_.actions(), [clock = stores_.clock()] { return clock->now(); });
+        welcome_ = std::make_unique<WelcomeView>(*account);
         // A fresh form for every showing of the sheet; it goes once the store no longer asks for it.
         connect(account, &AccountStore::isSignInPresentedChanged, this, [this, account] {
             if (account->isSignInPresented() && !signIn_) {
                 signIn_ = new SignInModel(*account, this);
+                // From the welcome card the sheet opens in the step of the button pressed.
+                if (welcome_ && welcome_->isShown())
+                    signIn_->go(welcome_->startStep());
                 emit signInChanged();
             } else if (!account->isSignInPresented() && signIn_) {
                 signIn_->deleteLater();

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "VorlenkUI/Account/AccountDialogs.h"
+#include "VorlenkUI/Account/AccountMenuModel.h"
+#include "VorlenkUI/Account/SidebarFooter.h"
+#include "VorlenkUI/Account/SignInModel.h"
+#include "VorlenkUI/Account/SyncStatusPopover.h"
+#include "VorlenkUI/Account/WelcomeView.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
@@ -9,9 +15,6 @@
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 #include "VorlenkUI/Shell/AddControl.h"
-#include "VorlenkUI/Account/AccountDialogs.h"
-#include "VorlenkUI/Account/AccountMenuModel.h"
-#include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
@@ -84,6 +87,11 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* accountDialogs READ accountDialogsObject CONSTANT)
     // The sign-in form while the account store asks for the sign-in sheet; a new one each time.
     Q_PROPERTY(QObject* signIn READ signInObject NOTIFY signInChanged)
+    // The lists sidebar's account footer and the content of its popovers; none without an account store.
+    Q_PROPERTY(QObject* sidebarFooter READ sidebarFooterObject CONSTANT)
+    Q_PROPERTY(QObject* syncStatusPopover READ syncStatusPopoverObject CONSTANT)
+    // The welcome card the window shows instead of the workspace while the account gate is closed.
+    Q_PROPERTY(QObject* welcome READ welcomeObject CONSTANT)
     // The colour popover of the tag the Tags page's store names.
     Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
     // The shortcut key editor under the colour popover's colours.
@@ -158,6 +166,12 @@ public:
     QObject* accountDialogsObject() { return accountDialogs_.get(); }
     SignInModel* signIn() const { return signIn_; }
     QObject* signInObject() const { return signIn_; }
+    SidebarFooter* sidebarFooter() const { return sidebarFooter_.get(); }
+    QObject* sidebarFooterObject() const { return sidebarFooter_.get(); }
+    SyncStatusPopover* syncStatusPopover() const { return syncStatusPopover_.get(); }
+    QObject* syncStatusPopoverObject() const { return syncStatusPopover_.get(); }
+    WelcomeView* welcome() const { return welcome_.get(); }
+    QObject* welcomeObject() const { return welcome_.get(); }
     TagColorPicker& tagColorPicker() { return tagColorPicker_; }
     TagsSidebar& tagsSidebar() { return tagsSidebar_; }
     TagShortcutField& tagShortcutField() { return tagShortcutField_; }
@@ -258,6 +272,9 @@ private:
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
+    std::unique_ptr<SidebarFooter> sidebarFooter_;
+    std::unique_ptr<SyncStatusPopover> syncStatusPopover_;
+    std::unique_ptr<WelcomeView> welcome_;
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;

@@ -86,6 +86,16 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
+                    // Who the workspace belongs to and how sync goes, under the lists.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
+                        visible: active
+                        sourceComponent: SidebarFooter {
+                            footer: root.shell.sidebarFooter
+                            popover: root.shell.syncStatusPopover
+                        }
+                    }
                     TagsSidebar {
                         objectName: "tags-sidebar"
                         Layout.fillWidth: true
@@ -264,6 +274,15 @@ ApplicationWindow {
             anchors.fill: parent
             panel: root.shell.quickFind
         }
+    }
+
+    // The account gate: while it is closed the welcome card stands in for the workspace.
+    Loader {
+        anchors.fill: parent
+        z: 10
+        active: root.shell.welcome !== null && root.shell.welcome.shown
+        visible: active
+        sourceComponent: WelcomeView { welcome: root.shell.welcome }
     }
 
     TagColorPicker {

@@ -1,5 +1,5 @@
-// The Settings window: its tabs and the Quick Entry pane. Layout and bindings only; the texts, states and
-// what a key press does while recording are the settings model's.
+// The Settings window: its tabs, the pane of the chosen tab, and the Quick Entry pane. Layout and bindings
+// only; the texts, states and what a key press does while recording are the settings models'.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -40,10 +40,49 @@ ApplicationWindow {
             }
         }
 
+        Loader {
+            id: paneLoader
+            Layout.fillWidth: true
+            active: window.settings.selectedTabValue !== "quickEntry"
+            visible: active
+            sourceComponent: {
+                switch (window.settings.selectedTabValue) {
+                case "general": return generalPane
+                case "account": return accountPane
+                case "notifications": return notificationsPane
+                case "remindersImport": return remindersPane
+                case "attachments": return attachmentsPane
+                }
+                return null
+            }
+        }
+
+        Component {
+            id: generalPane
+            GeneralSettingsPane { pane: window.settings.generalPane }
+        }
+        Component {
+            id: accountPane
+            AccountSettingsPane { pane: window.settings.accountPane }
+        }
+        Component {
+            id: notificationsPane
+            NotificationSettingsPane { pane: window.settings.notificationsPane }
+        }
+        Component {
+            id: attachmentsPane
+            AttachmentsPane { pane: window.settings.attachmentsPane }
+        }
+        Component {
+            id: remindersPane
+            RemindersImportPane { pane: window.settings.remindersImportPane }
+        }
+
         Pane {
             objectName: "settings-quick-entry"
             Layout.fillWidth: true
             padding: 16
+            visible: window.settings.selectedTabValue === "quickEntry"
 
             ColumnLayout {
                 anchors.fill: parent

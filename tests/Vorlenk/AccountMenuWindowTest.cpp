@@ -3,11 +3,14 @@
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
+#include "VorlenkUI/Account/SyncStatusPresentation.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 #include "support/WindowDriver.h"
+
+#include <QPointer>
 
 namespace vorlenk::test {
 namespace {
@@ -129,6 +132,70 @@ TEST_F(AccountMenuWindowTest, TheTrashEntryIsReachedWithTheKeyboard) {
     ASSERT_TRUE(waitUntil([&] { return trash->hasActiveFocus(); }));
     WindowDriver::key(view(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
+}
+
+TEST_F(AccountMenuWindowTest, TheSidebarFooterSaysLocalOrShowsTheAccountAndItsSyncStatus) {
+    open();
+    QQuickItem* local = WindowDriver::waitFor(view(), QStringLiteral("sidebar-local-workspace"));
+    ASSERT_NE(local, nullptr);
+    EXPECT_TRUE(local->isVisible());
+    EXPECT_FALSE(WindowDriver::find(view()->contentItem(), QStringLiteral("sidebar-account"))->isVisible());
+    WindowDriver::click(view(), local);
+    QObject* localPopover = view()->findChild<QObject*>(QStringLiteral("local-workspace-popover"));
+    ASSERT_NE(localPopover, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return localPopover->property("opened").toBool(); }));
+    screen(QStringLiteral("footer-local-popover"));
+    WindowDriver::key(view(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !localPopover->property("visible").toBool(); }));
+    QQuickItem* signIn = WindowDriver::waitFor(view(), QStringLiteral("sidebar-footer-sign-in"));
+    ASSERT_NE(signIn, nullptr);
+    WindowDriver::click(view(), signIn);
+    EXPECT_TRUE(stores->account()->isSignInPresented());
+    // The sheet opened over the window; it goes once the store no longer asks for it.
+    ASSERT_TRUE(
+        waitUntil([&] { return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) != nullptr; }));
+    stores->account()->setSignInPresented(false);
+    // The window's loader lets the sheet go on the next turn of the event loop.
+    ASSERT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view()->findChild<QObject*>(QStringLiteral("sign-in-sheet")) == nullptr;
+    }));
+
+    database->updateWorkspace([](WorkspaceRecord& record) {
+        record.mode = WorkspaceMode::account;
+        record.accountEmail = QStringLiteral("alice@example.test");
+    });
+    stores->account()->reloadWorkspace();
+    QQuickItem* account = WindowDriver::waitFor(view(), QStringLiteral("sidebar-account"));
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return account->isVisible(); }));
+    EXPECT_FALSE(signIn->isVisible()) << "an account workspace never offers Sign In… here";
+    EXPECT_EQ(WindowDriver::find(view()->contentItem(), QStringLiteral("sidebar-account-email"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("alice@example.test"));
+    WindowDriver::click(view(), account);
+    // The footer (and its popover) leaves with the lists sidebar, as when the Trash is shown.
+    const QPointer<QObject> popover = view()->findChild<QObject*>(QStringLiteral("sync-status-popover"));
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popover->property("opened").toBool(); }));
+    QQuickItem* status = WindowDriver::waitFor(view(), QStringLiteral("sync-status-label"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->property("text").toString(),
+              SyncStatusPresentation::of(stores->account()->syncStatus(), 0).text);
+    EXPECT_EQ(
+        WindowDriver::waitFor(view(), QStringLiteral("sync-pending-label"))->property("text").toString(),
+        QStringLiteral("Everything is on the server"));
+    screen(QStringLiteral("footer-sync-popover"));
+    // The Trash row closes the popover and opens the Trash.
+    QQuickItem* trash = nullptr;
+    for (QQuickItem* candidate : view()->findChildren<QQuickItem*>(QStringLiteral("account-menu-trash")))
+        if (candidate->isVisible())
+            trash = candidate;
+    ASSERT_NE(trash, nullptr);
+    WindowDriver::click(view(), trash);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
+    EXPECT_TRUE(waitUntil([&] { return !popover || !popover->property("visible").toBool(); }));
 }
 
 // The same window over the real authentication service and sync engine of the test server on 127.0.0.1:

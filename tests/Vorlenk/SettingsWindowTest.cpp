@@ -85,7 +85,7 @@ TEST_F(SettingsWindowTest, OnlyOfferedTabsOpenAndTheChoiceIsKept) {
             defaults->remove(SettingsWindow::tabKey);
         EXPECT_EQ(settings->selectedTab(), index);
     }
-    EXPECT_EQ(SettingsWindow::offeredTabs(), QStringList{QStringLiteral("quickEntry")});
+    EXPECT_EQ(settings->offeredTabs(), QStringList{QStringLiteral("quickEntry")});
     EXPECT_TRUE(settings->showMenuBarExtra());
 }
 

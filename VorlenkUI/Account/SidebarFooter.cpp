@@ -1,0 +1,86 @@
+#include "VorlenkUI/Account/SidebarFooter.h"
+
+#include "VorlenkUI/Account/AccountMenuModel.h"
+#include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+namespace {
+
+QString tintName(SyncStatusPresentation::Tint tint) {
+    switch (tint) {
+    case SyncStatusPresentation::Tint::green:
+        return QStringLiteral("green");
+    case SyncStatusPresentation::Tint::orange:
+        return QStringLiteral("orange");
+    case SyncStatusPresentation::Tint::accent:
+        return QStringLiteral("accent");
+    case SyncStatusPresentation::Tint::secondary:
+        break;
+    }
+    return QStringLiteral("secondary");
+}
+
+} // namespace
+
+SidebarFooter::SidebarFooter(AccountStore& account, QObject* parent) : QObject(parent), account_(account) {
+    for (auto signal :
+         {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged})
+        connect(&account_, signal, this, &SidebarFooter::changed);
+}
+
+QString SidebarFooter::avatarLetter() const {
+    const QString address = email();
+    return address.isEmpty() ? QStringLiteral("?") : address.left(1).toUpper();
+}
+
+QString SidebarFooter::glyphSymbol() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).symbolName;
+}
+
+QColor SidebarFooter::glyphColor() const {
+    return AccountMenuModel::tintColor(
+        tintName(SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+}
+
+bool SidebarFooter::glyphSpins() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins;
+}
+
+QString SidebarFooter::accessibleLabel() const {
+    const QString status =
+        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
+    // Filled in one pass, so an e-mail holding "%@" stays as typed.
+    QString label = uiText("account.footer.label", "Account %@, %@");
+    const qsizetype first = label.indexOf(QStringLiteral("%@"));
+    if (first < 0)
+        return label;
+    label.replace(first, 2, email());
+    const qsizetype second = label.indexOf(QStringLiteral("%@"), first + email().size());
+    if (second >= 0)
+        label.replace(second, 2, status);
+    return label;
+}
+
+QString SidebarFooter::accessibleHint() const {
+    return uiText("account.footer.hint", "Shows sync status and account actions");
+}
+
+QString SidebarFooter::localTitle() const {
+    return uiText("account.localWorkspace", "Local workspace");
+}
+
+QString SidebarFooter::localHint() const {
+    return uiText("account.localWorkspace.hint", "Shows the Trash and what a local workspace is");
+}
+
+QString SidebarFooter::signInTitle() const {
+    return uiText("account.signIn.button", "Sign In\u2026");
+}
+
+void SidebarFooter::signIn() {
+    account_.setSignInPresented(true);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "VorlenkCore/Database/Schema/APIEnvironment.h"
+#include "VorlenkUI/Design/AppearanceStore.h"
+#include "VorlenkUI/Design/ReadingFontStore.h"
+#include "VorlenkUI/Design/RowDensityStore.h"
+#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Tags/TagShortcutLeaderSection.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace vorlenk {
+
+// The General pane of the Settings window: the server environment this run uses (shown, never chosen
+// here), then the appearance, the keyboard scheme, the tag shortcut leader, the row density and the
+// reading font, each section present only when its store was given (the keyboard one always). Every
+// picker writes its store at once and reads it back, so a change made elsewhere shows here too; the
+// pane keeps nothing of its own. Main thread only.
+class GeneralSettingsPane : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString environmentLabel READ environmentLabel CONSTANT)
+    Q_PROPERTY(QString environmentValue READ environmentValue CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sectionEntries NOTIFY changed)
+    Q_PROPERTY(QObject* tagShortcutLeader READ tagShortcutLeader CONSTANT)
+
+public:
+    enum class SectionKind { appearance, keyboard, tagShortcutLeader, rowDensity, readingFont };
+    struct Section {
+        SectionKind kind;
+        // Picker sections only; the leader section has its own model.
+        QString label;
+        QString accessibilityId;
+        QStringList options;
+        // The option of the store's value.
+        int selected = -1;
+        QString footer;
+        bool operator==(const Section&) const = default;
+    };
+
+    GeneralSettingsPane(APIEnvironment environment, KeyboardSchemeStore& keyboardScheme,
+                        RowDensityStore* rowDensity, ReadingFontStore* readingFont,
+                        AppearanceStore* appearance, TagShortcutStore* tagShortcuts,
+                        QObject* parent = nullptr);
+
+    QString environmentLabel() const;
+    // The raw name, the same in every language.
+    QString environmentValue() const { return toRaw(environment_); }
+    // In order, those the pane was given.
+    std::vector<Section> sections() const;
+    QVariantList sectionEntries() const;
+    // None without a tag shortcut store.
+    QObject* tagShortcutLeader() const { return leader_.get(); }
+
+    // Picks the option at that position of the section; false when there is no such section or option.
+    Q_INVOKABLE bool choose(int section, int option);
+
+signals:
+    void changed();
+
+private:
+    APIEnvironment environment_;
+    KeyboardSchemeStore& keyboardScheme_;
+    RowDensityStore* rowDensity_;
+    ReadingFontStore* readingFont_;
+    AppearanceStore* appearance_;
+    std::unique_ptr<TagShortcutLeaderSection> leader_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,82 @@
+// The Attachments pane: storage amounts, the cache limit, prefetching, Download All and Clear Cache.
+// Layout and bindings only; texts, options and enabled states are the pane model's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Pane {
+    id: root
+    required property QtObject pane
+    objectName: "settings-attachments"
+    padding: 16
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 14
+
+        SettingsSection {
+            header: root.pane.storageHeader
+            footer: root.pane.storageFooter
+            Repeater {
+                model: root.pane.storageRows
+                delegate: RowLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Label { text: modelData.label; Layout.fillWidth: true }
+                    Label {
+                        objectName: modelData.id
+                        text: modelData.value
+                        Accessible.name: modelData.label + " " + text
+                    }
+                }
+            }
+        }
+
+        SettingsSection {
+            footer: root.pane.limitFooter
+            RowLayout {
+                Layout.fillWidth: true
+                Label { text: root.pane.limitLabel; Layout.fillWidth: true }
+                ComboBox {
+                    objectName: "settings-attachments-budget"
+                    model: root.pane.limitOptions
+                    currentIndex: root.pane.selectedLimit
+                    Accessible.name: root.pane.limitLabel
+                    onActivated: (option) => root.pane.chooseLimit(option)
+                }
+            }
+            Switch {
+                objectName: "settings-attachments-prefetch"
+                Layout.fillWidth: true
+                text: root.pane.prefetchLabel
+                checked: root.pane.prefetch
+                enabled: root.pane.canDownload
+                Accessible.name: text
+                onToggled: {
+                    root.pane.prefetch = checked
+                    checked = Qt.binding(() => root.pane.prefetch)
+                }
+            }
+        }
+
+        SettingsSection {
+            Button {
+                objectName: "settings-attachments-download-all"
+                visible: root.pane.canDownload
+                text: root.pane.downloadAllTitle
+                enabled: root.pane.downloadAllEnabled
+                Accessible.name: text
+            }
+            Button {
+                objectName: "settings-attachments-clear"
+                text: root.pane.clearTitle
+                enabled: root.pane.clearEnabled
+                palette.buttonText: "#d70015"
+                Accessible.name: text
+            }
+        }
+    }
+}

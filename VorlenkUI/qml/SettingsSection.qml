@@ -1,0 +1,45 @@
+// One section of a settings pane: an optional header, its rows, and an optional footnote under them.
+// Layout only.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ColumnLayout {
+    id: section
+    property string header: ""
+    property string footer: ""
+    property string footerName: ""
+    default property alias rows: body.data
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    Label {
+        Layout.fillWidth: true
+        visible: section.header.length > 0
+        text: section.header
+        font.bold: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    Frame {
+        Layout.fillWidth: true
+        padding: 10
+        ColumnLayout {
+            id: body
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 8
+        }
+    }
+    Label {
+        objectName: section.footerName
+        Layout.fillWidth: true
+        visible: section.footer.length > 0
+        text: section.footer
+        wrapMode: Text.Wrap
+        font.pointSize: Qt.application.font.pointSize * 0.9
+        opacity: 0.7
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,222 @@
+#include "Vorlenk/DesktopGrabber.h"
+#include "Vorlenk/ReminderImportBridge.h"
+#include "Vorlenk/SettingsWindow.h"
+#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkSystem/FolderReminderSource.h"
+#include "VorlenkUI/Account/AccountFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace vorlenk::test {
+namespace {
+
+// The real Settings window on the offscreen platform with every pane: the preference stores in a
+// defaults file, the account store of a "dev" workspace file against the test server, the due-alert
+// store, and the reminders import over a folder of to-do lists.
+class SettingsPanesWindowTest : public AccountFixture {
+public:
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    DesktopGrabber::State desktop;
+    Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    KeyboardSchemeStore keyboard{defaults};
+    RowDensityStore density{defaults};
+    ReadingFontStore readingFont{defaults};
+    AppearanceStore appearance{defaults};
+    NotificationSettingsStore notifications{defaults};
+    RemindersImportSettingsStore reminders{defaults};
+    std::unique_ptr<WorkspaceStore> workspace;
+    std::unique_ptr<MutationHandler> handler;
+    std::unique_ptr<TagShortcutStore> shortcuts;
+    std::unique_ptr<ReminderImportCoordinator> coordinator;
+    std::unique_ptr<ReminderImportBridge> bridge;
+    std::unique_ptr<GlobalHotKey> hotKey;
+    std::unique_ptr<SettingsWindow> settings;
+    int mainWindowShown = 0;
+
+    void make(AccountStore& account) {
+        // A second window over a new account store drops everything of the first, newest first.
+        settings.reset();
+        hotKey.reset();
+        bridge.reset();
+        coordinator.reset();
+        shortcuts.reset();
+        handler.reset();
+        workspace.reset();
+        workspace = std::make_unique<WorkspaceStore>(database, berlin, clock);
+        handler = std::make_unique<MutationHandler>(database, std::make_shared<NoSyncSignal>(), clock);
+        shortcuts = std::make_unique<TagShortcutStore>(
+            *workspace, std::make_shared<UnavailableProfileAPI>(), defaults, APIEnvironment::dev,
+            [] { return false; }, std::vector<BuiltInKey>{});
+        const QString root = dir.file(QStringLiteral("reminders"));
+        QDir().mkpath(root + QStringLiteral("/errands"));
+        coordinator = std::make_unique<ReminderImportCoordinator>(
+            std::make_shared<FolderReminderSource>(root, berlin, clock), reminders,
+            [this](const CaptureRequest& request, const CaptureImportExtras& extras) {
+                return handler->importCapture(request, extras, *workspace);
+            },
+            clock, berlin, std::chrono::milliseconds(30));
+        bridge = std::make_unique<ReminderImportBridge>(*coordinator);
+        hotKey = std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
+        SettingsWindow::Panes panes;
+        panes.general = std::make_unique<GeneralSettingsPane>(APIEnvironment::dev, keyboard, &density,
+                                                              &readingFont, &appearance, shortcuts.get());
+        panes.account = std::make_unique<AccountSettingsPane>(account, [this] { ++mainWindowShown; });
+        panes.notifications = std::make_unique<NotificationSettingsPane>(
+            notifications, NotificationAuthorization::denied, NotificationSettingsPane::Refresh{},
+            std::function<void()>{});
+        panes.remindersImport =
+            std::make_unique<RemindersImportPane>(reminders, *bridge, std::function<void()>{});
+        settings = std::make_unique<SettingsWindow>(*hotKey, defaults, std::move(panes));
+    }
+    void TearDown() override {
+        settings.reset();
+        settle(50);
+        hotKey.reset();
+        density.setDensity(RowDensity::normal);
+        readingFont.setFont(ReadingFont::system);
+    }
+
+    QQuickWindow* window() const { return settings->window(); }
+    QQuickItem* item(const char* name) { return WindowDriver::waitFor(window(), QString::fromLatin1(name)); }
+    void click(const char* name) {
+        QQuickItem* target = WindowDriver::waitAtRest(window(), QString::fromLatin1(name));
+        ASSERT_NE(target, nullptr) << name;
+        WindowDriver::click(window(), target);
+    }
+    void screen(const char* name) {
+        settle(100);
+        bool saved = false;
+        const QImage image = WindowDriver::save(window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                                                QString::fromLatin1(name), &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(image.width(), settings->width());
+    }
+    QString text(const char* name) { return item(name)->property("text").toString(); }
+    // Keys typed into the focused field, one at a time.
+    void type(const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(window(), *key);
+        settle(20);
+    }
+};
+
+TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryLast) {
+    make(makeStore());
+    EXPECT_EQ(
+        settings->offeredTabs(),
+        (QStringList{QStringLiteral("general"), QStringLiteral("account"), QStringLiteral("notifications"),
+                     QStringLiteral("remindersImport"), QStringLiteral("quickEntry")}));
+    // Nothing stored opens General.
+    EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("general"));
+}
+
+TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStoresFromTheWindow) {
+    make(makeStore());
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+
+    EXPECT_EQ(text("settings-environment"), QStringLiteral("dev"));
+    QQuickItem* densityPicker = item("settings-row-density");
+    ASSERT_NE(densityPicker, nullptr);
+    QMetaObject::invokeMethod(densityPicker, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(density.density(), RowDensity::compact);
+    // The sections are drawn anew from the stores, so the picker is looked up again.
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* picker =
+            WindowDriver::find(window()->contentItem(), QStringLiteral("settings-row-density"));
+        return picker && picker->property("currentIndex").toInt() == 1;
+    }));
+    EXPECT_NE(item("settings-tag-shortcut-leader"), nullptr);
+    screen("40-settings-general");
+
+    click("settings-tab-notifications");
+    EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("notifications"));
+    EXPECT_EQ(defaults->stringValue(SettingsWindow::tabKey), QStringLiteral("notifications"));
+    const bool before = notifications.dueAlertsEnabled();
+    click("settings-notifications-due-alerts");
+    EXPECT_EQ(notifications.dueAlertsEnabled(), !before);
+    EXPECT_EQ(text("settings-notifications-status"), QStringLiteral("Not allowed"));
+    EXPECT_TRUE(item("settings-notifications-denied-hint")->isVisible());
+    // No way into the desktop's settings was given, so no button offers one.
+    EXPECT_FALSE(item("settings-notifications-system-settings")->isVisible());
+    QQuickItem* hour = item("settings-notifications-alert-hour");
+    hour->setProperty("value", 7);
+    QMetaObject::invokeMethod(hour, "valueModified");
+    EXPECT_EQ(notifications.dueAlertMinutes(), 7 * 60 + notifications.dueAlertMinutes() % 60);
+    screen("41-settings-notifications");
+
+    click("settings-tab-remindersImport");
+    EXPECT_FALSE(item("settings-reminders-import-list")->isVisible());
+    click("settings-reminders-import-toggle");
+    ASSERT_TRUE(waitUntil([&] { return reminders.isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return item("settings-reminders-import-list")->isVisible(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return item("settings-reminders-import-list")->property("count").toInt() == 2; }));
+    EXPECT_TRUE(item("settings-reminders-import-create-list")->isVisible());
+    click("settings-reminders-import-create-list");
+    ASSERT_TRUE(waitUntil([&] { return reminders.list().has_value(); }));
+    EXPECT_EQ(reminders.list()->title, QStringLiteral("Vorlenk"));
+    EXPECT_TRUE(waitUntil([&] { return !item("settings-reminders-import-create-list")->isVisible(); }));
+    screen("42-settings-reminders-import");
+}
+
+TEST_F(SettingsPanesWindowTest, SignInBringsTheMainWindowUpAndDeletingTheAccountEndsSignedOut) {
+    AccountStore& local = makeStore();
+    make(local);
+    settings->show(QStringLiteral("account"));
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    EXPECT_FALSE(item("settings-delete-account")->isVisible());
+    click("settings-sign-in");
+    EXPECT_EQ(mainWindowShown, 1);
+    EXPECT_TRUE(local.isSignInPresented());
+    settings.reset();
+    settle(50);
+
+    storeSession(email);
+    bindWorkspace(email);
+    AccountStore& account = makeStore();
+    account.start();
+    idle();
+    make(account);
+    settings->show(QStringLiteral("account"));
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    EXPECT_TRUE(item("settings-sign-out")->isVisible());
+    screen("43-settings-account");
+
+    click("settings-delete-account");
+    QQuickItem* submit = item("delete-account-submit");
+    ASSERT_NE(submit, nullptr);
+    EXPECT_FALSE(submit->isEnabled());
+    QQuickItem* confirm = item("delete-account-confirm-text");
+    confirm->forceActiveFocus();
+    type("delete");
+    EXPECT_FALSE(submit->isEnabled());
+    confirm->setProperty("text", QString());
+    QMetaObject::invokeMethod(confirm, "textEdited");
+    type("DELETE");
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }));
+    screen("44-settings-delete-account");
+
+    server.route(QStringLiteral("POST"), QStringLiteral("account/cancel"), [](const TestServer::Request&) {
+        return TestServer::Reply::json(200, JsonObject{{"message", "Your data goes today."}});
+    });
+    click("delete-account-submit");
+    ASSERT_TRUE(waitUntil([&] { return item("delete-account-outcome")->isVisible(); }));
+    EXPECT_FALSE(account.isSignedIn());
+    screen("45-settings-delete-account-outcome");
+    click("delete-account-done");
+    ASSERT_TRUE(waitUntil([&] { return settings->accountPane()->deleteSheet() == nullptr; }));
+    // The pane follows the store: the workspace is local again.
+    EXPECT_TRUE(waitUntil([&] {
+        return WindowDriver::find(window()->contentItem(), QStringLiteral("settings-sign-in")) != nullptr;
+    }));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,99 @@
+#include "VorlenkUI/Settings/NotificationSettingsPane.h"
+
+#include "support/RunTask.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+// The Notifications pane over the real due-alert store, kept in a defaults file.
+class NotificationSettingsPaneTest : public ::testing::Test {
+public:
+    TempDir dir;
+    std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    NotificationSettingsStore settings{defaults};
+};
+
+TEST_F(NotificationSettingsPaneTest, AChosenTimeIsStoredAsMinutesOfTheDay) {
+    NotificationSettingsPane pane(settings, NotificationAuthorization::authorized, {}, {});
+    const struct {
+        int hour;
+        int minute;
+        qint64 stored;
+    } cases[] = {{7, 30, 450}, {23, 59, 1439}, {0, 0, 0}, {-1, 15, 555}, {18, -1, 1080}, {-1, -1, 540}};
+    for (const auto& c : cases) {
+        pane.setAlertTime(c.hour, c.minute);
+        EXPECT_EQ(settings.dueAlertMinutes(), c.stored) << c.hour << ":" << c.minute;
+        EXPECT_EQ(defaults->integerValue(NotificationSettingsStore::dueAlertTimeKey), c.stored);
+        EXPECT_EQ(pane.alertHour() * 60 + pane.alertMinute(), c.stored);
+    }
+    settings.setDueAlertMinutes(540);
+    EXPECT_EQ(pane.alertHour(), 9);
+    EXPECT_EQ(pane.alertMinute(), 0);
+}
+
+TEST_F(NotificationSettingsPaneTest, TheSwitchWritesTheStoreAtOnceAndFollowsIt) {
+    NotificationSettingsPane pane(settings, NotificationAuthorization::authorized, {}, {});
+    settings.setDueAlertsEnabled(true);
+    EXPECT_TRUE(pane.dueAlerts());
+    pane.setDueAlerts(false);
+    EXPECT_FALSE(settings.dueAlertsEnabled());
+    EXPECT_EQ(defaults->boolValue(NotificationSettingsStore::dueAlertsKey), false);
+    // The time stays editable while alerts are off.
+    pane.setAlertTime(6, 5);
+    EXPECT_EQ(settings.dueAlertMinutes(), 365);
+}
+
+TEST_F(NotificationSettingsPaneTest, ThePermissionRowNamesEachStatusAndOnlyARefusalExplainsItself) {
+    const struct {
+        int status;
+        const char* text;
+        bool denied;
+    } cases[] = {{0, "Not asked yet", false},
+                 {1, "Not allowed", true},
+                 {2, "Allowed", false},
+                 {3, "Delivered quietly", false},
+                 {4, "Temporary", false},
+                 {5, "Unknown", false},
+                 {NotificationAuthorization::unknown, "Unknown", false}};
+    bool opened = false;
+    NotificationSettingsPane withSettings(settings, 0, {}, [&] { opened = true; });
+    NotificationSettingsPane withoutSettings(settings, 0, {}, {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        withSettings.setAuthorization(c.status);
+        withoutSettings.setAuthorization(c.status);
+        EXPECT_EQ(withSettings.statusText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(withSettings.showsDeniedHint(), c.denied);
+        EXPECT_EQ(withSettings.showsOpenSettings(), c.denied);
+        // Without a way into the desktop's settings there is no button, only the hint.
+        EXPECT_EQ(withoutSettings.showsDeniedHint(), c.denied);
+        EXPECT_FALSE(withoutSettings.showsOpenSettings());
+    }
+    withSettings.openSystemSettings();
+    EXPECT_TRUE(opened);
+    withoutSettings.openSystemSettings();
+}
+
+TEST_F(NotificationSettingsPaneTest, EachShowingReadsThePermissionAgain) {
+    int refreshes = 0;
+    NotificationSettingsPane* seen = nullptr;
+    NotificationSettingsPane pane(settings, NotificationAuthorization::notDetermined,
+                                  [&]() -> QCoro::Task<> {
+                                      ++refreshes;
+                                      seen->setAuthorization(NotificationAuthorization::denied);
+                                      co_return;
+                                  },
+                                  {});
+    seen = &pane;
+    runTask(pane.appeared());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(pane.statusText(), QStringLiteral("Not allowed"));
+    runTask(pane.appeared());
+    EXPECT_EQ(refreshes, 2);
+}
+
+} // namespace
+} // namespace vorlenk::test
