@@ -96,7 +96,8 @@ FilterValue CollectionEditorModel::seededWithToday(FilterValue value) const {
 }
 
 CollectionEditorModel::Row* CollectionEditorModel::row(const QUuid& id) {
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& each) { return each.id == id; });
+    const auto found =
+        std::find_if(rows_.begin(), rows_.end(), [&](const Row& each) { return each.id == id; });
     return found == rows_.end() ? nullptr : &*found;
 }
 
@@ -156,7 +157,8 @@ QUuid CollectionEditorModel::addRow(const std::optional<QUuid>& after) {
 }
 
 void CollectionEditorModel::removeRow(const QUuid& id) {
-    const auto kept = std::remove_if(rows_.begin(), rows_.end(), [&](const Row& each) { return each.id == id; });
+    const auto kept =
+        std::remove_if(rows_.begin(), rows_.end(), [&](const Row& each) { return each.id == id; });
     if (kept == rows_.end())
         return;
     rows_.erase(kept, rows_.end());

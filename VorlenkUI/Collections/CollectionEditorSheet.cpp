@@ -14,7 +14,8 @@ CollectionEditorSheet::CollectionEditorSheet(WorkspaceActions& actions, QObject*
 }
 
 void CollectionEditorSheet::followTarget() {
-    const std::optional<CollectionEditorTarget>& target = actions_.navigation().presentation().collectionEditor();
+    const std::optional<CollectionEditorTarget>& target =
+        actions_.navigation().presentation().collectionEditor();
     if (target == shownTarget_)
         return;
     shownTarget_ = target;
@@ -71,9 +72,9 @@ QVariantList CollectionEditorSheet::logicChoices() {
 
 QVariantMap CollectionEditorSheet::texts() {
     return {
-        {QStringLiteral("unsupported"),
-         uiText("collection.editor.unsupported", "This collection uses a rule this version of Vorlenk doesn’t "
-                                                 "understand. It can be viewed but not changed here.")},
+        {QStringLiteral("unsupported"), uiText("collection.editor.unsupported",
+                                               "This collection uses a rule this version of Vorlenk doesn’t "
+                                               "understand. It can be viewed but not changed here.")},
         {QStringLiteral("name"), uiText("collection.editor.name", "Collection Name:")},
         {QStringLiteral("namePlaceholder"), uiText("collection.editor.namePlaceholder", "Name")},
         {QStringLiteral("nameLabel"), uiText("collection.editor.nameLabel", "Collection Name")},
@@ -82,9 +83,11 @@ QVariantMap CollectionEditorSheet::texts() {
         {QStringLiteral("matchLabel"), uiText("collection.editor.matchLabel", "Match")},
         {QStringLiteral("matchSuffix"), uiText("collection.editor.matchSuffix", "of the following:")},
         {QStringLiteral("rules"), uiText("collection.editor.rules", "Rules")},
-        {QStringLiteral("noRules"), uiText("collection.editor.noRules", "No rules — this collection matches no tasks.")},
+        {QStringLiteral("noRules"),
+         uiText("collection.editor.noRules", "No rules — this collection matches no tasks.")},
         {QStringLiteral("addRule"), uiText("collection.editor.addRule", "Add Rule")},
-        {QStringLiteral("reducedHint"), uiText("collection.editor.reducedHint", "Rules are edited in the full editor.")},
+        {QStringLiteral("reducedHint"),
+         uiText("collection.editor.reducedHint", "Rules are edited in the full editor.")},
         {QStringLiteral("cancel"), uiText("collection.editor.cancel", "Cancel")},
         {QStringLiteral("ok"), uiText("collection.editor.ok", "OK")},
     };

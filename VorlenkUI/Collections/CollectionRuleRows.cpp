@@ -32,7 +32,8 @@ std::vector<FilterValueEditor::Choice> idChoices(const FilterRule& rule, const W
 
 } // namespace
 
-CollectionRuleRows::CollectionRuleRows(CollectionEditorModel& model, const WorkspaceStore& store, QObject* parent)
+CollectionRuleRows::CollectionRuleRows(CollectionEditorModel& model, const WorkspaceStore& store,
+                                       QObject* parent)
     : QAbstractListModel(parent), model_(model), store_(store) {
     connect(&model_, &CollectionEditorModel::rowsChanged, this, &CollectionRuleRows::sync);
     // Names of tags, projects and areas follow the workspace while the editor is open.
@@ -103,7 +104,8 @@ QVariant CollectionRuleRows::data(const QModelIndex& index, int role) const {
         const auto* relative = std::get_if<FilterValue::Relative>(&rule.value.value);
         if (!relative)
             return role == amountRole ? QVariant(QString()) : QVariant(-1);
-        return role == amountRole ? QVariant(QLocale().toString(relative->amount)) : QVariant(int(relative->unit));
+        return role == amountRole ? QVariant(QLocale().toString(relative->amount))
+                                  : QVariant(int(relative->unit));
     }
     case dateTextRole: {
         const auto* date = std::get_if<FilterValue::Date>(&rule.value.value);
@@ -234,7 +236,8 @@ void CollectionRuleRows::toggleTag(const QString& rowId, const QString& tagId, b
         return;
     const auto* strings = std::get_if<FilterValue::Strings>(&row->rule.value.value);
     const std::vector<QString> selected = strings ? strings->values : std::vector<QString>{};
-    model_.setValue(FilterValue{FilterValue::Strings{TagsValuePicker::toggled(selected, tagId, on)}}, row->id);
+    model_.setValue(FilterValue{FilterValue::Strings{TagsValuePicker::toggled(selected, tagId, on)}},
+                    row->id);
 }
 
 void CollectionRuleRows::chooseId(const QString& rowId, int index) {

@@ -43,13 +43,15 @@ QString CollectionRuleSummary::valueText(const FilterRule& rule, const Workspace
                         return project->name;
                 return *value.value;
             } else if constexpr (std::is_same_v<V, FilterValue::Relative>) {
-                return QString::number(value.amount) + QLatin1Char(' ') + RuleVocabulary::unitLabel(value.unit);
+                return QString::number(value.amount) + QLatin1Char(' ') +
+                       RuleVocabulary::unitLabel(value.unit);
             } else if constexpr (std::is_same_v<V, FilterValue::Date>) {
                 return value.text;
             } else if constexpr (std::is_same_v<V, FilterValue::Range>) {
                 return value.from + QStringLiteral(" \u2013 ") + value.to;
             } else if constexpr (std::is_same_v<V, FilterValue::Bool>) {
-                return value.value ? uiText("collection.summary.yes", "yes") : uiText("collection.summary.no", "no");
+                return value.value ? uiText("collection.summary.yes", "yes")
+                                   : uiText("collection.summary.no", "no");
             } else if constexpr (std::is_same_v<V, FilterValue::Keyword>) {
                 return value.value;
             } else if constexpr (std::is_same_v<V, FilterValue::Number>) {

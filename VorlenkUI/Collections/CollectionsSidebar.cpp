@@ -7,7 +7,8 @@
 
 namespace vorlenk {
 
-CollectionsSidebar::CollectionsSidebar(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
+CollectionsSidebar::CollectionsSidebar(WorkspaceActions& actions, NavigationStore& navigation,
+                                       QObject* parent)
     : QAbstractListModel(parent), actions_(actions), navigation_(navigation) {
     connect(&navigation_, &NavigationStore::selectionsChanged, this, &CollectionsSidebar::refresh);
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebar::refresh);
@@ -87,7 +88,8 @@ std::vector<CollectionsSidebar::Row> CollectionsSidebar::buildRows() const {
     const std::optional<ID<TaskCollection>> selected = selectedId();
     std::vector<Row> rows;
     for (const TaskCollection& collection : actions_.store().collections())
-        rows.push_back({collection.id.rawValue, collection.name, CollectionIcon::glyph(collection.icon).name(),
+        rows.push_back({collection.id.rawValue, collection.name,
+                        CollectionIcon::glyph(collection.icon).name(),
                         selected && selected->rawValue == collection.id.rawValue});
     return rows;
 }

@@ -22,8 +22,8 @@ const std::vector<CompactOption>& CompactOption::presets(FilterField field) {
     // Flagged and Logged share one list: yes, then no.
     static const std::vector<CompactOption> yesNo{flag(true), flag(false)};
     static const std::vector<CompactOption> thirdParty{
-        keyword(FilterOperator::equals, "delegated"),     keyword(FilterOperator::equals, "waiting_for"),
-        keyword(FilterOperator::equals, "either"),        keyword(FilterOperator::notEquals, "delegated"),
+        keyword(FilterOperator::equals, "delegated"),      keyword(FilterOperator::equals, "waiting_for"),
+        keyword(FilterOperator::equals, "either"),         keyword(FilterOperator::notEquals, "delegated"),
         keyword(FilterOperator::notEquals, "waiting_for"),
     };
     static const std::vector<CompactOption> actionable{
@@ -33,8 +33,8 @@ const std::vector<CompactOption>& CompactOption::presets(FilterField field) {
         keyword(FilterOperator::equals, "someday_maybe"),
     };
     static const std::vector<CompactOption> hasContent{
-        keyword(FilterOperator::equals, "attachments"),    keyword(FilterOperator::equals, "notes"),
-        keyword(FilterOperator::equals, "either"),         keyword(FilterOperator::notEquals, "attachments"),
+        keyword(FilterOperator::equals, "attachments"), keyword(FilterOperator::equals, "notes"),
+        keyword(FilterOperator::equals, "either"),      keyword(FilterOperator::notEquals, "attachments"),
         keyword(FilterOperator::notEquals, "notes"),
     };
     switch (field) {

@@ -28,7 +28,8 @@ std::vector<CompactOption> FilterRuleRow::conditionChoices(const FilterRule& rul
 
 int FilterRuleRow::selectedCondition(const FilterRule& rule) {
     const std::vector<CompactOption> choices = conditionChoices(rule);
-    return int(std::find(choices.begin(), choices.end(), CompactOption{rule.op, rule.value}) - choices.begin());
+    return int(std::find(choices.begin(), choices.end(), CompactOption{rule.op, rule.value}) -
+               choices.begin());
 }
 
 int FilterRuleRow::selectedField(const FilterRule& rule) {

@@ -77,8 +77,8 @@ QString FilterValueEditor::kindName(Kind kind) {
     return {};
 }
 
-std::vector<FilterValueEditor::Choice> FilterValueEditor::projectChoices(const WorkspaceStore& store,
-                                                                         const std::optional<QString>& stored) {
+std::vector<FilterValueEditor::Choice>
+FilterValueEditor::projectChoices(const WorkspaceStore& store, const std::optional<QString>& stored) {
     std::vector<Choice> choices{{std::nullopt, noneTitle()}};
     const auto add = [&](const std::vector<Project>& projects) {
         for (const Project& project : projects) {
@@ -104,7 +104,8 @@ std::vector<FilterValueEditor::Choice> FilterValueEditor::areaChoices(const Work
     return choices;
 }
 
-int FilterValueEditor::selectedChoice(const std::vector<Choice>& choices, const std::optional<QString>& stored) {
+int FilterValueEditor::selectedChoice(const std::vector<Choice>& choices,
+                                      const std::optional<QString>& stored) {
     for (size_t index = 0; index < choices.size(); ++index)
         if (choices[index].id == stored)
             return int(index);

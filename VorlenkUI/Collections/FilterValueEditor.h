@@ -31,7 +31,8 @@ struct FilterValueEditor {
 
     // "None", the open projects without an area, then those of each area in order, and "Unavailable"
     // last for a stored id that names none of them.
-    static std::vector<Choice> projectChoices(const WorkspaceStore& store, const std::optional<QString>& stored);
+    static std::vector<Choice> projectChoices(const WorkspaceStore& store,
+                                              const std::optional<QString>& stored);
     // "None", the areas in order, and "Unavailable" for a stored id that names none of them.
     static std::vector<Choice> areaChoices(const WorkspaceStore& store, const std::optional<QString>& stored);
     // The position of the stored id among the choices.

@@ -99,11 +99,11 @@ QString RuleVocabulary::logicLabel(CollectionMatchLogic logic) {
 
 const std::vector<FilterField>& RuleVocabulary::fieldMenuOrder() {
     static const std::vector<FilterField> order{
-        FilterField::tags,        FilterField::project,          FilterField::area,
-        FilterField::flagged,     FilterField::logged,           FilterField::thirdParty,
-        FilterField::actionable,  FilterField::hasContent,       FilterField::createdAt,
-        FilterField::updatedAt,   FilterField::completionStatus, FilterField::completedAt,
-        FilterField::startDate,   FilterField::dueDate,
+        FilterField::tags,       FilterField::project,          FilterField::area,
+        FilterField::flagged,    FilterField::logged,           FilterField::thirdParty,
+        FilterField::actionable, FilterField::hasContent,       FilterField::createdAt,
+        FilterField::updatedAt,  FilterField::completionStatus, FilterField::completedAt,
+        FilterField::startDate,  FilterField::dueDate,
     };
     return order;
 }

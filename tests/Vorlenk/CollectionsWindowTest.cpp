@@ -101,8 +101,10 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     const QString rowId = sheet.rules()->value(0, CollectionRuleRows::rowIdRole).toString();
     sheet.rules()->chooseField(rowId, 1);
     sheet.rules()->chooseCondition(rowId, 2);
-    EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("collection-rule-id-0")) == nullptr ||
-                                       !item(QStringLiteral("collection-rule-id-0"))->isVisible(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("collection-rule-id-0")) == nullptr ||
+               !item(QStringLiteral("collection-rule-id-0"))->isVisible();
+    }));
     const qint64 before = store.snapshotVersion();
     click(QStringLiteral("collection-editor-ok"));
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && named("Inbox work"); }));

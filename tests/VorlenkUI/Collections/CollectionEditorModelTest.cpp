@@ -1,5 +1,6 @@
-#include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "VorlenkUI/Collections/CollectionEditorModel.h"
+
+#include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,10 @@ TaskCollection stored(QString rulesJson = {}) {
     collection.matchLogic = CollectionMatchLogic::any;
     collection.filterRulesJSON =
         rulesJson.isEmpty()
-            ? FilterRuleSet::json({rule(FilterField::tags, FilterOperator::containsAny,
-                                        FilterValue{FilterValue::Strings{{QStringLiteral("t1")}}}),
-                                   rule(FilterField::flagged, FilterOperator::equals, FilterValue{FilterValue::Bool{true}})})
+            ? FilterRuleSet::json(
+                  {rule(FilterField::tags, FilterOperator::containsAny,
+                        FilterValue{FilterValue::Strings{{QStringLiteral("t1")}}}),
+                   rule(FilterField::flagged, FilterOperator::equals, FilterValue{FilterValue::Bool{true}})})
             : rulesJson;
     collection.createdAt = collection.updatedAt = now.addDays(-30);
     return collection;
@@ -98,15 +100,17 @@ TEST(CollectionEditorModel, CommittingAnEditSendsOnlyWhatChanged) {
     reordered.rules = std::vector<FilterRule>{original[1], original[0]};
     const std::vector<Case> cases{
         {"nothing", [](CollectionEditorModel&) {}, std::nullopt},
-        {"spaces around the stored name", [](CollectionEditorModel& m) { m.setName(QStringLiteral("  Errands \n")); },
-         std::nullopt},
-        {"a new name, trimmed", [](CollectionEditorModel& m) { m.setName(QStringLiteral(" Shopping ")); }, renamed},
+        {"spaces around the stored name",
+         [](CollectionEditorModel& m) { m.setName(QStringLiteral("  Errands \n")); }, std::nullopt},
+        {"a new name, trimmed", [](CollectionEditorModel& m) { m.setName(QStringLiteral(" Shopping ")); },
+         renamed},
         {"the icon removed", [](CollectionEditorModel& m) { m.setIcon(std::nullopt); }, iconCleared},
         {"the logic", [](CollectionEditorModel& m) { m.setLogic(CollectionMatchLogic::all); }, logic},
         {"the rows reordered", [](CollectionEditorModel& m) { m.moveRows({1}, 0); }, reordered},
-        {"a row moved onto its own place", [](CollectionEditorModel& m) { m.moveRows({0}, 1); }, std::nullopt},
-        {"the same field chosen again", [](CollectionEditorModel& m) { m.setField(FilterField::tags, m.rows()[0].id); },
+        {"a row moved onto its own place", [](CollectionEditorModel& m) { m.moveRows({0}, 1); },
          std::nullopt},
+        {"the same field chosen again",
+         [](CollectionEditorModel& m) { m.setField(FilterField::tags, m.rows()[0].id); }, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +153,8 @@ TEST(CollectionEditorModel, CommittingANewCollectionCreatesItWithItsRules) {
 }
 
 TEST(CollectionEditorModel, AnEditTargetWhoseCollectionIsGoneCreatesANewOne) {
-    CollectionEditorModel model(CollectionEditorTarget::edit(ID<TaskCollection>("gone")), std::nullopt, today);
+    CollectionEditorModel model(CollectionEditorTarget::edit(ID<TaskCollection>("gone")), std::nullopt,
+                                today);
     EXPECT_FALSE(model.isNew());
     EXPECT_EQ(model.icon(), QStringLiteral("folder"));
     model.setName(QStringLiteral("Again"));
@@ -159,7 +164,8 @@ TEST(CollectionEditorModel, AnEditTargetWhoseCollectionIsGoneCreatesANewOne) {
 }
 
 TEST(CollectionEditorModel, UnreadableRulesMakeItReadOnlyAndNeverChanged) {
-    for (const QString& rules : {QStringLiteral("not json"), QStringLiteral(R"({"rules":[{"field":"colour","op":"equals"}]})")}) {
+    for (const QString& rules :
+         {QStringLiteral("not json"), QStringLiteral(R"({"rules":[{"field":"colour","op":"equals"}]})")}) {
         SCOPED_TRACE(rules.toStdString());
         CollectionEditorModel model = editing(stored(rules));
         EXPECT_TRUE(model.isReadOnly());
@@ -171,7 +177,8 @@ TEST(CollectionEditorModel, UnreadableRulesMakeItReadOnlyAndNeverChanged) {
         model.setField(FilterField::flagged, added);
         model.setOperator(FilterOperator::containsAll, added);
         model.setValue(FilterValue{FilterValue::Strings{{QStringLiteral("x")}}}, added);
-        model.applyCompact(CompactOption{FilterOperator::equals, FilterValue{FilterValue::Bool{false}}}, added);
+        model.applyCompact(CompactOption{FilterOperator::equals, FilterValue{FilterValue::Bool{false}}},
+                           added);
         EXPECT_EQ(model.rows()[0].rule, FilterRule::newRule());
         model.setName(QStringLiteral("Renamed"));
         EXPECT_FALSE(model.commit(now));
@@ -187,23 +194,28 @@ TEST(CollectionEditorModel, FieldAndOperatorChangesResetWhatFollowsThem) {
         FilterRule expected;
     } cases[] = {
         {"a date field starts in the last 7 days", [&] { model.setField(FilterField::dueDate, id); },
-         rule(FilterField::dueDate, FilterOperator::inLast, FilterValue{FilterValue::Relative{7, RelativeUnit::days}})},
+         rule(FilterField::dueDate, FilterOperator::inLast,
+              FilterValue{FilterValue::Relative{7, RelativeUnit::days}})},
         {"before seeds today", [&] { model.setOperator(FilterOperator::before, id); },
          rule(FilterField::dueDate, FilterOperator::before, FilterValue{FilterValue::Date{"2024-06-01"}})},
-        {"a value is stored as given", [&] { model.setValue(FilterValue{FilterValue::Date{"2024-07-09"}}, id); },
+        {"a value is stored as given",
+         [&] { model.setValue(FilterValue{FilterValue::Date{"2024-07-09"}}, id); },
          rule(FilterField::dueDate, FilterOperator::before, FilterValue{FilterValue::Date{"2024-07-09"}})},
         {"the same operator keeps the value", [&] { model.setOperator(FilterOperator::before, id); },
          rule(FilterField::dueDate, FilterOperator::before, FilterValue{FilterValue::Date{"2024-07-09"}})},
         {"the same field keeps operator and value", [&] { model.setField(FilterField::dueDate, id); },
          rule(FilterField::dueDate, FilterOperator::before, FilterValue{FilterValue::Date{"2024-07-09"}})},
         {"between seeds today at both ends", [&] { model.setOperator(FilterOperator::between, id); },
-         rule(FilterField::dueDate, FilterOperator::between, FilterValue{FilterValue::Range{"2024-06-01", "2024-06-01"}})},
+         rule(FilterField::dueDate, FilterOperator::between,
+              FilterValue{FilterValue::Range{"2024-06-01", "2024-06-01"}})},
         {"is not set has no value", [&] { model.setOperator(FilterOperator::isNull, id); },
          rule(FilterField::dueDate, FilterOperator::isNull, FilterValue{FilterValue::None{}})},
         {"flagged starts as is flagged", [&] { model.setField(FilterField::flagged, id); },
          rule(FilterField::flagged, FilterOperator::equals, FilterValue{FilterValue::Bool{true}})},
-        {"a compact choice sets operator and value", [&] {
-             model.applyCompact(CompactOption{FilterOperator::notEquals, FilterValue{FilterValue::Bool{false}}}, id);
+        {"a compact choice sets operator and value",
+         [&] {
+             model.applyCompact(
+                 CompactOption{FilterOperator::notEquals, FilterValue{FilterValue::Bool{false}}}, id);
          },
          rule(FilterField::flagged, FilterOperator::notEquals, FilterValue{FilterValue::Bool{false}})},
         {"an id no row has changes nothing", [&] { model.setField(FilterField::tags, QUuid::createUuid()); },
@@ -224,8 +236,10 @@ TEST(CollectionEditorModel, SeedingFillsOnlyEmptyDates) {
     } cases[] = {
         {FilterValue{FilterValue::Date{""}}, FilterValue{FilterValue::Date{"2024-06-01"}}},
         {FilterValue{FilterValue::Date{"2020-01-01"}}, FilterValue{FilterValue::Date{"2020-01-01"}}},
-        {FilterValue{FilterValue::Range{"", ""}}, FilterValue{FilterValue::Range{"2024-06-01", "2024-06-01"}}},
-        {FilterValue{FilterValue::Range{"2020-01-01", ""}}, FilterValue{FilterValue::Range{"2020-01-01", ""}}},
+        {FilterValue{FilterValue::Range{"", ""}},
+         FilterValue{FilterValue::Range{"2024-06-01", "2024-06-01"}}},
+        {FilterValue{FilterValue::Range{"2020-01-01", ""}},
+         FilterValue{FilterValue::Range{"2020-01-01", ""}}},
         {FilterValue{FilterValue::Keyword{""}}, FilterValue{FilterValue::Keyword{""}}},
     };
     for (const auto& c : cases)
@@ -246,11 +260,8 @@ TEST(CollectionEditorModel, RowsAreAddedRemovedAndMovedByIdAndPosition) {
         qsizetype destination;
         QStringList order;
     } moves[] = {
-        {{0}, 3, {"B", "C", "A", "D"}},
-        {{3}, 0, {"D", "A", "B", "C"}},
-        {{1, 2}, 4, {"A", "D", "B", "C"}},
-        {{0}, 4, {"B", "C", "D", "A"}},
-        {{2}, 2, {"A", "B", "C", "D"}},
+        {{0}, 3, {"B", "C", "A", "D"}}, {{3}, 0, {"D", "A", "B", "C"}}, {{1, 2}, 4, {"A", "D", "B", "C"}},
+        {{0}, 4, {"B", "C", "D", "A"}}, {{2}, 2, {"A", "B", "C", "D"}},
     };
     for (const auto& move : moves) {
         model.setRows({});

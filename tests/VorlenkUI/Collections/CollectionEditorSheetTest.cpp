@@ -1,4 +1,5 @@
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
+
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "support/SignalCount.h"
 
@@ -32,12 +33,12 @@ TEST_F(CollectionEditorSheetTest, AFreshEditorFollowsEachTarget) {
         int rows;
     } cases[] = {
         {"new", CollectionEditorTarget::makeNew(), "New Collection", "", "folder", "Folder", false, 0},
-        {"a collection with a rule", CollectionEditorTarget::edit(workCollection), "Edit Collection", "Work", "bolt",
-         "Lightning", false, 1},
-        {"an icon the table does not know", CollectionEditorTarget::edit(oddCollection), "Edit Collection", "Odd",
-         "folder", "", true, 0},
-        {"a collection that is gone", CollectionEditorTarget::edit(ID<TaskCollection>("gone")), "Edit Collection", "",
-         "folder", "Folder", false, 0},
+        {"a collection with a rule", CollectionEditorTarget::edit(workCollection), "Edit Collection", "Work",
+         "bolt", "Lightning", false, 1},
+        {"an icon the table does not know", CollectionEditorTarget::edit(oddCollection), "Edit Collection",
+         "Odd", "folder", "", true, 0},
+        {"a collection that is gone", CollectionEditorTarget::edit(ID<TaskCollection>("gone")),
+         "Edit Collection", "", "folder", "Folder", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,26 +68,28 @@ TEST_F(CollectionEditorSheetTest, OkCreatesTheCollectionAndSelectsIt) {
     form.setLogicText(QStringLiteral("any"));
     sheet->addRule();
     ASSERT_EQ(sheet->rules()->count(), 1);
-    sheet->rules()->chooseField(rowId(0), 13); // Deadline
+    sheet->rules()->chooseField(rowId(0), 13);    // Deadline
     sheet->rules()->chooseCondition(rowId(0), 2); // is in the next
     sheet->rules()->commitAmount(rowId(0), QStringLiteral("3"));
-    EXPECT_EQ(role(0, CollectionRuleRows::summaryRole).toString(), QStringLiteral("Deadline is in the next 3 days"));
+    EXPECT_EQ(role(0, CollectionRuleRows::summaryRole).toString(),
+              QStringLiteral("Deadline is in the next 3 days"));
     bool closed = false;
     published([&] { closed = sheet->commit(); });
     EXPECT_TRUE(closed);
     EXPECT_FALSE(presentation().collectionEditor());
     EXPECT_FALSE(sheet->presented());
     ASSERT_EQ(store.collections().size(), 4u);
-    const auto created = std::find_if(store.collections().begin(), store.collections().end(),
-                                      [](const TaskCollection& c) { return c.name == QStringLiteral("Deadlines"); });
+    const auto created =
+        std::find_if(store.collections().begin(), store.collections().end(),
+                     [](const TaskCollection& c) { return c.name == QStringLiteral("Deadlines"); });
     ASSERT_NE(created, store.collections().end());
     EXPECT_EQ(created->icon, QStringLiteral("flame"));
     EXPECT_EQ(created->matchLogic, CollectionMatchLogic::any);
     const FilterRuleSet rules = ruleSet(*created);
     ASSERT_TRUE(rules.rules());
-    EXPECT_EQ(*rules.rules(), (std::vector<FilterRule>{FilterRule{
-                                  FilterField::dueDate, FilterOperator::inNext,
-                                  FilterValue{FilterValue::Relative{3, RelativeUnit::days}}}}));
+    EXPECT_EQ(*rules.rules(), (std::vector<FilterRule>{
+                                  FilterRule{FilterField::dueDate, FilterOperator::inNext,
+                                             FilterValue{FilterValue::Relative{3, RelativeUnit::days}}}}));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::collection(created->id));
 }
 
@@ -159,22 +162,30 @@ TEST_F(CollectionEditorSheetTest, TheRuleRowsKeepTheirIdentityAndShowWhatEachEdi
         {"its second condition", [&](const QString& id) { rules.chooseCondition(id, 1); }, "nothing",
          "Flagged is not flagged"},
         {"project", [&](const QString& id) { rules.chooseField(id, 1); }, "project", "Project is"},
-        {"Kitchen picked", [&](const QString& id) { rules.chooseId(id, 2); }, "project", "Project is Kitchen"},
-        {"completion", [&](const QString& id) { rules.chooseField(id, 10); }, "keyword", "Completion is incomplete"},
-        {"complete picked", [&](const QString& id) { rules.chooseKeyword(id, 0); }, "keyword", "Completion is complete"},
-        {"more than", [&](const QString& id) { rules.chooseCondition(id, 2); }, "percent", "Completion is more than 0"},
+        {"Kitchen picked", [&](const QString& id) { rules.chooseId(id, 2); }, "project",
+         "Project is Kitchen"},
+        {"completion", [&](const QString& id) { rules.chooseField(id, 10); }, "keyword",
+         "Completion is incomplete"},
+        {"complete picked", [&](const QString& id) { rules.chooseKeyword(id, 0); }, "keyword",
+         "Completion is complete"},
+        {"more than", [&](const QString& id) { rules.chooseCondition(id, 2); }, "percent",
+         "Completion is more than 0"},
         {"150 typed", [&](const QString& id) { rules.commitPercent(id, QStringLiteral("150")); }, "percent",
          "Completion is more than 100"},
-        {"start date between", [&](const QString& id) {
+        {"start date between",
+         [&](const QString& id) {
              rules.chooseField(id, 12);
              rules.chooseCondition(id, 6);
          },
          "range", "Start Date is between 2024-06-01 \u2013 2024-06-01"},
-        {"its end typed", [&](const QString& id) { rules.commitRangeEnd(id, false, QStringLiteral("2024-07-01")); },
-         "range", "Start Date is between 2024-06-01 \u2013 2024-07-01"},
-        {"text that is no day", [&](const QString& id) { rules.commitRangeEnd(id, true, QStringLiteral("soon")); },
-         "range", "Start Date is between 2024-06-01 \u2013 2024-07-01"},
-        {"weeks", [&](const QString& id) {
+        {"its end typed",
+         [&](const QString& id) { rules.commitRangeEnd(id, false, QStringLiteral("2024-07-01")); }, "range",
+         "Start Date is between 2024-06-01 \u2013 2024-07-01"},
+        {"text that is no day",
+         [&](const QString& id) { rules.commitRangeEnd(id, true, QStringLiteral("soon")); }, "range",
+         "Start Date is between 2024-06-01 \u2013 2024-07-01"},
+        {"weeks",
+         [&](const QString& id) {
              rules.chooseCondition(id, 0);
              rules.chooseUnit(id, 1);
              rules.commitAmount(id, QStringLiteral("0"));

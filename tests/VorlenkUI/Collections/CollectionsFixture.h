@@ -24,7 +24,8 @@ public:
     }
 
     static TaskCollection collection(const ID<TaskCollection>& id, const char* name, QString rules,
-                                     std::optional<qint64> order, std::optional<QString> icon = std::nullopt) {
+                                     std::optional<qint64> order,
+                                     std::optional<QString> icon = std::nullopt) {
         TaskCollection made;
         made.id = id;
         made.name = QString::fromUtf8(name);
@@ -50,8 +51,9 @@ public:
             put(collection(workCollection, "Work", FilterRuleSet::json({tagsRule({work.rawValue})}), 0,
                            QStringLiteral("zap")));
             put(collection(emptyCollection, "Empty", TaskCollection::emptyRulesJSON, 1));
-            put(collection(oddCollection, "Odd", QStringLiteral(R"({"rules":[{"field":"colour","op":"equals","value":"red"}]})"),
-                           2, QStringLiteral("house")));
+            put(collection(oddCollection, "Odd",
+                           QStringLiteral(R"({"rules":[{"field":"colour","op":"equals","value":"red"}]})"), 2,
+                           QStringLiteral("house")));
         });
         ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3 && store.collections().size() == 3; }));
         published([&] { stores->actions().addTag(work, {rent}); });

@@ -1,6 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -52,22 +53,26 @@ TEST_F(CollectionsPagesTest, TheContentNoteFollowsTheSelectedCollection) {
         bool hasList, editButton;
     } cases[] = {
         {"nothing selected", std::nullopt, "noSelection", "No Collection Selected",
-         "Choose a collection to see its tasks.", "folder.badge.gearshape", "collection-content-empty", false, false},
+         "Choose a collection to see its tasks.", "folder.badge.gearshape", "collection-content-empty", false,
+         false},
         {"rules this version cannot read", oddCollection, "unsupported", "Odd",
          "This collection uses a rule this version of Vorlenk doesn’t understand, so no tasks are shown.",
          "exclamationmark.triangle", "collection-content-unsupported", true, false},
-        {"no rules", emptyCollection, "noRules", "Empty", "This collection has no rules yet, so it matches no tasks.",
-         "folder", "collection-content-no-rules", true, true},
+        {"no rules", emptyCollection, "noRules", "Empty",
+         "This collection has no rules yet, so it matches no tasks.", "folder", "collection-content-no-rules",
+         true, true},
         {"rules that match nothing, an unknown icon", none, "noTasks", "Nothing",
          "No tasks match this collection’s rules.", "folder", "collection-content-no-tasks", true, false},
         {"a collection with a task", workCollection, "", "", "", "", "", true, false},
         {"a collection that is gone", ID<TaskCollection>("gone"), "noSelection", "No Collection Selected",
-         "Choose a collection to see its tasks.", "folder.badge.gearshape", "collection-content-empty", false, false},
+         "Choose a collection to see its tasks.", "folder.badge.gearshape", "collection-content-empty", false,
+         false},
     };
     EXPECT_TRUE(content->shown());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        stores->navigation().push(c.selected ? std::optional(SidebarItem::collection(*c.selected)) : std::nullopt);
+        stores->navigation().push(c.selected ? std::optional(SidebarItem::collection(*c.selected))
+                                             : std::nullopt);
         if (!c.selected)
             stores->navigation().select(std::nullopt);
         EXPECT_EQ(content->emptyState(), QString::fromUtf8(c.state));
@@ -83,7 +88,8 @@ TEST_F(CollectionsPagesTest, TheContentNoteFollowsTheSelectedCollection) {
 TEST_F(CollectionsPagesTest, TheNoRulesButtonOpensTheEditorOnThatCollection) {
     stores->navigation().push(SidebarItem::collection(emptyCollection));
     content->editShown();
-    EXPECT_EQ(stores->navigation().presentation().collectionEditor(), CollectionEditorTarget::edit(emptyCollection));
+    EXPECT_EQ(stores->navigation().presentation().collectionEditor(),
+              CollectionEditorTarget::edit(emptyCollection));
     stores->navigation().presentation().setCollectionEditor(std::nullopt);
     stores->navigation().push(SidebarItem::collection(ID<TaskCollection>("gone")));
     content->editShown();
@@ -95,7 +101,8 @@ TEST_F(CollectionsPagesTest, TheSidebarListsTheCollectionsInOrderWithTheirIcons)
     QStringList symbols;
     for (const CollectionsSidebar::Row& row : sidebar->rows())
         symbols << row.symbol;
-    // A missing icon and icons the table does not know ("house" is a symbol, not an identifier) show the folder.
+    // A missing icon and icons the table does not know ("house" is a symbol, not an identifier) show the
+    // folder.
     EXPECT_EQ(symbols, QStringList({"bolt", "folder", "folder", "folder"}));
     EXPECT_EQ(sidebar->data(sidebar->index(0), CollectionsSidebar::identifierRole).toString(),
               QStringLiteral("collection-") + workCollection.rawValue);
@@ -103,8 +110,8 @@ TEST_F(CollectionsPagesTest, TheSidebarListsTheCollectionsInOrderWithTheirIcons)
 
     // Without an order, names sort ignoring case after the ordered ones.
     published([&] {
-        put(collection(ID<TaskCollection>("c0000000-0000-4000-8000-00000000000b"), "b low", TaskCollection::emptyRulesJSON,
-                       std::nullopt));
+        put(collection(ID<TaskCollection>("c0000000-0000-4000-8000-00000000000b"), "b low",
+                       TaskCollection::emptyRulesJSON, std::nullopt));
         put(collection(ID<TaskCollection>("c0000000-0000-4000-8000-00000000000a"), "A high",
                        TaskCollection::emptyRulesJSON, std::nullopt));
     });
@@ -143,7 +150,8 @@ TEST_F(CollectionsPagesTest, DeletingAsksFirstAndTheMenuEditsOnlyWhatExists) {
     sidebar->editCollection(ID<TaskCollection>("gone").rawValue);
     EXPECT_FALSE(stores->navigation().presentation().collectionEditor());
     sidebar->editCollection(oddCollection.rawValue);
-    EXPECT_EQ(stores->navigation().presentation().collectionEditor(), CollectionEditorTarget::edit(oddCollection));
+    EXPECT_EQ(stores->navigation().presentation().collectionEditor(),
+              CollectionEditorTarget::edit(oddCollection));
 
     // Confirming deletes it and forgets the selection of it.
     sidebar->select(oddCollection.rawValue);
@@ -178,6 +186,48 @@ TEST_F(CollectionsPagesTest, NewCollectionFromTheEmptyStateOpensTheEditorOnTheCo
     sidebar->newCollection();
     EXPECT_EQ(stores->navigation().shownView(), AppView::collections);
     EXPECT_EQ(stores->navigation().presentation().collectionEditor(), CollectionEditorTarget::makeNew());
+}
+
+} // namespace
+} // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+TEST_F(CollectionsPagesTest, ACollectionsListTakesTasksOnlyOnItsProjectAndAreaHeaders) {
+    // "Dig the beds" (project Garden) joins the Work collection beside "Pay rent".
+    published([&] { stores->actions().addTag(work, {dig}); });
+    ASSERT_TRUE(waitUntil([&] { return store.task(dig)->tagIds.size() == 1; }));
+    stores->navigation().push(SidebarItem::collection(workCollection));
+    settle(50);
+    TaskListViewModel list(ViewPage{AppView::collections, std::nullopt}, stores->actions());
+    list.setActive(true);
+    list.refresh();
+    QString rentRow, digRow, gardenHeader, otherHeader;
+    for (const TaskListEntry& line : list.rows().entries()) {
+        if (line.taskId == rent)
+            rentRow = line.id;
+        else if (line.taskId == dig)
+            digRow = line.id;
+        else if (line.kind == TaskListEntry::Kind::section) {
+            bool isProject = false;
+            for (const ListModel::Section& section : list.listModel().sections)
+                if (section.id == line.sectionId)
+                    isProject =
+                        std::holds_alternative<ListModel::SectionKind::ProjectGroup>(section.kind.value);
+            (isProject ? gardenHeader : otherHeader) = line.id;
+        }
+    }
+    ASSERT_FALSE(rentRow.isEmpty());
+    ASSERT_FALSE(digRow.isEmpty());
+    ASSERT_FALSE(gardenHeader.isEmpty());
+    for (const char* zone : {"before", "nest", "after"})
+        EXPECT_EQ(list.dropTarget(rentRow, digRow, QString::fromUtf8(zone)), std::nullopt) << zone;
+    const std::optional<DropTarget> header = list.dropTarget(rentRow, gardenHeader, QString());
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(std::holds_alternative<DropTarget::Section>(header->value));
+    if (!otherHeader.isEmpty())
+        EXPECT_EQ(list.dropTarget(digRow, otherHeader, QString()), std::nullopt);
 }
 
 } // namespace

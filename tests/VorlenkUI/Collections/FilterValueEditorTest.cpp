@@ -1,6 +1,7 @@
+#include "VorlenkUI/Collections/FilterValueEditor.h"
+
 #include "VorlenkUI/Collections/CollectionRuleSummary.h"
 #include "VorlenkUI/Collections/CollectionsFixture.h"
-#include "VorlenkUI/Collections/FilterValueEditor.h"
 #include "VorlenkUI/Collections/TagsValuePicker.h"
 
 namespace vorlenk::test {
@@ -29,12 +30,15 @@ TEST_F(FilterValueEditorTest, TheValueDecidesTheEditor) {
         {ruleOf(FilterField::completionStatus, FilterOperator::equals), Kind::keyword},
         {ruleOf(FilterField::completionStatus, FilterOperator::greaterThan), Kind::percent},
         {ruleOf(FilterField::flagged, FilterOperator::equals), Kind::nothing},
-        {FilterRule{FilterField::area, FilterOperator::containsAny, FilterValue{FilterValue::Strings{}}}, Kind::nothing},
-        {FilterRule{FilterField::tags, FilterOperator::equals, FilterValue{FilterValue::Id{}}}, Kind::nothing},
+        {FilterRule{FilterField::area, FilterOperator::containsAny, FilterValue{FilterValue::Strings{}}},
+         Kind::nothing},
+        {FilterRule{FilterField::tags, FilterOperator::equals, FilterValue{FilterValue::Id{}}},
+         Kind::nothing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.kind, FilterValueEditor::kind(c.rule)) << FilterValueEditor::kindName(c.kind).toStdString()
-                                                           << " for " << toRaw(c.rule.field).toStdString();
+        EXPECT_EQ(c.kind, FilterValueEditor::kind(c.rule))
+            << FilterValueEditor::kindName(c.kind).toStdString() << " for "
+            << toRaw(c.rule.field).toStdString();
 }
 
 TEST_F(FilterValueEditorTest, ProjectAndAreaPickersListWhatIsOpenAndKeepAMissingId) {
@@ -55,7 +59,9 @@ TEST_F(FilterValueEditorTest, ProjectAndAreaPickersListWhatIsOpenAndKeepAMissing
     EXPECT_EQ(titles(FilterValueEditor::areaChoices(store, home.rawValue)), QStringList({"None", "Home"}));
 
     // A completed project is not listed, so a rule naming it shows "Unavailable".
-    published([&] { stores->actions().perform(Mutation::CompleteProject{garden, RemainingTasks::complete}, "Complete"); });
+    published([&] {
+        stores->actions().perform(Mutation::CompleteProject{garden, RemainingTasks::complete}, "Complete");
+    });
     EXPECT_EQ(titles(FilterValueEditor::projectChoices(store, garden.rawValue)),
               QStringList({"None", "Kitchen", "Unavailable"}));
 }
@@ -89,7 +95,8 @@ TEST_F(FilterValueEditorTest, AmountsPercentagesAndDatesAreWrittenWhole) {
     const DayDate today{2024, 6, 1};
     EXPECT_EQ(FilterValueEditor::shownDay(QString(), today), today);
     EXPECT_EQ(FilterValueEditor::shownDay(QStringLiteral("2025-02-03"), today), (DayDate{2025, 2, 3}));
-    EXPECT_EQ(FilterValueEditor::pickedDate(QStringLiteral("2025-02-03")), (FilterValue{FilterValue::Date{"2025-02-03"}}));
+    EXPECT_EQ(FilterValueEditor::pickedDate(QStringLiteral("2025-02-03")),
+              (FilterValue{FilterValue::Date{"2025-02-03"}}));
     EXPECT_EQ(FilterValueEditor::pickedDate(QStringLiteral("2025-02-31")), std::nullopt);
     const FilterRule range{FilterField::createdAt, FilterOperator::between,
                            FilterValue{FilterValue::Range{"2025-03-01", "2025-01-01"}}};
@@ -143,28 +150,38 @@ TEST_F(FilterValueEditorTest, EachRuleReadsAsOneSentence) {
         {tagsRule({work.rawValue, QStringLiteral("gone")}, FilterOperator::notContains),
          "Tags include none of Work or gone"},
         {tagsRule({}), "Tags include any of"},
-        {FilterRule{FilterField::project, FilterOperator::equals, FilterValue{FilterValue::Id{}}}, "Project is"},
-        {FilterRule{FilterField::project, FilterOperator::notEquals, FilterValue{FilterValue::Id{kitchen.rawValue}}},
+        {FilterRule{FilterField::project, FilterOperator::equals, FilterValue{FilterValue::Id{}}},
+         "Project is"},
+        {FilterRule{FilterField::project, FilterOperator::notEquals,
+                    FilterValue{FilterValue::Id{kitchen.rawValue}}},
          "Project is not Kitchen"},
-        {FilterRule{FilterField::area, FilterOperator::equals, FilterValue{FilterValue::Id{QStringLiteral("nowhere")}}},
+        {FilterRule{FilterField::area, FilterOperator::equals,
+                    FilterValue{FilterValue::Id{QStringLiteral("nowhere")}}},
          "Area is nowhere"},
-        {FilterRule{FilterField::dueDate, FilterOperator::inNext, FilterValue{FilterValue::Relative{3, RelativeUnit::days}}},
+        {FilterRule{FilterField::dueDate, FilterOperator::inNext,
+                    FilterValue{FilterValue::Relative{3, RelativeUnit::days}}},
          "Deadline is in the next 3 days"},
-        {FilterRule{FilterField::dueDate, FilterOperator::isNull, FilterValue{FilterValue::None{}}}, "Deadline is not set"},
+        {FilterRule{FilterField::dueDate, FilterOperator::isNull, FilterValue{FilterValue::None{}}},
+         "Deadline is not set"},
         {FilterRule{FilterField::createdAt, FilterOperator::between,
                     FilterValue{FilterValue::Range{"2025-01-01", "2025-03-31"}}},
          "Date Created is between 2025-01-01 \u2013 2025-03-31"},
-        {FilterRule{FilterField::startDate, FilterOperator::after, FilterValue{FilterValue::Date{"2025-01-01"}}},
+        {FilterRule{FilterField::startDate, FilterOperator::after,
+                    FilterValue{FilterValue::Date{"2025-01-01"}}},
          "Start Date is after 2025-01-01"},
-        {FilterRule{FilterField::hasContent, FilterOperator::equals, FilterValue{FilterValue::Keyword{"either"}}},
+        {FilterRule{FilterField::hasContent, FilterOperator::equals,
+                    FilterValue{FilterValue::Keyword{"either"}}},
          "Content includes notes or attachments"},
         {FilterRule{FilterField::flagged, FilterOperator::equals, FilterValue{FilterValue::Bool{true}}},
          "Flagged is flagged"},
-        {FilterRule{FilterField::completionStatus, FilterOperator::equals, FilterValue{FilterValue::Keyword{"complete"}}},
+        {FilterRule{FilterField::completionStatus, FilterOperator::equals,
+                    FilterValue{FilterValue::Keyword{"complete"}}},
          "Completion is complete"},
-        {FilterRule{FilterField::completionStatus, FilterOperator::greaterThan, FilterValue{FilterValue::Number{50}}},
+        {FilterRule{FilterField::completionStatus, FilterOperator::greaterThan,
+                    FilterValue{FilterValue::Number{50}}},
          "Completion is more than 50"},
-        {FilterRule{FilterField::completionStatus, FilterOperator::equals, FilterValue{FilterValue::Bool{false}}},
+        {FilterRule{FilterField::completionStatus, FilterOperator::equals,
+                    FilterValue{FilterValue::Bool{false}}},
          "Completion is no"},
     };
     for (const auto& c : cases)

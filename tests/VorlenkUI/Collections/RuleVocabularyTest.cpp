@@ -1,6 +1,7 @@
+#include "VorlenkUI/Collections/RuleVocabulary.h"
+
 #include "VorlenkUI/Collections/CompactOption.h"
 #include "VorlenkUI/Collections/FilterRuleRow.h"
-#include "VorlenkUI/Collections/RuleVocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,27 @@ FilterValue flag(bool on) {
 }
 
 TEST(RuleVocabulary, EveryFieldOperatorUnitAndLogicHasItsWords) {
-    const QStringList fields{"Tags",           "Project",    "Area",         "Date Created", "Date Modified",
-                             "Date Completed", "Start Date", "Deadline",     "Completion",   "Flagged",
+    const QStringList fields{"Tags",           "Project",      "Area",       "Date Created", "Date Modified",
+                             "Date Completed", "Start Date",   "Deadline",   "Completion",   "Flagged",
                              "Logged",         "Other People", "Actionable", "Content"};
     for (size_t i = 0; i < allFilterFields().size(); ++i)
         EXPECT_EQ(RuleVocabulary::fieldLabel(allFilterFields()[i]), fields[qsizetype(i)]);
-    const QStringList operators{"is",           "is not",        "include any of", "include all of",
-                                "include none of", "is not set", "is set",         "is in the last",
-                                "is not in the last", "is in the next", "is not in the next", "is before",
-                                "is after",     "is between",    "is more than",   "is less than"};
+    const QStringList operators{"is",
+                                "is not",
+                                "include any of",
+                                "include all of",
+                                "include none of",
+                                "is not set",
+                                "is set",
+                                "is in the last",
+                                "is not in the last",
+                                "is in the next",
+                                "is not in the next",
+                                "is before",
+                                "is after",
+                                "is between",
+                                "is more than",
+                                "is less than"};
     for (size_t i = 0; i < allFilterOperators().size(); ++i)
         EXPECT_EQ(RuleVocabulary::operatorLabel(allFilterOperators()[i]), operators[qsizetype(i)]);
     const QStringList units{"days", "weeks", "months", "years"};
@@ -48,8 +61,10 @@ TEST(RuleVocabulary, ThePresetsOfTheCompactFieldsReadAsOnePhrase) {
         {FilterField::flagged, {"is flagged", "is not flagged"}},
         {FilterField::logged, {"is logged", "is not logged"}},
         {FilterField::thirdParty,
-         {"is delegated", "is waiting for", "is delegated or waiting for", "is not delegated", "is not waiting for"}},
-        {FilterField::actionable, {"can be done now", "is still open", "cannot be done now", "is in Someday"}},
+         {"is delegated", "is waiting for", "is delegated or waiting for", "is not delegated",
+          "is not waiting for"}},
+        {FilterField::actionable,
+         {"can be done now", "is still open", "cannot be done now", "is in Someday"}},
         {FilterField::hasContent,
          {"includes attachments", "includes notes", "includes notes or attachments", "has no attachments",
           "has no notes"}},
@@ -81,14 +96,16 @@ TEST(RuleVocabulary, CompactPhrasesFollowTheOperatorAndTheValue) {
         {"complete", FilterField::completionStatus, FilterOperator::equals, keyword("complete"), "complete"},
         {"complete, negated", FilterField::completionStatus, FilterOperator::notEquals, keyword("complete"),
          "is not complete"},
-        {"incomplete, negated", FilterField::completionStatus, FilterOperator::notEquals, keyword("incomplete"),
-         "is not incomplete"},
-        {"a misspelt keyword as stored", FilterField::actionable, FilterOperator::equals, keyword("somday_maybe"),
-         "somday_maybe"},
+        {"incomplete, negated", FilterField::completionStatus, FilterOperator::notEquals,
+         keyword("incomplete"), "is not incomplete"},
+        {"a misspelt keyword as stored", FilterField::actionable, FilterOperator::equals,
+         keyword("somday_maybe"), "somday_maybe"},
         {"remaining, negated", FilterField::actionable, FilterOperator::notEquals, keyword("remaining"),
          "is not remaining"},
-        {"is not set", FilterField::dueDate, FilterOperator::isNull, FilterValue{FilterValue::None{}}, "is not set"},
-        {"is set", FilterField::project, FilterOperator::isNotNull, FilterValue{FilterValue::None{}}, "is set"},
+        {"is not set", FilterField::dueDate, FilterOperator::isNull, FilterValue{FilterValue::None{}},
+         "is not set"},
+        {"is set", FilterField::project, FilterOperator::isNotNull, FilterValue{FilterValue::None{}},
+         "is set"},
     };
     for (const auto& c : cases)
         EXPECT_EQ((CompactOption{c.op, c.value}.label(c.field)), QString::fromUtf8(c.phrase)) << c.name;
@@ -96,19 +113,20 @@ TEST(RuleVocabulary, CompactPhrasesFollowTheOperatorAndTheValue) {
 
 TEST(RuleVocabulary, TheRowOffersItsOwnOperatorOrConditionWhenTheMenuLacksIt) {
     QStringList created;
-    const FilterRule stored{FilterField::createdAt, FilterOperator::isNotNull, FilterValue{FilterValue::None{}}};
+    const FilterRule stored{FilterField::createdAt, FilterOperator::isNotNull,
+                            FilterValue{FilterValue::None{}}};
     for (FilterOperator op : FilterRuleRow::operatorChoices(stored))
         created << RuleVocabulary::operatorLabel(op);
-    EXPECT_EQ(created, QStringList({"is in the last", "is not in the last", "is before", "is after", "is between",
-                                    "is set"}));
+    EXPECT_EQ(created, QStringList({"is in the last", "is not in the last", "is before", "is after",
+                                    "is between", "is set"}));
     EXPECT_EQ(FilterRuleRow::selectedOperator(stored), 5);
 
     const FilterRule odd{FilterField::actionable, FilterOperator::notEquals, keyword("remaining")};
     QStringList conditions;
     for (const CompactOption& option : FilterRuleRow::conditionChoices(odd))
         conditions << option.label(odd.field);
-    EXPECT_EQ(conditions, QStringList({"can be done now", "is still open", "cannot be done now", "is in Someday",
-                                       "is not remaining"}));
+    EXPECT_EQ(conditions, QStringList({"can be done now", "is still open", "cannot be done now",
+                                       "is in Someday", "is not remaining"}));
     EXPECT_EQ(FilterRuleRow::selectedCondition(odd), 4);
 
     const FilterRule preset{FilterField::flagged, FilterOperator::equals, flag(false)};
