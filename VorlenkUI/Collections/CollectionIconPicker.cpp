@@ -7,7 +7,8 @@
 namespace vorlenk {
 
 QString CollectionIconPicker::symbol(const std::optional<QString>& icon) {
-    return CollectionIcon::glyph(icon).name();
+    const std::optional<CollectionIcon> entry = CollectionIcon::named(icon);
+    return entry ? entry->sfSymbol : CollectionIcon::defaultLucide;
 }
 
 QString CollectionIconPicker::accessibleValue(const std::optional<QString>& icon) {

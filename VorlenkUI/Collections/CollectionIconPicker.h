@@ -12,6 +12,7 @@ namespace vorlenk {
 // an identifier the table does not know), its items are the whole table in order, and choosing one
 // writes its identifier. The current choice is not marked in the list; the label shows it.
 struct CollectionIconPicker {
+    // The system symbol's name that draws the icon: the entry's, else "folder".
     static QString symbol(const std::optional<QString>& icon);
     // The chosen entry's name, or the empty text when the identifier has no entry.
     static QString accessibleValue(const std::optional<QString>& icon);

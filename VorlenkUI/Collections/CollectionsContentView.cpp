@@ -1,7 +1,7 @@
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
-#include "VorlenkUI/Model/CollectionIcon.h"
+#include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -96,7 +96,7 @@ QString CollectionsContentView::emptySymbol() const {
         return QStringLiteral("exclamationmark.triangle");
     case Empty::noRules:
     case Empty::noTasks:
-        return CollectionIcon::glyph(collection()->icon).name();
+        return CollectionIconPicker::symbol(collection()->icon);
     case Empty::none:
         break;
     }

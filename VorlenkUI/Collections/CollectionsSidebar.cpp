@@ -1,6 +1,6 @@
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
 
-#include "VorlenkUI/Model/CollectionIcon.h"
+#include "VorlenkUI/Collections/CollectionIconPicker.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QSet>
@@ -89,7 +89,7 @@ std::vector<CollectionsSidebar::Row> CollectionsSidebar::buildRows() const {
     std::vector<Row> rows;
     for (const TaskCollection& collection : actions_.store().collections())
         rows.push_back({collection.id.rawValue, collection.name,
-                        CollectionIcon::glyph(collection.icon).name(),
+                        CollectionIconPicker::symbol(collection.icon),
                         selected && selected->rawValue == collection.id.rawValue});
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QDate>
 #include <cmath>
 
 namespace vorlenk {
@@ -23,6 +24,14 @@ void addMissing(std::vector<FilterValueEditor::Choice>& choices, const std::opti
         if (choice.id == stored)
             return;
     choices.push_back({stored, missingTitle()});
+}
+
+// A day the date field can stand for: one the calendar has (the text reader alone lets "02-31" through).
+std::optional<DayDate> typedDay(const QString& typed) {
+    const std::optional<DayDate> day = DayDate::fromText(typed.trimmed());
+    if (!day || !QDate(int(day->year), int(day->month), int(day->day)).isValid())
+        return std::nullopt;
+    return day;
 }
 
 } // namespace
@@ -138,7 +147,7 @@ DayDate FilterValueEditor::shownDay(const QString& stored, const DayDate& today)
 }
 
 std::optional<FilterValue> FilterValueEditor::pickedDate(const QString& typed) {
-    const std::optional<DayDate> day = DayDate::fromText(typed.trimmed());
+    const std::optional<DayDate> day = typedDay(typed);
     if (!day)
         return std::nullopt;
     return FilterValue{FilterValue::Date{day->description()}};
@@ -146,7 +155,7 @@ std::optional<FilterValue> FilterValueEditor::pickedDate(const QString& typed) {
 
 std::optional<FilterValue> FilterValueEditor::pickedRangeEnd(const FilterRule& rule, bool from,
                                                              const QString& typed) {
-    const std::optional<DayDate> day = DayDate::fromText(typed.trimmed());
+    const std::optional<DayDate> day = typedDay(typed);
     if (!day)
         return std::nullopt;
     FilterValue::Range range;

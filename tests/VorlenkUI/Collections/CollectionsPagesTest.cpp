@@ -34,7 +34,10 @@ public:
         return names;
     }
     std::optional<SidebarItem> selected() const {
-        return stores->navigation().selections().value(AppView::collections);
+        const auto found = stores->navigation().selections().constFind(AppView::collections);
+        if (found == stores->navigation().selections().constEnd())
+            return std::nullopt;
+        return *found;
     }
 
     std::unique_ptr<CollectionsContentView> content;

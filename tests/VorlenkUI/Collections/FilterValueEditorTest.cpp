@@ -104,6 +104,8 @@ TEST_F(FilterValueEditorTest, AmountsPercentagesAndDatesAreWrittenWhole) {
               (FilterValue{FilterValue::Range{"2025-04-01", "2025-01-01"}}));
     EXPECT_EQ(FilterValueEditor::pickedRangeEnd(range, false, QStringLiteral("2025-05-01")),
               (FilterValue{FilterValue::Range{"2025-03-01", "2025-05-01"}}));
+    // A day the calendar does not have is no day to pick.
+    EXPECT_EQ(FilterValueEditor::pickedRangeEnd(range, true, QStringLiteral("2025-02-30")), std::nullopt);
     QStringList keywords;
     for (const QString& word : FilterValueEditor::keywords())
         keywords << FilterValueEditor::keywordTitle(word);
