@@ -3,6 +3,7 @@
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/ErrorText.h"
+#include "VorlenkUI/Model/CollectionIcon.h"
 
 namespace vorlenk {
 
@@ -125,6 +126,13 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     WorkspaceStore* mirror = page && pageStores_ ? pageStores_->existingMirror(*page) : nullptr;
     const WorkspaceStore& source = mirror ? *mirror : store_;
     const std::optional<SidebarItem> item = navigation_.item(page);
+    // The Collections view with no collection chosen has no list (nothing falls back to the Inbox there).
+    if ((page ? page->view : navigation_.shownView()) == AppView::collections &&
+        !(item && item->get<ID<TaskCollection>>())) {
+        ListModel none;
+        none.glyph = CollectionIcon::glyph(std::nullopt);
+        return none;
+    }
     ListKey key = listKey(navigation_.filters(), item, &source);
     const ViewPage cachePage = page          ? *page
                                : pageStores_ ? navigation_.page(navigation_.shownView(), std::nullopt)

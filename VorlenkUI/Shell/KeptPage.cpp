@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QPointer>
 
@@ -25,11 +26,17 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
-    // The Review page lists the project chosen in its queue.
-    if (page_.view == AppView::lists || page_.view == AppView::review) {
+    // The Review page lists the project chosen in its queue, a collection page its collection's tasks.
+    if (page_.view == AppView::lists || page_.view == AppView::review || page_.view == AppView::collections) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
     }
+    // The Collections page follows its view's selection: another collection is another list. Queued,
+    // since the page's selection is read from marks the store brings up to date after telling.
+    if (page_.view == AppView::collections)
+        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+            connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::workspaceChanged,
+                    Qt::QueuedConnection);
     refresh();
 }
 
@@ -59,7 +66,7 @@ void KeptPage::refresh() {
     if (list_) {
         list_->refresh();
         const ListModel& model = list_->listModel();
-        title = page_.view == AppView::lists ? model.title : AppViewLabels::title(page_.view);
+        title = page_.view == AppView::review ? AppViewLabels::title(page_.view) : model.title;
         for (const ListModel::Section& section : model.sections)
             for (const ListRow& row : section.visibleRows())
                 rows << rowTitle(row);
@@ -76,10 +83,24 @@ void KeptPage::refresh() {
 }
 
 WindowTitle KeptPage::makeWindowTitle() const {
-    if (!list_ || page_.view != AppView::lists)
+    if (!list_ || page_.view == AppView::review)
         return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     const ListModel& model = list_->listModel();
     WindowTitle title;
+    if (page_.view == AppView::collections) {
+        // The shown collection's name and icon, renamed in place; nothing selected (or gone) has no title.
+        const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+        const ID<TaskCollection>* id = item ? item->get<ID<TaskCollection>>() : nullptr;
+        if (!id || !actions_.store().collection(*id))
+            return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
+        title.title = model.title;
+        title.glyph = model.glyph;
+        WorkspaceActions* actions = &actions_;
+        title.rename = [actions, collection = *id](const QString& name) {
+            actions->renameCollection(collection, name);
+        };
+        return title;
+    }
     title.title = model.title;
     title.glyph = model.glyph;
     const WorkspaceStore& store = actions_.store();

@@ -6,6 +6,9 @@
 #include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPopover.h"
 #include "VorlenkUI/Account/WelcomeView.h"
+#include "VorlenkUI/Collections/CollectionEditorSheet.h"
+#include "VorlenkUI/Collections/CollectionsContentView.h"
+#include "VorlenkUI/Collections/CollectionsSidebar.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
@@ -98,6 +101,10 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     // The Tags view's empty states over its content column.
     Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
+    // The Collections view's sidebar, the notes over its content column and the collection editor sheet.
+    Q_PROPERTY(QObject* collectionsSidebar READ collectionsSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* collectionsContent READ collectionsContentObject CONSTANT)
+    Q_PROPERTY(QObject* collectionEditor READ collectionEditorObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -181,6 +188,12 @@ public:
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
+    CollectionsSidebar& collectionsSidebar() { return collectionsSidebar_; }
+    QObject* collectionsSidebarObject() { return &collectionsSidebar_; }
+    CollectionsContentView& collectionsContent() { return collectionsContent_; }
+    QObject* collectionsContentObject() { return &collectionsContent_; }
+    CollectionEditorSheet& collectionEditor() { return collectionEditor_; }
+    QObject* collectionEditorObject() { return &collectionEditor_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -269,6 +282,9 @@ private:
     TagsSidebar tagsSidebar_;
     TagShortcutField tagShortcutField_;
     TagsContentView tagsContent_;
+    CollectionsSidebar collectionsSidebar_;
+    CollectionsContentView collectionsContent_;
+    CollectionEditorSheet collectionEditor_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;

@@ -428,6 +428,17 @@ std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRo
         return std::nullopt;
     if (!dragged->taskId && !dragged->projectId)
         return std::nullopt;
+    // A collection's list takes dragged tasks only on the headers of its project and area groups.
+    if (page_.view == AppView::collections) {
+        if (target->kind != TaskListEntry::Kind::section || !dragged->taskId)
+            return std::nullopt;
+        for (const ListModel::Section& section : model_.sections)
+            if (section.id == target->sectionId &&
+                (std::holds_alternative<ListModel::SectionKind::ProjectGroup>(section.kind.value) ||
+                 std::holds_alternative<ListModel::SectionKind::AreaGroup>(section.kind.value)))
+                return DropTarget{DropTarget::Section{target->sectionId}};
+        return std::nullopt;
+    }
     if (target->kind == TaskListEntry::Kind::section) {
         // A status group's header takes tasks into the group; a project becomes a task atop the section.
         if (dragged->taskId)

@@ -116,9 +116,18 @@ ApplicationWindow {
                         visible: root.shell.shownView === "logbook"
                         sidebar: root.shell.logbookSidebar
                     }
+                    CollectionsSidebar {
+                        objectName: "collections-sidebar"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "collections"
+                        focus: visible
+                        sidebar: root.shell.collectionsSidebar
+                    }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
                                  && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
+                                 && root.shell.shownView !== "collections"
                         Layout.fillHeight: true
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
@@ -250,6 +259,47 @@ ApplicationWindow {
                         }
                     }
 
+                    // The Collections view's notes: nothing selected, rules this version cannot read, no
+                    // rules (with Edit Collection…), or no matching task.
+                    ColumnLayout {
+                        objectName: root.shell.collectionsContent.emptyIdentifier
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 40, 360)
+                        visible: root.shell.collectionsContent.shown && root.shell.collectionsContent.emptyState !== ""
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.shell.collectionsContent.emptyTitle + ". "
+                                         + root.shell.collectionsContent.emptyHint
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignHCenter
+                            name: root.shell.collectionsContent.emptySymbol
+                            size: 28
+                            color: palette.windowText
+                            opacity: 0.4
+                        }
+                        Label {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: root.shell.collectionsContent.emptyTitle
+                            font.bold: true
+                            font.pixelSize: 15
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: root.shell.collectionsContent.emptyHint
+                            opacity: 0.6
+                        }
+                        Button {
+                            objectName: "collection-content-edit"
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: root.shell.collectionsContent.showsEditButton
+                            text: root.shell.collectionsContent.editTitle
+                            Accessible.name: text
+                            onClicked: root.shell.collectionsContent.editShown()
+                        }
+                    }
+
                     // The Logbook's logged rows stand over its page of the deck.
                     LogbookPageView {
                         anchors.fill: parent
@@ -341,6 +391,9 @@ ApplicationWindow {
     }
     PlanEditorSheet {
         dialogs: root.shell.planDialogs
+    }
+    CollectionEditorSheet {
+        sheet: root.shell.collectionEditor
     }
     PlanDeleteDialog {
         dialogs: root.shell.planDialogs

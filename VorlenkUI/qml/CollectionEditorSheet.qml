@@ -1,0 +1,186 @@
+// The collection editor: a modal sheet over the window while the sheet model holds an editor. The title,
+// the read-only notice, the name with the icon menu, the match logic, the rules area and Cancel and OK.
+// Return saves while OK is enabled, Escape cancels; the sheet goes once the save succeeded. Layout and
+// bindings only: everything it shows comes from the sheet model, the editor model and the rule rows.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Popup {
+    id: root
+    required property QtObject sheet
+    readonly property var texts: sheet.texts
+    readonly property QtObject form: sheet.editor
+    readonly property QtObject rules: sheet.rules
+
+    objectName: "collection-editor"
+    modal: true
+    visible: form !== null
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: 640
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    onClosed: if (root.sheet.editor !== null) root.sheet.cancel()
+    onOpened: nameField.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: 14
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.sheet.title
+
+        Label {
+            objectName: "collection-editor-title"
+            text: root.sheet.title
+            font.pointSize: 17
+            font.weight: Font.DemiBold
+        }
+        Label {
+            objectName: "collection-editor-unsupported"
+            Layout.fillWidth: true
+            visible: root.form !== null && root.form.isReadOnly
+            text: root.texts.unsupported
+            wrapMode: Text.WordWrap
+            opacity: 0.6
+        }
+        RowLayout {
+            spacing: 8
+            enabled: root.form !== null && !root.form.isReadOnly
+            Label { text: root.texts.name }
+            TextField {
+                id: nameField
+                objectName: "collection-editor-name"
+                Layout.fillWidth: true
+                placeholderText: root.texts.namePlaceholder
+                text: root.form ? root.form.name : ""
+                onTextEdited: root.form.name = text
+                Accessible.name: root.texts.nameLabel
+                Keys.onReturnPressed: ok.clicked()
+                Keys.onEnterPressed: ok.clicked()
+            }
+            // The icon menu: its label shows the chosen icon; the list does not mark it.
+            ToolButton {
+                id: iconButton
+                objectName: "collection-editor-icon"
+                Accessible.name: root.texts.icon
+                Accessible.description: root.sheet.iconValue
+                onClicked: iconMenu.open()
+                contentItem: SymbolIcon {
+                    name: root.sheet.iconSymbol
+                    size: 16
+                    color: palette.windowText
+                }
+                Menu {
+                    id: iconMenu
+                    y: iconButton.height
+                    Repeater {
+                        model: root.sheet.iconChoices
+                        delegate: MenuItem {
+                            id: choice
+                            required property var modelData
+                            objectName: "collection-icon-" + modelData.lucide
+                            text: modelData.label
+                            indicator: Item {}
+                            arrow: Item {}
+                            leftPadding: 32
+                            Accessible.name: modelData.label
+                            SymbolIcon {
+                                x: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: choice.modelData.symbol
+                                size: 14
+                                color: palette.windowText
+                            }
+                            onTriggered: root.form.icon = modelData.lucide
+                        }
+                    }
+                }
+            }
+        }
+        RowLayout {
+            spacing: 6
+            enabled: root.form !== null && !root.form.isReadOnly
+            Label { text: root.texts.matchPrefix }
+            ComboBox {
+                id: logic
+                objectName: "collection-editor-logic"
+                model: root.sheet.logicChoices
+                textRole: "title"
+                valueRole: "value"
+                implicitContentWidthPolicy: ComboBox.WidestText
+                currentIndex: root.form && root.form.logic === "any" ? 1 : 0
+                Accessible.name: root.texts.matchLabel
+                onActivated: {
+                    root.form.logic = currentValue
+                    logic.currentIndex = Qt.binding(() => root.form && root.form.logic === "any" ? 1 : 0)
+                }
+            }
+            Label { text: root.texts.matchSuffix }
+        }
+
+        // The rules: one line per rule, striped, or the empty note with its Add Rule button.
+        Rectangle {
+            objectName: "collection-editor-rules"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(132, Math.min(300, rulesList.contentHeight + 2))
+            enabled: root.form !== null && !root.form.isReadOnly
+            radius: 6
+            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.015)
+            border.width: 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+            clip: true
+            Accessible.role: Accessible.Grouping
+            Accessible.name: root.texts.rules
+
+            ListView {
+                id: rulesList
+                anchors.fill: parent
+                anchors.margins: 1
+                model: root.rules
+                spacing: 0
+                ScrollBar.vertical: ScrollBar {}
+                add: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+                remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 150 } }
+                displaced: Transition { NumberAnimation { property: "y"; duration: 150 } }
+                delegate: CollectionRuleRow {
+                    width: ListView.view.width
+                    rules: root.rules
+                }
+            }
+            ColumnLayout {
+                anchors.centerIn: parent
+                visible: root.rules !== null && root.rules.count === 0
+                spacing: 8
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.texts.noRules
+                    opacity: 0.6
+                }
+                Button {
+                    objectName: "collection-editor-add-rule"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.texts.addRule
+                    Accessible.name: text
+                    onClicked: root.sheet.addRule()
+                }
+            }
+        }
+
+        RowLayout {
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "collection-editor-cancel"
+                text: root.texts.cancel
+                onClicked: root.sheet.cancel()
+            }
+            Button {
+                id: ok
+                objectName: "collection-editor-ok"
+                text: root.texts.ok
+                highlighted: true
+                enabled: root.form !== null && root.form.canCommit
+                onClicked: if (enabled) root.sheet.commit()
+            }
+        }
+    }
+}

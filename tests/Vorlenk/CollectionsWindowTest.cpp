@@ -1,0 +1,140 @@
+#include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
+#include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace with no collection: a
+// collection made from the sidebar's empty state through the editor sheet, shown with its task, then
+// edited from the row menu; the workspace rows checked after each step.
+class CollectionsWindowTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        stores->navigation().show(AppView::collections);
+    }
+    void TearDown() override { window.reset(); }
+
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name && root->isVisible())
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = findVisible(window->window()->contentItem(), name);
+            if (!found)
+                found = findVisible(window->window()->contentItem()->parentItem(), name);
+            return found != nullptr;
+        });
+        return found ? found : WindowDriver::waitFor(window->window(), name);
+    }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target);
+    }
+    void type(const QString& name, const QString& text) {
+        QQuickItem* field = item(name);
+        ASSERT_NE(field, nullptr) << name.toStdString();
+        field->forceActiveFocus();
+        for (const QChar c : text)
+            WindowDriver::key(window->window(), 0, Qt::NoModifier, QString(c));
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 600);
+    }
+    std::optional<TaskCollection> named(const QString& name) {
+        for (const TaskCollection& collection : store.collections())
+            if (collection.name == name)
+                return collection;
+        return std::nullopt;
+    }
+};
+
+TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMenu) {
+    // No collection: the sidebar's empty state and the content's no-selection note.
+    ASSERT_NE(item(QStringLiteral("collection-list-empty")), nullptr);
+    ASSERT_NE(item(QStringLiteral("collection-content-empty")), nullptr);
+    screen(QStringLiteral("collections-empty"));
+
+    click(QStringLiteral("collection-list-new"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("collection-editor-name")) != nullptr; }));
+    QQuickItem* ok = item(QStringLiteral("collection-editor-ok"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    type(QStringLiteral("collection-editor-name"), QStringLiteral("Inbox work"));
+    EXPECT_TRUE(waitUntil([&] { return ok->isEnabled(); }));
+    click(QStringLiteral("collection-editor-add-rule"));
+    ASSERT_NE(item(QStringLiteral("collection-rule-0")), nullptr);
+    EXPECT_NE(item(QStringLiteral("collection-rule-tags-0")), nullptr);
+    screen(QStringLiteral("collections-editor-new"));
+
+    // The rule becomes "Project is not set": all tasks without a project.
+    CollectionEditorSheet& sheet = window->model().collectionEditor();
+    ASSERT_NE(sheet.rules(), nullptr);
+    const QString rowId = sheet.rules()->value(0, CollectionRuleRows::rowIdRole).toString();
+    sheet.rules()->chooseField(rowId, 1);
+    sheet.rules()->chooseCondition(rowId, 2);
+    EXPECT_TRUE(waitUntil([&] {
+        return item(QStringLiteral("collection-rule-id-0")) == nullptr ||
+               !item(QStringLiteral("collection-rule-id-0"))->isVisible();
+    }));
+    const qint64 before = store.snapshotVersion();
+    click(QStringLiteral("collection-editor-ok"));
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && named("Inbox work"); }));
+    const TaskCollection created = *named(QStringLiteral("Inbox work"));
+    EXPECT_EQ(created.icon, QStringLiteral("folder"));
+    ASSERT_TRUE(ruleSet(created).rules());
+    EXPECT_EQ(ruleSet(created).rules()->size(), 1u);
+    EXPECT_EQ(ruleSet(created).rules()->front().op, FilterOperator::isNull);
+    EXPECT_FALSE(sheet.presented());
+
+    // The new collection is selected: its row, and its tasks under no note.
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::collection(created.id));
+    ASSERT_NE(item(QStringLiteral("collection-") + created.id.rawValue), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return window->model().collectionsContent().emptyState().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return window->model().windowTitle() == QStringLiteral("Inbox work"); }));
+    screen(QStringLiteral("collections-shown"));
+
+    // Edit Collection… from the row's menu opens the sheet on it; a new icon is saved alone.
+    window->model().collectionsSidebar().editCollection(created.id.rawValue);
+    ASSERT_TRUE(waitUntil([&] { return sheet.presented(); }));
+    EXPECT_EQ(sheet.title(), QStringLiteral("Edit Collection"));
+    sheet.editor()->setIconText(QStringLiteral("zap"));
+    ASSERT_NE(item(QStringLiteral("collection-rule-0")), nullptr);
+    screen(QStringLiteral("collections-editor-edit"));
+    const qint64 beforeEdit = store.snapshotVersion();
+    click(QStringLiteral("collection-editor-ok"));
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > beforeEdit; }));
+    EXPECT_EQ(store.collection(created.id)->icon, QStringLiteral("zap"));
+    EXPECT_EQ(store.collection(created.id)->filterRulesJSON, created.filterRulesJSON);
+}
+
+} // namespace
+} // namespace vorlenk::test
