@@ -47,8 +47,9 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, Q
         connect(store, &NavigationStore::filtersChanged, this, follow);
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
         connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
-        // A page of a view whose selection it shows (the Review page's project) follows that selection.
-        if (page_.view == AppView::review)
+        // A page of a view whose selection it shows (the Review page's project, the Collections page's
+        // collection) follows that selection.
+        if (page_.view == AppView::review || page_.view == AppView::collections)
             connect(&store->pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
         // A row returning from its editor holds its decorations back until the closing motion ends.
         connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
