@@ -43,6 +43,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
       tagsContent_(stores.actions(), stores.navigation()),
+      trashSidebar_(stores.store(), stores.navigation()), trashPage_(stores.actions(), stores.navigation()),
+      undoToast_(stores.actions()), viewActions_(stores.actions(), stores.navigation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.

@@ -9,6 +9,10 @@
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
 #include "VorlenkUI/Shell/AddControl.h"
+#include "VorlenkUI/Interactions/UndoToast.h"
+#include "VorlenkUI/Interactions/ViewActionsMenu.h"
+#include "VorlenkUI/Trash/TrashPage.h"
+#include "VorlenkUI/Trash/TrashSidebar.h"
 #include "VorlenkUI/Account/AccountDialogs.h"
 #include "VorlenkUI/Account/AccountMenuModel.h"
 #include "VorlenkUI/Account/SignInModel.h"
@@ -87,6 +91,13 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     // The Tags view's empty states over its content column.
     Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
+    // The Trash view's sidebar column and content, shown with their view.
+    Q_PROPERTY(QObject* trashSidebar READ trashSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* trashPage READ trashPageObject CONSTANT)
+    // The undo toast over the bottom of the window.
+    Q_PROPERTY(QObject* undoToast READ undoToastObject CONSTANT)
+    // The page's View Options menu in the toolbar.
+    Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -162,6 +173,14 @@ public:
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
+    TrashSidebar& trashSidebar() { return trashSidebar_; }
+    QObject* trashSidebarObject() { return &trashSidebar_; }
+    TrashPage& trashPage() { return trashPage_; }
+    QObject* trashPageObject() { return &trashPage_; }
+    UndoToast& undoToast() { return undoToast_; }
+    QObject* undoToastObject() { return &undoToast_; }
+    ViewActionsMenu& viewActions() { return viewActions_; }
+    QObject* viewActionsObject() { return &viewActions_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -248,6 +267,10 @@ private:
     TagsSidebar tagsSidebar_;
     TagShortcutField tagShortcutField_;
     TagsContentView tagsContent_;
+    TrashSidebar trashSidebar_;
+    TrashPage trashPage_;
+    UndoToast undoToast_;
+    ViewActionsMenu viewActions_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
