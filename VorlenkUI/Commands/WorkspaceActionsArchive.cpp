@@ -1,3 +1,4 @@
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -2,6 +2,8 @@
 
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QLocale>
+
 namespace vorlenk {
 
 QString MoveToSheet::title(qsizetype count) {

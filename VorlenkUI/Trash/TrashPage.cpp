@@ -8,6 +8,8 @@
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Trash/TrashBandLabels.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {

@@ -25,7 +25,7 @@ public:
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] {
-            for (const auto& [id, title, when] : {std::tuple{letters, "Old letters", at(2024, 6, 1, 9, 30)},
+            for (const auto& [id, title, when] : {std::tuple{letters, "Old letters", at(2024, 5, 31, 12)},
                                                   std::tuple{lamp, "Broken lamp", at(2024, 5, 11, 9)}}) {
                 TaskItem trashed = task(id.rawValue.toUtf8().constData());
                 trashed.title = QString::fromUtf8(title);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Interactions/RenameAlert.h"
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Trash/TrashFixture.h"
 
 namespace vorlenk::test {

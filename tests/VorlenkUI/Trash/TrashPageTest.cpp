@@ -198,8 +198,11 @@ TEST_F(TrashPageEmptyBandTest, ABandWithoutItsItemsSaysSoButAllNeverDoes) {
     EXPECT_EQ(page.emptyTitle(), QStringLiteral("Nothing in Trash from this period"));
     EXPECT_EQ(page.emptyDescription(), QStringLiteral("Choose All to see everything in Trash."));
     EXPECT_EQ(page.emptyGlyph(), QStringLiteral("symbol:clock"));
-    navigation.setTrashBand(TrashBand::older);
-    EXPECT_EQ(page.emptyGlyph(), QStringLiteral("symbol:archivebox"));
+    // 29 May is of the week (from Monday 27 May) but not of June.
+    navigation.setTrashBand(TrashBand::thisWeek);
+    EXPECT_EQ(page.emptyState(), QString());
+    navigation.setTrashBand(TrashBand::thisMonth);
+    EXPECT_EQ(page.emptyGlyph(), QStringLiteral("symbol:calendar.badge.clock"));
 
     // Once the last item is gone even a band says the Trash is empty.
     published([&] {
