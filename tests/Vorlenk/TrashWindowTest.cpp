@@ -130,6 +130,7 @@ TEST_F(TrashWindowTest, TheTrashListsItsBandsAndRestoresAndDeletesForGood) {
     click(QStringLiteral("trash-row-") + row(letters), Qt::RightButton);
     click(QStringLiteral("trash-menu-restore"));
     ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 0; }));
+    ASSERT_TRUE(store.task(letters).has_value()) << "live again";
     EXPECT_FALSE(store.task(letters)->isTrashed);
     ASSERT_TRUE(shown(QStringLiteral("trash-empty")));
     EXPECT_EQ(window->model().trashSidebar().countText(), QStringLiteral("0 items"));

@@ -30,6 +30,14 @@ TEST(ArchiveSwipeActions, EachArchiveOffersItsPairInOrder) {
 // Logged tasks la and lb, completed on 31 May.
 class ArchiveFeedback : public CommandsFixture {
 public:
+    // The store's task lookup knows live tasks only.
+    bool inTrash(const char* id) const {
+        for (const TaskItem& t : store.visibleTrashedTasks())
+            if (t.id.rawValue == QLatin1String(id))
+                return true;
+        return false;
+    }
+
     void seed() override {
         CommandsFixture::seed();
         for (const char* id : {"la", "lb"})
@@ -47,7 +55,7 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndoOnlyOnTouchS
         const char* id = touch ? "lb" : "la";
         const qint64 warnings = actions.warningFeedback();
         published([&] { actions.moveToTrashWithFeedback(EntitySelection{{ID<TaskItem>(id)}, {}}); });
-        EXPECT_TRUE(stored(id).isTrashed);
+        EXPECT_TRUE(inTrash(id));
         EXPECT_EQ(actions.warningFeedback(), warnings + 1);
         EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Trash"));
         EXPECT_EQ(actions.undoToast().has_value(), touch);
@@ -65,6 +73,7 @@ TEST_F(ArchiveFeedback, MovingLoggedRowsToTheTrashWarnsAndOffersUndoOnlyOnTouchS
 TEST_F(ArchiveFeedback, PuttingBackRestoresAndGivesCompletionFeedback) {
     const qint64 completions = actions.completionFeedback();
     published([&] { actions.putBackWithFeedback(EntitySelection{{ID<TaskItem>("la")}, {}}); });
+    ASSERT_TRUE(store.task(ID<TaskItem>("la")).has_value()) << "live again";
     EXPECT_FALSE(stored("la").isLogged);
     EXPECT_GT(actions.completionFeedback(), completions);
 }

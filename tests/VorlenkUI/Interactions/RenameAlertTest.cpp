@@ -21,7 +21,9 @@ public:
         garden.name = QStringLiteral("Garden");
         garden.areaId = home.id;
         put(garden);
-        put(project("pn"));
+        Project unnamed = project("pn");
+        unnamed.name.clear();
+        put(unnamed);
         Tag errand;
         errand.id = ID<Tag>("tg");
         errand.name = QStringLiteral("Errand");
@@ -70,8 +72,11 @@ TEST_F(RenameAlertTest, TitlePlaceholderAndDraftFollowWhatIsNamed) {
         {"a new area",
          [](NavigationStore& n) { n.setPendingNewItem(PendingNewItem{PendingNewItem::NewArea{}}); }, true,
          "New Area", "New Area", ""},
+        // A list is not served; its draft is empty, as for any kind without a name to keep.
         {"renaming a list", [](NavigationStore& n) { n.setRenamingItem(SidebarItem::list(GtdList::today)); },
-         false, "", "New Project", nullptr},
+         false, "", "New Project", ""},
+        // Nothing is named any more: the draft keeps its last text.
+        {"nothing", [](NavigationStore&) {}, false, "", "New Project", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +87,6 @@ TEST_F(RenameAlertTest, TitlePlaceholderAndDraftFollowWhatIsNamed) {
         EXPECT_EQ(alert.presented(), c.presented);
         EXPECT_EQ(alert.title(), QString::fromUtf8(c.title));
         EXPECT_EQ(alert.placeholder(), QString::fromUtf8(c.placeholder));
-        // A list fills nothing: the draft keeps its last text.
         EXPECT_EQ(alert.draft(), c.draft ? QString::fromUtf8(c.draft) : QStringLiteral("left over"));
     }
     EXPECT_EQ(alert.saveTitle(), QStringLiteral("Save"));
@@ -116,6 +120,7 @@ TEST_F(RenameAlertTest, SaveAndCancelGoThroughTheCommandLayer) {
     EXPECT_EQ(store.areas().size(), 1u);
 
     // A new tag named like an existing one selects that tag instead of making a second.
+    navigation.show(AppView::tags);
     navigation.setPendingNewItem(PendingNewItem{PendingNewItem::NewTag{}});
     alert.setDraft(QStringLiteral("Errand"));
     alert.save();

@@ -93,6 +93,7 @@ TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
     EXPECT_EQ(navigation.presentation().pendingDialog(), PendingDialog{PendingDialog::EmptyTrash{1}});
     navigation.presentation().setPendingDialog(std::nullopt);
 
+    navigation.show(AppView::lists);
     navigation.select(SidebarItem::project(ID<Project>("pj")));
     run("view-project-details");
     EXPECT_TRUE(navigation.isProjectDetailsExpanded(ID<Project>("pj")));
@@ -107,7 +108,11 @@ TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
     // The sweep takes completed work of the whole workspace, not only of the page.
     navigation.select(SidebarItem::project(ID<Project>("pe")));
     published([&] { run("view-sweep"); });
-    EXPECT_TRUE(store.task(ID<TaskItem>("d"))->isLogged);
+    EXPECT_FALSE(store.task(ID<TaskItem>("d")).has_value()) << "no longer live work";
+    bool logged = false;
+    for (const TaskItem& t : store.snapshot().loggedTasks)
+        logged = logged || t.id == ID<TaskItem>("d");
+    EXPECT_TRUE(logged);
     // A project without open tasks completes at once.
     published([&] { run("view-complete-project"); });
     EXPECT_FALSE(navigation.presentation().pendingDialog());

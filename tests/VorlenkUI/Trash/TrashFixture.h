@@ -102,6 +102,14 @@ public:
         trashedTask("nodate", "", std::nullopt, [&](TaskItem& t) { t.areaId = home.id; });
     }
 
+    // Whether the task is listed in the Trash (the store's task lookup knows live tasks only).
+    bool inTrash(const char* id) const {
+        for (const TaskItem& t : store.visibleTrashedTasks())
+            if (t.id.rawValue == QLatin1String(id))
+                return true;
+        return false;
+    }
+
     static QVariantMap line(const KeyedRows& rows, const QString& id) {
         const int at = rows.indexOf(id);
         EXPECT_GE(at, 0) << id.toStdString();

@@ -141,8 +141,8 @@ TEST_F(TrashPageTest, TheContextMenuActsOnItsRowOrOnTheSelectionThatHoldsIt) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Restore"));
     EXPECT_EQ(page.rows().ids(),
               QStringList({"project:xp", "task:xt", "task:xu", "task:old", "task:nodate"}));
-    EXPECT_FALSE(store.task(ID<TaskItem>("par"))->isTrashed);
-    EXPECT_FALSE(store.task(ID<TaskItem>("k1"))->isTrashed) << "with the subtasks folded into its row";
+    EXPECT_FALSE(inTrash("par"));
+    EXPECT_FALSE(inTrash("k1")) << "with the subtasks folded into its row";
 }
 
 TEST_F(TrashPageTest, TheBarsRestoreAndCancelEndTheSelection) {
@@ -152,14 +152,14 @@ TEST_F(TrashPageTest, TheBarsRestoreAndCancelEndTheSelection) {
     EXPECT_TRUE(navigation.selectedTrashRowIds().isEmpty());
     EXPECT_FALSE(navigation.isSelecting());
     EXPECT_FALSE(page.barShown());
-    EXPECT_FALSE(store.task(ID<TaskItem>("old"))->isTrashed);
+    EXPECT_FALSE(inTrash("old"));
 
     navigation.setSelecting(true);
     page.click(QStringLiteral("task:par"), 0);
     page.cancelSelection();
     EXPECT_TRUE(navigation.selectedTrashRowIds().isEmpty());
     EXPECT_FALSE(navigation.isSelecting());
-    EXPECT_TRUE(store.task(ID<TaskItem>("par"))->isTrashed);
+    EXPECT_TRUE(inTrash("par"));
 }
 
 TEST_F(TrashPageTest, StepsMoveTheSelectionWithoutWrapping) {
