@@ -136,6 +136,21 @@ TEST_F(UndoToastView, ANoticeWhoseStepIsNoLongerNewestHidesAndItsUndoDoesNothing
     }
 }
 
+// A toast comes only after its command made a step of its own: its Undo must never reach an older one.
+TEST_F(UndoToastView, ATouchCommandThatMadeNoStepShowsNoToast) {
+    flagWithToast();
+    actions.setUndoToast(std::nullopt);
+    actions.setUsesTouchSurfaces(true);
+    actions.move({ID<TaskItem>("gone1"), ID<TaskItem>("gone2")}, GtdList::anytime);
+    pump();
+    EXPECT_FALSE(toast.shown());
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Flag"));
+    // The same command with tasks it can move does show one.
+    actions.move({ID<TaskItem>("a"), ID<TaskItem>("c")}, GtdList::anytime);
+    ASSERT_TRUE(toast.shown());
+    EXPECT_EQ(toast.title(), QStringLiteral("Move 2 Tasks"));
+}
+
 TEST_F(UndoToastView, AChangedOccurrenceOffersApplyToFutureWithoutUndo) {
     const TaskItem baseline = stored("o1");
     TaskItem after = baseline;
