@@ -337,6 +337,11 @@ public:
     void restoreFromLogbook(const EntitySelection& selection);
     // Logged rows to the Trash, one undo step.
     void moveToTrash(const EntitySelection& selection);
+    // The Logbook's confirmed Move to Trash: warning feedback, then the move; under touch surfaces an undo
+    // toast follows once the move made its step.
+    void moveToTrashWithFeedback(const EntitySelection& selection);
+    // The Logbook's put back, with completion feedback.
+    void putBackWithFeedback(const EntitySelection& selection);
     std::vector<TrashRow> trashRows() const;
     // The selected Trash rows as they are.
     EntitySelection selectedTrashEntities() const;

@@ -12,6 +12,14 @@ namespace vorlenk {
 
 namespace {
 
+// The newest undo step's serial now (0 without an undo manager). A command made of several steps takes
+// it before it runs and shows its toast only when a step of its own came on top since: a command that
+// failed or changed nothing offers no Undo that would take back an older change.
+quint64 newestStep(MutationHandling& handler) {
+    const UndoManager* manager = handler.undoManager();
+    return manager ? manager->undoStepSerial() : 0;
+}
+
 // The open popover again, shown as a sheet.
 void asSheet(PresentationStore& presentation) {
     if (std::optional<EditorPopover> popover = presentation.activePopover()) {
@@ -83,10 +91,12 @@ void WorkspaceActions::performBulk(BulkAction action) {
             std::ranges::any_of(targets, [](const TaskItem& task) { return !task.isCompleted; });
         const QString name =
             anyOpen ? ActionName::completeTasks(qint64(ids.size())) : uiText("command.complete", "Complete");
+        const quint64 before = newestStep(handler_);
         inUndoGroup(name, [this] { completeSelection(); });
         // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
         if (!presentation.pendingDialog() && usesTouchSurfaces_)
-            showUndoToast(name);
+            if (newestStep(handler_) != before)
+                showUndoToast(name);
         return;
     }
     case BulkAction::when:
@@ -102,9 +112,11 @@ void WorkspaceActions::performBulk(BulkAction action) {
         return;
     case BulkAction::flag: {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
+        const quint64 before = newestStep(handler_);
         inUndoGroup(name, [this] { flagSelection(); });
         if (usesTouchSurfaces_)
-            showUndoToast(name);
+            if (newestStep(handler_) != before)
+                showUndoToast(name);
         return;
     }
     case BulkAction::trash:
@@ -119,6 +131,7 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
     const bool upcoming = list && *list == GtdList::upcoming;
+    const quint64 before = newestStep(handler_);
     std::visit(Overloaded{
                    [&](GtdList target) {
                        moveTasksToList(ids, target);
@@ -130,7 +143,8 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
                },
                destination);
     if (ids.size() > 1 && !upcoming && usesTouchSurfaces_)
-        showUndoToast(ActionName::moveTasks(qint64(ids.size())));
+        if (newestStep(handler_) != before)
+            showUndoToast(ActionName::moveTasks(qint64(ids.size())));
     if (navigation_.isSelecting() && !upcoming)
         navigation_.setSelecting(false);
 }

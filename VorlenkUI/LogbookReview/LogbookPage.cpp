@@ -187,7 +187,7 @@ void LogbookPage::deleteSelection() {
         return;
     // The neighbour is read while the selected rows are still listed.
     const std::optional<QString> next = logbook_.neighbourRowId();
-    actions_.moveToTrash(selection);
+    actions_.moveToTrashWithFeedback(selection);
     logbook_.setSelectedRowIds(next ? QSet<QString>{*next} : QSet<QString>{});
 }
 

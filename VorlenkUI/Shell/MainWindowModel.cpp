@@ -45,6 +45,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       tagsContent_(stores.actions(), stores.navigation()),
       collectionsSidebar_(stores.actions(), stores.navigation()),
       collectionsContent_(stores.actions(), stores.navigation()), collectionEditor_(stores.actions()),
+      trashSidebar_(stores.store(), stores.navigation()), trashPage_(stores.actions(), stores.navigation()),
+      undoToast_(stores.actions()), viewActions_(stores.actions(), stores.navigation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.

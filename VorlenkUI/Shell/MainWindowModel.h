@@ -9,6 +9,8 @@
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Interactions/UndoToast.h"
+#include "VorlenkUI/Interactions/ViewActionsMenu.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
@@ -33,6 +35,8 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
+#include "VorlenkUI/Trash/TrashPage.h"
+#include "VorlenkUI/Trash/TrashSidebar.h"
 
 #include <QColor>
 #include <QObject>
@@ -105,6 +109,13 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* collectionsSidebar READ collectionsSidebarObject CONSTANT)
     Q_PROPERTY(QObject* collectionsContent READ collectionsContentObject CONSTANT)
     Q_PROPERTY(QObject* collectionEditor READ collectionEditorObject CONSTANT)
+    // The Trash view's sidebar column and content, shown with their view.
+    Q_PROPERTY(QObject* trashSidebar READ trashSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* trashPage READ trashPageObject CONSTANT)
+    // The undo toast over the bottom of the window.
+    Q_PROPERTY(QObject* undoToast READ undoToastObject CONSTANT)
+    // The page's View Options menu in the toolbar.
+    Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -194,6 +205,14 @@ public:
     QObject* collectionsContentObject() { return &collectionsContent_; }
     CollectionEditorSheet& collectionEditor() { return collectionEditor_; }
     QObject* collectionEditorObject() { return &collectionEditor_; }
+    TrashSidebar& trashSidebar() { return trashSidebar_; }
+    QObject* trashSidebarObject() { return &trashSidebar_; }
+    TrashPage& trashPage() { return trashPage_; }
+    QObject* trashPageObject() { return &trashPage_; }
+    UndoToast& undoToast() { return undoToast_; }
+    QObject* undoToastObject() { return &undoToast_; }
+    ViewActionsMenu& viewActions() { return viewActions_; }
+    QObject* viewActionsObject() { return &viewActions_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -285,6 +304,10 @@ private:
     CollectionsSidebar collectionsSidebar_;
     CollectionsContentView collectionsContent_;
     CollectionEditorSheet collectionEditor_;
+    TrashSidebar trashSidebar_;
+    TrashPage trashPage_;
+    UndoToast undoToast_;
+    ViewActionsMenu viewActions_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.TaskList
+import Vorlenk.Sidebar 1.0
 
 ToolBar {
     id: toolbar
@@ -48,6 +49,30 @@ ToolBar {
         }
         Item {
             Layout.fillWidth: true
+        }
+        // The page's View Options, left out on pages where it would offer nothing.
+        ToolButton {
+            id: viewActionsButton
+            objectName: "view-actions"
+            visible: toolbar.shell.viewActions.hasActions
+            ToolTip.visible: hovered
+            ToolTip.text: toolbar.shell.viewActions.title
+            Accessible.name: toolbar.shell.viewActions.title
+            contentItem: SidebarIcon {
+                implicitWidth: 18
+                implicitHeight: 18
+                glyph: toolbar.shell.viewActions.glyph
+                ink: palette.buttonText
+            }
+            onClicked: {
+                toolbar.shell.viewActions.prepare()
+                viewActionsMenu.popup(viewActionsButton, 0, viewActionsButton.height)
+            }
+            ListMenu {
+                id: viewActionsMenu
+                objectName: "view-actions-menu"
+                model: toolbar.shell.viewActions.menu
+            }
         }
     }
 

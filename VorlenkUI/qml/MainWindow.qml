@@ -123,11 +123,17 @@ ApplicationWindow {
                         visible: root.shell.shownView === "collections"
                         focus: visible
                         sidebar: root.shell.collectionsSidebar
+                    TrashSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "trash"
+                        sidebar: root.shell.trashSidebar
                     }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
                                  && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
                                  && root.shell.shownView !== "collections"
+                                 && root.shell.shownView !== "trash"
                         Layout.fillHeight: true
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
@@ -307,6 +313,13 @@ ApplicationWindow {
                         page: root.shell.logbookPage
                     }
 
+                    // The Trash's rows stand over its page of the deck.
+                    TrashPageView {
+                        anchors.fill: parent
+                        visible: root.shell.shownView === "trash"
+                        page: root.shell.trashPage
+                    }
+
                     // The add control floats over the page's lower right corner, clear of the rows' space.
                     AddButton {
                         anchors.right: parent.right
@@ -340,6 +353,14 @@ ApplicationWindow {
         y: 60
         picker: root.shell.tagColorPicker
         shortcutField: root.shell.tagShortcutField
+    }
+
+    // The undo toast at the bottom centre; the status notice is laid over the same place after it.
+    UndoToast {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        toast: root.shell.undoToast
     }
 
     StatusToast {

@@ -1,0 +1,266 @@
+#include "VorlenkUI/Trash/TrashPage.h"
+
+#include "VorlenkCore/ReadModel/TrashRetention.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/PresentationTexts.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Trash/TrashBandLabels.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+QString spoken(const QVariantMap& part) {
+    QStringList words{part.value(QStringLiteral("title")).toString()};
+    for (const char* key : {"breadcrumb", "meta"})
+        if (const QString text = part.value(QLatin1String(key)).toString(); !text.isEmpty())
+            words << text;
+    return words.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TrashPage::TrashPage(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
+    : QObject(parent), actions_(actions), navigation_(navigation) {
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
+    connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashPage::refresh);
+    connect(&navigation_, &NavigationStore::selectedTrashRowIdsChanged, this, &TrashPage::refresh);
+    connect(&navigation_, &NavigationStore::collapsesColumnsChanged, this, &TrashPage::changed);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &TrashPage::refresh);
+    refresh();
+}
+
+QString TrashPage::accessibleName() const {
+    return AppViewLabels::title(AppView::trash);
+}
+
+QString TrashPage::emptyTitle() const {
+    if (emptyState_ == QLatin1String("band"))
+        return uiText("trash.noBandMatchTitle", "Nothing in Trash from this period");
+    return uiText("trash.emptyTitle", "Trash is empty.");
+}
+
+QString TrashPage::emptyDescription() const {
+    if (emptyState_ == QLatin1String("band"))
+        return uiText("trash.noBandMatchSubtitle", "Choose All to see everything in Trash.");
+    return PresentationTexts::retentionText(actions_.store().trashRetentionDays());
+}
+
+QString TrashPage::emptyGlyph() const {
+    return QStringLiteral("symbol:") + (emptyState_ == QLatin1String("band")
+                                            ? TrashBandLabels::symbol(navigation_.trashBand())
+                                            : QStringLiteral("trash"));
+}
+
+QString TrashPage::emptyIdentifier() const {
+    return emptyState_ == QLatin1String("band") ? QStringLiteral("trash-band-empty")
+                                                : QStringLiteral("trash-empty");
+}
+
+bool TrashPage::barShown() const {
+    return !navigation_.selectedTrashRowIds().isEmpty() && !navigation_.collapsesColumns();
+}
+
+QString TrashPage::selectedCountText() const {
+    return selectedCountText(navigation_.selectedTrashRowIds().size());
+}
+
+QString TrashPage::selectedCountText(qsizetype count) {
+    return uiText("trash.selectedCount", "%lld selected")
+        .replace(QLatin1String("%lld"), QLocale().toString(qint64(count)));
+}
+
+QString TrashPage::restoreTitle() const {
+    return uiText("command.restoreFromTrash", "Restore");
+}
+
+QString TrashPage::deleteTitle() const {
+    return uiText("command.deletePermanently", "Delete Permanently\u2026");
+}
+
+QString TrashPage::cancelTitle() const {
+    return uiText("common.cancel", "Cancel");
+}
+
+QString TrashPage::loggedPill() const {
+    return uiText("trash.loggedPill", "Logbook");
+}
+
+double TrashPage::leadingInset() const {
+    return currentRowDensity() == RowDensity::compact ? 28 : 32;
+}
+
+double TrashPage::verticalInset() const {
+    return currentRowDensity() == RowDensity::compact ? 2 : 5;
+}
+
+QVariantMap TrashPage::taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,
+                                const QDateTime& now) const {
+    const WorkspaceStore& store = actions_.store();
+    QString breadcrumb;
+    double breadcrumbOpacity = 1;
+    std::optional<Project> project = task.projectId ? store.project(*task.projectId) : std::nullopt;
+    if (project) {
+        breadcrumb = project->name;
+        if (project->isTrashed)
+            breadcrumbOpacity = trashedProjectOpacity;
+    } else if (std::optional<Area> area = task.areaId ? store.area(*task.areaId) : std::nullopt) {
+        breadcrumb = area->name;
+    }
+    QVariantMap part{
+        {QStringLiteral("id"), lineId},
+        {QStringLiteral("symbol"),
+         task.isCompleted ? QStringLiteral("symbol:checkmark.circle.fill") : QStringLiteral("symbol:circle")},
+        {QStringLiteral("title"), PresentationTexts::displayTitle(task)},
+        {QStringLiteral("struck"), task.isCompleted},
+        {QStringLiteral("logged"), task.isLogged},
+        {QStringLiteral("breadcrumb"), breadcrumb},
+        {QStringLiteral("breadcrumbOpacity"), breadcrumbOpacity},
+        {QStringLiteral("meta"),
+         PresentationTexts::trashRowSubtitle(
+             task.trashedAt, TrashRetention::daysUntilPurge(task.trashedAt, retention, now), now)},
+        {QStringLiteral("indent"), child ? childIndent : 0.0},
+    };
+    part.insert(QStringLiteral("accessibleName"), spoken(part));
+    return part;
+}
+
+QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, const QDateTime& now) const {
+    QString caption;
+    if (project.areaId)
+        if (const std::optional<Area> area = actions_.store().area(*project.areaId))
+            caption = area->name;
+    QVariantMap part{
+        {QStringLiteral("id"), QStringLiteral("project:") + project.id.rawValue},
+        {QStringLiteral("symbol"), project.isCompleted ? QStringLiteral("symbol:circle.circle.fill")
+                                                       : QStringLiteral("symbol:circle.circle")},
+        // The name as stored: an unnamed project reads as nothing here.
+        {QStringLiteral("title"), project.name},
+        {QStringLiteral("struck"), false},
+        {QStringLiteral("logged"), project.isLogged},
+        {QStringLiteral("breadcrumb"), caption},
+        {QStringLiteral("breadcrumbOpacity"), 1.0},
+        {QStringLiteral("meta"),
+         PresentationTexts::trashRowSubtitle(
+             project.trashedAt, TrashRetention::daysUntilPurge(project.trashedAt, retention, now), now)},
+        {QStringLiteral("indent"), 0.0},
+    };
+    part.insert(QStringLiteral("accessibleName"), spoken(part));
+    return part;
+}
+
+void TrashPage::refresh() {
+    const WorkspaceStore& store = actions_.store();
+    // One reading of the time and of the retention for every row.
+    const QDateTime now = actions_.now();
+    const qint64 retention = store.trashRetentionDays();
+    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    std::vector<KeyedRows::Line> lines;
+    for (const TrashRow& row : actions_.trashRows()) {
+        QVariantList parts;
+        if (const TrashRow::Task* task = std::get_if<TrashRow::Task>(&row.value)) {
+            parts << taskLine(task->task, row.id(), false, retention, now);
+            for (const TaskItem& child : task->children)
+                parts << taskLine(child, QStringLiteral("task:") + child.id.rawValue, true, retention, now);
+        } else {
+            parts << projectLine(std::get<TrashRow::Project>(row.value).project, retention, now);
+        }
+        QStringList words;
+        for (const QVariant& part : parts)
+            words << part.toMap().value(QStringLiteral("accessibleName")).toString();
+        lines.push_back({row.id(),
+                         {{QStringLiteral("kind"), std::holds_alternative<TrashRow::Task>(row.value)
+                                                       ? QStringLiteral("task")
+                                                       : QStringLiteral("project")},
+                          {QStringLiteral("parts"), parts},
+                          {QStringLiteral("accessibleName"), words.join(QStringLiteral("; "))},
+                          {QStringLiteral("identifier"), QStringLiteral("trash-row")},
+                          {QStringLiteral("selected"), selected.contains(row.id())}}});
+    }
+    rows_.apply(std::move(lines));
+    if (rows_.count() > 0)
+        emptyState_.clear();
+    else if (navigation_.trashBand() != TrashBand::all && store.trashCount() > 0)
+        emptyState_ = QStringLiteral("band");
+    else
+        emptyState_ = QStringLiteral("trash");
+    emit changed();
+}
+
+void TrashPage::click(const QString& lineId, int modifiers) {
+    const int at = rows_.indexOf(lineId);
+    if (at < 0)
+        return;
+    QSet<QString> selected = navigation_.selectedTrashRowIds();
+    if (modifiers & Qt::ControlModifier) {
+        if (!selected.remove(lineId))
+            selected.insert(lineId);
+        anchor_ = lineId;
+    } else if ((modifiers & Qt::ShiftModifier) && rows_.indexOf(anchor_) >= 0) {
+        const int from = std::min(at, rows_.indexOf(anchor_));
+        const int to = std::max(at, rows_.indexOf(anchor_));
+        selected.clear();
+        for (int i = from; i <= to; ++i)
+            selected.insert(rows_.lines()[size_t(i)].id);
+    } else {
+        selected = {lineId};
+        anchor_ = lineId;
+    }
+    navigation_.setSelectedTrashRowIds(std::move(selected));
+}
+
+void TrashPage::step(int direction) {
+    if (rows_.count() == 0)
+        return;
+    const QSet<QString> selected = navigation_.selectedTrashRowIds();
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < rows_.count(); ++i)
+        if (selected.contains(rows_.lines()[size_t(i)].id)) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    int next = 0;
+    if (first >= 0)
+        next = direction < 0 ? std::max(first - 1, 0) : std::min(last + 1, rows_.count() - 1);
+    anchor_ = rows_.lines()[size_t(next)].id;
+    navigation_.setSelectedTrashRowIds({anchor_});
+}
+
+void TrashPage::target(const QString& lineId) {
+    if (!navigation_.selectedTrashRowIds().contains(lineId)) {
+        navigation_.setSelectedTrashRowIds({lineId});
+        anchor_ = lineId;
+    }
+}
+
+void TrashPage::restoreRow(const QString& lineId) {
+    target(lineId);
+    actions_.restoreFromTrash();
+}
+
+void TrashPage::deleteRow(const QString& lineId) {
+    target(lineId);
+    deleteSelection();
+}
+
+void TrashPage::deleteSelection() {
+    actions_.confirmDeletePermanently();
+}
+
+void TrashPage::restoreSelection() {
+    actions_.restoreFromTrash();
+    actions_.endTrashSelection();
+}
+
+void TrashPage::cancelSelection() {
+    actions_.endTrashSelection();
+}
+
+} // namespace vorlenk

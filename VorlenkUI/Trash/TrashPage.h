@@ -1,0 +1,104 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+namespace vorlenk {
+
+// The Trash view's content column: the trashed tasks and projects of the shown band, newest first, or
+// the empty state that explains why nothing is listed. Each line is one row of the page: a task with the
+// subtasks trashed together with it, or a project, each part with its mark, title, where it lived, when
+// it was trashed and when it will be purged, all measured against one reading of the time. The
+// selection bar shows while rows are selected in the two-column layout. Clicks select rows; Restore and
+// Delete Permanently… (which asks first) act on the selected rows, and the row a context menu was opened
+// on becomes the selection unless it already belongs to it. Every change of data goes through the
+// command layer. Main thread only.
+class TrashPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    // "" while rows are listed, "band" for a band with nothing in it, "trash" for an empty Trash.
+    Q_PROPERTY(QString emptyState READ emptyState NOTIFY changed)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
+    Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
+    Q_PROPERTY(QString emptyGlyph READ emptyGlyph NOTIFY changed)
+    Q_PROPERTY(QString emptyIdentifier READ emptyIdentifier NOTIFY changed)
+    Q_PROPERTY(bool barShown READ barShown NOTIFY changed)
+    Q_PROPERTY(QString selectedCountText READ selectedCountText NOTIFY changed)
+    Q_PROPERTY(bool bulkEnabled READ bulkEnabled NOTIFY changed)
+    Q_PROPERTY(QString restoreTitle READ restoreTitle CONSTANT)
+    Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
+    Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
+    Q_PROPERTY(QString loggedPill READ loggedPill CONSTANT)
+    Q_PROPERTY(double leadingInset READ leadingInset NOTIFY changed)
+    Q_PROPERTY(double verticalInset READ verticalInset NOTIFY changed)
+
+public:
+    // How far a folded subtask's line starts right of its parent's.
+    static constexpr double childIndent = 28;
+    // The opacity of a breadcrumb naming a project that is itself in the Trash.
+    static constexpr double trashedProjectOpacity = 0.45;
+
+    TrashPage(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+
+    KeyedRows& rows() { return rows_; }
+    QObject* rowsObject() { return &rows_; }
+    QString accessibleName() const;
+    const QString& emptyState() const { return emptyState_; }
+    QString emptyTitle() const;
+    QString emptyDescription() const;
+    QString emptyGlyph() const;
+    QString emptyIdentifier() const;
+    bool barShown() const;
+    QString selectedCountText() const;
+    // "<n> selected", one format for every count.
+    static QString selectedCountText(qsizetype count);
+    bool bulkEnabled() const { return !navigation_.selectedTrashRowIds().isEmpty(); }
+    QString restoreTitle() const;
+    QString deleteTitle() const;
+    QString cancelTitle() const;
+    QString loggedPill() const;
+    double leadingInset() const;
+    double verticalInset() const;
+
+    // A click on a row: alone it selects the row; with Control it adds or removes the row; with Shift it
+    // selects the rows from the last chosen one to this one.
+    Q_INVOKABLE void click(const QString& lineId, int modifiers);
+    // The row before (negative) or after (positive) the selection, not past either end; the first row
+    // when nothing is selected.
+    Q_INVOKABLE void step(int direction);
+    // The context menu's commands on the row it was opened on.
+    Q_INVOKABLE void restoreRow(const QString& lineId);
+    Q_INVOKABLE void deleteRow(const QString& lineId);
+    // The Delete command and the bar's Delete Permanently…: asks to delete the selected rows with
+    // everything trashed together with them; nothing without a selection.
+    Q_INVOKABLE void deleteSelection();
+    // The bar's Restore: restores the selected rows and ends the selection.
+    Q_INVOKABLE void restoreSelection();
+    // The bar's Cancel: ends the selection and select mode.
+    Q_INVOKABLE void cancelSelection();
+
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    // The row becomes the selection unless it belongs to it already.
+    void target(const QString& lineId);
+    QVariantMap taskLine(const TaskItem& task, const QString& lineId, bool child, qint64 retention,
+                         const QDateTime& now) const;
+    QVariantMap projectLine(const Project& project, qint64 retention, const QDateTime& now) const;
+
+    WorkspaceActions& actions_;
+    NavigationStore& navigation_;
+    KeyedRows rows_;
+    QString anchor_;
+    QString emptyState_ = QStringLiteral("trash");
+};
+
+} // namespace vorlenk

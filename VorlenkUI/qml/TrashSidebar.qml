@@ -1,0 +1,123 @@
+// The Trash view's sidebar column: the header with the view's title, how many items the Trash holds and
+// how long they stay, then the time bands with their symbols and counts; choosing a band shows it. Up and
+// down step through the bands.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+ColumnLayout {
+    id: column
+    required property QtObject sidebar
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+    readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                 palette.windowText.b, 0.4)
+
+    objectName: "trash-sidebar"
+    spacing: 0
+    Accessible.role: Accessible.Pane
+    Accessible.name: sidebar.title
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 12
+        Layout.bottomMargin: 12
+        spacing: 6
+        RowLayout {
+            spacing: 6
+            SidebarIcon {
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                glyph: column.sidebar.glyph
+                ink: palette.windowText
+            }
+            Label {
+                text: column.sidebar.title
+                font.pixelSize: 15
+            }
+        }
+        Label {
+            objectName: "trash-count"
+            text: column.sidebar.countText
+            color: column.secondaryInk
+            font.pointSize: Qt.application.font.pointSize * 0.85
+        }
+        Label {
+            objectName: "trash-retention"
+            Layout.fillWidth: true
+            text: column.sidebar.retentionText
+            wrapMode: Text.WordWrap
+            color: column.tertiaryInk
+            font.pointSize: Qt.application.font.pointSize * 0.85
+        }
+    }
+
+    ListView {
+        id: bands
+        objectName: "trash-bands"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        model: column.sidebar.rows
+        Accessible.role: Accessible.List
+        Accessible.name: column.sidebar.title
+        Keys.onUpPressed: column.sidebar.move(-1)
+        Keys.onDownPressed: column.sidebar.move(1)
+
+        delegate: Item {
+            id: entry
+            required property string lineId
+            required property var line
+
+            objectName: line.identifier
+            width: ListView.view.width
+            height: column.sidebar.rowHeight
+            Accessible.role: Accessible.ListItem
+            Accessible.name: line.accessibleName
+            Accessible.selected: line.selected
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                radius: 5
+                visible: entry.line.selected
+                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
+                               bands.activeFocus ? 0.30 : 0.18)
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 8
+                SidebarIcon {
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    glyph: entry.line.glyph
+                    ink: column.secondaryInk
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: entry.line.title
+                    elide: Text.ElideRight
+                }
+                SidebarCountPill {
+                    segments: entry.line.pill
+                    spoken: ""
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    bands.forceActiveFocus()
+                    column.sidebar.choose(entry.lineId)
+                }
+            }
+        }
+    }
+}

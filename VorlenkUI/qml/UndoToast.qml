@@ -1,0 +1,89 @@
+// The undo toast: a capsule that says what was just done, with Undo and, for a change of one
+// occurrence, the follow-up that carries it to the future ones. It hugs its content, comes and goes
+// with a fade (and a slide from the bottom edge unless motion is reduced), and a newer notice replaces
+// the older in place. Its wait and every text are the model's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+Item {
+    id: root
+    required property QtObject toast
+
+    implicitWidth: capsule.implicitWidth + 32
+    implicitHeight: capsule.implicitHeight
+    visible: capsule.opacity > 0
+    objectName: "undo-toast-host"
+
+    Rectangle {
+        id: capsule
+        objectName: "undo-toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        implicitWidth: row.implicitWidth + 32
+        implicitHeight: row.implicitHeight + 20
+        width: implicitWidth
+        height: implicitHeight
+        radius: height / 2
+        color: palette.window
+        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+        opacity: root.toast.shown ? 1 : 0
+        y: root.toast.shown || !root.toast.movesOnEdge ? 0 : root.height + 24
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.toast.announcement
+
+        Behavior on opacity {
+            NumberAnimation { duration: root.toast.animationMilliseconds }
+        }
+        Behavior on y {
+            enabled: root.toast.movesOnEdge
+            NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
+        }
+        Behavior on width {
+            NumberAnimation { duration: root.toast.animationMilliseconds; easing.type: Easing.OutCubic }
+        }
+
+        // The shadow under the capsule, black at 12 %.
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.topMargin: 2
+            anchors.bottomMargin: -2
+            radius: parent.radius
+            color: Qt.rgba(0, 0, 0, 0.12)
+        }
+
+        RowLayout {
+            id: row
+            anchors.centerIn: parent
+            spacing: 12
+
+            Label {
+                objectName: "undo-toast-title"
+                Layout.maximumWidth: 360
+                text: root.toast.title
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.name: text
+            }
+            Button {
+                objectName: "toast-follow-up-button"
+                visible: root.toast.showsFollowUp
+                flat: true
+                text: root.toast.followUpTitle
+                font.weight: Font.DemiBold
+                Accessible.name: text
+                onClicked: root.toast.followUp()
+            }
+            Button {
+                objectName: "undo-toast-button"
+                visible: root.toast.showsUndo
+                flat: true
+                text: root.toast.undoTitle
+                font.weight: Font.DemiBold
+                Accessible.name: text
+                onClicked: root.toast.undo()
+            }
+        }
+    }
+}

@@ -1,0 +1,193 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+#include <QUrl>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace with two trashed tasks: "Old
+// letters" trashed this morning and "Broken lamp" three weeks ago. Drives the Trash view, the undo toast
+// and the View Options menu through the window, and leaves pictures in the build tree's "screens" folder.
+class TrashWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> letters{"6b0f4c1e-0000-4000-8000-000000000050"};
+    static inline const ID<TaskItem> lamp{"6b0f4c1e-0000-4000-8000-000000000051"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            for (const auto& [id, title, when] : {std::tuple{letters, "Old letters", at(2024, 5, 31, 12)},
+                                                  std::tuple{lamp, "Broken lamp", at(2024, 5, 11, 9)}}) {
+                TaskItem trashed = task(id.rawValue.toUtf8().constData());
+                trashed.title = QString::fromUtf8(title);
+                trashed.isAnytime = true;
+                trashed.projectId = garden;
+                trashed.isTrashed = true;
+                trashed.trashedAt = when;
+                put(trashed);
+            }
+        });
+        ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 2; }));
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override { QGuiApplication::setPalette(QPalette()); }
+
+    QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
+        QQuickItem* target = WindowDriver::waitAtRest(window->window(), name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return target->isVisible() && target->isEnabled(); }))
+            << name.toStdString();
+        WindowDriver::click(window->window(), target, button);
+    }
+    void chooseFromMenu(const char* menu, const char* entry) {
+        QObject* found = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + menu)) != nullptr;
+        }));
+        QMetaObject::invokeMethod(found, "open");
+        QQuickItem* target = item(QStringLiteral("menu-item-") + QLatin1String(entry));
+        ASSERT_NE(target, nullptr) << entry;
+        ASSERT_TRUE(waitUntil([&] { return target->isEnabled(); })) << entry;
+        WindowDriver::click(window->window(), target);
+    }
+    bool shown(const QString& name) {
+        QQuickItem* found = item(name);
+        return found && waitUntil([&] { return found->isVisible(); });
+    }
+    void screens(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QPalette palette;
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+                palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+                palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+                palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+                palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+            }
+            QGuiApplication::setPalette(palette);
+            settle(150);
+            bool saved = false;
+            const QImage image = WindowDriver::save(
+                window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_TRUE(saved);
+        }
+        QGuiApplication::setPalette(QPalette());
+        settle(50);
+    }
+    static QString row(const ID<TaskItem>& id) { return QStringLiteral("task:") + id.rawValue; }
+};
+
+TEST_F(TrashWindowTest, TheTrashListsItsBandsAndRestoresAndDeletesForGood) {
+    chooseFromMenu("trash", "showTrash");
+    ASSERT_EQ(stores->navigation().shownView(), AppView::trash);
+    ASSERT_TRUE(shown(QStringLiteral("trash-sidebar")));
+    ASSERT_TRUE(shown(QStringLiteral("trash-row-") + row(letters)));
+    ASSERT_TRUE(shown(QStringLiteral("trash-row-") + row(lamp)));
+    EXPECT_EQ(window->model().trashPage().rows().ids(), QStringList({row(letters), row(lamp)}));
+    EXPECT_EQ(window->model().trashSidebar().countText(), QStringLiteral("2 items"));
+    screens(QStringLiteral("trash-all"));
+
+    // A band without the items: its own empty state; back to All.
+    click(QStringLiteral("trash-band-last_hour"));
+    EXPECT_EQ(stores->navigation().trashBand(), TrashBand::lastHour);
+    ASSERT_TRUE(shown(QStringLiteral("trash-band-empty")));
+    screens(QStringLiteral("trash-band-empty"));
+    click(QStringLiteral("trash-band-all"));
+    EXPECT_EQ(stores->navigation().trashBand(), TrashBand::all);
+
+    // Selecting a row shows the bar; its Delete Permanently… asks, and the answer deletes for good.
+    click(QStringLiteral("trash-row-") + row(lamp));
+    EXPECT_EQ(stores->navigation().selectedTrashRowIds(), QSet<QString>{row(lamp)});
+    ASSERT_TRUE(shown(QStringLiteral("trash-selection-bar")));
+    screens(QStringLiteral("trash-selected"));
+    click(QStringLiteral("trash-bulk-delete"));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().presentation().pendingDialog().has_value(); }));
+    EXPECT_EQ(window->model().dialogs().title(), QStringLiteral("Delete 1 item permanently?"));
+    click(QStringLiteral("confirmation-button-0"));
+    ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 1; }));
+    EXPECT_FALSE(store.task(lamp).has_value());
+    EXPECT_TRUE(
+        waitUntil([&] { return window->model().trashPage().rows().ids() == QStringList{row(letters)}; }));
+
+    // The row's context menu restores it; the Trash is then empty.
+    click(QStringLiteral("trash-row-") + row(letters), Qt::RightButton);
+    click(QStringLiteral("trash-menu-restore"));
+    ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 0; }));
+    ASSERT_TRUE(store.task(letters).has_value()) << "live again";
+    EXPECT_FALSE(store.task(letters)->isTrashed);
+    ASSERT_TRUE(shown(QStringLiteral("trash-empty")));
+    EXPECT_EQ(window->model().trashSidebar().countText(), QStringLiteral("0 items"));
+    screens(QStringLiteral("trash-empty"));
+}
+
+TEST_F(TrashWindowTest, TheViewOptionsMenuEmptiesTheTrashAfterAsking) {
+    chooseFromMenu("trash", "showTrash");
+    click(QStringLiteral("view-actions"));
+    click(QStringLiteral("view-empty-trash"));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().presentation().pendingDialog().has_value(); }));
+    EXPECT_EQ(stores->navigation().presentation().pendingDialog(),
+              PendingDialog{PendingDialog::EmptyTrash{2}});
+    screens(QStringLiteral("trash-empty-asked"));
+    click(QStringLiteral("confirmation-button-0"));
+    ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 0; }));
+
+    // The Logbook's page offers nothing: the button goes.
+    stores->navigation().show(AppView::logbook);
+    QQuickItem* button = item(QStringLiteral("view-actions"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !button->isVisible(); }));
+}
+
+TEST_F(TrashWindowTest, TheUndoToastUndoesItsOwnStepAndHidesOnceItIsNoLongerNewest) {
+    const auto add = [&](const char* title) {
+        const qint64 before = store.snapshotVersion();
+        stores->handleURL(QUrl(QStringLiteral("vorlenk://add?title=") + QLatin1String(title)), {}, {});
+        EXPECT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    };
+    const auto inboxHas = [&](const QString& title) {
+        for (const TaskItem& task : store.snapshot().tasks)
+            if (task.title == title && !task.isTrashed)
+                return true;
+        return false;
+    };
+    add("Buy%20milk");
+    ASSERT_TRUE(shown(QStringLiteral("undo-toast")));
+    EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Added from a link"));
+    ASSERT_TRUE(shown(QStringLiteral("undo-toast-button")));
+    screens(QStringLiteral("undo-toast"));
+    click(QStringLiteral("undo-toast-button"));
+    EXPECT_FALSE(stores->actions().undoToast());
+    EXPECT_TRUE(waitUntil([&] { return !inboxHas(QStringLiteral("Buy milk")); }));
+
+    // Another step on top of the toast's own: the toast goes, and the command's step stays.
+    add("Buy%20bread");
+    ASSERT_TRUE(stores->actions().undoToast());
+    const qint64 before = store.snapshotVersion();
+    stores->actions().perform(Mutation::SetFlagged{{rent}, true}, QStringLiteral("Flag"));
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+    EXPECT_FALSE(stores->actions().undoToast());
+    QQuickItem* toast = item(QStringLiteral("undo-toast"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return toast->opacity() == 0; }));
+    EXPECT_TRUE(inboxHas(QStringLiteral("Buy bread")));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,139 @@
+#include "VorlenkUI/Interactions/ViewActionsMenu.h"
+
+#include "VorlenkUI/Trash/TrashFixture.h"
+#include "support/SignalCount.h"
+
+namespace vorlenk::test {
+namespace {
+
+// Project pj "Garden" holds open task o and completed task d, not yet logged; project pe "Empty" has no
+// tasks; task x is in the Trash.
+class ViewActionsMenuTest : public TrashFixture {
+public:
+    void seed() override {
+        Project garden = project("pj");
+        garden.name = QStringLiteral("Garden");
+        put(garden);
+        Project empty = project("pe");
+        empty.name = QStringLiteral("Empty");
+        put(empty);
+        TaskItem open = task("o");
+        open.isAnytime = true, open.projectId = garden.id;
+        put(open);
+        TaskItem done = task("d");
+        done.isAnytime = true, done.projectId = garden.id;
+        done.isCompleted = true, done.completion = 1, done.completedAt = at(2024, 6, 1, 9);
+        put(done);
+        trashedTask("x", "Thrown", at(2024, 6, 1, 9));
+    }
+
+    QStringList outline() { return MenuEntry::outline(ViewActionsMenu::entries(navigation, actions)); }
+    void run(const char* id) {
+        const std::vector<MenuEntry> entries = ViewActionsMenu::entries(navigation, actions);
+        for (const MenuEntry& entry : entries)
+            if (entry.id == QLatin1String(id)) {
+                ASSERT_TRUE(entry.enabled);
+                entry.run();
+                return;
+            }
+        FAIL() << "no entry " << id;
+    }
+};
+
+TEST_F(ViewActionsMenuTest, EachPageGetsItsEntries) {
+    const QStringList sweep{"Sweep Completed to Logbook", "> Sweep Options", "  Current View",
+                            "  Completed over 1 Week Ago"};
+    const QStringList project{"Project Details\u2026", "Complete Project\u2026"};
+    const struct {
+        const char* name;
+        std::function<void(NavigationStore&)> go;
+        bool collapsed;
+        QStringList expected;
+    } cases[] = {
+        {"a list", [](NavigationStore& n) { n.showList(GtdList::inbox); }, false, sweep},
+        {"a project", [](NavigationStore& n) { n.select(SidebarItem::project(ID<Project>("pj"))); }, false,
+         sweep + QStringList{"—"} + project},
+        {"the Trash", [](NavigationStore& n) { n.show(AppView::trash); }, false, {"Empty Trash\u2026 !"}},
+        {"the Logbook", [](NavigationStore& n) { n.show(AppView::logbook); }, false, {}},
+        {"tags", [](NavigationStore& n) { n.show(AppView::tags); }, false, sweep},
+        // One column at a time: no sweeping anywhere; project entries and Empty Trash stay.
+        {"a list, collapsed", [](NavigationStore& n) { n.showList(GtdList::inbox); }, true, {}},
+        {"a project, collapsed",
+         [](NavigationStore& n) { n.select(SidebarItem::project(ID<Project>("pj"))); }, true, project},
+        {"the Trash, collapsed",
+         [](NavigationStore& n) { n.show(AppView::trash); },
+         true,
+         {"Empty Trash\u2026 !"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.setCollapsesColumns(c.collapsed);
+        c.go(navigation);
+        EXPECT_EQ(outline(), c.expected);
+        EXPECT_EQ(ViewActionsMenu::hasActions(navigation, actions), !c.expected.isEmpty());
+        EXPECT_EQ(ViewActionsMenu::offersSweep(navigation), !c.collapsed &&
+                                                                navigation.shownView() != AppView::trash &&
+                                                                navigation.shownView() != AppView::logbook);
+    }
+}
+
+TEST_F(ViewActionsMenuTest, AnEmptyTrashKeepsItsEntryButDisabled) {
+    navigation.show(AppView::trash);
+    published([&] {
+        actions.perform(Mutation::RestoreFromTrash{EntitySelection{{ID<TaskItem>("x")}, {}}},
+                        QStringLiteral("Restore"));
+    });
+    EXPECT_EQ(outline(), QStringList{"Empty Trash\u2026 (off) !"});
+    EXPECT_TRUE(ViewActionsMenu::hasActions(navigation, actions));
+}
+
+TEST_F(ViewActionsMenuTest, EntriesCallTheCommandLayer) {
+    navigation.show(AppView::trash);
+    run("view-empty-trash");
+    EXPECT_EQ(navigation.presentation().pendingDialog(), PendingDialog{PendingDialog::EmptyTrash{1}});
+    navigation.presentation().setPendingDialog(std::nullopt);
+
+    navigation.show(AppView::lists);
+    navigation.select(SidebarItem::project(ID<Project>("pj")));
+    run("view-project-details");
+    EXPECT_TRUE(navigation.isProjectDetailsExpanded(ID<Project>("pj")));
+    run("view-project-details");
+    EXPECT_FALSE(navigation.isProjectDetailsExpanded(ID<Project>("pj")));
+    // With an open task the window asks what becomes of it.
+    run("view-complete-project");
+    EXPECT_EQ(navigation.presentation().pendingDialog(),
+              PendingDialog{PendingDialog::CompleteProject{ID<Project>("pj")}});
+    navigation.presentation().setPendingDialog(std::nullopt);
+
+    // The sweep takes completed work of the whole workspace, not only of the page.
+    navigation.select(SidebarItem::project(ID<Project>("pe")));
+    published([&] { run("view-sweep"); });
+    EXPECT_FALSE(store.task(ID<TaskItem>("d")).has_value()) << "no longer live work";
+    bool logged = false;
+    for (const TaskItem& t : store.snapshot().loggedTasks)
+        logged = logged || t.id == ID<TaskItem>("d");
+    EXPECT_TRUE(logged);
+    // A project without open tasks completes at once.
+    published([&] { run("view-complete-project"); });
+    EXPECT_FALSE(navigation.presentation().pendingDialog());
+    EXPECT_TRUE(store.project(ID<Project>("pe"))->isCompleted);
+}
+
+TEST_F(ViewActionsMenuTest, TheModelTellsWhenTheButtonComesOrGoes) {
+    navigation.showList(GtdList::inbox);
+    ViewActionsMenu menu(actions, navigation);
+    EXPECT_TRUE(menu.hasActions());
+    test::SignalCount changes(&menu, &ViewActionsMenu::changed);
+    navigation.show(AppView::logbook);
+    EXPECT_FALSE(menu.hasActions());
+    EXPECT_EQ(changes.count(), 1);
+    navigation.show(AppView::trash);
+    EXPECT_TRUE(menu.hasActions());
+    EXPECT_EQ(changes.count(), 2);
+    menu.prepare();
+    EXPECT_EQ(MenuEntry::outline(menu.menu().entries()), QStringList{"Empty Trash\u2026 !"});
+    EXPECT_EQ(menu.title(), QStringLiteral("View Options"));
+}
+
+} // namespace
+} // namespace vorlenk::test
