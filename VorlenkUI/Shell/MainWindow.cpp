@@ -50,6 +50,11 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         throw std::runtime_error("The main window could not be made: " +
                                  component.errorString().toStdString());
     }
+    // A hidden or minimised window is in the background: calendar events are not fetched for it.
+    connect(window_.data(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        model_.calendarDriver().setInBackground(visibility == QWindow::Hidden ||
+                                                visibility == QWindow::Minimized);
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -106,9 +106,16 @@ ApplicationWindow {
                         visible: root.shell.shownView === "logbook"
                         sidebar: root.shell.logbookSidebar
                     }
+                    ForecastSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "forecast"
+                        sidebar: root.shell.forecastSidebar
+                    }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
                                  && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
+                                 && root.shell.shownView !== "forecast"
                         Layout.fillHeight: true
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
@@ -244,6 +251,14 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.shownView === "logbook"
                         page: root.shell.logbookPage
+                    }
+
+                    // The Forecast page's days and tasks stand over its page of the deck.
+                    ForecastPageView {
+                        anchors.fill: parent
+                        visible: root.shell.shownView === "forecast"
+                        shown: visible
+                        page: root.shell.forecastPage
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.
