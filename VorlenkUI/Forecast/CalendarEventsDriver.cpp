@@ -14,7 +14,8 @@ CalendarEventsDriver::CalendarEventsDriver(CalendarStore& calendarStore, Workspa
     connect(&forecast_, &ForecastStore::windowChanged, this, &CalendarEventsDriver::followRange);
     connect(&forecast_, &ForecastStore::stripDayCountChanged, this, &CalendarEventsDriver::followRange);
     CalendarSettingsStore& settings = calendarStore_.settings();
-    connect(&settings, &CalendarSettingsStore::isEnabledChanged, this, &CalendarEventsDriver::settingsChanged);
+    connect(&settings, &CalendarSettingsStore::isEnabledChanged, this,
+            &CalendarEventsDriver::settingsChanged);
     connect(&settings, &CalendarSettingsStore::hiddenCalendarIdsChanged, this,
             &CalendarEventsDriver::settingsChanged);
     calendarStore_.updateScene(sceneId_, true);

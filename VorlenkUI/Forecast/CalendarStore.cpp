@@ -5,9 +5,9 @@
 #include "VorlenkCore/Lists/Agenda/CalendarWindow.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -72,8 +72,8 @@ void CalendarStore::updateScene(const QUuid& scene, std::optional<bool> active) 
         scenes_.insert(scene, *active);
     else
         scenes_.remove(scene);
-    isActive_ = scenes_.isEmpty() ||
-                std::any_of(scenes_.cbegin(), scenes_.cend(), [](bool value) { return value; });
+    isActive_ =
+        scenes_.isEmpty() || std::any_of(scenes_.cbegin(), scenes_.cend(), [](bool value) { return value; });
     if (isActive_ && !wasActive)
         reload();
 }

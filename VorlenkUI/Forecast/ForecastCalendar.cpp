@@ -10,15 +10,16 @@
 
 namespace vorlenk {
 
-ForecastCalendar::ForecastCalendar(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceStore& store,
-                                   Calendar calendar, QObject* parent)
+ForecastCalendar::ForecastCalendar(ForecastStore& forecast, CalendarStore& calendarStore,
+                                   WorkspaceStore& store, Calendar calendar, QObject* parent)
     : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), store_(store),
       calendar_(std::move(calendar)) {
     connect(&forecast_, &ForecastStore::modeChanged, this, &ForecastCalendar::changed);
     connect(&forecast_, &ForecastStore::windowChanged, this, &ForecastCalendar::changed);
     connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastCalendar::changed);
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastCalendar::changed);
-    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this, &ForecastCalendar::changed);
+    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
+            &ForecastCalendar::changed);
     connect(&store_, &WorkspaceStore::todayChanged, this, &ForecastCalendar::changed);
 }
 
@@ -103,7 +104,8 @@ QVariantList ForecastCalendar::days() const {
             {QStringLiteral("roundsTrailing"), marks[i].roundsTrailing},
             {QStringLiteral("hasEvents"), events && calendarStore_.hasRows(day)},
             {QStringLiteral("identifier"), QStringLiteral("forecast-calendar-day-") + day.description()},
-            {QStringLiteral("eventIdentifier"), QStringLiteral("forecast-calendar-event-") + day.description()},
+            {QStringLiteral("eventIdentifier"),
+             QStringLiteral("forecast-calendar-event-") + day.description()},
             {QStringLiteral("accessibleName"),
              DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM yyyy"), calendar_, QLocale())},
         });

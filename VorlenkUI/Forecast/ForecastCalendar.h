@@ -78,7 +78,8 @@ public:
     // A click at a point of the grid of that size: the day under it, if any.
     Q_INVOKABLE void clickAt(double x, double y, double width, double height, bool shift);
     // A drag over the grid of that size, from where it began to where the pointer is now.
-    Q_INVOKABLE void dragChanged(double startX, double startY, double x, double y, double width, double height);
+    Q_INVOKABLE void dragChanged(double startX, double startY, double x, double y, double width,
+                                 double height);
     Q_INVOKABLE void dragEnded();
     Q_INVOKABLE void clear();
 

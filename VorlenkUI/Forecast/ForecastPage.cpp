@@ -26,13 +26,15 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
         return std::nullopt;
     };
     source.rowsAcceptDrops = false;
-    list_ = new TaskListViewModel(ViewPage{AppView::forecast, std::nullopt}, actions_, std::move(source), this);
+    list_ =
+        new TaskListViewModel(ViewPage{AppView::forecast, std::nullopt}, actions_, std::move(source), this);
     list_->setActive(false);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastPage::follow);
     connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastPage::follow);
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastPage::follow);
     connect(&calendarStore_, &CalendarStore::daysChanged, this, &ForecastPage::follow);
-    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this, &ForecastPage::follow);
+    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
+            &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
     refresh();
@@ -79,8 +81,9 @@ void ForecastPage::refresh() {
 }
 
 std::vector<AgendaSectionItem> ForecastPage::agendaItems(const std::vector<ListModel::Section>& sections,
-                                                         ForecastStore& forecast, CalendarStore& calendarStore,
-                                                         const DayDate& today, const Calendar& calendar) {
+                                                         ForecastStore& forecast,
+                                                         CalendarStore& calendarStore, const DayDate& today,
+                                                         const Calendar& calendar) {
     const auto plain = [&] { return AgendaSectionItem::plain(sections); };
     if (forecast.mode() != ForecastMode::window || !calendarStore.showsEvents() || !calendarStore.days())
         return plain();

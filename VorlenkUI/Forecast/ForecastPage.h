@@ -54,7 +54,8 @@ public:
                                                       const DayDate& today, const Calendar& calendar);
     // What a drop on a section's header means: a single day's date section takes the day under the
     // placement; every other section nothing.
-    static std::optional<DropTarget> headerDrop(const ListModel::Section& section, ForecastPlacement placement);
+    static std::optional<DropTarget> headerDrop(const ListModel::Section& section,
+                                                ForecastPlacement placement);
 
     // The page on screen follows every change; one off screen catches up when shown.
     void setShown(bool shown);

@@ -1,8 +1,8 @@
 #include "VorlenkUI/Forecast/ForecastSidebar.h"
 
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
-#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -10,15 +10,16 @@
 
 namespace vorlenk {
 
-ForecastSidebar::ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
-                                 QObject* parent)
+ForecastSidebar::ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore,
+                                 WorkspaceActions& actions, QObject* parent)
     : QObject(parent), forecast_(forecast), actions_(actions),
       calendar_(forecast, calendarStore, actions.store(), actions.calendar()) {
     calendar_.setParent(this);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebar::changed);
     connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastSidebar::changed);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastSidebar::changed);
-    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this, &ForecastSidebar::changed);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
+            &ForecastSidebar::changed);
     if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastSidebar::changed);
 }
@@ -41,8 +42,9 @@ QVariantMap ForecastSidebar::modeRow(ForecastMode mode, qint64 count) const {
     const QString title = isPast ? ForecastTexts::past() : ForecastTexts::future();
     const SidebarCountPill pill = SidebarCountPill::make(count, 0);
     return {{QStringLiteral("title"), title},
-            {QStringLiteral("glyph"), QStringLiteral("symbol:") + (isPast ? QStringLiteral("clock.arrow.circlepath")
-                                                                         : QStringLiteral("arrow.forward.to.line"))},
+            {QStringLiteral("glyph"),
+             QStringLiteral("symbol:") + (isPast ? QStringLiteral("clock.arrow.circlepath")
+                                                 : QStringLiteral("arrow.forward.to.line"))},
             {QStringLiteral("pill"), pill.segmentList()},
             {QStringLiteral("selected"), forecast_.mode() == mode},
             {QStringLiteral("identifier"), QStringLiteral("forecast-") + toRaw(mode)},
@@ -62,9 +64,10 @@ QVariantList ForecastSidebar::intervals() const {
     const std::optional<ForecastInterval> highlighted = forecast_.highlightedInterval();
     QVariantList rows;
     for (const ForecastInterval interval : allForecastIntervals)
-        rows.append(QVariantMap{{QStringLiteral("title"), ForecastTexts::intervalTitle(interval)},
-                                {QStringLiteral("identifier"), QStringLiteral("forecast-interval-") + toRaw(interval)},
-                                {QStringLiteral("selected"), highlighted == interval}});
+        rows.append(QVariantMap{
+            {QStringLiteral("title"), ForecastTexts::intervalTitle(interval)},
+            {QStringLiteral("identifier"), QStringLiteral("forecast-interval-") + toRaw(interval)},
+            {QStringLiteral("selected"), highlighted == interval}});
     return rows;
 }
 

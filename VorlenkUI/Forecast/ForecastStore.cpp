@@ -181,8 +181,8 @@ ForecastStore::SectionsKey ForecastStore::sectionsKey(const WorkspaceStore& work
 ForecastStore::OccupancyKey ForecastStore::occupancyKey(const WorkspaceStore& workspace,
                                                         const ListFilters& filters,
                                                         const DayRange& range) const {
-    return {workspace.snapshotVersion(), placement_, filters, workspace.today(), workspace.dueSoonDays(),
-            range};
+    return {workspace.snapshotVersion(), placement_, filters, workspace.today(),
+            workspace.dueSoonDays(),     range};
 }
 
 const std::vector<ForecastSection>& ForecastStore::sections(const WorkspaceStore& workspace,
@@ -190,8 +190,9 @@ const std::vector<ForecastSection>& ForecastStore::sections(const WorkspaceStore
     SectionsKey key = sectionsKey(workspace, filters);
     if (!sectionsCache_ || !(sectionsCache_->first == key)) {
         ++computeCount_;
-        sectionsCache_.emplace(std::move(key), ForecastModel::sections(workspace.forecastInput(placement_, filters),
-                                                                       mode_, window_));
+        sectionsCache_.emplace(
+            std::move(key),
+            ForecastModel::sections(workspace.forecastInput(placement_, filters), mode_, window_));
     }
     return sectionsCache_->second;
 }
@@ -222,8 +223,8 @@ const QHash<DayDate, qint64>& ForecastStore::occupancy(const WorkspaceStore& wor
     OccupancyKey key = occupancyKey(workspace, filters, range);
     if (!occupancyCache_ || !(occupancyCache_->first == key)) {
         ++computeCount_;
-        occupancyCache_.emplace(std::move(key),
-                                ForecastModel::occupancy(workspace.forecastInput(placement_, filters), range));
+        occupancyCache_.emplace(
+            std::move(key), ForecastModel::occupancy(workspace.forecastInput(placement_, filters), range));
     }
     return occupancyCache_->second;
 }

@@ -107,7 +107,8 @@ public:
 
     // The memoised computations over the workspace's current snapshot.
     const std::vector<ForecastSection>& sections(const WorkspaceStore& workspace, const ListFilters& filters);
-    const std::vector<SeriesGhost>& sectionGhosts(const WorkspaceStore& workspace, const ListFilters& filters);
+    const std::vector<SeriesGhost>& sectionGhosts(const WorkspaceStore& workspace,
+                                                  const ListFilters& filters);
     const QSet<DayDate>& ghostDays(const WorkspaceStore& workspace, const ListFilters& filters,
                                    const DayRange& range);
     const QHash<DayDate, qint64>& occupancy(const WorkspaceStore& workspace, const ListFilters& filters,

@@ -18,7 +18,8 @@ ForecastTimelineStrip::ForecastTimelineStrip(ForecastStore& forecast, CalendarSt
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
             &ForecastTimelineStrip::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastTimelineStrip::changed);
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this,
+            &ForecastTimelineStrip::changed);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastTimelineStrip::changed);
     if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStrip::changed);
@@ -47,8 +48,10 @@ std::vector<DayDate> ForecastTimelineStrip::days() const {
     return result;
 }
 
-QString ForecastTimelineStrip::accessibleName(const DayDate& day, qint64 count, bool ghost, bool events) const {
-    QString text = DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), actions_.calendar(), QLocale());
+QString ForecastTimelineStrip::accessibleName(const DayDate& day, qint64 count, bool ghost,
+                                              bool events) const {
+    QString text =
+        DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), actions_.calendar(), QLocale());
     if (count != 0)
         text += QStringLiteral(", ") + QString::number(count);
     if (ghost)
@@ -92,8 +95,10 @@ QVariantList ForecastTimelineStrip::cells() const {
             {QStringLiteral("isToday"), day == store.today()},
             {QStringLiteral("keyboard"), keyboardDay_ == day},
             {QStringLiteral("identifier"), QStringLiteral("forecast-timeline-day-") + day.description()},
-            {QStringLiteral("ghostIdentifier"), QStringLiteral("forecast-timeline-ghost-") + day.description()},
-            {QStringLiteral("eventIdentifier"), QStringLiteral("forecast-timeline-event-") + day.description()},
+            {QStringLiteral("ghostIdentifier"),
+             QStringLiteral("forecast-timeline-ghost-") + day.description()},
+            {QStringLiteral("eventIdentifier"),
+             QStringLiteral("forecast-timeline-event-") + day.description()},
             {QStringLiteral("accessibleName"), accessibleName(day, count, ghost, events)},
         });
     }

@@ -7,7 +7,8 @@
 
 namespace vorlenk {
 
-QString CalendarEventRows::eventTimeText(const QDateTime& at, const Calendar& calendar, const QLocale& locale) {
+QString CalendarEventRows::eventTimeText(const QDateTime& at, const Calendar& calendar,
+                                         const QLocale& locale) {
     return locale.toString(at.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
 }
 
@@ -38,7 +39,8 @@ QString CalendarEventRows::accessibilityText(const AgendaRow& row, bool showsDay
     if (row.event.location)
         parts << *row.event.location;
     if (!row.event.calendarTitle.isEmpty())
-        parts << uiText("calendar.calendarName", "%@ calendar").replace(QStringLiteral("%@"), row.event.calendarTitle);
+        parts << uiText("calendar.calendarName", "%@ calendar")
+                     .replace(QStringLiteral("%@"), row.event.calendarTitle);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -47,7 +49,8 @@ QColor CalendarEventRows::barColor(const QString& colorHex) {
 }
 
 QString CalendarEventRows::moreText(qsizetype count) {
-    return uiText("calendar.moreEvents", "%lld more events").replace(QStringLiteral("%lld"), QLocale().toString(count));
+    return uiText("calendar.moreEvents", "%lld more events")
+        .replace(QStringLiteral("%lld"), QLocale().toString(count));
 }
 
 } // namespace vorlenk

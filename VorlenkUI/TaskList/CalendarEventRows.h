@@ -22,7 +22,8 @@ struct CalendarEventRows {
     static constexpr qsizetype limit = AgendaMerge::visibleLimit;
 
     // The time of day in the locale's short time style, in the calendar's zone.
-    static QString eventTimeText(const QDateTime& at, const Calendar& calendar, const QLocale& locale = QLocale());
+    static QString eventTimeText(const QDateTime& at, const Calendar& calendar,
+                                 const QLocale& locale = QLocale());
     static QString timingText(const AgendaRow::Timing& timing, const Calendar& calendar,
                               const QLocale& locale = QLocale());
     // The timing text, after the day ("EEE d" and " · ") when the row names its day.
@@ -37,7 +38,9 @@ struct CalendarEventRows {
     // "3 more events".
     static QString moreText(qsizetype count);
     // The rows shown and how many are left out.
-    static AgendaMerge::Capped capped(const std::vector<AgendaRow>& rows) { return AgendaMerge::capped(rows, limit); }
+    static AgendaMerge::Capped capped(const std::vector<AgendaRow>& rows) {
+        return AgendaMerge::capped(rows, limit);
+    }
 
     static double titleSize(RowDensity density) { return density == RowDensity::compact ? 11 : 12; }
     static double timeSize(RowDensity density) { return density == RowDensity::compact ? 10 : 11; }

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 ColumnLayout {
     id: root
@@ -83,32 +84,40 @@ ColumnLayout {
                             readonly property var day: root.calendar.days[dayIndex]
                             objectName: day ? day.identifier : ""
                             width: weeks.width / 7
-                            height: 26
+                            height: 24
                             Accessible.role: Accessible.Button
                             Accessible.name: day ? day.accessibleName : ""
                             Accessible.selected: day ? day.selected : false
                             Accessible.onPressAction: root.calendar.clickDay(dayIndex, false)
 
-                            Rectangle {
+                            // The tint, drawn as one piece: rounded where a run of picked days starts
+                            // and ends, square where it goes on into the next day.
+                            Item {
                                 anchors.fill: parent
                                 visible: cell.day && (cell.day.selected || cell.day.isToday)
-                                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
-                                               cell.day && cell.day.selected ? 0.35 : 0.12)
-                                radius: 4
-                                // Square the sides where the band goes on into the next day.
+                                opacity: cell.day && cell.day.selected ? 0.35 : 0.12
+                                layer.enabled: true
+                                Behavior on opacity {
+                                    NumberAnimation { duration: Interface.reduceMotion ? 0 : 150; easing.type: Easing.OutQuad }
+                                }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 4
+                                    color: palette.highlight
+                                }
                                 Rectangle {
                                     visible: cell.day && cell.day.selected && !cell.day.roundsLeading
                                     anchors.left: parent.left
                                     width: parent.width / 2
                                     height: parent.height
-                                    color: parent.color
+                                    color: palette.highlight
                                 }
                                 Rectangle {
                                     visible: cell.day && cell.day.selected && !cell.day.roundsTrailing
                                     anchors.right: parent.right
                                     width: parent.width / 2
                                     height: parent.height
-                                    color: parent.color
+                                    color: palette.highlight
                                 }
                             }
                             Label {

@@ -23,10 +23,12 @@ ScrollView {
         id: rowItem
         property var line: ({})
         property bool hasSymbol: false
+        property real padding: 4
+        property color ink: "grey"
         signal clicked()
         objectName: line.identifier || ""
         Layout.fillWidth: true
-        implicitHeight: Math.max(18, rowLabel.implicitHeight) + 2 * sidebar.sidebar.rowPadding
+        implicitHeight: Math.max(18, rowLabel.implicitHeight) + 2 * padding
         Accessible.role: Accessible.Button
         Accessible.name: line.accessibleName || line.title || ""
         Accessible.selected: !!line.selected
@@ -48,7 +50,7 @@ ScrollView {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
                 glyph: rowItem.line.glyph || ""
-                ink: sidebar.secondaryInk
+                ink: rowItem.ink
             }
             Label {
                 id: rowLabel
@@ -76,6 +78,7 @@ ScrollView {
         Item { Layout.preferredHeight: 0 }
 
         CheckBox {
+            id: plotToggle
             objectName: "forecast-plot-toggle"
             Layout.fillWidth: true
             Layout.leftMargin: 18
@@ -84,8 +87,8 @@ ScrollView {
             checked: sidebar.sidebar.showsStartDates
             Accessible.name: text
             contentItem: Label {
-                leftPadding: parent.indicator.width + parent.spacing
-                text: parent.text
+                leftPadding: plotToggle.indicator.width + plotToggle.spacing
+                text: plotToggle.text
                 wrapMode: Text.Wrap
                 verticalAlignment: Text.AlignVCenter
             }
@@ -97,6 +100,8 @@ ScrollView {
             Layout.rightMargin: 12
             line: sidebar.sidebar.past
             hasSymbol: true
+            padding: sidebar.sidebar.rowPadding
+            ink: sidebar.secondaryInk
             onClicked: sidebar.sidebar.togglePast()
         }
 
@@ -119,6 +124,7 @@ ScrollView {
                     required property var modelData
                     required property int index
                     line: modelData
+                    padding: sidebar.sidebar.rowPadding
                     onClicked: sidebar.sidebar.selectInterval(index)
                 }
             }
@@ -140,6 +146,8 @@ ScrollView {
             Layout.rightMargin: 12
             line: sidebar.sidebar.future
             hasSymbol: true
+            padding: sidebar.sidebar.rowPadding
+            ink: sidebar.secondaryInk
             onClicked: sidebar.sidebar.toggleFuture()
         }
 

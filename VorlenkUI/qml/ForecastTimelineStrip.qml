@@ -3,6 +3,7 @@
 // and pick.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 FocusScope {
     id: strip
@@ -83,6 +84,9 @@ FocusScope {
                            : "transparent"
                     border.width: modelData.keyboard ? 1.5 : 0
                     border.color: palette.highlight
+                    Behavior on color {
+                        ColorAnimation { duration: Interface.reduceMotion ? 0 : 150; easing.type: Easing.OutQuad }
+                    }
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.accessibleName
                     Accessible.selected: modelData.inRange

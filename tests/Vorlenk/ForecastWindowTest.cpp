@@ -37,7 +37,8 @@ public:
             vet.dueDate = DayDate{2024, 6, 4};
             put(vet);
         });
-        ASSERT_TRUE(waitUntil([&] { return store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000051")); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000051")).has_value(); }));
         const QString folder = dir.file(QStringLiteral("calendars"));
         QDir().mkpath(folder);
         QFile file(QDir(folder).filePath(QStringLiteral("family.ics")));
@@ -58,6 +59,8 @@ public:
         services.calendarSource = std::make_shared<FolderCalendarSource>(folder, calendar);
         stores = std::make_unique<AppStores>(std::move(services));
         window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        // Tall enough for the whole sidebar column.
+        window->window()->resize(1000, 820);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
     }
@@ -104,7 +107,8 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     click(QStringLiteral("view-switcher-forecast"));
     ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
     ForecastPage& page = window->model().forecastPage();
-    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("Next 14 Days"); })) << title().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("Next 14 Days"); }))
+        << title().toStdString();
     // The calendar's events join their days: Monday with its task, Thursday on its own.
     EXPECT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
     QStringList sections;
@@ -143,7 +147,8 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek));
     click(QStringLiteral("forecast-extend"));
     EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
-    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("27 May \u2013 9 Jun"); })) << title().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("27 May \u2013 9 Jun"); }))
+        << title().toStdString();
     // Kept across launches.
     EXPECT_EQ(ForecastStore(defaults).window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
     screens(QStringLiteral("forecast-extended"));

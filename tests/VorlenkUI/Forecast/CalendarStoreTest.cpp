@@ -1,5 +1,4 @@
 #include "ForecastFixture.h"
-
 #include "VorlenkUI/Forecast/CalendarEventsDriver.h"
 #include "support/SignalCount.h"
 
@@ -12,15 +11,15 @@ public:
 
     void writeWork() {
         writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"),
-                      {timed(QStringLiteral("standup"), QStringLiteral("Standup"), QStringLiteral("20240605T070000Z"),
-                             QStringLiteral("20240605T073000Z")),
-                       allDay(QStringLiteral("offsite"), QStringLiteral("Offsite"), QStringLiteral("20240607"),
-                              QStringLiteral("20240609"))});
+                      {timed(QStringLiteral("standup"), QStringLiteral("Standup"),
+                             QStringLiteral("20240605T070000Z"), QStringLiteral("20240605T073000Z")),
+                       allDay(QStringLiteral("offsite"), QStringLiteral("Offsite"),
+                              QStringLiteral("20240607"), QStringLiteral("20240609"))});
     }
     void writeHome() {
         writeCalendar(QStringLiteral("home.ics"), QStringLiteral("Home"),
-                      {timed(QStringLiteral("dentist"), QStringLiteral("Dentist"), QStringLiteral("20240606T140000Z"),
-                             QStringLiteral("20240606T150000Z"))});
+                      {timed(QStringLiteral("dentist"), QStringLiteral("Dentist"),
+                             QStringLiteral("20240606T140000Z"), QStringLiteral("20240606T150000Z"))});
     }
     std::shared_ptr<FolderCalendarSource> source() {
         return std::make_shared<FolderCalendarSource>(calendarFolder, calendar);
@@ -169,7 +168,8 @@ TEST_F(CalendarStoreTest, AChangedFileIsFetchedAgain) {
     store.setDays(window, calendar);
     ASSERT_TRUE(fetched(store, 0));
     writeHome();
-    ASSERT_TRUE(waitUntil([&] { return titles(store).contains(QStringLiteral("2024-06-06 Dentist")); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return titles(store).contains(QStringLiteral("2024-06-06 Dentist")); }, 10000));
 }
 
 TEST(CalendarEventsDriverTest, FetchesFromYesterdayThroughTheLaterOfTheStripAndTheWindow) {
@@ -183,11 +183,13 @@ TEST(CalendarEventsDriverTest, FetchesFromYesterdayThroughTheLaterOfTheStripAndT
     } cases[] = {
         {"the initial strip and a short window", ForecastWindow::interval(ForecastInterval::thisWeek), 17,
          today.addingDays(14)},
-        {"a window 400 days ahead", ForecastWindow::selection(today, today.addingDays(400)), 17, today.addingDays(366)},
+        {"a window 400 days ahead", ForecastWindow::selection(today, today.addingDays(400)), 17,
+         today.addingDays(366)},
         {"a narrow strip and a window ending tomorrow", ForecastWindow::day(today.addingDays(1)), 3,
          today.addingDays(13)},
         {"a wide strip", ForecastWindow::interval(ForecastInterval::next14), 30, today.addingDays(27)},
-        {"the next thirty days", ForecastWindow::interval(ForecastInterval::next30), 17, today.addingDays(29)},
+        {"the next thirty days", ForecastWindow::interval(ForecastInterval::next30), 17,
+         today.addingDays(29)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,8 +63,9 @@ public:
 
     // One calendar file in the folder, its events given as VEVENT bodies.
     void writeCalendar(const QString& name, const QString& calendarName, const QStringList& events) {
-        QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nX-WR-CALNAME:") +
-                       calendarName + QStringLiteral("\r\n");
+        QString text =
+            QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nX-WR-CALNAME:") +
+            calendarName + QStringLiteral("\r\n");
         for (const QString& event : events)
             text += QStringLiteral("BEGIN:VEVENT\r\n") + event + QStringLiteral("END:VEVENT\r\n");
         text += QStringLiteral("END:VCALENDAR\r\n");
@@ -74,13 +75,14 @@ public:
     }
     // A timed event in UTC ("20240605T150000Z").
     static QString timed(const QString& uid, const QString& title, const QString& start, const QString& end) {
-        return QStringLiteral("UID:") + uid + QStringLiteral("\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:") + title +
-               QStringLiteral("\r\nDTSTART:") + start + QStringLiteral("\r\nDTEND:") + end + QStringLiteral("\r\n");
+        return QStringLiteral("UID:") + uid + QStringLiteral("\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:") +
+               title + QStringLiteral("\r\nDTSTART:") + start + QStringLiteral("\r\nDTEND:") + end +
+               QStringLiteral("\r\n");
     }
     static QString allDay(const QString& uid, const QString& title, const QString& day, const QString& next) {
-        return QStringLiteral("UID:") + uid + QStringLiteral("\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:") + title +
-               QStringLiteral("\r\nDTSTART;VALUE=DATE:") + day + QStringLiteral("\r\nDTEND;VALUE=DATE:") + next +
-               QStringLiteral("\r\n");
+        return QStringLiteral("UID:") + uid + QStringLiteral("\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:") +
+               title + QStringLiteral("\r\nDTSTART;VALUE=DATE:") + day +
+               QStringLiteral("\r\nDTEND;VALUE=DATE:") + next + QStringLiteral("\r\n");
     }
 };
 

@@ -1,5 +1,4 @@
 #include "ForecastFixture.h"
-
 #include "support/SignalCount.h"
 
 #include <limits>
@@ -26,8 +25,8 @@ TEST_F(ForecastStoreTest, ReadsTheStoredStateWholeOrFallsBackToAllFourDefaults) 
         {"complete",
          R"({"mode":"past","window":{"source":{"interval":{"_0":"thisMonth","extendWeeks":2}}},)"
          R"("placement":"startOrDue","rememberedInterval":"next30"})",
-         ForecastMode::past, ForecastWindow::interval(ForecastInterval::thisMonth, 2), ForecastPlacement::startOrDue,
-         ForecastInterval::next30},
+         ForecastMode::past, ForecastWindow::interval(ForecastInterval::thisMonth, 2),
+         ForecastPlacement::startOrDue, ForecastInterval::next30},
         {"a selection",
          R"({"mode":"window","window":{"source":{"selection":{"from":"2024-06-03","to":"2024-06-09"}}},)"
          R"("placement":"due","rememberedInterval":"thisWeek"})",
@@ -35,19 +34,23 @@ TEST_F(ForecastStoreTest, ReadsTheStoredStateWholeOrFallsBackToAllFourDefaults) 
          ForecastPlacement::due, ForecastInterval::thisWeek},
         {"a key missing",
          R"({"mode":"past","window":{"source":{"interval":{"_0":"next30","extendWeeks":0}}},"placement":"due"})",
-         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due, ForecastInterval::next14},
+         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due,
+         ForecastInterval::next14},
         {"an unknown preset",
          R"({"mode":"future","window":{"source":{"interval":{"_0":"next99","extendWeeks":0}}},)"
          R"("placement":"due","rememberedInterval":"next30"})",
-         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due, ForecastInterval::next14},
+         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due,
+         ForecastInterval::next14},
         {"two sources",
          R"({"mode":"past","window":{"source":{"interval":{"_0":"next30","extendWeeks":0},)"
          R"("selection":{"from":"2024-06-03","to":"2024-06-09"}}},"placement":"due","rememberedInterval":"next30"})",
-         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due, ForecastInterval::next14},
+         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due,
+         ForecastInterval::next14},
         {"a day that is no day",
          R"({"mode":"past","window":{"source":{"selection":{"from":"2024-13-03","to":"2024-06-09"}}},)"
          R"("placement":"due","rememberedInterval":"next30"})",
-         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due, ForecastInterval::next14},
+         ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due,
+         ForecastInterval::next14},
         {"not JSON", "{mode", ForecastMode::window, ForecastWindow::defaultWindow(), ForecastPlacement::due,
          ForecastInterval::next14},
     };
@@ -134,14 +137,18 @@ TEST_F(ForecastStoreTest, ExtendingGrowsSelectionsByAWeekAndLeavesSingleDays) {
     } cases[] = {
         {"selection", ForecastWindow::selection(DayDate{2024, 6, 3}, DayDate{2024, 6, 5}), today,
          ForecastWindow::selection(DayDate{2024, 6, 3}, DayDate{2024, 6, 12}), true},
-        {"one day", ForecastWindow::day(DayDate{2024, 6, 7}), today, ForecastWindow::day(DayDate{2024, 6, 7}), false},
+        {"one day", ForecastWindow::day(DayDate{2024, 6, 7}), today, ForecastWindow::day(DayDate{2024, 6, 7}),
+         false},
         {"to the end of the year on its last day", ForecastWindow::interval(ForecastInterval::toEndOfYear),
          DayDate{2024, 12, 31}, ForecastWindow::interval(ForecastInterval::toEndOfYear), false},
         {"to the end of the year, into the next", ForecastWindow::interval(ForecastInterval::toEndOfYear, 3),
          today, ForecastWindow::interval(ForecastInterval::toEndOfYear, 4), true},
         {"the largest number of weeks",
-         ForecastWindow{ForecastWindow::Interval{ForecastInterval::next14, std::numeric_limits<qint64>::max()}},
-         today, ForecastWindow{ForecastWindow::Interval{ForecastInterval::next14, std::numeric_limits<qint64>::max()}},
+         ForecastWindow{
+             ForecastWindow::Interval{ForecastInterval::next14, std::numeric_limits<qint64>::max()}},
+         today,
+         ForecastWindow{
+             ForecastWindow::Interval{ForecastInterval::next14, std::numeric_limits<qint64>::max()}},
          true},
     };
     for (const auto& c : cases) {
@@ -157,9 +164,11 @@ TEST_F(ForecastStoreTest, ExtendingGrowsSelectionsByAWeekAndLeavesSingleDays) {
 }
 
 TEST_F(ForecastStoreTest, StoredWeekCountsBeyondAnyCalendarGiveARangeInsteadOfOverflowing) {
-    defaults->set(ForecastStore::stateKey,
-                  QStringLiteral(R"({"mode":"window","window":{"source":{"interval":{"_0":"next14",)"
-                                 R"("extendWeeks":9223372036854775807}}},"placement":"due","rememberedInterval":"next14"})"));
+    defaults->set(
+        ForecastStore::stateKey,
+        QStringLiteral(
+            R"({"mode":"window","window":{"source":{"interval":{"_0":"next14",)"
+            R"("extendWeeks":9223372036854775807}}},"placement":"due","rememberedInterval":"next14"})"));
     ForecastStore read(defaults);
     const std::optional<DayRange> range = read.windowRange(today, calendar);
     ASSERT_TRUE(range);

@@ -1,9 +1,9 @@
 #include "ForecastFixture.h"
-
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Forecast/CalendarEventDetail.h"
 #include "VorlenkUI/Forecast/ForecastCalendar.h"
 #include "VorlenkUI/Forecast/ForecastPage.h"
+#include "VorlenkUI/Forecast/ForecastPresetItems.h"
 #include "VorlenkUI/Forecast/ForecastSections.h"
 #include "VorlenkUI/Forecast/ForecastSidebar.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
@@ -74,7 +74,8 @@ TEST_F(ForecastViewsTest, SectionsListTasksBeforeProjectsAndTheOverdueTasksAlone
     }
     EXPECT_EQ(shape.size(), 2);
     EXPECT_TRUE(shape[0].startsWith(QStringLiteral("day:2024-06-07=")));
-    EXPECT_TRUE(shape[0].endsWith(QStringLiteral("project-launch")) || shape[0].contains(QStringLiteral("launch")));
+    EXPECT_TRUE(shape[0].endsWith(QStringLiteral("project-launch")) ||
+                shape[0].contains(QStringLiteral("launch")));
     EXPECT_TRUE(shape[1].startsWith(QStringLiteral("day:2024-06-08=")));
     forecast.setMode(ForecastMode::past);
     const std::vector<ListModel::Section> past = ForecastSections::sections(forecast, store, {});
@@ -98,7 +99,8 @@ TEST_F(ForecastViewsTest, TheTitleNamesThePresetTheDaysOrTheMode) {
         {"a preset", ForecastMode::window, ForecastInterval::next14, range, QStringLiteral("Next 14 Days")},
         {"to the end of the year", ForecastMode::window, ForecastInterval::toEndOfYear, range,
          QStringLiteral("To End of Year")},
-        {"an extended preset", ForecastMode::window, std::nullopt, range, QStringLiteral("5 Jun \u2013 25 Jun")},
+        {"an extended preset", ForecastMode::window, std::nullopt, range,
+         QStringLiteral("5 Jun \u2013 25 Jun")},
         {"one day", ForecastMode::window, std::nullopt, DayRange{today, today}, QStringLiteral("5 Jun")},
         {"the past", ForecastMode::past, ForecastInterval::next14, range, QStringLiteral("Past")},
         {"the future", ForecastMode::future, std::nullopt, range, QStringLiteral("Future")},
@@ -110,7 +112,8 @@ TEST_F(ForecastViewsTest, TheTitleNamesThePresetTheDaysOrTheMode) {
     EXPECT_EQ(ForecastTexts::emptyDescription(ForecastMode::past), QStringLiteral("Nothing is overdue."));
     EXPECT_EQ(ForecastTexts::emptyDescription(ForecastMode::future),
               QStringLiteral("Nothing is scheduled beyond next month."));
-    EXPECT_EQ(ForecastTexts::emptyDescription(ForecastMode::window), QStringLiteral("Nothing falls in this range."));
+    EXPECT_EQ(ForecastTexts::emptyDescription(ForecastMode::window),
+              QStringLiteral("Nothing falls in this range."));
 }
 
 TEST_F(ForecastViewsTest, ThePageShowsTheForecastsDaysAndItsEmptyState) {
@@ -142,13 +145,15 @@ TEST_F(ForecastViewsTest, OnlySingleDayHeadersTakeDroppedTasks) {
     ForecastPage page(forecast, *calendarStore, actions);
     page.setShown(true);
     const auto header = [](const DateBucket& bucket) {
-        return ListModel::Section{bucket.id(), ListModel::SectionKind::dateGroup(bucket), ContainerKey::uncategorized()};
+        return ListModel::Section{bucket.id(), ListModel::SectionKind::dateGroup(bucket),
+                                  ContainerKey::uncategorized()};
     };
     EXPECT_EQ(ForecastPage::headerDrop(header(DateBucket{DateBucket::Day{today}}), ForecastPlacement::due),
               (DropTarget{DropTarget::ForecastDay{today, ForecastPlacement::due}}));
     EXPECT_EQ(ForecastPage::headerDrop(header(DateBucket{DateBucket::NextWeek{}}), ForecastPlacement::due),
               std::nullopt);
-    EXPECT_EQ(ForecastPage::headerDrop(ListModel::Section{QStringLiteral("overdue"), ListModel::SectionKind::overdue(),
+    EXPECT_EQ(ForecastPage::headerDrop(ListModel::Section{QStringLiteral("overdue"),
+                                                          ListModel::SectionKind::overdue(),
                                                           ContainerKey::uncategorized()},
                                        ForecastPlacement::due),
               std::nullopt);
@@ -185,8 +190,8 @@ TEST_F(ForecastViewsTest, OnlySingleDayHeadersTakeDroppedTasks) {
 
 TEST_F(ForecastViewsTest, CalendarEventsJoinTheirDaysOnlyInWindowMode) {
     writeCalendar(QStringLiteral("work.ics"), QStringLiteral("Work"),
-                  {timed(QStringLiteral("review"), QStringLiteral("Review"), QStringLiteral("20240607T080000Z"),
-                         QStringLiteral("20240607T090000Z")),
+                  {timed(QStringLiteral("review"), QStringLiteral("Review"),
+                         QStringLiteral("20240607T080000Z"), QStringLiteral("20240607T090000Z")),
                    timed(QStringLiteral("lunch"), QStringLiteral("Lunch"), QStringLiteral("20240610T110000Z"),
                          QStringLiteral("20240610T120000Z"))});
     useCalendarFiles();
@@ -232,8 +237,8 @@ TEST_F(ForecastViewsTest, TheMonthGridStartsOnMondayAndHasSixWeeks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<DayDate> grid =
-            ForecastCalendar::gridDays(c.month, Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday));
+        const std::vector<DayDate> grid = ForecastCalendar::gridDays(
+            c.month, Calendar::gregorian(QTimeZone("Europe/Berlin"), c.firstWeekday));
         ASSERT_EQ(grid.size(), 42u);
         EXPECT_EQ(grid.front(), c.first);
         EXPECT_EQ(grid.back(), c.first.addingDays(41));
@@ -291,7 +296,8 @@ TEST_F(ForecastViewsTest, TheMonthCalendarPicksDaysAndTurnsMonthsWithoutTouching
     EXPECT_FALSE(month.clearShown());
     // 5 June is cell 9 (the grid starts on 27 May); Next 14 Days runs to 18 June.
     const QVariantMap todayCell = month.days()[9].toMap();
-    EXPECT_EQ(todayCell.value(QStringLiteral("identifier")).toString(), QStringLiteral("forecast-calendar-day-2024-06-05"));
+    EXPECT_EQ(todayCell.value(QStringLiteral("identifier")).toString(),
+              QStringLiteral("forecast-calendar-day-2024-06-05"));
     EXPECT_TRUE(todayCell.value(QStringLiteral("isToday")).toBool());
     EXPECT_TRUE(todayCell.value(QStringLiteral("selected")).toBool());
     EXPECT_FALSE(month.days()[0].toMap().value(QStringLiteral("inMonth")).toBool());
@@ -311,7 +317,9 @@ TEST_F(ForecastViewsTest, TheMonthCalendarPicksDaysAndTurnsMonthsWithoutTouching
     EXPECT_EQ(forecast.window(), ForecastWindow::selection(DayDate{2024, 6, 10}, DayDate{2024, 6, 12}));
     // A drag from the 10th back to the 3rd picks the 3rd to the 10th; back onto its anchor keeps that.
     const double w = 210, h = 178;
-    const auto centre = [&](int index) { return std::pair{(index % 7) * 30.0 + 15, (index / 7) * 30.0 + 14}; };
+    const auto centre = [&](int index) {
+        return std::pair{(index % 7) * 30.0 + 15, (index / 7) * 30.0 + 14};
+    };
     const auto [x10, y10] = centre(14);
     const auto [x3, y3] = centre(7);
     month.dragChanged(x10, y10, x3, y3, w, h);
@@ -336,8 +344,9 @@ TEST_F(ForecastViewsTest, TheStripFitsWholeCellsAndFindsTheDayUnderThePointer) {
     const struct {
         double width;
         qint64 count;
-    } widths[] = {{500, 17}, {1000, 21}, {0, 17}, {-40, 17}, {std::numeric_limits<double>::infinity(), 17},
-                  {std::nan(""), 17}};
+    } widths[] = {
+        {500, 17},         {1000, 21}, {0, 17}, {-40, 17}, {std::numeric_limits<double>::infinity(), 17},
+        {std::nan(""), 17}};
     for (const auto& c : widths) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(ForecastTimelineStrip::dayCount(c.width), c.count);
@@ -442,7 +451,33 @@ TEST_F(ForecastViewsTest, TheSidebarMarksOneChoiceAndCountsThePastAndFuture) {
     EXPECT_TRUE(sidebar.showsStartDates());
     EXPECT_EQ(ForecastStore(defaults).placement(), ForecastPlacement::startOrDue);
     EXPECT_EQ(sidebar.past().value(QStringLiteral("identifier")).toString(), QStringLiteral("forecast-past"));
-    EXPECT_EQ(sidebar.future().value(QStringLiteral("identifier")).toString(), QStringLiteral("forecast-future"));
+    EXPECT_EQ(sidebar.future().value(QStringLiteral("identifier")).toString(),
+              QStringLiteral("forecast-future"));
+}
+
+TEST_F(ForecastViewsTest, ThePresetsMenuMarksTheUnextendedPresetOnly) {
+    const auto marked = [&] {
+        QStringList out;
+        for (const ForecastPresetItems::IntervalItem& item : ForecastPresetItems::make(forecast, today, calendar).intervals)
+            if (item.isSelected)
+                out << toRaw(item.interval);
+        return out;
+    };
+    ForecastPresetItems items = ForecastPresetItems::make(forecast, today, calendar);
+    ASSERT_EQ(items.intervals.size(), 7u);
+    EXPECT_EQ(items.label(), QStringLiteral("Next 14 Days"));
+    EXPECT_EQ(marked(), QStringList{"next14"});
+    EXPECT_FALSE(items.extendDisabled);
+    EXPECT_EQ(items.extendTitle, QStringLiteral("Extend by 1 Week"));
+    forecast.extendWindow(today, calendar);
+    EXPECT_EQ(ForecastPresetItems::make(forecast, today, calendar).label(), QStringLiteral("Presets"));
+    EXPECT_TRUE(marked().isEmpty());
+    forecast.setMode(ForecastMode::past);
+    EXPECT_EQ(ForecastPresetItems::make(forecast, today, calendar).label(), QStringLiteral("Presets"));
+    // On 31 December the year's end is a single day: nothing to extend.
+    forecast.selectInterval(ForecastInterval::toEndOfYear);
+    EXPECT_TRUE(ForecastPresetItems::make(forecast, DayDate{2024, 12, 31}, calendar).extendDisabled);
+    EXPECT_FALSE(ForecastPresetItems::make(forecast, today, calendar).extendDisabled);
 }
 
 TEST(CalendarEventRowsTest, TimesCapsAndSpokenTexts) {
@@ -475,7 +510,8 @@ TEST(CalendarEventRowsTest, TimesCapsAndSpokenTexts) {
               QStringLiteral("Event, 09:00, Standup, Room 4, Work calendar"));
     row.event.location.reset();
     row.event.calendarTitle.clear();
-    EXPECT_EQ(CalendarEventRows::accessibilityText(row, false, calendar, locale), QStringLiteral("Event, 09:00, Standup"));
+    EXPECT_EQ(CalendarEventRows::accessibilityText(row, false, calendar, locale),
+              QStringLiteral("Event, 09:00, Standup"));
     EXPECT_EQ(CalendarEventRows::barColor(QStringLiteral("#FF0000")), QColor(255, 0, 0));
     EXPECT_EQ(CalendarEventRows::barColor(QStringLiteral("red")), QColor(QStringLiteral("#8E8E93")));
     const std::vector<AgendaRow> six(6, row), seven(7, row);
@@ -489,23 +525,36 @@ TEST(CalendarEventRowsTest, TimesCapsAndSpokenTexts) {
 TEST(CalendarEventDetailTest, DateLinesFollowTheSheetsTimeZone) {
     const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
     const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
-    const auto utc = [](int day, int hour) { return QDateTime(QDate(2024, 6, day), QTime(hour, 0), QTimeZone::utc()); };
+    const auto utc = [](int day, int hour) {
+        return QDateTime(QDate(2024, 6, day), QTime(hour, 0), QTimeZone::utc());
+    };
     // All-day days are stored as the zone's midnights.
-    const auto midnight = [&](int day) { return QDateTime(QDate(2024, 6, day), QTime(0, 0), berlin.timeZone).toUTC(); };
+    const auto midnight = [&](int day) {
+        return QDateTime(QDate(2024, 6, day), QTime(0, 0), berlin.timeZone).toUTC();
+    };
     const struct {
         const char* name;
         QDateTime start, end;
         bool allDay;
         QStringList lines;
     } cases[] = {
-        {"all day, one day", midnight(5), midnight(6), true,
-         {"Wednesday, 5 June 2024", "All day"}},
-        {"all day, three days", midnight(5), midnight(8), true,
+        {"all day, one day", midnight(5), midnight(6), true, {"Wednesday, 5 June 2024", "All day"}},
+        {"all day, three days",
+         midnight(5),
+         midnight(8),
+         true,
          {"Wednesday, 5 June 2024 \u2013", "Friday, 7 June 2024"}},
         {"timed, one day", utc(5, 7), utc(5, 8), false, {"Wednesday, 5 June 2024", "09:00 \u2013 10:00"}},
-        {"timed, over midnight", utc(5, 21), utc(5, 23), false,
+        {"timed, over midnight",
+         utc(5, 21),
+         utc(5, 23),
+         false,
          {"Wednesday, 5 June 2024, 23:00 \u2013", "Thursday, 6 June 2024, 01:00"}},
-        {"an end before the start", utc(5, 7), utc(5, 6), false, {"Wednesday, 5 June 2024", "09:00 \u2013 08:00"}},
+        {"an end before the start",
+         utc(5, 7),
+         utc(5, 6),
+         false,
+         {"Wednesday, 5 June 2024", "09:00 \u2013 08:00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,9 +568,12 @@ TEST(CalendarEventDetailTest, DateLinesFollowTheSheetsTimeZone) {
     CalendarEvent late;
     late.start = utc(5, 23);
     late.end = utc(5, 23).addSecs(1800);
-    EXPECT_EQ(CalendarEventDetail({late, Calendar::gregorian(QTimeZone("America/New_York"))}).dateLines(locale).front(),
+    EXPECT_EQ(CalendarEventDetail({late, Calendar::gregorian(QTimeZone("America/New_York"))})
+                  .dateLines(locale)
+                  .front(),
               QStringLiteral("Wednesday, 5 June 2024"));
-    EXPECT_EQ(CalendarEventDetail({late, berlin}).dateLines(locale).front(), QStringLiteral("Thursday, 6 June 2024"));
+    EXPECT_EQ(CalendarEventDetail({late, berlin}).dateLines(locale).front(),
+              QStringLiteral("Thursday, 6 June 2024"));
     // An empty location still shows its row; only none hides it.
     late.location = QString();
     EXPECT_TRUE(CalendarEventDetail({late, berlin}).showsLocation());
@@ -530,7 +582,6 @@ TEST(CalendarEventDetailTest, DateLinesFollowTheSheetsTimeZone) {
     late.colorHex = QStringLiteral("nonsense");
     EXPECT_EQ(CalendarEventDetail({late, berlin}).calendarColor(), QColor(QStringLiteral("#8E8E93")));
 }
-
 
 } // namespace
 } // namespace vorlenk::test
