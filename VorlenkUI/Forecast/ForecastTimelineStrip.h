@@ -24,6 +24,10 @@ class ForecastTimelineStrip : public QObject {
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(int todayIndex READ todayIndex NOTIFY changed)
+    // The geometry the pointer arithmetic relies on: cell width, spacing and the row's end padding.
+    Q_PROPERTY(double cellWidth READ cellWidthValue CONSTANT)
+    Q_PROPERTY(double cellSpacing READ spacingValue CONSTANT)
+    Q_PROPERTY(double rowPadding READ paddingValue CONSTANT)
 
 public:
     static constexpr double cellWidth = 42;
@@ -55,6 +59,9 @@ public:
     QString accessibleName(const DayDate& day, qint64 count, bool ghost, bool events) const;
     bool enabled() const { return forecast_.mode() == ForecastMode::window; }
     int todayIndex() const { return 2; }
+    double cellWidthValue() const { return cellWidth; }
+    double spacingValue() const { return spacing; }
+    double paddingValue() const { return padding; }
     const std::optional<DayDate>& keyboardDay() const { return keyboardDay_; }
 
     // The strip's width: the store learns the day count when it changed.

@@ -8,9 +8,9 @@ import Vorlenk.Design
 FocusScope {
     id: strip
     required property QtObject strip
-    readonly property real cellWidth: 42
-    readonly property real cellSpacing: 3
-    readonly property real rowPadding: 12
+    readonly property real cellWidth: strip.strip.cellWidth
+    readonly property real cellSpacing: strip.strip.cellSpacing
+    readonly property real rowPadding: strip.strip.rowPadding
 
     objectName: "forecast-timeline"
     implicitHeight: row.implicitHeight + 8
