@@ -56,11 +56,15 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     };
     // The authentication service is loaded from the keyring later; the account store asks for it per call.
     AppServices* const loaded = services_.get();
-    stores_ = std::make_unique<AppStores>(AppStores::Services{
+    AppStores::Services stored{
         services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
         services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
-        services_->syncEngine(), std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
-        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn});
+        services_->syncEngine(),
+        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
+        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn};
+    stored.calendarSettings = &services_->calendarSettings();
+    stored.calendarSource = services_->calendarSource();
+    stores_ = std::make_unique<AppStores>(std::move(stored));
     networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());

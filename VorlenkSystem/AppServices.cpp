@@ -4,6 +4,7 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
@@ -135,6 +136,10 @@ void AppServices::makeIntegrations(const Locations& locations) {
         },
         clock_, calendar_);
     if (!options_.ephemeral) {
+        const QString calendars = QDir(productFolder).filePath(QStringLiteral("calendars"));
+        // Made at once, so calendar files put there later are seen.
+        QDir().mkpath(calendars);
+        calendarSource_ = std::make_shared<FolderCalendarSource>(calendars, calendar_);
         groupContainer_ = AppGroupContainer::open(AppGroupContainer::pathIn(productFolder));
         // The schedule lives with the environment's workspace: identifiers name the environment anyway.
         const QString schedulePath =

@@ -12,6 +12,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
@@ -106,6 +107,9 @@ public:
     const std::shared_ptr<FolderReminderSource>& reminderSource() const { return reminderSource_; }
     ReminderImportCoordinator& reminderImport() { return *reminderImport_; }
     CalendarSettingsStore& calendarSettings() { return *calendarSettings_; }
+    // The calendar events: the iCalendar files in "calendars" of the product's data folder; none for an
+    // ephemeral run.
+    const std::shared_ptr<CalendarEventSource>& calendarSource() const { return calendarSource_; }
     // The private folder shared with the widget process; none for an ephemeral run or when it cannot be
     // made private.
     const std::optional<QString>& groupContainer() const { return groupContainer_; }
@@ -154,6 +158,7 @@ private:
     std::shared_ptr<FolderReminderSource> reminderSource_;
     std::unique_ptr<ReminderImportCoordinator> reminderImport_;
     std::unique_ptr<CalendarSettingsStore> calendarSettings_;
+    std::shared_ptr<CalendarEventSource> calendarSource_;
     std::optional<QString> groupContainer_;
     QString groupIdentifier_;
     std::unique_ptr<SystemNotificationCenter> notificationCenter_;

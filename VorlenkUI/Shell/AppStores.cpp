@@ -32,7 +32,15 @@ AppStores::AppStores(Services services, QObject* parent)
       tagShortcuts_(store_,
                     services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
                     defaults_, services.environment,
-                    services.isSignedIn ? services.isSignedIn : std::function<bool()>([] { return false; })) {
+                    services.isSignedIn ? services.isSignedIn : std::function<bool()>([] { return false; })),
+      forecast_(defaults_) {
+    CalendarSettingsStore* calendarSettings = services.calendarSettings;
+    if (!calendarSettings) {
+        ownCalendarSettings_ = std::make_unique<CalendarSettingsStore>(defaults_);
+        calendarSettings = ownCalendarSettings_.get();
+    }
+    calendar_ = std::make_unique<CalendarStore>(*calendarSettings, std::move(services.calendarSource),
+                                                std::chrono::seconds(1));
     handler_.setUndoManager(&undoManager_);
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });

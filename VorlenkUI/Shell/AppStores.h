@@ -11,6 +11,8 @@
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Account/AccountStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Forecast/CalendarStore.h"
+#include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
 #include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
@@ -36,8 +38,9 @@ namespace vorlenk {
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (forecast, appearance, attachments) join here as they arrive. The Tags page's store and the
-// tag shortcut store (with its leader of the workspace's server environment) are made here too. Main
+// made yet (appearance, attachments) join here as they arrive. The Tags page's store and the
+// tag shortcut store (with its leader of the workspace's server environment), the Forecast page's store
+// and the process's calendar store are made here too. Main
 // thread only.
 class AppStores : public QObject {
     Q_OBJECT
@@ -62,6 +65,10 @@ public:
         // Whether the workspace is an account workspace, so the leader is kept on the server too; none:
         // never.
         std::function<bool()> isSignedIn = {};
+        // The calendar display settings (none: a store of its own over the defaults) and where calendar
+        // events come from (none: no events).
+        CalendarSettingsStore* calendarSettings = nullptr;
+        std::shared_ptr<CalendarEventSource> calendarSource = {};
     };
 
     // What an opened link did.
@@ -111,6 +118,10 @@ public:
     AccountStore* account() const { return account_.get(); }
     TagsStore& tags() { return tags_; }
     TagShortcutStore& tagShortcuts() { return tagShortcuts_; }
+    // The window's Forecast page state, kept under the application's own defaults.
+    ForecastStore& forecast() { return forecast_; }
+    // The process's calendar events, debounced by a second.
+    CalendarStore& calendar() { return *calendar_; }
 
     // An add-task link creates its task (or goes to the capture presenter when it asks to be shown or
     // has no title); a deep link activates the application and opens its place; anything else is
@@ -149,6 +160,9 @@ private:
     std::unique_ptr<AccountStore> account_;
     TagsStore tags_;
     TagShortcutStore tagShortcuts_;
+    std::unique_ptr<CalendarSettingsStore> ownCalendarSettings_;
+    ForecastStore forecast_;
+    std::unique_ptr<CalendarStore> calendar_;
 };
 
 } // namespace vorlenk

@@ -57,6 +57,11 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
     window_->setProperty(PickerSurfaceHost::presentationProperty,
                          QVariant::fromValue<QObject*>(&stores.navigation().presentation()));
+    // A hidden or minimised window is in the background: calendar events are not fetched for it.
+    connect(window_.data(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
+        model_.calendarDriver().setInBackground(visibility == QWindow::Hidden ||
+                                                visibility == QWindow::Minimized);
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -19,6 +19,8 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     auto kept = std::make_unique<KeptPage>(page, stores_.actions(), &titles_);
+                    if (TaskListViewModel* list = kept->list())
+                        showCalendarAgenda(*list);
                     connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
                     if (TaskListViewModel* list = kept->list())
                         connect(list, &TaskListViewModel::contextMenuRequested, this,
@@ -47,6 +49,9 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       collectionsContent_(stores.actions(), stores.navigation()), collectionEditor_(stores.actions()),
       trashSidebar_(stores.store(), stores.navigation()), trashPage_(stores.actions(), stores.navigation()),
       undoToast_(stores.actions()), viewActions_(stores.actions(), stores.navigation()),
+      forecastSidebar_(stores.forecast(), stores.calendar(), stores.actions()),
+      forecastPage_(stores.forecast(), stores.calendar(), stores.actions()),
+      calendarDriver_(stores.calendar(), stores.store(), stores.forecast(), stores.actions().calendar()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.
@@ -74,6 +79,28 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             }
         });
     }
+    // The list pages show the calendar's events as each fetch, permission or switch changes them.
+    const auto followAgenda = [this] {
+        for (QObject* page : deck_.pageObjects())
+            if (TaskListViewModel* list = static_cast<KeptPage*>(page)->list())
+                showCalendarAgenda(*list);
+    };
+    connect(&stores_.calendar(), &CalendarStore::versionChanged, this, followAgenda);
+    connect(&stores_.calendar(), &CalendarStore::accessChanged, this, followAgenda);
+    connect(&stores_.calendar().settings(), &CalendarSettingsStore::isEnabledChanged, this, followAgenda);
+    // The Forecast page names itself after its window of days.
+    connect(&forecastPage_, &ForecastPage::changed, this, [this] {
+        if (stores_.navigation().shownView() != AppView::forecast)
+            return;
+        const QString before = titleBar_.title();
+        showTitle();
+        if (titleBar_.title() != before)
+            emit contentChanged();
+    });
+    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this, [this](const QString& rowId) {
+        if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+            emit rowMenuOpened();
+    });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -110,10 +137,19 @@ MainWindowModel::~MainWindowModel() {
     stores_.navigation().stopObservingViewSwitch(this);
 }
 
+void MainWindowModel::showCalendarAgenda(TaskListViewModel& list) {
+    const CalendarStore& calendar = stores_.calendar();
+    if (calendar.showsEvents())
+        list.setCalendarAgenda(calendar.agenda(), calendar.days());
+    else
+        list.setCalendarAgenda({}, std::nullopt);
+}
+
 void MainWindowModel::refresh() {
     const NavigationStore& navigation = stores_.navigation();
     sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
                                                         : std::vector<SidebarEntry>{};
+    forecastPage_.setShown(navigation.shownView() == AppView::forecast);
     showPage();
     showTitle();
     emit contentChanged();
@@ -121,6 +157,12 @@ void MainWindowModel::refresh() {
 
 WindowTitle MainWindowModel::shownWindowTitle() {
     const NavigationStore& navigation = stores_.navigation();
+    if (navigation.shownView() == AppView::forecast) {
+        WindowTitle title;
+        title.title = forecastPage_.title();
+        title.glyph = forecastPage_.glyph();
+        return title;
+    }
     const ViewPage current = navigation.page(navigation.shownView(), std::nullopt);
     if (!keepPages_) {
         if (const KeptPage* page = deck_.page(current))

@@ -9,6 +9,9 @@
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Forecast/CalendarEventsDriver.h"
+#include "VorlenkUI/Forecast/ForecastPage.h"
+#include "VorlenkUI/Forecast/ForecastSidebar.h"
 #include "VorlenkUI/Interactions/UndoToast.h"
 #include "VorlenkUI/Interactions/ViewActionsMenu.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
@@ -73,6 +76,9 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* logbookSidebar READ logbookSidebarObject CONSTANT)
     Q_PROPERTY(QObject* logbookPage READ logbookPageObject CONSTANT)
     Q_PROPERTY(QObject* reviewBar READ reviewBarObject CONSTANT)
+    // The Forecast page's sidebar column and content.
+    Q_PROPERTY(QObject* forecastSidebar READ forecastSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
@@ -159,6 +165,12 @@ public:
     QObject* logbookSidebarObject() { return &logbookSidebar_; }
     LogbookPage& logbookPage() { return logbookPage_; }
     QObject* logbookPageObject() { return &logbookPage_; }
+    ForecastSidebar& forecastSidebar() { return forecastSidebar_; }
+    QObject* forecastSidebarObject() { return &forecastSidebar_; }
+    ForecastPage& forecastPage() { return forecastPage_; }
+    QObject* forecastPageObject() { return &forecastPage_; }
+    // What this window tells the process's calendar store.
+    CalendarEventsDriver& calendarDriver() { return calendarDriver_; }
     ReviewBar& reviewBar() { return reviewBar_; }
     QObject* reviewBarObject() { return &reviewBar_; }
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
@@ -273,6 +285,8 @@ private:
     const KeptPage* shownPage() const;
     void followStatusToast();
     void showTitle();
+    // Hands the calendar's events to a list page; none while events are not shown.
+    void showCalendarAgenda(TaskListViewModel& list);
 
     AppStores& stores_;
     std::vector<SidebarEntry> sidebar_;
@@ -308,6 +322,9 @@ private:
     TrashPage trashPage_;
     UndoToast undoToast_;
     ViewActionsMenu viewActions_;
+    ForecastSidebar forecastSidebar_;
+    ForecastPage forecastPage_;
+    CalendarEventsDriver calendarDriver_;
     std::unique_ptr<AccountMenuModel> accountMenu_;
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;

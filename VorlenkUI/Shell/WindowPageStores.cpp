@@ -1,5 +1,7 @@
 #include "VorlenkUI/Shell/WindowPageStores.h"
 
+#include "VorlenkUI/Forecast/ForecastSections.h"
+
 namespace vorlenk {
 
 QList<ID<Project>> WindowPageStores::reviewProjectIds() const {
@@ -27,6 +29,19 @@ void WindowPageStores::setLogbookSelectedRowIds(QSet<QString> ids) {
 
 void WindowPageStores::requestLogbookDelete() {
     stores_.logbook().requestDelete();
+}
+
+QList<ID<TaskItem>> WindowPageStores::forecastTaskIds(const ListFilters& filters) const {
+    QList<ID<TaskItem>> ids;
+    for (const ListModel::Section& section :
+         ForecastSections::sections(stores_.forecast(), stores_.store(), filters)) {
+        if (section.isCollapsed)
+            continue;
+        for (const ListRow& row : section.rows)
+            if (const TaskItem* task = row.taskItem())
+                ids.append(task->id);
+    }
+    return ids;
 }
 
 void WindowPageStores::logbookFilterChanged() {

@@ -6,7 +6,7 @@
 namespace vorlenk {
 
 // The answers the window's keys read from its page stores: the Review page's queue and selection, the
-// Logbook page's rows, selection and delete request, and the window's quick find. Pages the window does not have yet keep the empty
+// Logbook page's rows, selection and delete request, the Forecast page's task rows, and the window's quick find. Pages the window does not have yet keep the empty
 // answers. Main thread only.
 class WindowPageStores : public KeyboardStores {
 public:
@@ -19,6 +19,7 @@ public:
     void setLogbookSelectedRowIds(QSet<QString> ids) override;
     void requestLogbookDelete() override;
     void logbookFilterChanged() override;
+    QList<ID<TaskItem>> forecastTaskIds(const ListFilters& filters) const override;
     // Already shown stays shown.
     void presentQuickFind() override { stores_.quickFind().open(); }
 

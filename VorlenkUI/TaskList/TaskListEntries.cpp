@@ -10,6 +10,7 @@
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 #include "VorlenkUI/RowParts/TaskBadges.h"
+#include "VorlenkUI/TaskList/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
@@ -120,35 +121,58 @@ struct Builder {
                     .toVariant());
     }
 
+    // The section's calendar events as one block under its header: the capped rows, then the line
+    // counting the rest. Each line knows its place in the block, which draws one tinted ground.
     void addEvents(const AgendaSectionItem& item) {
-        if (item.section.isCollapsed)
+        if (item.section.isCollapsed || item.events.empty())
             return;
-        for (const AgendaRow& row : item.events) {
+        const AgendaMerge::Capped capped = CalendarEventRows::capped(item.events);
+        const qsizetype lines = qsizetype(capped.rows.size()) + (capped.more > 0 ? 1 : 0);
+        const auto place = [lines](qsizetype index) {
+            if (lines == 1)
+                return QStringLiteral("only");
+            return index == 0 ? QStringLiteral("first")
+                              : index == lines - 1 ? QStringLiteral("last") : QStringLiteral("middle");
+        };
+        const QVariantMap sizes{
+            {QStringLiteral("titleSize"), CalendarEventRows::titleSize(context.density)},
+            {QStringLiteral("timeSize"), CalendarEventRows::timeSize(context.density)},
+        };
+        qsizetype index = 0;
+        for (const AgendaRow& row : capped.rows) {
             TaskListEntry entry;
             entry.id = QStringLiteral("event:") + row.id();
             entry.kind = TaskListEntry::Kind::event;
             entry.sectionId = item.section.id;
-            entry.leadingInset = TaskListSectionRules::rowLeadingInset(context.density);
+            entry.leadingInset = CalendarEventRows::leadingInset(context.density);
             entry.enabled = false;
-            const QString time = TaskListEntries::eventTimeText(row, context.calendar);
-            const QString day = item.showsDay
-                                    ? TaskBadges::dayText(row.day, context.store.today(), context.calendar)
-                                    : QString();
-            entry.event = {
-                {QStringLiteral("title"), row.event.title},
-                {QStringLiteral("timeText"), time},
-                {QStringLiteral("dayText"), day},
-                {QStringLiteral("color"),
-                 QColor(row.event.colorHex.isEmpty() ? QString::fromLatin1(CalendarEvent::fallbackColorHex)
-                                                     : row.event.colorHex)},
-            };
-            entry.accessibleName = (day.isEmpty() ? QString() : day + QStringLiteral(", ")) + time +
-                                   QStringLiteral(", ") + row.event.title;
+            const QString time = CalendarEventRows::timeText(row, item.showsDay, context.calendar);
+            entry.event = sizes;
+            entry.event[QStringLiteral("title")] = row.event.title;
+            entry.event[QStringLiteral("timeText")] = time;
+            entry.event[QStringLiteral("color")] = CalendarEventRows::barColor(row.event.colorHex);
+            entry.event[QStringLiteral("identifier")] = QStringLiteral("calendar-event-") + row.event.eventIdentifier;
+            entry.event[QStringLiteral("blockPlace")] = place(index++);
+            entry.accessibleName = CalendarEventRows::accessibilityText(row, item.showsDay, context.calendar);
+            push(std::move(entry));
+        }
+        if (capped.more > 0) {
+            TaskListEntry entry;
+            entry.id = QStringLiteral("events-more:") + item.section.id;
+            entry.kind = TaskListEntry::Kind::event;
+            entry.sectionId = item.section.id;
+            entry.leadingInset = CalendarEventRows::leadingInset(context.density);
+            entry.enabled = false;
+            entry.event = sizes;
+            entry.event[QStringLiteral("more")] = CalendarEventRows::moreText(capped.more);
+            entry.event[QStringLiteral("identifier")] = QStringLiteral("calendar-more-events");
+            entry.event[QStringLiteral("blockPlace")] = place(index);
+            entry.accessibleName = CalendarEventRows::moreText(capped.more);
             push(std::move(entry));
         }
     }
 
-    void addSection(const ListModel::Section& section) {
+    void addSection(const ListModel::Section& section, const AgendaSectionItem* item = nullptr) {
         const RowDensity density = context.density;
         if (TaskListSectionRules::hasHeader(section)) {
             TaskListEntry header;
@@ -173,6 +197,8 @@ struct Builder {
             }
             push(std::move(header));
         }
+        if (item)
+            addEvents(*item);
         const std::vector<ListRow> rows = section.visibleRows();
         for (qsizetype index = 0; index < qsizetype(rows.size()); ++index)
             addRow(section, rows[size_t(index)], index);
@@ -266,22 +292,14 @@ std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectio
     for (const AgendaSectionItem& item : items) {
         if (!AgendaSectionItem::isShown(item))
             continue;
-        builder.addSection(item.section);
-        builder.addEvents(item);
+        builder.addSection(item.section, &item);
     }
     return std::move(builder.entries);
 }
 
 QString TaskListEntries::eventTimeText(const AgendaRow& row, const Calendar& calendar,
                                        const QLocale& locale) {
-    const auto time = [&](const QDateTime& at) {
-        return locale.toString(at.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
-    };
-    if (const auto* starts = std::get_if<AgendaRow::Starts>(&row.timing))
-        return time(starts->at);
-    if (const auto* until = std::get_if<AgendaRow::Until>(&row.timing))
-        return uiText("agenda.until", "Until %@").replace(QStringLiteral("%@"), time(until->at));
-    return uiText("agenda.allDay", "All day");
+    return CalendarEventRows::timingText(row.timing, calendar, locale);
 }
 
 QStringList TaskListEntries::rowOrder(const ListModel& model) {

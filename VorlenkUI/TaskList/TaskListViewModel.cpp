@@ -31,7 +31,11 @@ Q_LOGGING_CATEGORY(lcDragDrop, "vorlenk.dragdrop")
 }
 
 TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), page_(std::move(page)), actions_(actions) {
+    : TaskListViewModel(std::move(page), actions, PageSource{}, parent) {}
+
+TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, PageSource source,
+                                     QObject* parent)
+    : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)) {
     rows_.setParent(this);
     if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
         const auto follow = [this] {
@@ -134,9 +138,14 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
 
 void TaskListViewModel::setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda,
                                           std::optional<DayRange> days) {
+    if (agenda == agenda_ && days == agendaDays_)
+        return;
     agenda_ = std::move(agenda);
     agendaDays_ = days;
-    refresh();
+    if (active_)
+        refresh();
+    else
+        stale_ = true;
 }
 
 void TaskListViewModel::setRowLayout(TaskRowLayout layout) {
@@ -181,7 +190,7 @@ int TaskListViewModel::quickMilliseconds() const {
 void TaskListViewModel::refresh() {
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
-    const ListModel model = actions_.listModel(page_);
+    const ListModel model = source_.model ? source_.model() : actions_.listModel(page_);
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
     context.page = navigation.item(page_);
@@ -199,13 +208,24 @@ void TaskListViewModel::refresh() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         context.palette = QGuiApplication::palette();
     std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model.sections);
-    if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
+    if (source_.items) {
+        items = source_.items(model);
+    } else if (context.page == SidebarItem::list(GtdList::upcoming) && agendaDays_) {
         const DayDate today = actions_.store().today();
         items = AgendaSectionItem::merged(
             model.sections,
             AgendaSectionItem::bucketRows(agenda_, AgendaSectionItem::upcomingRange(today, agendaDays_),
                                           today, actions_.calendar()),
             today);
+    } else if (context.page == SidebarItem::list(GtdList::today)) {
+        // Today's events stand first, in a block of their own without a header.
+        const auto found = agenda_.find(actions_.store().today());
+        if (found != agenda_.end() && !found->second.empty()) {
+            ListModel::Section block{QStringLiteral("calendar-today"), ListModel::SectionKind::flat(),
+                                     ContainerKey::uncategorized()};
+            block.acceptsGroupDrops = false;
+            items.insert(items.begin(), AgendaSectionItem{std::move(block), found->second, false, false});
+        }
     }
     const bool hasEvents =
         std::ranges::any_of(items, [](const AgendaSectionItem& item) { return !item.events.empty(); });
@@ -429,6 +449,14 @@ std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRo
         return std::nullopt;
     if (!dragged->taskId && !dragged->projectId)
         return std::nullopt;
+    if (source_.headerDrop) {
+        if (!dragged->taskId)
+            return std::nullopt;
+        if (target->kind == TaskListEntry::Kind::section)
+            return source_.headerDrop(target->sectionId);
+        if (!source_.rowsAcceptDrops)
+            return std::nullopt;
+    }
     // A collection's list takes dragged tasks only on the headers of its project and area groups.
     if (page_.view == AppView::collections) {
         if (target->kind != TaskListEntry::Kind::section || !dragged->taskId)

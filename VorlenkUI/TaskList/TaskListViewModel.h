@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 #include <map>
 
 namespace vorlenk {
@@ -51,7 +52,19 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT)
 
 public:
+    // A page whose sections come from elsewhere than the page's list model (the Forecast): its model, its
+    // sections with their calendar events, what a section's header takes when tasks are dropped on it
+    // (none: nothing), and whether rows take drops at all.
+    struct PageSource {
+        std::function<ListModel()> model{};
+        std::function<std::vector<AgendaSectionItem>(const ListModel&)> items{};
+        std::function<std::optional<DropTarget>(const QString& sectionId)> headerDrop{};
+        bool rowsAcceptDrops = true;
+    };
+
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
+    // Reads its sections from the source instead.
+    TaskListViewModel(ViewPage page, WorkspaceActions& actions, PageSource source, QObject* parent = nullptr);
 
     const ViewPage& page() const { return page_; }
     QString title() const { return model_.title; }
@@ -92,9 +105,10 @@ public:
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
     void refresh();
-    // The window's calendar events by day and the days they were loaded for. The Upcoming page shows
-    // those from today through the window's last day under their date sections; none once today has
-    // passed that day. Other pages ignore them.
+    // The window's calendar events by day and the days they were loaded for (none while events are not
+    // shown). The Upcoming page shows those from today through the window's last day under their date
+    // sections, none once today has passed that day; the Today page shows today's first, in a block
+    // without a header. Other pages ignore them.
     void setCalendarAgenda(std::map<DayDate, std::vector<AgendaRow>> agenda, std::optional<DayRange> days);
     // Rows on one line (the desktop's) or on two; rows take the accessibility layout while the
     // desktop's text is large, whatever this says.
@@ -198,6 +212,7 @@ private:
 
     ViewPage page_;
     WorkspaceActions& actions_;
+    PageSource source_;
     ListModel model_;
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;

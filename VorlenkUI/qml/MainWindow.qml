@@ -123,17 +123,25 @@ ApplicationWindow {
                         visible: root.shell.shownView === "collections"
                         focus: visible
                         sidebar: root.shell.collectionsSidebar
+                    }
                     TrashSidebar {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "trash"
                         sidebar: root.shell.trashSidebar
                     }
+                    ForecastSidebar {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        visible: root.shell.shownView === "forecast"
+                        sidebar: root.shell.forecastSidebar
+                    }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
                                  && root.shell.shownView !== "review" && root.shell.shownView !== "logbook"
                                  && root.shell.shownView !== "collections"
                                  && root.shell.shownView !== "trash"
+                                 && root.shell.shownView !== "forecast"
                         Layout.fillHeight: true
                     }
                     // The account menu sits at the foot of the sidebar, in every view.
@@ -318,6 +326,14 @@ ApplicationWindow {
                         anchors.fill: parent
                         visible: root.shell.shownView === "trash"
                         page: root.shell.trashPage
+                    }
+
+                    // The Forecast page's days and tasks stand over its page of the deck.
+                    ForecastPageView {
+                        anchors.fill: parent
+                        visible: root.shell.shownView === "forecast"
+                        shown: visible
+                        page: root.shell.forecastPage
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.

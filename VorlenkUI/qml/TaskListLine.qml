@@ -134,32 +134,61 @@ Item {
         }
     }
 
-    // A calendar event under its day: the calendar's colour, the time (and the day), the title.
+    // A calendar event under its section's header, one line of the section's tinted block of events:
+    // the calendar's colour, the title and the time; or the line counting the events left out.
     Component {
         id: eventView
-        RowLayout {
-            objectName: "calendar-event"
-            implicitHeight: Math.max(eventTitle.implicitHeight, 22) + 6
-            spacing: 8
+        Item {
+            objectName: line.entry.identifier
+            readonly property string place: line.entry.blockPlace
+            readonly property bool opensBlock: place === "first" || place === "only"
+            readonly property bool closesBlock: place === "last" || place === "only"
+            implicitHeight: eventRow.implicitHeight + (opensBlock ? 4 : 1) + (closesBlock ? 4 : 1)
+                            + (closesBlock ? 6 : 0)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: line.entry.accessibleName
+
+            // The block's warm grey ground, rounded at its top and bottom.
             Rectangle {
-                Layout.preferredWidth: 4
-                Layout.preferredHeight: 14
-                radius: 2
-                color: line.entry.color
+                anchors.fill: parent
+                anchors.bottomMargin: parent.closesBlock ? 6 : 0
+                anchors.topMargin: parent.opensBlock ? 0 : -6
+                anchors.rightMargin: 8
+                radius: 6
+                color: Qt.rgba(0.6, 0.54, 0.47, 0.1)
+                z: -1
             }
-            Label {
-                text: line.entry.dayText !== "" ? line.entry.dayText + " \u00B7 " + line.entry.timeText
-                                                : line.entry.timeText
-                font.pixelSize: 11
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
-            }
-            Label {
-                id: eventTitle
-                Layout.fillWidth: true
-                text: line.entry.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
+            RowLayout {
+                id: eventRow
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 8
+                anchors.rightMargin: 16
+                y: parent.opensBlock ? 4 : 1
+                spacing: 6
+                Rectangle {
+                    visible: line.entry.more === undefined
+                    Layout.preferredWidth: 3
+                    Layout.preferredHeight: 12
+                    radius: 1.5
+                    color: line.entry.color !== undefined ? line.entry.color : "grey"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: line.entry.more !== undefined ? line.entry.more : line.entry.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: line.entry.more !== undefined ? line.entry.timeSize : line.entry.titleSize
+                    opacity: line.entry.more !== undefined ? 0.55 : 1
+                }
+                Label {
+                    visible: line.entry.more === undefined
+                    Layout.leftMargin: 8
+                    text: line.entry.timeText !== undefined ? line.entry.timeText : ""
+                    font.pixelSize: line.entry.timeSize
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+                }
             }
         }
     }

@@ -155,7 +155,8 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
 
     click(QStringLiteral("view-switcher-forecast"));
     EXPECT_EQ(stores->navigation().shownView(), AppView::forecast);
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Forecast"));
+    // The Forecast page names its window of days: the remembered preset at first.
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Next 14 Days"));
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("history-goBack"))->isEnabled(); }));
     screen(QStringLiteral("03-forecast"));
 

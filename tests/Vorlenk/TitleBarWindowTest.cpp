@@ -136,7 +136,7 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     screen(QStringLiteral("tag"));
 
     stores->navigation().show(AppView::forecast);
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Forecast"); }));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Next 14 Days"); }));
     expectLaidOut(false);
     screen(QStringLiteral("forecast"));
 }

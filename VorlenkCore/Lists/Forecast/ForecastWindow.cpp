@@ -13,6 +13,8 @@ const QString intervalValueKey = QStringLiteral("_0");
 const QString extendWeeksKey = QStringLiteral("extendWeeks");
 const QString fromKey = QStringLiteral("from");
 const QString toKey = QStringLiteral("to");
+// More weeks than this add nothing: the end would lie far beyond any day a calendar holds.
+constexpr qint64 maxExtendWeeks = qint64(1) << 40;
 
 } // namespace
 
@@ -42,7 +44,10 @@ DayRange ForecastWindow::range(const DayDate& today, const Calendar& calendar) c
     }
     const Interval& interval = std::get<Interval>(source);
     DayRange range = ForecastIntervals::range(interval.interval, today, calendar);
-    range.upper = range.upper.addingDays(7 * std::max<qint64>(0, interval.extendWeeks));
+    // A stored count too large to multiply saturates: such a window runs past every day the calendar
+    // holds anyway.
+    const qint64 weeks = std::clamp<qint64>(interval.extendWeeks, 0, maxExtendWeeks);
+    range.upper = range.upper.addingDays(7 * weeks);
     return range;
 }
 

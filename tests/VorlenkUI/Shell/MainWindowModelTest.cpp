@@ -84,7 +84,7 @@ TEST_F(MainWindowModelTest, TheSwitcherMarksTheShownViewAndNoneForTrash) {
     EXPECT_EQ(shortcuts, (QStringList{"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6"}));
     model->selectView(int(AppView::forecast));
     EXPECT_EQ(markedSwitcherViews(), std::vector<int>{int(AppView::forecast)});
-    EXPECT_EQ(model->windowTitle(), QStringLiteral("Forecast"));
+    EXPECT_EQ(model->windowTitle(), QStringLiteral("Next 14 Days"));
     EXPECT_TRUE(model->sidebarRows().isEmpty());
     stores->navigation().show(AppView::trash);
     EXPECT_TRUE(markedSwitcherViews().empty());

@@ -74,7 +74,8 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
         // A tag page is never tinted, whatever the tag's colour.
         {"a tag", AppView::lists, SidebarItem::tag(errands), "Errands", {}, {}, {}, false},
         {"Tags", AppView::tags, {}, "Tags", "symbol:tag", {}, {}, false},
-        {"Forecast", AppView::forecast, {}, "Forecast", "symbol:calendar.badge.clock", {}, {}, false},
+        // The Forecast page names its window of days: the remembered preset at first.
+        {"Forecast", AppView::forecast, {}, "Next 14 Days", "symbol:calendar", {}, {}, false},
         {"Review", AppView::review, {}, "Review", "symbol:cup.and.saucer", {}, {}, false},
         {"Collections",
          AppView::collections,
@@ -280,13 +281,14 @@ TEST_F(WindowTitleTest, APageWithoutARoutedTitleShowsItsFallback) {
     }
 
     // A kept page evicted from the deck takes its title along; the window falls back until it is built.
+    // (The Forecast page names itself whatever the deck holds, so the Logbook's page stands in.)
     make();
-    show(AppView::forecast, std::nullopt);
-    const ViewPage forecast{AppView::forecast};
-    ASSERT_NE(model->pageTitles().title(forecast), nullptr);
-    model->pageTitles().forget(forecast);
-    EXPECT_EQ(bar().title(), QStringLiteral("Forecast"));
-    EXPECT_EQ(bar().glyph(), QStringLiteral("symbol:calendar.badge.clock"));
+    show(AppView::logbook, std::nullopt);
+    const ViewPage logbook{AppView::logbook};
+    ASSERT_NE(model->pageTitles().title(logbook), nullptr);
+    model->pageTitles().forget(logbook);
+    EXPECT_EQ(bar().title(), QStringLiteral("Logbook"));
+    EXPECT_EQ(bar().glyph(), QStringLiteral("symbol:book"));
 }
 
 } // namespace

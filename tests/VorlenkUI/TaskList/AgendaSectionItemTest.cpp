@@ -132,7 +132,7 @@ TEST(AgendaSectionItemTest, AnEventSaysWhenItHappensOnItsDay) {
         {"all day", AgendaRow::AllDay{}, "All day"},
         {"starts", AgendaRow::Starts{nine.toUTC()}, "09:30"},
         {"ends today", AgendaRow::Until{nine.toUTC()}, "Until 09:30"},
-        {"runs through", AgendaRow::Continues{}, "All day"},
+        {"runs through", AgendaRow::Continues{}, "Continues"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,111 @@
+#include "VorlenkUI/Forecast/ForecastPage.h"
+
+#include "VorlenkUI/Forecast/ForecastSections.h"
+#include "VorlenkUI/Forecast/ForecastTexts.h"
+
+namespace vorlenk {
+
+ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
+                           QObject* parent)
+    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
+      strip_(forecast, calendarStore, actions) {
+    strip_.setParent(this);
+    TaskListViewModel::PageSource source;
+    source.model = [this] { return pageModel(); };
+    source.items = [this](const ListModel& model) {
+        items_ = agendaItems(model.sections, forecast_, calendarStore_, actions_.store().today(),
+                             actions_.calendar());
+        return items_;
+    };
+    source.headerDrop = [this](const QString& sectionId) -> std::optional<DropTarget> {
+        if (!acceptsDayDrops_)
+            return std::nullopt;
+        for (const AgendaSectionItem& item : items_)
+            if (item.section.id == sectionId)
+                return headerDrop(item.section, forecast_.placement());
+        return std::nullopt;
+    };
+    source.rowsAcceptDrops = false;
+    list_ =
+        new TaskListViewModel(ViewPage{AppView::forecast, std::nullopt}, actions_, std::move(source), this);
+    list_->setActive(false);
+    connect(&forecast_, &ForecastStore::changed, this, &ForecastPage::follow);
+    connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastPage::follow);
+    connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastPage::follow);
+    connect(&calendarStore_, &CalendarStore::daysChanged, this, &ForecastPage::follow);
+    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
+            &ForecastPage::follow);
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastPage::follow);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
+    refresh();
+}
+
+QString ForecastPage::emptyDescription() const {
+    return ForecastTexts::emptyDescription(forecast_.mode());
+}
+
+void ForecastPage::setShown(bool shown) {
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    list_->setActive(shown);
+    if (shown_ && stale_)
+        refresh();
+}
+
+void ForecastPage::follow() {
+    if (shown_)
+        refresh();
+    else
+        stale_ = true;
+}
+
+ListModel ForecastPage::pageModel() {
+    ListModel model;
+    model.title = title_;
+    model.glyph = glyph();
+    model.sections = ForecastSections::sections(forecast_, actions_.store(), actions_.navigation().filters());
+    return model;
+}
+
+void ForecastPage::refresh() {
+    stale_ = false;
+    const DayDate today = actions_.store().today();
+    const Calendar& calendar = actions_.calendar();
+    title_ = ForecastTexts::title(forecast_.mode(), forecast_.highlightedInterval(),
+                                  forecast_.window().range(today, calendar), calendar);
+    list_->refresh();
+    emptyShown_ = items_.empty();
+    // The mode alone changes the strip and the empty text, so the view reads everything again.
+    emit changed();
+}
+
+std::vector<AgendaSectionItem> ForecastPage::agendaItems(const std::vector<ListModel::Section>& sections,
+                                                         ForecastStore& forecast,
+                                                         CalendarStore& calendarStore, const DayDate& today,
+                                                         const Calendar& calendar) {
+    const auto plain = [&] { return AgendaSectionItem::plain(sections); };
+    if (forecast.mode() != ForecastMode::window || !calendarStore.showsEvents() || !calendarStore.days())
+        return plain();
+    const std::optional<DayRange> visible = forecast.window().visibleRange(today, calendar);
+    if (!visible)
+        return plain();
+    const DayRange loaded = *calendarStore.days();
+    if (loaded.upper < visible->lower || visible->upper < loaded.lower)
+        return plain();
+    const DayRange merge{std::max(loaded.lower, visible->lower), std::min(loaded.upper, visible->upper)};
+    return AgendaSectionItem::merged(sections, calendarStore.buckets(merge, today), today);
+}
+
+std::optional<DropTarget> ForecastPage::headerDrop(const ListModel::Section& section,
+                                                   ForecastPlacement placement) {
+    const auto* group = section.kind.get<ListModel::SectionKind::DateGroup>();
+    if (!group)
+        return std::nullopt;
+    const auto* day = std::get_if<DateBucket::Day>(&group->bucket.value);
+    if (!day)
+        return std::nullopt;
+    return DropTarget{DropTarget::ForecastDay{day->day, placement}};
+}
+
+} // namespace vorlenk

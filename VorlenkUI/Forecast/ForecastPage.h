@@ -1,0 +1,84 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Forecast/CalendarStore.h"
+#include "VorlenkUI/Forecast/ForecastStore.h"
+#include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
+#include "VorlenkUI/Model/Glyph.h"
+#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QObject>
+#include <vector>
+
+namespace vorlenk {
+
+// The Forecast page's content column: the forecast's sections as a task list (dated days with their tasks
+// and projected occurrences, the overdue tasks, or the days after next month), with each day's calendar
+// events while a window of days is shown; its title (the preset's name, the window's days, "Past" or
+// "Future"), and the empty state when neither tasks nor events fall in view. Tasks dropped on a single
+// day's header take that day as their due date, or as their start date while start dates are shown;
+// rows take no drops. Every change of data goes through the command layer. Main thread only.
+class ForecastPage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* list READ listObject CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
+    Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
+    Q_PROPERTY(bool showsStrip READ showsStrip NOTIFY changed)
+    Q_PROPERTY(QObject* strip READ stripObject CONSTANT)
+
+public:
+    ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
+                 QObject* parent = nullptr);
+
+    TaskListViewModel& list() { return *list_; }
+    QObject* listObject() { return list_; }
+    QString title() const { return title_; }
+    ForecastTimelineStrip& strip() { return strip_; }
+    QObject* stripObject() { return &strip_; }
+    Glyph glyph() const { return Glyph::system(QStringLiteral("calendar")); }
+    bool emptyShown() const { return emptyShown_; }
+    QString emptyDescription() const;
+    // The day strip stands under the filter bar in window mode only.
+    bool showsStrip() const { return forecast_.mode() == ForecastMode::window; }
+    // The page's items as the list shows them: sections with their events, events-only days included.
+    const std::vector<AgendaSectionItem>& items() const { return items_; }
+    // Day headers take drops only in the full capability tier (the desktop's).
+    void setAcceptsDayDrops(bool accepts) { acceptsDayDrops_ = accepts; }
+
+    // The sections with their calendar events: events only in window mode, while events are shown and
+    // loaded, over the days both the window (from today on) and the loaded days cover.
+    static std::vector<AgendaSectionItem> agendaItems(const std::vector<ListModel::Section>& sections,
+                                                      ForecastStore& forecast, CalendarStore& calendarStore,
+                                                      const DayDate& today, const Calendar& calendar);
+    // What a drop on a section's header means: a single day's date section takes the day under the
+    // placement; every other section nothing.
+    static std::optional<DropTarget> headerDrop(const ListModel::Section& section,
+                                                ForecastPlacement placement);
+
+    // The page on screen follows every change; one off screen catches up when shown.
+    void setShown(bool shown);
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    ListModel pageModel();
+    void follow();
+
+    ForecastStore& forecast_;
+    CalendarStore& calendarStore_;
+    WorkspaceActions& actions_;
+    TaskListViewModel* list_ = nullptr;
+    ForecastTimelineStrip strip_;
+    std::vector<AgendaSectionItem> items_;
+    QString title_;
+    bool emptyShown_ = true;
+    bool acceptsDayDrops_ = true;
+    bool shown_ = false;
+    bool stale_ = false;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,120 @@
+#include "VorlenkUI/Forecast/ForecastSidebar.h"
+
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Forecast/ForecastTexts.h"
+#include "VorlenkUI/Navigation/CompactColumn.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Sidebar/SidebarCountPill.h"
+
+namespace vorlenk {
+
+ForecastSidebar::ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore,
+                                 WorkspaceActions& actions, QObject* parent)
+    : QObject(parent), forecast_(forecast), actions_(actions),
+      calendar_(forecast, calendarStore, actions.store(), actions.calendar()) {
+    calendar_.setParent(this);
+    connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebar::changed);
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastSidebar::changed);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastSidebar::changed);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
+            &ForecastSidebar::changed);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastSidebar::changed);
+}
+
+QString ForecastSidebar::showStartDatesTitle() const {
+    return ForecastTexts::showStartDates();
+}
+
+qint64 ForecastSidebar::pastCount() const {
+    return actions_.store().forecastPastCount(forecast_.placement(), actions_.navigation().filters());
+}
+
+qint64 ForecastSidebar::futureCount() const {
+    return ForecastModel::futureCount(
+        actions_.store().forecastInput(forecast_.placement(), actions_.navigation().filters()));
+}
+
+QVariantMap ForecastSidebar::modeRow(ForecastMode mode, qint64 count) const {
+    const bool isPast = mode == ForecastMode::past;
+    const QString title = isPast ? ForecastTexts::past() : ForecastTexts::future();
+    const SidebarCountPill pill = SidebarCountPill::make(count, 0);
+    return {{QStringLiteral("title"), title},
+            {QStringLiteral("glyph"),
+             QStringLiteral("symbol:") + (isPast ? QStringLiteral("clock.arrow.circlepath")
+                                                 : QStringLiteral("arrow.forward.to.line"))},
+            {QStringLiteral("pill"), pill.segmentList()},
+            {QStringLiteral("selected"), forecast_.mode() == mode},
+            {QStringLiteral("identifier"), QStringLiteral("forecast-") + toRaw(mode)},
+            {QStringLiteral("accessibleName"),
+             pill.isEmpty() ? title : title + QStringLiteral(", ") + pill.accessibilityText}};
+}
+
+QVariantMap ForecastSidebar::past() const {
+    return modeRow(ForecastMode::past, pastCount());
+}
+
+QVariantMap ForecastSidebar::future() const {
+    return modeRow(ForecastMode::future, futureCount());
+}
+
+QVariantList ForecastSidebar::intervals() const {
+    const std::optional<ForecastInterval> highlighted = forecast_.highlightedInterval();
+    QVariantList rows;
+    for (const ForecastInterval interval : allForecastIntervals)
+        rows.append(QVariantMap{
+            {QStringLiteral("title"), ForecastTexts::intervalTitle(interval)},
+            {QStringLiteral("identifier"), QStringLiteral("forecast-interval-") + toRaw(interval)},
+            {QStringLiteral("selected"), highlighted == interval}});
+    return rows;
+}
+
+QString ForecastSidebar::extendTitle() const {
+    return ForecastTexts::extend();
+}
+
+bool ForecastSidebar::canExtend() const {
+    return forecast_.canExtend(actions_.store().today(), actions_.calendar());
+}
+
+double ForecastSidebar::rowPadding() const {
+    return currentRowDensity() == RowDensity::compact ? 3 : 4;
+}
+
+void ForecastSidebar::setShowsStartDates(bool on) {
+    forecast_.setPlacement(on ? ForecastPlacement::startOrDue : ForecastPlacement::due);
+}
+
+void ForecastSidebar::togglePast() {
+    toggle(ForecastMode::past);
+}
+
+void ForecastSidebar::toggleFuture() {
+    toggle(ForecastMode::future);
+}
+
+void ForecastSidebar::toggle(ForecastMode mode) {
+    forecast_.setMode(forecast_.mode() == mode ? ForecastMode::window : mode);
+    showContent();
+}
+
+void ForecastSidebar::selectInterval(int index) {
+    if (index < 0 || index >= int(allForecastIntervals.size()))
+        return;
+    forecast_.selectInterval(allForecastIntervals[size_t(index)]);
+    showContent();
+}
+
+void ForecastSidebar::extend() {
+    forecast_.extendWindow(actions_.store().today(), actions_.calendar());
+}
+
+void ForecastSidebar::showContent() {
+    auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation());
+    if (navigation && navigation->hasSelection(navigation->shownView()))
+        navigation->setCompactColumn(CompactColumn::content);
+}
+
+} // namespace vorlenk

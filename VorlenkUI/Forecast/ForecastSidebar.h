@@ -1,0 +1,72 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Forecast/CalendarStore.h"
+#include "VorlenkUI/Forecast/ForecastCalendar.h"
+#include "VorlenkUI/Forecast/ForecastStore.h"
+
+#include <QObject>
+#include <QVariantList>
+
+namespace vorlenk {
+
+// The Forecast page's sidebar column, its control panel: the switch that places tasks by their start day
+// as well as their due day, the Past row with the overdue count, the month calendar, the presets with
+// "Extend by 1 Week", and the Future row with the count of tasks from the month after next. At most one
+// of Past, Future and the presets shows as chosen. A click on Past, Future or a preset also brings the
+// content column forward in a window showing one column at a time. Main thread only.
+class ForecastSidebar : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* calendar READ calendarObject CONSTANT)
+    Q_PROPERTY(QString showStartDatesTitle READ showStartDatesTitle CONSTANT)
+    Q_PROPERTY(bool showsStartDates READ showsStartDates NOTIFY changed)
+    // Each of "past" and "future": "title", "symbol", "pill" (count segments), "selected", "identifier",
+    // "accessibleName".
+    Q_PROPERTY(QVariantMap past READ past NOTIFY changed)
+    Q_PROPERTY(QVariantMap future READ future NOTIFY changed)
+    // One per preset: "title", "identifier", "selected".
+    Q_PROPERTY(QVariantList intervals READ intervals NOTIFY changed)
+    Q_PROPERTY(QString extendTitle READ extendTitle CONSTANT)
+    Q_PROPERTY(bool canExtend READ canExtend NOTIFY changed)
+    // 3 points above and below a row in compact density, 4 in normal.
+    Q_PROPERTY(double rowPadding READ rowPadding NOTIFY changed)
+
+public:
+    ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
+                    QObject* parent = nullptr);
+
+    ForecastCalendar& calendar() { return calendar_; }
+    QObject* calendarObject() { return &calendar_; }
+    QString showStartDatesTitle() const;
+    bool showsStartDates() const { return forecast_.placement() == ForecastPlacement::startOrDue; }
+    QVariantMap past() const;
+    QVariantMap future() const;
+    QVariantList intervals() const;
+    QString extendTitle() const;
+    bool canExtend() const;
+    double rowPadding() const;
+    qint64 pastCount() const;
+    qint64 futureCount() const;
+
+    Q_INVOKABLE void setShowsStartDates(bool on);
+    // Past again returns to the window of days; the same for Future.
+    Q_INVOKABLE void togglePast();
+    Q_INVOKABLE void toggleFuture();
+    // The preset at that position of the list.
+    Q_INVOKABLE void selectInterval(int index);
+    Q_INVOKABLE void extend();
+
+signals:
+    void changed();
+
+private:
+    void toggle(ForecastMode mode);
+    void showContent();
+    QVariantMap modeRow(ForecastMode mode, qint64 count) const;
+
+    ForecastStore& forecast_;
+    WorkspaceActions& actions_;
+    ForecastCalendar calendar_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,178 @@
+#include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
+
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+
+namespace vorlenk {
+
+ForecastTimelineStrip::ForecastTimelineStrip(ForecastStore& forecast, CalendarStore& calendarStore,
+                                             WorkspaceActions& actions, QObject* parent)
+    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions) {
+    connect(&forecast_, &ForecastStore::changed, this, &ForecastTimelineStrip::changed);
+    connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastTimelineStrip::changed);
+    connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastTimelineStrip::changed);
+    connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
+            &ForecastTimelineStrip::changed);
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this,
+            &ForecastTimelineStrip::changed);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastTimelineStrip::changed);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStrip::changed);
+}
+
+qint64 ForecastTimelineStrip::dayCount(double width) {
+    const double x = width - 2 * padding + spacing;
+    if (!std::isfinite(x) || x <= 0)
+        return minimumDays;
+    return std::max<qint64>(minimumDays, qint64(std::floor(x / (cellWidth + spacing))));
+}
+
+std::optional<qint64> ForecastTimelineStrip::dayIndexAt(double x, qint64 count) {
+    if (!std::isfinite(x) || count <= 0)
+        return std::nullopt;
+    const double index = std::floor((x - padding) / (cellWidth + spacing));
+    return qint64(std::clamp(index, 0.0, double(count - 1)));
+}
+
+std::vector<DayDate> ForecastTimelineStrip::days() const {
+    const DayDate first = actions_.store().today().addingDays(-2);
+    const qint64 count = std::max(forecast_.stripDayCount(), minimumDays);
+    std::vector<DayDate> result;
+    for (qint64 i = 0; i < count; ++i)
+        result.push_back(first.addingDays(i));
+    return result;
+}
+
+QString ForecastTimelineStrip::accessibleName(const DayDate& day, qint64 count, bool ghost,
+                                              bool events) const {
+    QString text =
+        DateGrouping::formatted(day, QStringLiteral("EEEE d MMMM"), actions_.calendar(), QLocale());
+    if (count != 0)
+        text += QStringLiteral(", ") + QString::number(count);
+    if (ghost)
+        text += QStringLiteral(", ") + uiText("forecast.hasGhost", "repeats projected");
+    if (events)
+        text += QStringLiteral(", ") + uiText("forecast.hasEvents", "events");
+    return text;
+}
+
+QVariantList ForecastTimelineStrip::cells() const {
+    const std::vector<DayDate> shown = days();
+    QVariantList result;
+    if (shown.empty())
+        return result;
+    const DayRange range{shown.front(), shown.back()};
+    const WorkspaceStore& store = actions_.store();
+    const Calendar& calendar = actions_.calendar();
+    const QHash<DayDate, qint64> occupancy = forecast_.occupancy(store, filters(), range);
+    const QSet<DayDate> ghostDays = forecast_.ghostDays(store, filters(), range);
+    const std::optional<DayRange> highlight = forecast_.windowRange(store.today(), calendar);
+    const bool showsEvents = calendarStore_.showsEvents();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const DayDate& day = shown[i];
+        const qint64 count = occupancy.value(day, 0);
+        const bool ghost = ghostDays.contains(day) && count == 0;
+        const bool events = showsEvents && calendarStore_.hasRows(day);
+        const bool monthStart = day.day == 1;
+        const QString header =
+            DateGrouping::formatted(day, monthStart ? QStringLiteral("MMM") : QStringLiteral("EEE"), calendar,
+                                    QLocale())
+                .toUpper();
+        result.append(QVariantMap{
+            {QStringLiteral("day"), int(day.day)},
+            {QStringLiteral("header"), header},
+            {QStringLiteral("monthStart"), monthStart},
+            {QStringLiteral("separator"), monthStart && i > 0},
+            {QStringLiteral("filled"), count >= 1},
+            {QStringLiteral("ghost"), ghost},
+            {QStringLiteral("events"), events},
+            {QStringLiteral("inRange"), highlight && highlight->contains(day)},
+            {QStringLiteral("isToday"), day == store.today()},
+            {QStringLiteral("keyboard"), keyboardDay_ == day},
+            {QStringLiteral("identifier"), QStringLiteral("forecast-timeline-day-") + day.description()},
+            {QStringLiteral("ghostIdentifier"),
+             QStringLiteral("forecast-timeline-ghost-") + day.description()},
+            {QStringLiteral("eventIdentifier"),
+             QStringLiteral("forecast-timeline-event-") + day.description()},
+            {QStringLiteral("accessibleName"), accessibleName(day, count, ghost, events)},
+        });
+    }
+    return result;
+}
+
+void ForecastTimelineStrip::setWidth(double width) {
+    forecast_.setStripDayCount(dayCount(width));
+}
+
+void ForecastTimelineStrip::activateDay(const DayDate& day, bool shift) {
+    if (shift)
+        forecast_.extendSelection(day, actions_.store().today(), actions_.calendar());
+    else
+        forecast_.toggleDay(day);
+}
+
+void ForecastTimelineStrip::activate(int index, bool shift) {
+    const std::vector<DayDate> shown = days();
+    if (index < 0 || size_t(index) >= shown.size())
+        return;
+    activateDay(shown[size_t(index)], shift);
+}
+
+void ForecastTimelineStrip::activateAt(double x, bool shift) {
+    if (const std::optional<qint64> index = dayIndexAt(x, qint64(days().size())))
+        activate(int(*index), shift);
+}
+
+void ForecastTimelineStrip::dragChanged(double startX, double x, bool shift) {
+    const std::vector<DayDate> shown = days();
+    if (!drag_) {
+        const std::optional<qint64> start = dayIndexAt(startX, qint64(shown.size()));
+        if (!start)
+            return;
+        drag_ = RangeDrag{shown[size_t(*start)],
+                          shift ? forecast_.windowRange(actions_.store().today(), actions_.calendar())
+                                : std::nullopt,
+                          shift};
+    }
+    const std::optional<qint64> index = dayIndexAt(x, qint64(shown.size()));
+    if (!index)
+        return;
+    const DayDate& day = shown[size_t(*index)];
+    if (drag_->extends)
+        forecast_.extendSelection(drag_->base, day);
+    else if (day != drag_->anchor)
+        forecast_.select(drag_->anchor, day);
+}
+
+void ForecastTimelineStrip::dragEnded() {
+    drag_.reset();
+}
+
+bool ForecastTimelineStrip::moveKeyboard(int delta) {
+    const std::vector<DayDate> shown = days();
+    if (shown.empty())
+        return false;
+    const DayDate start = keyboardDay_.value_or(actions_.store().today());
+    const auto found = std::ranges::find(shown, start);
+    if (found == shown.end())
+        return false;
+    const qint64 index =
+        std::clamp<qint64>(qint64(found - shown.begin()) + delta, 0, qint64(shown.size()) - 1);
+    keyboardDay_ = shown[size_t(index)];
+    emit changed();
+    return true;
+}
+
+bool ForecastTimelineStrip::activateKeyboard(bool shift) {
+    if (!keyboardDay_)
+        return false;
+    activateDay(*keyboardDay_, shift);
+    return true;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Forecast/CalendarStore.h"
+#include "VorlenkUI/Forecast/ForecastStore.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// The Forecast page's day strip under its filter bar: from two days before today, at least 17 days, more
+// when the width allows (cells 42 wide, 3 apart, 12 in from either end). Each cell shows the weekday (the
+// month on the first of a month, with a thin separator before it), the day number, a dot when tasks fall
+// on the day, a ring around the dot when only projected occurrences do, and a grey ring when the calendar
+// has events that day. The forecast's days are tinted, today lightly. A click picks a day (or clears the
+// one picked day), Shift extends the pick, a drag picks the days it crosses (Shift held at its start
+// extends the pick instead), and Left, Right and Return move a keyboard cursor and pick its day. Only in
+// window mode does the strip take input. Main thread only.
+class ForecastTimelineStrip : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
+    Q_PROPERTY(int todayIndex READ todayIndex NOTIFY changed)
+    // The geometry the pointer arithmetic relies on: cell width, spacing and the row's end padding.
+    Q_PROPERTY(double cellWidth READ cellWidthValue CONSTANT)
+    Q_PROPERTY(double cellSpacing READ spacingValue CONSTANT)
+    Q_PROPERTY(double rowPadding READ paddingValue CONSTANT)
+
+public:
+    static constexpr double cellWidth = 42;
+    static constexpr double spacing = 3;
+    static constexpr double padding = 12;
+    static constexpr qint64 minimumDays = 17;
+
+    // A drag from where it began: the day there, and the forecast's days when Shift was held.
+    struct RangeDrag {
+        DayDate anchor;
+        std::optional<DayRange> base;
+        bool extends = false;
+        bool operator==(const RangeDrag&) const = default;
+    };
+
+    ForecastTimelineStrip(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
+                          QObject* parent = nullptr);
+
+    // The columns a width holds, never fewer than 17; 17 for a width that is no positive number.
+    static qint64 dayCount(double width);
+    // The cell under a position along the row of n cells, clamped to the first and last; none for a
+    // position that is no number or no cells.
+    static std::optional<qint64> dayIndexAt(double x, qint64 count);
+    std::vector<DayDate> days() const;
+    // Per cell: "day", "header", "monthStart", "separator", "filled", "ghost", "events", "inRange",
+    // "isToday", "keyboard", "identifier", "ghostIdentifier", "eventIdentifier", "accessibleName".
+    QVariantList cells() const;
+    // "Tuesday 5 March, 3, events".
+    QString accessibleName(const DayDate& day, qint64 count, bool ghost, bool events) const;
+    bool enabled() const { return forecast_.mode() == ForecastMode::window; }
+    int todayIndex() const { return 2; }
+    double cellWidthValue() const { return cellWidth; }
+    double spacingValue() const { return spacing; }
+    double paddingValue() const { return padding; }
+    const std::optional<DayDate>& keyboardDay() const { return keyboardDay_; }
+
+    // The strip's width: the store learns the day count when it changed.
+    Q_INVOKABLE void setWidth(double width);
+    // A click on the cell at that index; Shift extends the forecast's days.
+    Q_INVOKABLE void activate(int index, bool shift);
+    // A click at that position along the row: the cell under it.
+    Q_INVOKABLE void activateAt(double x, bool shift);
+    // A drag along the row, from where it began to where the pointer is, Shift as it was at its start.
+    Q_INVOKABLE void dragChanged(double startX, double x, bool shift);
+    Q_INVOKABLE void dragEnded();
+    // Left (−1) or Right (+1); false when the key is not the strip's to use.
+    Q_INVOKABLE bool moveKeyboard(int delta);
+    // Return: picks the keyboard day; false without one.
+    Q_INVOKABLE bool activateKeyboard(bool shift);
+
+signals:
+    void changed();
+
+private:
+    void activateDay(const DayDate& day, bool shift);
+    ListFilters filters() const { return actions_.navigation().filters(); }
+
+    ForecastStore& forecast_;
+    CalendarStore& calendarStore_;
+    WorkspaceActions& actions_;
+    std::optional<DayDate> keyboardDay_;
+    std::optional<RangeDrag> drag_;
+};
+
+} // namespace vorlenk

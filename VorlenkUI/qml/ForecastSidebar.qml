@@ -1,0 +1,156 @@
+// The Forecast page's sidebar column: the start-date switch, Past, the month calendar, the presets with
+// Extend by 1 Week, and Future. Layout and bindings only: the sidebar model decides every text, count,
+// selection and what a click does.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Sidebar 1.0
+
+ScrollView {
+    id: sidebar
+    required property QtObject sidebar
+    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                  palette.windowText.b, 0.55)
+
+    objectName: "forecast-sidebar"
+    clip: true
+    contentWidth: availableWidth
+    Accessible.role: Accessible.Pane
+    Accessible.name: "forecast-sidebar"
+
+    // A Past or Future row, or a preset: its title (and symbol and count), chosen or not.
+    component SidebarRow: Item {
+        id: rowItem
+        property var line: ({})
+        property bool hasSymbol: false
+        property real padding: 4
+        property color ink: "grey"
+        signal clicked()
+        objectName: line.identifier || ""
+        Layout.fillWidth: true
+        implicitHeight: Math.max(18, rowLabel.implicitHeight) + 2 * padding
+        Accessible.role: Accessible.Button
+        Accessible.name: line.accessibleName || line.title || ""
+        Accessible.selected: !!line.selected
+        Accessible.onPressAction: rowItem.clicked()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 5
+            visible: !!rowItem.line.selected
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.25)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            spacing: 8
+            SidebarIcon {
+                visible: rowItem.hasSymbol
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+                glyph: rowItem.line.glyph || ""
+                ink: rowItem.ink
+            }
+            Label {
+                id: rowLabel
+                Layout.fillWidth: true
+                text: rowItem.line.title || ""
+                font.pixelSize: 15
+                elide: Text.ElideRight
+            }
+            SidebarCountPill {
+                visible: rowItem.hasSymbol
+                segments: rowItem.line.pill || []
+                spoken: ""
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: rowItem.clicked()
+        }
+    }
+
+    ColumnLayout {
+        width: sidebar.availableWidth
+        spacing: 12
+
+        Item { Layout.preferredHeight: 0 }
+
+        CheckBox {
+            id: plotToggle
+            objectName: "forecast-plot-toggle"
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            text: sidebar.sidebar.showStartDatesTitle
+            checked: sidebar.sidebar.showsStartDates
+            Accessible.name: text
+            contentItem: Label {
+                leftPadding: plotToggle.indicator.width + plotToggle.spacing
+                text: plotToggle.text
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
+            onToggled: sidebar.sidebar.setShowsStartDates(checked)
+        }
+
+        SidebarRow {
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            line: sidebar.sidebar.past
+            hasSymbol: true
+            padding: sidebar.sidebar.rowPadding
+            ink: sidebar.secondaryInk
+            onClicked: sidebar.sidebar.togglePast()
+        }
+
+        ForecastCalendar {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            calendar: sidebar.sidebar.calendar
+        }
+
+        ColumnLayout {
+            objectName: "forecast-intervals"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            spacing: 2
+            Repeater {
+                model: sidebar.sidebar.intervals
+                delegate: SidebarRow {
+                    required property var modelData
+                    required property int index
+                    line: modelData
+                    padding: sidebar.sidebar.rowPadding
+                    onClicked: sidebar.sidebar.selectInterval(index)
+                }
+            }
+        }
+
+        Button {
+            objectName: "forecast-extend"
+            Layout.leftMargin: 12
+            flat: true
+            text: sidebar.sidebar.extendTitle
+            enabled: sidebar.sidebar.canExtend
+            font.pixelSize: 15
+            Accessible.name: text
+            onClicked: sidebar.sidebar.extend()
+        }
+
+        SidebarRow {
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            line: sidebar.sidebar.future
+            hasSymbol: true
+            padding: sidebar.sidebar.rowPadding
+            ink: sidebar.secondaryInk
+            onClicked: sidebar.sidebar.toggleFuture()
+        }
+
+        Item { Layout.preferredHeight: 0 }
+    }
+}

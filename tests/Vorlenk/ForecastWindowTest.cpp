@@ -1,0 +1,158 @@
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace, on its Forecast page, with
+// calendar events from a real iCalendar file. Saturday 1 June 2024: "Send the invoice" is due on Monday
+// and "Book the vet" on Tuesday; the calendar holds "Team lunch" on Monday and "Concert" on Thursday. Each
+// step leaves a light and a dark picture in the build tree's "screens" folder.
+class ForecastWindowTest : public ShellFixture {
+public:
+    PageBuildQueue queue;
+    std::unique_ptr<CalendarSettingsStore> calendarSettings;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        published([&] {
+            TaskItem invoice = task("6b0f4c1e-0000-4000-8000-000000000050");
+            invoice.title = QStringLiteral("Send the invoice");
+            invoice.isAnytime = true;
+            invoice.dueDate = DayDate{2024, 6, 3};
+            put(invoice);
+            TaskItem vet = task("6b0f4c1e-0000-4000-8000-000000000051");
+            vet.title = QStringLiteral("Book the vet");
+            vet.isAnytime = true;
+            vet.dueDate = DayDate{2024, 6, 4};
+            put(vet);
+        });
+        ASSERT_TRUE(
+            waitUntil([&] { return store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000051")).has_value(); }));
+        const QString folder = dir.file(QStringLiteral("calendars"));
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("family.ics")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nX-WR-CALNAME:Family\r\n"
+                   "COLOR:#34A853\r\n"
+                   "BEGIN:VEVENT\r\nUID:lunch\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Team lunch\r\n"
+                   "DTSTART:20240603T100000Z\r\nDTEND:20240603T110000Z\r\nEND:VEVENT\r\n"
+                   "BEGIN:VEVENT\r\nUID:concert\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Concert\r\n"
+                   "DTSTART:20240606T180000Z\r\nDTEND:20240606T200000Z\r\nEND:VEVENT\r\n"
+                   "END:VCALENDAR\r\n");
+        file.close();
+        calendarSettings = std::make_unique<CalendarSettingsStore>(defaults);
+        calendarSettings->setEnabled(true);
+        stores.reset();
+        AppStores::Services services{store, handler, notifications, defaults, {}, calendar, clock};
+        services.calendarSettings = calendarSettings.get();
+        services.calendarSource = std::make_shared<FolderCalendarSource>(folder, calendar);
+        stores = std::make_unique<AppStores>(std::move(services));
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        // Tall enough for the whole sidebar column.
+        window->window()->resize(1000, 820);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        stores.reset();
+        QGuiApplication::setPalette(QPalette());
+    }
+
+    QQuickItem* item(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    void click(const QString& name) {
+        QQuickItem* target = WindowDriver::waitAtRest(window->window(), name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::click(window->window(), target);
+    }
+    void screens(const QString& name) {
+        for (const bool dark : {false, true}) {
+            QPalette palette;
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+                palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+                palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+                palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+                palette.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+            }
+            QGuiApplication::setPalette(palette);
+            settle(150);
+            bool saved = false;
+            const QImage image = WindowDriver::save(
+                window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_TRUE(saved);
+        }
+        QGuiApplication::setPalette(QPalette());
+        settle(50);
+    }
+    QString title() { return window->model().windowTitle(); }
+};
+
+TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicksDays) {
+    click(QStringLiteral("view-switcher-forecast"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
+    ForecastPage& page = window->model().forecastPage();
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("Next 14 Days"); }))
+        << title().toStdString();
+    // The calendar's events join their days: Monday with its task, Thursday on its own.
+    EXPECT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
+    QStringList sections;
+    for (const AgendaSectionItem& item : page.items())
+        sections << item.section.id;
+    EXPECT_EQ(sections, (QStringList{"day:2024-06-03", "day:2024-06-04", "events-day:2024-06-06"}));
+    ASSERT_NE(item(QStringLiteral("calendar-event-lunch")), nullptr);
+    ASSERT_NE(item(QStringLiteral("forecast-timeline-event-2024-06-06")), nullptr);
+    ASSERT_NE(item(QStringLiteral("forecast-calendar-event-2024-06-03")), nullptr);
+    screens(QStringLiteral("forecast-window"));
+
+    // The past: nothing is overdue.
+    click(QStringLiteral("forecast-past"));
+    EXPECT_EQ(stores->forecast().mode(), ForecastMode::past);
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("Past"); }));
+    QQuickItem* empty = item(QStringLiteral("forecast-empty"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return empty->isVisible(); }));
+    screens(QStringLiteral("forecast-past"));
+    click(QStringLiteral("forecast-past"));
+    EXPECT_EQ(stores->forecast().mode(), ForecastMode::window);
+
+    // A day on the month calendar, then Clear.
+    click(QStringLiteral("forecast-calendar-day-2024-06-04"));
+    EXPECT_EQ(stores->forecast().window(), ForecastWindow::day(DayDate{2024, 6, 4}));
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("4 Jun"); })) << title().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return page.items().size() == 1; }));
+    screens(QStringLiteral("forecast-day"));
+    click(QStringLiteral("forecast-calendar-clear"));
+    EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::next14));
+
+    // A day on the strip, then Extend by 1 Week from a preset.
+    click(QStringLiteral("forecast-timeline-day-2024-06-06"));
+    EXPECT_EQ(stores->forecast().window(), ForecastWindow::day(DayDate{2024, 6, 6}));
+    click(QStringLiteral("forecast-interval-thisWeek"));
+    EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek));
+    click(QStringLiteral("forecast-extend"));
+    EXPECT_EQ(stores->forecast().window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
+    EXPECT_TRUE(waitUntil([&] { return title() == QStringLiteral("27 May \u2013 9 Jun"); }))
+        << title().toStdString();
+    // Kept across launches.
+    EXPECT_EQ(ForecastStore(defaults).window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
+    screens(QStringLiteral("forecast-extended"));
+}
+
+} // namespace
+} // namespace vorlenk::test
