@@ -8,6 +8,7 @@
 #include "VorlenkUI/LogbookReview/ReviewSidebar.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
+#include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Account/AccountDialogs.h"
 #include "VorlenkUI/Account/AccountMenuModel.h"
@@ -87,6 +88,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     // The Tags view's empty states over its content column.
     Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
+    // The open editor popover's content (date popover, repeat editor).
+    Q_PROPERTY(QObject* editorPopovers READ editorPopoversObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -162,6 +165,8 @@ public:
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
+    EditorPopoverHost& editorPopovers() { return *editorPopovers_; }
+    QObject* editorPopoversObject() { return editorPopovers_.get(); }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -254,6 +259,7 @@ private:
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
+    std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(stores_.actions());
 };
 
 } // namespace vorlenk

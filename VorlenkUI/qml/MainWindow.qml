@@ -272,6 +272,11 @@ ApplicationWindow {
         shortcutField: root.shell.tagShortcutField
     }
 
+    // The open editor popover (When, Deadline): over the page, below the title bar.
+    EditorPopoverLayer {
+        host: root.shell.editorPopovers
+    }
+
     StatusToast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
