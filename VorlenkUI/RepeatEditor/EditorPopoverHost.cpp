@@ -26,6 +26,8 @@ QString EditorPopoverHost::kind() const {
         return QStringLiteral("date");
     case EditorPopover::Kind::recurrence:
         return QStringLiteral("repeat");
+    case EditorPopover::Kind::options:
+        return QStringLiteral("options");
     default:
         return {};
     }
@@ -47,6 +49,14 @@ void EditorPopoverHost::follow() {
         if (std::unique_ptr<RepeatPane> pane = RepeatEditorHost::editor(actions_, *active)) {
             shown_ = active;
             content_ = pane.release();
+        }
+    } else if (active && active->kind == EditorPopover::Kind::options) {
+        if (const std::optional<TaskItem> task = actions_.store().task(active->anchorTaskId)) {
+            shown_ = active;
+            WorkspaceActions* commands = &actions_;
+            content_ = new TaskOptionsPane(actions_, *task, [commands] {
+                commands->navigation().presentation().setActivePopover(std::nullopt);
+            });
         }
     }
     emit contentChanged();

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Navigation/EditorPopover.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
+#include "VorlenkUI/Popovers/TaskOptionsPane.h"
 #include "VorlenkUI/RepeatEditor/RepeatPane.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ namespace vorlenk {
 class WorkspaceActions;
 
 // What the window shows for its open editor popover: the date popover for When and Deadline, the repeat
-// editor for Repeat. A fresh content is made each time a popover opens, so
+// editor for Repeat and the task options for Options. A fresh content is made each time a popover opens, so
 // an edit left unsaved never comes back; the old one is let go on the next turn of the event loop, as
 // its own commit or close may be what closed it. A popover dismissed by the window (Escape, a click
 // outside) clears the window's popover only while it is still the one shown. Tag popovers are not
@@ -27,11 +28,12 @@ public:
     explicit EditorPopoverHost(WorkspaceActions& actions, QObject* parent = nullptr);
     ~EditorPopoverHost() override;
 
-    // "date", "repeat", or empty while nothing of this host is open.
+    // "date", "repeat", "options", or empty while nothing of this host is open.
     QString kind() const;
     QObject* content() const { return content_; }
     DateFieldContent* dateContent() const { return qobject_cast<DateFieldContent*>(content_); }
     RepeatPane* repeatPane() const { return qobject_cast<RepeatPane*>(content_); }
+    TaskOptionsPane* optionsPane() const { return qobject_cast<TaskOptionsPane*>(content_); }
     const std::optional<EditorPopover>& shown() const { return shown_; }
 
     // The window took the popover down.

@@ -1,6 +1,6 @@
 // The window's editor popover: shows the content the host holds for the open popover (the date
 // popover) and tells the host when the window takes it down (Escape, a click outside), which clears the
-// window's popover only while it is still the one shown: the date popover or the repeat editor. A new content replaces the view entirely.
+// window's popover only while it is still the one shown: the date popover, the repeat editor or the task options. A new content replaces the view entirely.
 import QtQuick
 import QtQuick.Controls
 
@@ -28,7 +28,7 @@ Popup {
     }
 
     contentItem: Item {
-        implicitWidth: root.host.kind === "repeat" ? 332 : 268
+        implicitWidth: root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
         implicitHeight: childrenRect.height
         // One view per content: a popover opened anew gets a new view with an empty field or form.
         Repeater {
@@ -37,6 +37,14 @@ Popup {
                 required property QtObject modelData
                 width: 268
                 content: modelData
+            }
+        }
+        Repeater {
+            model: root.host.kind === "options" && root.host.content ? [root.host.content] : []
+            delegate: TaskOptionsPane {
+                required property QtObject modelData
+                width: 320
+                pane: modelData
             }
         }
         Repeater {
