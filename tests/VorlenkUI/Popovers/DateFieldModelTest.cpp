@@ -26,8 +26,10 @@ TEST_F(DateField, AWeekdayOffersThreeWeeksAndTheArrowsWrapAround) {
         int delta;
         int highlighted;
     };
-    for (const Move& move : {Move{1, 1}, Move{1, 2}, Move{1, 0}, Move{-1, 2}, Move{-1, 1}, Move{1, 2}})
-        model.moveHighlight(move.delta), EXPECT_EQ(model.highlighted(), move.highlighted);
+    for (const Move& move : {Move{1, 1}, Move{1, 2}, Move{1, 0}, Move{-1, 2}, Move{-1, 1}, Move{1, 2}}) {
+        model.moveHighlight(move.delta);
+        EXPECT_EQ(model.highlighted(), move.highlighted);
+    }
     EXPECT_TRUE(model.commitOnReturn(commit));
     EXPECT_EQ(commits, (std::vector<std::optional<DayDate>>{fridays[2]}));
 }

@@ -161,7 +161,7 @@ TEST(RepeatPaneModel, AStoredSeriesLoadsAtItsNextUnwrittenSlot) {
     // A stopped series loads at its first slot on or after today, with no end and no exclusions.
     const RecurrenceRule stopped = ruleOf("FREQ=WEEKLY;BYDAY=MO", {2024, 5, 6}, [](RecurrenceRule& r) {
         r.count = 3;
-        r.stoppedAt = QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone::UTC);
+        r.stoppedAt = QDateTime(QDate(2024, 5, 10), QTime(9, 0), QTimeZone::utc());
         r.exdates = {DayDate{2024, 6, 10}};
     });
     const Model halted(stopped, std::nullopt, today);
