@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
+#include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include <QLocale>
 
@@ -236,6 +237,38 @@ TEST_F(RepeatEditor, SkippedDaysShowFiveThenAMoreButton) {
         pane.chooseMode(1);
         EXPECT_TRUE(pane.skippedChips().isEmpty());
     }
+}
+
+TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) {
+    EXPECT_TRUE(SeriesStripModel(actions, ID<TaskItem>("a")).isEmpty());
+    EXPECT_TRUE(SeriesStripModel(actions, ID<TaskItem>("gone")).chips().isEmpty());
+    SeriesStripModel strip(actions, ID<TaskItem>("o1"));
+    ASSERT_FALSE(strip.isEmpty());
+    QVariantList chips = strip.chips();
+    ASSERT_GE(chips.size(), 2);
+    const QVariantMap current = chips[0].toMap();
+    EXPECT_EQ(current.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
+    EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat 1 Jun \u00B7 this"));
+    EXPECT_EQ(current.value(QStringLiteral("accessibleName")).toString(), QStringLiteral("This occurrence, Sat 1 Jun"));
+    EXPECT_TRUE(current.value(QStringLiteral("interactive")).toString().isEmpty());
+    const QVariantMap projected = chips[1].toMap();
+    EXPECT_EQ(projected.value(QStringLiteral("kind")).toString(), QStringLiteral("projected"));
+    EXPECT_EQ(projected.value(QStringLiteral("accessibleName")).toString(), QStringLiteral("Projected Sun 2 Jun"));
+    EXPECT_EQ(strip.fontSize(), 11);
+
+    // Skip passes the slot; the strip then shows it struck through with Restore.
+    const QString projectedId = projected.value(QStringLiteral("id")).toString();
+    published([&] { strip.activate(projectedId); });
+    EXPECT_EQ(ruleOf(running)->exdates, (std::vector<DayDate>{{2024, 6, 2}}));
+    chips = strip.chips();
+    EXPECT_EQ(chips[1].toMap().value(QStringLiteral("kind")).toString(), QStringLiteral("skipped"));
+    published([&] { strip.activate(chips[1].toMap().value(QStringLiteral("id")).toString()); });
+    EXPECT_TRUE(ruleOf(running)->exdates.empty());
+    // The current chip does nothing.
+    const quint64 before = undo.undoStepSerial();
+    strip.activate(current.value(QStringLiteral("id")).toString());
+    pump();
+    EXPECT_EQ(undo.undoStepSerial(), before);
 }
 
 } // namespace
