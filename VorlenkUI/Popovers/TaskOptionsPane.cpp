@@ -10,8 +10,10 @@
 namespace vorlenk {
 
 TaskOptionsPane::TaskOptionsPane(WorkspaceActions& actions, TaskItem task, std::function<void()> onClose,
-                                 QObject* parent)
+                                 FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
     : QObject(parent), actions_(actions), task_(std::move(task)), onClose_(std::move(onClose)) {
+    templates_ = std::make_unique<FollowUpTemplatesMenu>(
+        std::move(templates), [this] { return form_; }, [this](const FollowUpForm& form) { setForm(form); });
     const TaskOptions options = TaskOptions::of(task_);
     mirror_ = options.isMirrorEnabled();
     const std::vector<CreateTaskAction> followUps = options.createTaskActions();
@@ -20,6 +22,8 @@ TaskOptionsPane::TaskOptionsPane(WorkspaceActions& actions, TaskItem task, std::
     // The preview names the task's project and area as the workspace has them now.
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskOptionsPane::changed);
 }
+
+TaskOptionsPane::~TaskOptionsPane() = default;
 
 template <class Edit> void TaskOptionsPane::edit(Edit&& change) {
     const FollowUpForm before = form_;

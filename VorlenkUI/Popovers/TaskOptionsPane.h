@@ -2,11 +2,13 @@
 
 #include "VorlenkCore/Gtd/FollowUps/FollowUpForm.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Popovers/FollowUpTemplatesMenu.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 namespace vorlenk {
 
@@ -14,7 +16,7 @@ class WorkspaceActions;
 
 // The task options form: whether the task completes itself once all its subtasks are done (offered only
 // for a task without a parent) and whether completing it creates a follow-up task, described by the
-// follow-up fields with a live preview of its title. It starts from the options of the task as it was
+// follow-up fields with a live preview of its title and the account's follow-up templates. It starts from the options of the task as it was
 // given and keeps the edits to itself; only OK writes them, as one command named "Options", and closes
 // whether or not that succeeded. Turning the follow-up off only hides its fields: what was typed stays
 // until the form closes. Cancel writes nothing. Main thread only.
@@ -35,10 +37,16 @@ class TaskOptionsPane : public QObject {
     Q_PROPERTY(bool showsNoDue READ showsNoDue NOTIFY changed)
     Q_PROPERTY(QString preview READ preview NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QObject* templates READ templatesObject CONSTANT)
 
 public:
+    // `templates` gives the account's template service; none (or a source giving none): no menu.
     TaskOptionsPane(WorkspaceActions& actions, TaskItem task, std::function<void()> onClose,
-                    QObject* parent = nullptr);
+                    FollowUpTemplatesMenu::ServiceSource templates = {}, QObject* parent = nullptr);
+    ~TaskOptionsPane() override;
+
+    FollowUpTemplatesMenu& templates() { return *templates_; }
+    QObject* templatesObject() { return templates_.get(); }
 
     const TaskItem& task() const { return task_; }
     const FollowUpForm& form() const { return form_; }
@@ -88,6 +96,7 @@ private:
     bool mirror_ = true;
     bool followUp_ = false;
     FollowUpForm form_;
+    std::unique_ptr<FollowUpTemplatesMenu> templates_;
 };
 
 } // namespace vorlenk

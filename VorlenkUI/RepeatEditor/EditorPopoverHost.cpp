@@ -6,8 +6,9 @@
 
 namespace vorlenk {
 
-EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), actions_(actions) {
+EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions, FollowUpTemplatesMenu::ServiceSource templates,
+                                     QObject* parent)
+    : QObject(parent), actions_(actions), templates_(std::move(templates)) {
     connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
     follow();
@@ -54,9 +55,9 @@ void EditorPopoverHost::follow() {
         if (const std::optional<TaskItem> task = actions_.store().task(active->anchorTaskId)) {
             shown_ = active;
             WorkspaceActions* commands = &actions_;
-            content_ = new TaskOptionsPane(actions_, *task, [commands] {
-                commands->navigation().presentation().setActivePopover(std::nullopt);
-            });
+            content_ = new TaskOptionsPane(
+                actions_, *task,
+                [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); }, templates_);
         }
     }
     emit contentChanged();

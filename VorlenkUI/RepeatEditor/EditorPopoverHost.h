@@ -25,7 +25,9 @@ class EditorPopoverHost : public QObject {
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
 
 public:
-    explicit EditorPopoverHost(WorkspaceActions& actions, QObject* parent = nullptr);
+    // `templates` gives the account's follow-up template service to the task options.
+    explicit EditorPopoverHost(WorkspaceActions& actions, FollowUpTemplatesMenu::ServiceSource templates = {},
+                               QObject* parent = nullptr);
     ~EditorPopoverHost() override;
 
     // "date", "repeat", "options", or empty while nothing of this host is open.
@@ -46,6 +48,7 @@ private:
     void follow();
 
     WorkspaceActions& actions_;
+    FollowUpTemplatesMenu::ServiceSource templates_;
     std::optional<EditorPopover> shown_;
     QPointer<QObject> content_;
 };

@@ -259,7 +259,11 @@ private:
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
-    std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(stores_.actions());
+    std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(
+        stores_.actions(), [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
+            const AccountStore* account = stores.account();
+            return account ? account->followUpTemplateService() : std::nullopt;
+        });
 };
 
 } // namespace vorlenk

@@ -61,6 +61,10 @@ FocusScope {
             Layout.leftMargin: 4
             Layout.fillWidth: true
             spacing: 8
+            FollowUpTemplatesButton {
+                visible: root.pane.templates.available
+                menu: root.pane.templates
+            }
             RowLayout {
                 Label { text: root.texts.gtdList }
                 ComboBox {
