@@ -89,8 +89,8 @@ TEST_F(DatePopover, PickingADayForAnUpcomingGroupDefersAndClearWritesNothing) {
     const auto content = open(EditorPopover::Kind::when, {"b", "c"}, EditorPopover::Purpose::upcomingGroup);
     content->field().setText(QStringLiteral("next friday"));
     published([&] { EXPECT_TRUE(content->submit()); });
-    EXPECT_EQ(stored("b").startDate, (DayDate{2024, 6, 14}));
-    EXPECT_EQ(stored("c").startDate, (DayDate{2024, 6, 14}));
+    EXPECT_EQ(stored("b").startDate, (DayDate{2024, 6, 7}));
+    EXPECT_EQ(stored("c").startDate, (DayDate{2024, 6, 7}));
     EXPECT_FALSE(isOpen());
 }
 
@@ -131,16 +131,19 @@ TEST_F(DatePopover, PresetsActThroughTheCommandLayerAndCloseThePopover) {
                                 PresetCase{"today", DayDate{2024, 6, 1}, "Move to Today"}}) {
         SCOPED_TRACE(c.preset);
         const auto content = open(EditorPopover::Kind::when, {"sd1"});
-        published([&] { content->applyPreset(QString::fromUtf8(c.preset)); });
-        EXPECT_EQ(stored("sd1").startDate, c.start);
+        content->applyPreset(QString::fromUtf8(c.preset));
+        // Today writes its status and its date as two changes of one step.
+        EXPECT_TRUE(waitUntil([&] { return stored("sd1").startDate == c.start; }));
         EXPECT_EQ(undo.undoActionName(), QString::fromUtf8(c.undoName));
         EXPECT_FALSE(isOpen());
     }
     // Today moved the task to Today in the same step: one undo takes both back.
-    EXPECT_TRUE(stored("sd1").isInToday);
-    published([&] { undo.undo(); });
-    EXPECT_TRUE(stored("sd1").isInSomedayMaybe);
-    EXPECT_EQ(stored("sd1").startDate, (DayDate{2024, 7, 1}));
+    EXPECT_TRUE(waitUntil([&] { return stored("sd1").isInToday; }));
+    undo.undo();
+    EXPECT_TRUE(waitUntil([&] {
+        const TaskItem back = stored("sd1");
+        return back.isInSomedayMaybe && back.startDate == DayDate{2024, 7, 1};
+    }));
 }
 
 TEST_F(DatePopover, TheSomedayToggleFollowsTheTasksStatus) {

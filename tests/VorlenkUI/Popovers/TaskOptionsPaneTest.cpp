@@ -77,10 +77,11 @@ TEST_F(TaskOptionsForm, OkWritesTheFormAsOneStepAndCancelWritesNothing) {
     const auto again = open("a");
     EXPECT_FALSE(again->mirror());
     EXPECT_TRUE(again->followUp());
-    // OK without a change still writes.
+    // OK without a change still sends the command.
     const quint64 before = undo.undoStepSerial();
-    published([&] { again->ok(); });
-    EXPECT_NE(undo.undoStepSerial(), before);
+    again->ok();
+    EXPECT_TRUE(waitUntil([&] { return undo.undoStepSerial() != before; }));
+    EXPECT_EQ(undo.undoActionName(), QStringLiteral("Options"));
 }
 
 TEST_F(TaskOptionsForm, TheFirstOfSeveralFollowUpsIsEditedAndOtherEntriesStay) {

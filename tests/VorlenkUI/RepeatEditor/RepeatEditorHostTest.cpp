@@ -75,7 +75,8 @@ TEST_F(RepeatEditor, LoadsTheFormOfTheTasksEditableSeriesElseANewRepeat) {
     for (const LoadCase& c : {LoadCase{"a", true, 0, std::nullopt}, LoadCase{"o1", false, 1, QStringLiteral("Daily")},
                               LoadCase{running, false, 1, QStringLiteral("Daily")},
                               LoadCase{"os", true, 0, std::nullopt},
-                              LoadCase{stopped, false, 0, QStringLiteral("Daily")}}) {
+                              // The template opened directly edits its stopped series, with its open occurrence.
+                              LoadCase{stopped, false, 1, QStringLiteral("Daily")}}) {
         SCOPED_TRACE(c.id);
         const std::optional<RepeatPaneModel> model = RepeatEditorHost::paneModel(actions, ID<TaskItem>(c.id));
         ASSERT_TRUE(model.has_value());
@@ -152,21 +153,26 @@ TEST_F(RepeatEditor, CancelWritesNothingAndStopAndDeleteActThroughTheCommandLaye
 TEST_F(RepeatEditor, TheWindowsHostShowsTheContentOfTheOpenPopover) {
     EditorPopoverHost host(actions);
     EXPECT_TRUE(host.kind().isEmpty());
-    navigation.setSelectedTaskIds({ID<TaskItem>("o1")});
-    actions.openPopover(EditorPopover::Kind::recurrence);
+    const auto openPopover = [&](EditorPopover::Kind kind) {
+        navigation.presentationStore.setActivePopover(EditorPopover{kind, ID<TaskItem>("o1"), taskIdList({"o1"})});
+    };
+    openPopover(EditorPopover::Kind::recurrence);
     EXPECT_EQ(host.kind(), QStringLiteral("repeat"));
     ASSERT_NE(host.repeatPane(), nullptr);
-    actions.openPopover(EditorPopover::Kind::deadline);
+    openPopover(EditorPopover::Kind::deadline);
     EXPECT_EQ(host.kind(), QStringLiteral("date"));
     ASSERT_NE(host.dateContent(), nullptr);
     EXPECT_FALSE(host.dateContent()->isDefer());
-    actions.openPopover(EditorPopover::Kind::tags);
+    openPopover(EditorPopover::Kind::options);
+    EXPECT_EQ(host.kind(), QStringLiteral("options"));
+    ASSERT_NE(host.optionsPane(), nullptr);
+    openPopover(EditorPopover::Kind::tags);
     EXPECT_TRUE(host.kind().isEmpty());
     EXPECT_TRUE(isOpen());
     // A dismissal clears only the popover it showed.
     host.dismissed();
     EXPECT_TRUE(isOpen());
-    actions.openPopover(EditorPopover::Kind::when);
+    openPopover(EditorPopover::Kind::when);
     host.dismissed();
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(host.kind().isEmpty());
