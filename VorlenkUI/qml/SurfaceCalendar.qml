@@ -156,7 +156,6 @@ ColumnLayout {
                             verticalAlignment: Text.AlignVCenter
                             text: cell.day.label || ""
                             font.weight: cell.day.isSelected || cell.day.isToday ? Font.DemiBold : Font.Normal
-                            font.features: { "tnum": 1 }
                             color: cell.day.isSelected ? "white" : cell.day.isToday ? palette.highlight
                                                                                     : palette.windowText
                             opacity: cell.day.isSelected || cell.day.inMonth ? 1 : 0.35

@@ -171,9 +171,11 @@ TEST_F(DatePopover, TheSomedayToggleFollowsTheTasksStatus) {
             content->toggleSomeday(), pump();
         EXPECT_EQ(undo.undoStepSerial() != before, c.writes);
         EXPECT_FALSE(isOpen());
-        for (const char* id : c.ids)
-            if (store.task(ID<TaskItem>(id)))
+        for (const char* id : c.ids) {
+            if (store.task(ID<TaskItem>(id))) {
                 EXPECT_EQ(stored(id).isInSomedayMaybe, c.someday) << id;
+            }
+        }
     }
 }
 
