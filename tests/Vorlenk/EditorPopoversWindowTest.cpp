@@ -26,6 +26,8 @@ public:
         window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
         window->show();
         ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        // The command acts on the selection of the page on screen.
+        stores->navigation().showList(GtdList::inbox);
         stores->navigation().setSelectedTaskIds({bank});
     }
     void TearDown() override {
@@ -33,6 +35,11 @@ public:
         QLocale::setDefault(QLocale::c());
     }
 
+    // The window's root item: the popups' overlay lies below it too.
+    QQuickItem* root() const {
+        QQuickItem* content = window->window()->contentItem();
+        return content->parentItem() ? content->parentItem() : content;
+    }
     static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
         if (!root)
             return nullptr;
@@ -46,12 +53,12 @@ public:
     QQuickItem* item(const QString& name) {
         QQuickItem* found = nullptr;
         waitUntil([&] {
-            return (found = findVisible(window->window()->contentItem()->parentItem(), name)) != nullptr;
+            return (found = findVisible(root(), name)) != nullptr;
         });
         return found;
     }
     bool gone(const QString& name) {
-        return waitUntil([&] { return findVisible(window->window()->contentItem()->parentItem(), name) == nullptr; });
+        return waitUntil([&] { return findVisible(root(), name) == nullptr; });
     }
     void click(const QString& name) {
         QQuickItem* target = item(name);
@@ -74,8 +81,11 @@ public:
         EXPECT_TRUE(saved);
         EXPECT_GT(image.width(), 0);
     }
+    // A Task menu command, and its popover's content made for the window.
     bool trigger(const char* command) {
-        return window->model().menuBar().commands().trigger(QString::fromUtf8(command));
+        if (!window->model().menuBar().commands().trigger(QString::fromUtf8(command)))
+            return false;
+        return waitUntil([&] { return popoverOpen() && !window->model().editorPopovers().kind().isEmpty(); });
     }
     bool popoverOpen() { return stores->navigation().presentation().activePopover().has_value(); }
 };
@@ -124,7 +134,7 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
     screen(QStringLiteral("popovers-when-calendar"));
     QQuickItem* august10 = nullptr;
     waitUntil([&] {
-        QList<QQuickItem*> stack{window->window()->contentItem()->parentItem()};
+        QList<QQuickItem*> stack{root()};
         while (!stack.isEmpty() && !august10) {
             QQuickItem* next = stack.takeLast();
             if (next->objectName() == QStringLiteral("date-day") &&
@@ -144,7 +154,7 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
 TEST_F(EditorPopoversWindow, DeadlineClearAndEscapeCloseThePopover) {
     ASSERT_TRUE(trigger("deadline"));
     ASSERT_NE(item(QStringLiteral("deadline-popover")), nullptr);
-    EXPECT_EQ(findVisible(window->window()->contentItem()->parentItem(), QStringLiteral("preset-today")), nullptr);
+    EXPECT_EQ(findVisible(root(), QStringLiteral("preset-today")), nullptr);
     type(QStringLiteral("tomorrow"));
     published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
     EXPECT_EQ(store.task(bank)->dueDate, (DayDate{2024, 6, 2}));
@@ -164,7 +174,7 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     ASSERT_TRUE(trigger("repeatTask"));
     ASSERT_NE(item(QStringLiteral("recurrence-editor")), nullptr);
     // A new repeat: no Stop repeating, no Delete series….
-    EXPECT_EQ(findVisible(window->window()->contentItem()->parentItem(), QStringLiteral("repeat-stop")), nullptr);
+    EXPECT_EQ(findVisible(root(), QStringLiteral("repeat-stop")), nullptr);
     // Saturday is on (today's weekday); add Monday.
     click(QStringLiteral("repeat-weekday-MO"));
     QQuickItem* save = item(QStringLiteral("repeat-save"));
