@@ -15,12 +15,14 @@ namespace {
 // the workspace rows are checked after each.
 class EditorPopoversWindow : public ShellFixture {
 public:
+    QLocale previousLocale;
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
 
     PageBuildQueue queue;
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
+        previousLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         ShellFixture::SetUp();
         window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
@@ -32,7 +34,7 @@ public:
     }
     void TearDown() override {
         window.reset();
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(previousLocale);
     }
 
     // The window's root item: the popups' overlay lies below it too.

@@ -11,9 +11,11 @@ namespace {
 // bank" made to repeat daily, its strip drawn, a projected chip skipped through its menu.
 class SeriesStripWindow : public ShellFixture {
 public:
+    QLocale previousLocale;
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
 
     void SetUp() override {
+        previousLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         ShellFixture::SetUp();
         RecurrenceRule daily;
@@ -21,7 +23,7 @@ public:
         daily.dtstart = DayDate{2024, 6, 1};
         published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, daily)); });
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(previousLocale); }
 };
 
 TEST_F(SeriesStripWindow, TheStripDrawsItsChipsAndAProjectedChipIsSkippedThroughItsMenu) {

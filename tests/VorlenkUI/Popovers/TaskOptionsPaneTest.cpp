@@ -132,6 +132,7 @@ TEST_F(TaskOptionsForm, ThePreviewFillsTheTokensFromTheTask) {
         {"unknown names in braces stay as typed", "titled", "{who} {title", "{who} {title"},
         {"the completion day without a year", "titled", "Done {completedDate}", "Done 1 Jun"},
     };
+    const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +140,7 @@ TEST_F(TaskOptionsForm, ThePreviewFillsTheTokensFromTheTask) {
         pane->setTitle(QString::fromUtf8(c.title));
         EXPECT_EQ(pane->preview(), QString::fromUtf8(c.preview));
     }
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(previous);
 }
 
 } // namespace

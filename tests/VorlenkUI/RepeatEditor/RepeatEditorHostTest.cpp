@@ -15,6 +15,7 @@ const char* stopped = "0b6f3c2a-9d8e-4c71-a5b4-3e2f1d0c9b8a";
 // stopped one (template `stopped`, occurrence os), over the command layer's fixture workspace.
 class RepeatEditor : public CommandsFixture {
 public:
+    QLocale previousLocale;
     static RecurrenceRule daily(std::optional<QDateTime> stoppedAt = std::nullopt) {
         RecurrenceRule rule;
         rule.rruleString = QStringLiteral("FREQ=DAILY");
@@ -48,10 +49,11 @@ public:
     }
 
     void SetUp() override {
+        previousLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         CommandsFixture::SetUp();
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(previousLocale); }
 
     std::unique_ptr<RepeatPane> open(const char* id) {
         const EditorPopover popover{EditorPopover::Kind::recurrence, ID<TaskItem>(id), taskIdList({id})};

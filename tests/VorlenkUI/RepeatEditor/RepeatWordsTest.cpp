@@ -14,8 +14,12 @@ const Calendar sundayFirst = Calendar::gregorian(QTimeZone("Europe/Berlin"), 1);
 
 class RepeatWords : public ::testing::Test {
 public:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    QLocale previousLocale;
+    void SetUp() override {
+        previousLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+    void TearDown() override { QLocale::setDefault(previousLocale); }
 };
 
 TEST_F(RepeatWords, LabelsNameUnitsPositionsKindsAndErrors) {
