@@ -11,8 +11,8 @@ DateFieldContent::DateFieldContent(WorkspaceActions& actions, bool isDefer, std:
     : QObject(parent), isDefer_(isDefer), current_(current), onCommit_(std::move(onCommit)),
       onClose_(std::move(onClose)) {
     if (presets)
-        presets_ = std::make_unique<DeferPresetSection>(actions, DeferPresetSection::Tasks{std::move(*presets)},
-                                                        [this] { close(); });
+        presets_ = std::make_unique<DeferPresetSection>(
+            actions, DeferPresetSection::Tasks{std::move(*presets)}, [this] { close(); });
     field_ = std::make_unique<DateFieldModel>(actions.store().today(), actions.calendar());
     calendar_ = std::make_unique<SurfaceCalendarModel>(current_, actions.store().today(), actions.calendar(),
                                                        [this](const DayDate& day) { commitAndClose(day); });

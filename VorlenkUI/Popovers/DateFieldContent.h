@@ -54,7 +54,9 @@ public:
     static QString clearTitle();
     bool hasPresets() const { return presets_ != nullptr; }
     static QString todayTitle() { return DeferPresetSection::todayTitle(); }
-    QVariantList presetTiles() const { return hasPresets() ? DeferPresetSection::tileRows() : QVariantList(); }
+    QVariantList presetTiles() const {
+        return hasPresets() ? DeferPresetSection::tileRows() : QVariantList();
+    }
     QString somedayTitle() const;
     QString somedaySymbol() const;
     DateFieldModel& field() { return *field_; }

@@ -4,8 +4,8 @@
 
 namespace vorlenk {
 
-std::unique_ptr<DateFieldContent> DateFieldPopover::make(WorkspaceActions& actions, const EditorPopover& popover,
-                                                         QObject* parent) {
+std::unique_ptr<DateFieldContent> DateFieldPopover::make(WorkspaceActions& actions,
+                                                         const EditorPopover& popover, QObject* parent) {
     const bool isDefer = popover.kind == EditorPopover::Kind::when;
     std::optional<DayDate> current;
     if (!popover.targetIds.empty())

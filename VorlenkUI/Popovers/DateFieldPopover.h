@@ -17,7 +17,8 @@ struct DateFieldPopover {
     static std::unique_ptr<DateFieldContent> make(WorkspaceActions& actions, const EditorPopover& popover,
                                                   QObject* parent = nullptr);
     // What a committed day (none: clear) writes for the popover.
-    static void commit(WorkspaceActions& actions, const EditorPopover& popover, const std::optional<DayDate>& day);
+    static void commit(WorkspaceActions& actions, const EditorPopover& popover,
+                       const std::optional<DayDate>& day);
     static void close(WorkspaceActions& actions);
 };
 

@@ -20,7 +20,8 @@ QString quoted(QString text, const QString& name) {
 } // namespace
 
 FollowUpTemplatesMenu::FollowUpTemplatesMenu(ServiceSource source, std::function<FollowUpForm()> form,
-                                             std::function<void(const FollowUpForm&)> setForm, QObject* parent)
+                                             std::function<void(const FollowUpForm&)> setForm,
+                                             QObject* parent)
     : QObject(parent), source_(std::move(source)), form_(std::move(form)), setForm_(std::move(setForm)) {}
 
 FollowUpTemplatesMenu::~FollowUpTemplatesMenu() {
@@ -43,8 +44,9 @@ QString FollowUpTemplatesMenu::namingKind() const {
 QString FollowUpTemplatesMenu::namingTitle() const {
     if (!naming_)
         return {};
-    return std::holds_alternative<New>(*naming_) ? uiText("taskOptions.templates.saveNew", "Save as new template")
-                                                 : uiText("taskOptions.templates.rename", "Rename");
+    return std::holds_alternative<New>(*naming_)
+               ? uiText("taskOptions.templates.saveNew", "Save as new template")
+               : uiText("taskOptions.templates.rename", "Rename");
 }
 
 void FollowUpTemplatesMenu::setName(const QString& name) {

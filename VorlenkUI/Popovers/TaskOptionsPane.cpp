@@ -51,9 +51,12 @@ void TaskOptionsPane::setFollowUp(bool followUp) {
 }
 
 QStringList TaskOptionsPane::gtdOptions() {
-    return {uiText("list.inbox", "Inbox"),     uiText("list.anytime", "Anytime"),
-            uiText("list.today", "Today"),     uiText("list.someday", "Someday"),
-            uiText("list.waitingFor", "Waiting For"), uiText("list.delegated", "Delegated")};
+    return {uiText("list.inbox", "Inbox"),
+            uiText("list.anytime", "Anytime"),
+            uiText("list.today", "Today"),
+            uiText("list.someday", "Someday"),
+            uiText("list.waitingFor", "Waiting For"),
+            uiText("list.delegated", "Delegated")};
 }
 
 int TaskOptionsPane::gtdIndex() const {
@@ -112,8 +115,9 @@ QString TaskOptionsPane::preview() const {
         if (const std::optional<Area> area = actions_.store().area(*task_.areaId))
             areaName = area->name;
     const QDateTime now = actions_.now();
-    const QString text = FollowUps::expand(form_.action().title, FollowUps::Source::of(task_, projectName, areaName),
-                                           now, actions_.calendar(), now);
+    const QString text =
+        FollowUps::expand(form_.action().title, FollowUps::Source::of(task_, projectName, areaName), now,
+                          actions_.calendar(), now);
     return text.isEmpty() ? task_.title : text;
 }
 
@@ -123,7 +127,8 @@ QVariantMap TaskOptionsPane::texts() {
         {QStringLiteral("mirror"), uiText("taskOptions.mirror", "Complete when all subtasks are done")},
         {QStringLiteral("mirrorDescription"),
          uiText("taskOptions.mirrorDescription", "Off: this task stays open until you complete it yourself")},
-        {QStringLiteral("createOnComplete"), uiText("taskOptions.createOnComplete", "When completed, create a task")},
+        {QStringLiteral("createOnComplete"),
+         uiText("taskOptions.createOnComplete", "When completed, create a task")},
         {QStringLiteral("cancel"), uiText("common.cancel", "Cancel")},
         {QStringLiteral("ok"), uiText("common.ok", "OK")},
         {QStringLiteral("gtdList"), uiText("taskOptions.gtdList", "Add to")},
@@ -144,8 +149,8 @@ QVariantMap TaskOptionsPane::texts() {
 }
 
 void TaskOptionsPane::ok() {
-    const TaskOptions options = TaskOptions::of(task_).saving(
-        mirror_, followUp_ ? std::optional(form_.action()) : std::nullopt);
+    const TaskOptions options =
+        TaskOptions::of(task_).saving(mirror_, followUp_ ? std::optional(form_.action()) : std::nullopt);
     const std::function<void()> close = onClose_;
     actions_.setTaskOptions(task_.id, options);
     if (close)

@@ -16,10 +16,10 @@ class WorkspaceActions;
 
 // The task options form: whether the task completes itself once all its subtasks are done (offered only
 // for a task without a parent) and whether completing it creates a follow-up task, described by the
-// follow-up fields with a live preview of its title and the account's follow-up templates. It starts from the options of the task as it was
-// given and keeps the edits to itself; only OK writes them, as one command named "Options", and closes
-// whether or not that succeeded. Turning the follow-up off only hides its fields: what was typed stays
-// until the form closes. Cancel writes nothing. Main thread only.
+// follow-up fields with a live preview of its title and the account's follow-up templates. It starts from the
+// options of the task as it was given and keeps the edits to itself; only OK writes them, as one command
+// named "Options", and closes whether or not that succeeded. Turning the follow-up off only hides its fields:
+// what was typed stays until the form closes. Cancel writes nothing. Main thread only.
 class TaskOptionsPane : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool showsMirror READ showsMirror CONSTANT)

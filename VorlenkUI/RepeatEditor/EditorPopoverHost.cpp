@@ -6,8 +6,8 @@
 
 namespace vorlenk {
 
-EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions, FollowUpTemplatesMenu::ServiceSource templates,
-                                     QObject* parent)
+EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions,
+                                     FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
     : QObject(parent), actions_(actions), templates_(std::move(templates)) {
     connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
@@ -42,7 +42,8 @@ void EditorPopoverHost::follow() {
         content_->deleteLater();
     content_ = nullptr;
     shown_.reset();
-    if (active && (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
+    if (active &&
+        (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
         shown_ = active;
         content_ = DateFieldPopover::make(actions_, *active).release();
     } else if (active && active->kind == EditorPopover::Kind::recurrence) {
@@ -57,7 +58,8 @@ void EditorPopoverHost::follow() {
             WorkspaceActions* commands = &actions_;
             content_ = new TaskOptionsPane(
                 actions_, *task,
-                [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); }, templates_);
+                [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
+                templates_);
         }
     }
     emit contentChanged();

@@ -5,7 +5,8 @@
 
 namespace vorlenk {
 
-std::optional<TaskItem> RepeatEditorHost::taskOrTemplate(const WorkspaceActions& actions, const ID<TaskItem>& id) {
+std::optional<TaskItem> RepeatEditorHost::taskOrTemplate(const WorkspaceActions& actions,
+                                                         const ID<TaskItem>& id) {
     if (std::optional<TaskItem> task = actions.store().task(id))
         return task;
     if (const TaskItem* found = actions.store().indexes().templatesById.value(id))
@@ -13,7 +14,8 @@ std::optional<TaskItem> RepeatEditorHost::taskOrTemplate(const WorkspaceActions&
     return std::nullopt;
 }
 
-std::optional<RepeatPaneModel> RepeatEditorHost::paneModel(const WorkspaceActions& actions, const ID<TaskItem>& id) {
+std::optional<RepeatPaneModel> RepeatEditorHost::paneModel(const WorkspaceActions& actions,
+                                                           const ID<TaskItem>& id) {
     const std::optional<TaskItem> task = taskOrTemplate(actions, id);
     if (!task)
         return std::nullopt;
@@ -34,15 +36,16 @@ qint64 RepeatEditorHost::openCount(const WorkspaceActions& actions, const ID<Tas
     return qint64(actions.store().indexes().openSeries.value(series->first.id).size());
 }
 
-std::optional<QString> RepeatEditorHost::repeatSummary(const WorkspaceActions& actions, const ID<TaskItem>& id,
-                                                       const Calendar& calendar) {
+std::optional<QString> RepeatEditorHost::repeatSummary(const WorkspaceActions& actions,
+                                                       const ID<TaskItem>& id, const Calendar& calendar) {
     const std::optional<RepeatPaneModel> model = paneModel(actions, id);
     if (!model || model->isNew())
         return std::nullopt;
     return RepeatSummary::summary(model->summaryInputs(), calendar);
 }
 
-std::unique_ptr<RepeatPane> RepeatEditorHost::editor(WorkspaceActions& actions, const EditorPopover& popover) {
+std::unique_ptr<RepeatPane> RepeatEditorHost::editor(WorkspaceActions& actions,
+                                                     const EditorPopover& popover) {
     const ID<TaskItem> taskId = popover.anchorTaskId;
     std::optional<RepeatPaneModel> model = paneModel(actions, taskId);
     if (!model)

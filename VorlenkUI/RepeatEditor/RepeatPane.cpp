@@ -185,7 +185,8 @@ QVariantList RepeatPane::skippedChips() const {
         chips.append(QVariantMap{
             {QStringLiteral("day"), day.description()},
             {QStringLiteral("label"), text},
-            {QStringLiteral("accessibleName"), withText(uiText("repeatPane.restoreDate", "Restore %@"), text)},
+            {QStringLiteral("accessibleName"),
+             withText(uiText("repeatPane.restoreDate", "Restore %@"), text)},
         });
     }
     return chips;
@@ -251,7 +252,8 @@ QVariantMap RepeatPane::texts() {
         {QStringLiteral("mode"), uiText("repeatPane.mode", "Mode")},
         {QStringLiteral("seriesNote"), uiText("repeatPane.seriesNote", "Edits apply to the series")},
         {QStringLiteral("customNote"),
-         uiText("repeatPane.customNote", "This repeat uses a custom rule. Changing the pattern replaces it.")},
+         uiText("repeatPane.customNote",
+                "This repeat uses a custom rule. Changing the pattern replaces it.")},
         {QStringLiteral("repeatsOn"), uiText("repeatPane.repeatsOn", "Repeats on")},
         {QStringLiteral("unit"), uiText("repeatPane.unit", "Unit")},
         {QStringLiteral("afterCompletion"), uiText("repeatPane.afterCompletionSuffix", "after completion")},
@@ -375,11 +377,11 @@ void RepeatPane::openPicker(const QString& target) {
     const bool forNext = target == QStringLiteral("next");
     if (!forNext && target != QStringLiteral("until"))
         return;
-    picker_ = std::make_unique<SurfaceCalendarModel>(
-        forNext ? shownNext() : shownUntil(), context_.today, context_.calendar, [this, forNext](const DayDate& day) {
-            forNext ? setNext(day) : setUntil(day);
-            closePicker();
-        });
+    picker_ = std::make_unique<SurfaceCalendarModel>(forNext ? shownNext() : shownUntil(), context_.today,
+                                                     context_.calendar, [this, forNext](const DayDate& day) {
+                                                         forNext ? setNext(day) : setUntil(day);
+                                                         closePicker();
+                                                     });
     emit pickerChanged();
 }
 

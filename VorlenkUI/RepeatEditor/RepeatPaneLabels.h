@@ -27,7 +27,8 @@ struct RepeatPaneLabels {
     static QString errorText(RepeatPaneModel::SaveError error, bool needsWeekday);
 
     // The locale's names at a Sunday-first index.
-    static QString weekdayName(int symbolIndex, QLocale::FormatType format, const QLocale& locale = QLocale());
+    static QString weekdayName(int symbolIndex, QLocale::FormatType format,
+                               const QLocale& locale = QLocale());
     static QString monthName(qint64 month, const QLocale& locale = QLocale());
 };
 

@@ -55,7 +55,8 @@ std::optional<PlainDate> firstOccurrence(const RecurrenceRuleSpec& spec, const P
 
 // The series restarted at `next`; none when that fails or yields nothing.
 std::optional<RebasedSeries> rebased(const RecurrenceRuleSpec& spec, const std::optional<DayDate>& dtstart,
-                                     const std::vector<DayDate>& exdates, const std::optional<DayDate>& next) {
+                                     const std::vector<DayDate>& exdates,
+                                     const std::optional<DayDate>& next) {
     const std::optional<PlainDate> start = plain(dtstart);
     const std::optional<PlainDate> at = plain(next);
     if (!start || !at)
@@ -103,7 +104,8 @@ RepeatPaneModel::RepeatPaneModel(const TaskItem& task, const DayDate& today) {
 
 RepeatPaneModel::RepeatPaneModel(const RecurrenceRule& rule, const std::optional<DayDate>& latestRealSlot,
                                  const DayDate& today) {
-    mode_ = rule.repeatMode == RecurrenceRule::RepeatMode::onCompletion ? Mode::afterCompletion : Mode::schedule;
+    mode_ =
+        rule.repeatMode == RecurrenceRule::RepeatMode::onCompletion ? Mode::afterCompletion : Mode::schedule;
     anchor_ = rule.dateAnchor;
     next_ = rule.dtstart ? rule.dtstart : std::optional(today);
     weekdays_ = {weekdayOf(next_)};
@@ -212,11 +214,13 @@ void RepeatPaneModel::loadSchedule(const RecurrenceRuleSpec& spec, const Recurre
     if (!rule.stoppedAt && plainStart) {
         std::optional<PlainDate> slot;
         try {
-            slot = Materialise::nextProjectedSlot(spec, *plainStart, rule.plainExdates(), plain(latestRealSlot));
+            slot =
+                Materialise::nextProjectedSlot(spec, *plainStart, rule.plainExdates(), plain(latestRealSlot));
         } catch (const RecurrenceRuleError&) {
         }
         if (slot)
-            if (const std::optional<RebasedSeries> series = rebased(spec, start, rule.exdates, slot->dayDate())) {
+            if (const std::optional<RebasedSeries> series =
+                    rebased(spec, start, rule.exdates, slot->dayDate())) {
                 shown = series->rule;
                 shownNext = slot->dayDate();
                 shownExdates = dayDates(series->exdates);
@@ -296,8 +300,9 @@ void RepeatPaneModel::applyPattern(RecurrenceRuleSpec& spec) const {
             spec.byMonth = month_;
         switch (kind_.kind) {
         case Kind::Case::weekday:
-            for (const RecurrenceWeekday day : {RecurrenceWeekday::mo, RecurrenceWeekday::tu, RecurrenceWeekday::we,
-                                                RecurrenceWeekday::th, RecurrenceWeekday::fr})
+            for (const RecurrenceWeekday day :
+                 {RecurrenceWeekday::mo, RecurrenceWeekday::tu, RecurrenceWeekday::we, RecurrenceWeekday::th,
+                  RecurrenceWeekday::fr})
                 spec.byDay.push_back(RecurrenceByDay{std::nullopt, day});
             spec.bySetPos = position_;
             break;
@@ -339,7 +344,8 @@ RecurrenceRuleSpec RepeatPaneModel::spec() const {
     return spec.validated();
 }
 
-std::vector<DayDate> RepeatPaneModel::occurrenceDates(std::vector<DayDate> among, const RecurrenceRuleSpec& spec,
+std::vector<DayDate> RepeatPaneModel::occurrenceDates(std::vector<DayDate> among,
+                                                      const RecurrenceRuleSpec& spec,
                                                       const DayDate& dtstart) {
     std::sort(among.begin(), among.end());
     if (among.empty())
@@ -350,7 +356,8 @@ std::vector<DayDate> RepeatPaneModel::occurrenceDates(std::vector<DayDate> among
     std::vector<PlainDate> occurrences;
     try {
         occurrences = RecurrenceExpand::occurrences(
-            spec, *start, {.from = PlainDate::fromDayDate(among.front()), .to = PlainDate::fromDayDate(among.back())});
+            spec, *start,
+            {.from = PlainDate::fromDayDate(among.front()), .to = PlainDate::fromDayDate(among.back())});
     } catch (const RecurrenceRuleError&) {
         return {};
     }
@@ -394,9 +401,10 @@ RepeatPaneModel::NextDates RepeatPaneModel::nextDates(const DayDate& today) cons
     }
     std::vector<PlainDate> found;
     try {
-        found = RecurrenceExpand::occurrences(
-            rule, *at,
-            {.from = isNew_ ? std::nullopt : PlainDate::fromDayDate(today), .limit = 7, .exdates = plainDays(exdates_)});
+        found = RecurrenceExpand::occurrences(rule, *at,
+                                              {.from = isNew_ ? std::nullopt : PlainDate::fromDayDate(today),
+                                               .limit = 7,
+                                               .exdates = plainDays(exdates_)});
     } catch (const RecurrenceRuleError&) {
         found.clear();
     }
@@ -418,18 +426,10 @@ std::pair<std::vector<DayDate>, qint64> RepeatPaneModel::visibleSkipped() const 
 }
 
 RepeatPaneModel::SummaryInputs RepeatPaneModel::summaryInputs() const {
-    return {mode_,
-            frequency_,
-            interval_,
-            std::vector<RecurrenceWeekday>(weekdays_.begin(), weekdays_.end()),
-            position_,
-            kind_,
-            month_,
-            ends_,
-            count_,
-            until_,
-            next_,
-            custom_.has_value()};
+    return {
+        mode_,     frequency_, interval_, std::vector<RecurrenceWeekday>(weekdays_.begin(), weekdays_.end()),
+        position_, kind_,      month_,    ends_,
+        count_,    until_,     next_,     custom_.has_value()};
 }
 
 std::vector<qint64> RepeatPaneModel::positionChoices(const Kind& kind) {
@@ -591,8 +591,8 @@ void RepeatPaneModel::restore(const DayDate& day) {
         try {
             const RecurrenceRuleSpec unbounded = open.formSpec();
             if (const std::optional<PlainDate> from = PlainDate::fromDayDate(day))
-                count_ += qint64(RecurrenceExpand::occurrences(unbounded, *from,
-                                                               {.to = PlainDate::fromDayDate(oldNext.addingDays(-1))})
+                count_ += qint64(RecurrenceExpand::occurrences(
+                                     unbounded, *from, {.to = PlainDate::fromDayDate(oldNext.addingDays(-1))})
                                      .size());
         } catch (const RecurrenceRuleError&) {
         }
@@ -615,8 +615,8 @@ RecurrenceRule RepeatPaneModel::startingRule() const {
 
 RecurrenceRule RepeatPaneModel::makeRuleKeepingText() const {
     RecurrenceRule rule = startingRule();
-    rule.repeatMode =
-        mode_ == Mode::afterCompletion ? RecurrenceRule::RepeatMode::onCompletion : RecurrenceRule::RepeatMode::schedule;
+    rule.repeatMode = mode_ == Mode::afterCompletion ? RecurrenceRule::RepeatMode::onCompletion
+                                                     : RecurrenceRule::RepeatMode::schedule;
     rule.rruleString = custom_;
     rule.dateAnchor = anchor_;
     rule.dateOffsetDays = leadEnabled_ && leadApplies() ? std::optional(leadDays_) : std::nullopt;

@@ -71,7 +71,8 @@ public:
     // A new repeat for a task that does not repeat yet.
     RepeatPaneModel(const TaskItem& task, const DayDate& today);
     // The form of a stored series; `latestRealSlot` is the slot of its latest written occurrence.
-    RepeatPaneModel(const RecurrenceRule& rule, const std::optional<DayDate>& latestRealSlot, const DayDate& today);
+    RepeatPaneModel(const RecurrenceRule& rule, const std::optional<DayDate>& latestRealSlot,
+                    const DayDate& today);
 
     Frequency frequency() const { return frequency_; }
     Mode mode() const { return mode_; }

@@ -25,8 +25,9 @@ QString RepeatSummary::summary(const RepeatPaneModel::SummaryInputs& inputs, con
                                const QLocale& locale) {
     if (inputs.isCustom)
         return uiText("repeatSummary.custom", "Custom repeat");
-    const QString main = inputs.mode == RepeatPaneModel::Mode::afterCompletion ? afterCompletionPhrase(inputs)
-                                                                                 : frequencyPhrase(inputs, locale);
+    const QString main = inputs.mode == RepeatPaneModel::Mode::afterCompletion
+                             ? afterCompletionPhrase(inputs)
+                             : frequencyPhrase(inputs, locale);
     const QString ends = endsPhrase(inputs, calendar, locale);
     return ends.isEmpty() ? main : main + QStringLiteral(" \u00B7 ") + ends;
 }
@@ -101,7 +102,8 @@ QString RepeatSummary::patternPhrase(const RepeatPaneModel::SummaryInputs& input
         return onPhrase(inputs, locale);
     case F::yearly:
         return onPhrase(inputs, locale) + u' ' +
-               withText(uiText("repeatSummary.inMonth", "in %@"), RepeatPaneLabels::monthName(inputs.month, locale));
+               withText(uiText("repeatSummary.inMonth", "in %@"),
+                        RepeatPaneLabels::monthName(inputs.month, locale));
     }
     return {};
 }
@@ -115,14 +117,15 @@ QString RepeatSummary::onPhrase(const RepeatPaneModel::SummaryInputs& inputs, co
     case Case::named: {
         QString text = uiText("repeatSummary.nthNamed", "on the %1$@ %2$@");
         return text.replace(QStringLiteral("%1$@"), ordinalWord(inputs.position))
-            .replace(QStringLiteral("%2$@"), RepeatPaneLabels::weekdayName(
-                                                 RepeatPaneLabels::symbolIndex(inputs.kind.weekday),
-                                                 QLocale::LongFormat, locale));
+            .replace(QStringLiteral("%2$@"),
+                     RepeatPaneLabels::weekdayName(RepeatPaneLabels::symbolIndex(inputs.kind.weekday),
+                                                   QLocale::LongFormat, locale));
     }
     case Case::day:
         if (inputs.position == -1)
             return uiText("repeatSummary.lastDay", "on the last day");
-        return withText(uiText("repeatSummary.nthDay", "on the %@ day"), RepeatPaneLabels::ordinal(inputs.position));
+        return withText(uiText("repeatSummary.nthDay", "on the %@ day"),
+                        RepeatPaneLabels::ordinal(inputs.position));
     }
     return {};
 }
@@ -139,7 +142,8 @@ QString RepeatSummary::endsPhrase(const RepeatPaneModel::SummaryInputs& inputs, 
             return {};
         const auto formatter = DateFormatterCache::formatter(
             DateFormatterCache::Template{QStringLiteral("dMMM")}, calendar, locale);
-        return withText(uiText("repeatSummary.endsOn", "ends %@"), formatter->string(inputs.until->date(calendar)));
+        return withText(uiText("repeatSummary.endsOn", "ends %@"),
+                        formatter->string(inputs.until->date(calendar)));
     }
     }
     return {};

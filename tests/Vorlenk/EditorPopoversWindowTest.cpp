@@ -54,9 +54,7 @@ public:
     }
     QQuickItem* item(const QString& name) {
         QQuickItem* found = nullptr;
-        waitUntil([&] {
-            return (found = findVisible(root(), name)) != nullptr;
-        });
+        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
         return found;
     }
     bool gone(const QString& name) {
@@ -132,7 +130,8 @@ TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCal
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("July 2024"));
     click(QStringLiteral("date-next-month"));
-    EXPECT_TRUE(waitUntil([&] { return title->property("text").toString() == QStringLiteral("August 2024"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return title->property("text").toString() == QStringLiteral("August 2024"); }));
     screen(QStringLiteral("popovers-when-calendar"));
     QQuickItem* august10 = nullptr;
     waitUntil([&] {
@@ -197,7 +196,8 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     ASSERT_TRUE(task);
     const std::optional<TaskItem> series = store.seriesTemplate(*task);
     ASSERT_TRUE(series && series->recurrence);
-    EXPECT_EQ(series->recurrence->rruleString, RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
+    EXPECT_EQ(series->recurrence->rruleString,
+              RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
 
     // Opened again on the repeating task, the form edits the series and offers Stop repeating.
     ASSERT_TRUE(trigger("repeatTask"));

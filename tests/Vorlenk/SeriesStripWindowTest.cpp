@@ -41,7 +41,8 @@ TEST_F(SeriesStripWindow, TheStripDrawsItsChipsAndAProjectedChipIsSkippedThrough
         ASSERT_TRUE(part.ok());
         ASSERT_NE(part.item(QStringLiteral("series-strip")), nullptr);
         ASSERT_NE(part.item(QStringLiteral("series-chip-current")), nullptr);
-        part.screen(QStringLiteral("series-strip") + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
+        part.screen(QStringLiteral("series-strip") +
+                    (dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
         if (dark)
             continue;
         part.click(QStringLiteral("series-chip-projected"));
@@ -59,7 +60,8 @@ TEST_F(SeriesStripWindow, ATaskInNoSeriesTakesNoSpace) {
     const QString body = QStringLiteral(R"(
         required property QtObject strip
         SeriesStripView { objectName: "empty-strip"; strip: window.strip })");
-    PartWindow part(body, {{QStringLiteral("strip"), QVariant::fromValue<QObject*>(&strip)}}, false, QSize(300, 100));
+    PartWindow part(body, {{QStringLiteral("strip"), QVariant::fromValue<QObject*>(&strip)}}, false,
+                    QSize(300, 100));
     ASSERT_TRUE(part.ok());
     QObject* view = part.object(QStringLiteral("empty-strip"));
     ASSERT_NE(view, nullptr);

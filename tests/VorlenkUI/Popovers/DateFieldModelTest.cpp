@@ -1,4 +1,5 @@
 #include "VorlenkUI/Popovers/DateFieldModel.h"
+
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>

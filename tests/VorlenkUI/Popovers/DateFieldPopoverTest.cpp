@@ -1,5 +1,6 @@
-#include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
+
+#include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
 namespace {
@@ -16,7 +17,8 @@ protected:
                  with("sd2", [](TaskItem& t) { t.isInSomedayMaybe = true; }),
                  with("d",
                       [](TaskItem& t) {
-                          t.isAnytime = true, t.startDate = DayDate{2024, 6, 10}, t.dueDate = DayDate{2024, 6, 20};
+                          t.isAnytime = true, t.startDate = DayDate{2024, 6, 10},
+                          t.dueDate = DayDate{2024, 6, 20};
                       }),
              })
             put(t);
@@ -78,7 +80,8 @@ TEST_F(DatePopover, ADeadlinePopoverOffersNoPresetsAndClearClearsTheDeadlines) {
 
 TEST_F(DatePopover, PickingADayForAnUpcomingGroupDefersAndClearWritesNothing) {
     {
-        const auto content = open(EditorPopover::Kind::when, {"b", "c"}, EditorPopover::Purpose::upcomingGroup);
+        const auto content =
+            open(EditorPopover::Kind::when, {"b", "c"}, EditorPopover::Purpose::upcomingGroup);
         EXPECT_FALSE(content->hasPresets());
         const quint64 before = undo.undoStepSerial();
         content->clear();
@@ -154,16 +157,16 @@ TEST_F(DatePopover, TheSomedayToggleFollowsTheTasksStatus) {
         bool writes;
         bool someday;
     };
-    for (const ToggleCase& c : {ToggleCase{"mixed tasks move to Someday", {"sd1", "b"}, "Someday", true, true},
-                                ToggleCase{"all in Someday move to Anytime", {"sd1", "sd2", "b"}, "Anytime", true,
-                                           false},
-                                ToggleCase{"tasks that are gone", {"gone1", "gone2"}, "Someday", false, false}}) {
+    for (const ToggleCase& c :
+         {ToggleCase{"mixed tasks move to Someday", {"sd1", "b"}, "Someday", true, true},
+          ToggleCase{"all in Someday move to Anytime", {"sd1", "sd2", "b"}, "Anytime", true, false},
+          ToggleCase{"tasks that are gone", {"gone1", "gone2"}, "Someday", false, false}}) {
         SCOPED_TRACE(c.name);
         const auto content = open(EditorPopover::Kind::when, c.ids);
         EXPECT_EQ(content->somedayTitle(), QString::fromUtf8(c.title));
-        EXPECT_EQ(content->somedaySymbol(),
-                  QString::fromUtf8(c.title) == QStringLiteral("Anytime") ? QStringLiteral("ellipsis")
-                                                                          : QStringLiteral("telescope"));
+        EXPECT_EQ(content->somedaySymbol(), QString::fromUtf8(c.title) == QStringLiteral("Anytime")
+                                                ? QStringLiteral("ellipsis")
+                                                : QStringLiteral("telescope"));
         const quint64 before = undo.undoStepSerial();
         if (c.writes)
             published([&] { content->toggleSomeday(); });
@@ -184,9 +187,10 @@ TEST_F(DatePopover, ADraftSourceHandsEveryActionToItsOwnerAndWritesNothing) {
     int toggles = 0;
     int done = 0;
     const quint64 before = undo.undoStepSerial();
-    const DeferPresetSection section(actions, DeferPresetSection::Draft{true, [&](DeferPreset p) { applied.push_back(p); },
-                                                                      [&] { ++toggles; }},
-                                     [&] { ++done; });
+    const DeferPresetSection section(
+        actions,
+        DeferPresetSection::Draft{true, [&](DeferPreset p) { applied.push_back(p); }, [&] { ++toggles; }},
+        [&] { ++done; });
     EXPECT_TRUE(section.isSomeday());
     EXPECT_EQ(section.toggleTitle(), QStringLiteral("Anytime"));
     section.applyPreset(DeferPreset::today);
@@ -202,15 +206,16 @@ TEST_F(DatePopover, ADraftSourceHandsEveryActionToItsOwnerAndWritesNothing) {
 TEST(DeferPresetSection, TheGridHoldsFourTilesInOrder) {
     const QVariantList tiles = DeferPresetSection::tileRows();
     ASSERT_EQ(tiles.size(), 4);
-    const QStringList expected{QStringLiteral("tomorrow|Tomorrow|sunrise"), QStringLiteral("nextWeek|Next Week|calendar"),
-                               QStringLiteral("nextMonth|Next Month|calendar.badge.clock"),
-                               QStringLiteral("random|Random|dice")};
+    const QStringList expected{
+        QStringLiteral("tomorrow|Tomorrow|sunrise"), QStringLiteral("nextWeek|Next Week|calendar"),
+        QStringLiteral("nextMonth|Next Month|calendar.badge.clock"), QStringLiteral("random|Random|dice")};
     for (int i = 0; i < 4; ++i) {
         const QVariantMap tile = tiles[i].toMap();
-        EXPECT_EQ(QStringList({tile[QStringLiteral("preset")].toString(), tile[QStringLiteral("title")].toString(),
-                               tile[QStringLiteral("symbol")].toString()})
-                      .join(u'|'),
-                  expected[i]);
+        EXPECT_EQ(
+            QStringList({tile[QStringLiteral("preset")].toString(), tile[QStringLiteral("title")].toString(),
+                         tile[QStringLiteral("symbol")].toString()})
+                .join(u'|'),
+            expected[i]);
         EXPECT_EQ(tile[QStringLiteral("identifier")].toString(),
                   QStringLiteral("preset-") + tile[QStringLiteral("preset")].toString());
     }

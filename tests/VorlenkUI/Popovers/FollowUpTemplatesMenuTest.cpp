@@ -1,4 +1,5 @@
 #include "VorlenkUI/Popovers/FollowUpTemplatesMenu.h"
+
 #include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
@@ -18,7 +19,8 @@ protected:
         : client(std::make_shared<APIClient>(
               server.baseUrl(),
               std::make_shared<ManualClock>(QDateTime(QDate(2024, 6, 1), QTime(9, 0), QTimeZone::utc())),
-              ClientIdentity::make("linux", "1.4.2", "debian", "12.0.0", "x86_64"), std::chrono::seconds(5))) {
+              ClientIdentity::make("linux", "1.4.2", "debian", "12.0.0", "x86_64"),
+              std::chrono::seconds(5))) {
         client->setTokenProvider(&token);
         server.route("GET", "task-option-templates", [this](const TestServer::Request&) {
             std::lock_guard lock(mutex);
@@ -35,7 +37,8 @@ protected:
                 return TestServer::Reply::json(500, JsonObject{});
             JsonObject created = request.json();
             created.insert(QStringLiteral("id"), "tpl-" + QString::number(stored.size() + 1));
-            stored.push_back({created.value(QStringLiteral("id")).toString(), created.value(QStringLiteral("name")).toString(),
+            stored.push_back({created.value(QStringLiteral("id")).toString(),
+                              created.value(QStringLiteral("name")).toString(),
                               created.value(QStringLiteral("action"))});
             return TestServer::Reply::json(201, created);
         });
@@ -51,7 +54,8 @@ protected:
                         name = patch.value(QStringLiteral("name")).toString();
                     if (patch.contains(QStringLiteral("action")))
                         action = patch.value(QStringLiteral("action"));
-                    return TestServer::Reply::json(200, JsonObject{{"id", storedId}, {"name", name}, {"action", action}});
+                    return TestServer::Reply::json(
+                        200, JsonObject{{"id", storedId}, {"name", name}, {"action", action}});
                 }
             return TestServer::Reply::json(404, JsonObject{});
         });
@@ -145,7 +149,8 @@ TEST_F(TemplatesMenu, RenameSendsOnlyTheNameAndReplaceOnlyTheAction) {
     EXPECT_EQ(menu->name(), QStringLiteral("Chase"));
     EXPECT_EQ(menu->namingTitle(), QStringLiteral("Rename"));
     runTask(menu->commitName());
-    const std::vector<TestServer::Request> renames = server.requests(QStringLiteral("PATCH"), QStringLiteral("task-option-templates/tpl-a"));
+    const std::vector<TestServer::Request> renames =
+        server.requests(QStringLiteral("PATCH"), QStringLiteral("task-option-templates/tpl-a"));
     ASSERT_EQ(renames.size(), 1u);
     EXPECT_TRUE(renames[0].json().contains(QStringLiteral("name")));
     EXPECT_FALSE(renames[0].json().contains(QStringLiteral("action")));
@@ -155,7 +160,8 @@ TEST_F(TemplatesMenu, RenameSendsOnlyTheNameAndReplaceOnlyTheAction) {
     EXPECT_FALSE(menu->confirmIsDestructive());
     form.title = QStringLiteral("Replaced");
     runTask(menu->perform());
-    const std::vector<TestServer::Request> updates = server.requests(QStringLiteral("PATCH"), QStringLiteral("task-option-templates/tpl-a"));
+    const std::vector<TestServer::Request> updates =
+        server.requests(QStringLiteral("PATCH"), QStringLiteral("task-option-templates/tpl-a"));
     ASSERT_EQ(updates.size(), 2u);
     EXPECT_FALSE(updates[1].json().contains(QStringLiteral("name")));
     EXPECT_EQ(menu->templates().front().createTaskAction().title, QStringLiteral("Replaced"));

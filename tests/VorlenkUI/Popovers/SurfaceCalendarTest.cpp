@@ -28,8 +28,11 @@ std::optional<MonthScroll> notch(int months) {
 TEST(MonthScrollTracker, TurnsWheelNotchesAndTrackpadGesturesIntoMonthMoves) {
     const std::vector<ScrollCase> cases{
         {"a swipe with an inertial tail reports only while the fingers are down",
-         {{-4, 0, true, Phase::began}, {-6, 0, true, Phase::changed}, {0, 0, true, Phase::ended},
-          {-9, 0, true, Phase::momentum}, {-3, 0, true, Phase::momentum}},
+         {{-4, 0, true, Phase::began},
+          {-6, 0, true, Phase::changed},
+          {0, 0, true, Phase::ended},
+          {-9, 0, true, Phase::momentum},
+          {-3, 0, true, Phase::momentum}},
          {travel(-4), travel(-10), ended(-10, -70), std::nullopt, std::nullopt}},
         {"a swipe begun outside the calendar reports nothing",
          {{-5, 0, true, Phase::changed}, {-5, 0, true, Phase::ended}},
@@ -38,7 +41,9 @@ TEST(MonthScrollTracker, TurnsWheelNotchesAndTrackpadGesturesIntoMonthMoves) {
          {{0, -360, false, Phase::none}, {0, 120, false, Phase::none}, {0, 0, false, Phase::none}},
          {notch(1), notch(-1), std::nullopt}},
         {"a diagonal gesture takes each event's dominant axis, the vertical one on a tie",
-         {{-5, 2, true, Phase::began}, {1, -3, true, Phase::changed}, {2, 2, true, Phase::changed},
+         {{-5, 2, true, Phase::began},
+          {1, -3, true, Phase::changed},
+          {2, 2, true, Phase::changed},
           {0, 0, true, Phase::cancelled}},
          {travel(-5), travel(-8), travel(-6), ended(-6, 14)}},
         {"a zero-delta change reports nothing",
@@ -135,7 +140,9 @@ TEST_F(SurfaceCalendar, SlidesToTheNeighbourAndActsOnlyOnTheLatestSlidesEnd) {
     model->setWidth(300);
     QList<QList<QVariant>> started;
     QObject::connect(model.get(), &SurfaceCalendarModel::slideStarted,
-                     [&](int generation, double to, int ms) { started.append({generation, to, ms}); });
+                     [&](int generation, double to, int ms) {
+                         started.append({generation, to, ms});
+                     });
     model->step(1);
     ASSERT_EQ(started.size(), 1);
     EXPECT_EQ(started[0][1].toDouble(), -300);
@@ -177,12 +184,9 @@ struct DragCase {
 
 TEST_F(SurfaceCalendar, ASwipeChangesMonthPastAThirdOrWithAFlickPastHalf) {
     const std::vector<DragCase> cases{
-        {"left past a third", -101, -101, 1},
-        {"short but fast left", -40, -160, 1},
-        {"slow short left springs back", -40, -60, 0},
-        {"right past a third", 101, 101, -1},
-        {"short but fast right", 20, 151, -1},
-        {"exactly a third stays", -100, -100, 0},
+        {"left past a third", -101, -101, 1},          {"short but fast left", -40, -160, 1},
+        {"slow short left springs back", -40, -60, 0}, {"right past a third", 101, 101, -1},
+        {"short but fast right", 20, 151, -1},         {"exactly a third stays", -100, -100, 0},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
+#include "VorlenkUI/Popovers/TaskOptionsPane.h"
+
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Popovers/TaskOptionsPane.h"
 
 namespace vorlenk::test {
 namespace {
@@ -15,13 +16,16 @@ protected:
         first.gtd = FollowUpGtd::today;
         CreateTaskAction second;
         second.title = QStringLiteral("Second");
-        return QStringLiteral(R"({"onComplete":[%1,%2,{"type":"notify"}],"origin":{"at":"2024-05-01T10:00:00Z","taskId":"x","type":"onComplete"}})")
+        return QStringLiteral(
+                   R"({"onComplete":[%1,%2,{"type":"notify"}],"origin":{"at":"2024-05-01T10:00:00Z","taskId":"x","type":"onComplete"}})")
             .arg(first.json().jsonString(), second.json().jsonString());
     }
 
     void seed() override {
         CommandsFixture::seed();
-        put(with("two", [](TaskItem& t) { t.isInInbox = true, t.title = QStringLiteral("Invoice"), t.optionsJSON = twoActions(); }));
+        put(with("two", [](TaskItem& t) {
+            t.isInInbox = true, t.title = QStringLiteral("Invoice"), t.optionsJSON = twoActions();
+        }));
     }
 
     int closes = 0;
@@ -35,9 +39,9 @@ TEST_F(TaskOptionsForm, ATaskWithoutOptionsOpensWithMirrorOnAndTheDefaultFollowU
     EXPECT_TRUE(pane->showsMirror());
     EXPECT_TRUE(pane->mirror());
     EXPECT_FALSE(pane->followUp());
-    EXPECT_EQ(pane->gtdOptions(), (QStringList{QStringLiteral("Inbox"), QStringLiteral("Anytime"), QStringLiteral("Today"),
-                                               QStringLiteral("Someday"), QStringLiteral("Waiting For"),
-                                               QStringLiteral("Delegated")}));
+    EXPECT_EQ(pane->gtdOptions(), (QStringList{QStringLiteral("Inbox"), QStringLiteral("Anytime"),
+                                               QStringLiteral("Today"), QStringLiteral("Someday"),
+                                               QStringLiteral("Waiting For"), QStringLiteral("Delegated")}));
     EXPECT_EQ(pane->gtdIndex(), 4);
     EXPECT_EQ(pane->title(), QStringLiteral("{title}"));
     EXPECT_TRUE(pane->notes().isEmpty());

@@ -1,6 +1,7 @@
+#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
+
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
-#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include <QLocale>
@@ -38,7 +39,10 @@ public:
                           t.templateId = ID<TaskItem>(running), t.occurrenceDate = DayDate{2024, 6, 1};
                           t.dueDate = DayDate{2024, 6, 1};
                       }),
-                 with(stopped, [](TaskItem& t) { t.isTemplate = true, t.isAnytime = true, t.recurrence = daily(at(2024, 5, 20)); }),
+                 with(stopped,
+                      [](TaskItem& t) {
+                          t.isTemplate = true, t.isAnytime = true, t.recurrence = daily(at(2024, 5, 20));
+                      }),
                  with("os",
                       [](TaskItem& t) {
                           t.isAnytime = true, t.templateId = ID<TaskItem>(stopped);
@@ -74,11 +78,11 @@ TEST_F(RepeatEditor, LoadsTheFormOfTheTasksEditableSeriesElseANewRepeat) {
         qint64 openCount;
         std::optional<QString> summary;
     };
-    for (const LoadCase& c : {LoadCase{"a", true, 0, std::nullopt}, LoadCase{"o1", false, 1, QStringLiteral("Daily")},
-                              LoadCase{running, false, 1, QStringLiteral("Daily")},
-                              LoadCase{"os", true, 0, std::nullopt},
-                              // The template opened directly edits its stopped series, with its open occurrence.
-                              LoadCase{stopped, false, 1, QStringLiteral("Daily")}}) {
+    for (const LoadCase& c :
+         {LoadCase{"a", true, 0, std::nullopt}, LoadCase{"o1", false, 1, QStringLiteral("Daily")},
+          LoadCase{running, false, 1, QStringLiteral("Daily")}, LoadCase{"os", true, 0, std::nullopt},
+          // The template opened directly edits its stopped series, with its open occurrence.
+          LoadCase{stopped, false, 1, QStringLiteral("Daily")}}) {
         SCOPED_TRACE(c.id);
         const std::optional<RepeatPaneModel> model = RepeatEditorHost::paneModel(actions, ID<TaskItem>(c.id));
         ASSERT_TRUE(model.has_value());
@@ -135,7 +139,8 @@ TEST_F(RepeatEditor, CancelWritesNothingAndStopAndDeleteActThroughTheCommandLaye
         const quint64 before = undo.undoStepSerial();
         pane->requestDelete();
         EXPECT_TRUE(pane->confirmingDelete());
-        EXPECT_EQ(pane->deleteConfirmation(), QStringLiteral("Stop repeating and move 1 open occurrences to Trash?"));
+        EXPECT_EQ(pane->deleteConfirmation(),
+                  QStringLiteral("Stop repeating and move 1 open occurrences to Trash?"));
         pane->cancelDelete();
         EXPECT_FALSE(pane->confirmingDelete());
         pump();
@@ -156,7 +161,8 @@ TEST_F(RepeatEditor, TheWindowsHostShowsTheContentOfTheOpenPopover) {
     EditorPopoverHost host(actions);
     EXPECT_TRUE(host.kind().isEmpty());
     const auto openPopover = [&](EditorPopover::Kind kind) {
-        navigation.presentationStore.setActivePopover(EditorPopover{kind, ID<TaskItem>("o1"), taskIdList({"o1"})});
+        navigation.presentationStore.setActivePopover(
+            EditorPopover{kind, ID<TaskItem>("o1"), taskIdList({"o1"})});
     };
     openPopover(EditorPopover::Kind::recurrence);
     EXPECT_EQ(host.kind(), QStringLiteral("repeat"));
@@ -187,7 +193,8 @@ TEST_F(RepeatEditor, ThePaneDecidesItsRowsLabelsAndSaveState) {
     // The calendar's week: Sunday first here.
     const QVariantList toggles = pane->weekdayToggles();
     ASSERT_EQ(toggles.size(), 7);
-    EXPECT_EQ(toggles[0].toMap().value(QStringLiteral("identifier")).toString(), QStringLiteral("repeat-weekday-SU"));
+    EXPECT_EQ(toggles[0].toMap().value(QStringLiteral("identifier")).toString(),
+              QStringLiteral("repeat-weekday-SU"));
     EXPECT_EQ(toggles[0].toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Sunday"));
     // Today (a Saturday) is the one weekday on; turning it off leaves none and Save off.
     EXPECT_TRUE(toggles[6].toMap().value(QStringLiteral("on")).toBool());
@@ -200,7 +207,8 @@ TEST_F(RepeatEditor, ThePaneDecidesItsRowsLabelsAndSaveState) {
 
     pane->chooseFrequency(2);
     EXPECT_EQ(pane->pattern(), QStringLiteral("onThe"));
-    EXPECT_EQ(pane->kindOptions().mid(0, 3), (QStringList{QStringLiteral("day"), QStringLiteral("weekday"), QStringLiteral("Sunday")}));
+    EXPECT_EQ(pane->kindOptions().mid(0, 3),
+              (QStringList{QStringLiteral("day"), QStringLiteral("weekday"), QStringLiteral("Sunday")}));
     EXPECT_EQ(pane->kindOptions().size(), 9);
     EXPECT_EQ(pane->positionOptions().size(), 32);
     EXPECT_EQ(pane->positionOptions().last(), QStringLiteral("last"));
@@ -257,11 +265,13 @@ TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) 
     const QVariantMap current = chips[0].toMap();
     EXPECT_EQ(current.value(QStringLiteral("kind")).toString(), QStringLiteral("current"));
     EXPECT_EQ(current.value(QStringLiteral("text")).toString(), QStringLiteral("Sat 1 Jun \u00B7 this"));
-    EXPECT_EQ(current.value(QStringLiteral("accessibleName")).toString(), QStringLiteral("This occurrence, Sat 1 Jun"));
+    EXPECT_EQ(current.value(QStringLiteral("accessibleName")).toString(),
+              QStringLiteral("This occurrence, Sat 1 Jun"));
     EXPECT_TRUE(current.value(QStringLiteral("interactive")).toString().isEmpty());
     const QVariantMap projected = chips[1].toMap();
     EXPECT_EQ(projected.value(QStringLiteral("kind")).toString(), QStringLiteral("projected"));
-    EXPECT_EQ(projected.value(QStringLiteral("accessibleName")).toString(), QStringLiteral("Projected Sun 2 Jun"));
+    EXPECT_EQ(projected.value(QStringLiteral("accessibleName")).toString(),
+              QStringLiteral("Projected Sun 2 Jun"));
     EXPECT_EQ(strip.fontSize(), 11);
 
     // Skip passes the slot; the strip then shows it struck through with Restore.

@@ -19,7 +19,8 @@ TaskItem taskWith(std::optional<DayDate> start, std::optional<DayDate> due) {
     return task;
 }
 
-RecurrenceRule ruleOf(const char* text, DayDate dtstart, const std::function<void(RecurrenceRule&)>& edit = {}) {
+RecurrenceRule ruleOf(const char* text, DayDate dtstart,
+                      const std::function<void(RecurrenceRule&)>& edit = {}) {
     RecurrenceRule rule;
     rule.rruleString = QString::fromUtf8(text);
     rule.dtstart = dtstart;
@@ -41,8 +42,20 @@ struct NewCase {
 TEST(RepeatPaneModel, ANewRepeatIsSeededFromTheTasksDates) {
     const std::vector<NewCase> cases{
         {"due date only", std::nullopt, DayDate{2024, 6, 12}, {2024, 6, 12}, Anchor::dueDate, false, 3},
-        {"three days apart", DayDate{2024, 6, 9}, DayDate{2024, 6, 12}, {2024, 6, 12}, Anchor::dueDate, true, 3},
-        {"due before start", DayDate{2024, 6, 12}, DayDate{2024, 6, 9}, {2024, 6, 9}, Anchor::dueDate, false, 3},
+        {"three days apart",
+         DayDate{2024, 6, 9},
+         DayDate{2024, 6, 12},
+         {2024, 6, 12},
+         Anchor::dueDate,
+         true,
+         3},
+        {"due before start",
+         DayDate{2024, 6, 12},
+         DayDate{2024, 6, 9},
+         {2024, 6, 9},
+         Anchor::dueDate,
+         false,
+         3},
         {"equal dates", DayDate{2024, 6, 9}, DayDate{2024, 6, 9}, {2024, 6, 9}, Anchor::dueDate, true, 0},
         {"no dates", std::nullopt, std::nullopt, today, Anchor::startDate, false, 3},
         {"start only", DayDate{2024, 6, 20}, std::nullopt, {2024, 6, 20}, Anchor::startDate, false, 3},
@@ -87,10 +100,11 @@ TEST(RepeatPaneModel, KindAndFrequencyChangesKeepThePatternSensible) {
         Model::Kind kind;
         qint64 expected;
     };
-    for (const KindCase& c : {KindCase{15, Model::Kind::weekdays(), 1}, KindCase{28, Model::Kind::weekdays(), -1},
-                              KindCase{3, Model::Kind::named(RecurrenceWeekday::tu), 3},
-                              KindCase{-1, Model::Kind::named(RecurrenceWeekday::tu), -1},
-                              KindCase{10, Model::Kind::named(RecurrenceWeekday::tu), 1}}) {
+    for (const KindCase& c :
+         {KindCase{15, Model::Kind::weekdays(), 1}, KindCase{28, Model::Kind::weekdays(), -1},
+          KindCase{3, Model::Kind::named(RecurrenceWeekday::tu), 3},
+          KindCase{-1, Model::Kind::named(RecurrenceWeekday::tu), -1},
+          KindCase{10, Model::Kind::named(RecurrenceWeekday::tu), 1}}) {
         Model model(taskWith(std::nullopt, DayDate{2024, 6, 12}), today);
         model.setFrequency(Model::Frequency::monthly);
         model.setPosition(c.position);
@@ -111,7 +125,8 @@ TEST(RepeatPaneModel, KindAndFrequencyChangesKeepThePatternSensible) {
     EXPECT_EQ(model.position(), 12);
     EXPECT_EQ(model.month(), 6);
     EXPECT_EQ(model.positionChoices().size(), 32u);
-    EXPECT_EQ(Model::positionChoices(Model::Kind::named(RecurrenceWeekday::fr)), (std::vector<qint64>{1, 2, 3, 4, -1}));
+    EXPECT_EQ(Model::positionChoices(Model::Kind::named(RecurrenceWeekday::fr)),
+              (std::vector<qint64>{1, 2, 3, 4, -1}));
 }
 
 TEST(RepeatPaneModel, AStoredTextTheFormCannotShowStaysCustomUntilThePatternIsEdited) {
@@ -273,13 +288,30 @@ TEST(RepeatPaneModel, MonthlyAndYearlyPatternsRoundTripThroughTheRuleText) {
         qint64 month;
     };
     for (const RoundTrip& c : {
-             RoundTrip{"FREQ=MONTHLY;BYMONTHDAY=-1", {2024, 6, 30}, Model::Frequency::monthly, Model::Kind::day(), -1, 6},
-             RoundTrip{"FREQ=MONTHLY;BYDAY=2TU", {2024, 6, 11}, Model::Frequency::monthly,
-                       Model::Kind::named(RecurrenceWeekday::tu), 2, 6},
-             RoundTrip{"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1", {2024, 6, 3}, Model::Frequency::monthly,
-                       Model::Kind::weekdays(), 1, 6},
-             RoundTrip{"FREQ=YEARLY;BYMONTH=9;BYMONTHDAY=15", {2024, 9, 15}, Model::Frequency::yearly,
-                       Model::Kind::day(), 15, 9},
+             RoundTrip{"FREQ=MONTHLY;BYMONTHDAY=-1",
+                       {2024, 6, 30},
+                       Model::Frequency::monthly,
+                       Model::Kind::day(),
+                       -1,
+                       6},
+             RoundTrip{"FREQ=MONTHLY;BYDAY=2TU",
+                       {2024, 6, 11},
+                       Model::Frequency::monthly,
+                       Model::Kind::named(RecurrenceWeekday::tu),
+                       2,
+                       6},
+             RoundTrip{"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=1",
+                       {2024, 6, 3},
+                       Model::Frequency::monthly,
+                       Model::Kind::weekdays(),
+                       1,
+                       6},
+             RoundTrip{"FREQ=YEARLY;BYMONTH=9;BYMONTHDAY=15",
+                       {2024, 9, 15},
+                       Model::Frequency::yearly,
+                       Model::Kind::day(),
+                       15,
+                       9},
          }) {
         SCOPED_TRACE(c.text);
         const Model model(ruleOf(c.text, c.dtstart), std::nullopt, today);
@@ -288,7 +320,8 @@ TEST(RepeatPaneModel, MonthlyAndYearlyPatternsRoundTripThroughTheRuleText) {
         EXPECT_EQ(model.kind(), c.kind);
         EXPECT_EQ(model.position(), c.position);
         EXPECT_EQ(model.month(), c.month);
-        EXPECT_EQ(model.makeRule().rruleString, RecurrenceRuleSpec::parse(QString::fromUtf8(c.text)).canonical());
+        EXPECT_EQ(model.makeRule().rruleString,
+                  RecurrenceRuleSpec::parse(QString::fromUtf8(c.text)).canonical());
     }
 }
 
