@@ -78,13 +78,15 @@ TEST_F(DateField, ReturnCommitsTheHighlightedDayClearsOnBlankAndIgnoresUnreadabl
         EXPECT_EQ(model.suggestions().size(), c.suggestions);
         // With no suggestions the arrows change nothing.
         model.moveHighlight(1);
-        if (c.suggestions <= 1)
+        if (c.suggestions <= 1) {
             EXPECT_EQ(model.highlighted(), 0);
+        }
         EXPECT_EQ(model.commitOnReturn(commit), c.commits);
-        if (c.commits)
+        if (c.commits) {
             EXPECT_EQ(commits, (std::vector<std::optional<DayDate>>{c.committed}));
-        else
+        } else {
             EXPECT_TRUE(commits.empty());
+        }
     }
 }
 
