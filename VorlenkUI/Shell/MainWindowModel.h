@@ -22,6 +22,7 @@
 #include "VorlenkUI/LogbookReview/ReviewSidebar.h"
 #include "VorlenkUI/Navigation/KeyboardShell.h"
 #include "VorlenkUI/QuickFind/QuickFindPanel.h"
+#include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
 #include "VorlenkUI/Shell/AppStores.h"
@@ -122,6 +123,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* undoToast READ undoToastObject CONSTANT)
     // The page's View Options menu in the toolbar.
     Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
+    // The open editor popover's content (date popover, repeat editor).
+    Q_PROPERTY(QObject* editorPopovers READ editorPopoversObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -225,6 +228,8 @@ public:
     QObject* undoToastObject() { return &undoToast_; }
     ViewActionsMenu& viewActions() { return viewActions_; }
     QObject* viewActionsObject() { return &viewActions_; }
+    EditorPopoverHost& editorPopovers() { return *editorPopovers_; }
+    QObject* editorPopoversObject() { return editorPopovers_.get(); }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -334,6 +339,11 @@ private:
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
+    std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(
+        stores_.actions(), [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
+            const AccountStore* account = stores.account();
+            return account ? account->followUpTemplateService() : std::nullopt;
+        });
 };
 
 } // namespace vorlenk

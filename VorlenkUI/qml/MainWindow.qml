@@ -379,6 +379,11 @@ ApplicationWindow {
         toast: root.shell.undoToast
     }
 
+    // The open editor popover (When, Deadline): over the page, below the title bar.
+    EditorPopoverLayer {
+        host: root.shell.editorPopovers
+    }
+
     StatusToast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

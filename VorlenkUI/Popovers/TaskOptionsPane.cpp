@@ -1,0 +1,165 @@
+#include "VorlenkUI/Popovers/TaskOptionsPane.h"
+
+#include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <algorithm>
+
+namespace vorlenk {
+
+TaskOptionsPane::TaskOptionsPane(WorkspaceActions& actions, TaskItem task, std::function<void()> onClose,
+                                 FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
+    : QObject(parent), actions_(actions), task_(std::move(task)), onClose_(std::move(onClose)) {
+    templates_ = std::make_unique<FollowUpTemplatesMenu>(
+        std::move(templates), [this] { return form_; }, [this](const FollowUpForm& form) { setForm(form); });
+    const TaskOptions options = TaskOptions::of(task_);
+    mirror_ = options.isMirrorEnabled();
+    const std::vector<CreateTaskAction> followUps = options.createTaskActions();
+    followUp_ = !followUps.empty();
+    form_ = FollowUpForm::of(followUps.empty() ? std::nullopt : std::optional(followUps.front()));
+    // The preview names the task's project and area as the workspace has them now.
+    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskOptionsPane::changed);
+}
+
+TaskOptionsPane::~TaskOptionsPane() = default;
+
+template <class Edit> void TaskOptionsPane::edit(Edit&& change) {
+    const FollowUpForm before = form_;
+    change(form_);
+    if (!(form_ == before))
+        emit changed();
+}
+
+void TaskOptionsPane::setForm(const FollowUpForm& form) {
+    edit([&](FollowUpForm& f) { f = form; });
+}
+
+void TaskOptionsPane::setMirror(bool mirror) {
+    if (mirror_ == mirror)
+        return;
+    mirror_ = mirror;
+    emit changed();
+}
+
+void TaskOptionsPane::setFollowUp(bool followUp) {
+    if (followUp_ == followUp)
+        return;
+    followUp_ = followUp;
+    emit changed();
+}
+
+QStringList TaskOptionsPane::gtdOptions() {
+    return {uiText("list.inbox", "Inbox"),
+            uiText("list.anytime", "Anytime"),
+            uiText("list.today", "Today"),
+            uiText("list.someday", "Someday"),
+            uiText("list.waitingFor", "Waiting For"),
+            uiText("list.delegated", "Delegated")};
+}
+
+int TaskOptionsPane::gtdIndex() const {
+    const auto found = std::find(allFollowUpGtds.begin(), allFollowUpGtds.end(), form_.gtd);
+    return int(found - allFollowUpGtds.begin());
+}
+
+void TaskOptionsPane::setGtdIndex(int index) {
+    if (index < 0 || size_t(index) >= allFollowUpGtds.size())
+        return;
+    edit([&](FollowUpForm& f) { f.gtd = allFollowUpGtds[size_t(index)]; });
+}
+
+void TaskOptionsPane::setTitle(const QString& title) {
+    edit([&](FollowUpForm& f) { f.title = title; });
+}
+
+void TaskOptionsPane::setNotes(const QString& notes) {
+    edit([&](FollowUpForm& f) { f.notes = notes; });
+}
+
+void TaskOptionsPane::setInheritProject(bool on) {
+    edit([&](FollowUpForm& f) { f.inheritProject = on; });
+}
+
+void TaskOptionsPane::setInheritArea(bool on) {
+    edit([&](FollowUpForm& f) { f.inheritArea = on; });
+}
+
+void TaskOptionsPane::setInheritTags(bool on) {
+    edit([&](FollowUpForm& f) { f.inheritTags = on; });
+}
+
+void TaskOptionsPane::setFlagged(bool on) {
+    edit([&](FollowUpForm& f) { f.flagged = on; });
+}
+
+void TaskOptionsPane::setDueOffsetDays(const QString& text) {
+    edit([&](FollowUpForm& f) { f.dueOffsetDays = text; });
+}
+
+bool TaskOptionsPane::showsNoDue() const {
+    for (const QChar c : form_.dueOffsetDays)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
+QString TaskOptionsPane::preview() const {
+    std::optional<QString> projectName;
+    if (task_.projectId)
+        if (const std::optional<Project> project = actions_.store().project(*task_.projectId))
+            projectName = project->name;
+    std::optional<QString> areaName;
+    if (task_.areaId)
+        if (const std::optional<Area> area = actions_.store().area(*task_.areaId))
+            areaName = area->name;
+    const QDateTime now = actions_.now();
+    const QString text =
+        FollowUps::expand(form_.action().title, FollowUps::Source::of(task_, projectName, areaName), now,
+                          actions_.calendar(), now);
+    return text.isEmpty() ? task_.title : text;
+}
+
+QVariantMap TaskOptionsPane::texts() {
+    return {
+        {QStringLiteral("title"), uiText("taskOptions.title", "Options")},
+        {QStringLiteral("mirror"), uiText("taskOptions.mirror", "Complete when all subtasks are done")},
+        {QStringLiteral("mirrorDescription"),
+         uiText("taskOptions.mirrorDescription", "Off: this task stays open until you complete it yourself")},
+        {QStringLiteral("createOnComplete"),
+         uiText("taskOptions.createOnComplete", "When completed, create a task")},
+        {QStringLiteral("cancel"), uiText("common.cancel", "Cancel")},
+        {QStringLiteral("ok"), uiText("common.ok", "OK")},
+        {QStringLiteral("gtdList"), uiText("taskOptions.gtdList", "Add to")},
+        {QStringLiteral("followUpTitle"), uiText("taskOptions.followUpTitle", "Title")},
+        {QStringLiteral("tokensHint"),
+         uiText("taskOptions.tokensHint", "Tokens: {title} {notes} {project} {area} {due} {completedDate}")},
+        {QStringLiteral("followUpNotes"), uiText("taskOptions.followUpNotes", "Notes")},
+        {QStringLiteral("inherit"), uiText("taskOptions.inherit", "Keep the same")},
+        {QStringLiteral("inheritProject"), uiText("taskOptions.inheritProject", "Project")},
+        {QStringLiteral("inheritArea"), uiText("taskOptions.inheritArea", "Area")},
+        {QStringLiteral("inheritTags"), uiText("taskOptions.inheritTags", "Tags")},
+        {QStringLiteral("flagged"), uiText("taskOptions.flagged", "Flag it")},
+        {QStringLiteral("dueIn"), uiText("taskOptions.dueIn", "Due in")},
+        {QStringLiteral("days"), uiText("taskOptions.days", "days")},
+        {QStringLiteral("noDue"), uiText("taskOptions.noDue", "No due date")},
+        {QStringLiteral("preview"), uiText("taskOptions.preview", "Preview")},
+    };
+}
+
+void TaskOptionsPane::ok() {
+    const TaskOptions options =
+        TaskOptions::of(task_).saving(mirror_, followUp_ ? std::optional(form_.action()) : std::nullopt);
+    const std::function<void()> close = onClose_;
+    actions_.setTaskOptions(task_.id, options);
+    if (close)
+        close();
+}
+
+void TaskOptionsPane::cancel() {
+    if (const std::function<void()> close = onClose_)
+        close();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,74 @@
+#include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Popovers/DateFieldPopover.h"
+#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
+
+namespace vorlenk {
+
+EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions,
+                                     FollowUpTemplatesMenu::ServiceSource templates, QObject* parent)
+    : QObject(parent), actions_(actions), templates_(std::move(templates)) {
+    connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+            &EditorPopoverHost::follow);
+    follow();
+}
+
+EditorPopoverHost::~EditorPopoverHost() {
+    delete content_.data();
+}
+
+QString EditorPopoverHost::kind() const {
+    if (!content_ || !shown_)
+        return {};
+    switch (shown_->kind) {
+    case EditorPopover::Kind::when:
+    case EditorPopover::Kind::deadline:
+        return QStringLiteral("date");
+    case EditorPopover::Kind::recurrence:
+        return QStringLiteral("repeat");
+    case EditorPopover::Kind::options:
+        return QStringLiteral("options");
+    default:
+        return {};
+    }
+}
+
+void EditorPopoverHost::follow() {
+    const std::optional<EditorPopover>& active = actions_.navigation().presentation().activePopover();
+    if (active == shown_)
+        return;
+    if (content_)
+        content_->deleteLater();
+    content_ = nullptr;
+    shown_.reset();
+    if (active &&
+        (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
+        shown_ = active;
+        content_ = DateFieldPopover::make(actions_, *active).release();
+    } else if (active && active->kind == EditorPopover::Kind::recurrence) {
+        // A task that is gone has no form: nothing is shown.
+        if (std::unique_ptr<RepeatPane> pane = RepeatEditorHost::editor(actions_, *active)) {
+            shown_ = active;
+            content_ = pane.release();
+        }
+    } else if (active && active->kind == EditorPopover::Kind::options) {
+        if (const std::optional<TaskItem> task = actions_.store().task(active->anchorTaskId)) {
+            shown_ = active;
+            WorkspaceActions* commands = &actions_;
+            content_ = new TaskOptionsPane(
+                actions_, *task,
+                [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
+                templates_);
+        }
+    }
+    emit contentChanged();
+}
+
+void EditorPopoverHost::dismissed() {
+    PresentationStore& presentation = actions_.navigation().presentation();
+    if (shown_ && presentation.activePopover() == shown_)
+        presentation.setActivePopover(std::nullopt);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Popovers/DateFieldContent.h"
+#include "VorlenkUI/Popovers/TaskOptionsPane.h"
+#include "VorlenkUI/RepeatEditor/RepeatPane.h"
+
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+namespace vorlenk {
+
+class WorkspaceActions;
+
+// What the window shows for its open editor popover: the date popover for When and Deadline, the repeat
+// editor for Repeat and the task options for Options. A fresh content is made each time a popover opens, so
+// an edit left unsaved never comes back; the old one is let go on the next turn of the event loop, as
+// its own commit or close may be what closed it. A popover dismissed by the window (Escape, a click
+// outside) clears the window's popover only while it is still the one shown. Tag popovers are not
+// shown here. Main thread only.
+class EditorPopoverHost : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
+    Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+
+public:
+    // `templates` gives the account's follow-up template service to the task options.
+    explicit EditorPopoverHost(WorkspaceActions& actions, FollowUpTemplatesMenu::ServiceSource templates = {},
+                               QObject* parent = nullptr);
+    ~EditorPopoverHost() override;
+
+    // "date", "repeat", "options", or empty while nothing of this host is open.
+    QString kind() const;
+    QObject* content() const { return content_; }
+    DateFieldContent* dateContent() const { return qobject_cast<DateFieldContent*>(content_); }
+    RepeatPane* repeatPane() const { return qobject_cast<RepeatPane*>(content_); }
+    TaskOptionsPane* optionsPane() const { return qobject_cast<TaskOptionsPane*>(content_); }
+    const std::optional<EditorPopover>& shown() const { return shown_; }
+
+    // The window took the popover down.
+    Q_INVOKABLE void dismissed();
+
+signals:
+    void contentChanged();
+
+private:
+    void follow();
+
+    WorkspaceActions& actions_;
+    FollowUpTemplatesMenu::ServiceSource templates_;
+    std::optional<EditorPopover> shown_;
+    QPointer<QObject> content_;
+};
+
+} // namespace vorlenk

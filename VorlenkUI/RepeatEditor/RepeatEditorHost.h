@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/RepeatEditor/RepeatPane.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace vorlenk {
+
+class WorkspaceActions;
+
+// Turns a request to edit the repeat of one task into a repeat pane: the form of the task's editable
+// series (a running series, or a template opened directly even when stopped), else a new repeat seeded
+// from the task's own dates; the open occurrences the delete question counts; and the repeat editor of
+// the window's popover, whose Save, Stop repeating and Delete go through the command layer (which
+// closes the popover on success) and whose Cancel closes it without a write. The form is loaded once
+// per showing: changes reaching the workspace meanwhile do not reset it.
+struct RepeatEditorHost {
+    // The task by id, else the series template with that id.
+    static std::optional<TaskItem> taskOrTemplate(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    // The form for the task; none when there is no such task.
+    static std::optional<RepeatPaneModel> paneModel(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    // The open occurrences of the task's editable series.
+    static qint64 openCount(const WorkspaceActions& actions, const ID<TaskItem>& id);
+    // The summary sentence of the task's series; none for a task that does not repeat or is gone.
+    static std::optional<QString> repeatSummary(const WorkspaceActions& actions, const ID<TaskItem>& id,
+                                                const Calendar& calendar);
+    // The repeat editor of the window's popover; none when the task is gone.
+    static std::unique_ptr<RepeatPane> editor(WorkspaceActions& actions, const EditorPopover& popover);
+};
+
+} // namespace vorlenk

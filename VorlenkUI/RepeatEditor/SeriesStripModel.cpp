@@ -1,0 +1,115 @@
+#include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
+
+#include "VorlenkCore/Lists/Forecast/DateGrouping.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Model/UiText.h"
+
+#include <QLocale>
+
+namespace vorlenk {
+
+namespace {
+
+QString withDay(QString text, const QString& day) {
+    return text.replace(QStringLiteral("%@"), day);
+}
+
+} // namespace
+
+SeriesStripModel::SeriesStripModel(WorkspaceActions& actions, ID<TaskItem> taskId, QObject* parent)
+    : QObject(parent), actions_(actions), taskId_(std::move(taskId)) {
+    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &SeriesStripModel::changed);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &SeriesStripModel::changed);
+}
+
+std::optional<SeriesStrip> SeriesStripModel::strip() const {
+    const std::optional<TaskItem> task = actions_.store().task(taskId_);
+    if (!task)
+        return std::nullopt;
+    return actions_.store().seriesStrip(*task);
+}
+
+QString SeriesStripModel::dayText(const DayDate& day) const {
+    return DateGrouping::formatted(day, QStringLiteral("EEE d MMM"), actions_.calendar(), QLocale());
+}
+
+QVariantList SeriesStripModel::chips() const {
+    const std::optional<SeriesStrip> shown = strip();
+    if (!shown)
+        return {};
+    QVariantList chips;
+    for (const SeriesStrip::Entry& entry : shown->entries) {
+        const QString day = dayText(entry.date);
+        QString kind;
+        QString text = day;
+        QString label;
+        QString interactive;
+        if (std::holds_alternative<SeriesStripKind::Done>(entry.kind.value)) {
+            kind = QStringLiteral("done");
+            label = withDay(uiText("strip.doneOn", "Completed %@"), day);
+            interactive = QStringLiteral("open");
+        } else if (std::holds_alternative<SeriesStripKind::Current>(entry.kind.value)) {
+            kind = QStringLiteral("current");
+            text = withDay(uiText("strip.current", "%@ \u00B7 this"), day);
+            label = withDay(uiText("strip.currentOn", "This occurrence, %@"), day);
+        } else if (std::holds_alternative<SeriesStripKind::Open>(entry.kind.value)) {
+            kind = QStringLiteral("open");
+            label = withDay(uiText("strip.openOn", "Open %@"), day);
+            interactive = QStringLiteral("open");
+        } else if (std::holds_alternative<SeriesStripKind::Projected>(entry.kind.value)) {
+            kind = QStringLiteral("projected");
+            label = withDay(uiText("strip.projectedOn", "Projected %@"), day);
+            interactive = QStringLiteral("menu");
+        } else {
+            kind = QStringLiteral("skipped");
+            label = withDay(uiText("strip.skippedOn", "Skipped %@"), day);
+            interactive = QStringLiteral("menu");
+        }
+        chips.append(QVariantMap{
+            {QStringLiteral("id"), entry.id()},
+            {QStringLiteral("kind"), kind},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("accessibleName"), label},
+            {QStringLiteral("interactive"), interactive},
+        });
+    }
+    return chips;
+}
+
+double SeriesStripModel::fontSize() const {
+    return currentRowDensity() == RowDensity::compact ? 10 : 11;
+}
+
+QString SeriesStripModel::accessibleName() {
+    return uiText("strip.label", "Series");
+}
+
+QString SeriesStripModel::skipTitle() {
+    return uiText("strip.skip", "Skip");
+}
+
+QString SeriesStripModel::restoreTitle() {
+    return uiText("strip.restore", "Restore");
+}
+
+void SeriesStripModel::activate(const QString& entryId) {
+    const std::optional<SeriesStrip> shown = strip();
+    if (!shown)
+        return;
+    for (const SeriesStrip::Entry& entry : shown->entries) {
+        if (entry.id() != entryId)
+            continue;
+        if (std::holds_alternative<SeriesStripKind::Done>(entry.kind.value) ||
+            std::holds_alternative<SeriesStripKind::Open>(entry.kind.value)) {
+            actions_.openEditor(*entry.kind.taskId());
+        } else if (entry.slot && std::holds_alternative<SeriesStripKind::Projected>(entry.kind.value)) {
+            actions_.skipSlot(shown->templateId, *entry.slot);
+        } else if (entry.slot && std::holds_alternative<SeriesStripKind::Skipped>(entry.kind.value)) {
+            actions_.restoreSlot(shown->templateId, *entry.slot);
+        }
+        return;
+    }
+}
+
+} // namespace vorlenk

@@ -1,0 +1,422 @@
+// The repeat editor's form: the kind rows, the pattern rows, the next date with the dates that follow
+// and the skipped days, the end, the lead days, the error line and the actions (or the delete question
+// in their place). Return saves while Save is enabled. Layout and bindings only; every label, choice
+// list, enabled state and effect is the pane model's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+FocusScope {
+    id: root
+    required property QtObject pane
+    readonly property var texts: pane.texts
+    objectName: "recurrence-editor"
+    implicitWidth: 332
+    implicitHeight: column.implicitHeight
+    focus: true
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: texts.repeat
+
+    Keys.onReturnPressed: (event) => { if (root.pane.canSave && !root.pane.confirmingDelete) root.pane.save(); event.accepted = true }
+    Keys.onEnterPressed: (event) => { if (root.pane.canSave && !root.pane.confirmingDelete) root.pane.save(); event.accepted = true }
+
+    component Segmented: RowLayout {
+        id: segmented
+        property var options: []
+        property int current: -1
+        signal chosen(int index)
+        spacing: 0
+        Repeater {
+            model: segmented.options
+            delegate: Button {
+                required property string modelData
+                required property int index
+                text: modelData
+                checkable: true
+                checked: index === segmented.current
+                Accessible.name: text
+                onClicked: segmented.chosen(index)
+            }
+        }
+    }
+    component RowLabel: Label {
+        Layout.preferredWidth: 92
+        opacity: 0.8
+    }
+    component Note: Label {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        opacity: 0.6
+        font.pointSize: Qt.application.font.pointSize * 0.92
+    }
+
+    ColumnLayout {
+        id: column
+        width: root.width
+        spacing: 10
+
+        // Kind rows.
+        RowLayout {
+            visible: root.pane.isSchedule
+            RowLabel { text: root.texts.repeat }
+            ComboBox {
+                objectName: "repeat-frequency"
+                model: root.pane.frequencyOptions
+                currentIndex: root.pane.frequencyIndex
+                Accessible.name: root.texts.repeat
+                onActivated: (index) => root.pane.chooseFrequency(index)
+            }
+        }
+        Segmented {
+            objectName: "repeat-mode"
+            Accessible.name: root.texts.mode
+            options: root.pane.modeOptions
+            current: root.pane.modeIndex
+            onChosen: (index) => root.pane.chooseMode(index)
+        }
+        Note {
+            objectName: "repeat-series-note"
+            visible: !root.pane.isNew
+            text: root.texts.seriesNote
+        }
+        Note {
+            objectName: "repeat-custom-note"
+            visible: root.pane.showsCustomNote
+            text: root.texts.customNote
+        }
+        RowLayout {
+            objectName: "repeat-anchor"
+            RowLabel { text: root.texts.repeatsOn }
+            Segmented {
+                Accessible.name: root.texts.repeatsOn
+                options: root.pane.anchorOptions
+                current: root.pane.anchorIndex
+                onChosen: (index) => root.pane.chooseAnchor(index)
+            }
+        }
+
+        // Pattern rows.
+        RowLayout {
+            Label {
+                objectName: "repeat-interval-label"
+                Layout.fillWidth: true
+                text: root.pane.intervalLabel
+            }
+            SpinBox {
+                objectName: "repeat-interval"
+                from: 1
+                to: 999
+                value: root.pane.interval
+                editable: true
+                Accessible.name: root.pane.intervalLabel
+                onValueModified: root.pane.setInterval(value)
+            }
+        }
+        RowLayout {
+            visible: !root.pane.isSchedule
+            ComboBox {
+                objectName: "repeat-after-unit"
+                model: root.pane.unitOptions
+                currentIndex: root.pane.frequencyIndex
+                Accessible.name: root.texts.unit
+                onActivated: (index) => root.pane.chooseUnit(index)
+            }
+            Label {
+                text: root.texts.afterCompletion
+                opacity: 0.6
+            }
+        }
+        RowLayout {
+            visible: root.pane.pattern === "weekdays"
+            spacing: 4
+            Repeater {
+                model: root.pane.weekdayToggles
+                delegate: AbstractButton {
+                    id: toggle
+                    required property var modelData
+                    objectName: modelData.identifier
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    checkable: false
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: modelData.name
+                    Accessible.checked: modelData.on
+                    onClicked: root.pane.toggleWeekday(modelData.code)
+                    background: Rectangle {
+                        radius: width / 2
+                        color: toggle.modelData.on ? palette.highlight
+                                                   : Qt.rgba(palette.windowText.r, palette.windowText.g,
+                                                             palette.windowText.b, 0.1)
+                    }
+                    contentItem: Label {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: toggle.modelData.face
+                        font.weight: toggle.modelData.on ? Font.DemiBold : Font.Normal
+                        color: toggle.modelData.on ? "white" : palette.windowText
+                    }
+                }
+            }
+        }
+        RowLayout {
+            visible: root.pane.pattern === "onThe"
+            RowLabel { text: root.texts.onThe }
+            ComboBox {
+                objectName: "repeat-position"
+                model: root.pane.positionOptions
+                currentIndex: root.pane.positionIndex
+                Accessible.name: root.texts.position
+                onActivated: (index) => root.pane.choosePosition(index)
+            }
+            ComboBox {
+                objectName: "repeat-kind"
+                model: root.pane.kindOptions
+                currentIndex: root.pane.kindIndex
+                Accessible.name: root.texts.kind
+                onActivated: (index) => root.pane.chooseKind(index)
+            }
+        }
+        RowLayout {
+            visible: root.pane.pattern === "onThe" && root.pane.frequencyIndex === 3
+            RowLabel { text: root.texts.inMonth }
+            ComboBox {
+                objectName: "repeat-month"
+                model: root.pane.monthOptions
+                currentIndex: root.pane.monthIndex
+                Accessible.name: root.texts.inMonth
+                onActivated: (index) => root.pane.chooseMonth(index)
+            }
+        }
+
+        // Date rows.
+        RowLayout {
+            RowLabel { text: root.texts.next }
+            Button {
+                objectName: "repeat-next"
+                visible: root.pane.isSchedule
+                text: root.pane.nextText
+                Accessible.name: root.texts.next + " " + text
+                onClicked: root.pane.openPicker("next")
+            }
+            Label {
+                visible: !root.pane.isSchedule
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.WordWrap
+                text: root.pane.afterCompletionText
+            }
+        }
+        ColumnLayout {
+            objectName: "repeat-then"
+            visible: root.pane.thenText !== ""
+            spacing: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.texts.then + " " + root.pane.thenText
+            Label {
+                text: root.texts.then
+                opacity: 0.6
+                font.pointSize: Qt.application.font.pointSize * 0.85
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: root.pane.thenText
+            }
+        }
+        ColumnLayout {
+            objectName: "repeat-skipped"
+            visible: root.pane.skippedChips.length > 0
+            spacing: 6
+            Label {
+                text: root.texts.skipped
+                opacity: 0.6
+                font.pointSize: Qt.application.font.pointSize * 0.85
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 6
+                Repeater {
+                    model: root.pane.skippedChips
+                    delegate: Button {
+                        required property var modelData
+                        objectName: "repeat-restore"
+                        text: modelData.label
+                        font.strikeout: true
+                        icon.name: "edit-undo"
+                        Accessible.name: modelData.accessibleName
+                        onClicked: root.pane.restore(modelData.day)
+                    }
+                }
+                Button {
+                    objectName: "repeat-skipped-more"
+                    visible: root.pane.skippedMoreTitle !== ""
+                    flat: true
+                    text: root.pane.skippedMoreTitle
+                    Accessible.name: text
+                    onClicked: root.pane.showAllSkipped()
+                }
+            }
+        }
+        RowLayout {
+            RowLabel { text: root.texts.ends }
+            ComboBox {
+                objectName: "repeat-ends"
+                model: root.pane.endsOptions
+                currentIndex: root.pane.endsIndex
+                Accessible.name: root.texts.ends
+                onActivated: (index) => root.pane.chooseEnds(index)
+            }
+        }
+        RowLayout {
+            visible: root.pane.endsIndex === 1
+            Label {
+                Layout.fillWidth: true
+                text: root.pane.countLabel
+            }
+            SpinBox {
+                objectName: "repeat-count"
+                from: 1
+                to: 999
+                value: root.pane.count
+                editable: true
+                Accessible.name: root.pane.countLabel
+                onValueModified: root.pane.setCount(value)
+            }
+        }
+        RowLayout {
+            visible: root.pane.endsIndex === 2
+            RowLabel { text: root.texts.endDate }
+            Button {
+                objectName: "repeat-until"
+                text: root.pane.untilText
+                Accessible.name: root.texts.endDate + " " + text
+                onClicked: root.pane.openPicker("until")
+            }
+        }
+        ColumnLayout {
+            visible: root.pane.leadApplies
+            CheckBox {
+                objectName: "repeat-lead-on"
+                text: root.pane.leadToggleLabel
+                checked: root.pane.leadEnabled
+                Accessible.name: text
+                onToggled: root.pane.setLeadEnabled(checked)
+            }
+            RowLayout {
+                visible: root.pane.leadEnabled
+                Label {
+                    Layout.fillWidth: true
+                    text: root.pane.leadDaysLabel
+                }
+                SpinBox {
+                    objectName: "repeat-lead"
+                    from: 0
+                    to: 999
+                    value: root.pane.leadDays
+                    editable: true
+                    Accessible.name: root.pane.leadDaysLabel
+                    onValueModified: root.pane.setLeadDays(value)
+                }
+            }
+        }
+        Label {
+            objectName: "repeat-error"
+            visible: root.pane.errorText !== ""
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: root.pane.errorText
+            color: "#d93025"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: palette.windowText
+            opacity: 0.12
+        }
+
+        // Actions, or the delete question in their place.
+        ColumnLayout {
+            visible: !root.pane.confirmingDelete
+            Layout.fillWidth: true
+            spacing: 8
+            RowLayout {
+                visible: !root.pane.isNew
+                Button {
+                    objectName: "repeat-stop"
+                    text: root.texts.stop
+                    Accessible.name: text
+                    onClicked: root.pane.stop()
+                }
+                Button {
+                    objectName: "repeat-delete"
+                    text: root.texts["delete"]
+                    Accessible.name: text
+                    onClicked: root.pane.requestDelete()
+                }
+            }
+            RowLayout {
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "repeat-cancel"
+                    text: root.texts.cancel
+                    Accessible.name: text
+                    onClicked: root.pane.cancel()
+                }
+                Button {
+                    objectName: "repeat-save"
+                    text: root.texts.save
+                    highlighted: true
+                    enabled: root.pane.canSave
+                    Accessible.name: text
+                    onClicked: root.pane.save()
+                }
+            }
+        }
+        ColumnLayout {
+            objectName: "repeat-delete-question"
+            visible: root.pane.confirmingDelete
+            Layout.fillWidth: true
+            spacing: 8
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: root.pane.deleteConfirmation
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: root.pane.deleteConfirmation
+            }
+            RowLayout {
+                Item { Layout.fillWidth: true }
+                Button {
+                    text: root.texts.cancel
+                    Accessible.name: text
+                    onClicked: root.pane.cancelDelete()
+                }
+                Button {
+                    objectName: "repeat-delete-confirm"
+                    text: root.texts.deleteAction
+                    Accessible.name: text
+                    onClicked: root.pane.confirmDelete()
+                }
+            }
+        }
+    }
+
+    // The Next and End date pickers: a month calendar made when the button asks for it.
+    Popup {
+        objectName: "repeat-date-picker"
+        visible: root.pane.picker !== null
+        x: 40
+        y: 40
+        padding: 10
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: root.pane.closePicker()
+        contentItem: Loader {
+            active: root.pane.picker !== null
+            sourceComponent: SurfaceCalendar {
+                width: 260
+                model: root.pane.picker
+            }
+        }
+    }
+}

@@ -1,0 +1,212 @@
+#include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/EventLoop.h"
+#include "support/WindowDriver.h"
+
+#include <QLocale>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform over the fixture workspace: the Task menu's When…,
+// Deadline… and Repeat… open their popovers on the selected task, which are driven through the view;
+// the workspace rows are checked after each.
+class EditorPopoversWindow : public ShellFixture {
+public:
+    QLocale previousLocale;
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        previousLocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        ShellFixture::SetUp();
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        // The command acts on the selection of the page on screen.
+        stores->navigation().showList(GtdList::inbox);
+        stores->navigation().setSelectedTaskIds({bank});
+    }
+    void TearDown() override {
+        window.reset();
+        QLocale::setDefault(previousLocale);
+    }
+
+    // The window's root item: the popups' overlay lies below it too.
+    QQuickItem* root() const {
+        QQuickItem* content = window->window()->contentItem();
+        return content->parentItem() ? content->parentItem() : content;
+    }
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name && root->isVisible())
+            return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        return found;
+    }
+    bool gone(const QString& name) {
+        return waitUntil([&] { return findVisible(root(), name) == nullptr; });
+    }
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target);
+    }
+    void type(const QString& text) {
+        for (const QChar c : text)
+            WindowDriver::key(window->window(), c.isSpace() ? Qt::Key_Space : Qt::Key(c.toUpper().unicode()),
+                              Qt::NoModifier, QString(c));
+        settle(30);
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 0);
+    }
+    // A Task menu command, and its popover's content made for the window.
+    bool trigger(const char* command) {
+        if (!window->model().menuBar().commands().trigger(QString::fromUtf8(command)))
+            return false;
+        return waitUntil([&] { return popoverOpen() && !window->model().editorPopovers().kind().isEmpty(); });
+    }
+    bool popoverOpen() { return stores->navigation().presentation().activePopover().has_value(); }
+};
+
+TEST_F(EditorPopoversWindow, WhenTypedInWordsSetsTheStartDateAndThePresetsAndCalendarWork) {
+    ASSERT_TRUE(trigger("when"));
+    ASSERT_NE(item(QStringLiteral("when-popover")), nullptr);
+    ASSERT_NE(item(QStringLiteral("preset-tomorrow")), nullptr);
+    ASSERT_NE(item(QStringLiteral("date-calendar")), nullptr);
+    // Typing starts at once in the field; unreadable text shows its message and Return keeps it open.
+    QQuickItem* field = item(QStringLiteral("date-field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    type(QStringLiteral("xyz"));
+    ASSERT_NE(item(QStringLiteral("date-invalid")), nullptr);
+    WindowDriver::key(window->window(), Qt::Key_Return);
+    EXPECT_TRUE(popoverOpen());
+    screen(QStringLiteral("popovers-when-unreadable"));
+    for (int i = 0; i < 3; ++i)
+        WindowDriver::key(window->window(), Qt::Key_Backspace);
+    type(QStringLiteral("fri"));
+    ASSERT_NE(item(QStringLiteral("date-suggestion")), nullptr);
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    screen(QStringLiteral("popovers-when-suggestions"));
+    published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
+    EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 14}));
+    EXPECT_TRUE(gone(QStringLiteral("when-popover")));
+    EXPECT_FALSE(popoverOpen());
+
+    // Reopened, the field is empty again; a preset tile writes and closes.
+    ASSERT_TRUE(trigger("when"));
+    QQuickItem* again = item(QStringLiteral("date-field"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->property("text").toString().isEmpty());
+    published([&] { click(QStringLiteral("preset-nextMonth")); });
+    EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 7, 1}));
+    EXPECT_TRUE(gone(QStringLiteral("when-popover")));
+
+    // The calendar opens on the task's month; the next-month button and a day cell pick 10 August.
+    ASSERT_TRUE(trigger("when"));
+    QQuickItem* title = item(QStringLiteral("date-calendar-title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("July 2024"));
+    click(QStringLiteral("date-next-month"));
+    EXPECT_TRUE(
+        waitUntil([&] { return title->property("text").toString() == QStringLiteral("August 2024"); }));
+    screen(QStringLiteral("popovers-when-calendar"));
+    QQuickItem* august10 = nullptr;
+    waitUntil([&] {
+        QList<QQuickItem*> stack{root()};
+        while (!stack.isEmpty() && !august10) {
+            QQuickItem* next = stack.takeLast();
+            if (next->objectName() == QStringLiteral("date-day") &&
+                next->property("dayText").toString() == QStringLiteral("2024-08-10"))
+                august10 = next;
+            stack.append(next->childItems());
+        }
+        return august10 != nullptr;
+    });
+    ASSERT_NE(august10, nullptr);
+    WindowDriver::waitAtRest(august10);
+    published([&] { WindowDriver::click(window->window(), august10); });
+    EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 8, 10}));
+    EXPECT_FALSE(popoverOpen());
+}
+
+TEST_F(EditorPopoversWindow, DeadlineClearAndEscapeCloseThePopover) {
+    ASSERT_TRUE(trigger("deadline"));
+    ASSERT_NE(item(QStringLiteral("deadline-popover")), nullptr);
+    EXPECT_EQ(findVisible(root(), QStringLiteral("preset-today")), nullptr);
+    type(QStringLiteral("tomorrow"));
+    published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
+    EXPECT_EQ(store.task(bank)->dueDate, (DayDate{2024, 6, 2}));
+    ASSERT_TRUE(trigger("deadline"));
+    ASSERT_NE(item(QStringLiteral("deadline-popover")), nullptr);
+    screen(QStringLiteral("popovers-deadline"));
+    published([&] { click(QStringLiteral("date-clear")); });
+    EXPECT_EQ(store.task(bank)->dueDate, std::nullopt);
+    ASSERT_TRUE(trigger("deadline"));
+    ASSERT_NE(item(QStringLiteral("deadline-popover")), nullptr);
+    WindowDriver::key(window->window(), Qt::Key_Escape);
+    EXPECT_TRUE(gone(QStringLiteral("deadline-popover")));
+    EXPECT_FALSE(popoverOpen());
+}
+
+TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
+    ASSERT_TRUE(trigger("repeatTask"));
+    ASSERT_NE(item(QStringLiteral("recurrence-editor")), nullptr);
+    // A new repeat: no Stop repeating, no Delete series….
+    EXPECT_EQ(findVisible(root(), QStringLiteral("repeat-stop")), nullptr);
+    // Saturday is on (today's weekday); add Monday.
+    click(QStringLiteral("repeat-weekday-MO"));
+    QQuickItem* save = item(QStringLiteral("repeat-save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    screen(QStringLiteral("popovers-repeat-new"));
+    // Both weekdays off: the error shows and Save is off.
+    click(QStringLiteral("repeat-weekday-MO"));
+    click(QStringLiteral("repeat-weekday-SA"));
+    ASSERT_NE(item(QStringLiteral("repeat-error")), nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    screen(QStringLiteral("popovers-repeat-error"));
+    click(QStringLiteral("repeat-weekday-MO"));
+    EXPECT_TRUE(waitUntil([&] { return save->isEnabled(); }));
+    published([&] { click(QStringLiteral("repeat-save")); });
+    EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));
+    const std::optional<TaskItem> task = store.task(bank);
+    ASSERT_TRUE(task);
+    const std::optional<TaskItem> series = store.seriesTemplate(*task);
+    ASSERT_TRUE(series && series->recurrence);
+    EXPECT_EQ(series->recurrence->rruleString,
+              RecurrenceRuleSpec::parse(u"FREQ=WEEKLY;BYDAY=MO").canonical());
+
+    // Opened again on the repeating task, the form edits the series and offers Stop repeating.
+    ASSERT_TRUE(trigger("repeatTask"));
+    ASSERT_NE(item(QStringLiteral("repeat-stop")), nullptr);
+    screen(QStringLiteral("popovers-repeat-series"));
+    click(QStringLiteral("repeat-cancel"));
+    EXPECT_TRUE(gone(QStringLiteral("recurrence-editor")));
+    EXPECT_FALSE(popoverOpen());
+}
+
+} // namespace
+} // namespace vorlenk::test
