@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QPointer>
 
@@ -28,6 +29,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
     if (page_.view == AppView::lists) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
+        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+            filterBar_ = new FiltersToolbar(page_, actions_, *navigation, this);
+            areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
+        }
     }
     refresh();
 }
@@ -57,6 +62,11 @@ void KeptPage::refresh() {
     QStringList rows;
     if (page_.view == AppView::lists) {
         list_->refresh();
+        // The bar's names and what its filters hide follow the workspace.
+        if (filterBar_)
+            filterBar_->refresh();
+        if (areaDetails_)
+            areaDetails_->refresh();
         const ListModel& model = list_->listModel();
         title = model.title;
         for (const ListModel::Section& section : model.sections)

@@ -22,17 +22,20 @@ Item {
     Accessible.name: entry.accessibleName
     Accessible.selected: entry.selected
 
-    // The joined shading of a project group's rows, then the selection tint over it.
+    // The row's slice of its project group's band (the accent, faint), then the selection tint over it.
     Rectangle {
         id: shade
+        objectName: "group-shade"
         visible: line.entry.shade !== ""
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
-        radius: 7
+        anchors.leftMargin: line.entry.shadeSideInset
+        anchors.rightMargin: line.entry.shadeSideInset
+        anchors.topMargin: line.entry.shadeTop
+        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
+        radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius)
+        // Square corners where the band goes on into the next row.
         Rectangle {
-            visible: !line.entry.roundsTop
+            visible: line.entry.shadeTopRadius === 0 && shade.radius > 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -40,7 +43,7 @@ Item {
             color: parent.color
         }
         Rectangle {
-            visible: !line.entry.roundsBottom
+            visible: line.entry.shadeBottomRadius === 0 && shade.radius > 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

@@ -155,8 +155,9 @@ Item {
             width: ListView.view.width
             height: 120
             objectName: "task-list-space"
+            // Below the last line: the row above the click is the last one, so the task goes at the end.
             TapHandler {
-                onDoubleTapped: taskList.list.newTask()
+                onDoubleTapped: taskList.list.newTaskInSpace(rows.count - 1)
             }
         }
     }
@@ -183,7 +184,7 @@ Item {
             opacity: 0.55
         }
         TapHandler {
-            onDoubleTapped: taskList.list.newTask()
+            onDoubleTapped: taskList.list.newTaskInSpace(-1)
         }
     }
 

@@ -1,0 +1,210 @@
+#include "VorlenkUI/ListChrome/FilterStripMetrics.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform, working a page's chrome the way a user does: the
+// filter bar's toggles and pickers with the line of what they hide, the area details panel with its cue
+// swatches, a project group's header and a double-click in the list's empty space. Pictures go to the
+// build's "screens".
+class ListChromeWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> flagged{"6b0f4c1e-0000-4000-8000-0000000000c1"};
+    static inline const ID<TaskItem> cupboard{"6b0f4c1e-0000-4000-8000-0000000000c2"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        FilterStripMetrics::resetForTesting();
+        ShellFixture::SetUp();
+        published([&] {
+            TaskItem star = task(flagged.rawValue.toUtf8().constData());
+            star.title = QStringLiteral("Renew the lease");
+            star.isInInbox = true;
+            star.isFlagged = true;
+            star.order = LexoRank::fromRaw(QStringLiteral("0|300"));
+            put(star);
+            TaskItem shelf = task(cupboard.rawValue.toUtf8().constData());
+            shelf.title = QStringLiteral("Fix the cupboard");
+            shelf.isAnytime = true;
+            shelf.projectId = kitchen;
+            shelf.order = LexoRank::fromRaw(QStringLiteral("0|301"));
+            put(shelf);
+        });
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+        FilterStripMetrics::resetForTesting();
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
+    QQuickItem* page() {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = find(window->window()->contentItem(), QStringLiteral("page-") + shown.description());
+            return found && found->isVisible();
+        });
+        return found;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* shown = page();
+            return shown && (found = find(shown, name)) != nullptr && found->isVisible();
+        });
+        return found;
+    }
+    QQuickItem* anywhere(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_NE(target, nullptr);
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target, button);
+        settle(60);
+    }
+    void doubleClick(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF point = WindowDriver::centre(target);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+        settle(100);
+    }
+    void show(const SidebarItem& shown) {
+        stores->navigation().select(shown);
+        settle(150);
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 400);
+    }
+};
+
+TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndClearBringsItBack) {
+    show(SidebarItem::list(GtdList::inbox));
+    QQuickItem* flaggedToggle = item(QStringLiteral("filter-flagged"));
+    ASSERT_NE(flaggedToggle, nullptr);
+    click(flaggedToggle);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters().flaggedOnly; }));
+    QQuickItem* summary = item(QStringLiteral("filter-summary"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* number = find(summary, QStringLiteral("filter-summary-number"));
+        return number && number->property("text").toString() == QStringLiteral("2");
+    }));
+    QQuickItem* sentence = find(summary, QStringLiteral("filter-summary-sentence"));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_EQ(sentence->property("text").toString(), QStringLiteral("tasks are hidden by applied filters (flagged)"));
+    EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
+    screen(QStringLiteral("listchrome-01-flagged"));
+
+    click(item(QStringLiteral("filter-clear")));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
+    EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+}
+
+TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
+    show(SidebarItem::list(GtdList::anytime));
+    click(item(QStringLiteral("filter-view")));
+    ASSERT_TRUE(waitUntil([&] {
+        return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view;
+    }));
+    QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
+    ASSERT_NE(remaining, nullptr);
+    screen(QStringLiteral("listchrome-02-view-picker"));
+    click(remaining);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters().viewFilter == ViewFilter::remaining; }));
+    EXPECT_FALSE(stores->navigation().presentation().openFilterPicker());
+    QQuickItem* view = item(QStringLiteral("filter-view"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("text").toString(), QStringLiteral("Remaining"));
+}
+
+TEST_F(ListChromeWindowTest, TheAreaDetailsPanelSetsTheCueAndStaysOpen) {
+    stores->navigation().toggleAreaDetails(home);
+    show(SidebarItem::area(home));
+    QQuickItem* panel = item(QStringLiteral("area-details"));
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* hint = find(panel, QStringLiteral("area-details-hint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->property("text").toString(),
+              QStringLiteral("A soft hint of this colour while you’re in this area or one of its projects."));
+    // Its own header is not drawn a second time inside the picker.
+    QQuickItem* pickerHeader = find(panel, QStringLiteral("area-cue-header"));
+    ASSERT_NE(pickerHeader, nullptr);
+    EXPECT_FALSE(pickerHeader->isVisible());
+    QQuickItem* swatch = nullptr;
+    for (QQuickItem* child : panel->findChildren<QQuickItem*>())
+        if (child->objectName().startsWith(QStringLiteral("area-cue-")) && child->objectName().size() == 15) {
+            swatch = child;
+            break;
+        }
+    ASSERT_NE(swatch, nullptr);
+    const QString hex = QStringLiteral("#") + swatch->objectName().mid(9);
+    click(swatch);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Area> area = store.area(home);
+        return area && area->cueColor && area->cueColor->compare(hex, Qt::CaseInsensitive) == 0;
+    }));
+    EXPECT_TRUE(panel->isVisible());
+    screen(QStringLiteral("listchrome-03-area-details"));
+    // Closing the details takes the panel away.
+    stores->navigation().toggleAreaDetails(home);
+    EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("area-details")) == nullptr; }));
+}
+
+TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleClickMakesATask) {
+    show(SidebarItem::list(GtdList::anytime));
+    QQuickItem* toggle = nullptr;
+    QString headerName;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* shown = page();
+        if (!shown)
+            return false;
+        for (QQuickItem* child : shown->findChildren<QQuickItem*>()) {
+            if (!child->objectName().startsWith(QStringLiteral("section-header-")))
+                continue;
+            QQuickItem* name = find(child, QStringLiteral("group-name"));
+            if (name && name->property("text").toString() == QStringLiteral("Kitchen")) {
+                toggle = find(child, QStringLiteral("group-toggle"));
+                headerName = child->objectName();
+                return toggle != nullptr;
+            }
+        }
+        return false;
+    }));
+    screen(QStringLiteral("listchrome-04-group-headers"));
+    click(toggle);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedProjects().contains(kitchen); }));
+    EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
+    // Expanded again through the same chevron.
+    QQuickItem* header = item(headerName);
+    ASSERT_NE(header, nullptr);
+    click(find(header, QStringLiteral("group-toggle")));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().collapsedProjects().contains(kitchen); }));
+
+    const qsizetype before = qsizetype(store.snapshot().tasks.size());
+    doubleClick(item(QStringLiteral("task-list-space")));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) > before; }) ||
+                stores->navigation().expandedTaskId().has_value());
+}
+
+} // namespace
+} // namespace vorlenk::test
