@@ -209,8 +209,10 @@ Column {
         width: root.width
         implicitHeight: strip.implicitHeight + 12
 
-        // The copies measure the row at its natural size: laid out, never drawn, silent.
+        // The copies measure the row at its natural size: laid out, never drawn, silent, and well clear
+        // of the real row so they never stand under the pointer.
         Item {
+            x: -10000
             width: 0
             height: 0
             clip: true

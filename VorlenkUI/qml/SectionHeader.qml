@@ -89,7 +89,6 @@ Item {
                     anchors.centerIn: parent
                     text: section.group.badgeText
                     font.pixelSize: section.group.badgeSize
-                    font.features: { "tnum": 1 }
                     color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
                 }
             }

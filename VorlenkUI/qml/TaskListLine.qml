@@ -23,32 +23,26 @@ Item {
     Accessible.selected: entry.selected
 
     // The row's slice of its project group's band (the accent, faint), then the selection tint over it.
-    Rectangle {
+    // A slice that goes on into the next row keeps that edge square: its rounded shape reaches past the
+    // clip there.
+    Item {
         id: shade
         objectName: "group-shade"
         visible: line.entry.shade !== ""
+        clip: true
         anchors.fill: parent
         anchors.leftMargin: line.entry.shadeSideInset
         anchors.rightMargin: line.entry.shadeSideInset
         anchors.topMargin: line.entry.shadeTop
-        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
-        radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius)
-        // Square corners where the band goes on into the next row.
+        readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
         Rectangle {
-            visible: line.entry.shadeTopRadius === 0 && shade.radius > 0
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: parent.radius
-            color: parent.color
-        }
-        Rectangle {
-            visible: line.entry.shadeBottomRadius === 0 && shade.radius > 0
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: parent.radius
-            color: parent.color
+            readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
+            readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
+            y: -above
+            width: parent.width
+            height: parent.height + above + below
+            radius: shade.radius
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
         }
     }
     Rectangle {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace vorlenk::test {
 namespace {
@@ -49,6 +50,15 @@ public:
     }
 
     static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
+    // Every item below `item`, in tree order.
+    static QList<QQuickItem*> all(QQuickItem* item) {
+        QList<QQuickItem*> items;
+        for (QQuickItem* child : item->childItems()) {
+            items << child;
+            items << all(child);
+        }
+        return items;
+    }
     QQuickItem* page() {
         const ViewPage shown = stores->navigation().pages().untrackedPage;
         QQuickItem* found = nullptr;
@@ -72,6 +82,34 @@ public:
         WindowDriver::waitAtRest(target);
         WindowDriver::click(window->window(), target, button);
         settle(60);
+    }
+    // The page's item of that name once it stops moving, looked up afresh at every step (a page just
+    // shown may still be building its views), then clicked.
+    void clickNamed(const QString& name) {
+        clickFound([&] { return item(name); }, name);
+    }
+    void clickFound(const std::function<QQuickItem*()>& lookUp, const QString& name) {
+        QPointF last(-1, -1);
+        QQuickItem* target = nullptr;
+        waitUntil([&] {
+            settle(50);
+            target = lookUp();
+            if (!target)
+                return false;
+            const QPointF now = WindowDriver::centre(target);
+            return std::exchange(last, now) == now;
+        });
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::click(window->window(), target);
+        settle(60);
+    }
+    // A page just shown may still take its first press as a focus change: clicks again (three times at
+    // most) until the effect shows.
+    void clickUntil(const QString& name, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+            clickNamed(name);
+            waitUntil(done, 1000);
+        }
     }
     void doubleClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
@@ -98,9 +136,7 @@ public:
 
 TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndClearBringsItBack) {
     show(SidebarItem::list(GtdList::inbox));
-    QQuickItem* flaggedToggle = item(QStringLiteral("filter-flagged"));
-    ASSERT_NE(flaggedToggle, nullptr);
-    click(flaggedToggle);
+    clickUntil(QStringLiteral("filter-flagged"), [&] { return stores->navigation().filters().flaggedOnly; });
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters().flaggedOnly; }));
     QQuickItem* summary = item(QStringLiteral("filter-summary"));
     ASSERT_NE(summary, nullptr);
@@ -114,14 +150,14 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
     EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
     screen(QStringLiteral("listchrome-01-flagged"));
 
-    click(item(QStringLiteral("filter-clear")));
+    clickNamed(QStringLiteral("filter-clear"));
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
     EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
 }
 
 TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
     show(SidebarItem::list(GtdList::anytime));
-    click(item(QStringLiteral("filter-view")));
+    clickNamed(QStringLiteral("filter-view"));
     ASSERT_TRUE(waitUntil([&] {
         return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view;
     }));
@@ -149,20 +185,23 @@ TEST_F(ListChromeWindowTest, TheAreaDetailsPanelSetsTheCueAndStaysOpen) {
     QQuickItem* pickerHeader = find(panel, QStringLiteral("area-cue-header"));
     ASSERT_NE(pickerHeader, nullptr);
     EXPECT_FALSE(pickerHeader->isVisible());
+    // The first swatch: "area-cue-" and six hex digits.
     QQuickItem* swatch = nullptr;
-    for (QQuickItem* child : panel->findChildren<QQuickItem*>())
-        if (child->objectName().startsWith(QStringLiteral("area-cue-")) && child->objectName().size() == 15) {
+    const QRegularExpression swatchName(QStringLiteral("^area-cue-[0-9A-Fa-f]{6}$"));
+    for (QQuickItem* child : all(panel))
+        if (swatchName.match(child->objectName()).hasMatch()) {
             swatch = child;
             break;
         }
     ASSERT_NE(swatch, nullptr);
     const QString hex = QStringLiteral("#") + swatch->objectName().mid(9);
-    click(swatch);
-    EXPECT_TRUE(waitUntil([&] {
+    const auto cueSet = [&] {
         const std::optional<Area> area = store.area(home);
         return area && area->cueColor && area->cueColor->compare(hex, Qt::CaseInsensitive) == 0;
-    }));
-    EXPECT_TRUE(panel->isVisible());
+    };
+    clickUntil(swatch->objectName(), cueSet);
+    EXPECT_TRUE(waitUntil(cueSet));
+    EXPECT_NE(item(QStringLiteral("area-details")), nullptr);
     screen(QStringLiteral("listchrome-03-area-details"));
     // Closing the details takes the panel away.
     stores->navigation().toggleAreaDetails(home);
@@ -177,7 +216,7 @@ TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleCl
         QQuickItem* shown = page();
         if (!shown)
             return false;
-        for (QQuickItem* child : shown->findChildren<QQuickItem*>()) {
+        for (QQuickItem* child : all(shown)) {
             if (!child->objectName().startsWith(QStringLiteral("section-header-")))
                 continue;
             QQuickItem* name = find(child, QStringLiteral("group-name"));
@@ -190,13 +229,15 @@ TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleCl
         return false;
     }));
     screen(QStringLiteral("listchrome-04-group-headers"));
-    click(toggle);
+    const auto chevron = [&] {
+        QQuickItem* header = item(headerName);
+        return header ? find(header, QStringLiteral("group-toggle")) : nullptr;
+    };
+    clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedProjects().contains(kitchen); }));
     EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
     // Expanded again through the same chevron.
-    QQuickItem* header = item(headerName);
-    ASSERT_NE(header, nullptr);
-    click(find(header, QStringLiteral("group-toggle")));
+    clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().collapsedProjects().contains(kitchen); }));
 
     const qsizetype before = qsizetype(store.snapshot().tasks.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
