@@ -35,7 +35,8 @@ QString AreaDetailsHeader::title() {
 }
 
 QString AreaDetailsHeader::hint() {
-    return uiText("area.cue.hint", "A soft hint of this colour while you’re in this area or one of its projects.");
+    return uiText("area.cue.hint",
+                  "A soft hint of this colour while you’re in this area or one of its projects.");
 }
 
 QVariantMap AreaDetailsHeader::texts() {
@@ -92,7 +93,8 @@ void AreaDetailsHeader::pickCustomCue(const QString& key, const QColor& color) {
 }
 
 void AreaDetailsHeader::refresh() {
-    const std::optional<ID<Area>> area = shownArea(navigation_.item(page_), navigation_.expandedAreaDetails());
+    const std::optional<ID<Area>> area =
+        shownArea(navigation_.item(page_), navigation_.expandedAreaDetails());
     QString cue;
     if (area)
         if (const std::optional<Area> record = actions_.store().area(*area))

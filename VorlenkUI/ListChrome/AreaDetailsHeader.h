@@ -35,7 +35,8 @@ public:
                       QObject* parent = nullptr);
 
     // The area whose panel an item's page shows: an area page's area while its details are open.
-    static std::optional<ID<Area>> shownArea(const std::optional<SidebarItem>& item, const QSet<ID<Area>>& expanded);
+    static std::optional<ID<Area>> shownArea(const std::optional<SidebarItem>& item,
+                                             const QSet<ID<Area>>& expanded);
 
     std::optional<ID<Area>> area() const { return area_; }
     bool shown() const { return area_.has_value(); }

@@ -16,7 +16,8 @@ class WorkspaceStore;
 // projects indented under it. A project is offered only under its own area and only when that area is
 // allowed too. Values are ContainerFilter variants. Main thread only (reads the store).
 struct ContainerChoices {
-    static std::vector<PickerListEntry> entries(const WorkspaceStore& store, const QSet<ID<Project>>& projectIds,
+    static std::vector<PickerListEntry> entries(const WorkspaceStore& store,
+                                                const QSet<ID<Project>>& projectIds,
                                                 const QSet<ID<Area>>& areaIds, const QString& anywhereTitle);
 };
 

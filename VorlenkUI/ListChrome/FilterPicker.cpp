@@ -21,7 +21,8 @@ void FilterPicker::setOpen(FilterPickerKind kind, bool open, PresentationStore& 
         presentation.setOpenFilterPicker(std::nullopt);
 }
 
-void FilterPicker::pick(FilterPickerKind kind, PresentationStore& presentation, const std::function<void()>& apply) {
+void FilterPicker::pick(FilterPickerKind kind, PresentationStore& presentation,
+                        const std::function<void()>& apply) {
     setOpen(kind, false, presentation);
     if (apply)
         apply();

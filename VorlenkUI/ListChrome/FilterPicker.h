@@ -19,10 +19,12 @@ class PresentationStore;
 struct FilterPicker {
     static constexpr double listWidth = 240;
 
-    static bool isOpen(FilterPickerKind kind, const std::optional<ViewPage>& page, NavigationStore& navigation);
+    static bool isOpen(FilterPickerKind kind, const std::optional<ViewPage>& page,
+                       NavigationStore& navigation);
     static void setOpen(FilterPickerKind kind, bool open, PresentationStore& presentation);
     // A pick closes the picker first, then applies the choice.
-    static void pick(FilterPickerKind kind, PresentationStore& presentation, const std::function<void()>& apply);
+    static void pick(FilterPickerKind kind, PresentationStore& presentation,
+                     const std::function<void()>& apply);
 
     // "view", "tag", "container".
     static QString name(FilterPickerKind kind);

@@ -99,14 +99,16 @@ bool FiltersToolbar::tagPickerDisabled(AppView view, const std::optional<ID<Tag>
     return view == AppView::tags && selectedTag.has_value();
 }
 
-std::optional<QString> FiltersToolbar::chosenTagName(const ListFilters& filters, const WorkspaceStore& store) {
+std::optional<QString> FiltersToolbar::chosenTagName(const ListFilters& filters,
+                                                     const WorkspaceStore& store) {
     if (const std::optional<ID<Tag>> id = filters.tagId())
         if (const std::optional<Tag> tag = store.tag(*id))
             return tag->name;
     return std::nullopt;
 }
 
-std::optional<QString> FiltersToolbar::containerName(const ListFilters& filters, const WorkspaceStore& store) {
+std::optional<QString> FiltersToolbar::containerName(const ListFilters& filters,
+                                                     const WorkspaceStore& store) {
     if (filters.projectId) {
         if (const std::optional<Project> project = store.project(*filters.projectId))
             return project->name;
@@ -174,7 +176,8 @@ bool FiltersToolbar::tagEnabled() const {
 }
 
 QString FiltersToolbar::tagHelp() const {
-    return tagEnabled() ? QString() : uiText("filters.tagDisabled", "Filtering by the tag selected in the sidebar");
+    return tagEnabled() ? QString()
+                        : uiText("filters.tagDisabled", "Filtering by the tag selected in the sidebar");
 }
 
 QString FiltersToolbar::containerTitle() const {
@@ -194,7 +197,8 @@ bool FiltersToolbar::grouped() const {
 }
 
 bool FiltersToolbar::glyphsOnly() const {
-    return showsGlyphsOnly(availableWidth_, FilterStripMetrics::widths(stripKey(), measured_), showsGrouping());
+    return showsGlyphsOnly(availableWidth_, FilterStripMetrics::widths(stripKey(), measured_),
+                           showsGrouping());
 }
 
 QString FiltersToolbar::openPickerName() const {
@@ -251,7 +255,8 @@ void FiltersToolbar::togglePicker(const QString& kind) {
     const std::optional<FilterPickerKind> picker = FilterPicker::fromName(kind);
     if (!picker)
         return;
-    FilterPicker::setOpen(*picker, !FilterPicker::isOpen(*picker, page_, navigation_), navigation_.presentation());
+    FilterPicker::setOpen(*picker, !FilterPicker::isOpen(*picker, page_, navigation_),
+                          navigation_.presentation());
 }
 
 void FiltersToolbar::closePicker(const QString& kind) {
@@ -313,7 +318,8 @@ void FiltersToolbar::recordWidth(int measureKey, bool glyphs, double width) {
     const auto key = measureKeys_.constFind(measureKey);
     if (key == measureKeys_.constEnd())
         return;
-    const FilterStripMetrics::Field field = glyphs ? FilterStripMetrics::Field::glyphs : FilterStripMetrics::Field::full;
+    const FilterStripMetrics::Field field =
+        glyphs ? FilterStripMetrics::Field::glyphs : FilterStripMetrics::Field::full;
     if (FilterStripMetrics::record(field, *key, width, measured_))
         refresh();
 }
@@ -328,7 +334,8 @@ QColor FiltersToolbar::controlInk(const QString& role, bool on, bool enabled) co
     return ink;
 }
 
-QColor FiltersToolbar::controlWash(const QString& role, bool on, bool pressed, bool hovered, bool enabled) const {
+QColor FiltersToolbar::controlWash(const QString& role, bool on, bool pressed, bool hovered,
+                                   bool enabled) const {
     const FlatControl::Role flat = role == QLatin1String("select")   ? FlatControl::Role::select
                                    : role == QLatin1String("action") ? FlatControl::Role::action
                                                                      : FlatControl::Role::ghost;

@@ -77,7 +77,8 @@ public:
     static bool isGroupingPage(const std::optional<SidebarItem>& item);
     // Titles while nothing is known or the row fits (the full width rounded up) or the glyph-only row
     // fits with the reserve to spare; glyphs only below that.
-    static bool showsGlyphsOnly(double availableWidth, const FilterStripMetrics::Widths& widths, bool groupingPage);
+    static bool showsGlyphsOnly(double availableWidth, const FilterStripMetrics::Widths& widths,
+                                bool groupingPage);
     static QString viewTitle(ViewFilter filter);
     // The tag picker is off on the Tags view while a tag is selected in its sidebar: that page shows one
     // tag already.
@@ -152,7 +153,8 @@ public:
     Q_INVOKABLE void recordWidth(int measureKey, bool glyphs, double width);
     // The inks of a flat control of the bar: its role ("ghost", "select", "action") and state.
     Q_INVOKABLE QColor controlInk(const QString& role, bool on, bool enabled) const;
-    Q_INVOKABLE QColor controlWash(const QString& role, bool on, bool pressed, bool hovered, bool enabled) const;
+    Q_INVOKABLE QColor controlWash(const QString& role, bool on, bool pressed, bool hovered,
+                                   bool enabled) const;
 
     // Reads everything afresh; notifies when anything shown changed.
     void refresh();

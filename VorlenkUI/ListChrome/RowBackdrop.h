@@ -28,7 +28,8 @@ struct RowBackdrop {
     static constexpr double selectionRadius = 5;
 
     // None for a row outside a shaded group.
-    static std::optional<Slice> slice(const std::optional<GroupShade::Position>& position, RowDensity density);
+    static std::optional<Slice> slice(const std::optional<GroupShade::Position>& position,
+                                      RowDensity density);
 };
 
 } // namespace vorlenk

@@ -34,14 +34,16 @@ std::vector<ListModel::Section> FirstFrameGate::cutToBudget(const std::vector<Li
     return kept;
 }
 
-std::vector<ListModel::Section> FirstFrameGate::cut(std::vector<ListModel::Section> sections, const QString& page) {
+std::vector<ListModel::Section> FirstFrameGate::cut(std::vector<ListModel::Section> sections,
+                                                    const QString& page) {
     if (shown_ == page || !needsCut(sections))
         return sections;
     cutFrame_ = page;
     return cutToBudget(sections);
 }
 
-std::vector<AgendaSectionItem> FirstFrameGate::cut(std::vector<AgendaSectionItem> items, const QString& page) {
+std::vector<AgendaSectionItem> FirstFrameGate::cut(std::vector<AgendaSectionItem> items,
+                                                   const QString& page) {
     if (shown_ == page)
         return items;
     std::vector<ListModel::Section> sections;

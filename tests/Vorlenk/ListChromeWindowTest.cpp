@@ -114,10 +114,14 @@ public:
     void doubleClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
         const QPointF point = WindowDriver::centre(target);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
-        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton, Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton,
+                            Qt::LeftButton);
         settle(100);
     }
     void show(const SidebarItem& shown) {
@@ -127,7 +131,8 @@ public:
     void screen(const QString& name) {
         settle(150);
         bool saved = false;
-        const QImage image = WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(saved);
         EXPECT_GT(image.width(), 400);
@@ -146,7 +151,8 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
     }));
     QQuickItem* sentence = find(summary, QStringLiteral("filter-summary-sentence"));
     ASSERT_NE(sentence, nullptr);
-    EXPECT_EQ(sentence->property("text").toString(), QStringLiteral("tasks are hidden by applied filters (flagged)"));
+    EXPECT_EQ(sentence->property("text").toString(),
+              QStringLiteral("tasks are hidden by applied filters (flagged)"));
     EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
     screen(QStringLiteral("listchrome-01-flagged"));
 
@@ -158,14 +164,14 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
 TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
     show(SidebarItem::list(GtdList::anytime));
     clickNamed(QStringLiteral("filter-view"));
-    ASSERT_TRUE(waitUntil([&] {
-        return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view; }));
     QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
     ASSERT_NE(remaining, nullptr);
     screen(QStringLiteral("listchrome-02-view-picker"));
     click(remaining);
-    EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters().viewFilter == ViewFilter::remaining; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().filters().viewFilter == ViewFilter::remaining; }));
     EXPECT_FALSE(stores->navigation().presentation().openFilterPicker());
     QQuickItem* view = item(QStringLiteral("filter-view"));
     ASSERT_NE(view, nullptr);
@@ -235,7 +241,8 @@ TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleCl
     };
     clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedProjects().contains(kitchen); }));
-    EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
     // Expanded again through the same chevron.
     clickFound(chevron, headerName);
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().collapsedProjects().contains(kitchen); }));

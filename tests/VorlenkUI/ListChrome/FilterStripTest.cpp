@@ -41,7 +41,8 @@ TEST_F(FilterStripMetricsTest, OnlyCompletePairsReachTheSharedCacheAndARepeatedW
 }
 
 TEST_F(FilterStripMetricsTest, KeysDifferInEveryFieldAndTheLastWidthIsShared) {
-    const Metrics::Key base{QStringLiteral("All"), QStringLiteral("Work"), QStringLiteral("Garden"), true, false};
+    const Metrics::Key base{QStringLiteral("All"), QStringLiteral("Work"), QStringLiteral("Garden"), true,
+                            false};
     Metrics::Key tag = base, container = base, grouping = base, clear = base, view = base;
     view.view = QStringLiteral("Remaining");
     tag.tag = QString();
@@ -107,7 +108,8 @@ TEST(FiltersToolbarRulesTest, ViewTitlesAndContainerPicksWriteTheRightFields) {
     both.flaggedOnly = true;
     both.areaId = ID<Area>("life");
     both.projectId = ID<Project>("garden");
-    const ListFilters project = FiltersToolbar::withContainer(both, ContainerFilter::project(ID<Project>("office")));
+    const ListFilters project =
+        FiltersToolbar::withContainer(both, ContainerFilter::project(ID<Project>("office")));
     EXPECT_EQ(project.projectId, ID<Project>("office"));
     EXPECT_FALSE(project.areaId);
     EXPECT_TRUE(project.flaggedOnly);
@@ -140,8 +142,10 @@ TEST(FilterSummaryLineTest, SingularPluralAndTheLocalesDigitGrouping) {
               QStringLiteral("tasks are hidden by applied filters (overdue)"));
     EXPECT_EQ(FilterSummaryLine::number(1234, QLocale(QLocale::English, QLocale::UnitedStates)),
               QStringLiteral("1,234"));
-    EXPECT_EQ(FilterSummaryLine::number(1234, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("1.234"));
-    EXPECT_EQ(FilterSummaryLine::number(3, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("3"));
+    EXPECT_EQ(FilterSummaryLine::number(1234, QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("1.234"));
+    EXPECT_EQ(FilterSummaryLine::number(3, QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("3"));
 }
 
 } // namespace

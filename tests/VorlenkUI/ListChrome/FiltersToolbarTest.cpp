@@ -1,6 +1,7 @@
+#include "VorlenkUI/ListChrome/FiltersToolbar.h"
+
 #include "VorlenkUI/Design/PickerList.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
-#include "VorlenkUI/ListChrome/FiltersToolbar.h"
 #include "VorlenkUI/ListChrome/ListChromeFixture.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
 
@@ -42,17 +43,21 @@ TEST_F(FiltersToolbarTest, ContainerChoicesOfferProjectsOnlyUnderTheirAllowedAre
     };
     const Case cases[] = {
         {"nothing allowed", {}, {}, {anywhere}},
-        {"everything", {ID<Project>("garden"), ID<Project>("loose"), ID<Project>("office")},
+        {"everything",
+         {ID<Project>("garden"), ID<Project>("loose"), ID<Project>("office")},
          {ID<Area>("life"), ID<Area>("job")},
          {anywhere, "|Loose", "|Life", "  Garden", "|Job", "  Office"}},
-        {"a project whose area is not allowed", {ID<Project>("garden"), ID<Project>("office")}, {ID<Area>("job")},
+        {"a project whose area is not allowed",
+         {ID<Project>("garden"), ID<Project>("office")},
+         {ID<Area>("job")},
          {anywhere, "|Job", "  Office"}},
         {"areas alone, first one starts a group", {}, {ID<Area>("life")}, {anywhere, "|Life"}},
         {"loose project only", {ID<Project>("loose")}, {}, {anywhere, "|Loose"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<PickerListEntry> entries = ContainerChoices::entries(store, c.projects, c.areas, anywhere);
+        const std::vector<PickerListEntry> entries =
+            ContainerChoices::entries(store, c.projects, c.areas, anywhere);
         EXPECT_EQ(titles(entries), c.titles);
         EXPECT_EQ(entries.front().value, QVariant(QString()));
     }

@@ -1,5 +1,6 @@
-#include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/ListChrome/GroupHeader.h"
+
+#include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/ListChrome/ListChromeFixture.h"
 #include "VorlenkUI/ListChrome/RowBackdrop.h"
 
@@ -43,20 +44,21 @@ TEST_F(GroupHeaderTest, TheBadgeCountsMatchingRowsWhenThereAreSomeElseOpenTasks)
         qint64 open;
         std::optional<qint64> badge;
     };
-    const Case cases[] = {{std::nullopt, 0, std::nullopt}, {std::nullopt, 1, 1}, {0, 5, std::nullopt}, {3, 1, 3}};
+    const Case cases[] = {
+        {std::nullopt, 0, std::nullopt}, {std::nullopt, 1, 1}, {0, 5, std::nullopt}, {3, 1, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(GroupHeader::badge(c.matching, c.open), c.badge);
 
-    const GroupHeader garden = GroupHeader::make(sectionOf(Kind::projectGroup(projectNamed("garden")), 1), false,
-                                                 store, RowDensity::normal, QLocale(QLocale::English));
+    const GroupHeader garden = GroupHeader::make(sectionOf(Kind::projectGroup(projectNamed("garden")), 1),
+                                                 false, store, RowDensity::normal, QLocale(QLocale::English));
     EXPECT_EQ(garden.kind, GroupHeader::Kind::project);
     EXPECT_EQ(garden.identifier, QStringLiteral("section-header-sec"));
     EXPECT_EQ(garden.title, QStringLiteral("Garden"));
     EXPECT_EQ(garden.badgeText, QStringLiteral("1"));
     EXPECT_EQ(garden.badgeLabel, QStringLiteral("1 open tasks"));
     EXPECT_DOUBLE_EQ(garden.ringCompletion, 0.5);
-    const GroupHeader empty = GroupHeader::make(sectionOf(Kind::projectGroup(projectNamed("empty"))), false, store,
-                                                RowDensity::normal);
+    const GroupHeader empty = GroupHeader::make(sectionOf(Kind::projectGroup(projectNamed("empty"))), false,
+                                                store, RowDensity::normal);
     EXPECT_FALSE(empty.badgeCount);
     EXPECT_EQ(empty.ringCompletion, 0);
     const GroupHeader filtered = GroupHeader::make(
@@ -87,7 +89,8 @@ TEST_F(GroupHeaderTest, TheChevronAndTheSizesFollowCollapseAndDensity) {
         EXPECT_EQ(header.badgeSize, c.badge);
         EXPECT_EQ(header.topPadding, c.top);
         EXPECT_EQ(header.bottomPadding, c.bottom);
-        EXPECT_EQ(header.toVariant().value(QStringLiteral("chevronLabel")).toString(), QString::fromUtf8(c.label));
+        EXPECT_EQ(header.toVariant().value(QStringLiteral("chevronLabel")).toString(),
+                  QString::fromUtf8(c.label));
     }
 }
 
@@ -105,7 +108,8 @@ TEST_F(GroupHeaderTest, AreaHeadersSitCloserToTheTopOnlyWhenLeading) {
         {false, RowDensity::compact, 26, 2, 17},
     };
     for (const Case& c : cases) {
-        const GroupHeader header = GroupHeader::make(sectionOf(Kind::areaGroup(life)), c.leading, store, c.density);
+        const GroupHeader header =
+            GroupHeader::make(sectionOf(Kind::areaGroup(life)), c.leading, store, c.density);
         EXPECT_EQ(header.kind, GroupHeader::Kind::area);
         EXPECT_EQ(header.title, QStringLiteral("Life"));
         EXPECT_EQ(header.areaId, ID<Area>("life"));
@@ -125,11 +129,13 @@ TEST_F(GroupHeaderTest, TitlesOfDateStatusAndPlainSections) {
     };
     const Case cases[] = {
         {"today", Kind::dateGroup(DateBucket::day(today)), GroupHeader::Kind::title, "Today"},
-        {"tomorrow", Kind::dateGroup(DateBucket::day(today.addingDays(1))), GroupHeader::Kind::title, "Tomorrow"},
+        {"tomorrow", Kind::dateGroup(DateBucket::day(today.addingDays(1))), GroupHeader::Kind::title,
+         "Tomorrow"},
         {"the day after", Kind::dateGroup(DateBucket::day(today.addingDays(2))), GroupHeader::Kind::title,
          store.upcomingLabel(DateBucket::day(today.addingDays(2)))},
         {"next week", Kind::dateGroup(DateBucket::nextWeek()), GroupHeader::Kind::title, "Next Week"},
-        {"rest of month", Kind::dateGroup(DateBucket::restOfMonth()), GroupHeader::Kind::title, "Rest of Month"},
+        {"rest of month", Kind::dateGroup(DateBucket::restOfMonth()), GroupHeader::Kind::title,
+         "Rest of Month"},
         {"later", Kind::dateGroup(DateBucket::later()), GroupHeader::Kind::title, "Later"},
         {"due", Kind::todayDue(), GroupHeader::Kind::title, "Due"},
         {"overdue", Kind::overdue(), GroupHeader::Kind::title, "Overdue"},
@@ -147,8 +153,8 @@ TEST_F(GroupHeaderTest, TitlesOfDateStatusAndPlainSections) {
         EXPECT_EQ(header.glyph.isEmpty(), c.header != GroupHeader::Kind::status);
         EXPECT_EQ(header.identifier.isEmpty(), c.header == GroupHeader::Kind::none);
     }
-    const GroupHeader logged =
-        GroupHeader::make(sectionOf(Kind::loggedTasks(ID<Project>("garden")), 4, false), false, store, RowDensity::normal);
+    const GroupHeader logged = GroupHeader::make(
+        sectionOf(Kind::loggedTasks(ID<Project>("garden")), 4, false), false, store, RowDensity::normal);
     EXPECT_EQ(logged.kind, GroupHeader::Kind::logged);
     EXPECT_EQ(logged.loggedCount, 4);
     EXPECT_TRUE(logged.loggedShown);
@@ -188,10 +194,8 @@ TEST(EmptySpaceDoubleClickTest, AGapBetweenRowsPlacesBelowTheRowAboveElseAtTheEn
         bool below;
     };
     const Case cases[] = {
-        {"gap after the first of three", 0, 3, true},
-        {"gap after the second of three", 1, 3, true},
-        {"below the last row", 2, 3, false},
-        {"above the first row", std::nullopt, 3, false},
+        {"gap after the first of three", 0, 3, true}, {"gap after the second of three", 1, 3, true},
+        {"below the last row", 2, 3, false},          {"above the first row", std::nullopt, 3, false},
         {"empty list", std::nullopt, 0, false},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,8 @@ public:
         putProject("garden", "Garden", "0|a", ID<Area>("life"));
         putProject("loose", "Loose", "0|b");
         putProject("office", "Office", "0|c", ID<Area>("job"));
-        put(with("a", [](TaskItem& t) { t.isInInbox = true, t.isFlagged = true, t.tagIds = {ID<Tag>("work")}; }));
+        put(with("a",
+                 [](TaskItem& t) { t.isInInbox = true, t.isFlagged = true, t.tagIds = {ID<Tag>("work")}; }));
         put(with("b", [](TaskItem& t) { t.isInInbox = true, t.tagIds = {ID<Tag>("home")}; }));
         put(with("c", [](TaskItem& t) { t.isInInbox = true; }));
         put(with("d", [](TaskItem& t) { t.isInInbox = true, t.dueDate = DayDate{2024, 5, 20}; }));
