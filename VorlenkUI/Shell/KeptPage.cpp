@@ -30,6 +30,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
     if (page_.view == AppView::lists || page_.view == AppView::review || page_.view == AppView::collections) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
+        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+            filterBar_ = new FiltersToolbar(page_, actions_, *navigation, this);
+            areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
+        }
     }
     // The Collections page follows its view's selection: another collection is another list. Queued,
     // since the page's selection is read from marks the store brings up to date after telling.
@@ -65,6 +69,11 @@ void KeptPage::refresh() {
     QStringList rows;
     if (list_) {
         list_->refresh();
+        // The bar's names and what its filters hide follow the workspace.
+        if (filterBar_)
+            filterBar_->refresh();
+        if (areaDetails_)
+            areaDetails_->refresh();
         const ListModel& model = list_->listModel();
         title = page_.view == AppView::review ? AppViewLabels::title(page_.view) : model.title;
         for (const ListModel::Section& section : model.sections)

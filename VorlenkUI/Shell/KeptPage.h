@@ -1,6 +1,8 @@
 #pragma once
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
+#include "VorlenkUI/ListChrome/FiltersToolbar.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Shell/WindowTitleRoute.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -22,6 +24,9 @@ class KeptPage : public QObject {
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     // The task list of a list page; none for the other views.
     Q_PROPERTY(QObject* list READ listObject CONSTANT)
+    // A list page's filter bar and area details panel; none for the other views.
+    Q_PROPERTY(QObject* filterBar READ filterBarObject CONSTANT)
+    Q_PROPERTY(QObject* areaDetails READ areaDetailsObject CONSTANT)
 
 public:
     KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -37,6 +42,10 @@ public:
     bool shown() const { return shown_; }
     TaskListViewModel* list() const { return list_; }
     QObject* listObject() const { return list_; }
+    FiltersToolbar* filterBar() const { return filterBar_; }
+    QObject* filterBarObject() const { return filterBar_; }
+    AreaDetailsHeader* areaDetails() const { return areaDetails_; }
+    QObject* areaDetailsObject() const { return areaDetails_; }
     // For finding the page in the view: "page-" and the page's description.
     QString identifier() const { return QStringLiteral("page-") + page_.description(); }
 
@@ -61,6 +70,8 @@ private:
     bool shown_ = false;
     bool stale_ = false;
     TaskListViewModel* list_ = nullptr;
+    FiltersToolbar* filterBar_ = nullptr;
+    AreaDetailsHeader* areaDetails_ = nullptr;
 };
 
 } // namespace vorlenk

@@ -1,36 +1,54 @@
 #pragma once
 
-#include <QSet>
+#include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/TaskList/AgendaSectionItem.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace vorlenk {
 
-// Keeps the first frame of a long list short: the first time a list is shown its lines are cut to the
-// leading ones, and once that frame has been drawn the list is released in full. A list that was
-// shown before, or that is short, is never cut. Keyed by the list's identity text.
+// Keeps the first frame of a long list short: the first time a page is shown its sections are cut to
+// their leading 80 rows (section headers and the rows of collapsed sections do not count), and once that
+// frame has been drawn the page is marked shown and released in full. The gate remembers only the page
+// marked shown last, so coming back to a page after another was shown cuts its first frame again. A page
+// key is any text naming the page (the task list uses its identity). Main thread only.
 class FirstFrameGate {
 public:
-    static constexpr qsizetype firstFrameLines = 80;
+    static constexpr qsizetype rowBudget = 80;
+    static constexpr qsizetype firstFrameLines = rowBudget;
 
-    // The lines to show now: the first `firstFrameLines` of a long list not shown yet, else all.
-    template <class Line> std::vector<Line> cut(std::vector<Line> lines, const QString& key) {
-        if (shown_.contains(key) || qsizetype(lines.size()) <= firstFrameLines)
-            return lines;
-        cut_.insert(key);
-        lines.resize(size_t(firstFrameLines));
-        return lines;
+    // Whether the open sections hold more than the budget, or reach it exactly before the last section.
+    static bool needsCut(const std::vector<ListModel::Section>& sections);
+    // The sections cut to the budget: whole sections while they fit, the first rows of the one that
+    // does not, nothing after it; collapsed sections pass unchanged and count nothing.
+    static std::vector<ListModel::Section> cutToBudget(const std::vector<ListModel::Section>& sections);
+
+    // The sections to show now for the page.
+    std::vector<ListModel::Section> cut(std::vector<ListModel::Section> sections, const QString& page);
+    // The same over agenda items: a kept item keeps its events with its cut section; items whose section
+    // was dropped go with their events.
+    std::vector<AgendaSectionItem> cut(std::vector<AgendaSectionItem> items, const QString& page);
+    // A flat list (bucket headers included): more than the budget shows the first 80 items.
+    template <class Item> std::vector<Item> cutFlat(std::vector<Item> items, const QString& page) {
+        if (shown_ == page || qsizetype(items.size()) <= rowBudget)
+            return items;
+        cutFrame_ = page;
+        items.resize(size_t(rowBudget));
+        return items;
     }
-    // The frame for `key` has been drawn: marks it shown and answers whether that frame was cut.
-    bool settle(const QString& key) {
-        shown_.insert(key);
-        return cut_.remove(key);
-    }
-    bool wasShown(const QString& key) const { return shown_.contains(key); }
+    // The page's first frame has been drawn: records it as shown; true when that frame was cut, and the
+    // caller then shows the page again in full.
+    bool markShown(const QString& page);
+
+    const std::optional<QString>& shown() const { return shown_; }
+    const std::optional<QString>& cutFrame() const { return cutFrame_; }
+    bool wasShown(const QString& page) const { return shown_ == page; }
 
 private:
-    QSet<QString> shown_;
-    QSet<QString> cut_;
+    std::optional<QString> shown_;
+    std::optional<QString> cutFrame_;
 };
 
 } // namespace vorlenk

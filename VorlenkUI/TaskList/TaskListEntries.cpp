@@ -26,6 +26,8 @@ namespace {
 
 struct Builder {
     const TaskListEntries::Context& context;
+    // The first section the page shows: an area header there sits closer to the top.
+    std::optional<QString> leadingSection{};
     std::vector<TaskListEntry> entries{};
     QHash<QString, int> seen{};
 
@@ -184,8 +186,12 @@ struct Builder {
             header.leadingInset = insets.leading;
             header.topInset = insets.top;
             header.shade = section.headerShadePosition();
-            header.sectionTitle =
-                TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar);
+            header.backdrop = RowBackdrop::slice(header.shade, density);
+            header.group = GroupHeader::make(section, leadingSection == section.id, context.store, density);
+            // The header's own title where it draws one; the plain section title otherwise.
+            header.sectionTitle = header.group.title.isEmpty()
+                                      ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
+                                      : header.group.title;
             header.sectionCollapsed = section.isCollapsed;
             header.accessibleName = header.sectionTitle;
             if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
@@ -212,6 +218,7 @@ struct Builder {
         entry.index = index;
         entry.leadingInset = TaskListSectionRules::rowLeadingInset(density);
         entry.shade = section.shadePosition(index);
+        entry.backdrop = RowBackdrop::slice(entry.shade, density);
         const bool open = [&] {
             const TaskItem* task = row.taskItem();
             return task && context.openTask && *context.openTask == task->id;
@@ -289,6 +296,10 @@ std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const 
 std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectionItem>& items,
                                                   const Context& context) {
     Builder builder{context};
+    std::vector<ListModel::Section> sections;
+    for (const AgendaSectionItem& item : items)
+        sections.push_back(item.section);
+    builder.leadingSection = TaskListSectionRules::leadingSectionId(sections);
     for (const AgendaSectionItem& item : items) {
         if (!AgendaSectionItem::isShown(item))
             continue;

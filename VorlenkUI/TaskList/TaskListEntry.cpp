@@ -76,6 +76,10 @@ QVariantMap TaskListEntry::toVariant() const {
         {QStringLiteral("shade"), shadeName(shade)},
         {QStringLiteral("roundsTop"), SoftSelection::roundsTop(shade)},
         {QStringLiteral("roundsBottom"), SoftSelection::roundsBottom(shade)},
+        {QStringLiteral("shadeTop"), backdrop ? backdrop->topInset : 0.0},
+        {QStringLiteral("shadeTopRadius"), backdrop ? backdrop->topRadius : 0.0},
+        {QStringLiteral("shadeBottomRadius"), backdrop ? backdrop->bottomRadius : 0.0},
+        {QStringLiteral("shadeSideInset"), backdrop ? backdrop->leadingInset : 0.0},
         {QStringLiteral("draggable"), draggable},
         {QStringLiteral("accessibleName"), accessibleName},
     };
@@ -84,6 +88,7 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("title"), sectionTitle);
         map.insert(QStringLiteral("collapsed"), sectionCollapsed);
         map.insert(QStringLiteral("loggedToggle"), loggedToggle);
+        map.insert(QStringLiteral("group"), group.toVariant());
         break;
     case Kind::header:
     case Kind::headerEditor:

@@ -3,6 +3,8 @@
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkUI/Design/FontSpec.h"
+#include "VorlenkUI/ListChrome/GroupHeader.h"
+#include "VorlenkUI/ListChrome/RowBackdrop.h"
 #include "VorlenkUI/Model/GroupShade.h"
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
@@ -48,6 +50,8 @@ struct TaskListEntry {
     bool enabled = true;
     bool selected = false;
     std::optional<GroupShade::Position> shade{};
+    // The row's slice of its project group's band, at the row density; none outside a shaded group.
+    std::optional<RowBackdrop::Slice> backdrop{};
     // Rows that take dragged tasks and can start a drag.
     bool draggable = false;
     bool nestable = false;
@@ -55,6 +59,8 @@ struct TaskListEntry {
     // Section headers.
     QString sectionTitle{};
     bool sectionCollapsed = false;
+    // What the section's header shows, by the section's kind.
+    GroupHeader group{};
     // The logged section's show or hide action; empty elsewhere.
     QString loggedToggle{};
     // Task, context-parent, logged, ghost and editor rows.

@@ -12,6 +12,7 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
@@ -129,10 +130,8 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
         if (!self)
             return;
         self->scheduled_.reset();
-        if (self->gate_.settle(identity)) {
-            self->fullList_ = identity;
+        if (self->gate_.markShown(identity))
             self->refresh();
-        }
     });
 }
 
@@ -229,14 +228,16 @@ void TaskListViewModel::refresh() {
     }
     const bool hasEvents =
         std::ranges::any_of(items, [](const AgendaSectionItem& item) { return !item.events.empty(); });
-    std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
+    // The first frame after a switch to this list lays out its leading rows; the rest follows once
+    // that frame is out. A list revealing a task shows it whole at once.
     const QString key = identity();
     const auto* windowStore = dynamic_cast<const NavigationStore*>(&navigation);
     const bool revealing = windowStore && windowStore->revealedTaskId().has_value();
-    if (fullList_ != key && !revealing && !gate_.wasShown(key)) {
-        lines = gate_.cut(std::move(lines), key);
+    if (!revealing && !gate_.wasShown(key)) {
+        items = gate_.cut(std::move(items), key);
         scheduleFullList(key);
     }
+    std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
     rows_.apply(std::move(lines));
     dropGoneGhostMenus();
     std::optional<ProjectHeaderActions::CompleteButton> complete;
@@ -393,8 +394,32 @@ void TaskListViewModel::openProject(const QString& rowId) {
 
 void TaskListViewModel::openSection(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
-    if (found && found->kind == TaskListEntry::Kind::section && found->projectId)
+    if (!found || found->kind != TaskListEntry::Kind::section)
+        return;
+    if (found->group.kind == GroupHeader::Kind::project && found->projectId)
         actions_.navigation().select(SidebarItem::project(*found->projectId));
+    else if (found->group.kind == GroupHeader::Kind::area && found->group.areaId)
+        actions_.navigation().select(SidebarItem::area(*found->group.areaId));
+}
+
+void TaskListViewModel::toggleGroup(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (!found || found->group.kind != GroupHeader::Kind::project || !found->projectId)
+        return;
+    actions_.navigation().setProjectsCollapsed({*found->projectId}, !found->group.collapsed);
+}
+
+void TaskListViewModel::newTaskInSpace(int lineAbove) {
+    const std::optional<qsizetype> above = lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
+    const qsizetype count = rows_.count();
+    if (const std::optional<qsizetype> row = EmptySpaceDoubleClick::rowToSelect(above, count)) {
+        const TaskListEntry& line = rows_.entries()[size_t(*row)];
+        // A line that cannot be selected (a header of a section, a passive row) leaves the selection.
+        if (line.taskId && line.enabled && line.kind != TaskListEntry::Kind::section)
+            actions_.navigation().setSelectedTaskIds({*line.taskId});
+    }
+    actions_.newTask(EmptySpaceDoubleClick::placement(above, count));
+    refresh();
 }
 
 void TaskListViewModel::newTask() {

@@ -127,12 +127,17 @@ public:
     Q_INVOKABLE void selectRow(const QString& rowId, bool extend);
     // A project row opens its project's page.
     Q_INVOKABLE void openProject(const QString& rowId);
-    // A section header of a project group opens the project too.
+    // A section header of a project group opens the project too; an area group's opens the area.
     Q_INVOKABLE void openSection(const QString& rowId);
     // A double-click on a row: opens the one selected task in the inline editor (ExpandOnDoubleClick).
     Q_INVOKABLE bool expandSelection();
     // An empty task at the end of the page, opened for its title.
     Q_INVOKABLE void newTask();
+    // A double-click on the list's empty space: with a row above the click that is not the last line,
+    // that row is selected alone and the new task goes below it; otherwise at the end (-1: no row above).
+    Q_INVOKABLE void newTaskInSpace(int lineAbove);
+    // A project group header's chevron folds or unfolds the group.
+    Q_INVOKABLE void toggleGroup(const QString& rowId);
     // The open row's title: saved (a blank one keeps the stored title; a task never named goes away).
     Q_INVOKABLE void commitTitle(const QString& rowId, const QString& title);
     Q_INVOKABLE void cancelEdit(const QString& rowId);
@@ -229,7 +234,6 @@ private:
     QString identity() const;
     void scheduleFullList(const QString& identity);
     FirstFrameGate gate_;
-    std::optional<QString> fullList_{};
     std::optional<QString> scheduled_{};
     bool active_ = true;
     bool stale_ = false;

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.TaskList
+import Vorlenk.Design
 
 Item {
     id: pageView
@@ -118,6 +119,35 @@ Item {
                 ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
                 Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
                 onClicked: pageView.list.toggleProjectDetails()
+            }
+        }
+
+        // An area page's details panel, while the window has them open; it slides in from the top.
+        Loader {
+            Layout.fillWidth: true
+            active: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
+            visible: active
+            sourceComponent: AreaDetailsView {
+                details: pageView.page.areaDetails
+                opacity: 0
+                y: -12
+                Component.onCompleted: {
+                    opacity = 1
+                    y = 0
+                }
+                Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+            }
+        }
+
+        // The filter bar and what its filters hide.
+        Loader {
+            Layout.fillWidth: true
+            Layout.maximumWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
+            active: pageView.page.filterBar !== null
+            visible: active
+            sourceComponent: FiltersToolbar {
+                bar: pageView.page.filterBar
             }
         }
 

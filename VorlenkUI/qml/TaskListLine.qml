@@ -22,30 +22,27 @@ Item {
     Accessible.name: entry.accessibleName
     Accessible.selected: entry.selected
 
-    // The joined shading of a project group's rows, then the selection tint over it.
-    Rectangle {
+    // The row's slice of its project group's band (the accent, faint), then the selection tint over it.
+    // A slice that goes on into the next row keeps that edge square: its rounded shape reaches past the
+    // clip there.
+    Item {
         id: shade
+        objectName: "group-shade"
         visible: line.entry.shade !== ""
+        clip: true
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
-        radius: 7
+        anchors.leftMargin: line.entry.shadeSideInset
+        anchors.rightMargin: line.entry.shadeSideInset
+        anchors.topMargin: line.entry.shadeTop
+        readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
         Rectangle {
-            visible: !line.entry.roundsTop
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            height: parent.radius
-            color: parent.color
-        }
-        Rectangle {
-            visible: !line.entry.roundsBottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: parent.radius
-            color: parent.color
+            readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
+            readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
+            y: -above
+            width: parent.width
+            height: parent.height + above + below
+            radius: shade.radius
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
         }
     }
     Rectangle {

@@ -157,8 +157,9 @@ Item {
             width: ListView.view.width
             height: 120
             objectName: "task-list-space"
+            // Below the last line: the row above the click is the last one, so the task goes at the end.
             TapHandler {
-                onDoubleTapped: taskList.list.newTask()
+                onDoubleTapped: taskList.list.newTaskInSpace(rows.count - 1)
             }
         }
     }
@@ -185,7 +186,7 @@ Item {
             opacity: 0.55
         }
         TapHandler {
-            onDoubleTapped: taskList.list.newTask()
+            onDoubleTapped: taskList.list.newTaskInSpace(-1)
         }
     }
 

@@ -9,34 +9,104 @@
 namespace vorlenk::test {
 namespace {
 
-TEST(FirstFrameGateTest, OnlyTheFirstShowingOfALongListIsCutAndSettlingReportsIt) {
+// Sections of so many rows each (negative: collapsed), each row a task of its own.
+std::vector<ListModel::Section> sectionsOf(std::initializer_list<int> sizes) {
+    std::vector<ListModel::Section> sections;
+    int serial = 0;
+    for (int size : sizes) {
+        ListModel::Section section;
+        section.id = QStringLiteral("s%1").arg(sections.size());
+        section.isCollapsed = size < 0;
+        for (int i = 0; i < std::abs(size); ++i) {
+            TaskItem task;
+            task.id = ID<TaskItem>(QStringLiteral("t%1").arg(serial++));
+            section.rows.push_back(ListRow::task(task));
+        }
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::vector<int> sizesOf(const std::vector<ListModel::Section>& sections) {
+    std::vector<int> sizes;
+    for (const ListModel::Section& section : sections)
+        sizes.push_back(section.isCollapsed ? -int(section.rows.size()) : int(section.rows.size()));
+    return sizes;
+}
+
+TEST(FirstFrameGateTest, OnlyTheFirstShowingOfALongListIsCutAndMarkingReportsIt) {
     struct Case {
         const char* name;
-        int lines;
+        std::vector<ListModel::Section> sections;
         bool shownBefore;
-        size_t kept;
-        bool settlesCut;
+        std::vector<int> firstFrame;
+        bool marksCut;
     };
     const Case cases[] = {
-        {"long, first showing", 200, false, 80, true},
-        {"exactly the cut", 80, false, 80, false},
-        {"short", 3, false, 3, false},
-        {"long, shown before", 200, true, 200, false},
+        {"one section of 80", sectionsOf({80}), false, {80}, false},
+        {"one section of 81", sectionsOf({81}), false, {80}, true},
+        {"50 and 40", sectionsOf({50, 40}), false, {50, 30}, true},
+        {"80, then an empty section", sectionsOf({80, 0}), false, {80}, true},
+        {"80, then a collapsed section", sectionsOf({80, -5}), false, {80}, true},
+        {"a collapsed 200 before 10", sectionsOf({-200, 10}), false, {-200, 10}, false},
+        {"short", sectionsOf({3}), false, {3}, false},
+        {"long, shown before", sectionsOf({200}), true, {200}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FirstFrameGate gate;
         if (c.shownBefore)
-            gate.settle(QStringLiteral("list(inbox)"));
-        const std::vector<int> kept =
-            gate.cut(std::vector<int>(size_t(c.lines), 7), QStringLiteral("list(inbox)"));
-        EXPECT_EQ(kept.size(), c.kept);
-        EXPECT_FALSE(gate.settle(QStringLiteral("list(today)")));
-        EXPECT_EQ(gate.settle(QStringLiteral("list(inbox)")), c.settlesCut);
-        // Settled once, never again.
-        EXPECT_FALSE(gate.settle(QStringLiteral("list(inbox)")));
+            gate.markShown(QStringLiteral("list(inbox)"));
+        const std::vector<ListModel::Section> kept = gate.cut(c.sections, QStringLiteral("list(inbox)"));
+        EXPECT_EQ(sizesOf(kept), c.firstFrame);
+        EXPECT_EQ(gate.markShown(QStringLiteral("list(inbox)")), c.marksCut);
+        // Marked once: never cut again, and marking again reports nothing.
+        EXPECT_EQ(sizesOf(gate.cut(c.sections, QStringLiteral("list(inbox)"))), sizesOf(c.sections));
+        EXPECT_FALSE(gate.markShown(QStringLiteral("list(inbox)")));
         EXPECT_TRUE(gate.wasShown(QStringLiteral("list(inbox)")));
     }
+}
+
+TEST(FirstFrameGateTest, OnlyTheLastPageMarkedShownPassesWhole) {
+    FirstFrameGate gate;
+    const std::vector<ListModel::Section> long_ = sectionsOf({120});
+    EXPECT_EQ(sizesOf(gate.cut(long_, QStringLiteral("a"))), std::vector<int>{80});
+    EXPECT_TRUE(gate.markShown(QStringLiteral("a")));
+    // B never needed a cut: marking it reports nothing but still records it.
+    EXPECT_EQ(sizesOf(gate.cut(sectionsOf({3}), QStringLiteral("b"))), std::vector<int>{3});
+    EXPECT_FALSE(gate.markShown(QStringLiteral("b")));
+    EXPECT_EQ(gate.shown(), QStringLiteral("b"));
+    // Back to A: its first frame is cut again.
+    EXPECT_EQ(sizesOf(gate.cut(long_, QStringLiteral("a"))), std::vector<int>{80});
+    EXPECT_EQ(gate.cutFrame(), QStringLiteral("a"));
+    // A pending cut stays recorded while another page is marked.
+    EXPECT_FALSE(gate.markShown(QStringLiteral("b")));
+    EXPECT_EQ(gate.cutFrame(), QStringLiteral("a"));
+}
+
+TEST(FirstFrameGateTest, AgendaItemsKeepTheirEventsAndFlatListsCutAtEighty) {
+    std::vector<AgendaSectionItem> items;
+    for (const ListModel::Section& section : sectionsOf({70, 30, 5})) {
+        AgendaSectionItem item{section};
+        item.events.resize(2);
+        item.showsDay = true;
+        items.push_back(std::move(item));
+    }
+    FirstFrameGate gate;
+    const std::vector<AgendaSectionItem> kept = gate.cut(items, QStringLiteral("0"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].section.rows.size(), 70u);
+    EXPECT_EQ(kept[1].section.rows.size(), 10u);
+    EXPECT_EQ(kept[1].events.size(), 2u);
+    EXPECT_TRUE(kept[1].showsDay);
+    EXPECT_TRUE(gate.markShown(QStringLiteral("0")));
+
+    FirstFrameGate flat;
+    EXPECT_EQ(flat.cutFlat(std::vector<int>(80, 1), QStringLiteral("0")).size(), 80u);
+    EXPECT_FALSE(flat.cutFrame());
+    EXPECT_EQ(flat.cutFlat(std::vector<int>(81, 1), QStringLiteral("0")).size(), 80u);
+    EXPECT_TRUE(flat.markShown(QStringLiteral("0")));
+    EXPECT_EQ(flat.cutFlat(std::vector<int>(81, 1), QStringLiteral("0")).size(), 81u);
 }
 
 // An Inbox of 120 tasks.
@@ -91,8 +161,8 @@ TEST_F(FirstFrameTest, SwitchingTheReadingFontMakesAnotherListCutAgainInTheNewFa
         SCOPED_TRACE(toRaw(c.font).toStdString());
         setCurrentReadingFont(c.font);
         // The switch alone rebuilds the rows: a long list shows its first frame again, then all of it.
-        // Back in the system font it is the list shown before, which is not cut again.
-        EXPECT_EQ(list.rows().count(), c.font == ReadingFont::openDyslexic ? 80 : 120);
+        // Back in the system font it is another list than the one shown last, so it is cut again too.
+        EXPECT_EQ(list.rows().count(), 80);
         const TaskListEntry& first = list.rows().entries().front();
         EXPECT_EQ(first.titleFont.face.value_or(QString()), c.face);
         EXPECT_EQ(first.titleFont.pointSize, c.size);

@@ -1,0 +1,109 @@
+#include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
+
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/ColorSwatch.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Sidebar/AreaCuePicker.h"
+
+#include <QPalette>
+
+namespace vorlenk {
+
+AreaDetailsHeader::AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
+                                     QObject* parent)
+    : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation) {
+    const auto follow = [this] { refresh(); };
+    connect(&navigation_, &NavigationStore::expandedAreaDetailsChanged, this, follow);
+    connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);
+    refresh();
+}
+
+std::optional<ID<Area>> AreaDetailsHeader::shownArea(const std::optional<SidebarItem>& item,
+                                                     const QSet<ID<Area>>& expanded) {
+    if (!item)
+        return std::nullopt;
+    const ID<Area>* area = item->get<ID<Area>>();
+    if (!area || !expanded.contains(*area))
+        return std::nullopt;
+    return *area;
+}
+
+QString AreaDetailsHeader::title() {
+    return uiText("area.cue.title", "Cue Colour");
+}
+
+QString AreaDetailsHeader::hint() {
+    return uiText("area.cue.hint",
+                  "A soft hint of this colour while you’re in this area or one of its projects.");
+}
+
+QVariantMap AreaDetailsHeader::texts() {
+    return {
+        {QStringLiteral("cueTitle"), title()},
+        {QStringLiteral("cueHint"), hint()},
+        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
+        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
+    };
+}
+
+QVariantList AreaDetailsHeader::cueRows() {
+    QVariantList rows;
+    for (const QStringList& row : AreaCuePicker::rows(ColorSwatch::palette())) {
+        QVariantList cells;
+        for (const QString& hex : row)
+            cells << QVariantMap{{QStringLiteral("hex"), hex},
+                                 {QStringLiteral("identifier"), AreaCuePicker::swatchIdentifier(hex)},
+                                 {QStringLiteral("check"), ColorSwatch::checkmarkInk(hex, QPalette())}};
+        rows << QVariant(cells);
+    }
+    return rows;
+}
+
+std::optional<ID<Area>> AreaDetailsHeader::liveArea(const QString& key) const {
+    if (!area_ || key != area_->rawValue)
+        return std::nullopt;
+    return area_;
+}
+
+bool AreaDetailsHeader::cueSelected(const QString& key, const QString& hex) const {
+    const std::optional<ID<Area>> id = liveArea(key);
+    if (!id)
+        return false;
+    const std::optional<Area> area = actions_.store().area(*id);
+    return area && AreaCuePicker::isSelected(area->cueColor, hex);
+}
+
+void AreaDetailsHeader::chooseCue(const QString& key, const QString& hex) {
+    if (const std::optional<ID<Area>> id = liveArea(key))
+        AreaCuePicker::choose(actions_, *id, hex);
+}
+
+void AreaDetailsHeader::clearCue(const QString& key) {
+    if (const std::optional<ID<Area>> id = liveArea(key))
+        AreaCuePicker::clearCue(actions_, *id);
+}
+
+void AreaDetailsHeader::pickCustomCue(const QString& key, const QColor& color) {
+    const std::optional<ID<Area>> id = liveArea(key);
+    const std::optional<QString> hex = AreaCuePicker::hexString(color);
+    if (id && hex)
+        actions_.setAreaCue(*id, hex);
+}
+
+void AreaDetailsHeader::refresh() {
+    const std::optional<ID<Area>> area =
+        shownArea(navigation_.item(page_), navigation_.expandedAreaDetails());
+    QString cue;
+    if (area)
+        if (const std::optional<Area> record = actions_.store().area(*area))
+            cue = record->cueColor.value_or(QString());
+    if (area == area_ && cue == cue_)
+        return;
+    area_ = area;
+    cue_ = cue;
+    emit changed();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,47 @@
+// The details panel of an area page: the cue colour's title and hint over the cue picker, which keeps its
+// natural size. Picking a colour leaves the panel open. Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ColumnLayout {
+    id: panel
+    required property QtObject details
+    objectName: "area-details"
+    spacing: 2
+    Accessible.role: Accessible.Grouping
+    Accessible.name: details.title
+
+    Label {
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        Layout.topMargin: 12
+        text: panel.details.title
+        font.bold: true
+        font.pixelSize: 15
+        Accessible.role: Accessible.Heading
+    }
+    Label {
+        objectName: "area-details-hint"
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        text: panel.details.hint
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        opacity: 0.6
+    }
+    AreaCuePickerContent {
+        Layout.leftMargin: 20
+        Layout.topMargin: 8
+        Layout.bottomMargin: 12
+        Layout.fillWidth: false
+        host: panel.details
+        areaKey: panel.details.areaKey
+        showsHeader: false
+        revision: panel.details.cue
+        // The panel stays open whatever is picked.
+        onDismiss: {}
+    }
+}

@@ -1,0 +1,316 @@
+// The filter bar above a list page: the row of pickers and toggles, and under it the line that says what
+// the filters hide. Behind the row, while its content has not been measured yet, two hidden copies (with
+// titles, with glyphs only) report their natural widths, from which the model decides whether the
+// toggles drop their titles. Layout and bindings only.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Design
+
+Column {
+    id: root
+    required property QtObject bar
+    spacing: 0
+
+    // A flat pull-down: the current choice's title and a chevron; opens or closes its picker.
+    component PullDown: AbstractButton {
+        id: pull
+        property QtObject model
+        property string kind
+        property string role: "ghost"
+        property bool on: false
+        property string label
+        property bool copy: false
+        hoverEnabled: !copy
+        focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
+        leftPadding: 7
+        rightPadding: 7
+        topPadding: 3
+        bottomPadding: 3
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: label
+        Accessible.description: text
+        Layout.minimumWidth: 36
+        contentItem: RowLayout {
+            spacing: 4
+            Label {
+                Layout.fillWidth: true
+                text: pull.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: model.controlInk(pull.role, pull.on, pull.enabled)
+            }
+            SymbolIcon {
+                name: "chevron.down"
+                size: 9
+                color: model.controlInk(pull.role, pull.on, pull.enabled)
+            }
+        }
+        background: Rectangle {
+            radius: 6
+            color: model.controlWash(pull.role, pull.on, pull.pressed, pull.hovered, pull.enabled)
+        }
+        onClicked: if (!copy) model.togglePicker(kind)
+    }
+
+    // A flat toggle: its glyph, and its title unless the row is short of room.
+    component FilterToggle: AbstractButton {
+        id: toggle
+        property QtObject model
+        property string symbol
+        property bool glyphsOnly: false
+        property bool copy: false
+        checkable: true
+        hoverEnabled: !copy
+        focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
+        leftPadding: 7
+        rightPadding: 7
+        topPadding: 3
+        bottomPadding: 3
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: text
+        Accessible.checked: checked
+        ToolTip.visible: hovered && !copy
+        ToolTip.text: text
+        Layout.minimumWidth: 26
+        contentItem: RowLayout {
+            spacing: 4
+            SymbolIcon {
+                name: toggle.symbol
+                size: 13
+                color: model.controlInk("ghost", toggle.checked, toggle.enabled)
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: !toggle.glyphsOnly
+                text: toggle.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: model.controlInk("ghost", toggle.checked, toggle.enabled)
+            }
+        }
+        background: Rectangle {
+            radius: 6
+            color: model.controlWash("ghost", toggle.checked, toggle.pressed, toggle.hovered, toggle.enabled)
+        }
+    }
+
+    // One row of the bar's controls; the measuring copies are made of the same row.
+    component Strip: RowLayout {
+        id: row
+        property QtObject model
+        property bool glyphsOnly: false
+        property bool copy: false
+        spacing: 10
+
+        PullDown {
+            model: row.model
+            id: viewPicker
+            objectName: row.copy ? "" : "filter-view"
+            copy: row.copy
+            kind: "view"
+            role: "select"
+            text: model.viewTitle
+            on: model.viewOn
+            label: model.viewLabel
+        }
+        FilterToggle {
+            model: row.model
+            objectName: row.copy ? "" : "filter-flagged"
+            copy: row.copy
+            symbol: "flag"
+            text: model.flaggedTitle
+            glyphsOnly: row.glyphsOnly
+            checked: model.flaggedOn
+            onToggled: model.setFlagged(checked)
+        }
+        FilterToggle {
+            model: row.model
+            objectName: row.copy ? "" : "filter-overdue"
+            copy: row.copy
+            symbol: "flame"
+            text: model.overdueTitle
+            glyphsOnly: row.glyphsOnly
+            checked: model.overdueOn
+            onToggled: model.setOverdue(checked)
+        }
+        PullDown {
+            model: row.model
+            id: tagPicker
+            objectName: row.copy ? "" : "filter-tag"
+            copy: row.copy
+            kind: "tag"
+            text: model.tagTitle
+            on: model.tagOn
+            label: model.tagLabel
+            enabled: model.tagEnabled
+            ToolTip.visible: hovered && model.tagHelp !== ""
+            ToolTip.text: model.tagHelp
+        }
+        PullDown {
+            model: row.model
+            id: containerPicker
+            objectName: row.copy ? "" : "filter-container"
+            copy: row.copy
+            kind: "container"
+            text: model.containerTitle
+            on: model.containerOn
+            label: model.containerLabel
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitWidth: 0
+        }
+        AbstractButton {
+            id: clear
+            objectName: row.copy ? "" : "filter-clear"
+            visible: model.showsClear
+            opacity: visible ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+            text: model.clearTitle
+            hoverEnabled: !row.copy
+            leftPadding: 7
+            rightPadding: 7
+            topPadding: 3
+            bottomPadding: 3
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            contentItem: Label {
+                text: clear.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: model.controlInk("action", false, true)
+            }
+            background: Rectangle {
+                radius: 6
+                color: model.controlWash("action", false, clear.pressed, clear.hovered, true)
+            }
+            onClicked: if (!row.copy) model.clearFilters()
+        }
+        FilterToggle {
+            model: row.model
+            objectName: row.copy ? "" : "filter-status-grouping"
+            copy: row.copy
+            visible: model.showsGrouping
+            symbol: "rectangle.grid.1x2"
+            text: model.groupingTitle
+            glyphsOnly: row.glyphsOnly
+            checked: model.grouped
+            onToggled: model.setGrouped(checked)
+        }
+
+        function pickerButton(kind) {
+            return kind === "view" ? viewPicker : kind === "tag" ? tagPicker : kind === "container" ? containerPicker : null
+        }
+    }
+
+    Item {
+        id: stripSection
+        width: root.width
+        implicitHeight: strip.implicitHeight + 12
+
+        // The copies measure the row at its natural size: laid out, never drawn, silent, and well clear
+        // of the real row so they never stand under the pointer.
+        Item {
+            x: -10000
+            width: 0
+            height: 0
+            clip: true
+            opacity: 0
+            enabled: false
+            visible: root.bar.measuring
+            Accessible.ignored: true
+            Strip {
+                id: fullCopy
+                model: root.bar
+                copy: true
+                glyphsOnly: false
+                readonly property int key: root.bar.measureKey
+                onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, false, implicitWidth + 40)
+                Component.onCompleted: root.bar.recordWidth(key, false, implicitWidth + 40)
+                onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, false, implicitWidth + 40))
+            }
+            Strip {
+                id: glyphCopy
+                model: root.bar
+                copy: true
+                glyphsOnly: true
+                readonly property int key: root.bar.measureKey
+                onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, true, implicitWidth + 40)
+                Component.onCompleted: root.bar.recordWidth(key, true, implicitWidth + 40)
+                onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, true, implicitWidth + 40))
+            }
+        }
+
+        Strip {
+            id: strip
+            objectName: "filters-toolbar"
+            model: root.bar
+            x: 20
+            y: 6
+            width: parent.width - 40
+            glyphsOnly: root.bar.glyphsOnly
+            Accessible.role: Accessible.ToolBar
+            Accessible.name: "filters-toolbar"
+        }
+        onWidthChanged: root.bar.reportAvailableWidth(width)
+        Component.onCompleted: root.bar.reportAvailableWidth(width)
+
+        FilterPickerPopup {
+            readonly property Item anchorButton: strip.pickerButton(root.bar.openPicker)
+            x: anchorButton ? anchorButton.mapToItem(stripSection, 0, 0).x : 0
+            y: anchorButton ? anchorButton.mapToItem(stripSection, 0, anchorButton.height).y + 4 : 0
+            list: root.bar.pickerList
+            visible: root.bar.pickerList !== null && root.visible
+            onClosed: {
+                const kind = root.bar.openPicker
+                if (kind !== "")
+                    root.bar.closePicker(kind)
+            }
+        }
+    }
+
+    // What the filters hide: an eye, the number, the sentence.
+    Item {
+        objectName: "filter-summary"
+        width: root.width
+        visible: root.bar.hasSummary
+        opacity: visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+        implicitHeight: visible ? summaryRow.implicitHeight + 6 : 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.bar.summaryNumber + " " + root.bar.summarySentence
+
+        RowLayout {
+            id: summaryRow
+            x: 20
+            y: 3
+            width: parent.width - 40
+            spacing: 6
+            SymbolIcon {
+                name: "eye.slash"
+                size: 12
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.3)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Label {
+                    objectName: "filter-summary-number"
+                    text: root.bar.summaryNumber
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+                }
+                Label {
+                    objectName: "filter-summary-sentence"
+                    Layout.fillWidth: true
+                    text: root.bar.summarySentence
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.3)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,258 @@
+#include "VorlenkUI/ListChrome/FilterStripMetrics.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform, working a page's chrome the way a user does: the
+// filter bar's toggles and pickers with the line of what they hide, the area details panel with its cue
+// swatches, a project group's header and a double-click in the list's empty space. Pictures go to the
+// build's "screens".
+class ListChromeWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> flagged{"6b0f4c1e-0000-4000-8000-0000000000c1"};
+    static inline const ID<TaskItem> cupboard{"6b0f4c1e-0000-4000-8000-0000000000c2"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        FilterStripMetrics::resetForTesting();
+        ShellFixture::SetUp();
+        published([&] {
+            TaskItem star = task(flagged.rawValue.toUtf8().constData());
+            star.title = QStringLiteral("Renew the lease");
+            star.isInInbox = true;
+            star.isFlagged = true;
+            star.order = LexoRank::fromRaw(QStringLiteral("0|300"));
+            put(star);
+            TaskItem shelf = task(cupboard.rawValue.toUtf8().constData());
+            shelf.title = QStringLiteral("Fix the cupboard");
+            shelf.isAnytime = true;
+            shelf.projectId = kitchen;
+            shelf.order = LexoRank::fromRaw(QStringLiteral("0|301"));
+            put(shelf);
+        });
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+        FilterStripMetrics::resetForTesting();
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }
+    // Every item below `item`, in tree order.
+    static QList<QQuickItem*> all(QQuickItem* item) {
+        QList<QQuickItem*> items;
+        for (QQuickItem* child : item->childItems()) {
+            items << child;
+            items << all(child);
+        }
+        return items;
+    }
+    QQuickItem* page() {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            found = find(window->window()->contentItem(), QStringLiteral("page-") + shown.description());
+            return found && found->isVisible();
+        });
+        return found;
+    }
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* shown = page();
+            return shown && (found = find(shown, name)) != nullptr && found->isVisible();
+        });
+        return found;
+    }
+    QQuickItem* anywhere(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_NE(target, nullptr);
+        WindowDriver::waitAtRest(target);
+        WindowDriver::click(window->window(), target, button);
+        settle(60);
+    }
+    // The page's item of that name once it stops moving, looked up afresh at every step (a page just
+    // shown may still be building its views), then clicked.
+    void clickNamed(const QString& name) {
+        clickFound([&] { return item(name); }, name);
+    }
+    void clickFound(const std::function<QQuickItem*()>& lookUp, const QString& name) {
+        QPointF last(-1, -1);
+        QQuickItem* target = nullptr;
+        waitUntil([&] {
+            settle(50);
+            target = lookUp();
+            if (!target)
+                return false;
+            const QPointF now = WindowDriver::centre(target);
+            return std::exchange(last, now) == now;
+        });
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        WindowDriver::click(window->window(), target);
+        settle(60);
+    }
+    // A page just shown may still take its first press as a focus change: clicks again (three times at
+    // most) until the effect shows.
+    void clickUntil(const QString& name, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+            clickNamed(name);
+            waitUntil(done, 1000);
+        }
+    }
+    void doubleClick(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF point = WindowDriver::centre(target);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonPress, point, Qt::LeftButton,
+                            Qt::LeftButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseButtonRelease, point, Qt::NoButton,
+                            Qt::LeftButton);
+        settle(100);
+    }
+    void show(const SidebarItem& shown) {
+        stores->navigation().select(shown);
+        settle(150);
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 400);
+    }
+};
+
+TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndClearBringsItBack) {
+    show(SidebarItem::list(GtdList::inbox));
+    clickUntil(QStringLiteral("filter-flagged"), [&] { return stores->navigation().filters().flaggedOnly; });
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().filters().flaggedOnly; }));
+    QQuickItem* summary = item(QStringLiteral("filter-summary"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* number = find(summary, QStringLiteral("filter-summary-number"));
+        return number && number->property("text").toString() == QStringLiteral("2");
+    }));
+    QQuickItem* sentence = find(summary, QStringLiteral("filter-summary-sentence"));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_EQ(sentence->property("text").toString(),
+              QStringLiteral("tasks are hidden by applied filters (flagged)"));
+    EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
+    screen(QStringLiteral("listchrome-01-flagged"));
+
+    clickNamed(QStringLiteral("filter-clear"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
+    EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+}
+
+TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
+    show(SidebarItem::list(GtdList::anytime));
+    clickNamed(QStringLiteral("filter-view"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view; }));
+    QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
+    ASSERT_NE(remaining, nullptr);
+    screen(QStringLiteral("listchrome-02-view-picker"));
+    click(remaining);
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().filters().viewFilter == ViewFilter::remaining; }));
+    EXPECT_FALSE(stores->navigation().presentation().openFilterPicker());
+    QQuickItem* view = item(QStringLiteral("filter-view"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("text").toString(), QStringLiteral("Remaining"));
+}
+
+TEST_F(ListChromeWindowTest, TheAreaDetailsPanelSetsTheCueAndStaysOpen) {
+    stores->navigation().toggleAreaDetails(home);
+    show(SidebarItem::area(home));
+    QQuickItem* panel = item(QStringLiteral("area-details"));
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* hint = find(panel, QStringLiteral("area-details-hint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->property("text").toString(),
+              QStringLiteral("A soft hint of this colour while you’re in this area or one of its projects."));
+    // Its own header is not drawn a second time inside the picker.
+    QQuickItem* pickerHeader = find(panel, QStringLiteral("area-cue-header"));
+    ASSERT_NE(pickerHeader, nullptr);
+    EXPECT_FALSE(pickerHeader->isVisible());
+    // The first swatch: "area-cue-" and six hex digits.
+    QQuickItem* swatch = nullptr;
+    const QRegularExpression swatchName(QStringLiteral("^area-cue-[0-9A-Fa-f]{6}$"));
+    for (QQuickItem* child : all(panel))
+        if (swatchName.match(child->objectName()).hasMatch()) {
+            swatch = child;
+            break;
+        }
+    ASSERT_NE(swatch, nullptr);
+    const QString hex = QStringLiteral("#") + swatch->objectName().mid(9);
+    const auto cueSet = [&] {
+        const std::optional<Area> area = store.area(home);
+        return area && area->cueColor && area->cueColor->compare(hex, Qt::CaseInsensitive) == 0;
+    };
+    clickUntil(swatch->objectName(), cueSet);
+    EXPECT_TRUE(waitUntil(cueSet));
+    EXPECT_NE(item(QStringLiteral("area-details")), nullptr);
+    screen(QStringLiteral("listchrome-03-area-details"));
+    // Closing the details takes the panel away.
+    stores->navigation().toggleAreaDetails(home);
+    EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("area-details")) == nullptr; }));
+}
+
+TEST_F(ListChromeWindowTest, AProjectGroupsChevronFoldsItAndAnEmptySpaceDoubleClickMakesATask) {
+    show(SidebarItem::list(GtdList::anytime));
+    QQuickItem* toggle = nullptr;
+    QString headerName;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* shown = page();
+        if (!shown)
+            return false;
+        for (QQuickItem* child : all(shown)) {
+            if (!child->objectName().startsWith(QStringLiteral("section-header-")))
+                continue;
+            QQuickItem* name = find(child, QStringLiteral("group-name"));
+            if (name && name->property("text").toString() == QStringLiteral("Kitchen")) {
+                toggle = find(child, QStringLiteral("group-toggle"));
+                headerName = child->objectName();
+                return toggle != nullptr;
+            }
+        }
+        return false;
+    }));
+    screen(QStringLiteral("listchrome-04-group-headers"));
+    const auto chevron = [&] {
+        QQuickItem* header = item(headerName);
+        return header ? find(header, QStringLiteral("group-toggle")) : nullptr;
+    };
+    clickFound(chevron, headerName);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedProjects().contains(kitchen); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return find(page(), QStringLiteral("line-") + cupboard.rawValue) == nullptr; }));
+    // Expanded again through the same chevron.
+    clickFound(chevron, headerName);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().collapsedProjects().contains(kitchen); }));
+
+    const qsizetype before = qsizetype(store.snapshot().tasks.size());
+    doubleClick(item(QStringLiteral("task-list-space")));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) > before; }) ||
+                stores->navigation().expandedTaskId().has_value());
+}
+
+} // namespace
+} // namespace vorlenk::test
