@@ -47,9 +47,11 @@ Menu {
     }
 
     Component.onCompleted: rebuild()
+    // Entries can change while one of them is running its command (the command itself changes the
+    // selection): the menu is rebuilt after that returns, never under the entry's own handler.
     Connections {
         target: root.model
-        function onEntriesChanged() { root.rebuild() }
+        function onEntriesChanged() { Qt.callLater(root.rebuild) }
     }
 
     Component {
