@@ -66,31 +66,7 @@ public:
         QQuickItem* found = item(name);
         return found && waitUntil([&] { return found->isVisible(); });
     }
-    void screens(const QString& name) {
-        for (const bool dark : {false, true}) {
-            QPalette palette;
-            if (dark) {
-                palette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
-                palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-                palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
-                palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-                palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
-                palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-                palette.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
-                palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
-            }
-            QGuiApplication::setPalette(palette);
-            settle(150);
-            bool saved = false;
-            const QImage image = WindowDriver::save(
-                window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
-                name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
-            EXPECT_FALSE(image.isNull());
-            EXPECT_TRUE(saved);
-        }
-        QGuiApplication::setPalette(QPalette());
-        settle(50);
-    }
+    void screens(const QString& name) { WindowDriver::screens(window->window(), name); }
     static QString row(const ID<TaskItem>& id) { return QStringLiteral("task:") + id.rawValue; }
 };
 

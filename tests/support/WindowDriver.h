@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace vorlenk::test {
@@ -114,6 +116,34 @@ struct WindowDriver {
         if (saved)
             *saved = written;
         return image;
+    }
+    // The dark desktop palette the window pictures are taken in.
+    static QPalette darkPalette() {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+        palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
+        palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Button, QColor(0x33, 0x33, 0x36));
+        palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        palette.setColor(QPalette::Highlight, QColor(0x3B, 0x82, 0xF6));
+        palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
+        return palette;
+    }
+    // The window's pictures in the light and the dark palette, `name`-light and `name`-dark in the build
+    // tree's screens folder; the default palette is put back after.
+    static void screens(QQuickWindow* window, const QString& name) {
+        for (const bool dark : {false, true}) {
+            QGuiApplication::setPalette(dark ? darkPalette() : QPalette());
+            settle(150);
+            bool saved = false;
+            const QImage image = save(window, QStringLiteral(VORLENK_SCREENS_DIR),
+                                      name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_TRUE(saved);
+        }
+        QGuiApplication::setPalette(QPalette());
+        settle(50);
     }
 };
 
