@@ -91,32 +91,23 @@ ColumnLayout {
                             Accessible.onPressAction: root.calendar.clickDay(dayIndex, false)
 
                             // The tint, drawn as one piece: rounded where a run of picked days starts
-                            // and ends, square where it goes on into the next day.
+                            // and ends, square where it goes on into the next day (the rounded end runs
+                            // past the cell there and is clipped off).
                             Item {
                                 anchors.fill: parent
+                                clip: true
                                 visible: cell.day && (cell.day.selected || cell.day.isToday)
                                 opacity: cell.day && cell.day.selected ? 0.35 : 0.12
-                                layer.enabled: true
                                 Behavior on opacity {
                                     NumberAnimation { duration: Interface.reduceMotion ? 0 : 150; easing.type: Easing.OutQuad }
                                 }
                                 Rectangle {
-                                    anchors.fill: parent
+                                    readonly property bool squareLeading: cell.day && cell.day.selected && !cell.day.roundsLeading
+                                    readonly property bool squareTrailing: cell.day && cell.day.selected && !cell.day.roundsTrailing
+                                    x: squareLeading ? -radius : 0
+                                    width: parent.width + (squareLeading ? radius : 0) + (squareTrailing ? radius : 0)
+                                    height: parent.height
                                     radius: 4
-                                    color: palette.highlight
-                                }
-                                Rectangle {
-                                    visible: cell.day && cell.day.selected && !cell.day.roundsLeading
-                                    anchors.left: parent.left
-                                    width: parent.width / 2
-                                    height: parent.height
-                                    color: palette.highlight
-                                }
-                                Rectangle {
-                                    visible: cell.day && cell.day.selected && !cell.day.roundsTrailing
-                                    anchors.right: parent.right
-                                    width: parent.width / 2
-                                    height: parent.height
                                     color: palette.highlight
                                 }
                             }
