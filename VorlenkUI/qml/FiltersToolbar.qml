@@ -257,7 +257,9 @@ Column {
         Component.onCompleted: root.bar.reportAvailableWidth(width)
 
         FilterPickerPopup {
-            anchorItem: strip.pickerButton(root.bar.openPicker)
+            readonly property Item anchorButton: strip.pickerButton(root.bar.openPicker)
+            x: anchorButton ? anchorButton.mapToItem(stripSection, 0, 0).x : 0
+            y: anchorButton ? anchorButton.mapToItem(stripSection, 0, anchorButton.height).y + 4 : 0
             list: root.bar.pickerList
             visible: root.bar.pickerList !== null && root.visible
             onClosed: {

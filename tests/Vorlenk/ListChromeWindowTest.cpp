@@ -166,11 +166,8 @@ TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheL
     clickNamed(QStringLiteral("filter-view"));
     ASSERT_TRUE(waitUntil(
         [&] { return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view; }));
-    QQuickItem* remaining = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        return (remaining = WindowDriver::findRow(window->window()->contentItem(),
-                                                  QStringLiteral("picker-entry"), 2)) != nullptr;
-    }));
+    QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
+    ASSERT_NE(remaining, nullptr);
     screen(QStringLiteral("listchrome-02-view-picker"));
     click(remaining);
     EXPECT_TRUE(
