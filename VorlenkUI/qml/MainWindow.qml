@@ -103,7 +103,6 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         sidebar: root.shell.tagsSidebar
-                        drops: root.shell.tagDrops
                     }
                     ReviewSidebar {
                         Layout.fillWidth: true
