@@ -102,7 +102,8 @@ TEST_F(SubtaskChecklistTest, DeleteInAnEmptyRowTrashesItAndMovesTheFocusUp) {
     const quint64 serial = undo.undoStepSerial();
     published([&] { EXPECT_TRUE(list.deleteBackward(QStringLiteral("e2"))); });
     EXPECT_EQ(editor->field(), row("e1"));
-    EXPECT_FALSE(store.task(ID<TaskItem>("e2")).has_value());
+    // Each deletion waits for its own publication: a step can publish more than once.
+    EXPECT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("e2")).has_value(); }));
     EXPECT_EQ(undoStepsSince(serial), 1);
     // From the first row the focus goes to the task's title; an untitled row is trashed once.
     editor->storeChanged();
@@ -110,11 +111,12 @@ TEST_F(SubtaskChecklistTest, DeleteInAnEmptyRowTrashesItAndMovesTheFocusUp) {
     list.setDraft(QStringLiteral("e1"), QString());
     published([&] { list.deleteBackward(QStringLiteral("e1")); });
     EXPECT_EQ(editor->fieldToken(), "title");
+    EXPECT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("e1")).has_value(); }));
     editor->storeChanged();
     editor->setField(row("e4"));
     const quint64 before = undo.undoStepSerial();
     published([&] { list.deleteBackward(QStringLiteral("e4")); });
-    EXPECT_FALSE(store.task(ID<TaskItem>("e4")).has_value());
+    EXPECT_TRUE(waitUntil([&] { return !store.task(ID<TaskItem>("e4")).has_value(); }));
     EXPECT_EQ(undoStepsSince(before), 1);
 }
 
