@@ -163,9 +163,11 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
 
 TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
     show(SidebarItem::list(GtdList::anytime));
-    clickNamed(QStringLiteral("filter-view"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view; }));
+    const auto pickerOpen = [&] {
+        return stores->navigation().presentation().openFilterPicker() == FilterPickerKind::view;
+    };
+    clickUntil(QStringLiteral("filter-view"), pickerOpen);
+    ASSERT_TRUE(waitUntil(pickerOpen));
     QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
     ASSERT_NE(remaining, nullptr);
     screen(QStringLiteral("listchrome-02-view-picker"));
