@@ -257,9 +257,7 @@ Column {
         Component.onCompleted: root.bar.reportAvailableWidth(width)
 
         FilterPickerPopup {
-            readonly property Item anchorButton: strip.pickerButton(root.bar.openPicker)
-            x: anchorButton ? anchorButton.mapToItem(stripSection, 0, 0).x : 0
-            y: anchorButton ? anchorButton.mapToItem(stripSection, 0, anchorButton.height).y + 4 : 0
+            anchorItem: strip.pickerButton(root.bar.openPicker)
             list: root.bar.pickerList
             visible: root.bar.pickerList !== null && root.visible
             onClosed: {

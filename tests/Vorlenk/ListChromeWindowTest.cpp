@@ -168,8 +168,11 @@ TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheL
     };
     clickUntil(QStringLiteral("filter-view"), pickerOpen);
     ASSERT_TRUE(waitUntil(pickerOpen));
-    QQuickItem* remaining = anywhere(QStringLiteral("filter-picker-row-2"));
-    ASSERT_NE(remaining, nullptr);
+    QQuickItem* remaining = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (remaining = WindowDriver::findRow(window->window()->contentItem(),
+                                                  QStringLiteral("picker-entry"), 2)) != nullptr;
+    }));
     screen(QStringLiteral("listchrome-02-view-picker"));
     click(remaining);
     EXPECT_TRUE(
