@@ -40,7 +40,7 @@ RecurrenceFreq freqOf(RepeatPaneModel::Frequency frequency) {
     return static_cast<RecurrenceFreq>(static_cast<int>(frequency));
 }
 
-// The first occurrence of the spec counted from `dtstart` within the options; none on any failure.
+// The rule's first occurrence counted from `dtstart` within the options; none on any failure.
 std::optional<PlainDate> firstOccurrence(const RecurrenceRuleSpec& spec, const PlainDate& dtstart,
                                          RecurrenceOccurrenceOptions options) {
     options.limit = 1;
