@@ -13,20 +13,6 @@ namespace {
 
 using Kind = AccountMenuEntry::Kind;
 
-QString tintName(SyncStatusPresentation::Tint tint) {
-    switch (tint) {
-    case SyncStatusPresentation::Tint::green:
-        return QStringLiteral("green");
-    case SyncStatusPresentation::Tint::orange:
-        return QStringLiteral("orange");
-    case SyncStatusPresentation::Tint::secondary:
-        return QStringLiteral("secondary");
-    case SyncStatusPresentation::Tint::accent:
-        return QStringLiteral("accent");
-    }
-    return {};
-}
-
 AccountMenuEntry section(QString title) {
     AccountMenuEntry entry;
     entry.kind = Kind::section;
@@ -105,7 +91,7 @@ AccountMenuModel::Glyph AccountMenuModel::glyphFor(bool signedIn, const SyncStat
     const SyncStatusPresentation presentation = SyncStatusPresentation::of(status, flaggedRows);
     if (presentation.tint == SyncStatusPresentation::Tint::orange ||
         presentation.symbolName == QStringLiteral("wifi.slash"))
-        return {presentation.symbolName, tintName(presentation.tint)};
+        return {presentation.symbolName, SyncStatusPresentation::tintName(presentation.tint)};
     return {QStringLiteral("person.crop.circle.fill"), QStringLiteral("green")};
 }
 

@@ -6,24 +6,6 @@
 
 namespace vorlenk {
 
-namespace {
-
-QString tintName(SyncStatusPresentation::Tint tint) {
-    switch (tint) {
-    case SyncStatusPresentation::Tint::green:
-        return QStringLiteral("green");
-    case SyncStatusPresentation::Tint::orange:
-        return QStringLiteral("orange");
-    case SyncStatusPresentation::Tint::accent:
-        return QStringLiteral("accent");
-    case SyncStatusPresentation::Tint::secondary:
-        break;
-    }
-    return QStringLiteral("secondary");
-}
-
-} // namespace
-
 SidebarFooter::SidebarFooter(AccountStore& account, QObject* parent) : QObject(parent), account_(account) {
     for (auto signal :
          {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged})
@@ -40,8 +22,8 @@ QString SidebarFooter::glyphSymbol() const {
 }
 
 QColor SidebarFooter::glyphColor() const {
-    return AccountMenuModel::tintColor(
-        tintName(SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(
+        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
 }
 
 bool SidebarFooter::glyphSpins() const {

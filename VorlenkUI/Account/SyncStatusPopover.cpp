@@ -14,20 +14,6 @@ QString counted(const char* key, const char* english, qint64 count) {
     return uiText(key, english).replace(QStringLiteral("%lld"), QString::number(count));
 }
 
-QString tintName(SyncStatusPresentation::Tint tint) {
-    switch (tint) {
-    case SyncStatusPresentation::Tint::green:
-        return QStringLiteral("green");
-    case SyncStatusPresentation::Tint::orange:
-        return QStringLiteral("orange");
-    case SyncStatusPresentation::Tint::accent:
-        return QStringLiteral("accent");
-    case SyncStatusPresentation::Tint::secondary:
-        break;
-    }
-    return QStringLiteral("secondary");
-}
-
 } // namespace
 
 SyncStatusPopover::SyncStatusPopover(AccountStore& account, WorkspaceActions& actions,
@@ -47,8 +33,8 @@ QString SyncStatusPopover::statusSymbol() const {
 }
 
 QColor SyncStatusPopover::statusColor() const {
-    return AccountMenuModel::tintColor(
-        tintName(SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
+    return AccountMenuModel::tintColor(SyncStatusPresentation::tintName(
+        SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).tint));
 }
 
 bool SyncStatusPopover::statusSpins() const {

@@ -56,6 +56,20 @@ SyncStatusPresentation own(const SyncStatus& status) {
 
 } // namespace
 
+QString SyncStatusPresentation::tintName(Tint tint) {
+    switch (tint) {
+    case Tint::green:
+        return QStringLiteral("green");
+    case Tint::orange:
+        return QStringLiteral("orange");
+    case Tint::accent:
+        return QStringLiteral("accent");
+    case Tint::secondary:
+        break;
+    }
+    return QStringLiteral("secondary");
+}
+
 SyncStatusPresentation SyncStatusPresentation::of(const SyncStatus& status, qint64 failedRows) {
     const bool calm = std::holds_alternative<SyncStatus::Synced>(status.value) ||
                       std::holds_alternative<SyncStatus::Idle>(status.value);

@@ -21,6 +21,8 @@ struct SyncStatusPresentation {
     bool spins = false;
 
     static SyncStatusPresentation of(const SyncStatus& status, qint64 failedRows);
+    // The tint's name as the views read it: "green", "orange", "secondary" or "accent".
+    static QString tintName(Tint tint);
 
     bool operator==(const SyncStatusPresentation&) const = default;
 };
