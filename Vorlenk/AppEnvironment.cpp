@@ -176,6 +176,7 @@ SettingsWindow::Panes AppEnvironment::makeSettingsPanes() {
         std::function<void()>{});
     panes.remindersImport = std::make_unique<RemindersImportPane>(services_->remindersImportSettings(),
                                                                   *remindersBridge_, std::function<void()>{});
+    panes.calendar = std::make_unique<CalendarPane>(stores_->calendar(), std::function<void()>{});
     attachmentCache_ = std::make_unique<AttachmentCacheSettingsStore>(services_->defaults());
     AccountStore* account = stores_->account();
     panes.attachments = std::make_unique<AttachmentsPane>(

@@ -34,6 +34,8 @@ QStringList SettingsWindow::offeredTabs() const {
         tabs.append(QStringLiteral("notifications"));
     if (panes_.remindersImport)
         tabs.append(QStringLiteral("remindersImport"));
+    if (panes_.calendar)
+        tabs.append(QStringLiteral("calendar"));
     if (panes_.attachments)
         tabs.append(QStringLiteral("attachments"));
     tabs.append(QStringLiteral("quickEntry"));
@@ -56,6 +58,8 @@ QVariantList SettingsWindow::tabs() const {
             title = uiText("settings.notifications", "Notifications");
         else if (value == QLatin1String("remindersImport"))
             title = uiText("settings.remindersImport", "Reminders Import");
+        else if (value == QLatin1String("calendar"))
+            title = uiText("settings.calendar", "Calendar");
         else if (value == QLatin1String("attachments"))
             title = uiText("settings.attachments", "Attachments");
         else if (value == QLatin1String("quickEntry"))

@@ -4,6 +4,7 @@
 #include "Vorlenk/HotKeyRecording.h"
 #include "VorlenkUI/Settings/AccountSettingsPane.h"
 #include "VorlenkUI/Settings/AttachmentsPane.h"
+#include "VorlenkUI/Settings/CalendarPane.h"
 #include "VorlenkUI/Settings/GeneralSettingsPane.h"
 #include "VorlenkUI/Settings/NotificationSettingsPane.h"
 #include "VorlenkUI/Settings/RemindersImportPane.h"
@@ -16,8 +17,8 @@
 
 namespace vorlenk {
 
-// The Settings window: the General, Account, Notifications, Reminders Import and Attachments panes it was
-// given, and
+// The Settings window: the General, Account, Notifications, Reminders Import, Calendar and Attachments panes
+// it was given, and
 // its own Quick Entry pane (the recorder of the global shortcut, why the shortcut could not be taken or
 // that this session has no global shortcuts, and whether the tray item shows). Only tabs whose pane
 // exists are offered, in that order; the chosen one is kept under "settingsTab" and a stored tab that is
@@ -34,6 +35,7 @@ class SettingsWindow : public QObject {
     Q_PROPERTY(QObject* notificationsPane READ notificationsPane CONSTANT)
     Q_PROPERTY(QObject* remindersImportPane READ remindersImportPane CONSTANT)
     Q_PROPERTY(QObject* attachmentsPane READ attachmentsPane CONSTANT)
+    Q_PROPERTY(QObject* calendarPane READ calendarPane CONSTANT)
     Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
     Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
@@ -58,6 +60,7 @@ public:
         std::unique_ptr<NotificationSettingsPane> notifications;
         std::unique_ptr<RemindersImportPane> remindersImport;
         std::unique_ptr<AttachmentsPane> attachments;
+        std::unique_ptr<CalendarPane> calendar;
     };
 
     SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, Panes panes = {},
@@ -72,6 +75,7 @@ public:
     NotificationSettingsPane* notificationsPane() const { return panes_.notifications.get(); }
     RemindersImportPane* remindersImportPane() const { return panes_.remindersImport.get(); }
     AttachmentsPane* attachmentsPane() const { return panes_.attachments.get(); }
+    CalendarPane* calendarPane() const { return panes_.calendar.get(); }
 
     QString title() const;
     int width() const { return 460; }

@@ -52,6 +52,7 @@ ApplicationWindow {
                 case "notifications": return notificationsPane
                 case "remindersImport": return remindersPane
                 case "attachments": return attachmentsPane
+                case "calendar": return calendarPane
                 }
                 return null
             }
@@ -72,6 +73,10 @@ ApplicationWindow {
         Component {
             id: attachmentsPane
             AttachmentsPane { pane: window.settings.attachmentsPane }
+        }
+        Component {
+            id: calendarPane
+            CalendarPane { pane: window.settings.calendarPane }
         }
         Component {
             id: remindersPane
