@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/Filters/SidebarFilter.h"
 #include "VorlenkCore/Lists/Filters/TagTreeSearch.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Tags/TagMenuItems.h"
 
 #include <QSet>
 
@@ -295,6 +296,33 @@ void TagsSidebar::newTag() {
 void TagsSidebar::requestDelete() {
     if (const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId())
         actions_.confirmDeleteTag(*selected);
+}
+
+QVariantList TagsSidebar::menu(const QString& key) const {
+    const TagTreeRow* line = row(key);
+    QVariantList list;
+    if (!line || line->kind != TagTreeRow::Kind::real)
+        return list;
+    for (const SidebarMenuEntry& entry : TagMenuItems::entries(tags_.store().tagTree(), line->tagId))
+        list << entry.toMap();
+    return list;
+}
+
+QString TagsSidebar::selectedKey() const {
+    const std::optional<ID<Tag>> selected = tags_.navigation().selectedTagId();
+    if (!selected)
+        return QString();
+    for (const TagTreeRow& line : rows_)
+        if (line.kind == TagTreeRow::Kind::real && line.tagId == *selected)
+            return line.key;
+    return QString();
+}
+
+void TagsSidebar::runMenu(const QString& key, const QString& command) {
+    const TagTreeRow* line = row(key);
+    if (!line || line->kind != TagTreeRow::Kind::real)
+        return;
+    TagMenuItems::run(command, line->tagId, actions_, tags_);
 }
 
 void TagsSidebar::commitRename(const QString& key, const QString& text) {

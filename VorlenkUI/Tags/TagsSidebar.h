@@ -7,6 +7,7 @@
 #include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QAbstractListModel>
+#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 #include <vector>
@@ -18,7 +19,8 @@ namespace vorlenk {
 // its ancestors and subtrees, all open, no mirrors. Rows keep their identity across updates (moves,
 // inserts, removes, never a reset), so an open rename field stays in place. Selecting a row selects its
 // tag for the page (an echo row selects nothing); Up, Down, Left and Right go to the tags store; Return
-// renames the selected tag; Delete asks to delete it. Main thread only.
+// renames the selected tag; Delete asks to delete it. A real row has the tag's context menu; mirror and echo
+// rows have none. Main thread only.
 class TagsSidebar : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -100,6 +102,11 @@ public:
     Q_INVOKABLE void openColourPicker(const QString& key);
     Q_INVOKABLE void newTag();
     Q_INVOKABLE void requestDelete();
+    // The context menu of a real row, built now; empty for mirror and echo rows.
+    Q_INVOKABLE QVariantList menu(const QString& key) const;
+    // The real row of the page's selected tag; empty when no tag is selected or its row is not shown.
+    Q_INVOKABLE QString selectedKey() const;
+    Q_INVOKABLE void runMenu(const QString& key, const QString& command);
     Q_INVOKABLE void commitRename(const QString& key, const QString& text);
     Q_INVOKABLE void cancelRename();
     // A key of the focused outline (the toolkit's key code, no modifiers); true when it was used.

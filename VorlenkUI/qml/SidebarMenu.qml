@@ -17,7 +17,8 @@ Menu {
                 menu.addItem(separator.createObject(menu))
             } else if (entry.entries.length > 0) {
                 const sub = Qt.createComponent(Qt.resolvedUrl("SidebarMenu.qml"))
-                              .createObject(menu, { title: entry.title, entries: entry.entries })
+                              .createObject(menu, { title: entry.title, entries: entry.entries,
+                                                    objectName: entry.identifier })
                 sub.chosen.connect(menu.chosen)
                 sub.rebuild()
                 menu.addMenu(sub)

@@ -1,7 +1,7 @@
 // The Tags view's sidebar: the filter field, the tag outline (indent, colour swatch, name or rename
-// field, mirror badge, shortcut key, count pill, disclosure) and the empty state with its New Tag
-// button. Layout and bindings only: every row, text and state comes from the sidebar model, and every
-// click and key goes back to it.
+// field, mirror badge, shortcut key, count pill, disclosure), a tag's context menu (right click or the
+// menu key) and the empty state with its New Tag button. Layout and bindings only: every row, text and
+// state comes from the sidebar model, and every click and key goes back to it.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -39,8 +39,20 @@ FocusScope {
             keyNavigationEnabled: false
             model: outline.sidebar
             Keys.onPressed: (event) => {
-                if (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier)
+                if (event.key === Qt.Key_Menu
+                        || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                    // The menu key opens the selected tag's menu under its row.
+                    const index = outline.sidebar.indexOf(outline.sidebar.selectedKey())
+                    if (index >= 0) {
+                        list.positionViewAtIndex(index, ListView.Contain)
+                        const target = list.itemAtIndex(index)
+                        if (target)
+                            target.openMenu()
+                    }
+                    event.accepted = true
+                } else if (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier) {
                     event.accepted = outline.sidebar.handleKey(event.key)
+                }
             }
 
             delegate: Item {
@@ -81,11 +93,24 @@ FocusScope {
                     color: row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                   palette.highlight.b, 0.25) : "transparent"
                 }
+                function openMenu() {
+                    const entries = outline.sidebar.menu(row.rowKey)
+                    if (entries.length === 0)
+                        return
+                    tagMenu.rowKey = row.rowKey
+                    tagMenu.entries = entries
+                    tagMenu.rebuild()
+                    tagMenu.popup(row, 16, row.height)
+                }
+
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
                         outline.sidebar.select(row.rowKey)
                         list.forceActiveFocus()
+                        if (mouse.button === Qt.RightButton)
+                            row.openMenu()
                     }
                 }
                 RowLayout {
@@ -211,6 +236,14 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The context menu of a tag's row, filled from the sidebar each time it opens.
+    SidebarMenu {
+        id: tagMenu
+        objectName: "tag-context-menu"
+        property string rowKey: ""
+        onChosen: (command) => outline.sidebar.runMenu(tagMenu.rowKey, command)
     }
 
     ColumnLayout {

@@ -222,5 +222,76 @@ TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
     EXPECT_EQ(store.tag(home)->name, QStringLiteral("House"));
 }
 
+TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey) {
+    // A right click selects the row and opens its menu under it.
+    const QString gardenRow = QStringLiteral("tag-row-") + garden.rawValue;
+    QQuickItem* row = item(gardenRow);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    WindowDriver::click(window->window(), row, Qt::RightButton);
+    EXPECT_EQ(stores->navigation().selectedTagId(), garden);
+    QQuickItem* rename = item(QStringLiteral("tag-menu-renameTag"));
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->property("text").toString(), QStringLiteral("Rename"));
+    EXPECT_EQ(item(QStringLiteral("tag-menu-newTag"))->property("text").toString(),
+              QStringLiteral("New Tag"));
+    EXPECT_EQ(item(QStringLiteral("tag-menu-setTagColour"))->property("text").toString(),
+              QStringLiteral("Set Colour"));
+    EXPECT_EQ(item(QStringLiteral("tag-menu-deleteTag"))->property("text").toString(),
+              QStringLiteral("Delete Tag"));
+    WindowDriver::waitAtRest(rename);
+    screen(QStringLiteral("tags-context-menu"));
+
+    // Move to Parent: the submenu offers the other tags; Garden goes under Home.
+    QObject* submenu = nullptr;
+    waitUntil([&] {
+        return (submenu = window->window()->findChild<QObject*>(QStringLiteral("tag-move-to-parent"))) !=
+               nullptr;
+    });
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->property("title").toString(), QStringLiteral("Move to Parent"));
+    QMetaObject::invokeMethod(submenu, "open");
+    const QString target = QStringLiteral("tag-parent-") + home.rawValue;
+    QQuickItem* entry = item(target);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->property("text").toString(), QStringLiteral("Home"));
+    WindowDriver::waitAtRest(entry);
+    screen(QStringLiteral("tags-context-move-to-parent"));
+    published([&] { click(target); });
+    EXPECT_EQ(store.tag(garden)->parentId, home);
+
+    // New Tag makes a child of the row's tag and opens its rename field.
+    const QString homeRow = QStringLiteral("tag-row-") + home.rawValue;
+    QQuickItem* homeItem = item(homeRow);
+    ASSERT_NE(homeItem, nullptr);
+    WindowDriver::waitAtRest(homeItem);
+    WindowDriver::click(window->window(), homeItem, Qt::RightButton);
+    QQuickItem* newTag = item(QStringLiteral("tag-menu-newTag"));
+    ASSERT_NE(newTag, nullptr);
+    WindowDriver::waitAtRest(newTag);
+    published([&] { click(QStringLiteral("tag-menu-newTag")); });
+    ASSERT_EQ(store.tags().size(), 4u);
+    std::optional<Tag> created;
+    for (const Tag& tag : store.tags())
+        if (tag.name == QStringLiteral("New Tag"))
+            created = tag;
+    ASSERT_TRUE(created.has_value());
+    EXPECT_EQ(created->parentId, home);
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(created->id));
+    stores->navigation().setRenamingItem(std::nullopt);
+
+    // The menu key opens the selected tag's menu; Delete Tag only asks.
+    click(QStringLiteral("tag-row-") + errands.rawValue);
+    EXPECT_EQ(stores->navigation().selectedTagId(), errands);
+    WindowDriver::key(window->window(), Qt::Key_Menu);
+    QQuickItem* remove = item(QStringLiteral("tag-menu-deleteTag"));
+    ASSERT_NE(remove, nullptr);
+    WindowDriver::waitAtRest(remove);
+    click(QStringLiteral("tag-menu-deleteTag"));
+    EXPECT_EQ(stores->navigation().presentation().pendingDialog(),
+              (PendingDialog{PendingDialog::DeleteTag{errands}}));
+    EXPECT_TRUE(store.tag(errands).has_value());
+}
+
 } // namespace
 } // namespace vorlenk::test

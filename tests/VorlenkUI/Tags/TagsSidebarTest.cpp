@@ -238,5 +238,120 @@ TEST_F(TagsSidebarTest, TheEmptyStateMakesATagAndOpensItsRename) {
     EXPECT_TRUE(rowOf(store.tags().front().id.rawValue).renaming);
 }
 
+// Each entry as its title, "(off)" when disabled, "!" when destructive, "-" for a divider, and a
+// submenu's entries in brackets.
+QStringList outlineOf(const QVariantList& entries) {
+    QStringList out;
+    for (const QVariant& value : entries) {
+        const QVariantMap entry = value.toMap();
+        if (entry.value(QStringLiteral("divider")).toBool()) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        QString line = entry.value(QStringLiteral("title")).toString();
+        if (!entry.value(QStringLiteral("enabled")).toBool())
+            line += QStringLiteral(" (off)");
+        if (entry.value(QStringLiteral("destructive")).toBool())
+            line += u'!';
+        const QVariantList sub = entry.value(QStringLiteral("entries")).toList();
+        if (!sub.isEmpty())
+            line += QStringLiteral(" [") + outlineOf(sub).join(QStringLiteral("|")) + u']';
+        out << line;
+    }
+    return out;
+}
+
+TEST_F(TagsSidebarTest, ARealRowsMenuOffersTheTagsCommandsAndMirrorsHaveNone) {
+    stores->navigation().setExpandedTags({homeTag, gardenTag});
+    const struct {
+        const char* name;
+        QString key;
+        QStringList entries;
+    } cases[] = {
+        {"a root tag: Top Level off, every other root and its subtree not offered",
+         homeTag.rawValue,
+         {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level (off)|-|Work]", "-",
+          "Delete Tag!"}},
+        {"a child: its current parent offered too, never itself or below",
+         gardenTag.rawValue,
+         {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level|-|Home|Work]", "-",
+          "Delete Tag!"}},
+        {"a grandchild: targets indented by depth",
+         shedTag.rawValue,
+         {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level|-|Home|   Garden|Work]", "-",
+          "Delete Tag!"}},
+        {"a mirror row has no menu", QStringLiteral("m:m1"), {}},
+        {"an unknown row has no menu", QStringLiteral("nothing"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outlineOf(sidebar->menu(c.key)), c.entries);
+    }
+    // The submenu and the Delete entry carry the identifiers the views and the menu bar share.
+    const QVariantList entries = sidebar->menu(gardenTag.rawValue);
+    EXPECT_EQ(entries[4].toMap().value(QStringLiteral("identifier")).toString(),
+              QStringLiteral("tag-move-to-parent"));
+    EXPECT_EQ(entries[6].toMap().value(QStringLiteral("command")).toString(), QStringLiteral("deleteTag"));
+}
+
+TEST_F(TagsSidebarTest, TheMenusCommandsGoThroughTheCommandLayer) {
+    stores->navigation().setExpandedTags({homeTag, gardenTag});
+    const QString garden = gardenTag.rawValue;
+
+    // New Tag makes a child of this tag and opens it for renaming.
+    published([&] { sidebar->runMenu(garden, QStringLiteral("newTag")); });
+    std::optional<Tag> created;
+    for (const Tag& tag : store.tags())
+        if (tag.parentId == gardenTag && tag.id != shedTag)
+            created = tag;
+    ASSERT_TRUE(created.has_value());
+    EXPECT_EQ(created->name, QStringLiteral("New Tag"));
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(created->id));
+    stores->navigation().setRenamingItem(std::nullopt);
+
+    sidebar->runMenu(garden, QStringLiteral("renameTag"));
+    EXPECT_EQ(stores->navigation().renamingItem(), SidebarItem::tag(gardenTag));
+    EXPECT_TRUE(rowOf(garden).renaming);
+    stores->navigation().setRenamingItem(std::nullopt);
+
+    sidebar->runMenu(garden, QStringLiteral("setTagColour"));
+    EXPECT_EQ(stores->tags().colourPickerTagId(), gardenTag);
+
+    // Delete Tag only asks; the tag stays.
+    sidebar->runMenu(garden, QStringLiteral("deleteTag"));
+    EXPECT_EQ(stores->navigation().presentation().pendingDialog(),
+              (PendingDialog{PendingDialog::DeleteTag{gardenTag}}));
+    EXPECT_TRUE(store.tag(gardenTag).has_value());
+    stores->navigation().presentation().setPendingDialog(std::nullopt);
+
+    // Move to Parent: under Work, then to the top level, each one undoable step.
+    published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:") + workTag.rawValue); });
+    EXPECT_EQ(store.tag(gardenTag)->parentId, workTag);
+    EXPECT_TRUE(stores->navigation().expandedTags().contains(workTag));
+    published([&] { sidebar->runMenu(garden, QStringLiteral("moveTag:")); });
+    EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
+    // A move under its own descendant is refused by the command layer, whatever the menu offered.
+    const qint64 before = store.snapshotVersion();
+    sidebar->runMenu(garden, QStringLiteral("moveTag:") + shedTag.rawValue);
+    settle(50);
+    EXPECT_EQ(store.tag(gardenTag)->parentId, std::nullopt);
+    EXPECT_EQ(store.snapshotVersion(), before);
+    // Mirror rows and unknown commands do nothing.
+    sidebar->runMenu(QStringLiteral("m:m1"), QStringLiteral("deleteTag"));
+    sidebar->runMenu(garden, QStringLiteral("explode"));
+    EXPECT_EQ(stores->navigation().presentation().pendingDialog(), std::nullopt);
+}
+
+TEST_F(TagsSidebarTest, TheSelectedKeyIsTheSelectedTagsRealRow) {
+    stores->navigation().setExpandedTags({homeTag});
+    EXPECT_EQ(sidebar->selectedKey(), QString());
+    stores->navigation().selectTag(workTag);
+    // Work is shown twice (its mirror under Home); the menu key opens the real row's menu.
+    EXPECT_EQ(sidebar->selectedKey(), workTag.rawValue);
+    stores->navigation().selectTag(shedTag);
+    // Folded away: no row to open a menu under.
+    EXPECT_EQ(sidebar->selectedKey(), QString());
+}
+
 } // namespace
 } // namespace vorlenk::test
