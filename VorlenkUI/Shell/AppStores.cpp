@@ -56,6 +56,9 @@ AppStores::AppStores(Services services, QObject* parent)
                                                   [clock] { return clock->now(); });
         connect(&networkPath_, &NetworkPathStore::isSatisfiedChanged, account_.get(),
                 [this] { account_->setOnline(networkPath_.isSatisfied()); });
+        // The server's leader arrives whenever the account store asks: at its start, on becoming an account
+        // workspace and each time the application comes to the front.
+        account_->setTagShortcutRefresh([this] { tagShortcuts_.refresh(); });
     }
     // The restored place is where Back first returns to.
     recordVisit();

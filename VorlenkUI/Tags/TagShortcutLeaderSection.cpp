@@ -53,6 +53,15 @@ QString TagShortcutLeaderSection::footer() const {
         "account.");
 }
 
+void TagShortcutLeaderSection::sectionShown() {
+    focused_ = false;
+    const QString leader = store_.leaderText();
+    if (leader == draft_)
+        return;
+    draft_ = leader;
+    emit changed();
+}
+
 QString TagShortcutLeaderSection::edit(const QString& text) {
     draft_ = text.toLower();
     message_.reset();

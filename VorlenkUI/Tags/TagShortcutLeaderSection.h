@@ -7,12 +7,12 @@
 
 namespace vorlenk {
 
-// The "Tag Shortcuts" section of the settings: the leader field. It starts from the store's leader and
-// follows the store's changes while the field is not being typed into; typing lower-cases the text and
-// clears the message. A commit (Return, leaving the field) trims spaces and tabs (empty clears the
-// leader), does nothing when the leader is unchanged, shows the store's refusal without saving, and
-// otherwise saves; a failed save puts the previous leader back in the field and says why. Main thread
-// only.
+// The "Tag Shortcuts" section of the settings: the leader field. It shows the store's leader each time it
+// comes on screen and follows the store's changes (a save, the server's leader) while the field is not
+// being typed into; typing lower-cases the text and clears the message. A commit (Return, leaving the
+// field) trims spaces and tabs (empty clears the leader), does nothing when the leader is unchanged, shows
+// the store's refusal without saving, and otherwise saves; a failed save puts the previous leader back in
+// the field and says why. Main thread only.
 class TagShortcutLeaderSection : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString draft READ draft NOTIFY changed)
@@ -33,6 +33,8 @@ public:
     QString placeholder() const;
     QString footer() const;
 
+    // The section came on screen: the field shows the store's leader.
+    Q_INVOKABLE void sectionShown();
     Q_INVOKABLE QString edit(const QString& text);
     Q_INVOKABLE void setFocused(bool focused);
     // Gives back once the save (if any) has ended.

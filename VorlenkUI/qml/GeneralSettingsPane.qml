@@ -59,6 +59,7 @@ Pane {
                     id: leaderSection
                     SettingsSection {
                         readonly property QtObject leader: root.pane.tagShortcutLeader
+                        Component.onCompleted: leader.sectionShown()
                         header: leader.header
                         footer: leader.message.length > 0 ? leader.message : leader.footer
                         RowLayout {
@@ -69,7 +70,8 @@ Pane {
                                 text: leader.draft
                                 placeholderText: leader.placeholder
                                 Accessible.name: leader.label
-                                onTextEdited: text = leader.edit(text)
+                                // The field stays bound to the draft, so a leader from elsewhere shows.
+                                onTextEdited: leader.edit(text)
                                 onActiveFocusChanged: leader.setFocused(activeFocus)
                                 onAccepted: leader.commitLater()
                                 onEditingFinished: leader.commitLater()
