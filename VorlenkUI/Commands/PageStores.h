@@ -1,32 +1,43 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Navigation/PageMarks.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QHash>
+#include <QObject>
 #include <memory>
-#include <optional>
 
 namespace vorlenk {
 
-// The stores of a window's kept pages: the live store, and per kept page a mirror that the window's page
-// deck brings up to date when it chooses. The page it treats as shown keeps its mirror when forgotten.
-class PageStores {
+// The stores of a window's kept pages: the live store, and per kept page a mirror of it that the page
+// reads instead. Only the mirror of the page on screen follows the live store (and, when that page is
+// pinned, the mirror of its view's unpinned page too): on every change the live store publishes, and
+// when a page is about to be shown, before it is drawn. A hidden page's mirror keeps the workspace as it
+// was when the page was last on screen, so work on screen never re-renders the pages behind it. The
+// page on screen keeps its mirror when forgotten. Its hooks on the live store and the window's pages
+// stay registered and do nothing once it is gone. Main thread only.
+class PageStores : public QObject {
 public:
-    explicit PageStores(WorkspaceStore& live) : live_(live) {}
+    PageStores(WorkspaceStore& live, PageMarks& pages, QObject* parent = nullptr);
 
     WorkspaceStore& live() const { return live_; }
     // The page's mirror, made from the live store's current state on the first request.
     WorkspaceStore& mirror(const ViewPage& page);
     WorkspaceStore* existingMirror(const ViewPage& page) const;
-    const std::optional<ViewPage>& showing() const { return showing_; }
-    void setShowing(std::optional<ViewPage> page) { showing_ = std::move(page); }
+    // The page on screen as last heard.
+    const ViewPage& showing() const { return showing_; }
+    // The page about to be shown: its mirror (and its unpinned one) catch up at once.
+    void setShowing(const ViewPage& page);
+    // Drops the page's mirror, unless the page is on screen.
     void forget(const ViewPage& page);
+    // Brings the mirrors of the page on screen up to date with the live store.
+    void sync();
 
 private:
     WorkspaceStore& live_;
     QHash<ViewPage, std::shared_ptr<WorkspaceStore>> mirrors_;
-    std::optional<ViewPage> showing_;
+    ViewPage showing_;
 };
 
 } // namespace vorlenk

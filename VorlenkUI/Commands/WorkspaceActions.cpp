@@ -208,7 +208,7 @@ WorkspaceActions::filterChoices(const std::function<std::vector<TaskItem>(const 
 
 PageStores& WorkspaceActions::ensurePageStores() {
     if (!pageStores_) {
-        pageStores_ = std::make_unique<PageStores>(store_);
+        pageStores_ = std::make_unique<PageStores>(store_, navigation_.pages());
         QPointer<WorkspaceActions> self(this);
         navigation_.pages().observeWillShow(this, [self](const ViewPage& page) {
             if (self)

@@ -18,7 +18,16 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       taskEditor_(stores.actions(), &stores.notifications()), planDialogs_(stores.actions()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
+                    // A kept page reads its own mirror of the workspace, which follows the live store only
+                    // while the page is on screen; it is made before the page reads anything.
+                    WorkspaceStore* mirror =
+                        keepPages_ ? &stores_.actions().ensurePageStores().mirror(page) : nullptr;
                     auto kept = std::make_unique<KeptPage>(page, stores_.actions(), &titles_);
+                    if (mirror)
+                        for (const auto signal :
+                             {&WorkspaceStore::snapshotVersionChanged, &WorkspaceStore::todayChanged,
+                              &WorkspaceStore::dueSoonDaysChanged})
+                            connect(mirror, signal, kept.get(), &KeptPage::workspaceChanged);
                     if (TaskListViewModel* list = kept->list())
                         showCalendarAgenda(*list);
                     connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
