@@ -187,6 +187,11 @@ QCoro::Task<ReminderImportResult> ReminderImportCoordinator::importOnce(std::opt
                     result.stop = ReminderImportResult::Stop::interrupted;
                     break;
                 }
+                // Nothing more can be written: the rest waits for a workspace that takes writes again.
+                if (error.is<MutationError::ReadOnly>()) {
+                    result.stop = ReminderImportResult::Stop::readOnly;
+                    break;
+                }
                 qCWarning(lcReminders, "Could not import a reminder: %s", error.what());
                 continue;
             } catch (const std::exception& error) {

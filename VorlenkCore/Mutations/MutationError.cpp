@@ -100,6 +100,9 @@ QString MutationError::description() const {
             [](const UnsupportedMutation& e) {
                 return QStringLiteral("The edit ") + e.caseName + QStringLiteral(" isn't available yet");
             },
+            [](const ReadOnly&) {
+                return QStringLiteral("The workspace can only be read, so the change wasn't saved");
+            },
         },
         errorCase_);
 }

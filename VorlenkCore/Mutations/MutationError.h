@@ -118,6 +118,10 @@ public:
         ID<Plan> id;
         bool operator==(const DuplicatePlan&) const = default;
     };
+    // The workspace file refused the write because it can only be read now; nothing was written.
+    struct ReadOnly {
+        bool operator==(const ReadOnly&) const = default;
+    };
     // A case whose writer is not part of this build yet; nothing was written.
     struct UnsupportedMutation {
         QString caseName;
@@ -130,7 +134,7 @@ public:
                      MissingCollection, UnsupportedCollectionRules, MissingPlan, RanksResyncing,
                      RecurrenceNotAllowed, InvalidCueColor, ConversionRefused, InvalidTagShortcut,
                      DuplicateTask, DuplicateProject, DuplicateTag, DuplicateArea, DuplicateReminder,
-                     DuplicateCollection, DuplicatePlan, UnsupportedMutation>;
+                     DuplicateCollection, DuplicatePlan, UnsupportedMutation, ReadOnly>;
 
     template <class C>
     requires std::is_constructible_v<Case, C&&> MutationError(C&& errorCase)

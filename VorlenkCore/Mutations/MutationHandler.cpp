@@ -1,6 +1,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 
 #include "Platform/Concurrency/CancellationError.h"
+#include "Platform/Database/DatabaseError.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Mutations/MutationError.h"
@@ -18,6 +19,23 @@ Q_LOGGING_CATEGORY(lcCommands, "vorlenk.commands")
 Q_LOGGING_CATEGORY(lcCapture, "vorlenk.capture")
 
 namespace {
+
+// SQLite's primary result code of a write to a database that can only be read (SQLITE_READONLY); its
+// extended codes keep it in the low byte.
+constexpr int readOnlyResult = 8;
+
+// One write transaction on the workspace's writer. A file that refuses the write because it can only be
+// read is the mutation's own refusal, so callers tell it from a failing disk.
+template <class Work> auto writeWorkspace(AppDatabase& database, Work&& work) {
+    try {
+        return database.writer().write(std::forward<Work>(work));
+    } catch (const DatabaseError& error) {
+        if ((error.resultCode() & 0xff) == readOnlyResult ||
+            (error.extendedResultCode() & 0xff) == readOnlyResult)
+            throw MutationError(MutationError::ReadOnly{});
+        throw;
+    }
+}
 
 QStringList trashedIds(Connection& db, const QString& table) {
     QStringList ids;
@@ -65,7 +83,7 @@ ChangeSet MutationHandler::apply(const Mutation& mutation, const std::optional<Q
     const DayDate today = DayDate::fromInstant(now, calendar);
 
     const ChangeSet changes = Perf::interval(QLatin1StringView("mutation.apply"), [&] {
-        return database_->writer().write([&](Connection& db) {
+        return writeWorkspace(*database_, [&](Connection& db) {
             const WriteContext context{db, now, today, calendar};
             ChangeSet written = MutationWriter::apply(applied, context);
             // Subtasks follow their parent's project and area after every mutation but restore.
@@ -139,7 +157,7 @@ QCoro::Task<qint64> MutationHandler::emptyTrash(std::stop_token stop) {
     // The ids are read in the transaction that deletes them, so they are exactly what went. The step is a
     // named local: some compilers destroy a temporary with captures inside an awaited expression twice.
     auto write = [database, now, today, calendar] {
-        return database->writer().write([&](Connection& db) {
+        return writeWorkspace(*database, [&](Connection& db) {
             Emptied result;
             result.tasks = trashedIds(db, QStringLiteral("task"));
             result.projects = trashedIds(db, QStringLiteral("project"));
@@ -182,7 +200,7 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
     const RankSlot<ID<TaskItem>> slot = RankResolver::rootSlot(
         RankPosition<ID<TaskItem>>::end(), store.captureContainer(draft->destination), QSet<ID<TaskItem>>{});
     const MutationWriter::CaptureImport written = Perf::interval(QLatin1StringView("capture.import"), [&] {
-        return database_->writer().write([&](Connection& db) {
+        return writeWorkspace(*database_, [&](Connection& db) {
             return MutationWriter::importCapture(*draft, extras, slot,
                                                  WriteContext{db, now, today, calendar});
         });

@@ -27,6 +27,8 @@ public:
     UndoManager* undoManager() const override { return undoManager_.data(); }
     void setUndoManager(UndoManager* undoManager) override { undoManager_ = undoManager; }
 
+    // A workspace file that refuses writes because it can only be read gives MutationError::ReadOnly, here
+    // and in every other write of the handler, with nothing written.
     // Refuses a rank-assigning mutation while ranks are frozen (MutationError::RanksResyncing). Undo
     // actions run through here too; an action that fails logs "Undo failed: …" and passes the error on
     // to whoever asked the undo manager to undo or redo.

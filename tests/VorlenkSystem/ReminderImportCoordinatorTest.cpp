@@ -237,6 +237,31 @@ TEST_F(ReminderImportCoordinatorTest, APassedDeadlineStopsBeforeTheFirstReminder
     EXPECT_EQ(run(launch.addSecs(-1)), result(0, 0));
 }
 
+TEST_F(ReminderImportCoordinatorTest, AReadOnlyWorkspaceStopsTheRunAndLeavesEveryReminderInItsList) {
+    choose("errands", "Errands", ReminderAfterAction::remove);
+    // The workspace file stops taking writes while open: SQLite refuses each one as read-only.
+    const auto setReadOnly = [&](bool readOnly) {
+        database->writer().writeWithoutTransaction([&](Connection& db) {
+            db.execute(readOnly ? QStringLiteral("PRAGMA query_only = ON")
+                                : QStringLiteral("PRAGMA query_only = OFF"));
+        });
+    };
+    setReadOnly(true);
+    const LogCapture log;
+    EXPECT_EQ(run(), result(0, 0, 0, ReminderImportResult::Stop::readOnly));
+    EXPECT_EQ(log.containing(QStringLiteral("Could not import a reminder")).size(), 0);
+    EXPECT_EQ(log.containing(QStringLiteral("stop readOnly")).size(), 1);
+    setReadOnly(false);
+    EXPECT_TRUE(inboxTitles().isEmpty());
+    // Nothing was imported, so no reminder was deleted or completed.
+    EXPECT_EQ(QDir(file("errands")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"bins.ics", "displayname", "milk.ics", "parcel.ics"}));
+    EXPECT_FALSE(text("errands/milk.ics").contains("STATUS:COMPLETED"));
+    // Writable again, the next run imports them all.
+    EXPECT_EQ(run(), result(3, 0));
+    EXPECT_EQ(inboxTitles(), (QStringList{"Buy milk", "Post the parcel", "Put the bins out"}));
+}
+
 TEST_F(ReminderImportCoordinatorTest, TriggersWaitForTheLaunchImportAndStoreChangesAreDebounced) {
     choose("errands", "Errands", ReminderAfterAction::leave);
     std::vector<ReminderImportResult> runs;

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{E(E::DuplicateCollection{"c1"}), "Collection c1 already exists"},
         TextCase{E(E::DuplicatePlan{"pl1"}), "Plan pl1 already exists"},
         TextCase{E(E::UnsupportedMutation{QStringLiteral("setFlagged")}),
-                 "The edit setFlagged isn't available yet"}));
+                 "The edit setFlagged isn't available yet"},
+        TextCase{E(E::ReadOnly{}), "The workspace can only be read, so the change wasn't saved"}));
 
 // Every refusal is named in the text exactly as declared.
 TEST(MutationErrorText, RefusalsAreNamedAsDeclared) {

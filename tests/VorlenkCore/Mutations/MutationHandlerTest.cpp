@@ -2,6 +2,7 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "support/RunTask.h"
 
 #include <functional>
 
@@ -171,6 +172,56 @@ TEST_F(MutationHandlerTest, RankFreezeRefusesOnlyRankAssigningMutations) {
         // Past the gate: whatever its writer answers, it is not the freeze.
         EXPECT_FALSE(error.is<MutationError::RanksResyncing>());
     }
+}
+
+// The workspace file stops taking writes while open: its connection is switched to SQLite's read-only
+// state, in which every write is refused with SQLITE_READONLY, as for a file that may only be read.
+void setReadOnly(AppDatabase& database, bool readOnly) {
+    database.writer().writeWithoutTransaction([&](Connection& db) {
+        db.execute(readOnly ? QStringLiteral("PRAGMA query_only = ON")
+                            : QStringLiteral("PRAGMA query_only = OFF"));
+    });
+}
+
+TEST_F(MutationHandlerTest, AReadOnlyWorkspaceRefusesEveryWriteWithItsOwnErrorAndKeepsNothing) {
+    seed(task("a"));
+    seed(task("gone"));
+    handler.apply(Mutation::TrashTasks{{"gone"}});
+    const DatabaseDump original = dump();
+    const int changes = sync->changes;
+    const quint64 step = undo.undoStepSerial();
+    setReadOnly(*database, true);
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"an edit",
+         [&] {
+             handler.apply(Mutation::SetFlagged{{"a"}, true});
+         }},
+        {"a new task",
+         [&] {
+             handler.apply(Mutation::CreateTask{task("new"), std::nullopt});
+         }},
+        {"emptying the trash", [&] { runTask(handler.emptyTrash({})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.write();
+            ADD_FAILURE() << "written to a read-only workspace";
+        } catch (const MutationError& error) {
+            EXPECT_TRUE(error.is<MutationError::ReadOnly>()) << error.what();
+        }
+    }
+    setReadOnly(*database, false);
+    EXPECT_EQ(dump(), original);
+    EXPECT_EQ(undo.undoStepSerial(), step);
+    // Nothing was written, so the sync engine heard of nothing.
+    EXPECT_EQ(sync->changes, changes);
+    // Writable again, the same edit goes through.
+    handler.apply(Mutation::SetFlagged{{"a"}, true});
+    EXPECT_TRUE(stored<TaskItem>("a")->model.isFlagged);
 }
 
 TEST_F(MutationHandlerTest, UnroutedCasesFailTypedAndChangeNothing) {
