@@ -41,6 +41,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       menuBar_(stores), shortcutsSheet_(stores.navigation().presentation()), addControl_(stores),
       quickFind_(stores.quickFind()), tagColorPicker_(stores.actions(), stores.tags()),
       tagsSidebar_(stores.actions(), stores.tags(), &stores.tagShortcuts()),
+      tagDrops_(stores.actions(), listsSidebar_.drag()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
       tagsContent_(stores.actions(), stores.navigation()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
