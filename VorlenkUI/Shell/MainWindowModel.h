@@ -37,6 +37,7 @@
 #include "VorlenkUI/Tags/TagColorPicker.h"
 #include "VorlenkUI/Tags/TagShortcutField.h"
 #include "VorlenkUI/Tags/TagsContentView.h"
+#include "VorlenkUI/Tags/TagOutlineDrops.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 #include "VorlenkUI/Trash/TrashPage.h"
@@ -82,6 +83,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* tagDrops READ tagDropsObject CONSTANT)
     Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
@@ -212,6 +214,8 @@ public:
     TagsContentView& tagsContent() { return tagsContent_; }
     QObject* tagsContentObject() { return &tagsContent_; }
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
+    TagOutlineDrops& tagDrops() { return tagDrops_; }
+    QObject* tagDropsObject() { return &tagDrops_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
     CollectionsSidebar& collectionsSidebar() { return collectionsSidebar_; }
@@ -318,6 +322,8 @@ private:
     QuickFindPanel quickFind_;
     TagColorPicker tagColorPicker_;
     TagsSidebar tagsSidebar_;
+    // Tag drags share the window's drag session with the lists sidebar.
+    TagOutlineDrops tagDrops_;
     TagShortcutField tagShortcutField_;
     TagsContentView tagsContent_;
     CollectionsSidebar collectionsSidebar_;

@@ -56,11 +56,29 @@ void DragSession::setSidebarDrag(std::optional<SidebarDragState> state) {
     emit sidebarDragChanged();
 }
 
+void DragSession::beginTagDrag(TagDragPayload payload) {
+    endDrag();
+    tagPayload_ = std::move(payload);
+    emit tagDragChanged();
+}
+
+void DragSession::setTagTarget(std::optional<TagDropTarget> target) {
+    if (tagTarget_ == target)
+        return;
+    tagTarget_ = std::move(target);
+    emit tagDragChanged();
+}
+
 void DragSession::endDrag() {
     setPayload(std::nullopt);
     setProjectPayload(std::nullopt);
     setTarget(std::nullopt);
     setSidebarDrag(std::nullopt);
+    if (tagPayload_ || tagTarget_) {
+        tagPayload_.reset();
+        tagTarget_.reset();
+        emit tagDragChanged();
+    }
 }
 
 QByteArray DragSession::encode(const QStringList& ids) {

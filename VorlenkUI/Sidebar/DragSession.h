@@ -5,6 +5,8 @@
 #include "VorlenkUI/Commands/DropTarget.h"
 #include "VorlenkUI/Sidebar/SidebarDragState.h"
 #include "VorlenkUI/Sidebar/SidebarDropRows.h"
+#include "VorlenkUI/Sidebar/TagDragPayload.h"
+#include "VorlenkUI/Sidebar/TagDropTarget.h"
 
 #include <QObject>
 #include <optional>
@@ -26,6 +28,8 @@ class DragSession : public QObject {
 public:
     static inline const QString taskType = QStringLiteral("application/x-vorlenk.tasks");
     static inline const QString projectType = QStringLiteral("application/x-vorlenk.projects");
+    // Tag targets take only this type: tasks dragged over the tag outline find no target there.
+    static inline const QString tagType = QStringLiteral("application/x-vorlenk.tag");
 
     using QObject::QObject;
 
@@ -42,7 +46,13 @@ public:
 
     bool draggingProjects() const { return projectPayload_.has_value(); }
     bool draggingTasks() const { return payload_.has_value(); }
-    // Clears the payloads, the target and the sidebar drag.
+    const std::optional<TagDragPayload>& tagPayload() const { return tagPayload_; }
+    // Starts a tag drag: holds the tag and clears every other payload and target.
+    void beginTagDrag(TagDragPayload payload);
+    const std::optional<TagDropTarget>& tagTarget() const { return tagTarget_; }
+    void setTagTarget(std::optional<TagDropTarget> target);
+
+    // Clears the payloads, the targets and the sidebar drag.
     void endDrag();
 
     // Drag data of the application's types: identifiers one per line.
@@ -56,12 +66,15 @@ signals:
     void changed();
     void targetChanged();
     void sidebarDragChanged();
+    void tagDragChanged();
 
 private:
     std::optional<std::vector<ID<TaskItem>>> payload_;
     std::optional<std::vector<ID<Project>>> projectPayload_;
     std::optional<DropTarget> target_;
     std::optional<SidebarDragState> sidebarDrag_;
+    std::optional<TagDragPayload> tagPayload_;
+    std::optional<TagDropTarget> tagTarget_;
     SidebarDropRows sidebarRows_;
 };
 

@@ -103,6 +103,7 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         sidebar: root.shell.tagsSidebar
+                        drops: root.shell.tagDrops
                     }
                     ReviewSidebar {
                         Layout.fillWidth: true

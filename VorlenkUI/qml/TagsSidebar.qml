@@ -5,10 +5,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 FocusScope {
     id: outline
     required property QtObject sidebar
+    // Tag drags: a tag dropped on a tag becomes its child, on the outline's free space a top-level tag.
+    property QtObject drops: null
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.55)
 
@@ -43,9 +46,33 @@ FocusScope {
                     event.accepted = outline.sidebar.handleKey(event.key)
             }
 
+            // The outline's free space: the top level. The rows' own targets lie above it.
+            DropArea {
+                objectName: "tag-outline-root-target"
+                parent: list
+                anchors.fill: parent
+                z: -1
+                keys: outline.drops ? [outline.drops.tagType] : []
+                onEntered: (drag) => { drag.accepted = outline.drops.enter("") }
+                onExited: outline.drops.exit("")
+                onDropped: (drop) => { drop.accepted = outline.drops.drop("") }
+            }
+            Rectangle {
+                parent: list
+                anchors.fill: parent
+                anchors.margins: 3
+                z: 2
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: palette.highlight
+                visible: outline.drops !== null && outline.drops.version >= 0 && outline.drops.rootTargeted
+            }
+
             delegate: Item {
                 id: row
                 required property int index
+                required property string tagId
                 required property string rowKey
                 required property string name
                 required property string kind
@@ -73,20 +100,64 @@ FocusScope {
                 Accessible.name: accessibleText
                 Accessible.selected: selected
 
+                readonly property bool dropHighlighted: outline.drops !== null && outline.drops.version >= 0
+                                                        && outline.drops.highlighted(row.tagId)
                 Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     anchors.rightMargin: 6
                     radius: 6
-                    color: row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                    color: row.dropHighlighted ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                                                         palette.highlight.b, 0.18)
+                         : row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                   palette.highlight.b, 0.25) : "transparent"
+                    Behavior on color { ColorAnimation { duration: Interface.quick } }
                 }
                 MouseArea {
+                    id: pointer
                     anchors.fill: parent
+                    // The proxy follows the pointer once it has moved 6 points from the press.
+                    property point pressedAt
+                    property bool dragging: false
+                    function place(mouse) {
+                        const p = mapToItem(proxy.parent, mouse.x, mouse.y)
+                        proxy.x = p.x - proxy.width / 2
+                        proxy.y = p.y - proxy.height / 2
+                    }
+                    onPressed: (mouse) => { pressedAt = Qt.point(mouse.x, mouse.y); place(mouse) }
+                    onPositionChanged: (mouse) => {
+                        if (!pressed || !outline.drops)
+                            return
+                        place(mouse)
+                        if (!dragging && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= 6)
+                            dragging = true
+                    }
+                    onReleased: dragging = false
+                    onCanceled: dragging = false
                     onClicked: {
                         outline.sidebar.select(row.rowKey)
                         list.forceActiveFocus()
                     }
+                    onDraggingChanged: {
+                        if (dragging) {
+                            proxy.label = row.name
+                            outline.drops.begin(row.tagId, row.name)
+                            proxy.Drag.active = true
+                        } else {
+                            proxy.Drag.drop()
+                            proxy.Drag.active = false
+                            // Released over no tag target: the drag ends here.
+                            outline.drops.cancel()
+                        }
+                    }
+                }
+                DropArea {
+                    objectName: "tag-target-" + row.rowKey
+                    anchors.fill: parent
+                    keys: outline.drops ? [outline.drops.tagType] : []
+                    onEntered: (drag) => { drag.accepted = outline.drops.enter(row.tagId) }
+                    onExited: outline.drops.exit(row.tagId)
+                    onDropped: (drop) => { drop.accepted = outline.drops.drop(row.tagId) }
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -210,6 +281,28 @@ FocusScope {
                     }
                 }
             }
+        }
+    }
+
+    // What follows the pointer while a tag is dragged.
+    Rectangle {
+        id: proxy
+        objectName: "tag-drag-proxy"
+        property string label: ""
+        width: 140
+        height: 22
+        radius: 5
+        visible: Drag.active
+        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.35)
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Drag.keys: outline.drops ? [outline.drops.tagType] : []
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 12
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            text: proxy.label
         }
     }
 

@@ -86,6 +86,22 @@ public:
             QMetaObject::invokeMethod(found, "open");
         return found;
     }
+    // Presses on one point, moves in small steps to another and lets go there.
+    void drag(QPointF start, QPointF end) {
+        QQuickWindow* w = window->window();
+        WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 12; ++step) {
+            WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+                                Qt::NoButton);
+            settle(10);
+        }
+        WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+        settle(50);
+    }
+    QPointF rowCentre(const ID<Tag>& id) {
+        QQuickItem* row = item(QStringLiteral("tag-row-") + id.rawValue);
+        return row ? WindowDriver::centre(row) : QPointF();
+    }
     void screen(const QString& name) {
         settle(150);
         bool saved = false;
@@ -192,6 +208,48 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
         waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
     screen(QStringLiteral("tags-moved-under-home"));
+}
+
+TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopLevelTag) {
+    const TagsSidebar& outline = window->model().tagsSidebar();
+    ASSERT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) >= 0; }));
+    const QPointF gardenRow = rowCentre(garden);
+    const QPointF homeRow = rowCentre(home);
+    ASSERT_FALSE(gardenRow.isNull());
+    published([&] { drag(gardenRow, homeRow); });
+    EXPECT_EQ(store.tag(garden)->parentId, home);
+    EXPECT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
+    EXPECT_FALSE(window->model().tagDrops().dragging()) << "the drop ends the drag";
+
+    // Which targets a dragged tag may take: not itself or its own subtree; the top level only from a parent.
+    TagOutlineDrops& drops = window->model().tagDrops();
+    const struct {
+        ID<Tag> dragged;
+        QString target;
+        bool enabled;
+    } cases[] = {
+        {home, home.rawValue, false},    {home, garden.rawValue, false}, {home, errands.rawValue, true},
+        {garden, home.rawValue, true},   {garden, QString(), true},      {home, QString(), false},
+        {errands, garden.rawValue, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.dragged.rawValue + QStringLiteral(" over ") + c.target).toStdString());
+        drops.begin(c.dragged.rawValue, store.tag(c.dragged)->name);
+        EXPECT_EQ(drops.enter(c.target), c.enabled);
+        EXPECT_EQ(c.target.isEmpty() ? drops.rootTargeted() : drops.highlighted(c.target), c.enabled);
+        drops.cancel();
+    }
+    // A drop where the pointer never entered lands nowhere.
+    drops.begin(errands.rawValue, QStringLiteral("Errands"));
+    EXPECT_FALSE(drops.drop(home.rawValue));
+    EXPECT_FALSE(store.tag(errands)->parentId);
+
+    // Garden onto the outline's free space below the rows: back to the top level.
+    QQuickItem* list = item(QStringLiteral("tag-outline"));
+    ASSERT_NE(list, nullptr);
+    const QPointF freeSpace = list->mapToScene(QPointF(list->width() / 2, list->height() - 20));
+    published([&] { drag(rowCentre(garden), freeSpace); });
+    EXPECT_FALSE(store.tag(garden)->parentId);
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
