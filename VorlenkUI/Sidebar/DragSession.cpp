@@ -69,6 +69,13 @@ void DragSession::setTagTarget(std::optional<TagDropTarget> target) {
     emit tagDragChanged();
 }
 
+void DragSession::setAddDrag(std::optional<AddDragState> state) {
+    if (addDrag_ == state)
+        return;
+    addDrag_ = std::move(state);
+    emit addDragChanged();
+}
+
 void DragSession::endDrag() {
     setPayload(std::nullopt);
     setProjectPayload(std::nullopt);
@@ -79,6 +86,7 @@ void DragSession::endDrag() {
         tagTarget_.reset();
         emit tagDragChanged();
     }
+    setAddDrag(std::nullopt);
 }
 
 QByteArray DragSession::encode(const QStringList& ids) {

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Sidebar/AddDragState.h"
 #include "VorlenkUI/Sidebar/SidebarDragState.h"
 #include "VorlenkUI/Sidebar/SidebarDropRows.h"
 #include "VorlenkUI/Sidebar/TagDragPayload.h"
@@ -52,7 +53,12 @@ public:
     const std::optional<TagDropTarget>& tagTarget() const { return tagTarget_; }
     void setTagTarget(std::optional<TagDropTarget> target);
 
-    // Clears the payloads, the targets and the sidebar drag.
+    const std::optional<AddDragState>& addDrag() const { return addDrag_; }
+    void setAddDrag(std::optional<AddDragState> state);
+    // Tasks, projects or a tag are on the move.
+    bool isDragging() const { return payload_ || projectPayload_ || tagPayload_; }
+
+    // Clears the payloads, the targets, the sidebar drag and the add button's drag.
     void endDrag();
 
     // Drag data of the application's types: identifiers one per line.
@@ -67,6 +73,7 @@ signals:
     void targetChanged();
     void sidebarDragChanged();
     void tagDragChanged();
+    void addDragChanged();
 
 private:
     std::optional<std::vector<ID<TaskItem>>> payload_;
@@ -75,6 +82,7 @@ private:
     std::optional<SidebarDragState> sidebarDrag_;
     std::optional<TagDragPayload> tagPayload_;
     std::optional<TagDropTarget> tagTarget_;
+    std::optional<AddDragState> addDrag_;
     SidebarDropRows sidebarRows_;
 };
 

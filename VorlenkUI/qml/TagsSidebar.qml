@@ -40,6 +40,8 @@ FocusScope {
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: false
+            // A tag drag keeps the outline still under the pointer.
+            interactive: !(outline.drops !== null && outline.drops.dragging)
             model: outline.sidebar
             Keys.onPressed: (event) => {
                 if (event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier)
@@ -113,27 +115,21 @@ FocusScope {
                                                   palette.highlight.b, 0.25) : "transparent"
                     Behavior on color { ColorAnimation { duration: Interface.quick } }
                 }
+                // A press that moves 6 points drags the tag: the mouse area carries the proxy itself and
+                // keeps the pointer from the list, which would otherwise take the move as a scroll.
                 MouseArea {
                     id: pointer
                     anchors.fill: parent
-                    // The proxy follows the pointer once it has moved 6 points from the press.
-                    property point pressedAt
-                    property bool dragging: false
-                    function place(mouse) {
+                    enabled: !row.renaming
+                    drag.target: outline.drops !== null && !row.renaming ? proxy : null
+                    drag.threshold: 6
+                    drag.smoothed: false
+                    readonly property bool dragging: drag.active
+                    onPressed: (mouse) => {
                         const p = mapToItem(proxy.parent, mouse.x, mouse.y)
                         proxy.x = p.x - proxy.width / 2
                         proxy.y = p.y - proxy.height / 2
                     }
-                    onPressed: (mouse) => { pressedAt = Qt.point(mouse.x, mouse.y); place(mouse) }
-                    onPositionChanged: (mouse) => {
-                        if (!pressed || !outline.drops)
-                            return
-                        place(mouse)
-                        if (!dragging && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= 6)
-                            dragging = true
-                    }
-                    onReleased: dragging = false
-                    onCanceled: dragging = false
                     onClicked: {
                         outline.sidebar.select(row.rowKey)
                         list.forceActiveFocus()
@@ -143,19 +139,22 @@ FocusScope {
                             proxy.label = row.name
                             outline.drops.begin(row.tagId, row.name)
                             proxy.Drag.active = true
-                        } else {
-                            proxy.Drag.drop()
-                            proxy.Drag.active = false
-                            // Released over no tag target: the drag ends here.
-                            outline.drops.cancel()
+                            return
                         }
+                        // A release over a tag target ends the drag there; over none it ends here.
+                        if (proxy.Drag.target !== null)
+                            proxy.Drag.drop()
+                        proxy.Drag.active = false
+                        outline.drops.cancel()
                     }
                 }
                 DropArea {
                     objectName: "tag-target-" + row.rowKey
                     anchors.fill: parent
                     keys: outline.drops ? [outline.drops.tagType] : []
-                    onEntered: (drag) => { drag.accepted = outline.drops.enter(row.tagId) }
+                    // The row holds the pointer even when it cannot take the tag, so that the free space
+                    // beneath it does not take the drop instead.
+                    onEntered: (drag) => { outline.drops.enter(row.tagId); drag.accepted = true }
                     onExited: outline.drops.exit(row.tagId)
                     onDropped: (drop) => { drop.accepted = outline.drops.drop(row.tagId) }
                 }

@@ -7,8 +7,10 @@
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -86,8 +88,9 @@ public:
             QMetaObject::invokeMethod(found, "open");
         return found;
     }
-    // Presses on one point, moves in small steps to another and lets go there.
-    void drag(QPointF start, QPointF end) {
+    // Presses on one point, moves in small steps to another and lets go there; `over` runs while the
+    // button is still down at the end.
+    void drag(QPointF start, QPointF end, const std::function<void()>& over = {}) {
         QQuickWindow* w = window->window();
         WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
         for (int step = 1; step <= 12; ++step) {
@@ -95,11 +98,15 @@ public:
                                 Qt::NoButton);
             settle(10);
         }
+        if (over)
+            over();
         WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
         settle(50);
     }
+    // The centre of the tag's row once the outline has stopped moving.
     QPointF rowCentre(const ID<Tag>& id) {
-        QQuickItem* row = item(QStringLiteral("tag-row-") + id.rawValue);
+        QQuickItem* row =
+            WindowDriver::waitAtRest(window->window(), QStringLiteral("tag-row-") + id.rawValue);
         return row ? WindowDriver::centre(row) : QPointF();
     }
     void screen(const QString& name) {
@@ -216,13 +223,27 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
     const QPointF gardenRow = rowCentre(garden);
     const QPointF homeRow = rowCentre(home);
     ASSERT_FALSE(gardenRow.isNull());
-    published([&] { drag(gardenRow, homeRow); });
+    TagOutlineDrops& drops = window->model().tagDrops();
+    published([&] {
+        drag(gardenRow, homeRow, [&] {
+            // Over Home: the tag drag holds Garden and Home's row is the highlighted target.
+            EXPECT_TRUE(drops.dragging());
+            EXPECT_TRUE(waitUntil([&] { return drops.highlighted(home.rawValue); }));
+            EXPECT_FALSE(drops.highlighted(garden.rawValue));
+            QQuickItem* proxy =
+                WindowDriver::find(window->window()->contentItem(), QStringLiteral("tag-drag-proxy"));
+            ASSERT_NE(proxy, nullptr);
+            EXPECT_TRUE(proxy->isVisible());
+            EXPECT_LT(QLineF(WindowDriver::centre(proxy), homeRow).length(), 2)
+                << "the proxy follows the pointer";
+            screen(QStringLiteral("tags-drag-over-home"));
+        });
+    });
     EXPECT_EQ(store.tag(garden)->parentId, home);
     EXPECT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_FALSE(window->model().tagDrops().dragging()) << "the drop ends the drag";
 
     // Which targets a dragged tag may take: not itself or its own subtree; the top level only from a parent.
-    TagOutlineDrops& drops = window->model().tagDrops();
     const struct {
         ID<Tag> dragged;
         QString target;
@@ -248,8 +269,22 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
     QQuickItem* list = item(QStringLiteral("tag-outline"));
     ASSERT_NE(list, nullptr);
     const QPointF freeSpace = list->mapToScene(QPointF(list->width() / 2, list->height() - 20));
-    published([&] { drag(rowCentre(garden), freeSpace); });
+    published([&] {
+        drag(rowCentre(garden), freeSpace, [&] {
+            EXPECT_TRUE(waitUntil([&] { return drops.rootTargeted(); })) << "the outline shows its frame";
+            screen(QStringLiteral("tags-drag-to-top-level"));
+        });
+    });
     EXPECT_FALSE(store.tag(garden)->parentId);
+    EXPECT_FALSE(drops.dragging());
+
+    // A top-level tag let go on its own row, then over the free space: nothing moves, the drag ends.
+    const QPointF errandsRow = rowCentre(errands);
+    drag(errandsRow, errandsRow + QPointF(20, 3));
+    drag(errandsRow, freeSpace, [&] { EXPECT_FALSE(drops.rootTargeted()); });
+    settle(100);
+    EXPECT_FALSE(store.tag(errands)->parentId);
+    EXPECT_FALSE(drops.dragging());
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {
