@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -172,6 +173,55 @@ bool ForecastTimelineStrip::activateKeyboard(bool shift) {
     if (!keyboardDay_)
         return false;
     activateDay(*keyboardDay_, shift);
+    return true;
+}
+
+int ForecastTimelineStrip::dropIndex() const {
+    if (!dropDay_)
+        return -1;
+    const std::vector<DayDate> shown = days();
+    const auto found = std::ranges::find(shown, *dropDay_);
+    return found == shown.end() ? -1 : int(found - shown.begin());
+}
+
+std::optional<DropTarget> ForecastTimelineStrip::dropTarget(double x) const {
+    if (!enabled())
+        return std::nullopt;
+    const std::vector<DayDate> shown = days();
+    const std::optional<qint64> index = dayIndexAt(x, qint64(shown.size()));
+    if (!index)
+        return std::nullopt;
+    return DropTarget{DropTarget::ForecastDay{shown[size_t(*index)], forecast_.placement()}};
+}
+
+void ForecastTimelineStrip::hoverTasks(double x) {
+    const std::optional<DropTarget> target = dropTarget(x);
+    const auto* day = target ? target->get<DropTarget::ForecastDay>() : nullptr;
+    const std::optional<DayDate> next = day ? std::optional<DayDate>(day->day) : std::nullopt;
+    if (next == dropDay_)
+        return;
+    dropDay_ = next;
+    emit dropIndexChanged();
+}
+
+void ForecastTimelineStrip::leaveTasks() {
+    if (!dropDay_)
+        return;
+    dropDay_.reset();
+    emit dropIndexChanged();
+}
+
+bool ForecastTimelineStrip::dropRow(QObject* list, const QString& rowId, double x) {
+    const auto* tasks = qobject_cast<TaskListViewModel*>(list);
+    return dropTasks(tasks ? tasks->draggedTasks(rowId) : std::vector<ID<TaskItem>>{}, x);
+}
+
+bool ForecastTimelineStrip::dropTasks(const std::vector<ID<TaskItem>>& ids, double x) {
+    leaveTasks();
+    const std::optional<DropTarget> target = dropTarget(x);
+    if (ids.empty() || !target)
+        return false;
+    actions_.dropTasks(ids, *target);
     return true;
 }
 

@@ -18,7 +18,9 @@ namespace vorlenk {
 // has events that day. The forecast's days are tinted, today lightly. A click picks a day (or clears the
 // one picked day), Shift extends the pick, a drag picks the days it crosses (Shift held at its start
 // extends the pick instead), and Left, Right and Return move a keyboard cursor and pick its day. Only in
-// window mode does the strip take input. Main thread only.
+// window mode does the strip take input. Tasks of the page's list dragged onto a cell take its day as
+// their start or due date, as the forecast plots them, and the cell under such a drag is highlighted.
+// Main thread only.
 class ForecastTimelineStrip : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
@@ -28,6 +30,8 @@ class ForecastTimelineStrip : public QObject {
     Q_PROPERTY(double cellWidth READ cellWidthValue CONSTANT)
     Q_PROPERTY(double cellSpacing READ spacingValue CONSTANT)
     Q_PROPERTY(double rowPadding READ paddingValue CONSTANT)
+    // The cell under a drag of tasks, for its drop highlight; −1 for none.
+    Q_PROPERTY(int dropIndex READ dropIndex NOTIFY dropIndexChanged)
 
 public:
     static constexpr double cellWidth = 42;
@@ -78,8 +82,22 @@ public:
     // Return: picks the keyboard day; false without one.
     Q_INVOKABLE bool activateKeyboard(bool shift);
 
+    int dropIndex() const;
+    // What tasks let go at that position along the row land on: the cell's day, as the forecast plots
+    // (start or due date); none outside window mode or without cells.
+    std::optional<DropTarget> dropTarget(double x) const;
+    // A drag of tasks over the row at that position, or gone from it.
+    Q_INVOKABLE void hoverTasks(double x);
+    Q_INVOKABLE void leaveTasks();
+    // The row `rowId` of the page's task list `list` let go at that position along the row: its tasks
+    // (the whole selection when the row is selected) take the day in one undo step. True when the
+    // strip took them; the highlight goes either way.
+    Q_INVOKABLE bool dropRow(QObject* list, const QString& rowId, double x);
+    bool dropTasks(const std::vector<ID<TaskItem>>& ids, double x);
+
 signals:
     void changed();
+    void dropIndexChanged();
 
 private:
     void activateDay(const DayDate& day, bool shift);
@@ -90,6 +108,7 @@ private:
     WorkspaceActions& actions_;
     std::optional<DayDate> keyboardDay_;
     std::optional<RangeDrag> drag_;
+    std::optional<DayDate> dropDay_;
 };
 
 } // namespace vorlenk

@@ -9,6 +9,7 @@
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
+#include "VorlenkUI/Drags/AddPlaceDrag.h"
 #include "VorlenkUI/Forecast/CalendarEventsDriver.h"
 #include "VorlenkUI/Forecast/ForecastPage.h"
 #include "VorlenkUI/Forecast/ForecastSidebar.h"
@@ -35,6 +36,7 @@
 #include "VorlenkUI/Shell/WorkspaceDialogs.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "VorlenkUI/Tags/TagColorPicker.h"
+#include "VorlenkUI/Tags/TagOutlineDrops.h"
 #include "VorlenkUI/Tags/TagShortcutField.h"
 #include "VorlenkUI/Tags/TagsContentView.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
@@ -82,6 +84,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
     Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(QObject* tagDrops READ tagDropsObject CONSTANT)
+    Q_PROPERTY(QObject* addPlaceDrag READ addPlaceDragObject CONSTANT)
     Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
     Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
     Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
@@ -212,6 +216,10 @@ public:
     TagsContentView& tagsContent() { return tagsContent_; }
     QObject* tagsContentObject() { return &tagsContent_; }
     QObject* tagsSidebarObject() { return &tagsSidebar_; }
+    TagOutlineDrops& tagDrops() { return tagDrops_; }
+    QObject* tagDropsObject() { return &tagDrops_; }
+    AddPlaceDrag& addPlaceDrag() { return addPlaceDrag_; }
+    QObject* addPlaceDragObject() { return &addPlaceDrag_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
     QObject* tagColorPickerObject() { return &tagColorPicker_; }
     CollectionsSidebar& collectionsSidebar() { return collectionsSidebar_; }
@@ -318,6 +326,10 @@ private:
     QuickFindPanel quickFind_;
     TagColorPicker tagColorPicker_;
     TagsSidebar tagsSidebar_;
+    // Tag drags share the window's drag session with the lists sidebar.
+    TagOutlineDrops tagDrops_;
+    // The add button dragged onto the list shares the window's drag session too.
+    AddPlaceDrag addPlaceDrag_;
     TagShortcutField tagShortcutField_;
     TagsContentView tagsContent_;
     CollectionsSidebar collectionsSidebar_;

@@ -56,11 +56,37 @@ void DragSession::setSidebarDrag(std::optional<SidebarDragState> state) {
     emit sidebarDragChanged();
 }
 
+void DragSession::beginTagDrag(TagDragPayload payload) {
+    endDrag();
+    tagPayload_ = std::move(payload);
+    emit tagDragChanged();
+}
+
+void DragSession::setTagTarget(std::optional<TagDropTarget> target) {
+    if (tagTarget_ == target)
+        return;
+    tagTarget_ = std::move(target);
+    emit tagDragChanged();
+}
+
+void DragSession::setAddDrag(std::optional<AddDragState> state) {
+    if (addDrag_ == state)
+        return;
+    addDrag_ = std::move(state);
+    emit addDragChanged();
+}
+
 void DragSession::endDrag() {
     setPayload(std::nullopt);
     setProjectPayload(std::nullopt);
     setTarget(std::nullopt);
     setSidebarDrag(std::nullopt);
+    if (tagPayload_ || tagTarget_) {
+        tagPayload_.reset();
+        tagTarget_.reset();
+        emit tagDragChanged();
+    }
+    setAddDrag(std::nullopt);
 }
 
 QByteArray DragSession::encode(const QStringList& ids) {

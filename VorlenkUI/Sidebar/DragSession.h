@@ -3,8 +3,11 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Commands/DropTarget.h"
+#include "VorlenkUI/Sidebar/AddDragState.h"
 #include "VorlenkUI/Sidebar/SidebarDragState.h"
 #include "VorlenkUI/Sidebar/SidebarDropRows.h"
+#include "VorlenkUI/Sidebar/TagDragPayload.h"
+#include "VorlenkUI/Sidebar/TagDropTarget.h"
 
 #include <QObject>
 #include <optional>
@@ -26,6 +29,8 @@ class DragSession : public QObject {
 public:
     static inline const QString taskType = QStringLiteral("application/x-vorlenk.tasks");
     static inline const QString projectType = QStringLiteral("application/x-vorlenk.projects");
+    // Tag targets take only this type: tasks dragged over the tag outline find no target there.
+    static inline const QString tagType = QStringLiteral("application/x-vorlenk.tag");
 
     using QObject::QObject;
 
@@ -42,7 +47,18 @@ public:
 
     bool draggingProjects() const { return projectPayload_.has_value(); }
     bool draggingTasks() const { return payload_.has_value(); }
-    // Clears the payloads, the target and the sidebar drag.
+    const std::optional<TagDragPayload>& tagPayload() const { return tagPayload_; }
+    // Starts a tag drag: holds the tag and clears every other payload and target.
+    void beginTagDrag(TagDragPayload payload);
+    const std::optional<TagDropTarget>& tagTarget() const { return tagTarget_; }
+    void setTagTarget(std::optional<TagDropTarget> target);
+
+    const std::optional<AddDragState>& addDrag() const { return addDrag_; }
+    void setAddDrag(std::optional<AddDragState> state);
+    // Tasks, projects or a tag are on the move.
+    bool isDragging() const { return payload_ || projectPayload_ || tagPayload_; }
+
+    // Clears the payloads, the targets, the sidebar drag and the add button's drag.
     void endDrag();
 
     // Drag data of the application's types: identifiers one per line.
@@ -56,12 +72,17 @@ signals:
     void changed();
     void targetChanged();
     void sidebarDragChanged();
+    void tagDragChanged();
+    void addDragChanged();
 
 private:
     std::optional<std::vector<ID<TaskItem>>> payload_;
     std::optional<std::vector<ID<Project>>> projectPayload_;
     std::optional<DropTarget> target_;
     std::optional<SidebarDragState> sidebarDrag_;
+    std::optional<TagDragPayload> tagPayload_;
+    std::optional<TagDropTarget> tagTarget_;
+    std::optional<AddDragState> addDrag_;
     SidebarDropRows sidebarRows_;
 };
 

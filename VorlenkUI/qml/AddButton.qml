@@ -8,6 +8,13 @@ import QtQuick.Controls
 Item {
     id: root
     required property QtObject control
+    // Pressing the button and dragging it away places a new task where it is let go: the window follows
+    // the pointer (window coordinates) and decides what the drop makes.
+    signal placeStarted(point scenePoint)
+    signal placeMoved(point scenePoint)
+    signal placeEnded()
+    // The "+" button's own rectangle in window coordinates: a drag let go there makes nothing.
+    function buttonRect() { return addButton.mapToItem(null, 0, 0, addButton.width, addButton.height) }
 
     visible: control.shown
     implicitWidth: row.implicitWidth
@@ -38,6 +45,14 @@ Item {
             ToolTip.visible: hovered
             ToolTip.text: root.control.tapTitle
             onClicked: root.control.tap()
+            // Takes the pointer from the button's click once it has moved past the drag distance.
+            DragHandler {
+                id: placeDrag
+                objectName: "add-button-drag"
+                target: null
+                onActiveChanged: active ? root.placeStarted(centroid.scenePosition) : root.placeEnded()
+                onCentroidChanged: if (active) root.placeMoved(centroid.scenePosition)
+            }
             Keys.onPressed: (event) => {
                 const menuKey = event.key === Qt.Key_Menu
                     || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))

@@ -20,6 +20,7 @@ Rectangle {
         spacing: 0
 
         ForecastTimelineStrip {
+            id: timeline
             Layout.fillWidth: true
             visible: pageView.page.showsStrip
             strip: pageView.page.strip
@@ -32,6 +33,8 @@ Rectangle {
             visible: !pageView.page.emptyShown
             list: pageView.page.list
             shown: pageView.shown
+            // Rows dragged up onto the day strip take the day they are let go on.
+            outsideTarget: timeline.visible ? timeline : null
         }
 
         Item {

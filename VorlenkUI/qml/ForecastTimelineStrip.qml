@@ -26,6 +26,19 @@ FocusScope {
     }
     onVisibleChanged: if (visible) scroller.centreToday()
 
+    // Task rows dragged from the page's list: the pointer in window coordinates.
+    function over(scenePoint) {
+        const p = strip.mapFromItem(null, scenePoint.x, scenePoint.y)
+        return strip.visible && strip.enabled && p.x >= 0 && p.y >= 0 && p.x < strip.width && p.y < strip.height
+    }
+    function hover(scenePoint, list, rowId) {
+        strip.strip.hoverTasks(row.mapFromItem(null, scenePoint.x, scenePoint.y).x)
+    }
+    function drop(scenePoint, list, rowId) {
+        return strip.strip.dropRow(list, rowId, row.mapFromItem(null, scenePoint.x, scenePoint.y).x)
+    }
+    function leave() { strip.strip.leaveTasks() }
+
     Keys.onLeftPressed: (event) => { event.accepted = strip.strip.moveKeyboard(-1) }
     Keys.onRightPressed: (event) => { event.accepted = strip.strip.moveKeyboard(1) }
     Keys.onReturnPressed: (event) => {
@@ -92,6 +105,14 @@ FocusScope {
                     Accessible.selected: modelData.inRange
                     Accessible.onPressAction: strip.strip.activate(index, false)
 
+                    // The drop highlight while dragged tasks are over the day.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 5
+                        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.2)
+                        opacity: strip.strip.dropIndex === cell.index ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                    }
                     Rectangle {
                         visible: cell.modelData.separator
                         x: -2

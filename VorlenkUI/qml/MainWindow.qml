@@ -103,6 +103,7 @@ ApplicationWindow {
                         visible: root.shell.showsTagsSidebar
                         focus: visible
                         sidebar: root.shell.tagsSidebar
+                        drops: root.shell.tagDrops
                     }
                     ReviewSidebar {
                         Layout.fillWidth: true
@@ -343,6 +344,83 @@ ApplicationWindow {
                         anchors.rightMargin: 20
                         anchors.bottomMargin: 20
                         control: root.shell.addControl
+                        onPlaceStarted: (p) => {
+                            const window = Qt.rect(0, 0, root.contentItem.width, root.contentItem.height)
+                            if (root.shell.addPlaceDrag.begin(p, buttonRect(), window))
+                                deck.placeOver(p)
+                        }
+                        onPlaceMoved: (p) => deck.placeOver(p)
+                        onPlaceEnded: {
+                            const page = deck.shownPage()
+                            deck.placeLine = null
+                            root.shell.addPlaceDrag.end(true, page !== null ? page.list : null)
+                        }
+                    }
+
+                    // The add button's drag: the line it would land on, and the "New Task" lift under the
+                    // pointer. The model decides the place; this only draws it.
+                    property Item placeLine: null
+                    function shownPage() {
+                        for (let i = 0; i < children.length; ++i)
+                            if (children[i].isKeptPage === true && children[i].visible)
+                                return children[i]
+                        return null
+                    }
+                    function placeOver(p) {
+                        const drag = root.shell.addPlaceDrag
+                        if (!drag.active)
+                            return
+                        const page = shownPage()
+                        const hit = page !== null ? page.lineAtScene(p) : null
+                        drag.move(p, hit !== null ? hit.list : null, hit !== null ? hit.line.rowId : "",
+                                  hit !== null ? hit.y : 0, hit !== null ? hit.line.height : 0)
+                        placeLine = drag.markRowId !== "" && hit !== null ? hit.line : null
+                    }
+                    Rectangle {
+                        objectName: "add-place-line"
+                        readonly property point origin: deck.placeLine !== null
+                            ? deck.placeLine.mapToItem(deck, 0, 0) : Qt.point(0, 0)
+                        readonly property string zone: root.shell.addPlaceDrag.markZone
+                        visible: deck.placeLine !== null && root.shell.addPlaceDrag.active
+                        // The bar overhangs the line by 4 points at each side.
+                        x: origin.x + 8
+                        width: deck.placeLine !== null ? deck.placeLine.width - 16 : 0
+                        height: 3
+                        radius: 1.5
+                        y: deck.placeLine === null ? 0
+                           : zone === "before" ? origin.y - 1.5 : origin.y + deck.placeLine.height - 1.5
+                        color: palette.highlight
+                    }
+                    Rectangle {
+                        objectName: "add-place-lift"
+                        readonly property point at: deck.mapFromItem(null, root.shell.addPlaceDrag.point.x,
+                                                                     root.shell.addPlaceDrag.point.y)
+                        visible: root.shell.addPlaceDrag.active
+                        x: 16
+                        width: Math.min(deck.width - 32, 420)
+                        y: at.y - 22
+                        height: 44
+                        radius: 8
+                        color: palette.base
+                        border.width: 1
+                        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
+                        opacity: root.shell.addPlaceDrag.cancelled ? 0.5 : 0.95
+                        Accessible.ignored: true
+                        Row {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 14
+                            spacing: 8
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "plus.circle"
+                                size: 16
+                                color: palette.highlight
+                            }
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.shell.addPlaceDrag.title
+                            }
+                        }
                     }
                 }
             }

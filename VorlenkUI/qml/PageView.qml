@@ -34,6 +34,19 @@ Item {
                 later.forceActiveFocus()
         })
     }
+    // The task list's line under a point of the window, for the add button's drag: the line item, the
+    // list's model and the point's height within the line; null over anything else.
+    function lineAtScene(scenePoint) {
+        if (pageView.list === null || !taskListView.visible)
+            return null
+        const local = taskListView.mapFromItem(null, scenePoint.x, scenePoint.y)
+        if (!taskListView.contains(local))
+            return null
+        const line = taskListView.lineAt(local.x, local.y)
+        if (line === null)
+            return null
+        return { line: line, list: pageView.list, y: line.mapFromItem(null, scenePoint.x, scenePoint.y).y }
+    }
     function focusTarget() {
         if (pageView.list !== null)
             return taskListView.listView

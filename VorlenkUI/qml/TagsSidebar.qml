@@ -5,10 +5,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 
 FocusScope {
     id: outline
     required property QtObject sidebar
+    // Tag drags: a tag dropped on a tag becomes its child, on the outline's free space a top-level tag.
+    property QtObject drops: null
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.55)
 
@@ -37,6 +40,8 @@ FocusScope {
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: false
+            // A tag drag keeps the outline still under the pointer.
+            interactive: !(outline.drops !== null && outline.drops.dragging)
             model: outline.sidebar
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_Menu
@@ -55,9 +60,33 @@ FocusScope {
                 }
             }
 
+            // The outline's free space: the top level. The rows' own targets lie above it.
+            DropArea {
+                objectName: "tag-outline-root-target"
+                parent: list
+                anchors.fill: parent
+                z: -1
+                keys: outline.drops ? [outline.drops.tagType] : []
+                onEntered: (drag) => { drag.accepted = outline.drops.enter("") }
+                onExited: outline.drops.exit("")
+                onDropped: (drop) => { drop.accepted = outline.drops.drop("") }
+            }
+            Rectangle {
+                parent: list
+                anchors.fill: parent
+                anchors.margins: 3
+                z: 2
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: palette.highlight
+                visible: outline.drops !== null && outline.drops.version >= 0 && outline.drops.rootTargeted
+            }
+
             delegate: Item {
                 id: row
                 required property int index
+                required property string tagId
                 required property string rowKey
                 required property string name
                 required property string kind
@@ -85,13 +114,18 @@ FocusScope {
                 Accessible.name: accessibleText
                 Accessible.selected: selected
 
+                readonly property bool dropHighlighted: outline.drops !== null && outline.drops.version >= 0
+                                                        && outline.drops.highlighted(row.tagId)
                 Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     anchors.rightMargin: 6
                     radius: 6
-                    color: row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                    color: row.dropHighlighted ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                                                         palette.highlight.b, 0.18)
+                         : row.selected ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                   palette.highlight.b, 0.25) : "transparent"
+                    Behavior on color { ColorAnimation { duration: Interface.quick } }
                 }
                 function openMenu() {
                     const entries = outline.sidebar.menu(row.rowKey)
@@ -103,15 +137,51 @@ FocusScope {
                     tagMenu.popup(row, 16, row.height)
                 }
 
+                // A press that moves 6 points drags the tag: the mouse area carries the proxy itself and
+                // keeps the pointer from the list, which would otherwise take the move as a scroll.
                 MouseArea {
+                    id: pointer
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    enabled: !row.renaming
+                    drag.target: outline.drops !== null && !row.renaming ? proxy : null
+                    drag.threshold: 6
+                    drag.smoothed: false
+                    readonly property bool dragging: drag.active
+                    onPressed: (mouse) => {
+                        const p = mapToItem(proxy.parent, mouse.x, mouse.y)
+                        proxy.x = p.x - proxy.width / 2
+                        proxy.y = p.y - proxy.height / 2
+                    }
                     onClicked: (mouse) => {
                         outline.sidebar.select(row.rowKey)
                         list.forceActiveFocus()
                         if (mouse.button === Qt.RightButton)
                             row.openMenu()
                     }
+                    onDraggingChanged: {
+                        if (dragging) {
+                            proxy.label = row.name
+                            outline.drops.begin(row.tagId, row.name)
+                            proxy.Drag.active = true
+                            return
+                        }
+                        // A release over a tag target ends the drag there; over none it ends here.
+                        if (proxy.Drag.target !== null)
+                            proxy.Drag.drop()
+                        proxy.Drag.active = false
+                        outline.drops.cancel()
+                    }
+                }
+                DropArea {
+                    objectName: "tag-target-" + row.rowKey
+                    anchors.fill: parent
+                    keys: outline.drops ? [outline.drops.tagType] : []
+                    // The row holds the pointer even when it cannot take the tag, so that the free space
+                    // beneath it does not take the drop instead.
+                    onEntered: (drag) => { outline.drops.enter(row.tagId); drag.accepted = true }
+                    onExited: outline.drops.exit(row.tagId)
+                    onDropped: (drop) => { drop.accepted = outline.drops.drop(row.tagId) }
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -244,6 +314,28 @@ FocusScope {
         objectName: "tag-context-menu"
         property string rowKey: ""
         onChosen: (command) => outline.sidebar.runMenu(tagMenu.rowKey, command)
+    }
+
+    // What follows the pointer while a tag is dragged.
+    Rectangle {
+        id: proxy
+        objectName: "tag-drag-proxy"
+        property string label: ""
+        width: 140
+        height: 22
+        radius: 5
+        visible: Drag.active
+        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.35)
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Drag.keys: outline.drops ? [outline.drops.tagType] : []
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 12
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            text: proxy.label
+        }
     }
 
     ColumnLayout {

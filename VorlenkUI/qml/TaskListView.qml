@@ -15,6 +15,10 @@ Item {
     property string draggedRowId: ""
     property string dragTitle: ""
     property point dragPoint: Qt.point(0, 0)
+    // A place beside the list that takes dragged rows (the Forecast page's day strip): asked with the
+    // pointer in window coordinates, the list's model and the dragged row; `over` says whether the
+    // pointer is on it, `drop` whether it took the rows, `leave` that the drag is gone.
+    property QtObject outsideTarget: null
 
     // Lines in the list's content, found by the pointer's place in this item.
     function lineAt(x, y) {
@@ -24,7 +28,10 @@ Item {
     }
     function finishDrag(x, y) {
         const line = lineAt(x, y)
-        if (line !== null && draggedRowId !== "") {
+        const scene = mapToItem(null, x, y)
+        if (outsideTarget !== null && draggedRowId !== "" && outsideTarget.over(scene)) {
+            outsideTarget.drop(scene, list, draggedRowId)
+        } else if (line !== null && draggedRowId !== "") {
             const local = mapToItem(line, x, y)
             list.dropRow(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
         } else if (draggedRowId !== "") {
@@ -37,9 +44,20 @@ Item {
     // Where the dragged row would land: the line under the pointer and the model's hint for it.
     property Item hoverLine: null
     property string hoverHint: ""
+    onDraggedRowIdChanged: if (draggedRowId === "" && outsideTarget !== null) outsideTarget.leave()
     onDragPointChanged: {
         if (draggedRowId === "")
             return
+        if (outsideTarget !== null) {
+            const scene = mapToItem(null, dragPoint.x, dragPoint.y)
+            if (outsideTarget.over(scene)) {
+                outsideTarget.hover(scene, list, draggedRowId)
+                hoverLine = null
+                hoverHint = ""
+                return
+            }
+            outsideTarget.leave()
+        }
         const line = lineAt(dragPoint.x, dragPoint.y)
         if (line === null) {
             hoverLine = null

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
+#include <algorithm>
 
 namespace vorlenk::test {
 namespace {
@@ -129,6 +130,38 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     // Kept across launches.
     EXPECT_EQ(ForecastStore(defaults).window(), ForecastWindow::interval(ForecastInterval::thisWeek, 1));
     screens(QStringLiteral("forecast-extended"));
+}
+
+TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
+    click(QStringLiteral("view-switcher-forecast"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
+    const ID<TaskItem> vet("6b0f4c1e-0000-4000-8000-000000000051");
+    stores->forecast().setPlacement(ForecastPlacement::due);
+    QQuickItem* row = WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + vet.rawValue);
+    QQuickItem* day =
+        WindowDriver::waitAtRest(window->window(), QStringLiteral("forecast-timeline-day-2024-06-10"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(day, nullptr);
+    const QPointF start = WindowDriver::centre(row);
+    const QPointF end = WindowDriver::centre(day);
+    QQuickWindow* w = window->window();
+    WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+                            Qt::NoButton);
+        settle(10);
+    }
+    // The day under the pointer is highlighted while the row is over it.
+    ForecastTimelineStrip& strip = window->model().forecastPage().strip();
+    EXPECT_TRUE(waitUntil([&] { return strip.dropIndex() >= 0; }));
+    EXPECT_EQ(strip.days()[size_t(std::max(strip.dropIndex(), 0))], (DayDate{2024, 6, 10}));
+    screens(QStringLiteral("forecast-strip-drop"));
+    WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return store.task(vet)->dueDate == DayDate{2024, 6, 10}; }));
+    EXPECT_EQ(strip.dropIndex(), -1) << "the highlight goes with the drop";
+    EXPECT_EQ(store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000050"))->dueDate,
+              (DayDate{2024, 6, 3}))
+        << "only the dragged row moves";
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
+#include <functional>
 
 namespace vorlenk::test {
 namespace {
@@ -85,6 +87,27 @@ public:
         if (found)
             QMetaObject::invokeMethod(found, "open");
         return found;
+    }
+    // Presses on one point, moves in small steps to another and lets go there; `over` runs while the
+    // button is still down at the end.
+    void drag(QPointF start, QPointF end, const std::function<void()>& over = {}) {
+        QQuickWindow* w = window->window();
+        WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 12; ++step) {
+            WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+                                Qt::NoButton);
+            settle(10);
+        }
+        if (over)
+            over();
+        WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+        settle(50);
+    }
+    // The centre of the tag's row once the outline has stopped moving.
+    QPointF rowCentre(const ID<Tag>& id) {
+        QQuickItem* row =
+            WindowDriver::waitAtRest(window->window(), QStringLiteral("tag-row-") + id.rawValue);
+        return row ? WindowDriver::centre(row) : QPointF();
     }
     void screen(const QString& name) {
         settle(150);
@@ -192,6 +215,76 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
         waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
     screen(QStringLiteral("tags-moved-under-home"));
+}
+
+TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopLevelTag) {
+    const TagsSidebar& outline = window->model().tagsSidebar();
+    ASSERT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) >= 0; }));
+    const QPointF gardenRow = rowCentre(garden);
+    const QPointF homeRow = rowCentre(home);
+    ASSERT_FALSE(gardenRow.isNull());
+    TagOutlineDrops& drops = window->model().tagDrops();
+    published([&] {
+        drag(gardenRow, homeRow, [&] {
+            // Over Home: the tag drag holds Garden and Home's row is the highlighted target.
+            EXPECT_TRUE(drops.dragging());
+            EXPECT_TRUE(waitUntil([&] { return drops.highlighted(home.rawValue); }));
+            EXPECT_FALSE(drops.highlighted(garden.rawValue));
+            QQuickItem* proxy =
+                WindowDriver::find(window->window()->contentItem(), QStringLiteral("tag-drag-proxy"));
+            ASSERT_NE(proxy, nullptr);
+            EXPECT_TRUE(proxy->isVisible());
+            EXPECT_LT(QLineF(WindowDriver::centre(proxy), homeRow).length(), 2)
+                << "the proxy follows the pointer";
+            screen(QStringLiteral("tags-drag-over-home"));
+        });
+    });
+    EXPECT_EQ(store.tag(garden)->parentId, home);
+    EXPECT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
+    EXPECT_FALSE(window->model().tagDrops().dragging()) << "the drop ends the drag";
+
+    // Which targets a dragged tag may take: not itself or its own subtree; the top level only from a parent.
+    const struct {
+        ID<Tag> dragged;
+        QString target;
+        bool enabled;
+    } cases[] = {
+        {home, home.rawValue, false},    {home, garden.rawValue, false}, {home, errands.rawValue, true},
+        {garden, home.rawValue, true},   {garden, QString(), true},      {home, QString(), false},
+        {errands, garden.rawValue, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.dragged.rawValue + QStringLiteral(" over ") + c.target).toStdString());
+        drops.begin(c.dragged.rawValue, store.tag(c.dragged)->name);
+        EXPECT_EQ(drops.enter(c.target), c.enabled);
+        EXPECT_EQ(c.target.isEmpty() ? drops.rootTargeted() : drops.highlighted(c.target), c.enabled);
+        drops.cancel();
+    }
+    // A drop where the pointer never entered lands nowhere.
+    drops.begin(errands.rawValue, QStringLiteral("Errands"));
+    EXPECT_FALSE(drops.drop(home.rawValue));
+    EXPECT_FALSE(store.tag(errands)->parentId);
+
+    // Garden onto the outline's free space below the rows: back to the top level.
+    QQuickItem* list = item(QStringLiteral("tag-outline"));
+    ASSERT_NE(list, nullptr);
+    const QPointF freeSpace = list->mapToScene(QPointF(list->width() / 2, list->height() - 20));
+    published([&] {
+        drag(rowCentre(garden), freeSpace, [&] {
+            EXPECT_TRUE(waitUntil([&] { return drops.rootTargeted(); })) << "the outline shows its frame";
+            screen(QStringLiteral("tags-drag-to-top-level"));
+        });
+    });
+    EXPECT_FALSE(store.tag(garden)->parentId);
+    EXPECT_FALSE(drops.dragging());
+
+    // A top-level tag let go on its own row, then over the free space: nothing moves, the drag ends.
+    const QPointF errandsRow = rowCentre(errands);
+    drag(errandsRow, errandsRow + QPointF(20, 3));
+    drag(errandsRow, freeSpace, [&] { EXPECT_FALSE(drops.rootTargeted()); });
+    settle(100);
+    EXPECT_FALSE(store.tag(errands)->parentId);
+    EXPECT_FALSE(drops.dragging());
 }
 
 TEST_F(TagsWindowTest, TheOutlineSwatchOpensThePickerAndReturnRenamesInPlace) {

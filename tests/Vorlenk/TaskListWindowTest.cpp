@@ -273,6 +273,73 @@ TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
     EXPECT_TRUE(waitUntil([&] { return line(plants)->y() < line(bank)->y(); }));
 }
 
+TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOpensIt) {
+    QQuickItem* to = line(plants);
+    ASSERT_NE(to, nullptr);
+    QQuickItem* button = WindowDriver::waitAtRest(window->window(), QStringLiteral("add-button"));
+    ASSERT_NE(button, nullptr);
+    const qsizetype before = store.snapshot().tasks.size();
+    const QPointF start = centre(button);
+    // The upper part of "Water plants": the new task goes above it, below "Call the bank".
+    const QPointF end = to->mapToScene(QPointF(to->width() / 2, 5));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        mouse(QEvent::MouseMove, start + (end - start) * step / 12.0, Qt::LeftButton);
+        settle(10);
+    }
+    const AddPlaceDrag& drag = window->model().addPlaceDrag();
+    ASSERT_TRUE(waitUntil([&] { return drag.active() && drag.markZone() == QStringLiteral("before"); }));
+    EXPECT_EQ(drag.markRowId(), plants.rawValue);
+    EXPECT_FALSE(drag.cancelled());
+    QQuickItem* lift = WindowDriver::find(window->window()->contentItem(), QStringLiteral("add-place-lift"));
+    QQuickItem* mark = WindowDriver::find(window->window()->contentItem(), QStringLiteral("add-place-line"));
+    ASSERT_NE(lift, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(lift->isVisible());
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_NEAR(mark->mapToScene(QPointF(0, mark->height() / 2)).y(), to->mapToScene(QPointF(0, 0)).y(), 2)
+        << "the line sits on the row's top edge";
+    screen(QStringLiteral("tasklist-add-drag"));
+    mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+
+    ASSERT_TRUE(waitUntil([&] { return qsizetype(store.snapshot().tasks.size()) == before + 1; }));
+    EXPECT_FALSE(drag.active());
+    EXPECT_FALSE(mark->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> made = *stores->navigation().expandedTaskId();
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* opened = line(made);
+        field = opened ? find(opened, QStringLiteral("task-title-field")) : nullptr;
+        return field && field->isVisible() && field->hasActiveFocus();
+    }));
+    type(QStringLiteral("Buy stamps"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> task = store.task(made);
+        return task && task->title == QStringLiteral("Buy stamps");
+    }));
+    const TaskItem task = *store.task(made);
+    EXPECT_TRUE(task.isInInbox);
+    ASSERT_TRUE(task.order && store.task(bank)->order && store.task(plants)->order);
+    EXPECT_LT(*store.task(bank)->order, *task.order);
+    EXPECT_LT(*task.order, *store.task(plants)->order);
+    screen(QStringLiteral("tasklist-add-dropped"));
+
+    // Let go back over the button: nothing is made.
+    const QPointF away = to->mapToScene(QPointF(to->width() / 2, to->height() - 3));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        mouse(QEvent::MouseMove, start + (away - start) * (step <= 6 ? step : 12 - step) / 6.0,
+              Qt::LeftButton);
+        settle(10);
+    }
+    mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    settle(100);
+    EXPECT_FALSE(drag.active());
+    EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
+}
+
 TEST_F(TaskListWindowTest, PagesDrawTheirSectionsAndRowsInLightAndDark) {
     struct Shot {
         const char* name;

@@ -10,6 +10,7 @@
 #include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
 #include "VorlenkUI/TaskList/CalendarEventRows.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "support/SignalCount.h"
 
 #include <QVariantMap>
 #include <cmath>
@@ -413,6 +414,65 @@ TEST_F(ForecastViewsTest, TheStripMarksTasksProjectionsEventsAndPicksDays) {
     strip.dragEnded();
     forecast.setMode(ForecastMode::past);
     EXPECT_FALSE(strip.enabled());
+}
+
+TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
+    ForecastTimelineStrip strip(forecast, *calendarStore, actions);
+    const auto x = [](int index) { return 12 + index * 45.0 + 20; };
+    // Where a drop lands: the cell under the pointer, clamped to the ends, with the forecast's placement.
+    const struct {
+        const char* name;
+        ForecastPlacement placement;
+        double x;
+        std::optional<DayDate> day;
+    } cases[] = {
+        {"the first cell", ForecastPlacement::due, x(0), DayDate{2024, 6, 3}},
+        {"left of the first cell", ForecastPlacement::due, -30, DayDate{2024, 6, 3}},
+        {"in the gap after a cell", ForecastPlacement::startOrDue, 12 + 4 * 45.0 + 43, DayDate{2024, 6, 7}},
+        {"beyond the last cell", ForecastPlacement::startOrDue, 5000, DayDate{2024, 6, 19}},
+        {"no number", ForecastPlacement::due, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forecast.setPlacement(c.placement);
+        const std::optional<DropTarget> target = strip.dropTarget(c.x);
+        ASSERT_EQ(target.has_value(), c.day.has_value());
+        if (c.day)
+            EXPECT_EQ(*target, (DropTarget{DropTarget::ForecastDay{*c.day, c.placement}}));
+    }
+
+    // The highlight follows the drag and goes when it leaves.
+    SignalCount highlights(&strip, &ForecastTimelineStrip::dropIndexChanged);
+    EXPECT_EQ(strip.dropIndex(), -1);
+    strip.hoverTasks(x(6));
+    strip.hoverTasks(x(6) + 5);
+    EXPECT_EQ(strip.dropIndex(), 6);
+    EXPECT_EQ(highlights.count(), 1) << "the same cell again tells no one";
+    strip.leaveTasks();
+    EXPECT_EQ(strip.dropIndex(), -1);
+
+    // Two tasks let go on the 14th: deadlines with placement due, one undo step; start dates otherwise.
+    forecast.setPlacement(ForecastPlacement::due);
+    const quint64 before = undo.undoStepSerial();
+    strip.hoverTasks(x(11));
+    published([&] { EXPECT_TRUE(strip.dropTasks({ID<TaskItem>("fri"), ID<TaskItem>("far")}, x(11))); });
+    EXPECT_EQ(strip.dropIndex(), -1) << "the drop takes the highlight away";
+    EXPECT_EQ(store.task(ID<TaskItem>("fri"))->dueDate, (DayDate{2024, 6, 14}));
+    EXPECT_EQ(store.task(ID<TaskItem>("far"))->dueDate, (DayDate{2024, 6, 14}));
+    EXPECT_NE(undo.undoStepSerial(), before);
+    undo.undo();
+    EXPECT_EQ(undo.undoStepSerial(), before) << "one step for both";
+    ASSERT_TRUE(waitUntil([&] { return store.task(ID<TaskItem>("far"))->dueDate == DayDate{2024, 9, 2}; }));
+    forecast.setPlacement(ForecastPlacement::startOrDue);
+    published([&] { EXPECT_TRUE(strip.dropTasks({ID<TaskItem>("late")}, x(4))); });
+    EXPECT_EQ(store.task(ID<TaskItem>("late"))->startDate, (DayDate{2024, 6, 7}));
+
+    // Nothing dragged, or a strip out of window mode, takes nothing.
+    EXPECT_FALSE(strip.dropTasks({}, x(4)));
+    EXPECT_FALSE(strip.dropRow(nullptr, QStringLiteral("fri"), x(4)));
+    forecast.setMode(ForecastMode::past);
+    EXPECT_FALSE(strip.dropTarget(x(4)));
+    EXPECT_FALSE(strip.dropTasks({ID<TaskItem>("fri")}, x(4)));
 }
 
 TEST_F(ForecastViewsTest, TheSidebarMarksOneChoiceAndCountsThePastAndFuture) {

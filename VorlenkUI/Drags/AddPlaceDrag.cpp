@@ -1,0 +1,170 @@
+#include "VorlenkUI/Drags/AddPlaceDrag.h"
+
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+#include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+namespace vorlenk {
+
+namespace {
+
+const TaskListEntry* lineOf(const TaskListViewModel* list, const QString& rowId) {
+    if (!list || rowId.isEmpty())
+        return nullptr;
+    const std::vector<TaskListEntry>& lines = list->rows().entries();
+    const auto found = std::ranges::find(lines, rowId, &TaskListEntry::id);
+    return found == lines.end() ? nullptr : &*found;
+}
+
+QString zoneName(const DropTarget& target) {
+    if (const auto* row = target.get<DropTarget::Row>())
+        return row->zone == DropZone::before ? QStringLiteral("before") : QStringLiteral("after");
+    return QStringLiteral("section");
+}
+
+} // namespace
+
+AddPlaceDrag::AddPlaceDrag(WorkspaceActions& actions, DragSession& session, QObject* parent)
+    : QObject(parent), actions_(actions), session_(session) {
+    connect(&session_, &DragSession::addDragChanged, this, &AddPlaceDrag::changed);
+}
+
+QString AddPlaceDrag::title() const {
+    return uiText("command.newTask", "New Task");
+}
+
+bool AddPlaceDrag::cancels(QPointF point, const QRectF& cancelZone, const QRectF& window) {
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return true;
+    if (cancelZone.contains(point))
+        return true;
+    const QRectF inner = window.adjusted(cancelMargin, cancelMargin, -cancelMargin, -cancelMargin);
+    return !inner.contains(point);
+}
+
+std::optional<DropTarget> AddPlaceDrag::target(const TaskListEntry& line, double y, double height) {
+    if (!std::isfinite(y) || !std::isfinite(height) || height <= 0)
+        return std::nullopt;
+    switch (line.kind) {
+    case TaskListEntry::Kind::task:
+        if (!line.taskId || !line.draggable)
+            return std::nullopt;
+        return DropTarget{DropTarget::Row{*line.taskId, y < height / 2 ? DropZone::before : DropZone::after}};
+    case TaskListEntry::Kind::section:
+        return DropTarget{DropTarget::Section{line.sectionId}};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool AddPlaceDrag::begin(QPointF point, QRectF cancelZone, QRectF window) {
+    const std::optional<AddControlPlan> plan = actions_.addControlPlan();
+    // Only tasks are placed by dragging in this window: projects and subtasks have their own commands.
+    if (!plan || plan->drag != AddDragKind::task)
+        return false;
+    if (session_.addDrag() || session_.sidebarDrag() || session_.isDragging())
+        return false;
+    point_ = point;
+    cancelled_ = cancels(point, cancelZone, window);
+    session_.setTarget(std::nullopt);
+    setMark({}, {});
+    session_.setAddDrag(AddDragState{AddDragKind::task, cancelZone, window});
+    emit changed();
+    return true;
+}
+
+void AddPlaceDrag::move(QPointF point, QObject* list, const QString& rowId, double y, double height) {
+    const std::optional<AddDragState> drag = session_.addDrag();
+    if (!drag)
+        return;
+    point_ = point;
+    cancelled_ = cancels(point, drag->cancelZone, drag->window);
+    std::optional<DropTarget> place;
+    const TaskListEntry* line = lineOf(qobject_cast<TaskListViewModel*>(list), rowId);
+    if (!cancelled_ && line)
+        place = target(*line, y, height);
+    // A place the command layer gives no draft for takes nothing.
+    if (place && !actions_.taskDraft(*place))
+        place.reset();
+    session_.setTarget(place);
+    setMark(place ? rowId : QString(), place ? zoneName(*place) : QString());
+    emit changed();
+}
+
+bool AddPlaceDrag::end(bool commit, QObject* list) {
+    const std::optional<AddDragState> drag = session_.addDrag();
+    if (!drag)
+        return false;
+    const bool cancelled = !commit || cancels(point_, drag->cancelZone, drag->window);
+    const std::optional<DropTarget> place = session_.target();
+    const auto* tasks = qobject_cast<TaskListViewModel*>(list);
+    const bool hasLines =
+        tasks && std::ranges::any_of(tasks->rows().entries(), [](const TaskListEntry& line) {
+            return line.kind == TaskListEntry::Kind::task || line.kind == TaskListEntry::Kind::section;
+        });
+    session_.endDrag();
+    setMark({}, {});
+    cancelled_ = false;
+    emit changed();
+    if (cancelled)
+        return false;
+    if (place)
+        return newTaskAt(*place).has_value();
+    // Let go between the lines of a list: nothing. On a page with none, the new task goes where the
+    // button's click puts it.
+    if (hasLines)
+        return false;
+    const AppView view = actions_.navigation().shownView();
+    if (view == AppView::logbook || view == AppView::trash)
+        return true;
+    actions_.newTask(NewTaskPlacement{NewTaskPlacement::BeforeSelection{}});
+    return true;
+}
+
+std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
+    if (!actions_.canCreateTask())
+        return std::nullopt;
+    const std::optional<TaskDraft> draft = actions_.taskDraft(place);
+    if (!draft)
+        return std::nullopt;
+    const CaptureDestination destination = draft->destination();
+    const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, draft->startDate, draft->dueDate);
+    const RankSlot<ID<TaskItem>> slot =
+        draft->rankAnchor ? actions_.rankSlot(*draft->rankAnchor)
+                          : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
+                                                   actions_.store().captureContainer(destination),
+                                                   QSet<ID<TaskItem>>{});
+    TaskItem task = TaskItem::makeNew(QString(), patch.status, patch.projectId, patch.areaId, draft->tagIds,
+                                      std::nullopt, actions_.now());
+    task.startDate = patch.startDate;
+    task.dueDate = patch.dueDate;
+    // Made at the end of its container, then moved to the place: one undo step, named as the button's.
+    const QString name = title();
+    QPointer<UndoManager> undo = actions_.handler().undoManager();
+    if (undo)
+        undo->beginUndoGrouping();
+    const bool created = actions_.createTask(task, slot, name);
+    if (created)
+        if (const std::optional<DropTarget> target = draft->placementTarget())
+            actions_.dropTasks({task.id}, *target);
+    if (undo) {
+        undo->setActionName(name);
+        undo->endUndoGrouping();
+    }
+    if (!created)
+        return std::nullopt;
+    actions_.openEditor(task.id);
+    return task.id;
+}
+
+void AddPlaceDrag::setMark(const QString& rowId, const QString& zone) {
+    markRowId_ = rowId;
+    markZone_ = zone;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Sidebar/DragSession.h"
+
+#include <QObject>
+#include <QString>
+
+namespace vorlenk {
+
+// Dragging tags in the tag outline: a tag dropped on another tag becomes its child, one dropped on the
+// outline's free space a top-level tag. A target that cannot take the dragged tag is never entered and
+// refuses the drop; a drop lands only on the target the pointer last entered, moves the tag through the
+// command layer ("Move to Parent") and ends the drag either way. Targets are named by the tag's
+// identifier, or an empty text for the top level. Main thread only.
+class TagOutlineDrops : public QObject {
+    Q_OBJECT
+    // Changes whenever the drag or its target does, for bindings on highlighted() and rootTargeted.
+    Q_PROPERTY(int version READ version NOTIFY changed)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    Q_PROPERTY(bool rootTargeted READ rootTargeted NOTIFY changed)
+    Q_PROPERTY(QString tagType READ tagType CONSTANT)
+
+public:
+    TagOutlineDrops(WorkspaceActions& actions, DragSession& session, QObject* parent = nullptr);
+
+    int version() const { return version_; }
+    bool dragging() const { return session_.tagPayload().has_value(); }
+    bool rootTargeted() const;
+    QString tagType() const { return DragSession::tagType; }
+
+    Q_INVOKABLE void begin(const QString& tagId, const QString& name);
+    // Whether the target can take the dragged tag now.
+    Q_INVOKABLE bool enabled(const QString& target) const;
+    // True when the target took the pointer.
+    Q_INVOKABLE bool enter(const QString& target);
+    Q_INVOKABLE void exit(const QString& target);
+    // True when the drop landed.
+    Q_INVOKABLE bool drop(const QString& target);
+    // A release over no tag target.
+    Q_INVOKABLE void cancel();
+    // The row of that tag is the enabled target under the pointer.
+    Q_INVOKABLE bool highlighted(const QString& tagId) const;
+
+signals:
+    void changed();
+
+private:
+    static TagDropTarget target(const QString& name);
+
+    WorkspaceActions& actions_;
+    DragSession& session_;
+    int version_ = 0;
+};
+
+} // namespace vorlenk
