@@ -1,6 +1,6 @@
 #include "VorlenkUI/Settings/AttachmentsPane.h"
 
-#include "VorlenkUI/Settings/ByteCountText.h"
+#include "VorlenkUI/Model/ByteCountText.h"
 #include "support/TempDir.h"
 
 #include <QLocale>
