@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/UserMessage.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
+#include "VorlenkUI/Commands/AttachmentRejectionMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -74,6 +75,8 @@ QString repeatMessage(RecurrenceRefusal refusal) {
 } // namespace
 
 QString userMessage(const std::exception& error) {
+    if (const auto* rejection = dynamic_cast<const AttachmentRejection*>(&error))
+        return AttachmentRejectionMessage::of(*rejection);
     if (const auto* refusal = dynamic_cast<const MutationError*>(&error)) {
         if (const auto* nesting = std::get_if<MutationError::InvalidNesting>(&refusal->errorCase()))
             return nestingMessage(nesting->refusal);

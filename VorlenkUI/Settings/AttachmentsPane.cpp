@@ -1,7 +1,7 @@
 #include "VorlenkUI/Settings/AttachmentsPane.h"
 
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Settings/ByteCountText.h"
+#include "VorlenkUI/Model/ByteCountText.h"
 
 #include <QVariantMap>
 

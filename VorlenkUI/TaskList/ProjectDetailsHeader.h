@@ -18,6 +18,7 @@ namespace vorlenk {
 // being typed alone. Main thread only.
 class ProjectDetailsHeader : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString projectId READ projectIdText NOTIFY projectChanged)
     Q_PROPERTY(bool flagged READ flagged NOTIFY projectChanged)
     Q_PROPERTY(QString flagSymbol READ flagSymbol NOTIFY projectChanged)
     Q_PROPERTY(QString flagLabel READ flagLabel CONSTANT)
@@ -47,6 +48,7 @@ public:
                          QLocale locale = QLocale());
 
     const Project& project() const { return project_; }
+    QString projectIdText() const { return project_.id.rawValue; }
     // A newer record: the notes follow it unless the same project's notes are being typed.
     void setProject(const Project& project);
 

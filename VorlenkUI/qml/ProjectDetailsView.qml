@@ -1,11 +1,13 @@
 // The details band at the top of a project's page: flag, When, deadline, Someday and the review
-// interval in one row, then the project's notes. Layout and bindings only: every text, state and change
+// interval in one row, then the project's notes and attachments; files dropped on the band attach to
+// the project. Layout and bindings only: every text, state and change
 // goes through the header's model.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.RowParts
 import Vorlenk.Design
+import Vorlenk.Attachments
 
 Pane {
     id: root
@@ -22,6 +24,43 @@ Pane {
     background: Rectangle {
         color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.04)
         radius: 8
+    }
+
+    // The strip and the drop target follow the project the band shows.
+    property string attachedProjectId: ""
+    property QtObject attachments: null
+    property QtObject attachmentDrop: null
+    function followProject() {
+        if (attachedProjectId === details.projectId)
+            return
+        AttachmentViews.release(attachments)
+        AttachmentViews.release(attachmentDrop)
+        attachedProjectId = details.projectId
+        attachments = AttachmentViews.projectStrip(attachedProjectId, true)
+        attachmentDrop = AttachmentViews.projectDropTarget(attachedProjectId)
+    }
+    Component.onCompleted: followProject()
+    Component.onDestruction: {
+        AttachmentViews.release(attachments)
+        AttachmentViews.release(attachmentDrop)
+    }
+    Connections {
+        target: root.details
+        function onProjectChanged() { root.followProject() }
+    }
+    DropArea {
+        objectName: "project-details-drop"
+        parent: root.background
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => { drag.accepted = root.attachmentDrop !== null && root.attachmentDrop.enter(drag.urls) }
+        onExited: if (root.attachmentDrop) root.attachmentDrop.leave()
+        onDropped: (drop) => { if (root.attachmentDrop && root.attachmentDrop.drop(drop.urls)) drop.accept(Qt.CopyAction) }
+    }
+    AttachmentDropOutline {
+        parent: root.background
+        anchors.fill: parent
+        visible: root.attachmentDrop !== null && root.attachmentDrop.isTargeted
     }
 
     ColumnLayout {
@@ -115,6 +154,11 @@ Pane {
             onTextChanged: if (activeFocus) root.details.notes = text
             onActiveFocusChanged: root.details.setNotesFocused(activeFocus)
             Keys.onEscapePressed: focus = false
+        }
+
+        AttachmentStripView {
+            Layout.fillWidth: true
+            strip: root.attachments
         }
     }
 

@@ -1,10 +1,12 @@
-// The inline task editor in place of its row: the title row (ring, title, flag), the notes, the tag
-// chips, the subtasks, the bar and the reminders. The editor (TaskEditor) decides every text, the focus
-// and when the edit ends; this lays it out, keeps each control's focus in step with the editor's and
-// passes keys and clicks on. Layout and bindings only.
+// The inline task editor in place of its row: the title row (ring, title, flag), the notes, the
+// attachments (which also take files dropped on the editor), the tag chips, the subtasks, the bar and
+// the reminders. The editor (TaskEditor) decides every text, the focus and when the edit ends; this
+// lays it out, keeps each control's focus in step with the editor's and passes keys and clicks on.
+// Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Attachments
 import Vorlenk.Design
 import Vorlenk.TaskRow
 
@@ -42,7 +44,28 @@ FocusScope {
         easing.type: Easing.BezierSpline
         easing.bezierCurve: view.editor ? view.editor.openCurve : [0, 0, 1, 1, 1, 1]
     }
-    Component.onDestruction: if (editor) host.release(editor)
+    Component.onDestruction: {
+        if (editor)
+            host.release(editor)
+        AttachmentViews.release(attachments)
+        AttachmentViews.release(attachmentDrop)
+    }
+    // The task's attachments under its notes; files dropped anywhere on the editor attach to the task.
+    readonly property QtObject attachments: AttachmentViews.taskStrip(taskId, false)
+    readonly property QtObject attachmentDrop: AttachmentViews.taskDropTarget(taskId)
+    DropArea {
+        objectName: "task-editor-drop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => { drag.accepted = view.attachmentDrop.enter(drag.urls) }
+        onExited: view.attachmentDrop.leave()
+        onDropped: (drop) => { if (view.attachmentDrop.drop(drop.urls)) drop.accept(Qt.CopyAction) }
+    }
+    AttachmentDropOutline {
+        anchors.fill: parent
+        visible: view.attachmentDrop.isTargeted
+        z: 1
+    }
 
     // Command-Return from any control that leaves it; plain Return goes on to the control.
     Keys.onPressed: (event) => {
@@ -147,6 +170,13 @@ FocusScope {
             Layout.fillWidth: true
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
+        }
+
+        AttachmentStripView {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
+            strip: view.attachments
         }
 
         Flow {

@@ -4,7 +4,7 @@
 #include "Vorlenk/SettingsWindow.h"
 #include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
-#include "VorlenkUI/Settings/ByteCountText.h"
+#include "VorlenkUI/Model/ByteCountText.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/FixedBearerToken.h"

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Settings/AttachmentsPane.h"
 
 #include "VorlenkUI/Attachments/AttachmentsStoreFixture.h"
-#include "VorlenkUI/Settings/ByteCountText.h"
+#include "VorlenkUI/Model/ByteCountText.h"
 #include "support/SignalCount.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Settings/ByteCountText.h"
+#include "VorlenkUI/Model/ByteCountText.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

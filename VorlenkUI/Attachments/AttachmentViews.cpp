@@ -1,0 +1,96 @@
+#include "VorlenkUI/Attachments/AttachmentViews.h"
+
+#include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
+
+#include <QQmlEngine>
+#include <algorithm>
+
+namespace vorlenk {
+
+AttachmentViews::AttachmentViews(AttachmentStrip::Store store, AttachmentStrip::Now now, QObject* parent)
+    : QObject(parent), store_(std::move(store)), now_(std::move(now)) {}
+
+QObject* AttachmentViews::taskStrip(const QString& taskId, bool showsAttachControl) {
+    return strip(AttachmentOwner::task(ID<TaskItem>(taskId)), showsAttachControl);
+}
+
+QObject* AttachmentViews::projectStrip(const QString& projectId, bool showsAttachControl) {
+    return strip(AttachmentOwner::project(ID<Project>(projectId)), showsAttachControl);
+}
+
+QObject* AttachmentViews::taskDropTarget(const QString& taskId) {
+    return dropTarget(AttachmentOwner::task(ID<TaskItem>(taskId)));
+}
+
+QObject* AttachmentViews::projectDropTarget(const QString& projectId) {
+    return dropTarget(AttachmentOwner::project(ID<Project>(projectId)));
+}
+
+AttachmentStrip* AttachmentViews::strip(AttachmentOwner owner, bool showsAttachControl) {
+    // The picker is looked up when asked for, so one set after the strip was made still serves it.
+    auto pick = [this](std::function<void(std::optional<QList<QUrl>>)> done) {
+        if (pickFiles_)
+            pickFiles_(std::move(done));
+        else
+            done(std::nullopt);
+    };
+    auto* made = new AttachmentStrip(std::move(owner), showsAttachControl, store_, pick, now_, this);
+    strips_.emplace_back(made);
+    return made;
+}
+
+AttachmentDropTarget* AttachmentViews::dropTarget(AttachmentOwner owner) {
+    auto* made = new AttachmentDropTarget(std::move(owner), store_.attachFiles, this);
+    dropTargets_.emplace_back(made);
+    return made;
+}
+
+void AttachmentViews::release(QObject* view) {
+    if (!view || view->parent() != this)
+        return;
+    std::erase_if(strips_, [view](const QPointer<AttachmentStrip>& s) { return !s || s == view; });
+    std::erase_if(dropTargets_, [view](const QPointer<AttachmentDropTarget>& d) { return !d || d == view; });
+    view->deleteLater();
+}
+
+std::vector<AttachmentStrip*> AttachmentViews::strips() const {
+    std::vector<AttachmentStrip*> live;
+    for (const QPointer<AttachmentStrip>& s : strips_)
+        if (s)
+            live.push_back(s);
+    return live;
+}
+
+std::vector<AttachmentDropTarget*> AttachmentViews::dropTargets() const {
+    std::vector<AttachmentDropTarget*> live;
+    for (const QPointer<AttachmentDropTarget>& d : dropTargets_)
+        if (d)
+            live.push_back(d);
+    return live;
+}
+
+void AttachmentViews::refresh() {
+    for (AttachmentStrip* s : strips())
+        s->refresh();
+}
+
+void AttachmentViews::registerTypes() {
+    static const bool registered = [] {
+        AttachmentThumbnailItem::registerTypes();
+        qmlRegisterSingletonType<AttachmentViews>(
+            "Vorlenk.Attachments", 1, 0, "AttachmentViews", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                auto* views = qvariant_cast<QObject*>(engine->property(engineProperty));
+                if (views)
+                    QQmlEngine::setObjectOwnership(views, QQmlEngine::CppOwnership);
+                return views;
+            });
+        qmlRegisterUncreatableType<AttachmentStrip>("Vorlenk.Attachments", 1, 0, "AttachmentStrip",
+                                                    QStringLiteral("Made by AttachmentViews"));
+        qmlRegisterUncreatableType<AttachmentDropTarget>("Vorlenk.Attachments", 1, 0, "AttachmentDropTarget",
+                                                         QStringLiteral("Made by AttachmentViews"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VorlenkUI/Attachments/AttachmentDropTarget.h"
+#include "VorlenkUI/Attachments/AttachmentStrip.h"
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+namespace vorlenk {
+
+// The window's maker of attachment strips and drop targets: a view asks for the strip or drop target of
+// its task or project when it comes on screen and hands it back when it goes. Every strip reads the one
+// attachments store and is read again whenever the store or the workspace publishes; every drop target
+// attaches through it. The file picker is the application's; without one the add control does nothing.
+// Main thread only.
+class AttachmentViews : public QObject {
+    Q_OBJECT
+
+public:
+    AttachmentViews(AttachmentStrip::Store store, AttachmentStrip::Now now, QObject* parent = nullptr);
+
+    void setPickFiles(AttachmentStrip::PickFiles pickFiles) { pickFiles_ = std::move(pickFiles); }
+
+    Q_INVOKABLE QObject* taskStrip(const QString& taskId, bool showsAttachControl);
+    Q_INVOKABLE QObject* projectStrip(const QString& projectId, bool showsAttachControl);
+    Q_INVOKABLE QObject* taskDropTarget(const QString& taskId);
+    Q_INVOKABLE QObject* projectDropTarget(const QString& projectId);
+    // The view left the screen: its strip or drop target goes after this turn.
+    Q_INVOKABLE void release(QObject* view);
+
+    std::vector<AttachmentStrip*> strips() const;
+    std::vector<AttachmentDropTarget*> dropTargets() const;
+
+    // The store or the workspace published: every strip reads again.
+    void refresh();
+
+    // Lets the views reach this object as the "AttachmentViews" singleton of "Vorlenk.Attachments": the
+    // engine's own instance, set on the engine under `engineProperty`.
+    static constexpr const char* engineProperty = "vorlenkAttachmentViews";
+    static void registerTypes();
+
+private:
+    AttachmentStrip* strip(AttachmentOwner owner, bool showsAttachControl);
+    AttachmentDropTarget* dropTarget(AttachmentOwner owner);
+
+    AttachmentStrip::Store store_;
+    AttachmentStrip::Now now_;
+    AttachmentStrip::PickFiles pickFiles_;
+    std::vector<QPointer<AttachmentStrip>> strips_;
+    std::vector<QPointer<AttachmentDropTarget>> dropTargets_;
+};
+
+} // namespace vorlenk
