@@ -1,18 +1,32 @@
 // A page's task list with 2,000 rows (Inbox tasks, every tenth with two subtasks, some flagged, dated or
-// tagged): the first frame's lines built from the list model and handed to an empty list view model,
-// and the update after one task was completed, applied to the filled model as a change in place (its
-// counters say what the view was told; a reset fails the run).
+// tagged): the list view's first frame on the offscreen platform, from making the page's list view model
+// to the first frame the window swaps; the first frame's lines built from the list model and handed to an
+// empty list view model; and the update after one task was completed, applied to the filled model as a
+// change in place (its counters say what the view was told; a reset fails the run).
 #include "Platform/Clock/Clock.h"
+#include "Platform/Defaults/UserDefaults.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include <QGuiApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
@@ -73,7 +87,15 @@ struct Workspace {
         });
         store = std::make_unique<WorkspaceStore>(database, calendar, clock);
         store->sweepTrashAndLoad();
+        defaults = UserDefaults::atPath(dir.filePath(QStringLiteral("defaults.json")));
+        navigation = std::make_unique<NavigationStore>(defaults);
+        handler = std::make_unique<MutationHandler>(database, std::make_shared<NoSyncSignal>(), clock);
+        actions = std::make_unique<WorkspaceActions>(*store, *navigation, *handler, *handler, calendar, clock);
     }
+    std::shared_ptr<UserDefaults> defaults;
+    std::unique_ptr<NavigationStore> navigation;
+    std::unique_ptr<MutationHandler> handler;
+    std::unique_ptr<WorkspaceActions> actions;
 
     ListModel inbox() const { return ListModel::make(SidebarItem::list(GtdList::inbox), {}, *store); }
     TaskListEntries::Context context() const {
@@ -85,6 +107,74 @@ Workspace& workspace() {
     static Workspace shared;
     return shared;
 }
+
+// The Inbox's list view alone in a window, as the page shows it.
+constexpr auto listWindow = R"(import QtQuick
+Window {
+    id: window
+    width: 900
+    height: 900
+    visible: true
+    required property QtObject list
+    TaskListView {
+        anchors.fill: parent
+        list: window.list
+        shown: true
+    }
+}
+)";
+
+void BM_ViewFirstFrame(benchmark::State& state) {
+    Workspace& space = workspace();
+    SymbolIconItem::registerTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // Beside the views in the resources, so the list view is found by its name.
+    component.setData(listWindow, QUrl(QStringLiteral("qrc:/vorlenk/qml/TaskListBenchWindow.qml")));
+    if (component.isError()) {
+        state.SkipWithError(component.errorString().toStdString());
+        return;
+    }
+    int lines = 0;
+    int delegates = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto list = std::make_unique<TaskListViewModel>(ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)},
+                                                        *space.actions);
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
+        if (!window) {
+            state.SkipWithError("the list window could not be made");
+            break;
+        }
+        qint64 firstFrame = -1;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
+            if (firstFrame < 0)
+                firstFrame = clock.nsecsElapsed();
+        });
+        QDeadlineTimer deadline(60000);
+        while (firstFrame < 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        if (firstFrame < 0) {
+            state.SkipWithError("the list view drew no frame");
+            break;
+        }
+        state.SetIterationTime(double(firstFrame) / 1e9);
+        lines = list->rows().count();
+        delegates = 0;
+        for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
+            delegates += item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
+        window.reset();
+        list.reset();
+        QCoreApplication::processEvents();
+    }
+    // The lines in the first frame's model (the first frame is cut short of the whole list) and the
+    // rows the view made for it.
+    state.counters["lines"] = lines;
+    state.counters["delegates"] = delegates;
+}
+BENCHMARK(BM_ViewFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BM_FirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
@@ -142,4 +232,13 @@ BENCHMARK(BM_UpdateAfterOneCompletion)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

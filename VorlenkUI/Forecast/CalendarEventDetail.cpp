@@ -3,6 +3,8 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/CalendarEventRows.h"
 
+#include <QRegularExpression>
+
 namespace vorlenk {
 
 QStringList CalendarEventDetail::dateLines(const QLocale& locale) const {
@@ -30,6 +32,44 @@ QStringList CalendarEventDetail::dateLines(const QLocale& locale) const {
 
 QColor CalendarEventDetail::calendarColor() const {
     return CalendarEventRows::barColor(event.colorHex);
+}
+
+QString CalendarEventDetail::linkedText(const QString& text) {
+    static const QRegularExpression address(QStringLiteral(R"((?:https?://|mailto:)[^\s<>"']+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto escaped = [](QStringView part) {
+        return part.toString().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    };
+    QString html;
+    qsizetype done = 0;
+    auto matches = address.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        QStringView found = QStringView(text).mid(match.capturedStart(), match.capturedLength());
+        // A sentence's closing punctuation after an address is no part of it.
+        while (!found.isEmpty() && QStringLiteral(".,;:!?)]}").contains(found.back()))
+            found.chop(1);
+        const QUrl url(found.toString(), QUrl::StrictMode);
+        if (!opensLink(url))
+            continue;
+        html += escaped(QStringView(text).mid(done, match.capturedStart() - done));
+        html += QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                QStringLiteral("\">") + escaped(found) + QStringLiteral("</a>");
+        done = match.capturedStart() + found.size();
+    }
+    html += escaped(QStringView(text).mid(done));
+    return html;
+}
+
+bool CalendarEventDetail::opensLink(const QUrl& url) {
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return url.path().contains(QLatin1Char('@'));
+    return false;
 }
 
 QString CalendarEventDetail::title() {

@@ -7,13 +7,15 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace vorlenk {
 
 // The read-only sheet of one calendar event, as its view shows it: the title, one or two lines saying
 // when it takes place (in the sheet's time zone), the calendar with its colour, the location and the
-// notes when there are any, and the labels of its Done and Open in Calendar buttons. It keeps the event
-// it was given and follows no later change. Nothing presents it yet.
+// notes when there are any, and the label of its Done button. It keeps the event it was given and follows
+// no later change. The Forecast page presents it for a clicked event row. Web and mail addresses in the
+// location and notes become links; nothing else is ever opened from the sheet.
 struct CalendarEventDetail {
     CalendarEvent event;
     Calendar calendar;
@@ -27,6 +29,14 @@ struct CalendarEventDetail {
     QColor calendarColor() const;
     bool showsLocation() const { return event.location.has_value(); }
     bool showsNotes() const { return event.notes.has_value(); }
+
+    // The text as rich text for a read-only view: every character escaped, line breaks kept, and each
+    // web or mail address ("https://…", "http://…", "mailto:…") a link, without the punctuation that
+    // closes a sentence after it.
+    static QString linkedText(const QString& text);
+    // Only web pages and mail addresses open from the sheet: http or https with a host, or mailto with an
+    // address.
+    static bool opensLink(const QUrl& url);
 
     static QString title();
     static QString done();

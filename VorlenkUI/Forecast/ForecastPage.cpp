@@ -10,6 +10,7 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
       strip_(forecast, calendarStore, actions) {
     strip_.setParent(this);
+    eventSheet_.setParent(this);
     TaskListViewModel::PageSource source;
     source.model = [this] { return pageModel(); };
     source.items = [this](const ListModel& model) {
@@ -29,6 +30,7 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     list_ =
         new TaskListViewModel(ViewPage{AppView::forecast, std::nullopt}, actions_, std::move(source), this);
     list_->setActive(false);
+    connect(list_, &TaskListViewModel::eventOpened, this, &ForecastPage::openEvent);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastPage::follow);
     connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastPage::follow);
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastPage::follow);
@@ -40,6 +42,15 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
     refresh();
 }
 
+void ForecastPage::openEvent(const QString& rowId) {
+    for (const AgendaSectionItem& item : items_)
+        for (const AgendaRow& row : item.events)
+            if (QStringLiteral("event:") + row.id() == rowId) {
+                eventSheet_.show(CalendarEventDetail{row.event, actions_.calendar()});
+                return;
+            }
+}
+
 QString ForecastPage::emptyDescription() const {
     return ForecastTexts::emptyDescription(forecast_.mode());
 }
@@ -49,6 +60,9 @@ void ForecastPage::setShown(bool shown) {
         return;
     shown_ = shown;
     list_->setActive(shown);
+    // The sheet belongs to the page on screen.
+    if (!shown_)
+        eventSheet_.dismiss();
     if (shown_ && stale_)
         refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Forecast/CalendarEventSheet.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
@@ -27,6 +28,7 @@ class ForecastPage : public QObject {
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
     Q_PROPERTY(bool showsStrip READ showsStrip NOTIFY changed)
     Q_PROPERTY(QObject* strip READ stripObject CONSTANT)
+    Q_PROPERTY(QObject* eventSheet READ eventSheetObject CONSTANT)
 
 public:
     ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
@@ -37,6 +39,12 @@ public:
     QString title() const { return title_; }
     ForecastTimelineStrip& strip() { return strip_; }
     QObject* stripObject() { return &strip_; }
+    // The detail sheet of the event row last clicked, until it is dismissed.
+    CalendarEventSheet& eventSheet() { return eventSheet_; }
+    QObject* eventSheetObject() { return &eventSheet_; }
+    // Shows the sheet of the event behind a list row ("event:" and the agenda row's id); other rows and
+    // events gone from the page do nothing.
+    void openEvent(const QString& rowId);
     Glyph glyph() const { return Glyph::system(QStringLiteral("calendar")); }
     bool emptyShown() const { return emptyShown_; }
     QString emptyDescription() const;
@@ -73,6 +81,7 @@ private:
     WorkspaceActions& actions_;
     TaskListViewModel* list_ = nullptr;
     ForecastTimelineStrip strip_;
+    CalendarEventSheet eventSheet_;
     std::vector<AgendaSectionItem> items_;
     QString title_;
     bool emptyShown_ = true;

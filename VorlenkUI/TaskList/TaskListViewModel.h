@@ -190,6 +190,8 @@ public:
     Q_INVOKABLE int restoreTopIndex() const;
     // Asks whoever hosts the menus for the row's context menu.
     Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
+    // A click (or Return) on a calendar event row: the page that shows events decides what it opens.
+    Q_INVOKABLE void openEvent(const QString& rowId) { emit eventOpened(rowId); }
     // Builds the row's context menu into the window's row menus: a task row's for this page, a header's,
     // a project group header's. False, building nothing, for a line that has no menu (other sections,
     // projects, ghosts, editors, gone rows).
@@ -204,6 +206,7 @@ signals:
     void projectDetailsChanged();
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
+    void eventOpened(const QString& rowId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -72,4 +72,11 @@ Rectangle {
             }
         }
     }
+
+    // The event row last clicked, over the window.
+    CalendarEventSheet {
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        model: pageView.page.eventSheet
+    }
 }

@@ -140,10 +140,23 @@ Item {
             readonly property string place: line.entry.blockPlace
             readonly property bool opensBlock: place === "first" || place === "only"
             readonly property bool closesBlock: place === "last" || place === "only"
+            readonly property bool opens: line.entry.more === undefined
             implicitHeight: eventRow.implicitHeight + (opensBlock ? 4 : 1) + (closesBlock ? 4 : 1)
                             + (closesBlock ? 6 : 0)
-            Accessible.role: Accessible.StaticText
+            Accessible.role: opens ? Accessible.Button : Accessible.StaticText
             Accessible.name: line.entry.accessibleName
+            Accessible.onPressAction: if (opens) line.list.openEvent(line.rowId)
+            activeFocusOnTab: opens
+            Keys.onReturnPressed: line.list.openEvent(line.rowId)
+            Keys.onSpacePressed: line.list.openEvent(line.rowId)
+
+            // A click anywhere on an event's line hands the event to its page; the count line is text.
+            MouseArea {
+                anchors.fill: parent
+                anchors.bottomMargin: parent.closesBlock ? 6 : 0
+                enabled: parent.opens
+                onClicked: line.list.openEvent(line.rowId)
+            }
 
             // The block's warm grey ground, rounded at its top and bottom.
             Rectangle {

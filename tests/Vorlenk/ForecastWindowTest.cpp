@@ -47,7 +47,8 @@ public:
         file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nX-WR-CALNAME:Family\r\n"
                    "COLOR:#34A853\r\n"
                    "BEGIN:VEVENT\r\nUID:lunch\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Team lunch\r\n"
-                   "DTSTART:20240603T100000Z\r\nDTEND:20240603T110000Z\r\nEND:VEVENT\r\n"
+                   "DTSTART:20240603T100000Z\r\nDTEND:20240603T110000Z\r\nLOCATION:Canteen\r\n"
+                   "DESCRIPTION:Menu at https://example.com/menu\\nBring the slides.\r\nEND:VEVENT\r\n"
                    "BEGIN:VEVENT\r\nUID:concert\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Concert\r\n"
                    "DTSTART:20240606T180000Z\r\nDTEND:20240606T200000Z\r\nEND:VEVENT\r\n"
                    "END:VCALENDAR\r\n");
@@ -162,6 +163,50 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
     EXPECT_EQ(store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000050"))->dueDate,
               (DayDate{2024, 6, 3}))
         << "only the dragged row moves";
+}
+
+TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
+    click(QStringLiteral("view-switcher-forecast"));
+    ForecastPage& page = window->model().forecastPage();
+    ASSERT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
+    CalendarEventSheet& sheet = page.eventSheet();
+    click(QStringLiteral("calendar-event-lunch"));
+    ASSERT_TRUE(waitUntil([&] { return sheet.shown(); }));
+    EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Team lunch"));
+    EXPECT_EQ(sheet.calendarTitle(), QStringLiteral("Family"));
+    EXPECT_EQ(sheet.calendarColor(), QColor(QStringLiteral("#34A853")));
+    // The sheet is a popup over the window; its summary stands for it.
+    QQuickItem* shown = item(QStringLiteral("calendar-event-summary"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return shown->isVisible(); }));
+    QObject* popup = window->window()->findChild<QObject*>(QStringLiteral("calendar-event-sheet"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
+    // Each date line is its own text; the location and the notes show, the notes with their link.
+    for (const QString& line : sheet.dateLines())
+        EXPECT_NE(item(line), nullptr) << line.toStdString();
+    QQuickItem* notes = item(QStringLiteral("calendar-event-notes"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(notes->property("text").toString().contains(
+        QStringLiteral("<a href=\"https://example.com/menu\">")));
+    EXPECT_TRUE(item(QStringLiteral("calendar-event-location"))->isVisible());
+    screens(QStringLiteral("forecast-event-sheet"));
+
+    WindowDriver::key(window->window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !sheet.shown(); }));
+    EXPECT_TRUE(waitUntil([&] { return !popup->property("visible").toBool(); }));
+
+    // Done closes it too, and a second event opens with its own texts.
+    click(QStringLiteral("calendar-event-concert"));
+    ASSERT_TRUE(waitUntil([&] { return sheet.shown() && popup->property("opened").toBool(); }));
+    EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Concert"));
+    EXPECT_FALSE(sheet.showsLocation());
+    EXPECT_FALSE(sheet.showsNotes());
+    EXPECT_FALSE(item(QStringLiteral("calendar-event-location"))->isVisible());
+    screens(QStringLiteral("forecast-event-sheet-plain"));
+    click(QStringLiteral("calendar-event-done"));
+    EXPECT_TRUE(waitUntil([&] { return !sheet.shown() && !popup->property("visible").toBool(); }));
 }
 
 } // namespace

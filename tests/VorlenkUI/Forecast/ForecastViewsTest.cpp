@@ -1,6 +1,7 @@
 #include "ForecastFixture.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Forecast/CalendarEventDetail.h"
+#include "VorlenkUI/Forecast/CalendarEventSheet.h"
 #include "VorlenkUI/Forecast/ForecastCalendar.h"
 #include "VorlenkUI/Forecast/ForecastPage.h"
 #include "VorlenkUI/Forecast/ForecastPresetItems.h"
@@ -12,6 +13,7 @@
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "support/SignalCount.h"
 
+#include <QDesktopServices>
 #include <QVariantMap>
 #include <cmath>
 #include <limits>
@@ -222,6 +224,125 @@ TEST_F(ForecastViewsTest, CalendarEventsJoinTheirDaysOnlyInWindowMode) {
     calendarSettings.setEnabled(false);
     calendarStore->refresh();
     EXPECT_EQ(ids(page.items()), (QStringList{"day:2024-06-07", "day:2024-06-08"}));
+}
+
+// Collects the links the desktop was asked to open, in place of a browser or mail program.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismissed) {
+    writeCalendar(
+        QStringLiteral("work.ics"), QStringLiteral("Work"),
+        {timed(QStringLiteral("review"), QStringLiteral("Review"), QStringLiteral("20240607T080000Z"),
+               QStringLiteral("20240607T090000Z")) +
+             QStringLiteral("LOCATION:Room 4\r\nDESCRIPTION:Agenda at https://example.com/a?b=1&c=2. "
+                            "Questions: mailto:desk@example.com\\n<b>not bold</b> javascript:alert(1)\r\n"),
+         allDay(QStringLiteral("trip"), QStringLiteral("Trip"), QStringLiteral("20240606"),
+                QStringLiteral("20240609")),
+         timed(QStringLiteral("late"), QStringLiteral("Late call"), QStringLiteral("20240607T210000Z"),
+               QStringLiteral("20240607T230000Z")) +
+             QStringLiteral("LOCATION: \r\n")});
+    useCalendarFiles();
+    ForecastPage page(forecast, *calendarStore, actions);
+    page.setShown(true);
+    CalendarEventSheet& sheet = page.eventSheet();
+    int changes = 0;
+    QObject::connect(&sheet, &CalendarEventSheet::changed, [&] { ++changes; });
+    const auto rowOf = [&](const QString& prefix, const QString& day) -> QString {
+        for (const TaskListEntry& entry : page.list().rows().entries())
+            if (entry.id.startsWith(QStringLiteral("event:") + prefix) && entry.id.endsWith(day))
+                return entry.id;
+        return {};
+    };
+    const struct {
+        const char* name;
+        QString prefix, day;
+        QString title;
+        QStringList lines;
+        bool location, notes;
+    } cases[] = {
+        {"timed, with location and notes", "review@", "#2024-06-07", "Review",
+         {"Friday, June 7, 2024", "10:00\u202fAM \u2013 11:00\u202fAM"}, true, true},
+        // A middle day's row ("Continues") opens the whole event: its first and last day.
+        {"all day over three days, from its middle day", "trip@", "#2024-06-07", "Trip",
+         {"Thursday, June 6, 2024 \u2013", "Saturday, June 8, 2024"}, false, false},
+        // Over midnight: each day with its time. A location of blanks reads as none.
+        {"timed over midnight, no notes", "late@", "#2024-06-07", "Late call",
+         {"Friday, June 7, 2024, 11:00\u202fPM \u2013", "Saturday, June 8, 2024, 1:00\u202fAM"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rowId = rowOf(c.prefix, c.day);
+        ASSERT_FALSE(rowId.isEmpty());
+        page.list().openEvent(rowId);
+        ASSERT_TRUE(sheet.shown());
+        EXPECT_EQ(sheet.eventTitle(), c.title);
+        EXPECT_EQ(sheet.dateLines(), c.lines);
+        EXPECT_EQ(sheet.summary(), (QStringList{c.title} + c.lines).join(QStringLiteral(", ")));
+        EXPECT_EQ(sheet.calendarTitle(), QStringLiteral("Work"));
+        EXPECT_EQ(sheet.calendarColor(), QColor(QStringLiteral("#8E8E93")));
+        EXPECT_EQ(sheet.showsLocation(), c.location);
+        EXPECT_EQ(sheet.showsNotes(), c.notes);
+        EXPECT_EQ(sheet.locationText().isEmpty(), !c.location);
+        EXPECT_EQ(sheet.notesText().isEmpty(), !c.notes);
+    }
+    // Rows that are no events, and events gone from the page, leave the sheet as it is.
+    const int before = changes;
+    page.list().openEvent(QStringLiteral("fri"));
+    page.list().openEvent(QStringLiteral("event:gone@2024-06-07T08:00:00Z#2024-06-07"));
+    EXPECT_EQ(changes, before);
+    EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Late call"));
+
+    // The notes keep their text, escaped, and link only web and mail addresses.
+    page.list().openEvent(rowOf(QStringLiteral("review@"), QStringLiteral("#2024-06-07")));
+    EXPECT_EQ(sheet.locationText(), QStringLiteral("Room 4"));
+    EXPECT_EQ(sheet.notesText(),
+              QStringLiteral("Agenda at <a href=\"https://example.com/a?b=1&amp;c=2\">https://example.com/a?b=1&amp;c=2</a>. "
+                             "Questions: <a href=\"mailto:desk@example.com\">mailto:desk@example.com</a><br>"
+                             "&lt;b&gt;not bold&lt;/b&gt; javascript:alert(1)"));
+    // Only those open, through the desktop.
+    OpenedLinks opened;
+    for (const char* scheme : {"https", "http", "mailto", "javascript", "file", "tel"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
+    const struct {
+        const char* link;
+        bool opens;
+    } links[] = {
+        {"https://example.com/a?b=1&c=2", true},
+        {"HTTP://example.com", true},
+        {"mailto:desk@example.com", true},
+        {"https://", false},
+        {"mailto:", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"tel:+4930123", false},
+        {"", false},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.link);
+        opened.urls.clear();
+        EXPECT_EQ(sheet.openLink(QString::fromUtf8(link.link)), link.opens);
+        EXPECT_EQ(opened.urls.size(), link.opens ? 1 : 0);
+    }
+    for (const char* scheme : {"https", "http", "mailto", "javascript", "file", "tel"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+
+    // Done (or Escape) dismisses it once; so does the page leaving the screen.
+    sheet.dismiss();
+    EXPECT_FALSE(sheet.shown());
+    EXPECT_TRUE(sheet.dateLines().isEmpty());
+    const int dismissed = changes;
+    sheet.dismiss();
+    EXPECT_EQ(changes, dismissed);
+    page.list().openEvent(rowOf(QStringLiteral("trip@"), QStringLiteral("#2024-06-06")));
+    EXPECT_TRUE(sheet.shown());
+    page.setShown(false);
+    EXPECT_FALSE(sheet.shown());
 }
 
 TEST_F(ForecastViewsTest, TheMonthGridStartsOnMondayAndHasSixWeeks) {
@@ -641,7 +762,37 @@ TEST(CalendarEventDetailTest, DateLinesFollowTheSheetsTimeZone) {
     EXPECT_FALSE(CalendarEventDetail({late, berlin}).showsLocation());
     late.colorHex = QStringLiteral("nonsense");
     EXPECT_EQ(CalendarEventDetail({late, berlin}).calendarColor(), QColor(QStringLiteral("#8E8E93")));
+    // No notes: no notes section.
+    EXPECT_FALSE(CalendarEventDetail({late, berlin}).showsNotes());
+    late.notes = QStringLiteral("Bring cake");
+    EXPECT_TRUE(CalendarEventDetail({late, berlin}).showsNotes());
+}
+
+TEST(CalendarEventDetailTest, OnlyWebAndMailAddressesBecomeLinks) {
+    const struct {
+        const char* name;
+        QString text, html;
+    } cases[] = {
+        {"plain text is escaped", "a < b & \"c\"", "a &lt; b &amp; &quot;c&quot;"},
+        {"lines are kept", "one\ntwo", "one<br>two"},
+        {"closing punctuation stays outside",
+         "See (https://example.com/x).",
+         "See (<a href=\"https://example.com/x\">https://example.com/x</a>)."},
+        {"a mail address", "mailto:a@b.org", "<a href=\"mailto:a@b.org\">mailto:a@b.org</a>"},
+        {"no host, no link", "https:// and mailto:nobody", "https:// and mailto:nobody"},
+        {"other schemes stay text", "file:///etc/passwd tel:123 javascript:x()",
+         "file:///etc/passwd tel:123 javascript:x()"},
+        {"a quote ends an address",
+         "https://e.com/\"onmouseover=\"x",
+         "<a href=\"https://e.com/\">https://e.com/</a>&quot;onmouseover=&quot;x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CalendarEventDetail::linkedText(c.text), c.html);
+    }
 }
 
 } // namespace
 } // namespace vorlenk::test
+
+#include "ForecastViewsTest.moc"

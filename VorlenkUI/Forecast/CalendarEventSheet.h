@@ -1,0 +1,72 @@
+#pragma once
+
+#include "VorlenkUI/Forecast/CalendarEventDetail.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vorlenk {
+
+// The event detail sheet as its view reads it: shown while it holds an event, with the event's title,
+// date lines, calendar and colour, and the location and notes (as rich text with their web and mail links)
+// only when the event has them. It shows the event it was given until it is dismissed, whatever the
+// calendar store loads meanwhile. Links open only when they are web or mail links. Main thread only.
+class CalendarEventSheet : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString eventTitle READ eventTitle NOTIFY changed)
+    Q_PROPERTY(QStringList dateLines READ dateLines NOTIFY changed)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString calendarTitle READ calendarTitle NOTIFY changed)
+    Q_PROPERTY(QColor calendarColor READ calendarColor NOTIFY changed)
+    Q_PROPERTY(bool showsLocation READ showsLocation NOTIFY changed)
+    Q_PROPERTY(QString locationText READ locationText NOTIFY changed)
+    Q_PROPERTY(bool showsNotes READ showsNotes NOTIFY changed)
+    Q_PROPERTY(QString notesText READ notesText NOTIFY changed)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)
+    Q_PROPERTY(QString calendarLabel READ calendarLabel CONSTANT)
+    Q_PROPERTY(QString locationLabel READ locationLabel CONSTANT)
+    Q_PROPERTY(QString notesLabel READ notesLabel CONSTANT)
+
+public:
+    explicit CalendarEventSheet(QObject* parent = nullptr) : QObject(parent) {}
+
+    void show(CalendarEventDetail detail);
+    const std::optional<CalendarEventDetail>& detail() const { return detail_; }
+
+    bool shown() const { return detail_.has_value(); }
+    QString eventTitle() const { return detail_ ? detail_->event.title : QString(); }
+    QStringList dateLines() const { return dateLines_; }
+    // The title and the date lines, as one spoken text.
+    QString summary() const;
+    QString calendarTitle() const { return detail_ ? detail_->event.calendarTitle : QString(); }
+    QColor calendarColor() const;
+    bool showsLocation() const { return detail_ && detail_->showsLocation(); }
+    QString locationText() const;
+    bool showsNotes() const { return detail_ && detail_->showsNotes(); }
+    QString notesText() const;
+    static QString title() { return CalendarEventDetail::title(); }
+    static QString doneTitle() { return CalendarEventDetail::done(); }
+    static QString calendarLabel() { return CalendarEventDetail::calendarLabel(); }
+    static QString locationLabel() { return CalendarEventDetail::locationLabel(); }
+    static QString notesLabel() { return CalendarEventDetail::notesLabel(); }
+
+    // Done, Escape or the page going away.
+    Q_INVOKABLE void dismiss();
+    // A link clicked in the location or the notes: opened by the desktop only when it is a web or mail
+    // link; whether it opened.
+    Q_INVOKABLE bool openLink(const QString& link);
+
+signals:
+    void changed();
+
+private:
+    std::optional<CalendarEventDetail> detail_;
+    QStringList dateLines_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,160 @@
+// The read-only sheet of one calendar event: its title and when it takes place, its calendar with the
+// calendar's colour, the location and the notes when there are any, and Done. Escape closes it too; the
+// location and notes can be selected and copied, and their web and mail links open through the model.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.RowParts
+
+Dialog {
+    id: sheet
+    required property QtObject model
+    objectName: "calendar-event-sheet"
+    modal: true
+    // The model says when the sheet shows; closing it any way dismisses it there.
+    readonly property bool wanted: sheet.model.shown
+    onWantedChanged: wanted ? open() : close()
+    title: sheet.model.title
+    width: Math.min(420, parent ? parent.width - 32 : 420)
+    closePolicy: Popup.CloseOnEscape
+    onClosed: sheet.model.dismiss()
+    Accessible.role: Accessible.Dialog
+    Accessible.name: sheet.model.title
+
+    header: RowLayout {
+        spacing: 8
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.topMargin: 12
+            text: sheet.title
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Button {
+            objectName: "calendar-event-done"
+            Layout.rightMargin: 12
+            Layout.topMargin: 12
+            text: sheet.model.doneTitle
+            highlighted: true
+            Accessible.name: text
+            onClicked: sheet.close()
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        // The title and when the event takes place, read as one.
+        ColumnLayout {
+            objectName: "calendar-event-summary"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: sheet.model.summary
+            Label {
+                Layout.fillWidth: true
+                text: sheet.model.eventTitle
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+            Repeater {
+                model: sheet.model.dateLines
+                delegate: Label {
+                    required property string modelData
+                    objectName: modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Chrome.secondary
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "calendar-event-calendar"
+            Layout.fillWidth: true
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: sheet.model.calendarLabel + ", " + sheet.model.calendarTitle
+            Label {
+                Layout.fillWidth: true
+                text: sheet.model.calendarLabel
+            }
+            Rectangle {
+                implicitWidth: 10
+                implicitHeight: 10
+                radius: 5
+                color: sheet.model.calendarColor
+            }
+            Label {
+                text: sheet.model.calendarTitle
+                textFormat: Text.PlainText
+            }
+        }
+
+        RowLayout {
+            objectName: "calendar-event-location"
+            Layout.fillWidth: true
+            visible: sheet.model.showsLocation
+            spacing: 12
+            Label {
+                Layout.alignment: Qt.AlignTop
+                text: sheet.model.locationLabel
+            }
+            TextEdit {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                readOnly: true
+                selectByMouse: true
+                activeFocusOnTab: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.RichText
+                text: sheet.model.locationText
+                color: palette.windowText
+                selectionColor: palette.highlight
+                selectedTextColor: palette.highlightedText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: sheet.model.locationLabel + ", " + getText(0, length)
+                onLinkActivated: (link) => sheet.model.openLink(link)
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: sheet.model.showsNotes
+            spacing: 4
+            Label {
+                text: sheet.model.notesLabel
+                font.bold: true
+                color: Chrome.secondary
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            TextEdit {
+                objectName: "calendar-event-notes"
+                Layout.fillWidth: true
+                Layout.maximumHeight: 240
+                clip: true
+                readOnly: true
+                selectByMouse: true
+                activeFocusOnTab: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.RichText
+                text: sheet.model.notesText
+                color: palette.windowText
+                selectionColor: palette.highlight
+                selectedTextColor: palette.highlightedText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: sheet.model.notesLabel + ", " + getText(0, length)
+                onLinkActivated: (link) => sheet.model.openLink(link)
+            }
+        }
+    }
+}
