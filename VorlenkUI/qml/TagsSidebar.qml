@@ -120,7 +120,6 @@ FocusScope {
                 MouseArea {
                     id: pointer
                     anchors.fill: parent
-                    enabled: !row.renaming
                     drag.target: outline.drops !== null && !row.renaming ? proxy : null
                     drag.threshold: 6
                     drag.smoothed: false
