@@ -362,6 +362,9 @@ ApplicationWindow {
                     // pointer. The model decides the place; this only draws it.
                     property Item placeLine: null
                     function shownPage() {
+                        // The Forecast, Logbook and Trash draw their own rows over the deck.
+                        if (["forecast", "logbook", "trash"].indexOf(root.shell.shownView) >= 0)
+                            return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)
                                 return children[i]
