@@ -1,11 +1,9 @@
 #include "VorlenkUI/Drags/AddPlaceDrag.h"
 
-#include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -133,30 +131,35 @@ std::optional<ID<TaskItem>> AddPlaceDrag::newTaskAt(const DropTarget& place) {
     if (!draft)
         return std::nullopt;
     const CaptureDestination destination = draft->destination();
-    const CaptureTaskPatch patch = CaptureDestination::taskPatch(destination, draft->startDate, draft->dueDate);
-    const RankSlot<ID<TaskItem>> slot =
-        draft->rankAnchor ? actions_.rankSlot(*draft->rankAnchor)
-                          : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
-                                                   actions_.store().captureContainer(destination),
-                                                   QSet<ID<TaskItem>>{});
+    const CaptureTaskPatch patch =
+        CaptureDestination::taskPatch(destination, draft->startDate, draft->dueDate);
     TaskItem task = TaskItem::makeNew(QString(), patch.status, patch.projectId, patch.areaId, draft->tagIds,
                                       std::nullopt, actions_.now());
     task.startDate = patch.startDate;
     task.dueDate = patch.dueDate;
-    // Made at the end of its container, then moved to the place: one undo step, named as the button's.
-    const QString name = title();
-    QPointer<UndoManager> undo = actions_.handler().undoManager();
-    if (undo)
-        undo->beginUndoGrouping();
-    const bool created = actions_.createTask(task, slot, name);
-    if (created)
-        if (const std::optional<DropTarget> target = draft->placementTarget())
-            actions_.dropTasks({task.id}, *target);
-    if (undo) {
-        undo->setActionName(name);
-        undo->endUndoGrouping();
+    // Ranked straight into its place among the top-level tasks: beside the row (its parent's, for a
+    // subtask's row), or above the first task under a section's header.
+    std::optional<RankPosition<ID<TaskItem>>> position = draft->rankAnchor;
+    if (const auto* row = place.get<DropTarget::Row>()) {
+        const std::optional<TaskItem> beside = actions_.store().task(row->taskId);
+        const ID<TaskItem> anchor = beside && beside->parentId ? *beside->parentId : row->taskId;
+        position = row->zone == DropZone::before ? RankPosition<ID<TaskItem>>::before(anchor)
+                                                 : RankPosition<ID<TaskItem>>::after(anchor);
+    } else if (const auto* section = place.get<DropTarget::Section>()) {
+        for (const ListModel::Section& shown : actions_.listModel().sections)
+            if (shown.id == section->sectionId)
+                for (const TaskItem& first : shown.tasks())
+                    if (!first.parentId) {
+                        position = RankPosition<ID<TaskItem>>::before(first.id);
+                        break;
+                    }
     }
-    if (!created)
+    const RankSlot<ID<TaskItem>> slot =
+        position
+            ? actions_.rankSlot(*position)
+            : RankResolver::rootSlot(RankPosition<ID<TaskItem>>::end(),
+                                     actions_.store().captureContainer(destination), QSet<ID<TaskItem>>{});
+    if (!actions_.createTask(task, slot, title()))
         return std::nullopt;
     actions_.openEditor(task.id);
     return task.id;

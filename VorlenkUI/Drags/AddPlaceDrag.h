@@ -59,13 +59,13 @@ public:
     // was taken on a page with nothing to make it on. Ends the drag whatever happens.
     Q_INVOKABLE bool end(bool commit, QObject* list);
 
-signals:
-    void changed();
-
     // An empty task placed at the target as its draft says, opened in the inline editor (a task never
     // named goes away when the editor closes); none where the target gives no draft or nothing can be
     // made.
     std::optional<ID<TaskItem>> newTaskAt(const DropTarget& place);
+
+signals:
+    void changed();
 
 private:
     void setMark(const QString& rowId, const QString& zone);

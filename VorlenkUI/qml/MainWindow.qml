@@ -339,14 +339,15 @@ ApplicationWindow {
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.
                     AddButton {
+                        id: addControlButton
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.rightMargin: 20
                         anchors.bottomMargin: 20
                         control: root.shell.addControl
                         onPlaceStarted: (p) => {
-                            const window = Qt.rect(0, 0, root.contentItem.width, root.contentItem.height)
-                            if (root.shell.addPlaceDrag.begin(p, buttonRect(), window))
+                            const window = Qt.rect(0, 0, root.width, root.height)
+                            if (root.shell.addPlaceDrag.begin(p, addControlButton.buttonRect(), window))
                                 deck.placeOver(p)
                         }
                         onPlaceMoved: (p) => deck.placeOver(p)
@@ -361,6 +362,9 @@ ApplicationWindow {
                     // pointer. The model decides the place; this only draws it.
                     property Item placeLine: null
                     function shownPage() {
+                        // The Forecast, Logbook and Trash draw their own rows over the deck.
+                        if (["forecast", "logbook", "trash"].indexOf(root.shell.shownView) >= 0)
+                            return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)
                                 return children[i]

@@ -40,7 +40,8 @@ FocusScope {
             focus: true
             activeFocusOnTab: true
             keyNavigationEnabled: false
-            // A tag drag keeps the outline still under the pointer.
+            // The outline never follows the pointer past its ends, and stays still under a tag drag.
+            boundsBehavior: Flickable.StopAtBounds
             interactive: !(outline.drops !== null && outline.drops.dragging)
             model: outline.sidebar
             Keys.onPressed: (event) => {
@@ -138,12 +139,14 @@ FocusScope {
                 }
 
                 // A press that moves 6 points drags the tag: the mouse area carries the proxy itself and
-                // keeps the pointer from the list, which would otherwise take the move as a scroll.
+                // keeps the pointer from the list, which would otherwise take the first move as a drag of
+                // its content and carry the rows along under the pointer.
                 MouseArea {
                     id: pointer
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     enabled: !row.renaming
+                    preventStealing: outline.drops !== null
                     drag.target: outline.drops !== null && !row.renaming ? proxy : null
                     drag.threshold: 6
                     drag.smoothed: false

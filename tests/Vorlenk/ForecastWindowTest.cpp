@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
 #include <algorithm>
@@ -147,10 +148,12 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
     const QPointF end = WindowDriver::centre(day);
     QQuickWindow* w = window->window();
     WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 12; ++step) {
-        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
+    // Steps of 4 points at most: the row takes the drag before the list could take it as a scroll.
+    const int steps = std::max(12, int(QLineF(start, end).length() / 4));
+    for (int step = 1; step <= steps; ++step) {
+        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps), Qt::LeftButton,
                             Qt::NoButton);
-        settle(10);
+        settle(5);
     }
     // The day under the pointer is highlighted while the row is over it.
     ForecastTimelineStrip& strip = window->model().forecastPage().strip();

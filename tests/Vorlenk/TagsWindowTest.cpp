@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QPalette>
 #include <QQuickItem>
+#include <algorithm>
 #include <functional>
 
 namespace vorlenk::test {
@@ -93,10 +94,13 @@ public:
     void drag(QPointF start, QPointF end, const std::function<void()>& over = {}) {
         QQuickWindow* w = window->window();
         WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        for (int step = 1; step <= 12; ++step) {
-            WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton,
-                                Qt::NoButton);
-            settle(10);
+        // Steps of 4 points at most, as a hand moves: the row takes the drag before the list could
+        // take the move as a scroll.
+        const int steps = std::max(12, int(QLineF(start, end).length() / 4));
+        for (int step = 1; step <= steps; ++step) {
+            WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps),
+                                Qt::LeftButton, Qt::NoButton);
+            settle(5);
         }
         if (over)
             over();

@@ -274,12 +274,15 @@ TEST_F(TaskListWindowTest, DraggingARowBelowAnotherMovesIt) {
 }
 
 TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOpensIt) {
-    QQuickItem* to = line(plants);
-    ASSERT_NE(to, nullptr);
+    // The button and the row of the page on screen, once the freshly shown page has laid them out; the
+    // list may make a row's item anew meanwhile, so the row is looked up again after the wait.
+    WindowDriver::waitAtRest(line(plants));
     QQuickItem* button = WindowDriver::waitAtRest(window->window(), QStringLiteral("add-button"));
     ASSERT_NE(button, nullptr);
     const qsizetype before = store.snapshot().tasks.size();
     const QPointF start = centre(button);
+    QQuickItem* to = line(plants);
+    ASSERT_NE(to, nullptr);
     // The upper part of "Water plants": the new task goes above it, below "Call the bank".
     const QPointF end = to->mapToScene(QPointF(to->width() / 2, 5));
     mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
@@ -288,7 +291,10 @@ TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOp
         settle(10);
     }
     const AddPlaceDrag& drag = window->model().addPlaceDrag();
-    ASSERT_TRUE(waitUntil([&] { return drag.active() && drag.markZone() == QStringLiteral("before"); }));
+    ASSERT_TRUE(waitUntil([&] { return drag.active() && drag.markZone() == QStringLiteral("before"); }))
+        << "active " << drag.active() << ", over " << drag.markRowId().toStdString() << " "
+        << drag.markZone().toStdString() << ", lift at " << drag.point().x() << "," << drag.point().y()
+        << ", pointer at " << end.x() << "," << end.y();
     EXPECT_EQ(drag.markRowId(), plants.rawValue);
     EXPECT_FALSE(drag.cancelled());
     QQuickItem* lift = WindowDriver::find(window->window()->contentItem(), QStringLiteral("add-place-lift"));
@@ -297,7 +303,8 @@ TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOp
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(lift->isVisible());
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_NEAR(mark->mapToScene(QPointF(0, mark->height() / 2)).y(), to->mapToScene(QPointF(0, 0)).y(), 2)
+    EXPECT_NEAR(mark->mapToScene(QPointF(0, mark->height() / 2)).y(),
+                line(plants)->mapToScene(QPointF(0, 0)).y(), 2)
         << "the line sits on the row's top edge";
     screen(QStringLiteral("tasklist-add-drag"));
     mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
@@ -327,7 +334,9 @@ TEST_F(TaskListWindowTest, TheAddButtonDraggedBetweenTwoRowsMakesATaskThereAndOp
     screen(QStringLiteral("tasklist-add-dropped"));
 
     // Let go back over the button: nothing is made.
-    const QPointF away = to->mapToScene(QPointF(to->width() / 2, to->height() - 3));
+    QQuickItem* under = line(plants);
+    ASSERT_NE(under, nullptr);
+    const QPointF away = under->mapToScene(QPointF(under->width() / 2, under->height() - 3));
     mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
     for (int step = 1; step <= 12; ++step) {
         mouse(QEvent::MouseMove, start + (away - start) * (step <= 6 ? step : 12 - step) / 6.0,

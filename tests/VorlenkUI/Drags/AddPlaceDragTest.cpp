@@ -120,7 +120,7 @@ TEST_F(AddPlaceDragTest, LettingGoOnAPlaceMakesAnEmptyTaskThereAndOpensIt) {
     EXPECT_EQ(order[2], "b");
     const ID<TaskItem> made(order[1]);
     EXPECT_TRUE(stored(order[1].toLatin1().constData()).title.isEmpty());
-    EXPECT_EQ(actions.editingTaskId(), std::optional(made)) << "opened in the inline editor";
+    EXPECT_EQ(navigation.expanded, std::optional(made)) << "opened in the inline editor";
     EXPECT_EQ(undoStepsSince(before), 1);
 }
 
