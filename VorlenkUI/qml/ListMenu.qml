@@ -13,21 +13,23 @@ Menu {
     // recoloured images keep their textures after the window has gone.
     delegate: plainItem
 
+    // Every entry is owned by its menu: an entry without a parent belongs to the script engine, whose
+    // collector may free a submenu the menu still points to.
     function fill(menu, entries) {
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.kind === "divider") {
-                menu.addItem(separator.createObject(null))
+                menu.addItem(separator.createObject(menu))
             } else if (entry.kind === "submenu") {
-                const sub = submenu.createObject(null, {title: entry.title, objectName: entry.objectName,
+                const sub = submenu.createObject(menu, {title: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled})
                 fill(sub, entry.children)
                 menu.addMenu(sub)
             } else if (entry.kind === "section") {
-                menu.addItem(heading.createObject(null, {text: entry.title}))
+                menu.addItem(heading.createObject(menu, {text: entry.title}))
                 fill(menu, entry.children)
             } else {
-                menu.addItem(button.createObject(null, {text: entry.title, objectName: entry.objectName,
+                menu.addItem(button.createObject(menu, {text: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled, path: entry.path,
                                                         destructive: entry.destructive}))
             }
