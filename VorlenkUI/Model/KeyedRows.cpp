@@ -1,6 +1,4 @@
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
-
-#include <QSet>
+#include "VorlenkUI/Model/KeyedRows.h"
 
 namespace vorlenk {
 
@@ -43,51 +41,7 @@ QStringList KeyedRows::ids() const {
 
 void KeyedRows::apply(std::vector<Line> next) {
     const int before = count();
-    QSet<QString> wanted;
-    for (const Line& line : next)
-        wanted.insert(line.id);
-    // Lines that go, from the bottom so the positions above stay valid.
-    for (int i = int(lines_.size()) - 1; i >= 0; --i) {
-        if (wanted.contains(lines_[size_t(i)].id))
-            continue;
-        beginRemoveRows(QModelIndex(), i, i);
-        lines_.erase(lines_.begin() + i);
-        endRemoveRows();
-    }
-    // Walk the wanted order; lines before `i` are final. A line already here moves up into place, a new
-    // one is inserted, and a line that stays where it is changes only when its values did.
-    for (int i = 0; i < int(next.size()); ++i) {
-        Line& target = next[size_t(i)];
-        if (i < int(lines_.size()) && lines_[size_t(i)].id == target.id) {
-            if (!(lines_[size_t(i)] == target)) {
-                lines_[size_t(i)] = std::move(target);
-                emit dataChanged(index(i), index(i));
-            }
-            continue;
-        }
-        int found = -1;
-        for (int j = i + 1; j < int(lines_.size()); ++j) {
-            if (lines_[size_t(j)].id == target.id) {
-                found = j;
-                break;
-            }
-        }
-        if (found < 0) {
-            beginInsertRows(QModelIndex(), i, i);
-            lines_.insert(lines_.begin() + i, std::move(target));
-            endInsertRows();
-            continue;
-        }
-        beginMoveRows(QModelIndex(), found, found, QModelIndex(), i);
-        Line moved = std::move(lines_[size_t(found)]);
-        lines_.erase(lines_.begin() + found);
-        lines_.insert(lines_.begin() + i, std::move(moved));
-        endMoveRows();
-        if (!(lines_[size_t(i)] == target)) {
-            lines_[size_t(i)] = std::move(target);
-            emit dataChanged(index(i), index(i));
-        }
-    }
+    applyKeyed(lines_, std::move(next));
     if (count() != before)
         emit countChanged();
 }
