@@ -45,7 +45,15 @@ ReminderImportCoordinator::ReminderImportCoordinator(std::shared_ptr<ReminderSou
       clock_(std::move(clock)), calendar_(std::move(calendar)), debounce_(debounce),
       worker_(SerialExecutor::onOwnThread(QStringLiteral("reminders"))) {}
 
-ReminderImportCoordinator::~ReminderImportCoordinator() = default;
+ReminderImportCoordinator::~ReminderImportCoordinator() {
+    // An import still going stops before its next reminder and ends here, while the source's thread and
+    // the workspace are still there; a scheduled one never begins. Nobody hears of it: the coordinator is
+    // going away.
+    blockSignals(true);
+    debounced_.cancel();
+    gate_.stop();
+    gate_.settle();
+}
 
 QCoro::Task<std::vector<ReminderList>> ReminderImportCoordinator::lists() {
     const std::shared_ptr<ReminderSource> source = source_;

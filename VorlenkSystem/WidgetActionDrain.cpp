@@ -48,7 +48,13 @@ WidgetActionDrain::WidgetActionDrain(WidgetActionQueue queue, Complete complete,
     : QObject(parent), queue_(std::move(queue)), complete_(std::move(complete)), task_(std::move(task)),
       clock_(std::move(clock)), files_(SerialExecutor::onOwnThread(QStringLiteral("widget-actions"))) {}
 
-WidgetActionDrain::~WidgetActionDrain() = default;
+WidgetActionDrain::~WidgetActionDrain() {
+    // A pass still going ends here, while the queue and the command layer it files into are still there;
+    // one not yet begun never begins. Nobody hears of it: the drain is going away.
+    blockSignals(true);
+    gate_.stop();
+    gate_.settle();
+}
 
 void WidgetActionDrain::openAfter(std::chrono::milliseconds delay) {
     const QPointer<WidgetActionDrain> self(this);
@@ -71,8 +77,8 @@ QCoro::Task<int> WidgetActionDrain::drainNow() {
 
 QCoro::Task<int> WidgetActionDrain::runThroughGate() {
     const QPointer<WidgetActionDrain> self(this);
-    SerialRunGate<int>::Job job = [self](std::stop_token) -> QCoro::Task<int> {
-        if (!self)
+    SerialRunGate<int>::Job job = [self](std::stop_token stop) -> QCoro::Task<int> {
+        if (!self || stop.stop_requested())
             co_return 0;
         const SignpostInterval interval(QStringLiteral("widget.actions.drain"));
         const Counts counts = co_await self->process();

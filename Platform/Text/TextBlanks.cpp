@@ -18,4 +18,15 @@ QStringView trimmedBlanks(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
+QStringView trimmedSpacesAndTabs(QStringView text) {
+    const auto spaceOrTab = [](QChar unit) { return unit == u' ' || unit == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && spaceOrTab(text[begin]))
+        ++begin;
+    while (end > begin && spaceOrTab(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 } // namespace vorlenk

@@ -1,5 +1,6 @@
 #include "VorlenkCore/API/APIError.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "Platform/Util/Overloaded.h"
 
 #include <QLocale>
@@ -12,20 +13,6 @@
 namespace vorlenk {
 
 namespace {
-
-// Spaces and tabs only: a line break is not trimmed, so a header carrying one reads as nothing.
-QString trimSpacesAndTabs(const QString& text) {
-    auto isBlank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && isBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 std::optional<QDateTime> parseHttpDate(const QString& text) {
     const qsizetype lastSpace = text.lastIndexOf(u' ');
@@ -138,7 +125,7 @@ std::optional<double> APIError::retryAfter(const std::optional<QString>& header,
     if (!header) {
         return std::nullopt;
     }
-    const QString text = trimSpacesAndTabs(*header);
+    const QString text = trimmedBlanks(*header).toString();
     if (text.isEmpty()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
+#include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/API/KeychainError.h"
 
 #include <coroutine>
@@ -10,19 +11,6 @@
 namespace vorlenk {
 
 namespace {
-
-QString trimSpacesAndTabs(const QString& text) {
-    auto isBlank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && isBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
 
 // What may be logged of any error: its own description, which never carries a token or a password.
 QString describe(const std::exception_ptr& error) {
@@ -103,7 +91,7 @@ QCoro::Task<> AuthService::sendAccountRequest(Endpoint endpoint, JsonObject body
 }
 
 QCoro::Task<AuthSession> AuthService::signIn(QString email, QString password, std::stop_token stop) {
-    const QString typed = trimSpacesAndTabs(email);
+    const QString typed = trimmedBlanks(email).toString();
     // Bodies are built before the await: braced lists inside an await expression trip the compiler.
     const JsonObject credentials{{"email", typed}, {"password", password}};
     AuthTokensWire reply;
@@ -132,7 +120,7 @@ QCoro::Task<AuthSession> AuthService::signIn(QString email, QString password, st
 }
 
 QCoro::Task<> AuthService::registerAccount(QString email, QString password, std::stop_token stop) {
-    const JsonObject body{{"email", trimSpacesAndTabs(email)}, {"password", password}};
+    const JsonObject body{{"email", trimmedBlanks(email).toString()}, {"password", password}};
     co_await sendAccountRequest(Endpoint::registerAccount(), body, stop);
 }
 

@@ -1,5 +1,7 @@
 #include "VorlenkCore/API/AuthSession.h"
 
+#include "Platform/Text/TextBlanks.h"
+
 #include <QTimeZone>
 #include <cmath>
 
@@ -9,19 +11,6 @@ namespace {
 
 const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
 
-QString trimSpacesAndTabs(const QString& text) {
-    auto isBlank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start))) {
-        ++start;
-    }
-    while (end > start && isBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
 bool AuthSession::needsRefresh(const QDateTime& now, double leeway) const {
@@ -29,7 +18,7 @@ bool AuthSession::needsRefresh(const QDateTime& now, double leeway) const {
 }
 
 bool AuthSession::sameAccount(const QString& a, const QString& b) {
-    return trimSpacesAndTabs(a).toLower() == trimSpacesAndTabs(b).toLower();
+    return trimmedBlanks(a).toString().toLower() == trimmedBlanks(b).toString().toLower();
 }
 
 size_t qHash(const AuthSession& session, size_t seed) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LoggedTry.h"
+#include "Platform/Util/AssignNotifying.h"
 #include "VorlenkCore/API/CaughtError.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationRequest.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationWire.h"
@@ -75,19 +76,13 @@ bool AccountStore::showsWelcome() const {
 
 void AccountStore::setWorkspace(WorkspaceRecord record) {
     const bool wasAccount = isSignedIn();
-    const bool changed = record != workspace_;
-    workspace_ = std::move(record);
-    if (changed)
-        emit workspaceChanged();
+    assignNotifying(this, workspace_, std::move(record), &AccountStore::workspaceChanged);
     if (!wasAccount && isSignedIn())
         refreshTagShortcutLeader();
 }
 
 void AccountStore::setSyncStatus(SyncStatus status) {
-    const bool changed = status != syncStatus_;
-    syncStatus_ = std::move(status);
-    if (changed)
-        emit syncStatusChanged();
+    assignNotifying(this, syncStatus_, std::move(status), &AccountStore::syncStatusChanged);
     if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value)) {
         setLastSuccessfulSync(synced->at);
         prefetchAttachmentsAfterSync();
@@ -115,59 +110,35 @@ QSet<QString> attachmentIdsWithBytes(const AttachmentsStore* attachments) {
 } // namespace
 
 void AccountStore::setLastSuccessfulSync(std::optional<QDateTime> at) {
-    if (at == lastSuccessfulSync_)
-        return;
-    lastSuccessfulSync_ = std::move(at);
-    emit lastSuccessfulSyncChanged();
+    assignNotifying(this, lastSuccessfulSync_, std::move(at), &AccountStore::lastSuccessfulSyncChanged);
 }
 
 void AccountStore::setPending(qint64 pending) {
-    if (pending == pending_)
-        return;
-    pending_ = pending;
-    emit pendingChanged();
+    assignNotifying(this, pending_, pending, &AccountStore::pendingChanged);
 }
 
 void AccountStore::setFlagged(std::vector<FlaggedRow> rows) {
-    if (rows == flagged_)
-        return;
-    flagged_ = std::move(rows);
-    emit flaggedChanged();
+    assignNotifying(this, flagged_, std::move(rows), &AccountStore::flaggedChanged);
 }
 
 void AccountStore::setLastPush(std::optional<PushComplete> push) {
-    if (push == lastPush_)
-        return;
-    lastPush_ = push;
-    emit lastPushChanged();
+    assignNotifying(this, lastPush_, std::move(push), &AccountStore::lastPushChanged);
 }
 
 void AccountStore::setBusy(bool busy) {
-    if (busy == isBusy_)
-        return;
-    isBusy_ = busy;
-    emit isBusyChanged();
+    assignNotifying(this, isBusy_, busy, &AccountStore::isBusyChanged);
 }
 
 void AccountStore::setPrompt(std::optional<AccountPrompt> prompt) {
-    if (prompt == prompt_)
-        return;
-    prompt_ = std::move(prompt);
-    emit promptChanged();
+    assignNotifying(this, prompt_, std::move(prompt), &AccountStore::promptChanged);
 }
 
 void AccountStore::setSignInPresented(bool presented) {
-    if (presented == isSignInPresented_)
-        return;
-    isSignInPresented_ = presented;
-    emit isSignInPresentedChanged();
+    assignNotifying(this, isSignInPresented_, presented, &AccountStore::isSignInPresentedChanged);
 }
 
 void AccountStore::setLastError(std::optional<QString> text) {
-    if (text == lastError_)
-        return;
-    lastError_ = std::move(text);
-    emit lastErrorChanged();
+    assignNotifying(this, lastError_, std::move(text), &AccountStore::lastErrorChanged);
 }
 
 void AccountStore::cancelPrompt() {
@@ -256,11 +227,8 @@ void AccountStore::apply(AccountState state) {
 }
 
 void AccountStore::setOnline(bool online) {
-    if (online == isOnline_)
-        return;
-    isOnline_ = online;
-    emit isOnlineChanged();
-    engine_->setOnline(online);
+    if (assignNotifying(this, isOnline_, online, &AccountStore::isOnlineChanged))
+        engine_->setOnline(online);
 }
 
 void AccountStore::setTagShortcutRefresh(std::function<void()> refresh) {

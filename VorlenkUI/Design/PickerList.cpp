@@ -1,5 +1,6 @@
 #include "VorlenkUI/Design/PickerList.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "Platform/Text/TextFolding.h"
 #include "VorlenkUI/Model/UiText.h"
 
@@ -9,18 +10,6 @@ QString PickerList::filterPlaceholder() {
     return uiText("picker.filter", "Filter");
 }
 
-namespace {
-QString trimmedOfBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(begin, end - begin);
-}
-} // namespace
-
 PickerList::PickerList(QString label, std::vector<PickerListEntry> entries, QVariant selection, double width,
                        QObject* parent)
     : QAbstractListModel(parent), label_(std::move(label)), entries_(std::move(entries)),
@@ -29,7 +18,7 @@ PickerList::PickerList(QString label, std::vector<PickerListEntry> entries, QVar
 }
 
 std::vector<PickerListEntry> PickerList::filtered() const {
-    const QString q = trimmedOfBlanks(query_);
+    const QString q = trimmedSpacesAndTabs(query_).toString();
     if (q.isEmpty())
         return entries_;
     const QString folded = TextFolding::fold(q);

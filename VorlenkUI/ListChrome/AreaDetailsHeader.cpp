@@ -2,12 +2,8 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/ColorSwatch.h"
-#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
-
-#include <QPalette>
 
 namespace vorlenk {
 
@@ -31,34 +27,19 @@ std::optional<ID<Area>> AreaDetailsHeader::shownArea(const std::optional<Sidebar
 }
 
 QString AreaDetailsHeader::title() {
-    return uiText("area.cue.title", "Cue Colour");
+    return AreaCuePicker::title();
 }
 
 QString AreaDetailsHeader::hint() {
-    return uiText("area.cue.hint",
-                  "A soft hint of this colour while you’re in this area or one of its projects.");
+    return AreaCuePicker::hint();
 }
 
 QVariantMap AreaDetailsHeader::texts() {
-    return {
-        {QStringLiteral("cueTitle"), title()},
-        {QStringLiteral("cueHint"), hint()},
-        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
-        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
-    };
+    return AreaCuePicker::texts();
 }
 
 QVariantList AreaDetailsHeader::cueRows() {
-    QVariantList rows;
-    for (const QStringList& row : AreaCuePicker::rows(ColorSwatch::palette())) {
-        QVariantList cells;
-        for (const QString& hex : row)
-            cells << QVariantMap{{QStringLiteral("hex"), hex},
-                                 {QStringLiteral("identifier"), AreaCuePicker::swatchIdentifier(hex)},
-                                 {QStringLiteral("check"), ColorSwatch::checkmarkInk(hex, QPalette())}};
-        rows << QVariant(cells);
-    }
-    return rows;
+    return AreaCuePicker::swatchRows();
 }
 
 std::optional<ID<Area>> AreaDetailsHeader::liveArea(const QString& key) const {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
+#include "VorlenkUI/Model/ClickSelection.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 
@@ -155,22 +156,11 @@ void LogbookPage::click(const QString& lineId, int modifiers) {
     const int at = rows_.indexOf(lineId);
     if (at < 0 || rows_.lines()[size_t(at)].values.value(QStringLiteral("kind")) == QLatin1String("header"))
         return;
-    QSet<QString> selected = logbook_.selectedRowIds();
-    if (modifiers & Qt::ControlModifier) {
-        if (!selected.remove(lineId))
-            selected.insert(lineId);
-        anchor_ = lineId;
-    } else if ((modifiers & Qt::ShiftModifier) && rows_.indexOf(anchor_) >= 0) {
-        const int from = std::min(at, rows_.indexOf(anchor_));
-        const int to = std::max(at, rows_.indexOf(anchor_));
-        selected.clear();
-        for (int i = from; i <= to; ++i)
-            if (rows_.lines()[size_t(i)].values.value(QStringLiteral("kind")) != QLatin1String("header"))
-                selected.insert(rows_.lines()[size_t(i)].id);
-    } else {
-        selected = {lineId};
-        anchor_ = lineId;
-    }
+    const auto isLine = [this](int i) {
+        return rows_.lines()[size_t(i)].values.value(QStringLiteral("kind")) != QLatin1String("header");
+    };
+    QSet<QString> selected =
+        ClickSelection::after(logbook_.selectedRowIds(), anchor_, rows_.ids(), at, modifiers, isLine);
     logbook_.setSelectedRowIds(std::move(selected));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 
 #include <QObject>

@@ -1,13 +1,11 @@
 #include "VorlenkUI/Navigation/PresentationStore.h"
 
+#include "Platform/Util/AssignNotifying.h"
+
 namespace vorlenk {
 
 template <class T> bool PresentationStore::assign(T& field, T value, void (PresentationStore::*changed)()) {
-    if (field == value)
-        return false;
-    field = std::move(value);
-    emit(this->*changed)();
-    return true;
+    return assignNotifying(this, field, std::move(value), changed);
 }
 
 void PresentationStore::transientChanged() {

@@ -4,7 +4,7 @@
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/AppView.h"
+#include "VorlenkUI/Navigation/AppViewLabels.h"
 
 #include <QStringList>
 
@@ -24,37 +24,10 @@ QString contextLine(const QuickFindContext& context) {
 }
 
 Glyph viewGlyph(const QString& id) {
-    static const char* const symbols[] = {"list.bullet.rectangle",
-                                          "tag",
-                                          "calendar.badge.clock",
-                                          "cup.and.saucer",
-                                          "folder.badge.gearshape",
-                                          "book",
-                                          "trash"};
     for (const AppView view : allAppViews)
         if (QString::number(int(view)) == id)
-            return Glyph::system(QString::fromLatin1(symbols[size_t(view)]));
+            return Glyph::system(AppViewLabels::glyph(view));
     return Glyph::system(QStringLiteral("rectangle.on.rectangle"));
-}
-
-Glyph listGlyph(GtdList list) {
-    switch (list) {
-    case GtdList::inbox:
-        return Glyph::system(QStringLiteral("tray"));
-    case GtdList::today:
-        return Glyph::system(QStringLiteral("star"));
-    case GtdList::upcoming:
-        return Glyph::system(QStringLiteral("calendar"));
-    case GtdList::anytime:
-        return Glyph::system(QStringLiteral("ellipsis"));
-    case GtdList::someday:
-        return Glyph::lucide(LucideIcon::telescope);
-    case GtdList::waitingFor:
-        return Glyph::system(QStringLiteral("timer"));
-    case GtdList::delegated:
-        return Glyph::system(QStringLiteral("person"));
-    }
-    return Glyph::system(QStringLiteral("tray"));
 }
 
 template <class R> QString nameOf(const std::shared_ptr<const R>& record) {
@@ -104,24 +77,24 @@ QString QuickFindRow::subtitle(const QuickFindHit& hit) {
 
 Glyph QuickFindRow::icon(const QuickFindHit& hit) {
     const auto symbol = [](const char* name) { return Glyph::system(QString::fromLatin1(name)); };
-    return std::visit(Overloaded{
-                          [](const QuickFindHit::View& view) { return viewGlyph(view.entry.id); },
-                          [](const QuickFindHit::List& list) { return listGlyph(list.entry.list); },
-                          [&](const QuickFindHit::Task& found) {
-                              return symbol(completed(found.task) ? "checkmark.circle.fill" : "circle");
-                          },
-                          [&](const QuickFindHit::ProjectHit&) { return symbol("folder"); },
-                          [](const QuickFindHit::AreaHit&) { return Glyph::lucide(LucideIcon::package); },
-                          [&](const QuickFindHit::TagHit&) { return symbol("tag"); },
-                          [](const QuickFindHit::CollectionHit& found) {
-                              return CollectionIcon::glyph(found.collection ? found.collection->icon
-                                                                            : std::nullopt);
-                          },
-                          [&](const QuickFindHit::LoggedTask&) { return symbol("book"); },
-                          [&](const QuickFindHit::TrashedTask&) { return symbol("trash"); },
-                          [&](const QuickFindHit::TrashedProject&) { return symbol("trash"); },
-                      },
-                      hit.value);
+    return std::visit(
+        Overloaded{
+            [](const QuickFindHit::View& view) { return viewGlyph(view.entry.id); },
+            [](const QuickFindHit::List& list) { return GtdListAppearance::glyph(list.entry.list); },
+            [&](const QuickFindHit::Task& found) {
+                return symbol(completed(found.task) ? "checkmark.circle.fill" : "circle");
+            },
+            [&](const QuickFindHit::ProjectHit&) { return symbol("folder"); },
+            [](const QuickFindHit::AreaHit&) { return Glyph::lucide(LucideIcon::package); },
+            [&](const QuickFindHit::TagHit&) { return symbol("tag"); },
+            [](const QuickFindHit::CollectionHit& found) {
+                return CollectionIcon::glyph(found.collection ? found.collection->icon : std::nullopt);
+            },
+            [&](const QuickFindHit::LoggedTask&) { return symbol("book"); },
+            [&](const QuickFindHit::TrashedTask&) { return symbol("trash"); },
+            [&](const QuickFindHit::TrashedProject&) { return symbol("trash"); },
+        },
+        hit.value);
 }
 
 bool QuickFindRow::isStruckThrough(const QuickFindHit& hit) {

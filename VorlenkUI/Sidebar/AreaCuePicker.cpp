@@ -1,8 +1,11 @@
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/HexColor.h"
+#include "VorlenkUI/Model/UiText.h"
 
+#include <QPalette>
 #include <cmath>
 
 namespace vorlenk {
@@ -12,6 +15,37 @@ std::vector<QStringList> AreaCuePicker::rows(const QStringList& palette) {
     for (qsizetype start = 0; start < palette.size(); start += swatchesPerRow)
         rows.push_back(palette.mid(start, swatchesPerRow));
     return rows;
+}
+
+QVariantList AreaCuePicker::swatchRows() {
+    QVariantList out;
+    for (const QStringList& row : rows(ColorSwatch::palette())) {
+        QVariantList cells;
+        for (const QString& hex : row)
+            cells << QVariantMap{{QStringLiteral("hex"), hex},
+                                 {QStringLiteral("identifier"), swatchIdentifier(hex)},
+                                 {QStringLiteral("check"), ColorSwatch::checkmarkInk(hex, QPalette())}};
+        out << QVariant(cells);
+    }
+    return out;
+}
+
+QString AreaCuePicker::title() {
+    return uiText("area.cue.title", "Cue Colour");
+}
+
+QString AreaCuePicker::hint() {
+    return uiText("area.cue.hint",
+                  "A soft hint of this colour while you’re in this area or one of its projects.");
+}
+
+QVariantMap AreaCuePicker::texts() {
+    return {
+        {QStringLiteral("cueTitle"), title()},
+        {QStringLiteral("cueHint"), hint()},
+        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
+        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
+    };
 }
 
 bool AreaCuePicker::isSelected(const std::optional<QString>& cue, const QString& hex) {

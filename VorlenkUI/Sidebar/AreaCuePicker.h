@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,13 @@ struct AreaCuePicker {
     static constexpr double spacing = 6;
 
     static std::vector<QStringList> rows(const QStringList& palette);
+    // What every cue picker's view shows: the palette's rows of swatches, each a hex, its identifier and
+    // its checkmark's ink.
+    static QVariantList swatchRows();
+    // The panel's texts: "cueTitle", "cueHint", "cueCustom" and "cueNone".
+    static QVariantMap texts();
+    static QString title();
+    static QString hint();
     // Marked when the area has a cue equal to the swatch's text ignoring case.
     static bool isSelected(const std::optional<QString>& cue, const QString& hex);
     // "area-cue-" and the six digits.

@@ -6,7 +6,6 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
@@ -83,7 +82,7 @@ bool ListsSidebar::bandTargeted() const {
 }
 
 QVariantMap ListsSidebar::texts() const {
-    return {
+    QVariantMap texts{
         {QStringLiteral("sidebar"), uiText("sidebar.label", "Lists")},
         {QStringLiteral("filterOpen"), uiText("sidebar.filter.open", "Filter")},
         {QStringLiteral("filterPrompt"), uiText("sidebar.filter.prompt", "Filter")},
@@ -95,26 +94,13 @@ QVariantMap ListsSidebar::texts() const {
         {QStringLiteral("focusExit"), uiText("focus.exit", "Exit Area Focus")},
         {QStringLiteral("focusClear"), uiText("focus.clear", "Show All Areas")},
         {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
-        {QStringLiteral("cueTitle"), uiText("area.cue.title", "Cue Colour")},
-        {QStringLiteral("cueHint"),
-         uiText("area.cue.hint",
-                "A soft hint of this colour while you’re in this area or one of its projects.")},
-        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
-        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
     };
+    texts.insert(AreaCuePicker::texts());
+    return texts;
 }
 
 QVariantList ListsSidebar::cueRows() const {
-    QVariantList rows;
-    for (const QStringList& row : AreaCuePicker::rows(ColorSwatch::palette())) {
-        QVariantList cells;
-        for (const QString& hex : row)
-            cells << QVariantMap{{QStringLiteral("hex"), hex},
-                                 {QStringLiteral("identifier"), AreaCuePicker::swatchIdentifier(hex)},
-                                 {QStringLiteral("check"), ColorSwatch::checkmarkInk(hex, QPalette())}};
-        rows << QVariant(cells);
-    }
-    return rows;
+    return AreaCuePicker::swatchRows();
 }
 
 void ListsSidebar::select(const QString& key) {

@@ -1,22 +1,9 @@
 #include "VorlenkUI/Tags/TagShortcutField.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
-
-namespace {
-
-QString trimmedOfSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 TagShortcutField::TagShortcutField(WorkspaceActions& actions, TagShortcutStore& shortcuts, TagsStore& tags,
                                    QObject* parent)
@@ -69,7 +56,7 @@ QString TagShortcutField::edit(const QString& text) {
 void TagShortcutField::commit() {
     if (!tagId_)
         return;
-    const QString typed = trimmedOfSpacesAndTabs(draft_);
+    const QString typed = trimmedSpacesAndTabs(draft_).toString();
     // The workspace's key, not the one the popover opened with.
     const std::optional<Tag> tag = tags_.store().tag(*tagId_);
     const QString current = tag ? tag->shortcutKey.value_or(QString()) : QString();

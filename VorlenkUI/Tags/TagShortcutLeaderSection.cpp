@@ -1,25 +1,12 @@
 #include "VorlenkUI/Tags/TagShortcutLeaderSection.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "VorlenkUI/Commands/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QPointer>
 
 namespace vorlenk {
-
-namespace {
-
-QString trimmedOfSpacesAndTabs(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 TagShortcutLeaderSection::TagShortcutLeaderSection(TagShortcutStore& store, QObject* parent)
     : QObject(parent), store_(store), draft_(store.leaderText()) {
@@ -74,7 +61,7 @@ void TagShortcutLeaderSection::setFocused(bool focused) {
 }
 
 QCoro::Task<> TagShortcutLeaderSection::commit() {
-    const QString typed = trimmedOfSpacesAndTabs(draft_);
+    const QString typed = trimmedSpacesAndTabs(draft_).toString();
     const std::optional<QString> proposal = typed.isEmpty() ? std::nullopt : std::optional(typed);
     if (proposal == store_.leader())
         co_return;

@@ -8,7 +8,7 @@ namespace vorlenk {
 
 ReminderSection::ReminderSection(WorkspaceActions& actions, const NotificationSettingsStore* settings,
                                  TaskItem task, GetField field, QObject* parent)
-    : QAbstractListModel(parent), actions_(actions), settings_(settings), task_(std::move(task)),
+    : KeyedListModel(parent), actions_(actions), settings_(settings), task_(std::move(task)),
       field_(std::move(field)) {
     refresh();
 }
@@ -52,48 +52,21 @@ void ReminderSection::setTask(const TaskItem& task) {
 }
 
 void ReminderSection::refresh() {
-    const std::vector<Reminder> fresh = actions_.store().snapshot().remindersFor(task_.id);
-    QSet<ID<Reminder>> keep;
-    for (const Reminder& r : fresh)
-        keep.insert(r.id);
-    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
-        if (keep.contains(rows_[size_t(i)].id))
-            continue;
-        beginRemoveRows({}, i, i);
-        dates_.remove(rows_[size_t(i)].id);
-        messages_.remove(rows_[size_t(i)].id);
-        rows_.erase(rows_.begin() + i);
-        endRemoveRows();
-    }
-    for (int i = 0; i < int(fresh.size()); ++i) {
-        const Reminder& wanted = fresh[size_t(i)];
-        const int at = indexOf(wanted.id);
-        if (at == i) {
-            const Reminder old = rows_[size_t(i)];
-            rows_[size_t(i)] = wanted;
-            // The buffers follow the stored reminder whenever it changes.
-            if (!(old == wanted)) {
-                dates_[wanted.id] = wanted.scheduledAt;
-                messages_[wanted.id] = wanted.message.value_or(QString());
-                emit dataChanged(index(i), index(i));
-            }
-            continue;
-        }
-        if (at > i) {
-            beginMoveRows({}, at, at, {}, i);
-            Reminder moved = rows_[size_t(at)];
-            rows_.erase(rows_.begin() + at);
-            rows_.insert(rows_.begin() + i, moved);
-            endMoveRows();
-            --i;
-            continue;
-        }
-        beginInsertRows({}, i, i);
-        rows_.insert(rows_.begin() + i, wanted);
-        dates_.insert(wanted.id, wanted.scheduledAt);
-        messages_.insert(wanted.id, wanted.message.value_or(QString()));
-        endInsertRows();
-    }
+    KeyedSteps<Reminder> steps;
+    steps.leaving = [this](const Reminder& gone) {
+        dates_.remove(gone.id);
+        messages_.remove(gone.id);
+    };
+    steps.arriving = [this](const Reminder& added) {
+        dates_.insert(added.id, added.scheduledAt);
+        messages_.insert(added.id, added.message.value_or(QString()));
+    };
+    // The buffers follow the stored reminder whenever it changes.
+    steps.changed = [this](const Reminder&, const Reminder& now) {
+        dates_[now.id] = now.scheduledAt;
+        messages_[now.id] = now.message.value_or(QString());
+    };
+    applyKeyed(rows_, actions_.store().snapshot().remindersFor(task_.id), steps);
 }
 
 void ReminderSection::add() {

@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QHash>
 #include <functional>
@@ -21,7 +21,7 @@ class WorkspaceActions;
 // the message when Return is pressed in it or the focus leaves it; both buffers follow the stored
 // reminder when it changes. Adding uses the default alert time. Headings and series templates take no
 // reminders, so the section is hidden for them. Main thread only.
-class ReminderSection : public QAbstractListModel {
+class ReminderSection : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
     Q_PROPERTY(QString label READ label CONSTANT)

@@ -1,29 +1,15 @@
 #include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
-namespace {
-
-QString trimmedBlanks(const QString& text) {
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 SubtaskChecklist::SubtaskChecklist(WorkspaceActions& actions, ID<TaskItem> parentId, GetField field,
                                    SetField setField, std::function<void()> commandReturn, QObject* parent)
-    : QAbstractListModel(parent), actions_(actions), parentId_(std::move(parentId)), field_(std::move(field)),
+    : KeyedListModel(parent), actions_(actions), parentId_(std::move(parentId)), field_(std::move(field)),
       setField_(std::move(setField)), commandReturn_(std::move(commandReturn)) {
     refresh();
 }
@@ -48,51 +34,19 @@ bool SubtaskChecklist::isFocused(const ID<TaskItem>& id) const {
 }
 
 void SubtaskChecklist::refresh() {
-    const std::vector<TaskItem> fresh = actions_.store().subtasks(parentId_);
     const bool wasEmpty = rows_.empty();
     std::vector<ID<TaskItem>> before;
     for (const TaskItem& t : rows_)
         before.push_back(t.id);
-    QSet<ID<TaskItem>> keep;
-    for (const TaskItem& t : fresh)
-        keep.insert(t.id);
-    // Removals, from the end so the positions still hold.
-    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
-        if (keep.contains(rows_[size_t(i)].id))
-            continue;
-        beginRemoveRows({}, i, i);
-        drafts_.remove(rows_[size_t(i)].id);
-        rows_.erase(rows_.begin() + i);
-        endRemoveRows();
-    }
-    // Moves and inserts, position by position.
-    for (int i = 0; i < int(fresh.size()); ++i) {
-        const TaskItem& wanted = fresh[size_t(i)];
-        const int at = indexOf(wanted.id);
-        if (at == i) {
-            const TaskItem old = rows_[size_t(i)];
-            rows_[size_t(i)] = wanted;
-            // A title changed elsewhere shows, except in the row being typed in.
-            if (old.title != wanted.title && !isFocused(wanted.id))
-                drafts_[wanted.id] = wanted.title;
-            if (!(old == wanted))
-                emit dataChanged(index(i), index(i));
-            continue;
-        }
-        if (at > i) {
-            beginMoveRows({}, at, at, {}, i);
-            TaskItem moved = rows_[size_t(at)];
-            rows_.erase(rows_.begin() + at);
-            rows_.insert(rows_.begin() + i, moved);
-            endMoveRows();
-            --i;
-            continue;
-        }
-        beginInsertRows({}, i, i);
-        rows_.insert(rows_.begin() + i, wanted);
-        drafts_.insert(wanted.id, wanted.title);
-        endInsertRows();
-    }
+    KeyedSteps<TaskItem> steps;
+    steps.leaving = [this](const TaskItem& gone) { drafts_.remove(gone.id); };
+    steps.arriving = [this](const TaskItem& added) { drafts_.insert(added.id, added.title); };
+    // A title changed elsewhere shows, except in the row being typed in.
+    steps.changed = [this](const TaskItem& old, const TaskItem& now) {
+        if (old.title != now.title && !isFocused(now.id))
+            drafts_[now.id] = now.title;
+    };
+    applyKeyed(rows_, actions_.store().subtasks(parentId_), steps);
     if (wasEmpty != rows_.empty())
         emit countChanged();
     std::vector<ID<TaskItem>> after;
@@ -148,7 +102,7 @@ void SubtaskChecklist::submit(const QString& id) {
         return;
     const QString typed = drafts_.value(key);
     commit(key);
-    if (trimmedBlanks(typed).isEmpty())
+    if (trimmedSpacesAndTabs(typed).isEmpty())
         return;
     const std::optional<ID<TaskItem>> created =
         actions_.createSubtask(QString(), parentId_, RankPosition<ID<TaskItem>>::after(key));

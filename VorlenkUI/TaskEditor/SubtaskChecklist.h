@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
+#include "VorlenkUI/Model/KeyedListModel.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <functional>
 #include <optional>
@@ -19,7 +19,7 @@ class WorkspaceActions;
 // (which also adds an empty subtask right below a titled row) and on Command-Return; Delete in an empty
 // row trashes the subtask and moves the focus up. The editor's focus and the navigation store's focused
 // subtask follow each other. Every change is one command. Main thread only.
-class SubtaskChecklist : public QAbstractListModel {
+class SubtaskChecklist : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Model/ClickSelection.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Trash/TrashBandLabels.h"
@@ -196,21 +197,8 @@ void TrashPage::click(const QString& lineId, int modifiers) {
     const int at = rows_.indexOf(lineId);
     if (at < 0)
         return;
-    QSet<QString> selected = navigation_.selectedTrashRowIds();
-    if (modifiers & Qt::ControlModifier) {
-        if (!selected.remove(lineId))
-            selected.insert(lineId);
-        anchor_ = lineId;
-    } else if ((modifiers & Qt::ShiftModifier) && rows_.indexOf(anchor_) >= 0) {
-        const int from = std::min(at, rows_.indexOf(anchor_));
-        const int to = std::max(at, rows_.indexOf(anchor_));
-        selected.clear();
-        for (int i = from; i <= to; ++i)
-            selected.insert(rows_.lines()[size_t(i)].id);
-    } else {
-        selected = {lineId};
-        anchor_ = lineId;
-    }
+    QSet<QString> selected =
+        ClickSelection::after(navigation_.selectedTrashRowIds(), anchor_, rows_.ids(), at, modifiers);
     navigation_.setSelectedTrashRowIds(std::move(selected));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>

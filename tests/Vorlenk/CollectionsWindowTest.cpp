@@ -1,8 +1,8 @@
 #include "VorlenkCore/Database/Rows/TaskCollectionRow.h"
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QQuickItem>
@@ -13,16 +13,11 @@ namespace {
 // The real main window on the offscreen platform over the fixture workspace with no collection: a
 // collection made from the sidebar's empty state through the editor sheet, shown with its task, then
 // edited from the row menu; the workspace rows checked after each step.
-class CollectionsWindowTest : public ShellFixture {
+class CollectionsWindowTest : public MainWindowFixture {
 public:
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
-
     void SetUp() override {
         ShellFixture::SetUp();
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
         stores->navigation().show(AppView::collections);
     }
     void TearDown() override { window.reset(); }

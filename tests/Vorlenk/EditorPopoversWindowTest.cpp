@@ -1,7 +1,7 @@
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleSpec.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QLocale>
@@ -13,21 +13,16 @@ namespace {
 // The real main window on the offscreen platform over the fixture workspace: the Task menu's When…,
 // Deadline… and Repeat… open their popovers on the selected task, which are driven through the view;
 // the workspace rows are checked after each.
-class EditorPopoversWindow : public ShellFixture {
+class EditorPopoversWindow : public MainWindowFixture {
 public:
     QLocale previousLocale;
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         previousLocale = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         ShellFixture::SetUp();
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
         // The command acts on the selection of the page on screen.
         stores->navigation().showList(GtdList::inbox);
         stores->navigation().setSelectedTaskIds({bank});

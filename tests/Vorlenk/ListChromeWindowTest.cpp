@@ -1,6 +1,6 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QImage>
@@ -14,13 +14,10 @@ namespace {
 // filter bar's toggles and pickers with the line of what they hide, the area details panel with its cue
 // swatches, a project group's header and a double-click in the list's empty space. Pictures go to the
 // build's "screens".
-class ListChromeWindowTest : public ShellFixture {
+class ListChromeWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> flagged{"6b0f4c1e-0000-4000-8000-0000000000c1"};
     static inline const ID<TaskItem> cupboard{"6b0f4c1e-0000-4000-8000-0000000000c2"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         FilterStripMetrics::resetForTesting();
@@ -39,9 +36,7 @@ public:
             shelf.order = LexoRank::fromRaw(QStringLiteral("0|301"));
             put(shelf);
         });
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
     void TearDown() override {
         window.reset();

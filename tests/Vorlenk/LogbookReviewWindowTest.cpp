@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -14,13 +14,10 @@ namespace {
 // The real main window on the offscreen platform over the fixture workspace, on its Review and Logbook
 // pages. The queue holds Garden and Kitchen, both never reviewed; two logged tasks are added. Each page
 // leaves a light and a dark picture in the build tree's "screens" folder.
-class LogbookReviewWindowTest : public ShellFixture {
+class LogbookReviewWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> post{"6b0f4c1e-0000-4000-8000-000000000040"};
     static inline const ID<TaskItem> mail{"6b0f4c1e-0000-4000-8000-000000000041"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         ShellFixture::SetUp();
@@ -39,9 +36,7 @@ public:
         });
         // Each row is its own commit: wait for both.
         ASSERT_TRUE(waitUntil([&] { return stores->logbook().rows().size() == 2; }));
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
     void TearDown() override { QGuiApplication::setPalette(QPalette()); }
 

@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QDir>
@@ -20,16 +20,11 @@ namespace {
 
 // The real main window on the offscreen platform over the fixture workspace. Each step leaves a
 // picture in the build tree's "screens" folder.
-class MainWindowTest : public ShellFixture {
+class MainWindowTest : public MainWindowFixture {
 public:
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
-
     void SetUp() override {
         ShellFixture::SetUp();
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
 
     static QQuickItem* find(QQuickItem* item, const QString& name) { return WindowDriver::find(item, name); }

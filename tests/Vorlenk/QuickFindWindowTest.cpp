@@ -1,6 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -14,16 +14,11 @@ namespace {
 // Quick find in the real main window on the offscreen platform over the fixture workspace: opened by
 // its key and its menu entry, typed into, answered by Return, Escape and a click outside. Each step
 // leaves a picture in the build tree's "screens" folder.
-class QuickFindWindowTest : public ShellFixture {
+class QuickFindWindowTest : public MainWindowFixture {
 public:
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
-
     void SetUp() override {
         ShellFixture::SetUp();
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
     void TearDown() override {
         window.reset();

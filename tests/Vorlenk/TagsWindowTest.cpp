@@ -1,8 +1,8 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/SignalCount.h"
 #include "support/WindowDriver.h"
 
@@ -18,14 +18,11 @@ namespace {
 
 // The real main window on the offscreen platform over the fixture workspace with three tags: the Tag
 // menu's colour and parent entries driven through the window, the workspace rows checked after each.
-class TagsWindowTest : public ShellFixture {
+class TagsWindowTest : public MainWindowFixture {
 public:
     static inline const ID<Tag> errands{"7c000000-0000-4000-8000-000000000001"};
     static inline const ID<Tag> home{"7c000000-0000-4000-8000-000000000002"};
     static inline const ID<Tag> garden{"7c000000-0000-4000-8000-000000000003"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         ShellFixture::SetUp();
@@ -37,9 +34,7 @@ public:
             }
         });
         ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 3; }));
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
         stores->navigation().show(AppView::tags);
     }
     void TearDown() override {

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QQuickItem>
@@ -13,23 +13,18 @@ namespace {
 // The real main window on the offscreen platform with the inline editor open on "Call the bank", which
 // gains notes with a checklist, the tag Errands, two subtasks and a reminder. The editor is driven the
 // way a user does; the workspace rows are checked after each step. Pictures go to the build's "screens".
-class TaskEditorWindowTest : public ShellFixture {
+class TaskEditorWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
     static inline const ID<TaskItem> first{"6b0f4c1e-0000-4000-8000-000000000031"};
     static inline const ID<TaskItem> second{"6b0f4c1e-0000-4000-8000-000000000032"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] { seedMore(); });
         // Pages are built as they are shown, not ahead: a page built ahead makes the deck build its views
         // anew, and the editor on screen with them.
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}));
     }
     void TearDown() override {
         window.reset();

@@ -4,8 +4,8 @@
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Design/ReadingFont.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"
+#include "support/MainWindowFixture.h"
 #include "support/TempDir.h"
 #include "support/WindowDriver.h"
 
@@ -27,21 +27,17 @@ namespace {
 // The real main window on the offscreen platform, working a page's task list the way a user does:
 // clicking rings, typing a new task, dragging rows, undoing. The fixture workspace gains subtasks, a
 // header, tags, a repeating task, logged tasks and dated tasks. Pictures go to the build's "screens".
-class TaskListWindowTest : public ShellFixture {
+class TaskListWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
     static inline const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
 
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
     QPalette original = QGuiApplication::palette();
 
     void SetUp() override {
         ShellFixture::SetUp();
         published([&] { seedMore(); });
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
     void TearDown() override {
         window.reset();

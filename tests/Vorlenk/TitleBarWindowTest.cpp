@@ -2,7 +2,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include <QKeyEvent>
 
@@ -12,11 +12,9 @@ namespace {
 // The real main window on the offscreen platform over the fixture workspace, its toolbar's title bar
 // shown for a list, a project and a tag, in the light and the dark appearance. Each picture goes to the
 // build tree's "screens" folder.
-class TitleBarWindowTest : public ShellFixture {
+class TitleBarWindowTest : public MainWindowFixture {
 public:
     static inline const ID<Tag> errands{"6b0f4c1e-0000-4000-8000-000000000020"};
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
     QPalette before = QGuiApplication::palette();
 
     void SetUp() override {
@@ -27,9 +25,7 @@ public:
         tag.colorStyleClass = QStringLiteral("tag_colour_3");
         tag.createdAt = tag.updatedAt = at(2024, 1, 1);
         published([&] { put(tag); });
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow(PageKeeping{true, 12, false}));
     }
     void TearDown() override {
         window.reset();

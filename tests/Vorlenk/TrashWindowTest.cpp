@@ -1,6 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/EventLoop.h"
+#include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -14,13 +14,10 @@ namespace {
 // The real main window on the offscreen platform over the fixture workspace with two trashed tasks: "Old
 // letters" trashed this morning and "Broken lamp" three weeks ago. Drives the Trash view, the undo toast
 // and the View Options menu through the window, and leaves pictures in the build tree's "screens" folder.
-class TrashWindowTest : public ShellFixture {
+class TrashWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> letters{"6b0f4c1e-0000-4000-8000-000000000050"};
     static inline const ID<TaskItem> lamp{"6b0f4c1e-0000-4000-8000-000000000051"};
-
-    PageBuildQueue queue;
-    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         ShellFixture::SetUp();
@@ -37,9 +34,7 @@ public:
             }
         });
         ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 2; }));
-        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
-        window->show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
     }
     void TearDown() override { QGuiApplication::setPalette(QPalette()); }
 

@@ -288,5 +288,28 @@ TEST_F(ReminderImportCoordinatorTest, TriggersWaitForTheLaunchImportAndStoreChan
     EXPECT_EQ(runs[2], result(0, 4));
 }
 
+// A coordinator that goes away mid-import lets that run finish first, stopped before its next reminder:
+// whoever awaits it gets its result and nothing of the run is left behind to resume on a coordinator
+// that is gone. Nobody is told of the run.
+TEST_F(ReminderImportCoordinatorTest, GoingAwayMidImportStopsTheRunAndLetsItFinish) {
+    choose("errands", "Errands", ReminderAfterAction::leave);
+    int told = 0;
+    QObject::connect(coordinator.get(), &ReminderImportCoordinator::imported, [&] { ++told; });
+    std::optional<ReminderImportResult> got;
+    const auto await = [](ReminderImportCoordinator& from,
+                          std::optional<ReminderImportResult>& out) -> QCoro::Task<> {
+        out = co_await from.runImport();
+    };
+    const QCoro::Task<> waiting = await(*coordinator, got);
+    // The run begins on the next turn and waits for the source's thread.
+    QCoreApplication::processEvents();
+    coordinator.reset();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, result(0, 0, 0, ReminderImportResult::Stop::interrupted));
+    EXPECT_EQ(told, 0);
+    settle(50);
+    EXPECT_TRUE(inboxTitles().isEmpty());
+}
+
 } // namespace
 } // namespace vorlenk::test

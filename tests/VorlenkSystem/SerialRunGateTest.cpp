@@ -116,6 +116,64 @@ TEST_F(SerialRunGateTest, TheLaunchOpensTheGateOnceAfterItsDelay) {
     EXPECT_EQ(launches, 1);
 }
 
+// The owner's teardown: every run not finished is asked to stop and ends before settle() returns, so
+// nobody awaiting a run is left suspended; a run asked for later stops at once and the launch never opens.
+TEST_F(SerialRunGateTest, StoppingTheGateEndsEveryRunBeforeSettleReturns) {
+    bool launched = false;
+    const auto first = ask(1);
+    settle(20);
+    const auto second = ask(2);
+    const auto joiner = ask(3);
+    gate.launch(std::chrono::milliseconds(0), [&] { launched = true; });
+    gate.stop();
+    gate.settle();
+    EXPECT_EQ(first->result, 1);
+    EXPECT_EQ(second->result, 2);
+    EXPECT_EQ(joiner->result, 2);
+    EXPECT_TRUE(sawStop[1]);
+    EXPECT_TRUE(sawStop[2]);
+    const auto late = ask(4);
+    gate.settle();
+    EXPECT_EQ(late->result, 4);
+    EXPECT_TRUE(sawStop[4]);
+    settle(30);
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(gate.isOpen());
+}
+
+// A job that throws ends its run: the exception reaches the request that made it and the one that
+// joined it, and the next run still begins.
+TEST_F(SerialRunGateTest, AJobsExceptionReachesEveryRequestItServed) {
+    struct Outcome {
+        std::optional<int> value;
+        bool threw = false;
+    };
+    const auto await = [this](std::shared_ptr<Outcome> out, SerialRunGate<int>::Job job) -> QCoro::Task<> {
+        try {
+            out->value = co_await gate.run(std::move(job));
+        } catch (const std::runtime_error&) {
+            out->threw = true;
+        }
+    };
+    const SerialRunGate<int>::Job failing = [](std::stop_token) -> QCoro::Task<int> {
+        throw std::runtime_error("broken");
+        co_return 0;
+    };
+    const auto first = ask(1);
+    settle(20);
+    auto made = std::make_shared<Outcome>();
+    auto joined = std::make_shared<Outcome>();
+    const QCoro::Task<> making = await(made, failing);
+    const QCoro::Task<> joining = await(joined, job(9));
+    released[1] = true;
+    ASSERT_TRUE(waitUntil([&] { return made->threw && joined->threw; }));
+    EXPECT_FALSE(made->value || joined->value);
+    released[5] = true;
+    const auto after = ask(5);
+    ASSERT_TRUE(waitUntil([&] { return after->result.has_value(); }));
+    EXPECT_EQ(after->result, 5);
+}
+
 TEST(SerialRunGateLifetimeTest, AReleasedGateNeverOpens) {
     bool launched = false;
     {

@@ -266,5 +266,28 @@ TEST_F(WidgetActionDrainTest, TriggersWaitForTheLaunchDrain) {
     EXPECT_TRUE(taskInFile("later")->isCompleted);
 }
 
+// A drain that goes away mid-pass lets that pass finish first: the claimed request is filed, whoever
+// awaits the drain gets its count, and nothing of the pass is left behind to resume on a drain that is
+// gone. A drain asked for after that never runs.
+TEST_F(WidgetActionDrainTest, GoingAwayMidPassLetsThePassFinishFirst) {
+    putTask("open");
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-0000000000e1"), "open", launch.addSecs(-60));
+    auto drain = makeDrain();
+    std::optional<int> completed;
+    const auto await = [](WidgetActionDrain& from, std::optional<int>& out) -> QCoro::Task<> {
+        out = co_await from.drainNow();
+    };
+    const QCoro::Task<> waiting = await(*drain, completed);
+    // The pass has begun once its file thread claimed the request.
+    ASSERT_TRUE(waitUntil([&] { return !names(queue.claimedDirectory()).isEmpty() || completed; }));
+    drain.reset();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(taskInFile("open")->isCompleted);
+    EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
+    EXPECT_EQ(names(queue.doneDirectory()),
+              QStringList{QStringLiteral("00000000-0000-4000-8000-0000000000e1.json")});
+    settle(50);
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Sync/Transition/WorkspaceTransition.h"
 
+#include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
@@ -35,14 +36,7 @@ void bindWorkspace(Connection& db, APIEnvironment environment, WorkspaceMode mod
 }
 
 QString normalisedEmail(const QString& email) {
-    qsizetype start = 0;
-    qsizetype end = email.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(email.at(start)))
-        ++start;
-    while (end > start && blank(email.at(end - 1)))
-        --end;
-    return email.mid(start, end - start).toLower();
+    return trimmedSpacesAndTabs(email).toString().toLower();
 }
 
 } // namespace

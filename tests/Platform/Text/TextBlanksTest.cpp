@@ -26,6 +26,21 @@ TEST(TextBlanksTest, TrimsTabsAndSpaceSeparatorsOnly) {
     }
 }
 
+TEST(TextBlanksTest, TrimsAsciiSpacesAndTabsOnly) {
+    const struct {
+        QString text;
+        QString trimmed;
+    } cases[] = {
+        {QStringLiteral(" \t 42 \t "), QStringLiteral("42")},
+        {QStringLiteral("\u00A0a b\u3000"), QStringLiteral("\u00A0a b\u3000")},
+        {QStringLiteral("\na\r"), QStringLiteral("\na\r")},
+        {QStringLiteral(" \t "), QString()},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trimmedSpacesAndTabs(c.text).toString(), c.trimmed) << c.text.toStdString();
+}
+
 TEST(TextBlanksTest, BlankUnits) {
     EXPECT_TRUE(isBlank(QLatin1Char('\t')));
     EXPECT_TRUE(isBlank(QLatin1Char(' ')));

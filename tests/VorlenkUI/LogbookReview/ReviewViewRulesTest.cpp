@@ -1,4 +1,4 @@
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/ReviewBlockPlace.h"
 #include "VorlenkUI/LogbookReview/ReviewTexts.h"
 #include "support/SignalCount.h"

@@ -6,7 +6,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "support/EventLoop.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "VorlenkUI/Model/KeyedListModel.h"
+
 #include <QVariantMap>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace vorlenk {
 // The lines of a page list as a list view's model: each line an id and the values its delegate shows. A
 // new set of lines is applied as removals, moves, insertions and changes of single lines, never as a
 // reset, so every line that stays keeps its delegate and its place in the view. Main thread only.
-class KeyedRows : public QAbstractListModel {
+class KeyedRows : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -21,7 +22,7 @@ public:
     };
     enum Role { idRole = Qt::UserRole + 1, lineRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,0 +1,95 @@
+#include "VorlenkUI/Model/KeyedListModel.h"
+
+#include "support/SignalCount.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+struct Row {
+    QString id;
+    int version = 0;
+    bool operator==(const Row&) const = default;
+};
+
+// A keyed model that writes down what its steps were told, as a subclass keeping buffers beside its rows
+// would use them.
+class Recording : public KeyedListModel {
+public:
+    std::vector<Row> rows;
+    QStringList told;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    QVariant data(const QModelIndex& index, int) const override { return rows[size_t(index.row())].id; }
+
+    void apply(const std::vector<std::pair<const char*, int>>& next) {
+        std::vector<Row> wanted;
+        for (const auto& [id, version] : next)
+            wanted.push_back({QString::fromLatin1(id), version});
+        KeyedSteps<Row> steps;
+        steps.leaving = [this](const Row& row) { told << QStringLiteral("-") + row.id; };
+        steps.arriving = [this](const Row& row) { told << QStringLiteral("+") + row.id; };
+        steps.changed = [this](const Row& old, const Row& now) {
+            told << QStringLiteral("%1 %2>%3").arg(now.id).arg(old.version).arg(now.version);
+        };
+        applyKeyed(rows, std::move(wanted), steps);
+    }
+    QStringList ids() const {
+        QStringList out;
+        for (const Row& row : rows)
+            out << row.id;
+        return out;
+    }
+};
+
+// Each step tells the subclass once, in order: removals from the bottom, then insertions and changes in
+// the wanted order; a row that only moved tells nothing.
+TEST(KeyedListModelTest, EveryStepTellsTheSubclassOnce) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, int>> from, to;
+        QStringList told;
+        int moves;
+    } cases[] = {
+        {"same", {{"a", 0}, {"b", 0}}, {{"a", 0}, {"b", 0}}, {}, 0},
+        {"changed in place", {{"a", 0}, {"b", 0}}, {{"a", 0}, {"b", 1}}, {"b 0>1"}, 0},
+        {"moved and changed", {{"a", 0}, {"b", 0}}, {{"b", 2}, {"a", 0}}, {"b 0>2"}, 1},
+        {"removed and added", {{"a", 0}, {"b", 0}, {"c", 0}}, {{"x", 0}, {"b", 0}}, {"-c", "-a", "+x"}, 0},
+        {"emptied", {{"a", 0}, {"b", 0}}, {}, {"-b", "-a"}, 0},
+        {"filled", {}, {{"a", 0}, {"b", 0}}, {"+a", "+b"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording model;
+        model.apply(c.from);
+        model.told.clear();
+        SignalCount resets(&model, &QAbstractItemModel::modelReset);
+        SignalCount moves(&model, &QAbstractItemModel::rowsMoved);
+        model.apply(c.to);
+        QStringList wanted;
+        for (const auto& [id, version] : c.to)
+            wanted << QString::fromLatin1(id);
+        EXPECT_EQ(model.ids(), wanted);
+        EXPECT_EQ(model.told, c.told);
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(moves.count(), c.moves);
+    }
+}
+
+// A view asking for an inserted row's data while it is told of the insertion finds what the subclass
+// keeps beside it already there.
+TEST(KeyedListModelTest, AnArrivingRowIsInPlaceBeforeTheViewHearsOfIt) {
+    Recording model;
+    QStringList seen;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int) {
+        seen << model.data(model.index(first), Qt::DisplayRole).toString() << model.told.last();
+    });
+    model.apply({{"a", 0}});
+    EXPECT_EQ(seen, (QStringList{"a", "+a"}));
+}
+
+} // namespace
+} // namespace vorlenk::test
