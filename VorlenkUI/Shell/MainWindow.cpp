@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/BrandMarkItem.h"
@@ -41,6 +42,10 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     WindowTitleMarkItem::registerType();
     // The welcome card draws the brand mark.
     BrandMarkItem::registerType();
+    // The editors and project headers reach this window's attachment strips through the engine.
+    AttachmentViews::registerTypes();
+    engine_.setProperty(AttachmentViews::engineProperty,
+                        QVariant::fromValue<QObject*>(&model_.attachmentViews()));
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())

@@ -21,7 +21,7 @@ Item {
         spacing: 4
 
         Flow {
-            width: root.width > 0 ? root.width : implicitWidth
+            width: root.width
             spacing: 8
 
             Repeater {

@@ -71,7 +71,7 @@ Item {
                     visible: tile.line.content !== "thumbnail"
                     name: tile.line.symbol
                     size: 20
-                    color: tile.line.tint
+                    color: tile.line.tint === "secondary" ? Chrome.secondary : tile.line.tintColor
                 }
             }
             Rectangle {
@@ -151,7 +151,7 @@ Item {
         anchors.left: parent.left
         visible: tile.engaged ? tile.line.pinOnHover : tile.line.pinAtRest
         symbol: tile.line.pinSymbol
-        ink: tile.line.pinInk
+        ink: tile.line.pinInk === "accent" ? palette.highlight : Chrome.secondary
         label: tile.line.pinLabel
         onActivated: tile.pinToggled()
     }
