@@ -3,6 +3,7 @@
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/NotificationPermission.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
+#include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/ClientProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -64,6 +65,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
         std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn};
     stored.calendarSettings = &services_->calendarSettings();
     stored.calendarSource = services_->calendarSource();
+    stored.attachmentsFolder = services_->attachmentsFolder();
+    stored.attachmentsFolderError = services_->attachmentsFolderError();
+    stored.attachmentAPI = std::make_shared<ClientAttachmentAPI>(services_->apiClient());
     stores_ = std::make_unique<AppStores>(std::move(stored));
     networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
@@ -109,6 +113,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     connect(hotKey_.get(), &GlobalHotKey::specChanged, &menuBar, &AppMenuBar::refresh);
     connect(quickEntry_.get(), &QuickEntryController::visibleChanged, &menuBar, &AppMenuBar::refresh);
     connect(updates_.get(), &CheckForUpdatesModel::canCheckForUpdatesChanged, &menuBar, &AppMenuBar::refresh);
+    // Download All Attachments is there to use once the workspace has attachments the server keeps.
+    if (AttachmentsStore* attachments = stores_->attachments())
+        connect(attachments, &AttachmentsStore::serverAttachmentsChanged, &menuBar, &AppMenuBar::refresh);
     // A clicked notification opens its place, as a link handed to the program does.
     if (SystemNotificationCenter* center = services_->notificationCenter())
         connect(center, &SystemNotificationCenter::opened, this, [this](const QString& link) {
@@ -176,10 +183,14 @@ SettingsWindow::Panes AppEnvironment::makeSettingsPanes() {
         std::function<void()>{});
     panes.remindersImport = std::make_unique<RemindersImportPane>(services_->remindersImportSettings(),
                                                                   *remindersBridge_, std::function<void()>{});
-    attachmentCache_ = std::make_unique<AttachmentCacheSettingsStore>(services_->defaults());
     AccountStore* account = stores_->account();
-    panes.attachments = std::make_unique<AttachmentsPane>(
-        *attachmentCache_, [account] { return account && account->isAccountWorkspace(); });
+    auto canDownload = [account] { return account && account->isAccountWorkspace(); };
+    if (AttachmentsStore* attachments = stores_->attachments()) {
+        panes.attachments = std::make_unique<AttachmentsPane>(*attachments, canDownload);
+    } else {
+        attachmentCache_ = std::make_unique<AttachmentCacheSettingsStore>(services_->defaults());
+        panes.attachments = std::make_unique<AttachmentsPane>(*attachmentCache_, canDownload);
+    }
     if (account)
         connect(account, &AccountStore::workspaceChanged, panes.attachments.get(), &AttachmentsPane::refresh);
     return panes;

@@ -15,6 +15,7 @@
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
+#include <QUuid>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -122,11 +123,31 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
     makeIntegrations(locations);
 }
 
+void AppServices::makeAttachmentsFolder(const Locations& locations) {
+    if (options_.ephemeral || openError_) {
+        // A unique folder only this user can enter, never a fixed name in the shared temporary folder.
+        privateAttachments_ = std::make_unique<QTemporaryDir>();
+        attachmentsFolder_ = privateAttachments_->path();
+        if (!privateAttachments_->isValid())
+            attachmentsFolderError_ = attachmentsFolder_.isEmpty() ? QDir::tempPath() : attachmentsFolder_;
+        return;
+    }
+    const WorkspaceFolders folders(locations.dataRoot);
+    try {
+        attachmentsFolder_ = folders.attachmentsPath(database_->environment());
+    } catch (const WorkspaceFolderError& error) {
+        qCCritical(appLog, "Could not make the attachments folder %s", qUtf8Printable(error.path()));
+        attachmentsFolder_ = error.path();
+        attachmentsFolderError_ = error.path();
+    }
+}
+
 void AppServices::makeIntegrations(const Locations& locations) {
     const QString environment = toRaw(database_->environment());
     groupIdentifier_ = WidgetSnapshotFile::groupIdentifier(std::nullopt);
     const QString productFolder =
         QDir(locations.dataRoot).filePath(QString::fromLatin1(WorkspaceFolders::productFolderName));
+    makeAttachmentsFolder(locations);
     reminderSource_ = std::make_shared<FolderReminderSource>(
         QDir(productFolder).filePath(QStringLiteral("reminders")), calendar_, clock_);
     reminderImport_ = std::make_unique<ReminderImportCoordinator>(

@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,12 @@ public:
     SystemNotificationCenter* notificationCenter() { return notificationCenter_.get(); }
     NotificationScheduler* notificationScheduler() { return notificationScheduler_.get(); }
     WidgetSnapshotWriter& widgetSnapshotWriter() { return *widgetSnapshotWriter_; }
+    // Where attachment bytes go: the environment's "Attachments" folder beside the workspace file, or a
+    // private folder of this run (removed at quit) for an ephemeral or in-memory workspace, so a workspace
+    // that knows none of the stored attachments never sweeps them away. attachmentsFolderError() holds
+    // the folder's path when it could not be made; nothing can be attached then.
+    const QString& attachmentsFolder() const { return attachmentsFolder_; }
+    const std::optional<QString>& attachmentsFolderError() const { return attachmentsFolderError_; }
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
 
@@ -135,6 +142,7 @@ private:
                 Options options, QStringList arguments, std::optional<QString> openError,
                 const Locations& locations);
     void makeIntegrations(const Locations& locations);
+    void makeAttachmentsFolder(const Locations& locations);
     void markReminderSent(const ID<Reminder>& id);
     QCoro::Task<> loadSession(std::function<void()> completion);
 
@@ -164,6 +172,9 @@ private:
     std::unique_ptr<SystemNotificationCenter> notificationCenter_;
     std::unique_ptr<NotificationScheduler> notificationScheduler_;
     std::unique_ptr<WidgetSnapshotWriter> widgetSnapshotWriter_;
+    std::unique_ptr<QTemporaryDir> privateAttachments_;
+    QString attachmentsFolder_;
+    std::optional<QString> attachmentsFolderError_;
 };
 
 } // namespace vorlenk

@@ -88,9 +88,31 @@ void AccountStore::setSyncStatus(SyncStatus status) {
     syncStatus_ = std::move(status);
     if (changed)
         emit syncStatusChanged();
-    if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value))
+    if (const auto* synced = std::get_if<SyncStatus::Synced>(&syncStatus_.value)) {
         setLastSuccessfulSync(synced->at);
+        prefetchAttachmentsAfterSync();
+    }
 }
+
+void AccountStore::prefetchAttachmentsAfterSync() {
+    if (!isAccountWorkspace() || !isOnline_ || !attachments_)
+        return;
+    attachments_->prefetch(now_ ? now_() : QDateTime::currentDateTimeUtc());
+}
+
+namespace {
+
+// The ids of the attachments whose bytes are on this computer; none known without an attachments store.
+QSet<QString> attachmentIdsWithBytes(const AttachmentsStore* attachments) {
+    QSet<QString> ids;
+    if (!attachments)
+        return ids;
+    for (const ID<Attachment>& id : attachments->idsWithBytes())
+        ids.insert(id.rawValue);
+    return ids;
+}
+
+} // namespace
 
 void AccountStore::setLastSuccessfulSync(std::optional<QDateTime> at) {
     if (at == lastSuccessfulSync_)
@@ -446,8 +468,7 @@ QCoro::Task<> AccountStore::performAttach(AuthSession session, AttachStrategy st
     if (!self)
         co_return;
     const QDateTime now = now_();
-    // No attachment bytes are known to the interface yet, so none are vouched for.
-    WorkspaceTransition::attach(*database_, session, strategy, now, {});
+    WorkspaceTransition::attach(*database_, session, strategy, now, attachmentIdsWithBytes(attachments_));
     reloadWorkspace();
     setPrompt(std::nullopt);
     setSignInPresented(false);
@@ -513,6 +534,13 @@ QCoro::Task<> AccountStore::flushBeforeSignOut() {
     co_await engine->syncNow(false);
     if (!self)
         co_return;
+    // Attachments waiting for their upload count among the unsent changes: they get one more try.
+    if (const QPointer<AttachmentsStore> attachments = self->attachments_) {
+        QCoro::Task<> draining = attachments->drainPending();
+        co_await std::move(draining);
+        if (!self)
+            co_return;
+    }
     const std::optional<qint64> dirty = loggedTry(
         "dirty row count", accountLog(), [&] { return WorkspaceTransition::dirtyRowCount(*database_); });
     // Changes whose state cannot be read are treated as unsent, so they are never removed unasked.
@@ -549,8 +577,26 @@ QCoro::Task<> AccountStore::signOut(DetachStrategy strategy) {
 }
 
 QCoro::Task<> AccountStore::detach(DetachStrategy strategy) {
-    // No attachment files are fetched here: the interface has no attachment store to fetch them with.
-    co_await performDetach(strategy);
+    const QPointer<AccountStore> self(this);
+    // A local copy keeps only the files on this computer: the missing ones are fetched first, and what
+    // still cannot be fetched is put to the user before anything is detached.
+    if (strategy == DetachStrategy::keepLocalCopy && attachments_) {
+        const QPointer<AttachmentsStore> attachments = attachments_;
+        QCoro::Task<AttachmentTransferResult> fetching = attachments->materialize(attachments->missingAttachments());
+        co_await std::move(fetching);
+        if (!self || !attachments)
+            co_return;
+        const std::vector<Attachment> missing = attachments->missingAttachments();
+        if (!missing.empty()) {
+            QStringList names;
+            for (const Attachment& attachment : missing)
+                names.append(attachment.filename);
+            self->setPrompt(AccountPrompt{AccountPrompt::AttachmentsUnavailable{qint64(missing.size()), names}});
+            co_return;
+        }
+    }
+    QCoro::Task<> detaching = self->performDetach(strategy);
+    co_await std::move(detaching);
 }
 
 QCoro::Task<> AccountStore::signOutLosingAttachments() {
@@ -567,7 +613,7 @@ QCoro::Task<> AccountStore::performDetach(DetachStrategy strategy) {
         co_return;
     std::exception_ptr failure;
     try {
-        WorkspaceTransition::detach(*database_, strategy, {});
+        WorkspaceTransition::detach(*database_, strategy, attachmentIdsWithBytes(attachments_));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -578,6 +624,9 @@ QCoro::Task<> AccountStore::performDetach(DetachStrategy strategy) {
         co_return;
     }
     reloadWorkspace();
+    // The files of the rows the detach removed belong to nobody now.
+    if (attachments_)
+        attachments_->sweepOrphanedBytes();
     try {
         co_await auth->signOut();
     } catch (...) {

@@ -12,6 +12,7 @@
 #include "VorlenkUI/Account/AccountAuthenticating.h"
 #include "VorlenkUI/Account/AccountDeletionResult.h"
 #include "VorlenkUI/Account/AccountPrompt.h"
+#include "VorlenkUI/Attachments/AttachmentsStore.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -110,6 +111,13 @@ public:
     // What asks the tag-shortcut store for the server's leader key, without waiting; linked once by the
     // composition root. In an account workspace it is asked at once (a no-op before start()).
     void setTagShortcutRefresh(std::function<void()> refresh);
+    // The process's attachments store, held weakly: fetches ahead after each sync, vouches for the
+    // attachment bytes on this computer when the workspace changes hands, and downloads the missing
+    // files before a local copy is kept. Linked once by the composition root.
+    void setAttachments(AttachmentsStore* attachments) { attachments_ = attachments; }
+    AttachmentsStore* attachments() const { return attachments_.data(); }
+    // In an account workspace, online, with an attachments store: a prefetch pass, not waited for.
+    void prefetchAttachmentsAfterSync();
     void refreshTagShortcutLeader();
 
     // Shared steps of the actions.
@@ -218,6 +226,7 @@ private:
     bool isSignInPresented_ = false;
     std::optional<QString> lastError_;
     std::function<void()> tagShortcutRefresh_;
+    QPointer<AttachmentsStore> attachments_;
     std::optional<AwaitedTransition> awaitedTransition_;
     // The observations: the two engine streams (stopped through their sources) and the database's.
     std::vector<std::stop_source> observers_;

@@ -74,12 +74,17 @@ AttachmentsStore::AttachmentsStore(WorkspaceStore& store, std::shared_ptr<Attach
     hasServerAttachments_ = hasServerAttachments();
     // The views re-read the rows of every snapshot; hasServerAttachments follows them.
     connect(&store_, &WorkspaceStore::snapshotChanged, this, [this] {
-        hasServerAttachments_ = hasServerAttachments();
+        const bool server = hasServerAttachments();
+        const bool flipped = server != hasServerAttachments_;
+        hasServerAttachments_ = server;
         emit attachmentsChanged();
+        if (flipped)
+            emit serverAttachmentsChanged();
     });
     connect(settings_, &AttachmentCacheSettingsStore::wifiOnlyChanged, this,
             &AttachmentsStore::notifyDownloadsAllowed);
     setNetworkPath(networkPath);
+    downloadsAllowed_ = downloadsAllowed();
 }
 
 AttachmentsStore::~AttachmentsStore() {
@@ -400,18 +405,24 @@ QCoro::Task<> AttachmentsStore::loadThumbnail(Attachment attachment, double scal
         if (failure) {
             self->reportFetchFailure(failure, id, false);
         } else if (file) {
-            const QString path = file->toLocalFile();
-            const std::optional<QByteArray> bytes = loggedTry("thumbnail read", lcAttachments(), [&path] {
-                QFile reader(path);
-                if (!reader.open(QIODevice::ReadOnly))
-                    throw std::runtime_error(reader.errorString().toStdString());
-                return reader.readAll();
-            });
-            if (bytes) {
+            // Read and decoded away from the main thread; a file that cannot be read is logged.
+            auto body = [path = file->toLocalFile()]() -> std::optional<QImage> {
+                const std::optional<QByteArray> bytes = loggedTry("thumbnail read", lcAttachments(), [&path] {
+                    QFile reader(path);
+                    if (!reader.open(QIODevice::ReadOnly))
+                        throw std::runtime_error(reader.errorString().toStdString());
+                    return reader.readAll();
+                });
                 QImage image;
-                image.loadFromData(*bytes);
-                self->storeThumbnail(id, image.isNull() ? std::nullopt : std::optional<QImage>(image));
-            }
+                if (!bytes || !image.loadFromData(*bytes))
+                    return std::nullopt;
+                return image;
+            };
+            QCoro::Task<std::optional<QImage>> decoding = offMainThread(std::move(body), QThread::LowPriority);
+            std::optional<QImage> image = co_await std::move(decoding);
+            if (!self)
+                co_return;
+            self->storeThumbnail(id, std::move(image));
         }
     }
     self->setRendering(id, false);
@@ -598,6 +609,9 @@ QCoro::Task<> AttachmentsStore::drainPending() {
 }
 
 void AttachmentsStore::sweepOrphanedBytes() const {
+    // A folder that could not be made holds nothing of ours to sweep.
+    if (unavailableReason_)
+        return;
     service_->sweepOrphanedBytes();
 }
 

@@ -189,6 +189,8 @@ signals:
     void networkPathChanged();
     void downloadsAllowedChanged();
     void attachmentsChanged();
+    // Only when hasServerAttachments flips.
+    void serverAttachmentsChanged();
     void thumbnailsChanged();
     void expiredChanged();
     void renderingChanged();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "VorlenkCore/Settings/AttachmentCacheSettingsStore.h"
+#include "VorlenkUI/Attachments/AttachmentsStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <array>
@@ -12,14 +14,21 @@ namespace vorlenk {
 
 // The Attachments pane of the Settings window: how much attachment data this computer holds, the size
 // limit of the attachment cache and whether attachments are fetched ahead of use (only for a workspace
-// with an account, whose attachments have server copies). Until the window has an attachments store the
-// pane holds no measurement: the amounts read zero, nothing can be downloaded or cleared, and only the
-// two preferences are written (straight into their store). Main thread only.
+// with an account, whose attachments have server copies), with Download All and Clear Cache Now. It
+// shows the attachments store's last measurement (zero while there is none), measures again each time it
+// is shown, and keeps one flag of its own, isWorking, while an operation it started runs: Download All
+// and Clear Cache Now wait for it, the cache limit does not. Without an attachments store nothing is
+// measured, downloaded or cleared and only the two preferences are written. Main thread only.
 class AttachmentsPane : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString storageHeader READ storageHeader CONSTANT)
     Q_PROPERTY(QString storageFooter READ storageFooter CONSTANT)
-    Q_PROPERTY(QVariantList storageRows READ storageRows CONSTANT)
+    Q_PROPERTY(QVariantList storageRows READ storageRows NOTIFY changed)
+    Q_PROPERTY(bool showsOverBudget READ showsOverBudget NOTIFY changed)
+    Q_PROPERTY(QString overBudgetText READ overBudgetText CONSTANT)
+    Q_PROPERTY(bool waitingForWifi READ waitingForWifi NOTIFY changed)
+    Q_PROPERTY(QString waitingForWifiText READ waitingForWifiText CONSTANT)
+    Q_PROPERTY(bool isWorking READ isWorking NOTIFY changed)
     Q_PROPERTY(QString limitLabel READ limitLabel CONSTANT)
     Q_PROPERTY(QStringList limitOptions READ limitOptions CONSTANT)
     Q_PROPERTY(int selectedLimit READ selectedLimit NOTIFY changed)
@@ -37,9 +46,19 @@ public:
     static constexpr std::array<qint64, 5> limits{262'144'000, 524'288'000, 1'073'741'824, 5'368'709'120,
                                                   21'474'836'480};
 
+    // The pane's rules, on plain values.
+    struct Rules {
+        // Over the budget: a measurement whose total is more than its budget.
+        static bool overBudget(const std::optional<AttachmentCacheUsage>& usage);
+        static bool downloadAllEnabled(bool working, bool hasServerAttachments, bool waitingForWifi);
+        static bool clearEnabled(bool working, const std::optional<AttachmentCacheUsage>& usage);
+    };
+
     // `canDownload`: whether the workspace has an account, read whenever the pane is drawn.
     AttachmentsPane(AttachmentCacheSettingsStore& settings, std::function<bool()> canDownload,
                     QObject* parent = nullptr);
+    // Over the shared attachments store and its settings; the store outlives the pane.
+    AttachmentsPane(AttachmentsStore& attachments, std::function<bool()> canDownload, QObject* parent = nullptr);
 
     QString storageHeader() const;
     QString storageFooter() const;
@@ -56,11 +75,24 @@ public:
     void setPrefetch(bool on);
     bool canDownload() const { return canDownload_ && canDownload_(); }
     QString downloadAllTitle() const;
-    // Nothing known to download without an attachments store.
-    bool downloadAllEnabled() const { return false; }
+    // Not while the pane works, with no attachment the server has, or while waiting for Wi-Fi.
+    bool downloadAllEnabled() const;
     QString clearTitle() const;
-    // Nothing measured to reclaim without an attachments store.
-    bool clearEnabled() const { return false; }
+    // Not while the pane works, without a measurement, or with nothing reclaimable.
+    bool clearEnabled() const;
+    // The store's measurement is over its budget (equal is not over).
+    bool showsOverBudget() const;
+    QString overBudgetText() const;
+    // Downloads wait: Wi-Fi only is on and the network costs.
+    bool waitingForWifi() const;
+    QString waitingForWifiText() const;
+    bool isWorking() const { return isWorking_; }
+
+    // The pane came into view: measures again, without marking the pane as working.
+    Q_INVOKABLE void appeared();
+    // Pane work: each starts its operation and returns at once.
+    Q_INVOKABLE void downloadAll();
+    Q_INVOKABLE void clearCache();
 
     // The account situation changed.
     void refresh() { emit changed(); }
@@ -69,8 +101,14 @@ signals:
     void changed();
 
 private:
+    // Sets isWorking, runs the operation and clears the flag when it ends.
+    void work(std::function<QCoro::Task<>()> operation);
+    void setWorking(bool working);
+
+    QPointer<AttachmentsStore> attachments_;
     AttachmentCacheSettingsStore& settings_;
     std::function<bool()> canDownload_;
+    bool isWorking_ = false;
 };
 
 } // namespace vorlenk

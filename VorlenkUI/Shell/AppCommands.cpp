@@ -205,6 +205,9 @@ AppMenu AppCommands::fileMenu() const {
         items.push_back(command(CommandID::syncNow, account->isAccountWorkspace() && account->isOnline(),
                                 [account] { account->startSyncNow(); }));
     }
+    if (AttachmentsStore* attachments = stores_->attachments())
+        items.push_back(command(CommandID::downloadAttachments, attachments->hasServerAttachments(),
+                                [attachments] { attachments->startDownloadAll(); }));
     items.push_back(AppMenuItem::separator());
     if (hooks_.openAccount)
         items.push_back(command(CommandID::account, true, hooks_.openAccount));

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
+#include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/API/UnavailableProfileAPI.h"
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
@@ -50,18 +51,47 @@ AppStores::AppStores(Services services, QObject* parent)
         history_.remove([&](const NavigationPlace& place) { return place.item == item; });
     });
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &AppStores::forgetMissing);
+    if (services.database && !services.attachmentsFolder.isEmpty())
+        makeAttachments(services);
     if (services.database && services.syncEngine) {
         const std::shared_ptr<const Clock> clock = clock_;
         account_ = std::make_unique<AccountStore>(services.database, services.syncEngine, services.auth,
                                                   [clock] { return clock->now(); });
         connect(&networkPath_, &NetworkPathStore::isSatisfiedChanged, account_.get(),
                 [this] { account_->setOnline(networkPath_.isSatisfied()); });
+        account_->setAttachments(attachments_.get());
     }
     // The restored place is where Back first returns to.
     recordVisit();
 }
 
+void AppStores::makeAttachments(Services& services) {
+    // Without a usable folder the server's routes stay unused too: no download may write anywhere.
+    std::shared_ptr<RemoteAttachmentAPI> api = services.attachmentAPI && !services.attachmentsFolderError
+                                                   ? services.attachmentAPI
+                                                   : std::make_shared<UnavailableAttachmentAPI>();
+    const AttachmentByteStore bytes(services.attachmentsFolder);
+    std::shared_ptr<AttachmentService> service =
+        AttachmentService::make(services.database, bytes, std::move(api), clock_);
+    auto cache = std::make_shared<AttachmentCache>(services.database, bytes);
+    AttachmentCacheSettingsStore* settings = services.attachmentSettings;
+    if (!settings) {
+        ownAttachmentSettings_ = std::make_unique<AttachmentCacheSettingsStore>(defaults_);
+        settings = ownAttachmentSettings_.get();
+    }
+    std::optional<QString> unavailable;
+    if (services.attachmentsFolderError)
+        unavailable = uiText("attachment.folderUnavailable",
+                             "Attachments cannot be added: the folder “%1” could not be made.")
+                          .arg(*services.attachmentsFolderError);
+    attachments_ = std::make_unique<AttachmentsStore>(store_, std::move(service), std::move(cache), settings,
+                                                      &networkPath_, std::move(services.preview),
+                                                      std::move(unavailable));
+}
+
 AppStores::~AppStores() {
+    if (attachments_)
+        attachments_->service()->stop();
     if (handler_.undoManager() == &undoManager_)
         handler_.setUndoManager(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkUI/Account/AccountStore.h"
+#include "VorlenkUI/Attachments/AttachmentsStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
@@ -38,7 +39,8 @@ namespace vorlenk {
 // The history records one visit per burst of navigation changes and drops the places of projects, tags
 // and collections once the workspace no longer holds them.
 // It is also where every opened link and every request to show a place enters the interface. Stores not
-// made yet (appearance, attachments) join here as they arrive. The Tags page's store and the
+// made yet (appearance) join here as they arrive. The attachments store is made here too, and handed to
+// the account store. The Tags page's store and the
 // tag shortcut store (with its leader of the workspace's server environment), the Forecast page's store
 // and the process's calendar store are made here too. Main
 // thread only.
@@ -69,6 +71,16 @@ public:
         // events come from (none: no events).
         CalendarSettingsStore* calendarSettings = nullptr;
         std::shared_ptr<CalendarEventSource> calendarSource = {};
+        // Where attachment bytes go, and that folder's path when it could not be made (nothing can be
+        // attached then). With a database and a folder the attachments store is made, over the server's
+        // attachment routes (none: transfers fail as unavailable) and the attachment cache settings
+        // (none: a store of its own over the defaults).
+        QString attachmentsFolder = {};
+        std::optional<QString> attachmentsFolderError = {};
+        std::shared_ptr<RemoteAttachmentAPI> attachmentAPI = {};
+        AttachmentCacheSettingsStore* attachmentSettings = nullptr;
+        // Shows opened attachments; none: the desktop's viewer.
+        std::shared_ptr<FilePreview> preview = {};
     };
 
     // What an opened link did.
@@ -114,6 +126,8 @@ public:
     ReviewStore& review() { return review_; }
     NetworkPathStore& networkPath() { return networkPath_; }
     UndoManager& undoManager() { return undoManager_; }
+    // The process's attachments store; none when the services brought no database or attachments folder.
+    AttachmentsStore* attachments() const { return attachments_.get(); }
     // The process's account store; none when the services brought no sync engine.
     AccountStore* account() const { return account_.get(); }
     TagsStore& tags() { return tags_; }
@@ -141,6 +155,7 @@ private:
     // Tells the navigation about every project, tag and collection it or the history still names that the
     // workspace no longer holds; each once until it comes back.
     void forgetMissing();
+    void makeAttachments(Services& services);
 
     WorkspaceStore& store_;
     MutationHandler& handler_;
@@ -157,6 +172,8 @@ private:
     LogbookStore logbook_;
     ReviewStore review_;
     NetworkPathStore networkPath_;
+    std::unique_ptr<AttachmentCacheSettingsStore> ownAttachmentSettings_;
+    std::unique_ptr<AttachmentsStore> attachments_;
     std::unique_ptr<AccountStore> account_;
     TagsStore tags_;
     TagShortcutStore tagShortcuts_;

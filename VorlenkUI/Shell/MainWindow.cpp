@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
@@ -46,6 +47,10 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     AttachmentViews::registerTypes();
     engine_.setProperty(AttachmentViews::engineProperty,
                         QVariant::fromValue<QObject*>(&model_.attachmentViews()));
+    // Attachment tiles draw the store's thumbnails; the engine owns the provider.
+    if (AttachmentsStore* attachments = stores.attachments())
+        engine_.addImageProvider(AttachmentsStore::imageProviderName,
+                                 new AttachmentImageProvider(attachments->thumbnailImages()));
     QQmlComponent component(&engine_, source());
     // A view that does not load must fail as documented, not crash inside the engine.
     if (!component.isReady())

@@ -26,6 +26,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
+#include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/PageDeck.h"
@@ -126,6 +127,9 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
     // The open editor popover's content (date popover, repeat editor).
     Q_PROPERTY(QObject* editorPopovers READ editorPopoversObject CONSTANT)
+    // The process's attachments store (none without one) and the sheet of its download runs.
+    Q_PROPERTY(QObject* attachments READ attachmentsObject CONSTANT)
+    Q_PROPERTY(QObject* attachmentTransfer READ attachmentTransferObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -208,6 +212,9 @@ public:
     QObject* syncStatusPopoverObject() const { return syncStatusPopover_.get(); }
     WelcomeView* welcome() const { return welcome_.get(); }
     QObject* welcomeObject() const { return welcome_.get(); }
+    QObject* attachmentsObject() const { return stores_.attachments(); }
+    AttachmentTransferSheet& attachmentTransfer() { return *attachmentTransfer_; }
+    QObject* attachmentTransferObject() const { return attachmentTransfer_.get(); }
     TagColorPicker& tagColorPicker() { return tagColorPicker_; }
     TagsSidebar& tagsSidebar() { return tagsSidebar_; }
     TagShortcutField& tagShortcutField() { return tagShortcutField_; }
@@ -349,6 +356,8 @@ private:
             const AccountStore* account = stores.account();
             return account ? account->followUpTemplateService() : std::nullopt;
         });
+    std::unique_ptr<AttachmentTransferSheet> attachmentTransfer_ =
+        std::make_unique<AttachmentTransferSheet>(stores_.attachments());
 };
 
 } // namespace vorlenk

@@ -10,6 +10,9 @@ Pane {
     objectName: "settings-attachments"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
+    // Each showing measures the storage again.
+    Component.onCompleted: root.pane.appeared()
+    onVisibleChanged: if (visible) root.pane.appeared()
 
     ColumnLayout {
         id: column
@@ -29,9 +32,19 @@ Pane {
                     Label {
                         objectName: modelData.id
                         text: modelData.value
+                        font.features: { "tnum": 1 }
                         Accessible.name: modelData.label + " " + text
                     }
                 }
+            }
+            Label {
+                objectName: "settings-attachments-over-budget"
+                Layout.fillWidth: true
+                visible: root.pane.showsOverBudget
+                text: root.pane.overBudgetText
+                wrapMode: Text.WordWrap
+                opacity: 0.7
+                Accessible.name: text
             }
         }
 
@@ -69,6 +82,14 @@ Pane {
                 text: root.pane.downloadAllTitle
                 enabled: root.pane.downloadAllEnabled
                 Accessible.name: text
+                onClicked: root.pane.downloadAll()
+            }
+            Label {
+                objectName: "settings-attachments-waiting-wifi"
+                visible: root.pane.canDownload && root.pane.waitingForWifi
+                text: root.pane.waitingForWifiText
+                opacity: 0.7
+                Accessible.name: text
             }
             Button {
                 objectName: "settings-attachments-clear"
@@ -76,6 +97,7 @@ Pane {
                 enabled: root.pane.clearEnabled
                 palette.buttonText: "#d70015"
                 Accessible.name: text
+                onClicked: root.pane.clearCache()
             }
         }
     }

@@ -437,6 +437,10 @@ ApplicationWindow {
     CollectionEditorSheet {
         sheet: root.shell.collectionEditor
     }
+    // A download of attachment files the user asked for, wherever it was started.
+    AttachmentTransferSheet {
+        sheet: root.shell.attachmentTransfer
+    }
     PlanDeleteDialog {
         dialogs: root.shell.planDialogs
     }

@@ -1,6 +1,8 @@
 #include "VorlenkUI/Settings/AttachmentsPane.h"
 
+#include "VorlenkUI/Attachments/AttachmentsStoreFixture.h"
 #include "VorlenkUI/Model/ByteCountText.h"
+#include "support/SignalCount.h"
 #include "support/TempDir.h"
 
 #include <QLocale>
@@ -83,6 +85,131 @@ TEST_F(AttachmentsPaneTest, PrefetchAndDownloadNeedAnAccountAndNothingIsMeasured
     EXPECT_EQ(ids, (QStringList{QStringLiteral("settings-attachments-total"),
                                 QStringLiteral("settings-attachments-stored"),
                                 QStringLiteral("settings-attachments-reclaimable")}));
+}
+
+} // namespace
+} // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+TEST(AttachmentsPaneRules, OverBudgetDownloadAllAndClearFollowTheirInputs) {
+    using Rules = AttachmentsPane::Rules;
+    const auto usage = [](qint64 total, qint64 evictable, qint64 budget) {
+        return std::optional<AttachmentCacheUsage>(AttachmentCacheUsage{total, evictable, 0, budget});
+    };
+    const struct {
+        const char* name;
+        std::optional<AttachmentCacheUsage> usage;
+        bool overBudget;
+        bool clear;
+    } measured[] = {
+        {"nothing measured", std::nullopt, false, false},
+        {"at the budget", usage(1000, 10, 1000), false, true},
+        {"one byte over", usage(1001, 10, 1000), true, true},
+        {"over with nothing reclaimable", usage(5000, 0, 1000), true, false},
+        {"under with nothing reclaimable", usage(10, 0, 1000), false, false},
+    };
+    for (const auto& c : measured) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Rules::overBudget(c.usage), c.overBudget);
+        EXPECT_EQ(Rules::clearEnabled(false, c.usage), c.clear);
+        EXPECT_FALSE(Rules::clearEnabled(true, c.usage)) << "never while the pane works";
+    }
+    const struct {
+        bool working;
+        bool server;
+        bool waiting;
+        bool enabled;
+    } downloads[] = {
+        {false, true, false, true}, {true, true, false, false}, {false, false, false, false},
+        {false, true, true, false}, {true, false, true, false},
+    };
+    for (const auto& c : downloads)
+        EXPECT_EQ(Rules::downloadAllEnabled(c.working, c.server, c.waiting), c.enabled)
+            << c.working << c.server << c.waiting;
+}
+
+} // namespace
+} // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+// The pane over the real attachments store of an account workspace.
+class AttachmentsPaneStoreTest : public AttachmentsStoreFixture {
+protected:
+    void SetUp() override {
+        start();
+        pane = std::make_unique<AttachmentsPane>(*attachments, [this] { return account; });
+    }
+    void TearDown() override { pane.reset(); }
+    QString row(int index) const {
+        return pane->storageRows().value(index).toMap().value(QStringLiteral("value")).toString();
+    }
+
+    bool account = true;
+    std::unique_ptr<AttachmentsPane> pane;
+};
+
+TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheStore) {
+    Attachment a = attachment("a", QStringLiteral("a.txt"), QStringLiteral("r-a"), 3000);
+    serverHas(*a.remoteId, QByteArray(3000, 'a'), a.filename);
+    published([&] { put(a); });
+    EXPECT_FALSE(pane->clearEnabled());
+    EXPECT_TRUE(pane->downloadAllEnabled());
+
+    // Download All is pane work: the flag is up at once and down when the run has ended.
+    SignalCount changes(pane.get(), &AttachmentsPane::changed);
+    pane->downloadAll();
+    EXPECT_TRUE(pane->isWorking());
+    EXPECT_FALSE(pane->downloadAllEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }, 10000));
+    EXPECT_TRUE(store.storedFilePath(a));
+
+    // Shown again, it measures without marking itself working.
+    pane->appeared();
+    EXPECT_FALSE(pane->isWorking());
+    ASSERT_TRUE(waitUntil([&] { return attachments->usage().has_value(); }));
+    EXPECT_EQ(row(0), ByteCountText::of(3000));
+    EXPECT_EQ(row(2), ByteCountText::of(3000));
+    EXPECT_TRUE(pane->clearEnabled());
+    EXPECT_FALSE(pane->showsOverBudget());
+
+    // A new limit runs a cache pass, which measures again.
+    pane->chooseLimit(0);
+    EXPECT_TRUE(pane->isWorking());
+    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }));
+    EXPECT_EQ(attachments->usage()->budgetBytes, AttachmentsPane::limits[0]);
+
+    pane->clearCache();
+    EXPECT_FALSE(pane->clearEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }, 10000));
+    EXPECT_FALSE(store.storedFilePath(a));
+    EXPECT_EQ(row(0), ByteCountText::of(0));
+    EXPECT_FALSE(pane->clearEnabled());
+    EXPECT_GT(changes.count(), 0);
+}
+
+TEST_F(AttachmentsPaneStoreTest, WaitingForWifiFollowsTheSettingAndTheNetwork) {
+    Attachment a = attachment("a", QStringLiteral("a.txt"), QStringLiteral("r-a"));
+    published([&] { put(a); });
+    const struct {
+        bool wifiOnly;
+        bool costly;
+        bool waiting;
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        settings.setWifiOnly(c.wifiOnly);
+        network.setIsConstrained(c.costly);
+        EXPECT_EQ(pane->waitingForWifi(), c.waiting) << c.wifiOnly << c.costly;
+        EXPECT_EQ(pane->downloadAllEnabled(), !c.waiting);
+    }
+    // Without any attachment the server has, there is nothing to download.
+    settings.setWifiOnly(false);
+    a.remoteId.reset();
+    published([&] { put(a, SyncState::created); });
+    EXPECT_FALSE(pane->downloadAllEnabled());
 }
 
 } // namespace
