@@ -61,7 +61,8 @@ KeyedRows::Line AttachmentStrip::line(const AttachmentTile& tile, const std::opt
              // The named tints are fixed colours; "secondary" follows the window's text ink in the view.
              {QStringLiteral("tint"), symbol.tint},
              {QStringLiteral("tintColor"), AttachmentSymbol::tintColor(symbol.tint, QColor(Qt::transparent))},
-             {QStringLiteral("thumbnail"), thumbnail.value_or(QImage())},
+             // Changes whenever the store's image does; the view reads the image itself by id.
+             {QStringLiteral("thumbnailKey"), thumbnail ? QString::number(thumbnail->cacheKey()) : QString()},
              {QStringLiteral("contentOpacity"), tile.contentOpacity()},
              {QStringLiteral("pending"), tile.showsPendingMark()},
              {QStringLiteral("expiryText"), tile.expiryText(now).value_or(QString())},
@@ -78,6 +79,12 @@ std::optional<Attachment> AttachmentStrip::attachment(const QString& id) const {
         if (tile.attachment.id.rawValue == id)
             return tile.attachment;
     return std::nullopt;
+}
+
+QImage AttachmentStrip::thumbnailImage(const QString& id) const {
+    if (const std::optional<Attachment> a = attachment(id); a && store_.thumbnail)
+        return store_.thumbnail(*a).value_or(QImage());
+    return {};
 }
 
 void AttachmentStrip::open(const QString& id) {

@@ -68,7 +68,10 @@ Item {
                     size: 12
                     color: Chrome.secondary
                 }
-                TapHandler { onTapped: root.strip.requestAttach() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.strip.requestAttach()
+                }
             }
         }
         AttachmentBanner {

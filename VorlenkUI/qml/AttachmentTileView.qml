@@ -26,9 +26,9 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: line.description
 
-    // Produced once per attachment by the store; a tile shown again finds it.
-    Component.onCompleted: if (strip) strip.loadThumbnail(lineId, displayScale)
-    onLineIdChanged: if (strip) strip.loadThumbnail(lineId, displayScale)
+    // Produced once per attachment by the store; a tile shown again finds it. A tile keeps its
+    // attachment for life (the strip's lines are keyed), so it asks once, after it is made.
+    Component.onCompleted: Qt.callLater(() => { if (tile.strip) tile.strip.loadThumbnail(tile.lineId, tile.displayScale) })
 
     HoverHandler { id: hover }
 
@@ -61,9 +61,12 @@ Item {
                     opacity: 0.4
                 }
                 AttachmentThumbnail {
+                    objectName: "attachment-thumbnail"
                     anchors.fill: parent
                     visible: tile.line.content === "thumbnail"
-                    image: tile.line.thumbnail
+                    strip: tile.strip
+                    attachmentId: tile.lineId
+                    thumbnailKey: tile.line.thumbnailKey
                     radius: 6
                 }
                 SymbolIcon {
@@ -116,7 +119,10 @@ Item {
                     color: tile.line.warningInk
                 }
             }
-            TapHandler { onTapped: tile.opened() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tile.opened()
+            }
         }
         Text {
             objectName: "attachment-name"

@@ -1,3 +1,5 @@
+#include "Platform/QuickLook/FilePreview.h"
+#include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
@@ -24,6 +26,12 @@ public:
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // A local workspace with an attachments folder: attached files stay here, waiting to upload.
+        stores.reset();
+        AppStores::Services services{store, handler, notifications, defaults, {}, calendar, clock, database};
+        services.attachmentsFolder = dir.file(QStringLiteral("Attachments"));
+        services.preview = std::make_shared<PreviewSource>([](const QUrl&) { return true; });
+        stores = std::make_unique<AppStores>(std::move(services));
         ASSERT_NE(stores->attachments(), nullptr);
         published([&] {
             const AttachmentAttachResult result = stores->attachments()->service()->attach(
@@ -38,6 +46,8 @@ public:
     }
     void TearDown() override {
         window.reset();
+        settle(50);
+        stores.reset();
         ShellFixture::TearDown();
     }
 
@@ -82,6 +92,15 @@ public:
             WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+    }
+    // A value of the editor strip's tile of that attachment.
+    QVariant tileValue(const QString& id, const char* key) {
+        for (AttachmentStrip* s : window->model().attachmentViews().strips())
+            if (s->owner() == AttachmentOwner::task(bank))
+                for (const KeyedRows::Line& line : s->tiles().lines())
+                    if (line.id == id)
+                        return line.values.value(QLatin1String(key));
+        return {};
     }
     AttachmentDropTarget* editorDropTarget() {
         for (AttachmentDropTarget* target : window->model().attachmentViews().dropTargets())
@@ -141,6 +160,7 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
                                AttachmentDraft::File{QUrl::fromLocalFile(path)}};
     }();
     const QUrl dropped = std::get<AttachmentDraft::File>(photo.source).url;
+    clock->advance(60'000);
     EXPECT_TRUE(target->enter({dropped}));
     ASSERT_TRUE(waitUntil([&] { return target->isTargeted(); }));
     screen(QStringLiteral("attachments-editor-drop-outline"));
@@ -153,6 +173,17 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     ASSERT_NE(added, nullptr);
     // Its thumbnail arrives in place of the symbol.
     ASSERT_TRUE(waitUntil([&] { return stores->attachments()->thumbnail(rows().back()).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return tileValue(newId, "content") == QStringLiteral("thumbnail"); }));
+    QQuickItem* thumbnail = WindowDriver::find(editorItem(QStringLiteral("attachment-tile-") + newId),
+                                               QStringLiteral("attachment-thumbnail"));
+    ASSERT_NE(thumbnail, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return thumbnail->isVisible(); }));
+    auto* painted = qobject_cast<AttachmentThumbnailItem*>(thumbnail);
+    ASSERT_NE(painted, nullptr);
+    EXPECT_FALSE(painted->image().isNull());
+    // Nothing went wrong on the way: no refusal and no error.
+    EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-rejections"))->isVisible());
+    EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-error"))->isVisible());
     screen(QStringLiteral("attachments-editor-after-drop"));
 }
 

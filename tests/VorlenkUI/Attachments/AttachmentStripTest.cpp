@@ -96,11 +96,15 @@ public:
         a.updatedAt = a.createdAt;
         return a;
     }
+    // Writes the rows in one commit and waits until the workspace has published them.
     void putAll(const std::vector<Attachment>& rows) {
-        const qint64 before = store.snapshotVersion();
-        for (const Attachment& a : rows)
-            put(a);
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+        published([&] {
+            database->writer().write([&](Connection& db) {
+                for (const Attachment& a : rows)
+                    TableRows::save(db,
+                                    Synced<Attachment>{a, SyncMeta{SyncState::synced, {}, {}, {}, 0, {}}});
+            });
+        });
     }
 
     // One value of every tile, in order, as "a | b | c".
@@ -210,7 +214,7 @@ TEST_F(AttachmentStripTest, OpeningShowsTheFileAndAThumbnailReplacesTheSymbol) {
     const QString id = s->tiles().lines().front().id;
     s->loadThumbnail(id, 2);
     ASSERT_TRUE(waitUntil([&] { return column(*s, "content") == "thumbnail"; }));
-    const QImage shown = s->tiles().lines().front().values.value(QStringLiteral("thumbnail")).value<QImage>();
+    const QImage shown = s->thumbnailImage(id);
     EXPECT_FALSE(shown.isNull());
     // Still pending: the thumbnail is dimmed like the symbol was.
     EXPECT_EQ(column(*s, "contentOpacity"), "0.6");
