@@ -102,6 +102,17 @@ public:
                         return line.values.value(QLatin1String(key));
         return {};
     }
+    // An item of the page on screen, waited for.
+    QQuickItem* inPage(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            const ViewPage shown = stores->navigation().pages().untrackedPage;
+            QQuickItem* page = WindowDriver::find(window->window()->contentItem(),
+                                                  QStringLiteral("page-") + shown.description());
+            return page && page->isVisible() && (found = WindowDriver::find(page, name)) != nullptr;
+        });
+        return found;
+    }
     AttachmentDropTarget* editorDropTarget() {
         for (AttachmentDropTarget* target : window->model().attachmentViews().dropTargets())
             if (target->owner() == AttachmentOwner::task(bank))
@@ -185,6 +196,50 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-rejections"))->isVisible());
     EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-error"))->isVisible());
     screen(QStringLiteral("attachments-editor-after-drop"));
+}
+
+TEST_F(AttachmentStripWindowTest, TheProjectBandShowsItsAttachmentsWithTheAddControlAndTakesDrops) {
+    published([&] {
+        const AttachmentAttachResult result = stores->attachments()->service()->attach(
+            {draft(QStringLiteral("plan.md"), "# Beds\n", QStringLiteral("text/markdown"))},
+            AttachmentOwner::project(garden));
+        ASSERT_TRUE(result.rejected.empty());
+    });
+    stores->navigation().select(SidebarItem::project(garden));
+    settle(100);
+    QQuickItem* toggle = inPage(QStringLiteral("project-details-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    WindowDriver::click(window->window(), toggle);
+    QQuickItem* band = inPage(QStringLiteral("project-details"));
+    ASSERT_NE(band, nullptr);
+    QQuickItem* strip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        strip = WindowDriver::find(band, QStringLiteral("attachment-strip"));
+        return strip && strip->isVisible();
+    }));
+    QQuickItem* add = WindowDriver::find(strip, QStringLiteral("attachment-add"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisible());
+    screen(QStringLiteral("attachments-project-band"));
+
+    // A file dropped on the band attaches to the project.
+    AttachmentDropTarget* target = nullptr;
+    for (AttachmentDropTarget* t : window->model().attachmentViews().dropTargets())
+        if (t->owner() == AttachmentOwner::project(garden))
+            target = t;
+    ASSERT_NE(target, nullptr);
+    clock->advance(60'000);
+    const AttachmentDraft notes =
+        draft(QStringLiteral("seeds.csv"), "kind,count\nbeans,12\n", QStringLiteral("text/csv"));
+    EXPECT_TRUE(target->drop({std::get<AttachmentDraft::File>(notes.source).url}));
+    const auto owned = [&] { return stores->attachments()->attachments(AttachmentOwner::project(garden)); };
+    ASSERT_TRUE(waitUntil([&] { return owned().size() == 2; }));
+    EXPECT_EQ(owned().back().filename, QStringLiteral("seeds.csv"));
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") + owned().back().id.rawValue) !=
+               nullptr;
+    }));
+    screen(QStringLiteral("attachments-project-band-after-drop"));
 }
 
 } // namespace
