@@ -1,6 +1,7 @@
 #include "Vorlenk/AppEnvironment.h"
 
 #include "Platform/Process/LaunchArguments.h"
+#include "Vorlenk/AttachmentFilePicker.h"
 #include "Vorlenk/NotificationPermission.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
@@ -71,6 +72,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     stores_ = std::make_unique<AppStores>(std::move(stored));
     networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
+    // The attachment strips' add control opens the desktop's file picker.
+    window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     quickEntry_->isBlocked = [this] { return stores_->account() && stores_->account()->showsWelcome(); };
     quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };

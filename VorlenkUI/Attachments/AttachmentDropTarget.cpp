@@ -11,7 +11,9 @@ bool AttachmentDropTarget::enter(const QList<QUrl>& urls) {
     return taken;
 }
 
-void AttachmentDropTarget::leave() { setTargeted(false); }
+void AttachmentDropTarget::leave() {
+    setTargeted(false);
+}
 
 bool AttachmentDropTarget::drop(const QList<QUrl>& urls) {
     setTargeted(false);

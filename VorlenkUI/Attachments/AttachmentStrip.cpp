@@ -2,29 +2,35 @@
 
 #include "VorlenkUI/Model/UiText.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 
 namespace vorlenk {
 
-AttachmentStrip::AttachmentStrip(AttachmentOwner owner, bool showsAttachControl, Store store, PickFiles pickFiles,
-                                 Now now, QObject* parent)
-    : QObject(parent), owner_(std::move(owner)), showsAttachControl_(showsAttachControl), store_(std::move(store)),
-      pickFiles_(std::move(pickFiles)), now_(std::move(now)), tiles_(this) {
+AttachmentStrip::AttachmentStrip(AttachmentOwner owner, bool showsAttachControl, Store store,
+                                 PickFiles pickFiles, Now now, QObject* parent)
+    : QObject(parent), owner_(std::move(owner)), showsAttachControl_(showsAttachControl),
+      store_(std::move(store)), pickFiles_(std::move(pickFiles)), now_(std::move(now)), tiles_(this) {
     refresh();
 }
 
-QString AttachmentStrip::removeLabel() { return AttachmentTile::removeLabel(); }
+QString AttachmentStrip::removeLabel() {
+    return AttachmentTile::removeLabel();
+}
 
-QString AttachmentStrip::accessibleName() { return uiText("attachment.strip", "Attachments"); }
+QString AttachmentStrip::accessibleName() {
+    return uiText("attachment.strip", "Attachments");
+}
 
-QColor AttachmentStrip::warningInk() { return AttachmentSymbol::tintColor(QStringLiteral("orange"), {}); }
+QColor AttachmentStrip::warningInk() {
+    return AttachmentSymbol::tintColor(QStringLiteral("orange"), {});
+}
 
 void AttachmentStrip::refresh() {
-    const std::vector<Attachment> attachments = store_.attachments ? store_.attachments(owner_) : std::vector<Attachment>{};
+    const std::vector<Attachment> attachments =
+        store_.attachments ? store_.attachments(owner_) : std::vector<Attachment>{};
     AttachmentStripContent next = AttachmentStripContent::make(
-        attachments, showsAttachControl_, store_.rejections ? store_.rejections() : std::vector<AttachmentRejection>{},
+        attachments, showsAttachControl_,
+        store_.rejections ? store_.rejections() : std::vector<AttachmentRejection>{},
         store_.lastError ? store_.lastError() : std::nullopt,
         [&](const Attachment& a) { return store_.thumbnail && store_.thumbnail(a).has_value(); },
         [&](const Attachment& a) { return store_.isExpired && store_.isExpired(a); });
@@ -32,10 +38,11 @@ void AttachmentStrip::refresh() {
     std::vector<KeyedRows::Line> lines;
     lines.reserve(next.tiles.size());
     for (const AttachmentTile& tile : next.tiles)
-        lines.push_back(line(tile, tile.hasThumbnail ? store_.thumbnail(tile.attachment) : std::nullopt, now));
-    const bool differs = next.isVisible() != content_.isVisible() ||
-                         next.showsAttachControl != content_.showsAttachControl ||
-                         next.rejectionBanner != content_.rejectionBanner || next.errorBanner != content_.errorBanner;
+        lines.push_back(
+            line(tile, tile.hasThumbnail ? store_.thumbnail(tile.attachment) : std::nullopt, now));
+    const bool differs =
+        next.isVisible() != content_.isVisible() || next.showsAttachControl != content_.showsAttachControl ||
+        next.rejectionBanner != content_.rejectionBanner || next.errorBanner != content_.errorBanner;
     content_ = std::move(next);
     tiles_.apply(std::move(lines));
     if (differs)
@@ -46,15 +53,16 @@ KeyedRows::Line AttachmentStrip::line(const AttachmentTile& tile, const std::opt
                                       const QDateTime& now) {
     static const char* const contents[] = {"thumbnail", "expired", "symbol"};
     const AttachmentSymbol symbol = tile.symbol();
-    const QColor text = QGuiApplication::palette().color(QPalette::WindowText);
-    const QColor accent = QGuiApplication::palette().color(QPalette::Highlight);
     return {tile.attachment.id.rawValue,
             {{QStringLiteral("filename"), tile.attachment.filename},
              {QStringLiteral("description"), tile.description(now)},
              {QStringLiteral("content"), QString::fromLatin1(contents[int(tile.content())])},
              {QStringLiteral("symbol"), symbol.symbol},
-             {QStringLiteral("tint"), AttachmentSymbol::tintColor(symbol.tint, text)},
-             {QStringLiteral("thumbnail"), thumbnail.value_or(QImage())},
+             // The named tints are fixed colours; "secondary" follows the window's text ink in the view.
+             {QStringLiteral("tint"), symbol.tint},
+             {QStringLiteral("tintColor"), AttachmentSymbol::tintColor(symbol.tint, QColor(Qt::transparent))},
+             // Changes whenever the store's image does; the view reads the image itself by id.
+             {QStringLiteral("thumbnailKey"), thumbnail ? QString::number(thumbnail->cacheKey()) : QString()},
              {QStringLiteral("contentOpacity"), tile.contentOpacity()},
              {QStringLiteral("pending"), tile.showsPendingMark()},
              {QStringLiteral("expiryText"), tile.expiryText(now).value_or(QString())},
@@ -62,9 +70,7 @@ KeyedRows::Line AttachmentStrip::line(const AttachmentTile& tile, const std::opt
              {QStringLiteral("pinAtRest"), tile.showsPinButton(false)},
              {QStringLiteral("pinOnHover"), tile.showsPinButton(true)},
              {QStringLiteral("pinSymbol"), tile.pinSymbol()},
-             {QStringLiteral("pinInk"), tile.pinInk() == QLatin1String("accent")
-                                            ? accent
-                                            : AttachmentSymbol::tintColor(QStringLiteral("secondary"), text)},
+             {QStringLiteral("pinInk"), tile.pinInk()},
              {QStringLiteral("pinLabel"), tile.pinLabel()}}};
 }
 
@@ -73,6 +79,12 @@ std::optional<Attachment> AttachmentStrip::attachment(const QString& id) const {
         if (tile.attachment.id.rawValue == id)
             return tile.attachment;
     return std::nullopt;
+}
+
+QImage AttachmentStrip::thumbnailImage(const QString& id) const {
+    if (const std::optional<Attachment> a = attachment(id); a && store_.thumbnail)
+        return store_.thumbnail(*a).value_or(QImage());
+    return {};
 }
 
 void AttachmentStrip::open(const QString& id) {

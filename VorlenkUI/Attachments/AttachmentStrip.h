@@ -77,6 +77,9 @@ public:
     static QString accessibleName();
     static QColor warningInk();
 
+    // The thumbnail the store holds for a listed attachment; a null image otherwise.
+    QImage thumbnailImage(const QString& id) const;
+
     // Reads the store again; called whenever the store or the workspace publishes.
     void refresh();
 

@@ -7,12 +7,12 @@
 
 namespace vorlenk {
 
-AttachmentStripContent AttachmentStripContent::make(const std::vector<Attachment>& attachments,
-                                                    bool showsAttachControl,
-                                                    const std::vector<AttachmentRejection>& rejections,
-                                                    const std::optional<QString>& lastError,
-                                                    const std::function<bool(const Attachment&)>& hasThumbnail,
-                                                    const std::function<bool(const Attachment&)>& isExpired) {
+AttachmentStripContent
+AttachmentStripContent::make(const std::vector<Attachment>& attachments, bool showsAttachControl,
+                             const std::vector<AttachmentRejection>& rejections,
+                             const std::optional<QString>& lastError,
+                             const std::function<bool(const Attachment&)>& hasThumbnail,
+                             const std::function<bool(const Attachment&)>& isExpired) {
     AttachmentStripContent content;
     if (attachments.empty())
         return content;
@@ -41,8 +41,12 @@ QString AttachmentStripContent::rejectionText(const std::vector<AttachmentReject
     return messages.join(QStringLiteral("  "));
 }
 
-QString AttachmentStripContent::attachLabel() { return uiText("attachment.add", "Attach File\u2026"); }
+QString AttachmentStripContent::attachLabel() {
+    return uiText("attachment.add", "Attach File\u2026");
+}
 
-QString AttachmentStripContent::dismissLabel() { return uiText("attachment.dismiss", "Dismiss"); }
+QString AttachmentStripContent::dismissLabel() {
+    return uiText("attachment.dismiss", "Dismiss");
+}
 
 } // namespace vorlenk

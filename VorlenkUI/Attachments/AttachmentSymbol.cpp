@@ -33,14 +33,19 @@ const Row rows[] = {
     {"rectangle.on.rectangle",
      "orange",
      {},
-     {"application/vnd.ms-powerpoint", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+     {"application/vnd.ms-powerpoint",
+      "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
      {"ppt", "pptx", "key"}},
     {"doc.text",
      "blue",
      {"text/"},
      {"application/msword", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
      {"doc", "docx", "rtf", "txt", "md"}},
-    {"doc.zipper", "purple", {}, {"application/zip", "application/x-zip-compressed"}, {"zip", "gz", "tar", "7z"}},
+    {"doc.zipper",
+     "purple",
+     {},
+     {"application/zip", "application/x-zip-compressed"},
+     {"zip", "gz", "tar", "7z"}},
     {"curlybraces", "cyan", {}, {"application/json"}, {"json", "xml", "yml", "yaml"}},
 };
 
@@ -75,9 +80,9 @@ QColor AttachmentSymbol::tintColor(const QString& tint, const QColor& text) {
         const char* hex;
     };
     static constexpr Named named[] = {
-        {"teal", "#30b0c7"}, {"pink", "#ff2d55"},   {"yellow", "#e6b400"}, {"red", "#ff3b30"},
-        {"green", "#34c759"}, {"orange", "#ff9500"}, {"blue", "#007aff"},   {"purple", "#af52de"},
-        {"cyan", "#32ade6"},
+        {"teal", "#30b0c7"}, {"pink", "#ff2d55"},   {"yellow", "#e6b400"},
+        {"red", "#ff3b30"},  {"green", "#34c759"},  {"orange", "#ff9500"},
+        {"blue", "#007aff"}, {"purple", "#af52de"}, {"cyan", "#32ade6"},
     };
     for (const Named& entry : named)
         if (tint == QLatin1String(entry.name))

@@ -1,5 +1,7 @@
 #include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
 
+#include "VorlenkUI/Attachments/AttachmentStrip.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -8,6 +10,35 @@ namespace vorlenk {
 
 AttachmentThumbnailItem::AttachmentThumbnailItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+}
+
+void AttachmentThumbnailItem::setStrip(QObject* strip) {
+    if (strip_ == strip)
+        return;
+    strip_ = strip;
+    emit sourceChanged();
+    reload();
+}
+
+void AttachmentThumbnailItem::setAttachmentId(const QString& id) {
+    if (attachmentId_ == id)
+        return;
+    attachmentId_ = id;
+    emit sourceChanged();
+    reload();
+}
+
+void AttachmentThumbnailItem::setThumbnailKey(const QString& key) {
+    if (thumbnailKey_ == key)
+        return;
+    thumbnailKey_ = key;
+    emit sourceChanged();
+    reload();
+}
+
+void AttachmentThumbnailItem::reload() {
+    const auto* strip = qobject_cast<const AttachmentStrip*>(strip_.data());
+    setImage(strip ? strip->thumbnailImage(attachmentId_) : QImage());
 }
 
 void AttachmentThumbnailItem::setImage(const QImage& image) {

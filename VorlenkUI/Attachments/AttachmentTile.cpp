@@ -31,7 +31,8 @@ std::optional<QString> AttachmentTile::expiryText(const QDateTime& now, const QT
         .replace(QLatin1String("%@"), DateFormatter(pattern, zone, locale).string(*date));
 }
 
-QString AttachmentTile::description(const QDateTime& now, const QTimeZone& zone, const QLocale& locale) const {
+QString AttachmentTile::description(const QDateTime& now, const QTimeZone& zone,
+                                    const QLocale& locale) const {
     QStringList parts{attachment.filename, ByteCountText::of(attachment.size)};
     if (isPending)
         parts << uiText("attachment.pending", "waiting to upload");
@@ -57,6 +58,8 @@ QString AttachmentTile::pinLabel() const {
                                : uiText("attachment.pin.mac", "Keep on This Computer");
 }
 
-QString AttachmentTile::removeLabel() { return uiText("attachment.remove", "Remove attachment"); }
+QString AttachmentTile::removeLabel() {
+    return uiText("attachment.remove", "Remove attachment");
+}
 
 } // namespace vorlenk

@@ -48,7 +48,8 @@ struct AttachmentTile {
     bool showsPendingMark() const { return isPending; }
 
     // "Expires Mar 4, 2025" while the expiry lies at most the badge window ahead; none otherwise.
-    std::optional<QString> expiryText(const QDateTime& now, const QTimeZone& zone = QTimeZone::systemTimeZone(),
+    std::optional<QString> expiryText(const QDateTime& now,
+                                      const QTimeZone& zone = QTimeZone::systemTimeZone(),
                                       const QLocale& locale = QLocale()) const;
     // The preview button's accessible name: name, size, then pending, expired, expiry and pinned notes.
     QString description(const QDateTime& now, const QTimeZone& zone = QTimeZone::systemTimeZone(),

@@ -1,14 +1,47 @@
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 
 #include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
+#include "VorlenkUI/Attachments/AttachmentsStore.h"
 
 #include <QQmlEngine>
 #include <algorithm>
 
 namespace vorlenk {
 
-AttachmentViews::AttachmentViews(AttachmentStrip::Store store, AttachmentStrip::Now now, QObject* parent)
-    : QObject(parent), store_(std::move(store)), now_(std::move(now)) {}
+AttachmentViews::AttachmentViews(AttachmentsStore* store, AttachmentStrip::Now now, QObject* parent)
+    : QObject(parent), now_(std::move(now)) {
+    if (!store)
+        return;
+    store_ = bind(*store);
+    for (auto changed : {&AttachmentsStore::attachmentsChanged, &AttachmentsStore::rejectionsChanged,
+                         &AttachmentsStore::lastErrorChanged, &AttachmentsStore::thumbnailsChanged,
+                         &AttachmentsStore::expiredChanged})
+        connect(store, changed, this, &AttachmentViews::refresh);
+}
+
+AttachmentStrip::Store AttachmentViews::bind(AttachmentsStore& store) {
+    // The store outlives every window and so every strip made here.
+    AttachmentsStore* s = &store;
+    AttachmentStrip::Store bound;
+    bound.attachments = [s](const AttachmentOwner& owner) { return s->attachments(owner); };
+    bound.rejections = [s] { return s->rejections(); };
+    bound.lastError = [s] { return s->lastError(); };
+    bound.thumbnail = [s](const Attachment& a) { return s->thumbnail(a); };
+    bound.isExpired = [s](const Attachment& a) { return s->isExpired(a); };
+    bound.open = [s](const Attachment& a) { s->open(a); };
+    bound.remove = [s](const Attachment& a) { s->remove(a); };
+    bound.setPinned = [s](bool pinned, const Attachment& a) { s->setPinned(pinned, a); };
+    bound.loadThumbnail = [s](const Attachment& a, double scale) { s->loadThumbnail(a, scale); };
+    bound.attachFiles = [s](const QList<QUrl>& urls, const AttachmentOwner& owner) {
+        if (const auto* task = std::get_if<AttachmentOwner::Task>(&owner.value))
+            s->startAttachFiles(urls, QStringLiteral("task"), task->id.rawValue);
+        else if (const auto* project = std::get_if<AttachmentOwner::Project>(&owner.value))
+            s->startAttachFiles(urls, QStringLiteral("project"), project->id.rawValue);
+    };
+    bound.clearRejections = [s] { s->clearRejections(); };
+    bound.dismissError = [s] { s->dismissError(); };
+    return bound;
+}
 
 QObject* AttachmentViews::taskStrip(const QString& taskId, bool showsAttachControl) {
     return strip(AttachmentOwner::task(ID<TaskItem>(taskId)), showsAttachControl);

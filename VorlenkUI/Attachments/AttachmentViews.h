@@ -3,6 +3,7 @@
 #include "VorlenkUI/Attachments/AttachmentDropTarget.h"
 #include "VorlenkUI/Attachments/AttachmentStrip.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <vector>
@@ -12,13 +13,19 @@ namespace vorlenk {
 // The window's maker of attachment strips and drop targets: a view asks for the strip or drop target of
 // its task or project when it comes on screen and hands it back when it goes. Every strip reads the one
 // attachments store and is read again whenever the store or the workspace publishes; every drop target
-// attaches through it. The file picker is the application's; without one the add control does nothing.
-// Main thread only.
+// attaches through it. Without a store every strip is empty and every drop is taken and ignored. The
+// file picker is the application's; without one the add control does nothing. Main thread only.
+class AttachmentsStore;
+
 class AttachmentViews : public QObject {
     Q_OBJECT
 
 public:
-    AttachmentViews(AttachmentStrip::Store store, AttachmentStrip::Now now, QObject* parent = nullptr);
+    // The store, when given, outlives this object.
+    AttachmentViews(AttachmentsStore* store, AttachmentStrip::Now now, QObject* parent = nullptr);
+
+    // What a strip reads of the store and asks of it; the asynchronous operations start and return.
+    static AttachmentStrip::Store bind(AttachmentsStore& store);
 
     void setPickFiles(AttachmentStrip::PickFiles pickFiles) { pickFiles_ = std::move(pickFiles); }
 

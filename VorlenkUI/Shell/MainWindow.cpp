@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
+#include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/BrandMarkItem.h"
@@ -42,6 +43,10 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     WindowTitleMarkItem::registerType();
     // The welcome card draws the brand mark.
     BrandMarkItem::registerType();
+    // The editors and project headers reach this window's attachment strips through the engine.
+    AttachmentViews::registerTypes();
+    engine_.setProperty(AttachmentViews::engineProperty,
+                        QVariant::fromValue<QObject*>(&model_.attachmentViews()));
     // Attachment tiles draw the store's thumbnails; the engine owns the provider.
     if (AttachmentsStore* attachments = stores.attachments())
         engine_.addImageProvider(AttachmentsStore::imageProviderName,

@@ -15,7 +15,9 @@ MainWindowModel::MainWindowModel(AppStores& stores, QObject* parent)
 MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                                  QObject* parent)
     : QObject(parent), stores_(stores), keepPages_(keeping.keepPages), rowMenus_(stores.actions()),
-      taskEditor_(stores.actions(), &stores.notifications()), planDialogs_(stores.actions()),
+      taskEditor_(stores.actions(), &stores.notifications()),
+      attachmentViews_(stores.attachments(), [clock = stores.clock()] { return clock->now(); }),
+      planDialogs_(stores.actions()),
       deck_(PageDeck::Hooks{
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPopover.h"
 #include "VorlenkUI/Account/WelcomeView.h"
+#include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
 #include "VorlenkUI/Collections/CollectionsSidebar.h"
@@ -193,6 +194,8 @@ public:
     RowMenus& rowMenus() { return rowMenus_; }
     QObject* rowMenusObject() { return &rowMenus_; }
     TaskEditorHost& taskEditor() { return taskEditor_; }
+    // The attachment strips and drop targets of the editors and project headers.
+    AttachmentViews& attachmentViews() { return attachmentViews_; }
     QObject* taskEditorObject() { return &taskEditor_; }
     PlanDialogs& planDialogs() { return planDialogs_; }
     QObject* planDialogsObject() { return &planDialogs_; }
@@ -318,6 +321,8 @@ private:
     RowMenus rowMenus_;
     // Before the deck: the editors its lists show are handed back before the deck goes.
     TaskEditorHost taskEditor_;
+    // Before the deck, for the same reason: the editors and headers hand their strips back.
+    AttachmentViews attachmentViews_;
     PlanDialogs planDialogs_;
     PageDeck deck_;
     WorkspaceDialogs dialogs_;

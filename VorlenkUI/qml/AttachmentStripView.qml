@@ -21,7 +21,7 @@ Item {
         spacing: 4
 
         Flow {
-            width: root.width > 0 ? root.width : implicitWidth
+            width: root.width
             spacing: 8
 
             Repeater {
@@ -68,7 +68,10 @@ Item {
                     size: 12
                     color: Chrome.secondary
                 }
-                TapHandler { onTapped: root.strip.requestAttach() }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.strip.requestAttach()
+                }
             }
         }
         AttachmentBanner {

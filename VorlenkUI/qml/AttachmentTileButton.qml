@@ -21,7 +21,7 @@ Item {
     Accessible.onPressAction: button.activated()
     Keys.onSpacePressed: button.activated()
     Keys.onReturnPressed: button.activated()
-    ToolTip.visible: tap.hovered && label !== ""
+    ToolTip.visible: area.containsMouse && label !== ""
     ToolTip.text: label
 
     Rectangle {
@@ -37,6 +37,11 @@ Item {
         size: button.width
         color: button.ink
     }
-    HoverHandler { id: tap }
-    TapHandler { onTapped: button.activated() }
+    // A mouse area, not a tap handler: the press stays with the button and never opens the tile below.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.activated()
+    }
 }

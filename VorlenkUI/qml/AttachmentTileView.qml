@@ -26,9 +26,9 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: line.description
 
-    // Produced once per attachment by the store; a tile shown again finds it.
-    Component.onCompleted: if (strip) strip.loadThumbnail(lineId, displayScale)
-    onLineIdChanged: if (strip) strip.loadThumbnail(lineId, displayScale)
+    // Produced once per attachment by the store; a tile shown again finds it. A tile keeps its
+    // attachment for life (the strip's lines are keyed), so it asks once, after it is made.
+    Component.onCompleted: Qt.callLater(() => { if (tile.strip) tile.strip.loadThumbnail(tile.lineId, tile.displayScale) })
 
     HoverHandler { id: hover }
 
@@ -61,9 +61,12 @@ Item {
                     opacity: 0.4
                 }
                 AttachmentThumbnail {
+                    objectName: "attachment-thumbnail"
                     anchors.fill: parent
                     visible: tile.line.content === "thumbnail"
-                    image: tile.line.thumbnail
+                    strip: tile.strip
+                    attachmentId: tile.lineId
+                    thumbnailKey: tile.line.thumbnailKey
                     radius: 6
                 }
                 SymbolIcon {
@@ -71,7 +74,7 @@ Item {
                     visible: tile.line.content !== "thumbnail"
                     name: tile.line.symbol
                     size: 20
-                    color: tile.line.tint
+                    color: tile.line.tint === "secondary" ? Chrome.secondary : tile.line.tintColor
                 }
             }
             Rectangle {
@@ -116,7 +119,10 @@ Item {
                     color: tile.line.warningInk
                 }
             }
-            TapHandler { onTapped: tile.opened() }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tile.opened()
+            }
         }
         Text {
             objectName: "attachment-name"
@@ -151,7 +157,7 @@ Item {
         anchors.left: parent.left
         visible: tile.engaged ? tile.line.pinOnHover : tile.line.pinAtRest
         symbol: tile.line.pinSymbol
-        ink: tile.line.pinInk
+        ink: tile.line.pinInk === "accent" ? palette.highlight : Chrome.secondary
         label: tile.line.pinLabel
         onActivated: tile.pinToggled()
     }

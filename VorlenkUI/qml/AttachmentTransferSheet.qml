@@ -64,7 +64,6 @@ Popup {
             Label {
                 objectName: "attachment-transfer-count"
                 text: root.sheet ? root.sheet.countText : ""
-                font.features: { "tnum": 1 }
                 opacity: 0.7
                 font.pointSize: 9
             }

@@ -32,7 +32,6 @@ Pane {
                     Label {
                         objectName: modelData.id
                         text: modelData.value
-                        font.features: { "tnum": 1 }
                         Accessible.name: modelData.label + " " + text
                     }
                 }

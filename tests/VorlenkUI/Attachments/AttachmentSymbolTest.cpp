@@ -37,7 +37,8 @@ TEST(AttachmentSymbol, MimeTypeFirstThenExtensionFirstRowWins) {
     };
     for (const auto& c : cases) {
         const AttachmentSymbol symbol = AttachmentSymbol::of(c.mime, QString::fromUtf8(c.filename));
-        EXPECT_EQ(symbol.symbol, QLatin1String(c.symbol)) << c.filename << " " << c.mime.value_or("-").toStdString();
+        EXPECT_EQ(symbol.symbol, QLatin1String(c.symbol))
+            << c.filename << " " << c.mime.value_or("-").toStdString();
         EXPECT_EQ(symbol.tint, QLatin1String(c.tint)) << c.filename;
     }
 }

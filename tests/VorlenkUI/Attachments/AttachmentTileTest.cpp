@@ -100,7 +100,8 @@ TEST(AttachmentTile, DescriptionNamesTheWholeFileAndEveryState) {
         {tile(pinned, false), QStringLiteral("report.pdf, 1.2 MB, kept on this computer")},
         // Marked expired by the server while its record still carries the coming expiry: both are said.
         {tile(expiring, false, true), QStringLiteral("report.pdf, 1.2 MB, expired, Expires Mar 4, 2025")},
-        {tile(pendingPinned, true), QStringLiteral("report.pdf, 1.2 MB, waiting to upload, kept on this computer")},
+        {tile(pendingPinned, true),
+         QStringLiteral("report.pdf, 1.2 MB, waiting to upload, kept on this computer")},
         {tile(file(longName.toUtf8().constData(), 999), false), longName + QStringLiteral(", 999 bytes")},
     };
     for (const auto& c : cases)
@@ -124,7 +125,8 @@ TEST(AttachmentTile, ButtonsFollowThePointerAndThePin) {
         {tile(uploaded, false), false, true, "pin.circle", "secondary", "Keep on This Computer"},
         {tile(pinned, false), true, true, "pin.circle.fill", "accent", "Stop Keeping on This Computer"},
         // No pin action before the upload: not even under the pointer, pinned or not.
-        {tile(pendingPinned, true), false, false, "pin.circle.fill", "accent", "Stop Keeping on This Computer"},
+        {tile(pendingPinned, true), false, false, "pin.circle.fill", "accent",
+         "Stop Keeping on This Computer"},
         {tile(file("report.pdf"), true), false, false, "pin.circle", "secondary", "Keep on This Computer"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 #include "Platform/Network/NetworkPathStore.h"
 #include "Platform/QuickLook/FilePreview.h"
 #include "VorlenkCore/API/Attachments/AttachmentFixture.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 

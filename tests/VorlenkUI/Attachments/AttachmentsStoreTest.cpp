@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalSpy>
 
 namespace vorlenk::test {
 namespace {
@@ -281,7 +280,7 @@ TEST_F(AttachmentsStoreTest, ADownloadRunPublishesProgressAndItsFailures) {
     server.removeAttachment(*gone.remoteId);
     const Attachment here = local("here", "three");
     std::vector<AttachmentTransferProgress> seen;
-    connect(attachments.get(), &AttachmentsStore::transferChanged, [&] {
+    QObject::connect(attachments.get(), &AttachmentsStore::transferChanged, [&] {
         if (attachments->transfer())
             seen.push_back(*attachments->transfer());
     });

@@ -17,8 +17,8 @@ TEST(AttachmentRejectionMessage, NameThenReasonAndTheAlertSaysTheSame) {
         {AttachmentRejection(AttachmentRejection::TooLarge{QStringLiteral("movie.mov"), 104'857'601,
                                                            AttachmentLimits::maxUploadBytes}),
          "movie.mov: over the 104.9 MB limit"},
-        {AttachmentRejection(AttachmentRejection::UnsupportedType{QStringLiteral("tool.exe"),
-                                                                  QStringLiteral("application/x-msdownload")}),
+        {AttachmentRejection(AttachmentRejection::UnsupportedType{
+             QStringLiteral("tool.exe"), QStringLiteral("application/x-msdownload")}),
          "tool.exe: file type not supported"},
         {AttachmentRejection(AttachmentRejection::UnsupportedType{QStringLiteral("blob"), std::nullopt}),
          "blob: file type not supported"},

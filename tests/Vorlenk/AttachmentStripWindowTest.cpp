@@ -1,0 +1,246 @@
+#include "Platform/QuickLook/FilePreview.h"
+#include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
+#include "VorlenkUI/Attachments/AttachmentViews.h"
+#include "VorlenkUI/Attachments/AttachmentsStore.h"
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTest>
+
+namespace vorlenk::test {
+namespace {
+
+// The real main window on the offscreen platform with "Call the bank" holding two attachments, written
+// through the core's attachment service. The task's editor shows them as tiles; one is removed from its
+// tile and a file dropped on the editor joins them. The workspace rows are checked after each step;
+// pictures go to the build's "screens".
+class AttachmentStripWindowTest : public ShellFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+
+    PageBuildQueue queue;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        // A local workspace with an attachments folder: attached files stay here, waiting to upload.
+        stores.reset();
+        AppStores::Services services{store, handler, notifications, defaults, {}, calendar, clock, database};
+        services.attachmentsFolder = dir.file(QStringLiteral("Attachments"));
+        services.preview = std::make_shared<PreviewSource>([](const QUrl&) { return true; });
+        stores = std::make_unique<AppStores>(std::move(services));
+        ASSERT_NE(stores->attachments(), nullptr);
+        published([&] {
+            const AttachmentAttachResult result = stores->attachments()->service()->attach(
+                {draft(QStringLiteral("statement.pdf"), "%PDF-1.4\n", QStringLiteral("application/pdf")),
+                 draft(QStringLiteral("questions.txt"), "Which card?\n", QStringLiteral("text/plain"))},
+                AttachmentOwner::task(bank));
+            ASSERT_TRUE(result.rejected.empty());
+        });
+        window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, false}, queue);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    }
+    void TearDown() override {
+        window.reset();
+        settle(50);
+        stores.reset();
+        ShellFixture::TearDown();
+    }
+
+    AttachmentDraft draft(const QString& name, const QByteArray& bytes, const QString& mime) {
+        const QString path = dir.file(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return {name, mime, AttachmentDraft::File{QUrl::fromLocalFile(path)}};
+    }
+    std::vector<Attachment> rows() const {
+        return stores->attachments()->attachments(AttachmentOwner::task(bank));
+    }
+
+    QQuickItem* editorItem(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* editor =
+                WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+            found = editor ? WindowDriver::find(editor, name) : nullptr;
+            return found && found->isVisible();
+        });
+        return found;
+    }
+    void screen(const QString& name) {
+        settle(150);
+        bool saved = false;
+        const QImage image =
+            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(saved);
+        EXPECT_GT(image.width(), 0);
+    }
+    void openEditor() {
+        QQuickItem* row = WindowDriver::waitFor(window->window(), QStringLiteral("line-") + bank.rawValue);
+        ASSERT_NE(row, nullptr);
+        WindowDriver::waitAtRest(row);
+        QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier,
+                           WindowDriver::centre(row).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+        QQuickItem* editor =
+            WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-editor"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return editor->property("openness").toDouble() == 1; }));
+    }
+    // A value of the editor strip's tile of that attachment.
+    QVariant tileValue(const QString& id, const char* key) {
+        for (AttachmentStrip* s : window->model().attachmentViews().strips())
+            if (s->owner() == AttachmentOwner::task(bank))
+                for (const KeyedRows::Line& line : s->tiles().lines())
+                    if (line.id == id)
+                        return line.values.value(QLatin1String(key));
+        return {};
+    }
+    // An item of the page on screen, waited for.
+    QQuickItem* inPage(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            const ViewPage shown = stores->navigation().pages().untrackedPage;
+            QQuickItem* page = WindowDriver::find(window->window()->contentItem(),
+                                                  QStringLiteral("page-") + shown.description());
+            return page && page->isVisible() && (found = WindowDriver::find(page, name)) != nullptr;
+        });
+        return found;
+    }
+    AttachmentDropTarget* editorDropTarget() {
+        for (AttachmentDropTarget* target : window->model().attachmentViews().dropTargets())
+            if (target->owner() == AttachmentOwner::task(bank))
+                return target;
+        return nullptr;
+    }
+};
+
+TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADroppedFile) {
+    openEditor();
+    QQuickItem* strip = editorItem(QStringLiteral("attachment-strip"));
+    ASSERT_NE(strip, nullptr);
+    const std::vector<Attachment> before = rows();
+    ASSERT_EQ(before.size(), 2u);
+    for (const Attachment& a : before)
+        EXPECT_NE(editorItem(QStringLiteral("attachment-tile-") + a.id.rawValue), nullptr)
+            << a.filename.toStdString();
+    // The editor's strip has no add control of its own, and no banner is up.
+    EXPECT_EQ(WindowDriver::find(strip, QStringLiteral("attachment-add"))->isVisible(), false);
+    EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-rejections"))->isVisible());
+    // Attached here in a local workspace: both wait to upload.
+    QStringList descriptions;
+    for (AttachmentStrip* s : window->model().attachmentViews().strips())
+        if (s->owner() == AttachmentOwner::task(bank))
+            for (const KeyedRows::Line& line : s->tiles().lines())
+                descriptions << line.values.value(QStringLiteral("description")).toString();
+    EXPECT_EQ(descriptions.join(QStringLiteral(" | ")).toStdString(),
+              "statement.pdf, 9 bytes, waiting to upload | questions.txt, 12 bytes, waiting to upload");
+    screen(QStringLiteral("attachments-editor-strip"));
+
+    // The remove button shows under the pointer only.
+    QQuickItem* tile = editorItem(QStringLiteral("attachment-tile-") + before[0].id.rawValue);
+    QQuickItem* remove = WindowDriver::find(tile, QStringLiteral("attachment-remove"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isVisible());
+    QTest::mouseMove(window->window(), WindowDriver::centre(tile).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return remove->isVisible(); }));
+    screen(QStringLiteral("attachments-editor-hover"));
+    WindowDriver::click(window->window(), remove);
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 1; }));
+    EXPECT_EQ(rows().front().filename, QStringLiteral("questions.txt"));
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") + before[0].id.rawValue) ==
+               nullptr;
+    }));
+
+    // A file dropped on the editor from another application joins them.
+    AttachmentDropTarget* target = editorDropTarget();
+    ASSERT_NE(target, nullptr);
+    const AttachmentDraft photo = [&] {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(QColor(0x2F, 0x7A, 0xE5));
+        const QString path = dir.file(QStringLiteral("receipt.png"));
+        picture.save(path);
+        return AttachmentDraft{QStringLiteral("receipt.png"), QStringLiteral("image/png"),
+                               AttachmentDraft::File{QUrl::fromLocalFile(path)}};
+    }();
+    const QUrl dropped = std::get<AttachmentDraft::File>(photo.source).url;
+    clock->advance(60'000);
+    EXPECT_TRUE(target->enter({dropped}));
+    ASSERT_TRUE(waitUntil([&] { return target->isTargeted(); }));
+    screen(QStringLiteral("attachments-editor-drop-outline"));
+    EXPECT_TRUE(target->drop({dropped}));
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 2; }));
+    EXPECT_EQ(rows().back().filename, QStringLiteral("receipt.png"));
+    EXPECT_EQ(rows().back().mimeType, QStringLiteral("image/png"));
+    const QString newId = rows().back().id.rawValue;
+    QQuickItem* added = editorItem(QStringLiteral("attachment-tile-") + newId);
+    ASSERT_NE(added, nullptr);
+    // Its thumbnail arrives in place of the symbol.
+    ASSERT_TRUE(waitUntil([&] { return stores->attachments()->thumbnail(rows().back()).has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return tileValue(newId, "content") == QStringLiteral("thumbnail"); }));
+    QQuickItem* thumbnail = WindowDriver::find(editorItem(QStringLiteral("attachment-tile-") + newId),
+                                               QStringLiteral("attachment-thumbnail"));
+    ASSERT_NE(thumbnail, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return thumbnail->isVisible(); }));
+    auto* painted = qobject_cast<AttachmentThumbnailItem*>(thumbnail);
+    ASSERT_NE(painted, nullptr);
+    EXPECT_FALSE(painted->image().isNull());
+    // Nothing went wrong on the way: no refusal and no error.
+    EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-rejections"))->isVisible());
+    EXPECT_FALSE(WindowDriver::find(strip, QStringLiteral("attachment-error"))->isVisible());
+    screen(QStringLiteral("attachments-editor-after-drop"));
+}
+
+TEST_F(AttachmentStripWindowTest, TheProjectBandShowsItsAttachmentsWithTheAddControlAndTakesDrops) {
+    published([&] {
+        const AttachmentAttachResult result = stores->attachments()->service()->attach(
+            {draft(QStringLiteral("plan.md"), "# Beds\n", QStringLiteral("text/markdown"))},
+            AttachmentOwner::project(garden));
+        ASSERT_TRUE(result.rejected.empty());
+    });
+    stores->navigation().select(SidebarItem::project(garden));
+    settle(100);
+    QQuickItem* toggle = inPage(QStringLiteral("project-details-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    WindowDriver::click(window->window(), toggle);
+    QQuickItem* band = inPage(QStringLiteral("project-details"));
+    ASSERT_NE(band, nullptr);
+    QQuickItem* strip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        strip = WindowDriver::find(band, QStringLiteral("attachment-strip"));
+        return strip && strip->isVisible();
+    }));
+    QQuickItem* add = WindowDriver::find(strip, QStringLiteral("attachment-add"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisible());
+    screen(QStringLiteral("attachments-project-band"));
+
+    // A file dropped on the band attaches to the project.
+    AttachmentDropTarget* target = nullptr;
+    for (AttachmentDropTarget* t : window->model().attachmentViews().dropTargets())
+        if (t->owner() == AttachmentOwner::project(garden))
+            target = t;
+    ASSERT_NE(target, nullptr);
+    clock->advance(60'000);
+    const AttachmentDraft notes =
+        draft(QStringLiteral("seeds.csv"), "kind,count\nbeans,12\n", QStringLiteral("text/csv"));
+    EXPECT_TRUE(target->drop({std::get<AttachmentDraft::File>(notes.source).url}));
+    const auto owned = [&] { return stores->attachments()->attachments(AttachmentOwner::project(garden)); };
+    ASSERT_TRUE(waitUntil([&] { return owned().size() == 2; }));
+    EXPECT_EQ(owned().back().filename, QStringLiteral("seeds.csv"));
+    ASSERT_TRUE(waitUntil([&] {
+        return WindowDriver::find(strip, QStringLiteral("attachment-tile-") + owned().back().id.rawValue) !=
+               nullptr;
+    }));
+    screen(QStringLiteral("attachments-project-band-after-drop"));
+}
+
+} // namespace
+} // namespace vorlenk::test
