@@ -4,7 +4,7 @@
 #include "VorlenkCore/Records/Attachments/AttachmentOwner.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "VorlenkUI/Attachments/AttachmentStripContent.h"
-#include "VorlenkUI/LogbookReview/KeyedRows.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 
 #include <QColor>
 #include <QDateTime>
