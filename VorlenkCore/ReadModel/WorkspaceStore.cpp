@@ -167,6 +167,9 @@ struct WorkspaceStore::Follower {
     // Of the live tasks of `last` with the parents of `lastIndexes`.
     std::optional<ListTally> listTally;
     std::optional<ListMembers> listMembers;
+    // The indexes the members were made for, which keep the rows they point to alive: a full read equal to
+    // the last one is not delivered, and its indexes replace `lastIndexes` without the members moving on.
+    std::shared_ptr<const WorkspaceIndexes> membersIndexes;
     std::shared_ptr<const TagTree> tagTree = emptyTagTree();
     // Of the live tasks of `last`.
     TagTally tagTally;
@@ -213,7 +216,8 @@ struct WorkspaceStore::Follower {
         const auto [today, dueSoonDays] = countBasis->get();
         const WorkspaceIndexes& now = *step.indexes;
         const bool follows = !step.full && listTally && listMembers && lastIndexes &&
-                             listTally->today() == today && listTally->dueSoonDays() == dueSoonDays;
+                             membersIndexes == lastIndexes && listTally->today() == today &&
+                             listTally->dueSoonDays() == dueSoonDays;
         if (!follows) {
             countAfresh(step, today, dueSoonDays);
             return;
@@ -233,6 +237,7 @@ struct WorkspaceStore::Follower {
             countAfresh(step, today, dueSoonDays);
             return;
         }
+        membersIndexes = step.indexes;
         for (const TaskItem* task : leaving)
             listTally->remove(*task, before.parent(*task));
         for (const TaskItem* task : arriving)
@@ -247,6 +252,7 @@ struct WorkspaceStore::Follower {
                 listTally->add(task, now.parent(task));
         }
         listMembers.emplace(now, today, dueSoonDays);
+        membersIndexes = step.indexes;
     }
 };
 

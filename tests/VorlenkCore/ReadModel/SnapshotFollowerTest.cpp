@@ -327,8 +327,16 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             };
             const size_t gathered = gatheredHere();
             std::map<GtdList, std::vector<TaskItem>> followedMembers;
-            for (const GtdList list : allGtdLists)
-                followedMembers[list] = store.tasksIn(list).toVector();
+            QSet<const TaskItem*> ownRows;
+            for (const TaskItem& row : store.snapshot().tasks)
+                ownRows.insert(&row);
+            for (const GtdList list : allGtdLists) {
+                const SnapshotTasks members = store.tasksIn(list);
+                followedMembers[list] = members.toVector();
+                // Rows of the snapshot shown, never of one before it.
+                for (const TaskItem* row : members.items())
+                    EXPECT_TRUE(ownRows.contains(row)) << row->id.rawValue.toStdString();
+            }
             if (kind != 16) {
                 EXPECT_EQ(gatheredHere(), gathered)
                     << "seed " << seed << " step " << step << " members gathered on the main thread";
