@@ -7,6 +7,7 @@
 #include "VorlenkCore/Lists/ListTally.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
@@ -165,6 +166,10 @@ struct WorkspaceStore::Follower {
     std::shared_ptr<const WorkspaceIndexes> lastIndexes;
     // Of the live tasks of `last` with the parents of `lastIndexes`.
     std::optional<ListTally> listTally;
+    std::optional<ListMembers> listMembers;
+    // The indexes the members were made for, which keep the rows they point to alive: a full read equal to
+    // the last one is not delivered, and its indexes replace `lastIndexes` without the members moving on.
+    std::shared_ptr<const WorkspaceIndexes> membersIndexes;
     std::shared_ptr<const TagTree> tagTree = emptyTagTree();
     // Of the live tasks of `last`.
     TagTally tagTally;
@@ -195,6 +200,7 @@ struct WorkspaceStore::Follower {
             delivered.listCounts = listTally->counts();
             delivered.countedToday = listTally->today();
             delivered.countedDueSoonDays = listTally->dueSoonDays();
+            ListMembers::keep(step.indexes, std::make_shared<const ListMembers>(*listMembers));
         }
         delivered.tagTree = tagTree;
         delivered.tagCounts = tagCounts;
@@ -205,18 +211,15 @@ struct WorkspaceStore::Follower {
 
     // Followed through the live rows that changed and the live children of every row read again (their
     // parent may have changed), each taken back with its old parent and counted with its new one; else,
-    // and whenever the day or window changed, counted afresh.
+    // and whenever the day or window changed, counted afresh. The list members follow the same rows.
     void countLists(const SnapshotFollower::Step& step) {
         const auto [today, dueSoonDays] = countBasis->get();
         const WorkspaceIndexes& now = *step.indexes;
-        const bool follows = !step.full && listTally && lastIndexes && listTally->today() == today &&
+        const bool follows = !step.full && listTally && listMembers && lastIndexes &&
+                             membersIndexes == lastIndexes && listTally->today() == today &&
                              listTally->dueSoonDays() == dueSoonDays;
         if (!follows) {
-            listTally.emplace(today, dueSoonDays);
-            for (const TaskItem& task : step.snapshot->tasks) {
-                if (!task.isCompleted)
-                    listTally->add(task, now.parent(task));
-            }
+            countAfresh(step, today, dueSoonDays);
             return;
         }
         const WorkspaceIndexes& before = *lastIndexes;
@@ -229,10 +232,27 @@ struct WorkspaceStore::Follower {
             if (const auto* children = now.childrenByParent.find(id))
                 arriving.unite(QSet<const TaskItem*>(children->begin(), children->end()));
         }
+        if (!listMembers->follow(before, now, std::vector<const TaskItem*>(leaving.begin(), leaving.end()),
+                                 std::vector<const TaskItem*>(arriving.begin(), arriving.end()))) {
+            countAfresh(step, today, dueSoonDays);
+            return;
+        }
+        membersIndexes = step.indexes;
         for (const TaskItem* task : leaving)
             listTally->remove(*task, before.parent(*task));
         for (const TaskItem* task : arriving)
             listTally->add(*task, now.parent(*task));
+    }
+
+    void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
+        const WorkspaceIndexes& now = *step.indexes;
+        listTally.emplace(today, dueSoonDays);
+        for (const TaskItem& task : step.snapshot->tasks) {
+            if (!task.isCompleted)
+                listTally->add(task, now.parent(task));
+        }
+        listMembers.emplace(now, today, dueSoonDays);
+        membersIndexes = step.indexes;
     }
 };
 

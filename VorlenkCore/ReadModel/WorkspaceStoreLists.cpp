@@ -6,6 +6,7 @@
 #include "VorlenkCore/Lists/Plans/PlanLayout.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <algorithm>
@@ -40,19 +41,14 @@ SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
 }
 
 SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {
-    std::vector<const TaskItem*> result;
-    for (const TaskItem& task : snapshot_->tasks) {
-        // A parent can only keep a subtask out, so it is looked up only for a subtask that is in without it.
-        if (ListMembership::contains(task, list, nullptr, today_, dueSoonDays_) &&
-            (!task.parentId ||
-             ListMembership::contains(task, list, indexes_->parent(task), today_, dueSoonDays_)))
-            result.push_back(&task);
-    }
+    // The members of the indexes' snapshot, which the list keeps alive.
+    const std::shared_ptr<const ListMembers> members = ListMembers::of(indexes_, today_, dueSoonDays_);
+    std::vector<const TaskItem*> result = members->of(list);
     if (list == GtdList::upcoming) {
         std::stable_sort(result.begin(), result.end(),
                          [](const TaskItem* a, const TaskItem* b) { return upcomingPrecedes(*a, *b); });
     }
-    return {snapshot_, std::move(result)};
+    return {indexes_->snapshot, std::move(result)};
 }
 
 WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
@@ -65,7 +61,7 @@ WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
         else
             main.push_back(task);
     }
-    return {{snapshot_, std::move(main)}, {snapshot_, std::move(due)}};
+    return {{indexes_->snapshot, std::move(main)}, {indexes_->snapshot, std::move(due)}};
 }
 
 std::vector<PlanLayout::Group> WorkspaceStore::todayGroups() const {

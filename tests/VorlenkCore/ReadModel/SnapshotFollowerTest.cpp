@@ -4,6 +4,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
@@ -318,6 +319,39 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             if (kind != 16) {
                 EXPECT_EQ(countedHere(), counted)
                     << "seed " << seed << " step " << step << " counted on the main thread";
+            }
+            // So were the members the list pages walk: each list holds what testing every task gives, in
+            // the same order.
+            const auto gatheredHere = [] {
+                return IntervalRecorder::shared().intervalsNamed(QStringLiteral("list.members")).size();
+            };
+            const size_t gathered = gatheredHere();
+            std::map<GtdList, std::vector<TaskItem>> followedMembers;
+            QSet<const TaskItem*> ownRows;
+            for (const TaskItem& row : store.snapshot().tasks)
+                ownRows.insert(&row);
+            for (const GtdList list : allGtdLists) {
+                const SnapshotTasks members = store.tasksIn(list);
+                followedMembers[list] = members.toVector();
+                // Rows of the snapshot shown, never of one before it.
+                for (const TaskItem* row : members.items())
+                    EXPECT_TRUE(ownRows.contains(row)) << row->id.rawValue.toStdString();
+            }
+            if (kind != 16) {
+                EXPECT_EQ(gatheredHere(), gathered)
+                    << "seed " << seed << " step " << step << " members gathered on the main thread";
+            }
+            for (const GtdList list : allGtdLists) {
+                std::vector<TaskItem> tested;
+                for (const TaskItem& task : reference.snapshot().tasks) {
+                    if (ListMembership::contains(task, list, reference.indexes().parent(task),
+                                                 reference.today(), reference.dueSoonDays()))
+                        tested.push_back(task);
+                }
+                if (list == GtdList::upcoming)
+                    tested = reference.tasksIn(list).toVector();
+                EXPECT_EQ(followedMembers[list], tested)
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
             }
             if (HasFailure()) {
                 ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what;

@@ -1,0 +1,160 @@
+#include "VorlenkCore/ReadModel/ListMembers.h"
+
+#include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Gtd/ListMembership.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+
+namespace vorlenk {
+
+namespace {
+
+struct Kept {
+    std::weak_ptr<const WorkspaceIndexes> indexes;
+    std::shared_ptr<const ListMembers> members;
+};
+
+// A few entries at most: those of the snapshots still being read.
+struct Shelf {
+    std::mutex mutex;
+    std::vector<Kept> entries;
+};
+
+Shelf& shelf() {
+    static Shelf shared;
+    return shared;
+}
+
+// Compared without taking a reference, so an entry never frees its indexes here.
+bool sameIndexes(const Kept& entry, const std::shared_ptr<const WorkspaceIndexes>& indexes) {
+    return !entry.indexes.owner_before(indexes) && !indexes.owner_before(entry.indexes);
+}
+
+bool sameBasis(const ListMembers& a, const DayDate& today, qint64 dueSoonDays) {
+    return a.today() == today && a.dueSoonDays() == dueSoonDays;
+}
+
+bool precedes(const TaskItem* a, const TaskItem* b) {
+    return WorkspaceSnapshot::rankPrecedes(*a, *b);
+}
+
+// Where the row sits in the members, which are in rank order; none when it is not there.
+std::optional<size_t> positionOf(const ListMembers::Members& members, const TaskItem* row) {
+    for (auto at = std::lower_bound(members.begin(), members.end(), row, precedes);
+         at != members.end() && !precedes(row, *at); ++at) {
+        if (*at == row)
+            return size_t(at - members.begin());
+    }
+    return std::nullopt;
+}
+
+// The members without those at `gone` (ascending), with `landing` (in rank order) put in their rank places;
+// the kept members are copied in runs between the places.
+ListMembers::Members spliced(const ListMembers::Members& old, const std::vector<size_t>& gone,
+                             const std::vector<const TaskItem*>& landing) {
+    ListMembers::Members result;
+    result.reserve(old.size() - gone.size() + landing.size());
+    size_t from = 0;
+    auto next = gone.begin();
+    const auto keepUpTo = [&](size_t to) {
+        for (; next != gone.end() && *next < to; ++next) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from),
+                          old.begin() + std::ptrdiff_t(*next));
+            from = *next + 1;
+        }
+        if (from < to) {
+            result.insert(result.end(), old.begin() + std::ptrdiff_t(from), old.begin() + std::ptrdiff_t(to));
+            from = to;
+        }
+    };
+    for (const TaskItem* row : landing) {
+        keepUpTo(size_t(std::lower_bound(old.begin(), old.end(), row, precedes) - old.begin()));
+        result.push_back(row);
+    }
+    keepUpTo(old.size());
+    return result;
+}
+
+} // namespace
+
+ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays)
+    : today_(today), dueSoonDays_(dueSoonDays) {
+    std::array<Members, allGtdLists.size()> lists;
+    for (const TaskItem& task : indexes.snapshot->tasks) {
+        const quint32 bits = ListMembership::listBits(task, indexes.parent(task), today, dueSoonDays);
+        for (size_t list = 0; bits >> list; ++list) {
+            if (bits & (1u << list))
+                lists[list].push_back(&task);
+        }
+    }
+    for (size_t list = 0; list < lists.size(); ++list)
+        lists_[list] = std::make_shared<const Members>(std::move(lists[list]));
+}
+
+bool ListMembers::follow(const WorkspaceIndexes& before, const WorkspaceIndexes& now,
+                         const std::vector<const TaskItem*>& leaving,
+                         const std::vector<const TaskItem*>& arriving) {
+    std::array<std::vector<size_t>, allGtdLists.size()> gone;
+    std::array<std::vector<const TaskItem*>, allGtdLists.size()> landing;
+    for (const TaskItem* row : leaving) {
+        const quint32 bits = ListMembership::listBits(*row, before.parent(*row), today_, dueSoonDays_);
+        for (size_t list = 0; bits >> list; ++list) {
+            if (!(bits & (1u << list)))
+                continue;
+            const std::optional<size_t> at = positionOf(*lists_[list], row);
+            if (!at)
+                return false;
+            gone[list].push_back(*at);
+        }
+    }
+    for (const TaskItem* row : arriving) {
+        const quint32 bits = ListMembership::listBits(*row, now.parent(*row), today_, dueSoonDays_);
+        for (size_t list = 0; bits >> list; ++list) {
+            if (bits & (1u << list))
+                landing[list].push_back(row);
+        }
+    }
+    for (size_t list = 0; list < lists_.size(); ++list) {
+        if (gone[list].empty() && landing[list].empty())
+            continue;
+        std::sort(gone[list].begin(), gone[list].end());
+        // A row named twice is taken out once.
+        gone[list].erase(std::unique(gone[list].begin(), gone[list].end()), gone[list].end());
+        std::stable_sort(landing[list].begin(), landing[list].end(), precedes);
+        lists_[list] = std::make_shared<const Members>(spliced(*lists_[list], gone[list], landing[list]));
+    }
+    return true;
+}
+
+void ListMembers::keep(const std::shared_ptr<const WorkspaceIndexes>& indexes,
+                       std::shared_ptr<const ListMembers> members) {
+    Shelf& kept = shelf();
+    const std::lock_guard lock(kept.mutex);
+    std::erase_if(kept.entries, [&](const Kept& entry) {
+        return entry.indexes.expired() ||
+               (sameIndexes(entry, indexes) &&
+                sameBasis(*entry.members, members->today(), members->dueSoonDays()));
+    });
+    kept.entries.push_back({indexes, std::move(members)});
+}
+
+std::shared_ptr<const ListMembers> ListMembers::of(const std::shared_ptr<const WorkspaceIndexes>& indexes,
+                                                   const DayDate& today, qint64 dueSoonDays) {
+    {
+        Shelf& kept = shelf();
+        const std::lock_guard lock(kept.mutex);
+        for (const Kept& entry : kept.entries) {
+            if (sameIndexes(entry, indexes) && sameBasis(*entry.members, today, dueSoonDays))
+                return entry.members;
+        }
+    }
+    auto members = Perf::interval(QLatin1StringView("list.members"), [&] {
+        return std::make_shared<const ListMembers>(*indexes, today, dueSoonDays);
+    });
+    keep(indexes, members);
+    return members;
+}
+
+} // namespace vorlenk

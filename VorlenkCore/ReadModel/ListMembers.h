@@ -1,0 +1,51 @@
+#pragma once
+
+#include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "VorlenkCore/Values/GtdList.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace vorlenk {
+
+// The live tasks of each GTD list, for one day and due-soon window, in snapshot order: a list page walks
+// its members instead of testing every task. Built from a snapshot's indexes, or carried over from the
+// previous snapshot's members through the rows that changed, the way the list counts are; either way equal
+// to a fresh build. A subtask is a member with the parent it has in the snapshot. The member lists are
+// immutable and shared by every copy, so copies are cheap and may be handed between threads. The members
+// point into the snapshot of their indexes and are read only while those indexes are alive.
+class ListMembers {
+public:
+    using Members = std::vector<const TaskItem*>;
+
+    ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays);
+
+    // Moves the members on to the snapshot of `now` from that of `before`, whose members these are:
+    // `leaving` (rows of the previous snapshot) are taken out as they were counted with their old parent,
+    // `arriving` (rows of the new one) are put in with their new parent; a row in both is counted again.
+    // False, changing nothing, when a row to take out is not found, so the caller builds afresh.
+    bool follow(const WorkspaceIndexes& before, const WorkspaceIndexes& now,
+                const std::vector<const TaskItem*>& leaving, const std::vector<const TaskItem*>& arriving);
+
+    const Members& of(GtdList list) const { return *lists_[size_t(list)]; }
+    const DayDate& today() const { return today_; }
+    qint64 dueSoonDays() const { return dueSoonDays_; }
+
+    // The members kept beside the indexes they were built for, so whoever reads those indexes (the
+    // store, its mirrors) finds them without building them again: the background that follows the
+    // workspace keeps them as it publishes each snapshot. Entries go with their indexes. Thread-safe.
+    static void keep(const std::shared_ptr<const WorkspaceIndexes>& indexes,
+                     std::shared_ptr<const ListMembers> members);
+    // Those kept for these indexes, day and window, else gathered now and kept.
+    static std::shared_ptr<const ListMembers> of(const std::shared_ptr<const WorkspaceIndexes>& indexes,
+                                                 const DayDate& today, qint64 dueSoonDays);
+
+private:
+    DayDate today_;
+    qint64 dueSoonDays_;
+    std::array<std::shared_ptr<const Members>, allGtdLists.size()> lists_;
+};
+
+} // namespace vorlenk
