@@ -11,6 +11,7 @@ Dialog {
     required property QtObject model
     objectName: "calendar-event-sheet"
     modal: true
+    focus: true
     // The model says when the sheet shows; closing it any way dismisses it there.
     readonly property bool wanted: sheet.model.shown
     onWantedChanged: wanted ? open() : close()
