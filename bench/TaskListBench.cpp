@@ -11,6 +11,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/ListModel/ListModel.h"
@@ -26,6 +27,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -124,6 +126,14 @@ Window {
 }
 )";
 
+// The list's lines the view made (delegates named "line-…"), in the item tree under `item`.
+int countLines(const QQuickItem* item) {
+    int count = item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += countLines(child);
+    return count;
+}
+
 void BM_ViewFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
     SymbolIconItem::registerTypes();
@@ -162,9 +172,7 @@ void BM_ViewFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(double(firstFrame) / 1e9);
         lines = list->rows().count();
-        delegates = 0;
-        for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
-            delegates += item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
+        delegates = countLines(window->contentItem());
         window.reset();
         list.reset();
         QCoreApplication::processEvents();
