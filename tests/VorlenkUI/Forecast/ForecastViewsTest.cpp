@@ -334,7 +334,8 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     // Done (or Escape) dismisses it once; so does the page leaving the screen.
     sheet.dismiss();
     EXPECT_FALSE(sheet.shown());
-    EXPECT_TRUE(sheet.dateLines().isEmpty());
+    // The closing sheet keeps its texts.
+    EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Review"));
     const int dismissed = changes;
     sheet.dismiss();
     EXPECT_EQ(changes, dismissed);
