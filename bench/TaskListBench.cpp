@@ -17,9 +17,13 @@
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Sidebar/SidebarIconItem.h"
+#include "VorlenkUI/TaskList/AreaCueWashItem.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskRow/CompletionRingItem.h"
+#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
 #include <QGuiApplication>
 #include <QDeadlineTimer>
@@ -136,13 +140,18 @@ int countLines(const QQuickItem* item) {
 
 void BM_ViewFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
+    // The drawn items of the list's rows, as the main window registers them.
+    qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
+    qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
+    qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
     SymbolIconItem::registerTypes();
+    SidebarIconItem::registerType();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     // Beside the views in the resources, so the list view is found by its name.
     component.setData(listWindow, QUrl(QStringLiteral("qrc:/vorlenk/qml/TaskListBenchWindow.qml")));
     if (component.isError()) {
-        state.SkipWithError(component.errorString().toStdString());
+        state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
     int lines = 0;
