@@ -11,14 +11,19 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Sidebar/SidebarIconItem.h"
+#include "VorlenkUI/TaskList/AreaCueWashItem.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskRow/CompletionRingItem.h"
+#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
 #include <QGuiApplication>
 #include <QDeadlineTimer>
@@ -26,6 +31,7 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -124,15 +130,28 @@ Window {
 }
 )";
 
+// The list's lines the view made (delegates named "line-…"), in the item tree under `item`.
+int countLines(const QQuickItem* item) {
+    int count = item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += countLines(child);
+    return count;
+}
+
 void BM_ViewFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
+    // The drawn items of the list's rows, as the main window registers them.
+    qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
+    qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
+    qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
     SymbolIconItem::registerTypes();
+    SidebarIconItem::registerType();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     // Beside the views in the resources, so the list view is found by its name.
     component.setData(listWindow, QUrl(QStringLiteral("qrc:/vorlenk/qml/TaskListBenchWindow.qml")));
     if (component.isError()) {
-        state.SkipWithError(component.errorString().toStdString());
+        state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
     int lines = 0;
@@ -162,9 +181,7 @@ void BM_ViewFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(double(firstFrame) / 1e9);
         lines = list->rows().count();
-        delegates = 0;
-        for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
-            delegates += item->objectName().startsWith(QStringLiteral("line-")) ? 1 : 0;
+        delegates = countLines(window->contentItem());
         window.reset();
         list.reset();
         QCoreApplication::processEvents();

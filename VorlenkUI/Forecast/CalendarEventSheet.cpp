@@ -8,14 +8,14 @@ namespace vorlenk {
 void CalendarEventSheet::show(CalendarEventDetail detail) {
     dateLines_ = detail.dateLines();
     detail_ = std::move(detail);
+    shown_ = true;
     emit changed();
 }
 
 void CalendarEventSheet::dismiss() {
-    if (!detail_)
+    if (!shown_)
         return;
-    detail_.reset();
-    dateLines_.clear();
+    shown_ = false;
     emit changed();
 }
 

@@ -10,10 +10,11 @@
 
 namespace vorlenk {
 
-// The event detail sheet as its view reads it: shown while it holds an event, with the event's title,
-// date lines, calendar and colour, and the location and notes (as rich text with their web and mail links)
-// only when the event has them. It shows the event it was given until it is dismissed, whatever the
-// calendar store loads meanwhile. Links open only when they are web or mail links. Main thread only.
+// The event detail sheet as its view reads it: shown from a click on an event until dismissed, with the
+// event's title, date lines, calendar and colour, and the location and notes (as rich text with their web
+// and mail links) only when the event has them. It shows the event it was given, whatever the calendar
+// store loads meanwhile, and keeps it after dismissal so the closing sheet does not empty. Links open
+// only when they are web or mail links. Main thread only.
 class CalendarEventSheet : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -38,7 +39,7 @@ public:
     void show(CalendarEventDetail detail);
     const std::optional<CalendarEventDetail>& detail() const { return detail_; }
 
-    bool shown() const { return detail_.has_value(); }
+    bool shown() const { return shown_; }
     QString eventTitle() const { return detail_ ? detail_->event.title : QString(); }
     QStringList dateLines() const { return dateLines_; }
     // The title and the date lines, as one spoken text.
@@ -67,6 +68,7 @@ signals:
 private:
     std::optional<CalendarEventDetail> detail_;
     QStringList dateLines_;
+    bool shown_ = false;
 };
 
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 
 ColumnLayout {
     id: panel
@@ -29,8 +30,8 @@ ColumnLayout {
         Layout.rightMargin: 20
         text: panel.details.hint
         wrapMode: Text.Wrap
-        font.pixelSize: 12
-        opacity: 0.6
+        font.pixelSize: Chrome.footnote.pixelSize
+        color: Chrome.secondary
     }
     AreaCuePickerContent {
         Layout.leftMargin: 20

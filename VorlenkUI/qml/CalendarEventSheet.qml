@@ -11,6 +11,7 @@ Dialog {
     required property QtObject model
     objectName: "calendar-event-sheet"
     modal: true
+    focus: true
     // The model says when the sheet shows; closing it any way dismisses it there.
     readonly property bool wanted: sheet.model.shown
     onWantedChanged: wanted ? open() : close()
@@ -18,8 +19,6 @@ Dialog {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     closePolicy: Popup.CloseOnEscape
     onClosed: sheet.model.dismiss()
-    Accessible.role: Accessible.Dialog
-    Accessible.name: sheet.model.title
 
     header: RowLayout {
         spacing: 8
@@ -45,6 +44,8 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.model.title
 
         // The title and when the event takes place, read as one.
         ColumnLayout {
@@ -63,16 +64,21 @@ Dialog {
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
             }
-            Repeater {
-                model: sheet.model.dateLines
-                delegate: Label {
-                    required property string modelData
-                    objectName: modelData
-                    Layout.fillWidth: true
-                    text: modelData
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Chrome.secondary
+            // A positioner, not the layout, holds the lines: the lines come and go with the event.
+            Column {
+                Layout.fillWidth: true
+                spacing: 6
+                Repeater {
+                    model: sheet.model.dateLines
+                    delegate: Label {
+                        required property string modelData
+                        objectName: modelData
+                        width: parent.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: Chrome.secondary
+                    }
                 }
             }
         }

@@ -5,12 +5,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 
 FocusScope {
     id: column
     required property QtObject sidebar
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     ListView {
         id: list
@@ -107,7 +107,7 @@ FocusScope {
                     Layout.fillWidth: true
                     text: row.name
                     elide: Text.ElideRight
-                    font.pixelSize: 13
+                    font.pixelSize: Chrome.sidebarRow.pixelSize
                 }
             }
         }

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Design
 
 Column {
@@ -296,17 +297,17 @@ Column {
                 Label {
                     objectName: "filter-summary-number"
                     text: root.bar.summaryNumber
-                    font.pixelSize: 12
+                    font.pixelSize: Chrome.footnote.pixelSize
                     font.weight: Font.DemiBold
-                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+                    color: Chrome.secondary
                 }
                 Label {
                     objectName: "filter-summary-sentence"
                     Layout.fillWidth: true
                     text: root.bar.summarySentence
-                    font.pixelSize: 12
+                    font.pixelSize: Chrome.footnote.pixelSize
                     elide: Text.ElideRight
-                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.3)
+                    color: Chrome.tertiary
                 }
             }
         }

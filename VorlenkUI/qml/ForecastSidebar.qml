@@ -4,13 +4,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar 1.0
 
 ScrollView {
     id: sidebar
     required property QtObject sidebar
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     objectName: "forecast-sidebar"
     clip: true
@@ -56,7 +56,7 @@ ScrollView {
                 id: rowLabel
                 Layout.fillWidth: true
                 text: rowItem.line.title || ""
-                font.pixelSize: 15
+                font.pixelSize: Chrome.sidebarRow.pixelSize
                 elide: Text.ElideRight
             }
             SidebarCountPill {
@@ -136,7 +136,7 @@ ScrollView {
             flat: true
             text: sidebar.sidebar.extendTitle
             enabled: sidebar.sidebar.canExtend
-            font.pixelSize: 15
+            font.pixelSize: Chrome.control.pixelSize
             Accessible.name: text
             onClicked: sidebar.sidebar.extend()
         }

@@ -3,13 +3,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar 1.0
 
 ListView {
     id: filters
     required property QtObject sidebar
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     objectName: "logbook-filters"
     clip: true

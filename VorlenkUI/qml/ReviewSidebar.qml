@@ -5,13 +5,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar 1.0
 
 FocusScope {
     id: column
     required property QtObject sidebar
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     objectName: "review-queue"
     Accessible.role: Accessible.Pane

@@ -45,8 +45,7 @@ Item {
     readonly property bool isArea: kind === "area"
     readonly property bool isHeading: kind === "focusHeading"
     readonly property bool selectable: kind === "list" || isProject || isArea || isHeading
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
     readonly property color accentWash: Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                  palette.highlight.b, 0.25)
 
@@ -241,8 +240,8 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: row.sidebar.noAreaTarget
-            font.pixelSize: 11
-            color: row.sidebar.bandTargeted ? palette.windowText : row.secondaryInk
+            font.pixelSize: Chrome.detail.pixelSize
+            color: row.sidebar.bandTargeted ? Chrome.primary : Chrome.secondary
             Accessible.name: text
             DropArea {
                 anchors.fill: parent

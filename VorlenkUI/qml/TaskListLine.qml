@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 
 Item {
     id: line
@@ -197,7 +198,7 @@ Item {
                     Layout.leftMargin: 8
                     text: line.entry.timeText !== undefined ? line.entry.timeText : ""
                     font.pixelSize: line.entry.timeSize
-                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+                    color: Chrome.detailInk
                 }
             }
         }

@@ -4,13 +4,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar 1.0
 
 ColumnLayout {
     id: column
     required property QtObject sidebar
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
     readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                  palette.windowText.b, 0.4)
 
@@ -36,7 +36,7 @@ ColumnLayout {
             }
             Label {
                 text: column.sidebar.title
-                font.pixelSize: 15
+                font.pixelSize: Chrome.sidebarRow.pixelSize
             }
         }
         Label {

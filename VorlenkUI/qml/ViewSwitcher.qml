@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar 1.0
 
 Rectangle {
@@ -16,8 +17,7 @@ Rectangle {
     Accessible.role: Accessible.ToolBar
     Accessible.name: shell.switcherLabel
     objectName: "view-switcher"
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     RowLayout {
         id: buttons

@@ -4,14 +4,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Shell
 
 Item {
     id: bar
     required property QtObject model
     readonly property QtObject editor: model.editor
-    readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                  palette.windowText.b, 0.55)
+    readonly property color secondaryInk: Chrome.secondary
 
     objectName: model.identifier
     implicitWidth: Math.ceil(row.implicitWidth) + model.leadingPadding + model.trailingPadding + 1

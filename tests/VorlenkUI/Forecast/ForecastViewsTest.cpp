@@ -267,13 +267,13 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
         bool location, notes;
     } cases[] = {
         {"timed, with location and notes", "review@", "#2024-06-07", "Review",
-         {"Friday, June 7, 2024", "10:00\u202fAM \u2013 11:00\u202fAM"}, true, true},
+         {"Friday, June 7, 2024", "10:00 AM \u2013 11:00 AM"}, true, true},
         // A middle day's row ("Continues") opens the whole event: its first and last day.
         {"all day over three days, from its middle day", "trip@", "#2024-06-07", "Trip",
          {"Thursday, June 6, 2024 \u2013", "Saturday, June 8, 2024"}, false, false},
         // Over midnight: each day with its time. A location of blanks reads as none.
         {"timed over midnight, no notes", "late@", "#2024-06-07", "Late call",
-         {"Friday, June 7, 2024, 11:00\u202fPM \u2013", "Saturday, June 8, 2024, 1:00\u202fAM"}, false, false},
+         {"Friday, June 7, 2024, 11:00 PM \u2013", "Saturday, June 8, 2024, 1:00 AM"}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,7 +335,8 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     // Done (or Escape) dismisses it once; so does the page leaving the screen.
     sheet.dismiss();
     EXPECT_FALSE(sheet.shown());
-    EXPECT_TRUE(sheet.dateLines().isEmpty());
+    // The closing sheet keeps its texts.
+    EXPECT_EQ(sheet.eventTitle(), QStringLiteral("Review"));
     const int dismissed = changes;
     sheet.dismiss();
     EXPECT_EQ(changes, dismissed);
