@@ -153,9 +153,11 @@ void RowMotionStore::settlePendingEditorClose() {
         return;
     stop(editorCloseTimer_);
     if (const auto found = rowsBelowShifts_.constFind(*closingEditorId_);
-        found != rowsBelowShifts_.constEnd() && (*found)->phase == RowsBelowShift::Phase::closing) {
-        (*found)->leg = RevealTimeline{0, 0, mediaTime(), 0, MotionCurve::linear()};
-        (*found)->clock->setOpenness(0);
+        found != rowsBelowShifts_.constEnd() && (*found)->phase() == RowsBelowShift::Phase::closing) {
+        const std::shared_ptr<RowsBelowShift> shift = *found;
+        shift->setLeg(RevealTimeline{0, 0, mediaTime(), 0, MotionCurve::linear()});
+        shift->clock().setOpenness(0);
+        shift->step(false, false);
     }
     const std::function<void()> finish = editorCloseFinish_;
     finish();
@@ -169,19 +171,21 @@ void RowMotionStore::cancelEditorClose() {
 
 RowsBelowShift& RowMotionStore::rowsBelowShift(const ID<TaskItem>& taskId) {
     if (const auto found = rowsBelowShifts_.constFind(taskId);
-        found != rowsBelowShifts_.constEnd() && (*found)->phase != RowsBelowShift::Phase::finished)
+        found != rowsBelowShifts_.constEnd() && (*found)->phase() != RowsBelowShift::Phase::finished)
         return **found;
     rowsBelowShifts_.removeIf(
-        [](const auto& entry) { return entry.value()->phase == RowsBelowShift::Phase::finished; });
+        [](const auto& entry) { return entry.value()->phase() == RowsBelowShift::Phase::finished; });
     auto shift =
         std::make_shared<RowsBelowShift>(QStringLiteral("vorlenk.rowsBelowShift.") + taskId.rawValue);
+    shift->setMediaTime([this] { return mediaTime(); });
+    shift->setReducesMotion([this] { return reducesMotion_ && reducesMotion_(); });
     rowsBelowShifts_.insert(taskId, shift);
     return *shift;
 }
 
 bool RowMotionStore::revealLanded(const ID<TaskItem>& taskId) const {
     const auto found = rowsBelowShifts_.constFind(taskId);
-    return found == rowsBelowShifts_.constEnd() || (*found)->clock->landed();
+    return found == rowsBelowShifts_.constEnd() || (*found)->clock().landed();
 }
 
 void RowMotionStore::setAreaFold(std::optional<AreaFold> fold) {

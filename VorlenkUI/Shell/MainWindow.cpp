@@ -5,6 +5,8 @@
 #include "VorlenkUI/Shell/BrandMarkItem.h"
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
+#include "VorlenkUI/TaskEditor/ListRowsTable.h"
+#include "VorlenkUI/TaskEditor/RowsBelowAnchor.h"
 #include "VorlenkUI/TaskList/AreaCueWashItem.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
@@ -23,6 +25,8 @@ void registerViewTypes() {
         qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
         qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
         qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
+        qmlRegisterType<ListRowsTable>("Vorlenk.TaskEditor", 1, 0, "ListRowsTable");
+        qmlRegisterType<RowsBelowAnchor>("Vorlenk.TaskEditor", 1, 0, "RowsBelowAnchor");
         return true;
     }();
     (void)registered;

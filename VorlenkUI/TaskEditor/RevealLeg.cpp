@@ -14,8 +14,7 @@ RevealTimeline RevealLeg::closing(double from, double begin, bool reduceMotion) 
 }
 
 double RevealLeg::value(const RevealTimeline& leg, double time) {
-    const double progress = leg.duration <= 0 ? 1 : std::clamp((time - leg.begin) / leg.duration, 0.0, 1.0);
-    return leg.from + (leg.to - leg.from) * leg.curve.value(progress);
+    return leg.valueAt(time);
 }
 
 int RevealLeg::sampleCount(double duration) {

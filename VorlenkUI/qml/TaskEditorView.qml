@@ -7,6 +7,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.TaskRow
+import Vorlenk.TaskEditor
 
 FocusScope {
     id: view
@@ -15,34 +16,80 @@ FocusScope {
     property QtObject editor: null
     readonly property QtObject model: editor ? editor.model : null
 
-    // 0 the collapsed row, 1 the open editor: the editor unfolds out of its row, the rows below travel
-    // with its height, and everything under the title fades in late.
-    property real openness: 0
+    // 0 the collapsed row, 1 the open editor: the list gives the editor its full height at once; it
+    // unfolds out of its row on its card while the rows below travel with the same leg, and everything
+    // under the title fades in late. Every value comes from the editor's reveal.
+    readonly property QtObject motion: editor ? editor.openMotion : null
+    readonly property QtObject reveal: motion ? motion.reveal : null
+    readonly property real openness: reveal && reveal.shown ? reveal.openness : 1
     readonly property real fullHeight: column.implicitHeight + 12
     readonly property real collapsedHeight: Math.min(fullHeight, titleRow.implicitHeight + 12)
+    readonly property var cardColors: reveal ? reveal.cardColors(palette.base, palette.highlight, palette.mid,
+                                                                 palette.window) : ({})
 
     objectName: "task-editor"
-    implicitHeight: editor ? editor.revealedHeight(openness, collapsedHeight, fullHeight) : 0
-    clip: openness < 1
+    implicitHeight: editor ? fullHeight : 0
     Accessible.role: Accessible.Grouping
     Accessible.name: editor ? editor.model.title : ""
 
     Component.onCompleted: {
         editor = host.open(taskId)
         if (editor)
-            opening.start()
+            editor.openMotion.appear()
     }
-    NumberAnimation {
-        id: opening
-        target: view
-        property: "openness"
-        from: 0
-        to: 1
-        duration: view.editor ? view.editor.openMilliseconds : 0
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: view.editor ? view.editor.openCurve : [0, 0, 1, 1, 1, 1]
+    Component.onDestruction: {
+        if (!editor)
+            return
+        editor.openMotion.disappear()
+        host.release(editor)
     }
-    Component.onDestruction: if (editor) host.release(editor)
+
+    // Where the editor sits in its list, for the motion of the rows below.
+    RowsBelowAnchor {
+        width: 0
+        height: 0
+        shift: view.motion ? view.motion.shift : null
+        collapsedHeight: view.collapsedHeight
+        closing: view.motion ? view.motion.closing : false
+        contentSize: Qt.size(view.width, view.fullHeight)
+        inset: view.motion ? view.motion.inset : 0
+        titleOrigin: view.motion ? view.motion.titleOrigin : Qt.size(0, 0)
+        cardOutset: view.motion ? view.motion.cardOutset : Qt.size(0, 0)
+        lifts: view.motion ? view.motion.lifts : false
+        dark: palette.window.hslLightness < 0.5
+    }
+
+    // The card: its wide and near shadows, then the bordered panel.
+    Repeater {
+        model: view.reveal && view.reveal.shown ? [
+            { offset: view.reveal.cardShadowOffset, spread: 1, grow: view.reveal.cardShadowRadius,
+              opacity: view.cardColors.cardShadowOpacity },
+            { offset: view.reveal.nearShadowOffset, spread: 0, grow: 0,
+              opacity: view.cardColors.nearShadowOpacity }] : []
+        delegate: Rectangle {
+            required property var modelData
+            x: view.reveal.cardRect.x + modelData.spread - modelData.grow
+            y: view.reveal.cardRect.y + modelData.spread - modelData.grow + modelData.offset
+            width: view.reveal.cardRect.width - 2 * modelData.spread + 2 * modelData.grow
+            height: view.reveal.cardRect.height - 2 * modelData.spread + 2 * modelData.grow
+            radius: 8 - modelData.spread + modelData.grow
+            color: view.cardColors.shadow
+            opacity: modelData.opacity * view.reveal.cardOpacity * (modelData.grow > 0 ? 0.5 : 1)
+        }
+    }
+    Rectangle {
+        objectName: "editor-card"
+        visible: view.reveal !== null && view.reveal.shown
+        x: view.reveal ? view.reveal.cardRect.x : 0
+        y: view.reveal ? view.reveal.cardRect.y : 0
+        width: view.reveal ? view.reveal.cardRect.width : 0
+        height: view.reveal ? view.reveal.cardRect.height : 0
+        radius: 8
+        color: view.cardColors.background !== undefined ? view.cardColors.background : palette.base
+        border.width: 1
+        border.color: view.cardColors.border !== undefined ? view.cardColors.border : palette.mid
+        opacity: view.reveal ? view.reveal.cardOpacity : 0
+    }
 
     // Command-Return from any control that leaves it; plain Return goes on to the control.
     Keys.onPressed: (event) => {
@@ -55,11 +102,35 @@ FocusScope {
     // The editor asked for the title's focus as it came on screen, before this view followed it.
     onEditorChanged: if (editor && editor.field === "title") Qt.callLater(() => title.forceActiveFocus())
 
+    // The content shows down to the revealed edge, and fades out over the soft edge below it.
+    Item {
+        id: revealBox
+        objectName: "editor-reveal"
+        width: view.width
+        height: view.reveal && view.reveal.masked ? view.reveal.revealedHeight + view.reveal.featherHeight
+                                                   : view.fullHeight
+        clip: view.reveal !== null && view.reveal.masked
+
+    Rectangle {
+        z: 1
+        visible: view.reveal !== null && view.reveal.masked
+        y: view.reveal ? view.reveal.revealedHeight : 0
+        width: view.width
+        height: view.reveal ? view.reveal.featherHeight : 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop {
+                position: 1
+                color: view.cardColors.background !== undefined ? view.cardColors.background : palette.base
+            }
+        }
+    }
+
     ColumnLayout {
         id: column
         visible: view.editor !== null
-        x: 0
-        y: 6
+        x: view.reveal ? view.reveal.carryX : 0
+        y: 6 + (view.reveal ? view.reveal.carryY : 0)
         width: view.width
         spacing: 8
 
@@ -183,5 +254,6 @@ FocusScope {
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
+    }
     }
 }

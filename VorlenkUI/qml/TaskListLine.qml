@@ -17,6 +17,10 @@ Item {
     objectName: "line-" + rowId
     implicitHeight: content.item ? content.item.implicitHeight : 0
     height: implicitHeight
+    // Where an opening or closing editor above draws this row meanwhile.
+    readonly property real motionOffset: line.host && line.host.rowsTable && line.host.rowsTable.frame >= 0
+                                         ? line.host.rowsTable.offsetOf(line.rowId) : 0
+    transform: Translate { y: line.motionOffset }
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.TaskEditor
 
 Item {
     id: taskList
@@ -11,6 +12,8 @@ Item {
     property bool shown: false
     // The window's maker of inline editors; without one the open row edits only its title.
     property QtObject editorHost: null
+    // The list as an opening editor's motion reads it and moves its rows.
+    property ListRowsTable rowsTable: ListRowsTable { view: rows }
     // The row being dragged, while a drag is on.
     property string draggedRowId: ""
     property string dragTitle: ""

@@ -1,9 +1,11 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Navigation/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -192,6 +194,98 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
     click(editorItem(QStringLiteral("task-reminder-add")));
     EXPECT_TRUE(waitUntil([&] { return store.snapshot().remindersFor(bank).size() == 2; }));
     screen(QStringLiteral("task-editor-subtask-and-reminder"));
+}
+
+// The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where
+// they stood and travel with the opening leg to where the list puts them, the edited row stays where
+// it was, and closing brings them back up.
+TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowStaysPut) {
+    double now = 100;
+    RowMotionStore& motion = stores->navigation().motion();
+    motion.setMediaTime([&] { return now; });
+    auto* list = qobject_cast<QQuickItem*>(anywhere(QStringLiteral("task-list")));
+    ASSERT_NE(list, nullptr);
+    const auto lineAt = [&](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    };
+    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    int index = -1;
+    for (int i = 0; i < list->property("count").toInt(); ++i)
+        if (lineAt(i) == row)
+            index = i;
+    ASSERT_GE(index, 0);
+    // Lines pushed out of the list's drawn band go; the checks skip them.
+    std::vector<QPointer<QQuickItem>> below;
+    for (int i = index + 1; lineAt(i) != nullptr; ++i)
+        below.emplace_back(lineAt(i));
+    ASSERT_FALSE(below.empty()) << "the fixture lists rows below the edited one";
+    const double rowY = row->y();
+    const double rowHeight = row->height();
+    std::vector<double> restingBefore;
+    for (QQuickItem* line : below)
+        restingBefore.push_back(line->y());
+    const QPointer<QQuickItem> next = below.front();
+
+    QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    // The list lays the editor out at its full height, then the opening leg starts at the frozen time.
+    ASSERT_TRUE(waitUntil([&] { return motion.rowsBelowShift(bank).phase() == RowsBelowShift::Phase::opening; }));
+    RowsBelowShift& shift = motion.rowsBelowShift(bank);
+    const double collapsed = shift.collapsedHeight();
+    const double extra = row->height() - collapsed;
+    ASSERT_GT(extra, 40);
+    settle(60);
+    EXPECT_EQ(row->y(), rowY) << "the edited row stays put";
+    for (size_t i = 0; i < below.size(); ++i) {
+        if (!below[i])
+            continue;
+        // At openness 0 the rows below are drawn where they stood before the row grew.
+        EXPECT_NEAR(below[i]->y() + below[i]->property("motionOffset").toDouble(),
+                    restingBefore[i] + (collapsed - rowHeight), 1.5)
+            << i;
+    }
+
+    now += 0.1375; // a quarter of the leg: openness 0.6886
+    settle(80);
+    const double mid = -extra * (1 - 0.6886);
+    ASSERT_TRUE(next);
+    for (QQuickItem* line : below)
+        if (line)
+            EXPECT_NEAR(line->property("motionOffset").toDouble(), mid, 1);
+    EXPECT_NEAR(lineAt(index)->findChild<QQuickItem*>(QStringLiteral("editor-reveal"))->height(),
+                collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
+    EXPECT_EQ(row->y(), rowY);
+    screen(QStringLiteral("task-editor-motion-mid"));
+
+    now += 1;
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::open; }));
+    settle(60);
+    for (QQuickItem* line : below)
+        if (line)
+            EXPECT_EQ(line->property("motionOffset").toDouble(), 0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->y(), row->y() + row->height()) << "the next row rests right below the editor";
+    EXPECT_EQ(row->y(), rowY);
+    EXPECT_EQ(shift.clock().openness(), 1);
+    screen(QStringLiteral("task-editor-motion-rest"));
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::closing; }));
+    now += 0.1;
+    settle(40);
+    ASSERT_TRUE(next);
+    EXPECT_LT(next->property("motionOffset").toDouble(), -1) << "the rows travel back up";
+    now += 1;
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
+    EXPECT_TRUE(shift.clock().landed());
+    ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
+    for (QQuickItem* line : below)
+        if (line)
+            EXPECT_EQ(line->property("motionOffset").toDouble(), 0);
 }
 
 } // namespace
