@@ -26,8 +26,12 @@ RowsBelowShift& EditorOpenMotion::shift() const {
     RowsBelowShift* shift = motions_ && taskId_ ? &motions_->rowsBelowShift(*taskId_) : ownShift_;
     QQmlEngine::setObjectOwnership(shift, QQmlEngine::CppOwnership);
     if (lastShift_ != shift) {
+        // A finished shift was replaced: views re-read it after this turn, not while reading it.
+        const bool replaced = !lastShift_.isNull();
         lastShift_ = shift;
-        emit const_cast<EditorOpenMotion*>(this)->shiftChanged();
+        if (replaced)
+            QMetaObject::invokeMethod(const_cast<EditorOpenMotion*>(this), &EditorOpenMotion::shiftChanged,
+                                      Qt::QueuedConnection);
     }
     return *shift;
 }

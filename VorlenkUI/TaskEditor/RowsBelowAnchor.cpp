@@ -17,8 +17,13 @@ void RowsBelowAnchor::setShiftObject(QObject* object) {
     auto* shift = qobject_cast<RowsBelowShift*>(object);
     if (shift_ == shift)
         return;
+    const bool first = !shift_;
     shift_ = shift;
-    report();
+    // The view hands the anchor its first shift after the anchor came on screen: that is its arrival.
+    if (first && shift_ && isComponentComplete() && window())
+        enteredWindow();
+    else
+        report();
     emit changed();
 }
 
@@ -63,8 +68,17 @@ void RowsBelowAnchor::report() {
         reveal.attach(this);
 }
 
+void RowsBelowAnchor::componentComplete() {
+    QQuickItem::componentComplete();
+    watchParent();
+    if (window())
+        enteredWindow();
+}
+
 void RowsBelowAnchor::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    if (!isComponentComplete())
+        return;
     if (change == ItemSceneChange) {
         if (data.window)
             enteredWindow();

@@ -50,6 +50,7 @@ signals:
     void changed();
 
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:

@@ -23,7 +23,10 @@ FocusScope {
     readonly property QtObject reveal: motion ? motion.reveal : null
     readonly property real openness: reveal && reveal.shown ? reveal.openness : 1
     readonly property real fullHeight: column.implicitHeight + 12
-    readonly property real collapsedHeight: Math.min(fullHeight, titleRow.implicitHeight + 12)
+    // The height of the row the editor opened from, as the list measured it; 0 when unknown.
+    property real startHeight: 0
+    readonly property real collapsedHeight: Math.min(fullHeight, startHeight > 0 ? startHeight
+                                                                                 : titleRow.implicitHeight + 12)
     readonly property var cardColors: reveal ? reveal.cardColors(palette.base, palette.highlight, palette.mid,
                                                                  palette.window) : ({})
 
@@ -60,22 +63,30 @@ FocusScope {
     }
 
     // The card: its wide and near shadows, then the bordered panel.
-    Repeater {
-        model: view.reveal && view.reveal.shown ? [
-            { offset: view.reveal.cardShadowOffset, spread: 1, grow: view.reveal.cardShadowRadius,
-              opacity: view.cardColors.cardShadowOpacity },
-            { offset: view.reveal.nearShadowOffset, spread: 0, grow: 0,
-              opacity: view.cardColors.nearShadowOpacity }] : []
-        delegate: Rectangle {
-            required property var modelData
-            x: view.reveal.cardRect.x + modelData.spread - modelData.grow
-            y: view.reveal.cardRect.y + modelData.spread - modelData.grow + modelData.offset
-            width: view.reveal.cardRect.width - 2 * modelData.spread + 2 * modelData.grow
-            height: view.reveal.cardRect.height - 2 * modelData.spread + 2 * modelData.grow
-            radius: 8 - modelData.spread + modelData.grow
-            color: view.cardColors.shadow
-            opacity: modelData.opacity * view.reveal.cardOpacity * (modelData.grow > 0 ? 0.5 : 1)
-        }
+    component CardShadow: Rectangle {
+        property real offset: 0
+        property real spread: 0
+        property real grow: 0
+        property real strength: 0
+        visible: view.reveal !== null && view.reveal.shown
+        x: view.reveal ? view.reveal.cardRect.x + spread - grow : 0
+        y: view.reveal ? view.reveal.cardRect.y + spread - grow + offset : 0
+        width: view.reveal ? view.reveal.cardRect.width - 2 * spread + 2 * grow : 0
+        height: view.reveal ? view.reveal.cardRect.height - 2 * spread + 2 * grow : 0
+        radius: Math.max(0, 8 - spread) + grow
+        color: view.cardColors.shadow !== undefined ? view.cardColors.shadow : "black"
+        opacity: view.reveal ? strength * view.reveal.cardOpacity : 0
+    }
+    CardShadow {
+        offset: view.reveal ? view.reveal.cardShadowOffset : 0
+        spread: 1
+        grow: view.reveal ? view.reveal.cardShadowRadius : 0
+        // Spread over its blur, the wide shadow is half as strong.
+        strength: view.cardColors.cardShadowOpacity !== undefined ? view.cardColors.cardShadowOpacity / 2 : 0
+    }
+    CardShadow {
+        offset: view.reveal ? view.reveal.nearShadowOffset : 0
+        strength: view.cardColors.nearShadowOpacity !== undefined ? view.cardColors.nearShadowOpacity : 0
     }
     Rectangle {
         objectName: "editor-card"

@@ -21,6 +21,9 @@ Item {
     readonly property real motionOffset: line.host && line.host.rowsTable && line.host.rowsTable.frame >= 0
                                          ? line.host.rowsTable.offsetOf(line.rowId) : 0
     transform: Translate { y: line.motionOffset }
+    // The row's height before its editor opened: the editor unfolds from it.
+    property real collapsedRowHeight: 0
+    onImplicitHeightChanged: if (kind !== "editor" && implicitHeight > 0) collapsedRowHeight = implicitHeight
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName
@@ -229,6 +232,7 @@ Item {
         TaskEditorView {
             host: line.host.editorHost
             taskId: line.entry.taskId
+            startHeight: line.collapsedRowHeight
         }
     }
     Component {

@@ -273,7 +273,11 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     EXPECT_EQ(shift.clock().openness(), 1);
     screen(QStringLiteral("task-editor-motion-rest"));
 
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
     key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return motion.closingEditorId() == bank; }));
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::closing; }));
     now += 0.1;
     settle(40);
