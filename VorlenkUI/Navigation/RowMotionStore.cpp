@@ -1,5 +1,7 @@
 #include "VorlenkUI/Navigation/RowMotionStore.h"
 
+#include "VorlenkUI/Navigation/EditorLegs.h"
+
 #include <QElapsedTimer>
 #include <cmath>
 
@@ -126,6 +128,9 @@ void RowMotionStore::beginEditorClose(const ID<TaskItem>& taskId, std::function<
     editorCloseFinish_ = [this, taskId, then = std::move(then)] { finishEditorClose(taskId, then); };
     setClosingEditorId(taskId);
     editorCloseTimer_ = timer;
+    // The rows below the editor travel back up with the close, whether or not its view stays meanwhile.
+    if (const auto found = rowsBelowShifts_.constFind(taskId); found != rowsBelowShifts_.constEnd())
+        EditorLegs::beginClosing(**found);
 }
 
 void RowMotionStore::finishEditorClose(const ID<TaskItem>& taskId, const std::function<void()>& then) {

@@ -214,6 +214,15 @@ double RowsBelowShift::movedBy(const RowsBelowTable& table, int anchor, double e
 bool RowsBelowShift::placeRows(int anchor, RowsBelowTable& table, bool makingRowViews, double shown,
                                double extra) {
     Q_UNUSED(makingRowViews)
+    double moved = movedBy(table, anchor, extra);
+    // The list collapsed the row before the closing leg ended: the rows below travel up from where they
+    // stood below the open editor, whose size the anchor reported.
+    if (const double grown = reveal_.size().height() - collapsedHeight_;
+        phase_ == Phase::closing && extra < settledPoints && grown >= settledPoints) {
+        extra = grown;
+        moved = 0;
+        shown = openness() * extra;
+    }
     if (placedTable_ && placedTable_ != &table)
         unplaceAll();
     placedTable_ = &table;
@@ -221,7 +230,6 @@ bool RowsBelowShift::placeRows(int anchor, RowsBelowTable& table, bool makingRow
     table.setGhostBand(std::max(extra, 0.0));
     const auto [visibleFirst, visibleCount] = table.rowsIn(visible.top(), visible.bottom());
     const auto [bandFirst, bandCount] = table.rowsIn(visible.top(), visible.bottom() + std::max(extra, 0.0));
-    const double moved = movedBy(table, anchor, extra);
     if (motionLogOn())
         log(anchor, table, extra, moved, shown);
 

@@ -1,8 +1,8 @@
 #include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
 
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Navigation/EditorLegs.h"
 #include "VorlenkUI/Navigation/RowMotionStore.h"
-#include "VorlenkUI/TaskEditor/RevealLeg.h"
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -103,35 +103,13 @@ void EditorOpenMotion::disappear() {
 }
 
 void EditorOpenMotion::open() {
-    if (reducesMotion())
-        return;
-    RowsBelowShift& used = shift();
-    double from = 0;
-    switch (used.phase()) {
-    case RowsBelowShift::Phase::opening:
-    case RowsBelowShift::Phase::open: return;
-    case RowsBelowShift::Phase::idle:
-    case RowsBelowShift::Phase::finished: break;
-    case RowsBelowShift::Phase::held:
-    case RowsBelowShift::Phase::closing: from = used.openness(); break;
-    }
-    used.setPhase(RowsBelowShift::Phase::opening);
-    used.setLeg(RevealLeg::opening(from, used.mediaTime(), false));
-    used.startLink();
+    if (!reducesMotion())
+        EditorLegs::beginOpening(shift());
 }
 
 void EditorOpenMotion::close() {
-    if (reducesMotion())
-        return;
-    RowsBelowShift& used = shift();
-    const RowsBelowShift::Phase phase = used.phase();
-    if (phase == RowsBelowShift::Phase::idle || phase == RowsBelowShift::Phase::closing ||
-        phase == RowsBelowShift::Phase::finished)
-        return;
-    const double from = used.openness();
-    used.setPhase(RowsBelowShift::Phase::closing);
-    used.setLeg(RevealLeg::closing(from, used.mediaTime(), false));
-    used.startLink();
+    if (!reducesMotion())
+        EditorLegs::beginClosing(shift());
 }
 
 void EditorOpenMotion::cancel() {

@@ -6,6 +6,7 @@
 #include "support/WindowDriver.h"
 
 #include <QPointer>
+#include <cmath>
 #include <QQuickItem>
 #include <QTest>
 
@@ -238,7 +239,10 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     const double collapsed = shift.collapsedHeight();
     const double extra = row->height() - collapsed;
     ASSERT_GT(extra, 40);
-    settle(60);
+    EXPECT_TRUE(waitUntil([&] {
+        return next && std::abs(next->y() + next->property("motionOffset").toDouble() -
+                                (restingBefore.front() + collapsed - rowHeight)) < 1.5;
+    }));
     EXPECT_EQ(row->y(), rowY) << "the edited row stays put";
     for (size_t i = 0; i < below.size(); ++i) {
         if (!below[i])
@@ -250,9 +254,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     }
 
     now += 0.1375; // a quarter of the leg: openness 0.6886
-    settle(80);
     const double mid = -extra * (1 - 0.6886);
     ASSERT_TRUE(next);
+    EXPECT_TRUE(waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
     for (QQuickItem* line : below)
         if (line)
             EXPECT_NEAR(line->property("motionOffset").toDouble(), mid, 1);
@@ -280,9 +284,12 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return motion.closingEditorId() == bank; }));
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::closing; }));
     now += 0.1;
-    settle(40);
-    ASSERT_TRUE(next);
-    EXPECT_LT(next->property("motionOffset").toDouble(), -1) << "the rows travel back up";
+    // The list collapses the row at once; the rows below are drawn from where they stood below the open
+    // editor and travel up with the closing leg.
+    EXPECT_TRUE(waitUntil([&] {
+        const double offset = next ? next->property("motionOffset").toDouble() : 0;
+        return offset > 1 && offset < extra - 1;
+    }));
     now += 1;
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
     EXPECT_TRUE(shift.clock().landed());

@@ -159,7 +159,13 @@ TEST_F(RowsBelow, AClosingLegFinishesAsSoonAsTheRowCollapsed) {
     closeLeg();
     frameAt(11.18);
     EXPECT_NEAR(offset(3), -200 + 200 * shift.openness(), 1e-9);
+    // The list collapses the row before the leg ends: the rows below are drawn from where they stood
+    // below the open editor, travelling up with the rest of the leg.
     rows.heights[2] = 38;
+    frameAt(11.2);
+    EXPECT_GT(shift.openness(), 0.01);
+    EXPECT_NEAR(offset(3), 200 * shift.openness(), 1e-9);
+    EXPECT_EQ(shift.phase(), RowsBelowShift::Phase::closing);
     frameAt(11.36);
     EXPECT_EQ(shift.phase(), RowsBelowShift::Phase::finished);
     EXPECT_FALSE(rows.isPlaced(QStringLiteral("r3")));
