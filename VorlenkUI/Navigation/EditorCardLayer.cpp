@@ -7,7 +7,9 @@ namespace vorlenk {
 QColor EditorCardLayer::blend(const QColor& a, const QColor& b, double fraction) {
     const QColor from = a.toRgb();
     const QColor to = b.toRgb();
-    const auto mix = [fraction](float x, float y) { return std::clamp(x + float((y - x) * fraction), 0.0F, 1.0F); };
+    const auto mix = [fraction](float x, float y) {
+        return std::clamp(x + float((y - x) * fraction), 0.0F, 1.0F);
+    };
     return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
                             mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
 }
@@ -26,8 +28,7 @@ EditorCardLayer::Palette EditorCardLayer::palette(bool dark, QColor base, QColor
     QColor opaqueSeparator = separator.toRgb();
     opaqueSeparator.setAlphaF(1);
     const QColor border = blend(blend(base, opaqueSeparator, separator.alphaF()), accent, 0.25);
-    const QColor shadow =
-        dark ? blend(blend(window, black, 0.3), accent, 0.25) : blend(black, accent, 0.45);
+    const QColor shadow = dark ? blend(blend(window, black, 0.3), accent, 0.25) : blend(black, accent, 0.45);
     return {base.toRgb(), border, shadow};
 }
 

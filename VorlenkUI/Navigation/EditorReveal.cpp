@@ -91,12 +91,13 @@ double EditorReveal::nearShadowOffset() const {
 QVariantMap EditorReveal::cardColors(const QColor& base, const QColor& accent, const QColor& separator,
                                      const QColor& window) const {
     const EditorCardLayer::Palette palette = EditorCardLayer::palette(dark_, base, accent, separator, window);
-    return {{QStringLiteral("background"), palette.background},
-            {QStringLiteral("border"), palette.border},
-            {QStringLiteral("shadow"), palette.shadow},
-            {QStringLiteral("cardShadowOpacity"), EditorCardLayer::shadowOpacity(EditorCardLayer::card(), dark_)},
-            {QStringLiteral("nearShadowOpacity"),
-             EditorCardLayer::shadowOpacity(EditorCardLayer::nearShadow(), dark_)}};
+    return {
+        {QStringLiteral("background"), palette.background},
+        {QStringLiteral("border"), palette.border},
+        {QStringLiteral("shadow"), palette.shadow},
+        {QStringLiteral("cardShadowOpacity"), EditorCardLayer::shadowOpacity(EditorCardLayer::card(), dark_)},
+        {QStringLiteral("nearShadowOpacity"),
+         EditorCardLayer::shadowOpacity(EditorCardLayer::nearShadow(), dark_)}};
 }
 
 } // namespace vorlenk

@@ -5,7 +5,8 @@
 
 namespace vorlenk {
 
-FrameTicker::FrameTicker(std::function<void()> body, QObject* parent) : QObject(parent), body_(std::move(body)) {
+FrameTicker::FrameTicker(std::function<void()> body, QObject* parent)
+    : QObject(parent), body_(std::move(body)) {
     if (!body_)
         qFatal("A frame ticker needs a body");
     timer_.setTimerType(Qt::PreciseTimer);

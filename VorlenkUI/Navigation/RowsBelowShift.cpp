@@ -36,7 +36,8 @@ QSet<const RowsBelowShift*>& pendingRetries() {
 }
 
 bool motionLogOn() {
-    static const bool on = UserDefaults::standard()->boolValue(QStringLiteral("VorlenkMotionLog")).value_or(false);
+    static const bool on =
+        UserDefaults::standard()->boolValue(QStringLiteral("VorlenkMotionLog")).value_or(false);
     return on;
 }
 
@@ -55,7 +56,8 @@ RowsBelowShift::RowsBelowShift(QString key, QObject* parent) : QObject(parent), 
 
 RowsBelowShift::~RowsBelowShift() {
     pendingRetries().remove(this);
-    std::erase_if(registry(), [this](const QPointer<RowsBelowShift>& entry) { return !entry || entry == this; });
+    std::erase_if(registry(),
+                  [this](const QPointer<RowsBelowShift>& entry) { return !entry || entry == this; });
     unplaceAll();
     clearGhosts();
 }
@@ -77,12 +79,18 @@ QString RowsBelowShift::phaseName() const {
 
 QString RowsBelowShift::phaseName(Phase phase) {
     switch (phase) {
-    case Phase::idle: return QStringLiteral("idle");
-    case Phase::held: return QStringLiteral("held");
-    case Phase::opening: return QStringLiteral("opening");
-    case Phase::open: return QStringLiteral("open");
-    case Phase::closing: return QStringLiteral("closing");
-    case Phase::finished: return QStringLiteral("finished");
+    case Phase::idle:
+        return QStringLiteral("idle");
+    case Phase::held:
+        return QStringLiteral("held");
+    case Phase::opening:
+        return QStringLiteral("opening");
+    case Phase::open:
+        return QStringLiteral("open");
+    case Phase::closing:
+        return QStringLiteral("closing");
+    case Phase::finished:
+        return QStringLiteral("finished");
     }
     return {};
 }
@@ -139,10 +147,12 @@ void RowsBelowShift::startLink() {
     }
     if (!link_) {
         const QPointer<RowsBelowShift> weak(this);
-        link_ = std::make_unique<FrameTicker>([weak] {
-            if (weak)
-                weak->step(true, true);
-        });
+        link_ = std::make_unique<FrameTicker>(
+            [weak] {
+                if (weak)
+                    weak->step(true, true);
+            },
+            this);
         if (ticking_)
             link_->start();
     }
@@ -150,10 +160,11 @@ void RowsBelowShift::startLink() {
 }
 
 void RowsBelowShift::stopLink() {
-    std::erase_if(registry(), [this](const QPointer<RowsBelowShift>& entry) { return !entry || entry == this; });
+    std::erase_if(registry(),
+                  [this](const QPointer<RowsBelowShift>& entry) { return !entry || entry == this; });
     if (link_) {
         link_->stop();
-        // The link may be the one ticking now; it goes after this turn.
+        // The link may be the one ticking now; it goes after this turn, or with the shift.
         link_.release()->deleteLater();
     }
     clearGhosts();
@@ -340,11 +351,19 @@ void RowsBelowShift::finishLeg() {
     double value = 0;
     switch (phase_) {
     case Phase::held:
-    case Phase::opening: setPhase(Phase::open); value = 1; break;
-    case Phase::open: value = 1; break;
-    case Phase::closing: setPhase(Phase::finished); break;
+    case Phase::opening:
+        setPhase(Phase::open);
+        value = 1;
+        break;
+    case Phase::open:
+        value = 1;
+        break;
+    case Phase::closing:
+        setPhase(Phase::finished);
+        break;
     case Phase::idle:
-    case Phase::finished: break;
+    case Phase::finished:
+        break;
     }
     clock_.setOpenness(value);
     if (phase_ == Phase::open) {
@@ -378,7 +397,8 @@ void RowsBelowShift::settleOthers() {
 }
 
 bool RowsBelowShift::isAnyActive() {
-    return std::any_of(registry().begin(), registry().end(), [](const auto& entry) { return !entry.isNull(); });
+    return std::any_of(registry().begin(), registry().end(),
+                       [](const auto& entry) { return !entry.isNull(); });
 }
 
 void RowsBelowShift::stopTiling() {
@@ -393,10 +413,12 @@ void RowsBelowShift::startTilingLink() {
     if (!tiling || tilingLink_ || !table())
         return;
     const QPointer<RowsBelowShift> weak(this);
-    tilingLink_ = std::make_unique<FrameTicker>([weak] {
-        if (weak)
-            weak->tilingTick();
-    });
+    tilingLink_ = std::make_unique<FrameTicker>(
+        [weak] {
+            if (weak)
+                weak->tilingTick();
+        },
+        this);
     if (ticking_)
         tilingLink_->start();
 }
@@ -445,13 +467,18 @@ QString RowsBelowShift::logLine() const {
     return QStringLiteral("%1 %2 row %3 y %4 h %5 collapsed %6 extra %7 moved %8 shown %9 | ")
                .arg(key, phaseName())
                .arg(anchor)
-               .arg(whole(rect.top()), whole(rect.height()), whole(collapsedHeight_), whole(extra), whole(moved),
-                    whole(shown)) +
+               .arg(whole(rect.top()), whole(rect.height()), whole(collapsedHeight_), whole(extra),
+                    whole(moved), whole(shown)) +
            rows.join(QLatin1Char(' '));
 }
 
-void RowsBelowShift::log(int anchor, const RowsBelowTable& table, double extra, double moved, double shown) const {
-    Q_UNUSED(anchor) Q_UNUSED(table) Q_UNUSED(extra) Q_UNUSED(moved) Q_UNUSED(shown)
+void RowsBelowShift::log(int anchor, const RowsBelowTable& table, double extra, double moved,
+                         double shown) const {
+    Q_UNUSED(anchor)
+    Q_UNUSED(table)
+    Q_UNUSED(extra)
+    Q_UNUSED(moved)
+    Q_UNUSED(shown)
     const QString line = logLine();
     if (line.isEmpty() || line == lastLogLine())
         return;

@@ -9,7 +9,8 @@
 
 namespace vorlenk {
 
-EditorOpenMotion::EditorOpenMotion(RowMotionStore* motions, std::optional<ID<TaskItem>> taskId, QObject* parent)
+EditorOpenMotion::EditorOpenMotion(RowMotionStore* motions, std::optional<ID<TaskItem>> taskId,
+                                   QObject* parent)
     : QObject(parent), motions_(motions), taskId_(std::move(taskId)),
       ownShift_(new RowsBelowShift(QStringLiteral("vorlenk.rowsBelowShift"), this)) {
     ownShift_->setReducesMotion([this] { return reducesMotion(); });

@@ -19,7 +19,8 @@ QQuickItem* ListRowsTable::itemAt(int row) const {
 int ListRowsTable::indexAt(double x, double y) const {
     int index = -1;
     if (view_)
-        QMetaObject::invokeMethod(view_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, x), Q_ARG(qreal, y));
+        QMetaObject::invokeMethod(view_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, x),
+                                  Q_ARG(qreal, y));
     return index;
 }
 

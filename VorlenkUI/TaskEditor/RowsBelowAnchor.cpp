@@ -27,13 +27,13 @@ void RowsBelowAnchor::setShiftObject(QObject* object) {
     emit changed();
 }
 
-#define VORLENK_ANCHOR_SETTER(name, type, field)                                                               \
-    void RowsBelowAnchor::name(type value) {                                                                   \
-        if (field == value)                                                                                    \
-            return;                                                                                            \
-        field = value;                                                                                         \
-        report();                                                                                              \
-        emit changed();                                                                                        \
+#define VORLENK_ANCHOR_SETTER(name, type, field)                                                             \
+    void RowsBelowAnchor::name(type value) {                                                                 \
+        if (field == value)                                                                                  \
+            return;                                                                                          \
+        field = value;                                                                                       \
+        report();                                                                                            \
+        emit changed();                                                                                      \
     }
 VORLENK_ANCHOR_SETTER(setCollapsedHeight, double, collapsedHeight_)
 VORLENK_ANCHOR_SETTER(setClosing, bool, closing_)

@@ -6,9 +6,9 @@
 #include "support/WindowDriver.h"
 
 #include <QPointer>
-#include <cmath>
 #include <QQuickItem>
 #include <QTest>
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -234,7 +234,8 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
     // The list lays the editor out at its full height, then the opening leg starts at the frozen time.
-    ASSERT_TRUE(waitUntil([&] { return motion.rowsBelowShift(bank).phase() == RowsBelowShift::Phase::opening; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return motion.rowsBelowShift(bank).phase() == RowsBelowShift::Phase::opening; }));
     RowsBelowShift& shift = motion.rowsBelowShift(bank);
     const double collapsed = shift.collapsedHeight();
     const double extra = row->height() - collapsed;
@@ -256,7 +257,8 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     now += 0.1375; // a quarter of the leg: openness 0.6886
     const double mid = -extra * (1 - 0.6886);
     ASSERT_TRUE(next);
-    EXPECT_TRUE(waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
     for (QQuickItem* line : below)
         if (line)
             EXPECT_NEAR(line->property("motionOffset").toDouble(), mid, 1);

@@ -1,8 +1,8 @@
+#include "VorlenkUI/Navigation/RowsBelowShift.h"
+
 #include "VorlenkUI/Navigation/EditorCardLayer.h"
 #include "VorlenkUI/Navigation/EditorReveal.h"
 #include "VorlenkUI/Navigation/FrameTicker.h"
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
-
 #include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
@@ -269,9 +269,10 @@ TEST_F(RowsBelow, CancellingTakesEveryOffsetAway) {
 
 TEST_F(RowsBelow, TheMotionLogLineNamesTheRowsBelow) {
     shift.hold();
-    EXPECT_EQ(shift.logLine(),
-              QStringLiteral("vorlenk.rowsBelowShift.t held row 2 y 76 h 238 collapsed 38 extra 200 moved 200 "
-                             "shown 0 | 3:m314/v314/d114 4:m352/v352/d152 5:m390/v390/d190 6:m428/v428/d228"));
+    EXPECT_EQ(
+        shift.logLine(),
+        QStringLiteral("vorlenk.rowsBelowShift.t held row 2 y 76 h 238 collapsed 38 extra 200 moved 200 "
+                       "shown 0 | 3:m314/v314/d114 4:m352/v352/d152 5:m390/v390/d190 6:m428/v428/d228"));
     rows.anchorRow = 9;
     rows.heights[9] = 238;
     rows.heights[2] = 38;
@@ -300,7 +301,8 @@ TEST(EditorRevealTest, WhatTheRevealShowsAtAnOpenness) {
         double cardX;
         double cardHeight;
     };
-    for (const Case& c : std::vector<Case>{{0, 38, -12, 38}, {0.5, 138, -6.75, 38 + 0.5 * 196}, {1, 238, -5, 234}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 38, -12, 38}, {0.5, 138, -6.75, 38 + 0.5 * 196}, {1, 238, -5, 234}}) {
         EXPECT_NEAR(reveal.revealedHeightAt(c.openness), c.height, 1e-9) << c.openness;
         EXPECT_NEAR(reveal.cardFrame(c.openness).x(), c.cardX, 1e-9) << c.openness;
         EXPECT_NEAR(reveal.cardFrame(c.openness).height(), c.cardHeight, 1e-9) << c.openness;
@@ -351,7 +353,8 @@ TEST(EditorCardLayerTest, ShadowsFadesAndColours) {
     }
     EXPECT_DOUBLE_EQ(EditorCardLayer::shadowRadius(EditorCardLayer::card(), 1, 1), 3);
     EXPECT_DOUBLE_EQ(EditorCardLayer::shadowOffset(EditorCardLayer::card(), 0.5, 1), 1.5);
-    EXPECT_EQ(EditorCardLayer::shadowRect(EditorCardLayer::card(), QRectF(0, 0, 100, 40)), QRectF(1, 1, 98, 38));
+    EXPECT_EQ(EditorCardLayer::shadowRect(EditorCardLayer::card(), QRectF(0, 0, 100, 40)),
+              QRectF(1, 1, 98, 38));
     EXPECT_EQ(EditorCardLayer::shadowCornerRadius(EditorCardLayer::card()), 7);
 
     const QColor accent(0, 0, 255);
