@@ -201,6 +201,18 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
 // they stood and travel with the opening leg to where the list puts them, the edited row stays where
 // it was, and closing brings them back up.
 TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowStaysPut) {
+    // Ten rows: the open editor pushes the last ones out of sight, so they travel in from below.
+    published([&] {
+        for (int i = 0; i < 6; ++i) {
+            TaskItem errand = WorkspaceFixture::task(
+                qPrintable(QStringLiteral("6b0f4c1e-0000-4000-8000-00000000010%1").arg(i)));
+            errand.title = QStringLiteral("Errand %1").arg(i + 1);
+            put(errand);
+        }
+    });
+    // The list shows them, and its rows have come to rest after moving aside for them.
+    ASSERT_NE(anywhere(QStringLiteral("line-6b0f4c1e-0000-4000-8000-000000000105")), nullptr);
+    settle(400);
     double now = 100;
     RowMotionStore& motion = stores->navigation().motion();
     motion.setMediaTime([&] { return now; });
@@ -245,8 +257,10 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
                                 (restingBefore.front() + collapsed - rowHeight)) < 1.5;
     }));
     EXPECT_EQ(row->y(), rowY) << "the edited row stays put";
+    // A line the list no longer holds (waiting to go) is skipped.
+    const auto held = [&](size_t i) { return below[i] && lineAt(index + 1 + int(i)) == below[i]; };
     for (size_t i = 0; i < below.size(); ++i) {
-        if (!below[i])
+        if (!held(i))
             continue;
         // At openness 0 the rows below are drawn where they stood before the row grew.
         EXPECT_NEAR(below[i]->y() + below[i]->property("motionOffset").toDouble(),
@@ -259,9 +273,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(next);
     EXPECT_TRUE(
         waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
-    for (QQuickItem* line : below)
-        if (line)
-            EXPECT_NEAR(line->property("motionOffset").toDouble(), mid, 1);
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_NEAR(below[i]->property("motionOffset").toDouble(), mid, 1) << i;
     EXPECT_NEAR(lineAt(index)->findChild<QQuickItem*>(QStringLiteral("editor-reveal"))->height(),
                 collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
     EXPECT_EQ(row->y(), rowY);
@@ -270,9 +284,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     now += 1;
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::open; }));
     settle(60);
-    for (QQuickItem* line : below)
-        if (line)
-            EXPECT_EQ(line->property("motionOffset").toDouble(), 0);
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
     ASSERT_TRUE(next);
     EXPECT_EQ(next->y(), row->y() + row->height()) << "the next row rests right below the editor";
     EXPECT_EQ(row->y(), rowY);
@@ -296,9 +310,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
     EXPECT_TRUE(shift.clock().landed());
     ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
-    for (QQuickItem* line : below)
-        if (line)
-            EXPECT_EQ(line->property("motionOffset").toDouble(), 0);
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/EventLoop.h"
 #include "support/SignalCount.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -143,8 +144,9 @@ TEST_F(RowMotion, RowsBelowShiftIsKeptUntilFinished) {
     first.clock().setLanded(false);
     EXPECT_FALSE(store.revealLanded(id));
     first.setPhase(RowsBelowShift::Phase::finished);
+    const QPointer<RowsBelowShift> finished(&first);
     RowsBelowShift& second = store.rowsBelowShift(id);
-    EXPECT_NE(&second, &first);
+    EXPECT_TRUE(finished.isNull()) << "the finished shift was dropped";
     EXPECT_EQ(second.phase(), RowsBelowShift::Phase::idle);
 }
 

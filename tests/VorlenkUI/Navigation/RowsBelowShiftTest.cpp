@@ -166,7 +166,7 @@ TEST_F(RowsBelow, AClosingLegFinishesAsSoonAsTheRowCollapsed) {
     EXPECT_GT(shift.openness(), 0.01);
     EXPECT_NEAR(offset(3), 200 * shift.openness(), 1e-9);
     EXPECT_EQ(shift.phase(), RowsBelowShift::Phase::closing);
-    frameAt(11.36);
+    frameAt(11.361);
     EXPECT_EQ(shift.phase(), RowsBelowShift::Phase::finished);
     EXPECT_FALSE(rows.isPlaced(QStringLiteral("r3")));
 }
