@@ -3,7 +3,9 @@
 #include "VorlenkUI/Navigation/EditorLegs.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace vorlenk {
 
@@ -18,11 +20,20 @@ double steadySeconds() {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// Finished shifts of each store, kept until the next turn of the event loop: they may be dropped while
+// a view reads them, and a view's read must not free what it is reading.
+QHash<const RowMotionStore*, std::vector<std::shared_ptr<RowsBelowShift>>>& retiredShifts() {
+    static QHash<const RowMotionStore*, std::vector<std::shared_ptr<RowsBelowShift>>> retired;
+    return retired;
+}
+
 } // namespace
 
 RowMotionStore::RowMotionStore(QObject* parent) : QObject(parent) {}
 
-RowMotionStore::~RowMotionStore() = default;
+RowMotionStore::~RowMotionStore() {
+    retiredShifts().remove(this);
+}
 
 double RowMotionStore::mediaTime() const {
     return mediaTime_ ? mediaTime_() : steadySeconds();
@@ -178,8 +189,15 @@ RowsBelowShift& RowMotionStore::rowsBelowShift(const ID<TaskItem>& taskId) {
     if (const auto found = rowsBelowShifts_.constFind(taskId);
         found != rowsBelowShifts_.constEnd() && (*found)->phase() != RowsBelowShift::Phase::finished)
         return **found;
-    rowsBelowShifts_.removeIf(
-        [](const auto& entry) { return entry.value()->phase() == RowsBelowShift::Phase::finished; });
+    rowsBelowShifts_.removeIf([this](const auto& entry) {
+        if (entry.value()->phase() != RowsBelowShift::Phase::finished)
+            return false;
+        auto& retired = retiredShifts()[this];
+        if (retired.empty())
+            QTimer::singleShot(0, this, [this] { retiredShifts().remove(this); });
+        retired.push_back(entry.value());
+        return true;
+    });
     auto shift =
         std::make_shared<RowsBelowShift>(QStringLiteral("vorlenk.rowsBelowShift.") + taskId.rawValue);
     shift->setMediaTime([this] { return mediaTime(); });

@@ -18,8 +18,8 @@ Item {
     implicitHeight: content.item ? content.item.implicitHeight : 0
     height: implicitHeight
     // Where an opening or closing editor above draws this row meanwhile.
-    readonly property real motionOffset: line.host && line.host.rowsTable && line.host.rowsTable.frame >= 0
-                                         ? line.host.rowsTable.offsetOf(line.rowId) : 0
+    readonly property QtObject rowsTable: ListView.view ? ListView.view.rowsTable : null
+    readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
     transform: Translate { y: line.motionOffset }
     // The row's height before its editor opened: the editor unfolds from it.
     property real collapsedRowHeight: 0

@@ -12,8 +12,6 @@ Item {
     property bool shown: false
     // The window's maker of inline editors; without one the open row edits only its title.
     property QtObject editorHost: null
-    // The list as an opening editor's motion reads it and moves its rows.
-    property ListRowsTable rowsTable: ListRowsTable { view: rows }
     // The row being dragged, while a drag is on.
     property string draggedRowId: ""
     property string dragTitle: ""
@@ -114,6 +112,8 @@ Item {
         reuseItems: false
         boundsBehavior: Flickable.StopAtBounds
         interactive: taskList.draggedRowId === ""
+        // The list as an opening editor's motion reads it and moves its rows.
+        property ListRowsTable rowsTable: ListRowsTable { view: rows }
         onCountChanged: Qt.callLater(taskList.tryRestore)
         onHeightChanged: Qt.callLater(taskList.tryRestore)
         onContentYChanged: if (!taskList.restoring) scrollRest.restart()

@@ -146,7 +146,8 @@ TEST_F(RowMotion, RowsBelowShiftIsKeptUntilFinished) {
     first.setPhase(RowsBelowShift::Phase::finished);
     const QPointer<RowsBelowShift> finished(&first);
     RowsBelowShift& second = store.rowsBelowShift(id);
-    EXPECT_TRUE(finished.isNull()) << "the finished shift was dropped";
+    EXPECT_FALSE(finished.isNull()) << "kept while a view may still read it";
+    EXPECT_TRUE(waitUntil([&] { return finished.isNull(); })) << "then dropped";
     EXPECT_EQ(second.phase(), RowsBelowShift::Phase::idle);
 }
 
