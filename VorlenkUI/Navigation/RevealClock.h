@@ -36,7 +36,7 @@ signals:
 
 private:
     double openness_ = 0;
-    bool landed_ = true;
+    bool landed_ = false;
 };
 
 } // namespace vorlenk

@@ -1,7 +1,11 @@
 #include "VorlenkUI/Navigation/RowMotionStore.h"
 
+#include "VorlenkUI/Navigation/EditorLegs.h"
+
 #include <QElapsedTimer>
+#include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace vorlenk {
 
@@ -16,11 +20,20 @@ double steadySeconds() {
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// Finished shifts of each store, kept until the next turn of the event loop: they may be dropped while
+// a view reads them, and a view's read must not free what it is reading.
+QHash<const RowMotionStore*, std::vector<std::shared_ptr<RowsBelowShift>>>& retiredShifts() {
+    static QHash<const RowMotionStore*, std::vector<std::shared_ptr<RowsBelowShift>>> retired;
+    return retired;
+}
+
 } // namespace
 
 RowMotionStore::RowMotionStore(QObject* parent) : QObject(parent) {}
 
-RowMotionStore::~RowMotionStore() = default;
+RowMotionStore::~RowMotionStore() {
+    retiredShifts().remove(this);
+}
 
 double RowMotionStore::mediaTime() const {
     return mediaTime_ ? mediaTime_() : steadySeconds();
@@ -126,6 +139,9 @@ void RowMotionStore::beginEditorClose(const ID<TaskItem>& taskId, std::function<
     editorCloseFinish_ = [this, taskId, then = std::move(then)] { finishEditorClose(taskId, then); };
     setClosingEditorId(taskId);
     editorCloseTimer_ = timer;
+    // The rows below the editor travel back up with the close, whether or not its view stays meanwhile.
+    if (const auto found = rowsBelowShifts_.constFind(taskId); found != rowsBelowShifts_.constEnd())
+        EditorLegs::beginClosing(**found);
 }
 
 void RowMotionStore::finishEditorClose(const ID<TaskItem>& taskId, const std::function<void()>& then) {
@@ -153,9 +169,11 @@ void RowMotionStore::settlePendingEditorClose() {
         return;
     stop(editorCloseTimer_);
     if (const auto found = rowsBelowShifts_.constFind(*closingEditorId_);
-        found != rowsBelowShifts_.constEnd() && (*found)->phase == RowsBelowShift::Phase::closing) {
-        (*found)->leg = RevealTimeline{0, 0, mediaTime(), 0, MotionCurve::linear()};
-        (*found)->clock->setOpenness(0);
+        found != rowsBelowShifts_.constEnd() && (*found)->phase() == RowsBelowShift::Phase::closing) {
+        const std::shared_ptr<RowsBelowShift> shift = *found;
+        shift->setLeg(RevealTimeline{0, 0, mediaTime(), 0, MotionCurve::linear()});
+        shift->clock().setOpenness(0);
+        shift->step(false, false);
     }
     const std::function<void()> finish = editorCloseFinish_;
     finish();
@@ -169,19 +187,28 @@ void RowMotionStore::cancelEditorClose() {
 
 RowsBelowShift& RowMotionStore::rowsBelowShift(const ID<TaskItem>& taskId) {
     if (const auto found = rowsBelowShifts_.constFind(taskId);
-        found != rowsBelowShifts_.constEnd() && (*found)->phase != RowsBelowShift::Phase::finished)
+        found != rowsBelowShifts_.constEnd() && (*found)->phase() != RowsBelowShift::Phase::finished)
         return **found;
-    rowsBelowShifts_.removeIf(
-        [](const auto& entry) { return entry.value()->phase == RowsBelowShift::Phase::finished; });
+    rowsBelowShifts_.removeIf([this](const auto& entry) {
+        if (entry.value()->phase() != RowsBelowShift::Phase::finished)
+            return false;
+        auto& retired = retiredShifts()[this];
+        if (retired.empty())
+            QTimer::singleShot(0, this, [this] { retiredShifts().remove(this); });
+        retired.push_back(entry.value());
+        return true;
+    });
     auto shift =
         std::make_shared<RowsBelowShift>(QStringLiteral("vorlenk.rowsBelowShift.") + taskId.rawValue);
+    shift->setMediaTime([this] { return mediaTime(); });
+    shift->setReducesMotion([this] { return reducesMotion_ && reducesMotion_(); });
     rowsBelowShifts_.insert(taskId, shift);
     return *shift;
 }
 
 bool RowMotionStore::revealLanded(const ID<TaskItem>& taskId) const {
     const auto found = rowsBelowShifts_.constFind(taskId);
-    return found == rowsBelowShifts_.constEnd() || (*found)->clock->landed();
+    return found == rowsBelowShifts_.constEnd() || (*found)->clock().landed();
 }
 
 void RowMotionStore::setAreaFold(std::optional<AreaFold> fold) {

@@ -7,6 +7,8 @@
 #include "VorlenkUI/Shell/BrandMarkItem.h"
 #include "VorlenkUI/Shell/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
+#include "VorlenkUI/TaskEditor/ListRowsTable.h"
+#include "VorlenkUI/TaskEditor/RowsBelowAnchor.h"
 #include "VorlenkUI/TaskList/AreaCueWashItem.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
@@ -25,6 +27,8 @@ void registerViewTypes() {
         qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
         qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
         qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
+        qmlRegisterType<ListRowsTable>("Vorlenk.TaskEditor", 1, 0, "ListRowsTable");
+        qmlRegisterType<RowsBelowAnchor>("Vorlenk.TaskEditor", 1, 0, "RowsBelowAnchor");
         return true;
     }();
     (void)registered;

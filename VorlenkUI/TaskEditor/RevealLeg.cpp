@@ -1,21 +1,28 @@
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
 
+#include "VorlenkUI/Navigation/EditorLegs.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vorlenk {
 
 RevealTimeline RevealLeg::opening(double from, double begin, bool reduceMotion) {
-    return {from, 1, begin, reduceMotion ? 0 : 0.55, MotionCurve{0.25, 1, 0.5, 1}};
+    RevealTimeline leg = EditorLegs::opening(from, begin);
+    if (reduceMotion)
+        leg.duration = 0;
+    return leg;
 }
 
 RevealTimeline RevealLeg::closing(double from, double begin, bool reduceMotion) {
-    return {from, 0, begin, reduceMotion ? 0 : 0.36, MotionCurve::easeOut()};
+    RevealTimeline leg = EditorLegs::closing(from, begin);
+    if (reduceMotion)
+        leg.duration = 0;
+    return leg;
 }
 
 double RevealLeg::value(const RevealTimeline& leg, double time) {
-    const double progress = leg.duration <= 0 ? 1 : std::clamp((time - leg.begin) / leg.duration, 0.0, 1.0);
-    return leg.from + (leg.to - leg.from) * leg.curve.value(progress);
+    return leg.valueAt(time);
 }
 
 int RevealLeg::sampleCount(double duration) {

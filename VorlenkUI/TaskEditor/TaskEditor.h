@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/EditorPopover.h"
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
+#include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
 #include "VorlenkUI/TaskEditor/NotesEditor.h"
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 #include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
@@ -47,6 +48,8 @@ class TaskEditor : public QObject {
     // points, as the view's Bézier easing takes them.
     Q_PROPERTY(int openMilliseconds READ openMilliseconds CONSTANT)
     Q_PROPERTY(QVariantList openCurve READ openCurve CONSTANT)
+    // How the editor unfolds out of its row and the rows below travel with it; set by its maker.
+    Q_PROPERTY(QObject* openMotion READ openMotionObject CONSTANT)
 
 public:
     // Runs `step` after `milliseconds` (0: after the current update) unless this editor is gone.
@@ -88,6 +91,9 @@ public:
     QObject* remindersObject() { return reminders_; }
     const std::optional<double>& popoverClosedAt() const { return popoverClosedAt_; }
     static int openMilliseconds();
+    EditorOpenMotion* openMotion() const { return openMotion_; }
+    QObject* openMotionObject() const { return openMotion_; }
+    void setOpenMotion(EditorOpenMotion* motion) { openMotion_ = motion; }
     static QVariantList openCurve();
     // What the view shows of the editor at an openness (RevealLeg).
     Q_INVOKABLE static double detailOpacity(double openness);
@@ -150,6 +156,7 @@ private:
     SubtaskChecklist* checklist_ = nullptr;
     EditorBar* bar_ = nullptr;
     ReminderSection* reminders_ = nullptr;
+    EditorOpenMotion* openMotion_ = nullptr;
     Later later_;
     std::function<double()> seconds_;
     bool disappeared_ = false;

@@ -30,6 +30,11 @@ QObject* TaskEditorHost::open(const QString& taskId) {
         return nullptr;
     auto* editor = new TaskEditor(actions_, notifications_, *task, this);
     QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
+    // In a window the shift of the rows below comes from its row motions and outlives the editor.
+    auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation());
+    auto* motion = new EditorOpenMotion(navigation ? &navigation->motion() : nullptr, task->id, editor);
+    QQmlEngine::setObjectOwnership(motion, QQmlEngine::CppOwnership);
+    editor->setOpenMotion(motion);
     editors_.emplace_back(editor);
     editor->appeared();
     return editor;

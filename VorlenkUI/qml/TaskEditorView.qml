@@ -9,6 +9,7 @@ import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
 import Vorlenk.TaskRow
+import Vorlenk.TaskEditor
 
 FocusScope {
     id: view
@@ -17,38 +18,92 @@ FocusScope {
     property QtObject editor: null
     readonly property QtObject model: editor ? editor.model : null
 
-    // 0 the collapsed row, 1 the open editor: the editor unfolds out of its row, the rows below travel
-    // with its height, and everything under the title fades in late.
-    property real openness: 0
+    // 0 the collapsed row, 1 the open editor: the list gives the editor its full height at once; it
+    // unfolds out of its row on its card while the rows below travel with the same leg, and everything
+    // under the title fades in late. Every value comes from the editor's reveal.
+    readonly property QtObject motion: editor ? editor.openMotion : null
+    readonly property QtObject reveal: motion ? motion.reveal : null
+    readonly property real openness: reveal && reveal.shown ? reveal.openness : 1
     readonly property real fullHeight: column.implicitHeight + 12
-    readonly property real collapsedHeight: Math.min(fullHeight, titleRow.implicitHeight + 12)
+    // The height of the row the editor opened from, as the list measured it; 0 when unknown.
+    property real startHeight: 0
+    readonly property real collapsedHeight: Math.min(fullHeight, startHeight > 0 ? startHeight
+                                                                                 : titleRow.implicitHeight + 12)
+    readonly property var cardColors: reveal ? reveal.cardColors(palette.base, palette.highlight, palette.mid,
+                                                                 palette.window) : ({})
 
     objectName: "task-editor"
-    implicitHeight: editor ? editor.revealedHeight(openness, collapsedHeight, fullHeight) : 0
-    clip: openness < 1
+    implicitHeight: editor ? fullHeight : 0
     Accessible.role: Accessible.Grouping
     Accessible.name: editor ? editor.model.title : ""
 
     Component.onCompleted: {
         editor = host.open(taskId)
         if (editor)
-            opening.start()
-    }
-    NumberAnimation {
-        id: opening
-        target: view
-        property: "openness"
-        from: 0
-        to: 1
-        duration: view.editor ? view.editor.openMilliseconds : 0
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: view.editor ? view.editor.openCurve : [0, 0, 1, 1, 1, 1]
+            editor.openMotion.appear()
     }
     Component.onDestruction: {
-        if (editor)
-            host.release(editor)
         AttachmentViews.release(attachments)
         AttachmentViews.release(attachmentDrop)
+        if (!editor)
+            return
+        editor.openMotion.disappear()
+        host.release(editor)
+    }
+
+    // Where the editor sits in its list, for the motion of the rows below.
+    RowsBelowAnchor {
+        width: 0
+        height: 0
+        shift: view.motion ? view.motion.shift : null
+        collapsedHeight: view.collapsedHeight
+        closing: view.motion ? view.motion.closing : false
+        contentSize: Qt.size(view.width, view.fullHeight)
+        inset: view.motion ? view.motion.inset : 0
+        titleOrigin: view.motion ? view.motion.titleOrigin : Qt.size(0, 0)
+        cardOutset: view.motion ? view.motion.cardOutset : Qt.size(0, 0)
+        lifts: view.motion ? view.motion.lifts : false
+        dark: palette.window.hslLightness < 0.5
+    }
+
+    // The card: its wide and near shadows, then the bordered panel.
+    component CardShadow: Rectangle {
+        property real offset: 0
+        property real spread: 0
+        property real grow: 0
+        property real strength: 0
+        visible: view.reveal !== null && view.reveal.shown
+        x: view.reveal ? view.reveal.cardRect.x + spread - grow : 0
+        y: view.reveal ? view.reveal.cardRect.y + spread - grow + offset : 0
+        width: view.reveal ? view.reveal.cardRect.width - 2 * spread + 2 * grow : 0
+        height: view.reveal ? view.reveal.cardRect.height - 2 * spread + 2 * grow : 0
+        radius: Math.max(0, 8 - spread) + grow
+        color: view.cardColors.shadow !== undefined ? view.cardColors.shadow : "black"
+        opacity: view.reveal ? strength * view.reveal.cardOpacity : 0
+    }
+    CardShadow {
+        offset: view.reveal ? view.reveal.cardShadowOffset : 0
+        spread: 1
+        grow: view.reveal ? view.reveal.cardShadowRadius : 0
+        // Spread over its blur, the wide shadow is half as strong.
+        strength: view.cardColors.cardShadowOpacity !== undefined ? view.cardColors.cardShadowOpacity / 2 : 0
+    }
+    CardShadow {
+        offset: view.reveal ? view.reveal.nearShadowOffset : 0
+        strength: view.cardColors.nearShadowOpacity !== undefined ? view.cardColors.nearShadowOpacity : 0
+    }
+    Rectangle {
+        objectName: "editor-card"
+        visible: view.reveal !== null && view.reveal.shown
+        x: view.reveal ? view.reveal.cardRect.x : 0
+        y: view.reveal ? view.reveal.cardRect.y : 0
+        width: view.reveal ? view.reveal.cardRect.width : 0
+        height: view.reveal ? view.reveal.cardRect.height : 0
+        radius: 8
+        color: view.cardColors.background !== undefined ? view.cardColors.background : palette.base
+        border.width: 1
+        border.color: view.cardColors.border !== undefined ? view.cardColors.border : palette.mid
+        opacity: view.reveal ? view.reveal.cardOpacity : 0
     }
     // The task's attachments under its notes; files dropped anywhere on the editor attach to the task.
     readonly property QtObject attachments: AttachmentViews.taskStrip(taskId, false)
@@ -78,11 +133,35 @@ FocusScope {
     // The editor asked for the title's focus as it came on screen, before this view followed it.
     onEditorChanged: if (editor && editor.field === "title") Qt.callLater(() => title.forceActiveFocus())
 
+    // The content shows down to the revealed edge, and fades out over the soft edge below it.
+    Item {
+        id: revealBox
+        objectName: "editor-reveal"
+        width: view.width
+        height: view.reveal && view.reveal.masked ? view.reveal.revealedHeight + view.reveal.featherHeight
+                                                   : view.fullHeight
+        clip: view.reveal !== null && view.reveal.masked
+
+    Rectangle {
+        z: 1
+        visible: view.reveal !== null && view.reveal.masked
+        y: view.reveal ? view.reveal.revealedHeight : 0
+        width: view.width
+        height: view.reveal ? view.reveal.featherHeight : 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop {
+                position: 1
+                color: view.cardColors.background !== undefined ? view.cardColors.background : palette.base
+            }
+        }
+    }
+
     ColumnLayout {
         id: column
         visible: view.editor !== null
-        x: 0
-        y: 6
+        x: view.reveal ? view.reveal.carryX : 0
+        y: 6 + (view.reveal ? view.reveal.carryY : 0)
         width: view.width
         spacing: 8
 
@@ -213,5 +292,6 @@ FocusScope {
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
         }
+    }
     }
 }

@@ -18,6 +18,13 @@ Item {
     objectName: "line-" + rowId
     implicitHeight: content.item ? content.item.implicitHeight : 0
     height: implicitHeight
+    // Where an opening or closing editor above draws this row meanwhile.
+    readonly property QtObject rowsTable: ListView.view ? ListView.view.rowsTable : null
+    readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
+    transform: Translate { y: line.motionOffset }
+    // The row's height before its editor opened: the editor unfolds from it.
+    property real collapsedRowHeight: 0
+    onImplicitHeightChanged: if (kind !== "editor" && implicitHeight > 0) collapsedRowHeight = implicitHeight
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName
@@ -239,6 +246,7 @@ Item {
         TaskEditorView {
             host: line.host.editorHost
             taskId: line.entry.taskId
+            startHeight: line.collapsedRowHeight
         }
     }
     Component {

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.TaskEditor
 
 Item {
     id: taskList
@@ -129,6 +130,8 @@ Item {
         reuseItems: false
         boundsBehavior: Flickable.StopAtBounds
         interactive: taskList.draggedRowId === ""
+        // The list as an opening editor's motion reads it and moves its rows.
+        property ListRowsTable rowsTable: ListRowsTable { view: rows }
         onCountChanged: Qt.callLater(taskList.tryRestore)
         onHeightChanged: Qt.callLater(taskList.tryRestore)
         onContentYChanged: if (!taskList.restoring) scrollRest.restart()

@@ -1,11 +1,14 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Navigation/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -187,6 +190,124 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
     click(editorItem(QStringLiteral("task-reminder-add")));
     EXPECT_TRUE(waitUntil([&] { return store.snapshot().remindersFor(bank).size() == 2; }));
     screen(QStringLiteral("task-editor-subtask-and-reminder"));
+}
+
+// The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where
+// they stood and travel with the opening leg to where the list puts them, the edited row stays where
+// it was, and closing brings them back up.
+TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowStaysPut) {
+    // Ten rows: the open editor pushes the last ones out of sight, so they travel in from below.
+    published([&] {
+        for (int i = 0; i < 6; ++i) {
+            TaskItem errand = WorkspaceFixture::task(
+                qPrintable(QStringLiteral("6b0f4c1e-0000-4000-8000-00000000010%1").arg(i)));
+            errand.title = QStringLiteral("Errand %1").arg(i + 1);
+            put(errand);
+        }
+    });
+    // The list shows them, and its rows have come to rest after moving aside for them.
+    ASSERT_NE(anywhere(QStringLiteral("line-6b0f4c1e-0000-4000-8000-000000000105")), nullptr);
+    settle(400);
+    double now = 100;
+    RowMotionStore& motion = stores->navigation().motion();
+    motion.setMediaTime([&] { return now; });
+    auto* list = qobject_cast<QQuickItem*>(anywhere(QStringLiteral("task-list")));
+    ASSERT_NE(list, nullptr);
+    const auto lineAt = [&](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    };
+    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+    ASSERT_NE(row, nullptr);
+    WindowDriver::waitAtRest(row);
+    int index = -1;
+    for (int i = 0; i < list->property("count").toInt(); ++i)
+        if (lineAt(i) == row)
+            index = i;
+    ASSERT_GE(index, 0);
+    // Lines pushed out of the list's drawn band go; the checks skip them.
+    std::vector<QPointer<QQuickItem>> below;
+    for (int i = index + 1; lineAt(i) != nullptr; ++i)
+        below.emplace_back(lineAt(i));
+    ASSERT_FALSE(below.empty()) << "the fixture lists rows below the edited one";
+    const double rowY = row->y();
+    const double rowHeight = row->height();
+    std::vector<double> restingBefore;
+    for (QQuickItem* line : below)
+        restingBefore.push_back(line->y());
+    const QPointer<QQuickItem> next = below.front();
+
+    QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    // The list lays the editor out at its full height, then the opening leg starts at the frozen time.
+    ASSERT_TRUE(
+        waitUntil([&] { return motion.rowsBelowShift(bank).phase() == RowsBelowShift::Phase::opening; }));
+    RowsBelowShift& shift = motion.rowsBelowShift(bank);
+    const double collapsed = shift.collapsedHeight();
+    const double extra = row->height() - collapsed;
+    ASSERT_GT(extra, 40);
+    EXPECT_TRUE(waitUntil([&] {
+        return next && std::abs(next->y() + next->property("motionOffset").toDouble() -
+                                (restingBefore.front() + collapsed - rowHeight)) < 1.5;
+    }));
+    EXPECT_EQ(row->y(), rowY) << "the edited row stays put";
+    // A line the list no longer holds (waiting to go) is skipped.
+    const auto held = [&](size_t i) { return below[i] && lineAt(index + 1 + int(i)) == below[i]; };
+    for (size_t i = 0; i < below.size(); ++i) {
+        if (!held(i))
+            continue;
+        // At openness 0 the rows below are drawn where they stood before the row grew.
+        EXPECT_NEAR(below[i]->y() + below[i]->property("motionOffset").toDouble(),
+                    restingBefore[i] + (collapsed - rowHeight), 1.5)
+            << i;
+    }
+
+    now += 0.1375; // a quarter of the leg: openness 0.6886
+    const double mid = -extra * (1 - 0.6886);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(
+        waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_NEAR(below[i]->property("motionOffset").toDouble(), mid, 1) << i;
+    EXPECT_NEAR(lineAt(index)->findChild<QQuickItem*>(QStringLiteral("editor-reveal"))->height(),
+                collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
+    EXPECT_EQ(row->y(), rowY);
+    screen(QStringLiteral("task-editor-motion-mid"));
+
+    now += 1;
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::open; }));
+    settle(60);
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->y(), row->y() + row->height()) << "the next row rests right below the editor";
+    EXPECT_EQ(row->y(), rowY);
+    EXPECT_EQ(shift.clock().openness(), 1);
+    screen(QStringLiteral("task-editor-motion-rest"));
+
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return motion.closingEditorId() == bank; }));
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::closing; }));
+    now += 0.1;
+    // The list collapses the row at once; the rows below are drawn from where they stood below the open
+    // editor and travel up with the closing leg.
+    EXPECT_TRUE(waitUntil([&] {
+        const double offset = next ? next->property("motionOffset").toDouble() : 0;
+        return offset > 1 && offset < extra - 1;
+    }));
+    now += 1;
+    ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
+    EXPECT_TRUE(shift.clock().landed());
+    ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
+    for (size_t i = 0; i < below.size(); ++i)
+        if (held(i))
+            EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
 }
 
 } // namespace

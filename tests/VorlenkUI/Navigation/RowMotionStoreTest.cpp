@@ -3,6 +3,7 @@
 #include "support/EventLoop.h"
 #include "support/SignalCount.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace vorlenk {
@@ -96,14 +97,15 @@ TEST_F(RowMotion, SettleEndsAtOnceAndAbandonNeverCompletes) {
     store.settlePendingEditorClose(); // nothing in progress
     store.beginEditorClose(ID<TaskItem>("a"), [&] { ++settled; });
     RowsBelowShift& shift = store.rowsBelowShift(ID<TaskItem>("a"));
-    shift.phase = RowsBelowShift::Phase::closing;
-    shift.clock->setOpenness(0.7);
+    shift.setPhase(RowsBelowShift::Phase::closing);
+    shift.clock().setOpenness(0.7);
     store.settlePendingEditorClose();
     EXPECT_EQ(settled, 1);
     EXPECT_EQ(store.editorClosedId(), ID<TaskItem>("a"));
-    EXPECT_EQ(shift.clock->openness(), 0);
-    ASSERT_TRUE(shift.leg);
-    EXPECT_EQ(shift.leg->duration, 0);
+    EXPECT_EQ(shift.clock().openness(), 0);
+    // Without a list to move, the settled close finishes the shift at once.
+    EXPECT_EQ(shift.phase(), RowsBelowShift::Phase::finished);
+    EXPECT_TRUE(shift.clock().landed());
 
     int abandoned = 0;
     store.beginEditorClose(ID<TaskItem>("b"), [&] { ++abandoned; });
@@ -139,12 +141,14 @@ TEST_F(RowMotion, RowsBelowShiftIsKeptUntilFinished) {
     RowsBelowShift& first = store.rowsBelowShift(id);
     EXPECT_EQ(first.key, QStringLiteral("vorlenk.rowsBelowShift.t"));
     EXPECT_EQ(&store.rowsBelowShift(id), &first);
-    first.clock->setLanded(false);
+    first.clock().setLanded(false);
     EXPECT_FALSE(store.revealLanded(id));
-    first.phase = RowsBelowShift::Phase::finished;
+    first.setPhase(RowsBelowShift::Phase::finished);
+    const QPointer<RowsBelowShift> finished(&first);
     RowsBelowShift& second = store.rowsBelowShift(id);
-    EXPECT_NE(&second, &first);
-    EXPECT_EQ(second.phase, RowsBelowShift::Phase::idle);
+    EXPECT_FALSE(finished.isNull()) << "kept while a view may still read it";
+    EXPECT_TRUE(waitUntil([&] { return finished.isNull(); })) << "then dropped";
+    EXPECT_EQ(second.phase(), RowsBelowShift::Phase::idle);
 }
 
 TEST(RevealClock, IgnoresTinyMovesExceptToTheEnds) {
