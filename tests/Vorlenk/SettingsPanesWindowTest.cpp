@@ -234,7 +234,7 @@ TEST_F(SettingsPanesWindowTest, TheLeaderFieldShowsALeaderSetElsewhereOnceItIsNo
     runTask(shortcuts->setLeader(QStringLiteral("'")));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("q"));
     // Once the field lets go, the next leader from elsewhere (the account's, after a sync) shows in it.
-    window()->contentItem()->forceActiveFocus();
+    field->setFocus(false);
     ASSERT_TRUE(waitUntil([&] { return !field->hasActiveFocus(); }));
     runTask(shortcuts->setLeader(QStringLiteral(";")));
     EXPECT_TRUE(waitUntil([&] { return field->property("text").toString() == QStringLiteral(";"); }));
