@@ -218,5 +218,27 @@ TEST_F(SettingsPanesWindowTest, SignInBringsTheMainWindowUpAndDeletingTheAccount
     }));
 }
 
+TEST_F(SettingsPanesWindowTest, TheLeaderFieldShowsALeaderSetElsewhereOnceItIsNoLongerTypedIn) {
+    make(makeStore());
+    settings->show(QStringLiteral("general"));
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    QQuickItem* field = item("settings-tag-shortcut-leader");
+    ASSERT_NE(field, nullptr);
+    click("settings-tag-shortcut-leader");
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    type("Q");
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("q"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return shortcuts->leader() == QStringLiteral("q"); }));
+    // While typed in, a leader from elsewhere waits.
+    runTask(shortcuts->setLeader(QStringLiteral("'")));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("q"));
+    // Once the field lets go, the next leader from elsewhere (the account's, after a sync) shows in it.
+    field->setFocus(false);
+    ASSERT_TRUE(waitUntil([&] { return !field->hasActiveFocus(); }));
+    runTask(shortcuts->setLeader(QStringLiteral(";")));
+    EXPECT_TRUE(waitUntil([&] { return field->property("text").toString() == QStringLiteral(";"); }));
+}
+
 } // namespace
 } // namespace vorlenk::test

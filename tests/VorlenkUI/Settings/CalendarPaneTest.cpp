@@ -187,6 +187,8 @@ TEST_F(CalendarPaneTest, TheListIsReadAgainOnlyWhenThePaneComesBackOnScreen) {
     pane.paneShown();
     EXPECT_EQ(outline(pane), QStringList{QStringLiteral("Other: settings-calendar-Work")});
     writeCalendar(QStringLiteral("home.ics"), QStringLiteral("Home"));
+    // The folder's watcher has seen the new file; the pane on screen still shows what it read.
+    ASSERT_TRUE(waitUntil([&] { return calendars->calendars().size() == 2; }));
     EXPECT_EQ(outline(pane), QStringList{QStringLiteral("Other: settings-calendar-Work")});
     pane.paneShown();
     EXPECT_EQ(outline(pane),

@@ -268,10 +268,9 @@ TEST_F(TagsSidebarTest, ARealRowsMenuOffersTheTagsCommandsAndMirrorsHaveNone) {
         QString key;
         QStringList entries;
     } cases[] = {
-        {"a root tag: Top Level off, every other root and its subtree not offered",
+        {"a root tag with every other tag below it (Work through its mirror): Top Level alone, off",
          homeTag.rawValue,
-         {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level (off)|-|Work]", "-",
-          "Delete Tag!"}},
+         {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level (off)]", "-", "Delete Tag!"}},
         {"a child: its current parent offered too, never itself or below",
          gardenTag.rawValue,
          {"New Tag", "-", "Rename", "Set Colour", "Move to Parent [Top Level|-|Home|Work]", "-",
