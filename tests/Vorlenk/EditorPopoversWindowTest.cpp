@@ -67,15 +67,7 @@ public:
                               Qt::NoModifier, QString(c));
         settle(30);
     }
-    void screen(const QString& name) {
-        settle(150);
-        bool saved = false;
-        const QImage image =
-            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(saved);
-        EXPECT_GT(image.width(), 0);
-    }
+    void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
     // A Task menu command, and its popover's content made for the window.
     bool trigger(const char* command) {
         if (!window->model().menuBar().commands().trigger(QString::fromUtf8(command)))

@@ -40,14 +40,7 @@ public:
             QTest::keyClick(window->window(), c.toLatin1());
         settle(50);
     }
-    void screen(const QString& name) {
-        settle(250);
-        bool saved = false;
-        const QImage image =
-            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(saved);
-    }
+    void screen(const QString& name) { WindowDriver::screen(window->window(), name, 250); }
     // The card is up, fully faded in, and its field holds the keyboard.
     void expectOpen() {
         ASSERT_TRUE(waitUntil([&] { return quickFind().isPresented(); }));

@@ -108,14 +108,7 @@ public:
             WindowDriver::waitAtRest(window->window(), QStringLiteral("tag-row-") + id.rawValue);
         return row ? WindowDriver::centre(row) : QPointF();
     }
-    void screen(const QString& name) {
-        settle(150);
-        bool saved = false;
-        const QImage image =
-            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(saved);
-    }
+    void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
     static QPalette darkPalette() {
         QPalette dark;
         dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
@@ -139,7 +132,11 @@ TEST_F(TagsWindowTest, TheTagMenuOpensTheColourPickerAndAPresetColoursTheTag) {
     EXPECT_EQ(stores->navigation().selectedTagId(), errands);
     // The Tag menu now holds the tag's own entries (Move to Parent became a submenu).
     EXPECT_TRUE(waitUntil([&] {
-        return window->model().menuBar().commands().item(QStringLiteral("tag-parent-") + home.rawValue).has_value();
+        return window->model()
+            .menuBar()
+            .commands()
+            .item(QStringLiteral("tag-parent-") + home.rawValue)
+            .has_value();
     }));
     settle(100);
     for (const bool dark : {false, true}) {
@@ -239,7 +236,8 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
         });
     });
     EXPECT_EQ(store.tag(garden)->parentId, home);
-    EXPECT_TRUE(waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_FALSE(window->model().tagDrops().dragging()) << "the drop ends the drag";
 
     // Which targets a dragged tag may take: not itself or its own subtree; the top level only from a parent.
@@ -248,8 +246,8 @@ TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopL
         QString target;
         bool enabled;
     } cases[] = {
-        {home, home.rawValue, false},    {home, garden.rawValue, false}, {home, errands.rawValue, true},
-        {garden, home.rawValue, true},   {garden, QString(), true},      {home, QString(), false},
+        {home, home.rawValue, false},     {home, garden.rawValue, false}, {home, errands.rawValue, true},
+        {garden, home.rawValue, true},    {garden, QString(), true},      {home, QString(), false},
         {errands, garden.rawValue, true},
     };
     for (const auto& c : cases) {

@@ -86,15 +86,7 @@ public:
             key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_Space, Qt::NoModifier,
                 QString(c));
     }
-    void screen(const QString& name) {
-        settle(150);
-        bool saved = false;
-        const QImage image =
-            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(saved);
-        EXPECT_GT(image.width(), 0);
-    }
+    void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
     void openEditor() {
         QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
         ASSERT_NE(row, nullptr);

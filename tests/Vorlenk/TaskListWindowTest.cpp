@@ -164,14 +164,7 @@ public:
         settle(100);
     }
     // Saves the window's picture and checks that something was drawn.
-    void screen(const QString& name) {
-        settle(150);
-        bool saved = false;
-        const QImage image =
-            WindowDriver::save(window->window(), QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(saved);
-    }
+    void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
     static QPalette dark() {
         QPalette palette;
         palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));

@@ -130,17 +130,21 @@ struct WindowDriver {
         palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x58));
         return palette;
     }
+    // The window's picture, once it has settled for `settleMs`, as `name` in the build tree's screens folder.
+    static void screen(QQuickWindow* window, const QString& name, int settleMs = 150) {
+        settle(settleMs);
+        bool saved = false;
+        const QImage image = save(window, QStringLiteral(VORLENK_SCREENS_DIR), name, &saved);
+        EXPECT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), 0);
+        EXPECT_TRUE(saved);
+    }
     // The window's pictures in the light and the dark palette, `name`-light and `name`-dark in the build
     // tree's screens folder; the default palette is put back after.
     static void screens(QQuickWindow* window, const QString& name) {
         for (const bool dark : {false, true}) {
             QGuiApplication::setPalette(dark ? darkPalette() : QPalette());
-            settle(150);
-            bool saved = false;
-            const QImage image = save(window, QStringLiteral(VORLENK_SCREENS_DIR),
-                                      name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")), &saved);
-            EXPECT_FALSE(image.isNull());
-            EXPECT_TRUE(saved);
+            screen(window, name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
         }
         QGuiApplication::setPalette(QPalette());
         settle(50);
