@@ -17,9 +17,12 @@ void RowsBelowTable::setGhostBand(double height) {
 }
 
 void RowsBelowTable::place(const QString& rowKey, const QString& shiftKey, const Placement& placement) {
+    const bool wasMoving = moving();
     placed_[rowKey].insert(shiftKey, placement);
     ++frame_;
     emit frameChanged();
+    if (!wasMoving)
+        emit movingChanged();
 }
 
 void RowsBelowTable::unplace(const QString& rowKey, const QString& shiftKey) {
@@ -30,6 +33,8 @@ void RowsBelowTable::unplace(const QString& rowKey, const QString& shiftKey) {
         placed_.erase(found);
     ++frame_;
     emit frameChanged();
+    if (!moving())
+        emit movingChanged();
 }
 
 std::optional<RowsBelowTable::Placement> RowsBelowTable::placement(const QString& rowKey,

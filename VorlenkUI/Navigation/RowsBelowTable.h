@@ -22,6 +22,8 @@ class RowsBelowTable : public QObject {
     Q_OBJECT
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
     Q_PROPERTY(double ghostBand READ ghostBand NOTIFY ghostBandChanged)
+    // Some row is offset by a shift: the list's own row easing stands aside, or rows would move twice.
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 
 public:
     // An additive offset of base + extra × openness of the leg, in points.
@@ -58,6 +60,7 @@ public:
     void unplace(const QString& rowKey, const QString& shiftKey);
     std::optional<Placement> placement(const QString& rowKey, const QString& shiftKey) const;
     bool isPlaced(const QString& rowKey) const { return placed_.contains(rowKey); }
+    bool moving() const { return !placed_.isEmpty(); }
     // The offset of the row at the media time of the last frame.
     Q_INVOKABLE double offsetOf(const QString& rowKey) const;
     double offsetAt(const QString& rowKey, double time) const;
@@ -68,6 +71,7 @@ public:
 signals:
     void frameChanged();
     void ghostBandChanged();
+    void movingChanged();
 
 protected:
     virtual void ghostBandDidChange() {}

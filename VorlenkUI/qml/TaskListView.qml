@@ -162,14 +162,17 @@ Item {
             host: taskList
         }
 
-        // Rows move into place instead of jumping; lines that come and go fade.
+        // Rows move into place instead of jumping; lines that come and go fade. While an editor's motion
+        // carries the rows, it alone moves them.
         add: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.quick }
         }
         displaced: Transition {
+            enabled: !rows.rowsTable.moving
             NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
         move: Transition {
+            enabled: !rows.rowsTable.moving
             NumberAnimation { property: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
         }
 

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/EditorReveal.h"
 #include "VorlenkUI/Navigation/FrameTicker.h"
 #include "support/EventLoop.h"
+#include "support/SignalCount.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -257,12 +258,17 @@ TEST_F(RowsBelow, AnotherShiftIsResteppedAndDragAndDropStandsAside) {
 }
 
 TEST_F(RowsBelow, CancellingTakesEveryOffsetAway) {
+    test::SignalCount movingChanges(&rows, &RowsBelowTable::movingChanged);
     openLeg();
     frameAt(10.1);
     EXPECT_TRUE(rows.isPlaced(QStringLiteral("r3")));
+    EXPECT_TRUE(rows.moving());
     shift.stopLink();
     shift.resetReveal();
     EXPECT_FALSE(rows.isPlaced(QStringLiteral("r3")));
+    // The list's own easing comes back once, when the last row is let go.
+    EXPECT_FALSE(rows.moving());
+    EXPECT_EQ(movingChanges.count(), 2);
     EXPECT_FALSE(shift.leg().has_value());
     EXPECT_EQ(shift.reveal().openness(), 0);
 }
