@@ -30,6 +30,7 @@ QStringList SettingsWindow::offeredTabs() const {
         tabs.append(QStringLiteral("general"));
     if (panes_.account)
         tabs.append(QStringLiteral("account"));
+    tabs.append(QStringLiteral("quickEntry"));
     if (panes_.notifications)
         tabs.append(QStringLiteral("notifications"));
     if (panes_.remindersImport)
@@ -38,7 +39,6 @@ QStringList SettingsWindow::offeredTabs() const {
         tabs.append(QStringLiteral("calendar"));
     if (panes_.attachments)
         tabs.append(QStringLiteral("attachments"));
-    tabs.append(QStringLiteral("quickEntry"));
     return tabs;
 }
 

@@ -17,12 +17,12 @@
 
 namespace vorlenk {
 
-// The Settings window: the General, Account, Notifications, Reminders Import, Calendar and Attachments panes
-// it was given, and
-// its own Quick Entry pane (the recorder of the global shortcut, why the shortcut could not be taken or
-// that this session has no global shortcuts, and whether the tray item shows). Only tabs whose pane
-// exists are offered, in that order; the chosen one is kept under "settingsTab" and a stored tab that is
-// not offered opens the first. The window is made on first show and kept. Main thread only.
+// The Settings window: the General and Account panes it was given, its own Quick Entry pane (the recorder
+// of the global shortcut, why the shortcut could not be taken or that this session has no global
+// shortcuts, and whether the tray item shows), then the Notifications, Reminders Import, Calendar and
+// Attachments panes it was given. Only tabs whose pane exists are offered, in that order; the chosen one is
+// kept under "settingsTab" and a stored tab that is not offered opens the first. The window is made on first
+// show and kept. Main thread only.
 class SettingsWindow : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)

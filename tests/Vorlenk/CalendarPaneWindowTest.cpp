@@ -99,7 +99,7 @@ public:
 TEST_F(CalendarPaneWindowTest, SwitchingEventsOnListsTheCalendarsAndEachSwitchHidesOneFile) {
     make(true);
     EXPECT_EQ(settings->offeredTabs(),
-              (QStringList{QStringLiteral("calendar"), QStringLiteral("quickEntry")}));
+              (QStringList{QStringLiteral("quickEntry"), QStringLiteral("calendar")}));
     EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("calendar"));
     QQuickItem* toggle = shown("settings-calendar-toggle");
     ASSERT_NE(toggle, nullptr);

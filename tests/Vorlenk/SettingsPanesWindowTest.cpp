@@ -106,12 +106,11 @@ public:
     }
 };
 
-TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryLast) {
+TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryThird) {
     make(makeStore());
-    EXPECT_EQ(
-        settings->offeredTabs(),
-        (QStringList{QStringLiteral("general"), QStringLiteral("account"), QStringLiteral("notifications"),
-                     QStringLiteral("remindersImport"), QStringLiteral("quickEntry")}));
+    EXPECT_EQ(settings->offeredTabs(),
+              (QStringList{QStringLiteral("general"), QStringLiteral("account"), QStringLiteral("quickEntry"),
+                           QStringLiteral("notifications"), QStringLiteral("remindersImport")}));
     // Nothing stored opens General.
     EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("general"));
 }
