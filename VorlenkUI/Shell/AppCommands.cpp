@@ -205,9 +205,14 @@ AppMenu AppCommands::fileMenu() const {
         items.push_back(command(CommandID::syncNow, account->isAccountWorkspace() && account->isOnline(),
                                 [account] { account->startSyncNow(); }));
     }
-    if (AttachmentsStore* attachments = stores_->attachments())
-        items.push_back(command(CommandID::downloadAttachments, attachments->hasServerAttachments(),
+    if (AttachmentsStore* attachments = stores_->attachments()) {
+        // Only an account workspace that can reach its server has anything to download.
+        AccountStore* account = stores_->account();
+        const bool reachable = account && account->isAccountWorkspace() && account->isOnline();
+        items.push_back(command(CommandID::downloadAttachments,
+                                reachable && attachments->hasServerAttachments(),
                                 [attachments] { attachments->startDownloadAll(); }));
+    }
     items.push_back(AppMenuItem::separator());
     if (hooks_.openAccount)
         items.push_back(command(CommandID::account, true, hooks_.openAccount));

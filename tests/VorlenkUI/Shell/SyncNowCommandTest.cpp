@@ -1,3 +1,5 @@
+#include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Account/AccountFixture.h"
 #include "VorlenkUI/Shell/AppCommands.h"
@@ -10,27 +12,35 @@ namespace {
 // and authentication service.
 class SyncNowCommandTest : public AccountFixture {
 protected:
-    AppStores& makeStores() {
+    // With attachments, the stores keep attachment bytes in a folder of the test's own.
+    AppStores& makeStores(bool withAttachments = false) {
         // The old stores go before the workspace store and handler they hold references to.
         stores.reset();
         workspaceStore = std::make_unique<WorkspaceStore>(database, calendar, clock);
         handler = std::make_unique<MutationHandler>(database, engine, clock);
-        stores =
-            std::make_unique<AppStores>(AppStores::Services{*workspaceStore,
-                                                            *handler,
-                                                            notifications,
-                                                            defaults,
-                                                            {},
-                                                            calendar,
-                                                            clock,
-                                                            database,
-                                                            engine,
-                                                            std::make_shared<ServiceAuthenticator>(auth)});
+        AppStores::Services services{
+            *workspaceStore, *handler, notifications, defaults, {},
+            calendar,        clock,    database,      engine,   std::make_shared<ServiceAuthenticator>(auth)};
+        if (withAttachments)
+            services.attachmentsFolder = dir.file(QStringLiteral("Attachments"));
+        stores = std::make_unique<AppStores>(std::move(services));
         return *stores;
     }
-    ~SyncNowCommandTest() override {
-        stores.reset();
-        settle(50);
+    // An attachment of a new task, kept on the server when it has a remote id.
+    void addAttachment(const std::optional<QString>& remoteId) {
+        Attachment attachment;
+        attachment.id = ID<Attachment>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
+        attachment.remoteId = remoteId;
+        attachment.taskId = ID<TaskItem>(addTask(QStringLiteral("With a file")));
+        attachment.filename = QStringLiteral("plan.txt");
+        attachment.createdAt = clock->now();
+        attachment.updatedAt = clock->now();
+        SyncMeta meta;
+        meta.syncState = remoteId ? SyncState::synced : SyncState::created;
+        meta.locallyModifiedAt = clock->now();
+        database->writer().write([&](Connection& db) {
+            TableRows::save(db, Synced<Attachment>{attachment, meta});
+        });
     }
 
     Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
@@ -74,6 +84,46 @@ TEST_F(SyncNowCommandTest, SyncNowIsOfferedInAnAccountWorkspaceThatIsOnlineAndRu
         settle(100);
         runTask(engine->awaitIdle(false));
         EXPECT_EQ(requestCount(QStringLiteral("GET"), QStringLiteral("sync/")) > 0, c.enabled);
+        made.networkPath().setIsSatisfied(true);
+    }
+}
+
+TEST_F(SyncNowCommandTest, DownloadAllAttachmentsWantsAnAccountWorkspaceOnlineWithFilesOnTheServer) {
+    const struct {
+        const char* what;
+        bool account;
+        bool reachable;
+        // None: the workspace has no attachment; empty: one the server never had.
+        std::optional<QString> remoteId;
+        bool enabled;
+    } cases[] = {
+        {"local, online, a server file", false, true, QStringLiteral("r-1"), false},
+        {"account, offline, a server file", true, false, QStringLiteral("r-1"), false},
+        {"account, online, only a file of this machine", true, true, QString(), false},
+        {"account, online, no file", true, true, std::nullopt, false},
+        {"account, online, a server file", true, true, QStringLiteral("r-1"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        runTask(engine->stopAndWait());
+        database->writer().write([](Connection& db) {
+            db.execute(QStringLiteral("DELETE FROM attachment"));
+            db.execute(QStringLiteral("DELETE FROM workspace"));
+        });
+        if (c.account) {
+            storeSession(email);
+            bindWorkspace(email);
+        }
+        if (c.remoteId)
+            addAttachment(c.remoteId->isEmpty() ? std::nullopt : c.remoteId);
+        AppStores& made = makeStores(true);
+        ASSERT_NE(made.attachments(), nullptr);
+        workspaceStore->start();
+        ASSERT_TRUE(waitUntil([&] { return workspaceStore->snapshotVersion() >= 1; }));
+        EXPECT_EQ(made.attachments()->hasServerAttachments(), c.remoteId && !c.remoteId->isEmpty());
+        made.networkPath().setIsSatisfied(c.reachable);
+        const AppCommands commands(made, {});
+        EXPECT_EQ(commands.item(QStringLiteral("downloadAttachments")).has_value(), c.enabled);
         made.networkPath().setIsSatisfied(true);
     }
 }
