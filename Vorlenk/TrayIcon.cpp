@@ -20,7 +20,7 @@ void TrayIcon::setWanted(bool wanted) {
         connect(contextMenu_.get(), &QMenu::aboutToShow, this, &TrayIcon::rebuild);
         icon_ = std::make_unique<QSystemTrayIcon>(
             QIcon::fromTheme(QStringLiteral("vorlenk"), QGuiApplication::windowIcon()));
-        icon_->setToolTip(QGuiApplication::applicationDisplayName());
+        icon_->setToolTip(TrayMenu::label());
         icon_->setContextMenu(contextMenu_.get());
         rebuild();
     }

@@ -6,6 +6,10 @@
 
 namespace vorlenk {
 
+QString TrayMenu::label() {
+    return uiText("menuBarExtra.label", "Vorlenk");
+}
+
 QString TrayMenu::listTitle(GtdList list, qint64 count) {
     return uiText("menuBarExtra.list", "%1 (%2)").arg(GtdListAppearance::title(list), QString::number(count));
 }

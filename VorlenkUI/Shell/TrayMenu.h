@@ -26,6 +26,8 @@ public:
     std::vector<AppMenuItem> items() const;
     // "Inbox (3)".
     static QString listTitle(GtdList list, qint64 count);
+    // What the desktop's tray host shows and reads out for the item.
+    static QString label();
 
 private:
     AppStores* stores_;

@@ -20,6 +20,8 @@ TEST_F(TrayMenuTest, OffersQuickEntryTheWindowAndTheListsWithTheirCounts) {
         titles << (item.kind == AppMenuItem::Kind::separator ? QStringLiteral("-") : item.title);
     // The fixture has two Inbox tasks and one in Today.
     EXPECT_EQ(titles, (QStringList{"Quick Entry", "Show Vorlenk", "-", "Inbox (2)", "Today (1)"}));
+    // The tray host shows and reads out the item by the product's name.
+    EXPECT_EQ(TrayMenu::label(), QStringLiteral("Vorlenk"));
     EXPECT_EQ(items[0].shortcutText, QStringLiteral("Super+Space"));
 
     items[0].action();
