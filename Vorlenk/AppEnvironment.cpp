@@ -70,7 +70,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     stored.attachmentsFolderError = services_->attachmentsFolderError();
     stored.attachmentAPI = std::make_shared<ClientAttachmentAPI>(services_->apiClient());
     stores_ = std::make_unique<AppStores>(std::move(stored));
-    networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
+    // A run against a stand-in server follows no changes of the real network.
+    if (!LaunchArguments{services_->arguments()}.contains(QStringLiteral("--fake-api")))
+        networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
     window_ = std::make_unique<MainWindow>(*stores_);
     // The attachment strips' add control opens the desktop's file picker.
     window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
@@ -94,6 +96,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     hooks.quickEntryShortcut = [this] { return quickEntryShortcut(hotKey_->spec()); };
     hooks.isQuickEntryVisible = [this] { return quickEntry_->isVisible(); };
     hooks.openSettings = [this] { settings_->show(); };
+    // Account… opens Settings on the Account tab; without an account store there is no such tab.
+    if (stores_->account())
+        hooks.openAccount = [this] { settings_->show(QStringLiteral("account")); };
     about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     hooks.showAbout = [this] { about_->show(); };
     updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
@@ -294,14 +299,20 @@ bool AppEnvironment::continueActivity(const UserActivity& activity) {
 }
 
 void AppEnvironment::handleArguments(const QStringList& arguments) {
-    window_->show();
     // The program's path comes first.
-    for (const QString& argument : arguments.mid(1)) {
-        if (!argument.startsWith(OpenRequest::scheme() + QLatin1Char(':')))
-            continue;
+    QStringList links;
+    for (const QString& argument : arguments.mid(1))
+        if (argument.startsWith(OpenRequest::scheme() + QLatin1Char(':')))
+            links << argument;
+    // Links that only open quick entry leave the main window where it is, as the hot key does; every
+    // other start brings the window forward.
+    bool panelOnly = !links.isEmpty();
+    for (const QString& link : links) {
+        bool presented = false;
         stores_->handleURL(
-            QUrl(argument),
-            [this](const URLCaptureRequest& request) {
+            QUrl(link),
+            [this, &presented](const URLCaptureRequest& request) {
+                presented = true;
                 const URLCaptureRequest::PanelFill fill = request.panelFill();
                 qCInfo(appLog, "A link opens quick entry");
                 quickEntry_->show(fill.seed, fill.line, fill.notes);
@@ -309,7 +320,10 @@ void AppEnvironment::handleArguments(const QStringList& arguments) {
                 quickEntry_->model().setExtraTags(fill.tags);
             },
             [this] { window_->show(); });
+        panelOnly = panelOnly && presented;
     }
+    if (!panelOnly)
+        window_->show();
 }
 
 } // namespace vorlenk

@@ -56,6 +56,8 @@ public:
     const ServicesProvider& servicesProvider() const { return servicesProvider_; }
     // The scripted performance run, when "--perf-drive" asked for it.
     PerfDrive* perfDrive() { return perfDrive_.get(); }
+    // Feeds the network path from the system; none when "--fake-api" is given.
+    const NetworkPathMonitor* networkMonitor() const { return networkMonitor_.get(); }
     // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
     WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
@@ -67,7 +69,8 @@ public:
     // An activity continued from elsewhere: one of ours brings the main window forward and opens the
     // place its route names (nothing when it has none) and counts as handled; any other is left alone.
     bool continueActivity(const UserActivity& activity);
-    // Opens the links among the arguments in order and brings the main window forward.
+    // Opens the links among the arguments in order and brings the main window forward, unless every
+    // link only opened the quick-entry panel.
     void handleArguments(const QStringList& arguments);
     // At quit, once the event loop has ended: writes a waiting save of the navigation state, ends the
     // account store's observers and stops sync, returning once a running cycle has been through its end.

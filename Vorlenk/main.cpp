@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     AppEnvironment environment(AppServices::make(arguments));
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &environment,
                      &AppEnvironment::handleArguments);
+    // The main window opens at launch, also when the first start only asks for quick entry.
+    environment.window().show();
     environment.handleArguments(arguments);
     const int status = QApplication::exec();
     QCoro::waitFor(environment.finish());

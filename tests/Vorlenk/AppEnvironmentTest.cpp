@@ -1,5 +1,6 @@
 #include "Vorlenk/AppEnvironment.h"
 
+#include "VorlenkUI/Model/KeyCommands.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -206,6 +208,121 @@ TEST_F(AppEnvironmentTest, TheAppearanceInForceColoursTheApplicationAndChangesAp
         EXPECT_EQ(dark(), c.arguments.isEmpty() ? !c.dark : c.dark);
     }
     EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
+}
+
+TEST_F(AppEnvironmentTest, AccountInTheFileMenuOpensSettingsOnTheAccountTab) {
+    const auto app = launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")});
+    ASSERT_NE(app->stores().account(), nullptr);
+    app->settings().show(QStringLiteral("quickEntry"));
+    ASSERT_EQ(app->settings().selectedTabValue(), QStringLiteral("quickEntry"));
+    AppMenuBar& menuBar = app->window().model().menuBar();
+    menuBar.refresh();
+    QStringList fileIds;
+    for (const QVariant& menu : menuBar.menus())
+        if (menu.toMap().value(QStringLiteral("id")) == QStringLiteral("file"))
+            for (const QVariant& item : menu.toMap().value(QStringLiteral("items")).toList())
+                fileIds << item.toMap().value(QStringLiteral("id")).toString();
+    // Account… stands just before Settings….
+    const qsizetype account = fileIds.indexOf(QStringLiteral("account"));
+    ASSERT_GE(account, 0);
+    EXPECT_EQ(fileIds.value(account + 1), QStringLiteral("settings"));
+
+    EXPECT_TRUE(menuBar.trigger(QStringLiteral("account")));
+    EXPECT_EQ(app->settings().selectedTabValue(), QStringLiteral("account"));
+    ASSERT_NE(app->settings().window(), nullptr);
+    EXPECT_TRUE(app->settings().window()->isVisible());
+}
+
+TEST_F(AppEnvironmentTest, AStandInServerRunFollowsNoNetworkChanges) {
+    const struct {
+        QStringList arguments;
+        bool monitored;
+    } cases[] = {
+        {{QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")}, true},
+        {{QStringLiteral("vorlenk"), QStringLiteral("--ephemeral"), QStringLiteral("--fake-api")}, false},
+        // Read on its own, with or without "--ephemeral".
+        {{QStringLiteral("vorlenk"), QStringLiteral("--fake-api")}, false},
+        {{QStringLiteral("vorlenk"), QStringLiteral("--ephemeral"), QStringLiteral("--fake-api=1")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const auto app = launch(c.arguments);
+        EXPECT_EQ(app->networkMonitor() != nullptr, c.monitored);
+    }
+}
+
+// The launcher's actions of the installed desktop file: the action's name and its command line.
+std::map<QString, std::pair<QString, QStringList>> desktopActions() {
+    std::map<QString, std::pair<QString, QStringList>> actions;
+    QFile file(QStringLiteral(VORLENK_DESKTOP_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return actions;
+    QTextStream lines(&file);
+    QString group;
+    QStringList listed;
+    while (!lines.atEnd()) {
+        const QString line = lines.readLine().trimmed();
+        if (line.startsWith(u'[')) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        if (group == QStringLiteral("Desktop Entry") && key == QStringLiteral("Actions"))
+            listed = value.split(u';', Qt::SkipEmptyParts);
+        const QString prefix = QStringLiteral("Desktop Action ");
+        if (!group.startsWith(prefix) || !listed.contains(group.mid(prefix.size())))
+            continue;
+        if (key == QStringLiteral("Name"))
+            actions[group.mid(prefix.size())].first = value;
+        if (key == QStringLiteral("Exec"))
+            actions[group.mid(prefix.size())].second = value.split(u' ', Qt::SkipEmptyParts);
+    }
+    return actions;
+}
+
+TEST_F(AppEnvironmentTest, TheLaunchersActionsOpenQuickEntryTheInboxAndToday) {
+    const auto actions = desktopActions();
+    const struct {
+        const char* action;
+        CommandID command;
+        // None: only the quick-entry panel opens, the main window stays as it was.
+        std::optional<GtdList> list;
+    } cases[] = {
+        {"quick-entry", CommandID::quickEntry, std::nullopt},
+        {"inbox", CommandID::goInbox, GtdList::inbox},
+        {"today", CommandID::goToday, GtdList::today},
+    };
+    ASSERT_EQ(actions.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const auto found = actions.find(QString::fromLatin1(c.action));
+        ASSERT_NE(found, actions.end());
+        const auto& [name, commandLine] = found->second;
+        EXPECT_EQ(name, KeyCommands::command(c.command, QuickEntryShortcut::standard()).title());
+        ASSERT_FALSE(commandLine.isEmpty());
+        EXPECT_EQ(commandLine.first(), QStringLiteral("vorlenk"));
+
+        const auto app = launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")});
+        ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+        app->stores().navigation().show(AppView::forecast);
+        // What a start from the launcher hands to the running program.
+        app->handleArguments(commandLine);
+        EXPECT_EQ(app->quickEntry().isVisible(), !c.list.has_value());
+        EXPECT_EQ(app->window().window()->isVisible(), c.list.has_value());
+        if (c.list) {
+            EXPECT_EQ(app->stores().navigation().shownView(), AppView::lists);
+            EXPECT_EQ(app->stores().navigation().currentItem(), SidebarItem::list(*c.list));
+        } else {
+            EXPECT_EQ(app->stores().navigation().shownView(), AppView::forecast);
+            // Nothing is saved until the panel is committed.
+            EXPECT_TRUE(app->services().store().tasksIn(GtdList::inbox).empty());
+            app->quickEntry().hide();
+        }
+    }
 }
 
 } // namespace
