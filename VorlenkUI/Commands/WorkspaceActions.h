@@ -241,7 +241,9 @@ public:
         qint64 children = 0;
         bool operator==(const TagUsage&) const = default;
     };
-    TagUsage tagUsage(const ID<Tag>& tagId) const;
+    // Open tasks that carry the tag, and its direct children: what the delete-tag dialog tells.
+    TagUsage tagUsage(const ID<Tag>& tagId) const { return tagUsage(store_, tagId); }
+    static TagUsage tagUsage(const WorkspaceStore& store, const ID<Tag>& tagId);
     void setTagShortcut(const ID<Tag>& tagId, const std::optional<QString>& key);
     // Adds the tag to the targets unless all carry it, then removes it from all; reports the change once
     // it was written.
@@ -624,6 +626,10 @@ public:
     void setLastError(const QString& text);
     bool usesTouchSurfaces() const { return usesTouchSurfaces_; }
     void setUsesTouchSurfaces(bool uses);
+    // The window's lists describe the task drops let go on them instead of applying them: a developer's
+    // look at what a drop would mean ("--drop-spike" at launch). Fixed for the window's life; not observed.
+    bool showsDropDiagnostics() const { return showsDropDiagnostics_; }
+    void setShowsDropDiagnostics(bool shows) { showsDropDiagnostics_ = shows; }
     const std::optional<ID<TaskItem>>& editingTaskId() const { return editingTaskId_; }
     void setEditingTaskId(std::optional<ID<TaskItem>> id);
     const std::optional<StatusToastMessage>& statusToast() const { return statusToast_; }
@@ -684,6 +690,7 @@ private:
 
     QString lastError_;
     bool usesTouchSurfaces_ = false;
+    bool showsDropDiagnostics_ = false;
     std::optional<ID<TaskItem>> editingTaskId_;
     std::optional<StatusToastMessage> statusToast_;
     std::optional<UndoToastMessage> undoToast_;

@@ -167,12 +167,12 @@ void WorkspaceActions::deleteTag(const ID<Tag>& tagId) {
         navigation_.forgetTag(tagId);
 }
 
-WorkspaceActions::TagUsage WorkspaceActions::tagUsage(const ID<Tag>& tagId) const {
+WorkspaceActions::TagUsage WorkspaceActions::tagUsage(const WorkspaceStore& store, const ID<Tag>& tagId) {
     TagUsage usage;
-    for (const TaskItem& task : store_.snapshot().tasks)
+    for (const TaskItem& task : store.snapshot().tasks)
         if (carries(task, tagId))
             ++usage.tasks;
-    usage.children = qint64(store_.tagTree().children(tagId).size());
+    usage.children = qint64(store.tagTree().children(tagId).size());
     return usage;
 }
 

@@ -46,6 +46,8 @@ AppStores::AppStores(Services services, QObject* parent)
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });
     keyboardScheme_.applyLaunchArguments(LaunchArguments{services.arguments});
+    actions_.setShowsDropDiagnostics(
+        LaunchArguments{services.arguments}.contains(QStringLiteral("--drop-spike")));
     connect(&navigation_, &NavigationStore::visitDue, this, &AppStores::recordVisit);
     connect(&navigation_, &NavigationStore::placesForgotten, this, [this](const SidebarItem& item) {
         history_.remove([&](const NavigationPlace& place) { return place.item == item; });

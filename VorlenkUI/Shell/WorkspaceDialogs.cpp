@@ -139,16 +139,13 @@ QString WorkspaceDialogs::message(const PendingDialog& dialog, const WorkspaceSt
                                      open);
             },
             [&](const PendingDialog::DeleteTag& d) {
-                const WorkspaceSnapshot& snapshot = store.snapshot();
-                const qint64 tasks = std::ranges::count_if(snapshot.tasks, [&](const TaskItem& task) {
-                    return std::ranges::find(task.tagIds, d.id) != task.tagIds.end();
-                });
-                const qint64 children = std::ranges::count_if(
-                    snapshot.tags, [&](const Tag& tag) { return tag.parentId == d.id; });
+                const WorkspaceActions::TagUsage usage = WorkspaceActions::tagUsage(store, d.id);
                 QString text = uiText("dialog.deleteTag.message",
                                       "%lld tasks lose the tag and %lld child tags move to the top level.");
-                text.replace(text.indexOf(QStringLiteral("%lld")), 4, QString::number(tasks));
-                text.replace(text.indexOf(QStringLiteral("%lld")), 4, QString::number(children));
+                // The tasks, then the child tags; a text without the marks stays as it is.
+                for (const qint64 count : {usage.tasks, usage.children})
+                    if (const qsizetype at = text.indexOf(QStringLiteral("%lld")); at >= 0)
+                        text.replace(at, 4, QString::number(count));
                 return text;
             },
             [&](const PendingDialog::DeleteCollection&) {

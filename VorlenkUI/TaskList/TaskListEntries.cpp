@@ -246,6 +246,8 @@ struct Builder {
             fillTaskRow(entry, section, parent->task(), false, false);
             entry.enabled = false;
             entry.opacity = 0.55;
+            // A passive row that only says where the tasks below belong: it reads as "In <parent>".
+            entry.accessibleName = uiText("tags.contextParent", "In ") + parent->task().title;
         } else if (const auto* logged = row.get<ListRow::Logged>()) {
             entry.kind = TaskListEntry::Kind::logged;
             fillTaskRow(entry, section, logged->task(), false, false);

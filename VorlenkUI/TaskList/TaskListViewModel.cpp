@@ -567,6 +567,11 @@ bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targ
     const QString description = ListDropHandling::description(*drop, actions_.store());
     qCInfo(lcDragDrop) << "drop" << description;
     lastDropDescription_ = description;
+    // Described only: the drop changes nothing, so it is not reported as taken.
+    if (actions_.showsDropDiagnostics()) {
+        emit dropped();
+        return false;
+    }
     actions_.dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;

@@ -386,6 +386,30 @@ TEST_F(Automation, CompletingOneTaskAnswersWhatHappenedAndStaysOffTheUndoHistory
     EXPECT_TRUE(waitUntil([&] { return stored("a").isCompleted; }));
 }
 
+TEST_F(Automation, AFailedCompletionIsNotMistakenForAMissingTask) {
+    // The workspace refuses every change of a task: the request failed and may be asked again.
+    database->writer().write([](Connection& db) {
+        db.execute(QStringLiteral(
+            R"(CREATE TRIGGER "refuse" BEFORE UPDATE ON "task" BEGIN SELECT RAISE(ABORT, 'refused'); END)"));
+    });
+    const quint64 step = undo.undoStepSerial();
+    EXPECT_EQ(actions.completeTask(ID<TaskItem>("a"), QStringLiteral("Complete")),
+              CompleteTaskOutcome::failed);
+    EXPECT_EQ(actions.completeTask(ID<TaskItem>("gone"), QStringLiteral("Complete")),
+              CompleteTaskOutcome::notFound);
+    EXPECT_EQ(undo.undoStepSerial(), step);
+    EXPECT_EQ(handler.undoManager(), &undo);
+    pump();
+    EXPECT_FALSE(stored("a").isCompleted);
+
+    // Once the workspace takes changes again, the same request goes through.
+    database->writer().write([](Connection& db) { db.execute(QStringLiteral(R"(DROP TRIGGER "refuse")")); });
+    EXPECT_EQ(actions.completeTask(ID<TaskItem>("a"), QStringLiteral("Complete")),
+              CompleteTaskOutcome::completed);
+    EXPECT_TRUE(waitUntil([&] { return stored("a").isCompleted; }));
+    EXPECT_EQ(undo.undoStepSerial(), step);
+}
+
 TEST_F(Automation, ShowingAListAndParsing) {
     navigation.view = AppView::tags;
     IntentPerforming& performer = actions;

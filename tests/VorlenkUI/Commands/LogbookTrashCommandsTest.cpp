@@ -1,3 +1,4 @@
+#include "VorlenkCore/API/APIError.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
 
 namespace vorlenk::test {
@@ -200,6 +201,36 @@ TEST_F(LogbookTrash, EmptyingTheTrash) {
     actions.endTrashSelection();
     EXPECT_FALSE(navigation.selecting);
     EXPECT_TRUE(navigation.trashSelected.isEmpty());
+}
+
+// The sync engine's side of emptying an account's Trash while the server cannot be reached.
+class Unreachable final : public SyncSignal {
+public:
+    void noteChange() override {}
+    QCoro::Task<> emptyTrashRemotely(std::stop_token) override {
+        ++asked;
+        throw APIError(APIError::Network{7});
+        co_return;
+    }
+    int asked = 0;
+};
+
+TEST_F(LogbookTrash, AnAccountsTrashIsEmptiedOnlyWhileOnline) {
+    database->updateWorkspace([](WorkspaceRecord& record) { record.mode = WorkspaceMode::account; });
+    const auto unreachable = std::make_shared<Unreachable>();
+    MutationHandler offline{database, unreachable, clock, &undo};
+    WorkspaceActions window{store, navigation, handler, offline, calendar, clock};
+    const qint64 trashed = store.trashCount();
+    ASSERT_GT(trashed, 0);
+    navigation.trashSelected = {"task:x1"};
+    window.emptyTrash();
+    ASSERT_TRUE(waitUntil([&] { return !window.lastError().isEmpty(); }));
+    EXPECT_EQ(window.lastError(), QStringLiteral("The Trash can only be emptied while online."));
+    EXPECT_EQ(unreachable->asked, 1);
+    // The selection goes anyway; the Trash itself stays as it was.
+    EXPECT_TRUE(navigation.trashSelected.isEmpty());
+    pump();
+    EXPECT_EQ(store.trashCount(), trashed);
 }
 
 } // namespace

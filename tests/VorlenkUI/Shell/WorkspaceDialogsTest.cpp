@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace vorlenk::test {
 namespace {
@@ -103,6 +104,36 @@ TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
         if (!c.message.isNull())
             EXPECT_EQ(WorkspaceDialogs::message(c.dialog, store, calendar), c.message);
     }
+}
+
+TEST_F(WorkspaceDialogsTest, DeletingATagTellsWhatItIsOnAndWhatHangsBelowIt) {
+    const ID<Tag> chores("6b0f4c1e-0000-4000-8000-000000000040");
+    const ID<Tag> shop("6b0f4c1e-0000-4000-8000-000000000041");
+    published([&] {
+        for (const auto& [id, name, parentId] : {std::tuple{chores, "Chores", std::optional<ID<Tag>>()},
+                                                 std::tuple{shop, "Shop", std::optional(chores)}}) {
+            Tag tag;
+            tag.id = id;
+            tag.name = QString::fromUtf8(name);
+            tag.parentId = parentId;
+            tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+            put(tag);
+        }
+        for (const ID<TaskItem>& id : {dig, rent}) {
+            TaskItem tagged = *store.task(id);
+            tagged.tagIds = {chores};
+            put(tagged);
+        }
+    });
+    // Each row is its own commit: wait until the last one shows.
+    ASSERT_TRUE(waitUntil([&] { return store.tag(shop) && !store.task(rent)->tagIds.empty(); }));
+    const PendingDialog asking{PendingDialog::DeleteTag{chores}};
+    EXPECT_EQ(WorkspaceDialogs::message(asking, store, calendar),
+              QStringLiteral("2 tasks lose the tag and 1 child tags move to the top level."));
+    // The dialog's counts are the command layer's own.
+    EXPECT_EQ(stores->actions().tagUsage(chores), (WorkspaceActions::TagUsage{2, 1}));
+    EXPECT_EQ(WorkspaceDialogs::message(PendingDialog{PendingDialog::DeleteTag{shop}}, store, calendar),
+              QStringLiteral("0 tasks lose the tag and 0 child tags move to the top level."));
 }
 
 TEST_F(WorkspaceDialogsTest, EveryDialogButARepeatMoveCanBeCancelled) {

@@ -120,5 +120,40 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
     EXPECT_TRUE(converted("hp"));
 }
 
+TEST_F(TaskListDrops, WithDropDiagnosticsTaskDropsAreOnlyDescribed) {
+    actions.setShowsDropDiagnostics(true);
+    auto list = open(plans);
+    struct Case {
+        const char* name;
+        QString dragged;
+        QString target;
+        QString zone;
+        QString description;
+    };
+    const std::vector<Case> cases{
+        {"into a row", "p1", "p2", "nest", "nest:p2"},
+        {"above a row", "p2", "p1", "before", "before:p1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quint64 serial = undo.undoStepSerial();
+        EXPECT_FALSE(list->dropRow(c.dragged, c.target, c.zone));
+        EXPECT_EQ(list->lastDropDescription(), c.description);
+        pump();
+        EXPECT_EQ(undo.undoStepSerial(), serial);
+        EXPECT_FALSE(stored(c.dragged.toUtf8().constData()).parentId);
+    }
+
+    // A project let go on the list is converted all the same.
+    auto upcomingList = open(upcoming);
+    bool accepted = false;
+    published([&] {
+        accepted = upcomingList->dropRow(QStringLiteral("project-hp"), QStringLiteral("ht"),
+                                         QStringLiteral("before"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(converted("hp"));
+}
+
 } // namespace
 } // namespace vorlenk::test

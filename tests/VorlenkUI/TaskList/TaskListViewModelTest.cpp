@@ -514,6 +514,39 @@ TEST_F(TaskListViewModelTest, TheListKeepsToItsColumnAndThePageReadsItsAreasCue)
     }
 }
 
+TEST_F(TaskListViewModelTest, EachKindOfLineReadsItsOwnAccessibleName) {
+    // s1 starts after today: grouped by status, it shows under a context row of its parent in Upcoming,
+    // while par itself stays an active task row.
+    published([&] {
+        TaskItem later = *store.task(ID<TaskItem>("s1"));
+        later.startDate = DayDate{2024, 6, 5};
+        put(later);
+    });
+    navigation.statusGrouped = true;
+    auto list = open(plans);
+    std::optional<QString> contextRow;
+    for (const TaskListEntry& entry : list->rows().entries())
+        if (entry.kind == TaskListEntry::Kind::contextParent)
+            contextRow = entry.id;
+    ASSERT_TRUE(contextRow) << ids(*list).join(u',').toStdString();
+    struct Case {
+        QString row;
+        TaskListEntry::Kind kind;
+        QString name;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("par"), TaskListEntry::Kind::task, QStringLiteral("par")},
+        {*contextRow, TaskListEntry::Kind::contextParent, QStringLiteral("In par")},
+        {QStringLiteral("s1"), TaskListEntry::Kind::task, QStringLiteral("s1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        const TaskListEntry& entry = line(*list, c.row);
+        EXPECT_EQ(entry.kind, c.kind);
+        EXPECT_EQ(entry.accessibleName, c.name);
+    }
+}
+
 TEST(TaskListEntryTest, PassiveRowsCarryTheirOwnIdentifiers) {
     using Kind = TaskListEntry::Kind;
     const std::pair<Kind, const char*> cases[] = {
