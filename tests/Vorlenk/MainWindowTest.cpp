@@ -323,7 +323,8 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
     // The same text again is another notice: the toast takes it up as a new arrival.
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
-    EXPECT_TRUE(waitUntil([&] { return toast->property("shownSerial").toInt() == window->model().statusSerial(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return toast->property("shownSerial").toInt() == window->model().statusSerial(); }));
     EXPECT_EQ(window->model().statusSerial(), 2);
     stores->actions().setStatusToast(std::nullopt);
     EXPECT_TRUE(waitUntil([&] { return !toast->isVisible(); }));
@@ -338,7 +339,8 @@ TEST_F(MainWindowTest, ARowDensityChangeFadesTheWindowIntoItsNewRows) {
     EXPECT_TRUE(fade->property("running").toBool());
     EXPECT_EQ(fade->property("duration").toInt(), window->model().densityFadeMilliseconds());
     EXPECT_TRUE(waitUntil([&] { return !fade->property("running").toBool(); }));
-    screen(QStringLiteral("06-density-") + QString::fromLatin1(other == RowDensity::compact ? "compact" : "normal"));
+    const char* density = other == RowDensity::compact ? "compact" : "normal";
+    screen(QStringLiteral("06-density-") + QString::fromLatin1(density));
     setCurrentRowDensity(before);
 }
 
