@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
@@ -121,6 +122,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (toast && statusShown_ == toast->id)
             stores_.actions().setStatusToast(std::nullopt);
     });
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
+            &MainWindowModel::densitySwitched);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
+            &MainWindowModel::motionChanged);
     NavigationStore& navigation = stores_.navigation();
     // Told only before a real change of view or item, never for choosing what is shown already.
     navigation.observeViewSwitchWillBegin(this, [this] { emit viewSwitched(); });
@@ -233,6 +238,7 @@ void MainWindowModel::followStatusToast() {
     const std::optional<StatusToastMessage>& toast = stores_.actions().statusToast();
     if (toast && statusShown_ != toast->id) {
         statusShown_ = toast->id;
+        ++statusSerial_;
         statusTimer_.start();
     }
     if (!toast) {
@@ -308,6 +314,14 @@ bool MainWindowModel::canGoBack() const {
 
 bool MainWindowModel::canGoForward() const {
     return stores_.history().canGoForward();
+}
+
+int MainWindowModel::crossfadeMilliseconds() const {
+    return DisplayAccessibility::current().reduceMotion ? 80 : 100;
+}
+
+int MainWindowModel::densityFadeMilliseconds() const {
+    return DisplayAccessibility::current().reduceMotion ? 150 : 180;
 }
 
 QString MainWindowModel::statusText() const {

@@ -64,7 +64,8 @@ class MainWindowModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
     Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
-    Q_PROPERTY(int crossfadeMilliseconds READ crossfadeMilliseconds CONSTANT)
+    Q_PROPERTY(int crossfadeMilliseconds READ crossfadeMilliseconds NOTIFY motionChanged)
+    Q_PROPERTY(int densityFadeMilliseconds READ densityFadeMilliseconds NOTIFY motionChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY contentChanged)
     Q_PROPERTY(QString switcherLabel READ switcherLabel CONSTANT)
     Q_PROPERTY(QVariantList switcherButtons READ switcherButtons NOTIFY contentChanged)
@@ -139,6 +140,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY contentChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY contentChanged)
+    Q_PROPERTY(int statusSerial READ statusSerial NOTIFY contentChanged)
     Q_PROPERTY(bool errorShown READ errorShown NOTIFY contentChanged)
     Q_PROPERTY(QString errorTitle READ errorTitle CONSTANT)
     Q_PROPERTY(QString errorText READ errorText NOTIFY contentChanged)
@@ -251,8 +253,11 @@ public:
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
-    // How long the window's content fades from the old page to the new one.
-    int crossfadeMilliseconds() const { return 100; }
+    // How long the window's content fades from the old page to the new one: a shorter fade, never none,
+    // while the desktop asks to reduce motion.
+    int crossfadeMilliseconds() const;
+    // How long both columns fade into their new row density.
+    int densityFadeMilliseconds() const;
     QString windowTitle() const;
     QString switcherLabel() const;
     // One entry per switcher view: view (its stored number), title, glyph, symbol, selected, identifier and
@@ -270,6 +275,9 @@ public:
     bool canGoBack() const;
     bool canGoForward() const;
     QString statusText() const;
+    // Counts the notices shown so far: a new notice is a new number even when its text repeats, so the
+    // view shows and announces it afresh instead of leaving the old one in place.
+    int statusSerial() const { return statusSerial_; }
     // How long the notice on screen has left; -1 when none is waiting to go.
     int statusRemainingMilliseconds() const { return statusTimer_.remainingTime(); }
     bool errorShown() const { return !stores_.actions().lastError().isEmpty(); }
@@ -299,6 +307,10 @@ signals:
     void contentChanged();
     // The window is about to show another view or item: the content crossfades.
     void viewSwitched();
+    // The row density changed: both columns fade into the new rows.
+    void densitySwitched();
+    // The desktop's reduce-motion setting changed the fades' durations.
+    void motionChanged();
     // A row of a page asked for its context menu and the row menus now hold it: the view pops it up.
     void rowMenuOpened();
 
@@ -363,6 +375,7 @@ private:
     KeyboardShell keys_;
     QTimer statusTimer_;
     std::optional<QUuid> statusShown_;
+    int statusSerial_ = 0;
     std::unique_ptr<EditorPopoverHost> editorPopovers_ = std::make_unique<EditorPopoverHost>(
         stores_.actions(), [&stores = stores_]() -> std::optional<FollowUpTemplateService> {
             const AccountStore* account = stores.account();

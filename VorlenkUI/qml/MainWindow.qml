@@ -51,12 +51,27 @@ ApplicationWindow {
                 property: "opacity"
                 from: 0.4
                 to: 1
-                duration: Interface.reduceMotion ? 0 : root.shell.crossfadeMilliseconds
+                duration: root.shell.crossfadeMilliseconds
+                easing.type: Easing.InOutQuad
+            }
+            // Another row density: both columns fade into their new rows.
+            NumberAnimation {
+                id: densityFade
+                objectName: "density-fade"
+                target: content
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: root.shell.densityFadeMilliseconds
                 easing.type: Easing.InOutQuad
             }
             Connections {
                 target: root.shell
                 function onViewSwitched() { crossfade.restart() }
+                function onDensitySwitched() {
+                    crossfade.stop()
+                    densityFade.restart()
+                }
             }
 
             Pane {
@@ -469,8 +484,9 @@ ApplicationWindow {
     StatusToast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 20
         text: root.shell.statusText
+        serial: root.shell.statusSerial
     }
 
     // The dialogs follow the model: opened while it has something to show, closed when that is gone.

@@ -1,14 +1,19 @@
-// A passing notice; shown while the model has a text.
+// A passing notice. Each new notice (a new serial, even with the text of the last one) arrives afresh:
+// it fades in and, unless the desktop reduces motion, rises from the bottom edge; it leaves the same way
+// when the model clears it. Clicks pass through to the window below.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 
 Rectangle {
     id: toast
-    property alias text: label.text
+    property string text
+    property int serial: 0
+    property int shownSerial: 0
+    readonly property int travel: Interface.reduceMotion ? 0 : 20
 
     visible: opacity > 0
-    opacity: text.length > 0 ? 1 : 0
+    opacity: 0
     objectName: "status-toast"
     implicitWidth: label.width + 28
     implicitHeight: label.implicitHeight + 16
@@ -16,16 +21,48 @@ Rectangle {
     color: palette.toolTipBase
     border.color: palette.mid
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: text
+    Accessible.name: label.text
+    transform: Translate { id: shift }
 
-    Behavior on opacity {
+    // The text and the serial change together; follow them once both are in.
+    onTextChanged: Qt.callLater(follow)
+    onSerialChanged: Qt.callLater(follow)
+    function follow() {
+        if (text.length === 0) {
+            if (opacity > 0 && !leave.running) {
+                arrive.stop()
+                leave.restart()
+            }
+            return
+        }
+        label.text = text
+        if (serial !== shownSerial) {
+            shownSerial = serial
+            leave.stop()
+            arrive.restart()
+        }
+    }
+
+    ParallelAnimation {
+        id: arrive
+        NumberAnimation { target: toast; property: "opacity"; from: 0; to: 1; duration: Interface.standard }
         NumberAnimation {
-            duration: Interface.reduceMotion ? 0 : 200
+            target: shift; property: "y"; from: toast.travel; to: 0
+            duration: Interface.standard; easing.type: Easing.OutCubic
+        }
+    }
+    ParallelAnimation {
+        id: leave
+        NumberAnimation { target: toast; property: "opacity"; to: 0; duration: Interface.standard }
+        NumberAnimation {
+            target: shift; property: "y"; to: toast.travel
+            duration: Interface.standard; easing.type: Easing.OutCubic
         }
     }
 
     Label {
         id: label
+        objectName: "status-toast-text"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 480)
         wrapMode: Text.Wrap

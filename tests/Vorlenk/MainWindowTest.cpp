@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
@@ -311,9 +312,36 @@ TEST_F(MainWindowTest, AConfirmationAsksAndItsButtonAnswers) {
 }
 
 TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
+    QQuickItem* toast = item(QStringLiteral("status-toast"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->isVisible());
     stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
+    EXPECT_TRUE(waitUntil([&] { return toast->isVisible() && toast->opacity() == 1.0; }));
+    EXPECT_EQ(find(toast, QStringLiteral("status-toast-text"))->property("text").toString(),
+              QStringLiteral("Two follow-ups created"));
     screen(QStringLiteral("06-status"));
     EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
+    // The same text again is another notice: the toast takes it up as a new arrival.
+    stores->actions().showStatus(QStringLiteral("Two follow-ups created"));
+    EXPECT_TRUE(
+        waitUntil([&] { return toast->property("shownSerial").toInt() == window->model().statusSerial(); }));
+    EXPECT_EQ(window->model().statusSerial(), 2);
+    stores->actions().setStatusToast(std::nullopt);
+    EXPECT_TRUE(waitUntil([&] { return !toast->isVisible(); }));
+}
+
+TEST_F(MainWindowTest, ARowDensityChangeFadesTheWindowIntoItsNewRows) {
+    QObject* fade = window->window()->findChild<QObject*>(QStringLiteral("density-fade"));
+    ASSERT_NE(fade, nullptr);
+    const RowDensity before = currentRowDensity();
+    const RowDensity other = before == RowDensity::compact ? RowDensity::normal : RowDensity::compact;
+    setCurrentRowDensity(other);
+    EXPECT_TRUE(fade->property("running").toBool());
+    EXPECT_EQ(fade->property("duration").toInt(), window->model().densityFadeMilliseconds());
+    EXPECT_TRUE(waitUntil([&] { return !fade->property("running").toBool(); }));
+    const char* density = other == RowDensity::compact ? "compact" : "normal";
+    screen(QStringLiteral("06-density-") + QString::fromLatin1(density));
+    setCurrentRowDensity(before);
 }
 
 TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {

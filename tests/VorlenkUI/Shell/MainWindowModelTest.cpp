@@ -1,6 +1,8 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "ShellFixture.h"
+#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/RowDensity.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -101,6 +103,56 @@ TEST_F(MainWindowModelTest, OnlyARealSwitchFadesTheContent) {
     model->selectView(int(AppView::logbook));
     EXPECT_EQ(fades.count(), 2);
     EXPECT_EQ(model->crossfadeMilliseconds(), 100);
+}
+
+TEST_F(MainWindowModelTest, FadesAreShorterButStillThereWhileMotionIsReduced) {
+    SignalCount motion(model.get(), &MainWindowModel::motionChanged);
+    const struct {
+        bool reduceMotion;
+        int crossfade;
+        int density;
+    } cases[] = {{false, 100, 180}, {true, 80, 150}, {false, 100, 180}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reduceMotion);
+        DisplayAccessibility::setCurrent({.reduceMotion = c.reduceMotion});
+        EXPECT_EQ(model->crossfadeMilliseconds(), c.crossfade);
+        EXPECT_EQ(model->densityFadeMilliseconds(), c.density);
+    }
+    EXPECT_GE(motion.count(), 2);
+    DisplayAccessibility::setCurrent({});
+}
+
+TEST_F(MainWindowModelTest, OnlyARealDensityChangeFadesBothColumns) {
+    SignalCount fades(model.get(), &MainWindowModel::densitySwitched);
+    const RowDensity before = currentRowDensity();
+    const RowDensity other = before == RowDensity::compact ? RowDensity::normal : RowDensity::compact;
+    setCurrentRowDensity(before);
+    EXPECT_EQ(fades.count(), 0);
+    setCurrentRowDensity(other);
+    EXPECT_EQ(fades.count(), 1);
+    setCurrentRowDensity(other);
+    EXPECT_EQ(fades.count(), 1);
+    setCurrentRowDensity(before);
+    EXPECT_EQ(fades.count(), 2);
+}
+
+TEST_F(MainWindowModelTest, EachNoticeIsNewEvenWhenItsTextRepeats) {
+    EXPECT_EQ(model->statusSerial(), 0);
+    stores->actions().showStatus(QStringLiteral("Saved"));
+    EXPECT_EQ(model->statusSerial(), 1);
+    stores->actions().showStatus(QStringLiteral("Saved"));
+    EXPECT_EQ(model->statusText(), QStringLiteral("Saved"));
+    EXPECT_EQ(model->statusSerial(), 2);
+    // The same message set again is not another notice.
+    const std::optional<StatusToastMessage> shown = stores->actions().statusToast();
+    ASSERT_TRUE(shown);
+    stores->actions().setStatusToast(shown);
+    EXPECT_EQ(model->statusSerial(), 2);
+    stores->actions().setStatusToast(std::nullopt);
+    EXPECT_TRUE(model->statusText().isEmpty());
+    EXPECT_EQ(model->statusSerial(), 2);
+    stores->actions().showStatus(QStringLiteral("Saved"));
+    EXPECT_EQ(model->statusSerial(), 3);
 }
 
 TEST_F(MainWindowModelTest, BackAndForwardAreEnabledOnlyWithSomewhereToGo) {
