@@ -1,3 +1,5 @@
+#include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 
@@ -161,6 +163,43 @@ TEST_F(WorkspaceStoreListsTest, ANewDayRebuildsTheCachedCounts) {
     // upcoming-a starts today now, and due-tomorrow is overdue.
     EXPECT_EQ(store.outstanding(GtdList::today), (OutstandingCount{5, 2}));
     EXPECT_EQ(store.count(GtdList::upcoming), 1);
+}
+
+// The list members are kept with the indexes they point into, for one day and window: asked again they are
+// not gathered again, a new day, window or snapshot gathers them anew, and a mirror takes them over.
+TEST_F(WorkspaceStoreListsTest, ListMembersGoWithTheirIndexesDayAndWindow) {
+    const auto gathered = [] {
+        return IntervalRecorder::shared().intervalsNamed(QStringLiteral("list.members")).size();
+    };
+    const auto first = store.listMembers();
+    const size_t once = gathered();
+    EXPECT_EQ(store.listMembers(), first);
+    EXPECT_EQ(idsOf(store.tasksIn(GtdList::inbox)),
+              (std::vector<QString>{QStringLiteral("inbox-bare"), QStringLiteral("inbox-flag")}));
+    EXPECT_EQ(gathered(), once);
+
+    const auto mirror = WorkspaceStore::mirroring(store);
+    EXPECT_EQ(mirror->listMembers(), first);
+    EXPECT_EQ(gathered(), once);
+
+    clock->set(at(2024, 6, 3, 10));
+    store.refreshToday();
+    const auto nextDay = store.listMembers();
+    EXPECT_NE(nextDay, first);
+    EXPECT_EQ(nextDay->today(), (DayDate{2024, 6, 3}));
+    store.setDueSoonDays(3);
+    EXPECT_EQ(store.listMembers()->dueSoonDays(), 3);
+
+    put(with("inbox-new", [](TaskItem& t) { t.isInInbox = true; }));
+    store.sweepTrashAndLoad();
+    const auto reloaded = store.listMembers();
+    QSet<const TaskItem*> ownRows;
+    for (const TaskItem& row : store.snapshot().tasks)
+        ownRows.insert(&row);
+    for (const GtdList list : allGtdLists)
+        for (const TaskItem* row : reloaded->of(list))
+            EXPECT_TRUE(ownRows.contains(row)) << row->id.rawValue.toStdString();
+    EXPECT_EQ(reloaded->of(GtdList::inbox).size(), 3U);
 }
 
 TEST_F(WorkspaceStoreListsTest, UpcomingSortsByStartThenManualOrder) {
