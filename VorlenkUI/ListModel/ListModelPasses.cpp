@@ -57,9 +57,6 @@ struct ById : IdKey {
     // The key of a subtask's parent, which may have no live task.
     static std::optional<Key> parentKey(const TaskItem& task) { return task.parentId; }
     TaskRows::Row row(const Key& parent) const { return store.taskRow(parent); }
-    bool hasChildren(const TaskItem& task) const {
-        return store.indexes().childrenByParent.contains(task.id);
-    }
     TaskRows children(const TaskItem& task) const { return store.subtaskRows(task.id); }
 };
 
@@ -76,7 +73,6 @@ struct ByRow : RowKey {
         return std::nullopt;
     }
     TaskRows::Row row(Key parent) const { return parent ? store.liveRow(parent) : nullptr; }
-    bool hasChildren(const TaskItem& task) const { return store.indexes().childrenOf(&task) != nullptr; }
     TaskRows children(const TaskItem& task) const {
         const std::vector<const TaskItem*>* found = store.indexes().childrenOf(&task);
         if (!found)
@@ -226,20 +222,31 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
         return anyCollapsed && collapsedTasks.contains(task.id);
     };
     for (ListModel::Section& section : sections) {
-        // Most sections have nothing to open or fold; they are not rebuilt.
-        const bool mayChange = std::ranges::any_of(section.rows, [&](const ListRow& row) {
-            if (const auto* task = row.get<ListRow::Task>())
-                return !isCollapsed(task->task()) && keys.hasChildren(task->task());
-            const auto* ghost = row.get<ListRow::GhostParent>();
-            return ghost && isCollapsed(ghost->task());
-        });
-        if (!mayChange)
+        // The subtasks of each unfolded task row are looked up once, in row order. Most sections have
+        // nothing to open or fold; they are not rebuilt.
+        std::vector<std::pair<size_t, TaskRows>> opened;
+        bool foldsGhost = false;
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            const ListRow& row = section.rows[index];
+            if (const auto* task = row.get<ListRow::Task>()) {
+                if (isCollapsed(task->task()))
+                    continue;
+                if (TaskRows children = keys.children(task->task()); !children.empty())
+                    opened.emplace_back(index, std::move(children));
+            } else if (const auto* ghost = row.get<ListRow::GhostParent>();
+                       ghost && isCollapsed(ghost->task())) {
+                foldsGhost = true;
+            }
+        }
+        if (opened.empty() && !foldsGhost)
             continue;
         // The rows are rebuilt whole, so they are moved over rather than copied.
         std::vector<ListRow> rows;
         rows.reserve(section.rows.size());
         std::optional<ID<TaskItem>> foldedParent;
-        for (ListRow& row : section.rows) {
+        auto nextOpened = opened.cbegin();
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            ListRow& row = section.rows[index];
             if (const auto* subtask = row.get<ListRow::Subtask>();
                 subtask && foldedParent && subtask->task().parentId == foldedParent)
                 continue;
@@ -248,13 +255,16 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
                                                                : std::nullopt;
             // The parent's task is shared, so it stays where it is when the row moves.
             const TaskItem* parent = nullptr;
-            TaskRows opened;
-            if (const auto* task = row.get<ListRow::Task>(); task && !isCollapsed(task->task())) {
-                parent = &task->task();
-                opened = keys.children(*parent);
+            const TaskRows* children = nullptr;
+            if (nextOpened != opened.cend() && nextOpened->first == index) {
+                parent = &std::get<ListRow::Task>(row.value).task();
+                children = &nextOpened->second;
+                ++nextOpened;
             }
             rows.push_back(std::move(row));
-            for (const TaskRows::Row& subtask : opened.rows())
+            if (!children)
+                continue;
+            for (const TaskRows::Row& subtask : children->rows())
                 if (!section.statusGroup ||
                     StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
                     rows.push_back(ListRow::subtask(SharedTask(subtask)));
