@@ -202,6 +202,35 @@ TEST_F(WorkspaceStoreListsTest, ListMembersGoWithTheirIndexesDayAndWindow) {
     EXPECT_EQ(reloaded->of(GtdList::inbox).size(), 3U);
 }
 
+// The rows of live tasks the store hands out are known as its own, so a page made of them alone may key
+// them by address; a copy is not, nor a row handed out before the indexes changed.
+TEST_F(WorkspaceStoreListsTest, LiveRowsAreThoseOfTheCurrentIndexes) {
+    const TaskRows inbox = store.tasksIn(GtdList::inbox).toRows();
+    ASSERT_FALSE(inbox.empty());
+    for (const TaskRows::Row& row : inbox.rows())
+        EXPECT_TRUE(store.isLiveRow(row)) << row->id.rawValue.toStdString();
+    const TaskRows::Row parent = store.taskRow(ID<TaskItem>("today-flag"));
+    EXPECT_TRUE(store.isLiveRow(parent));
+    const TaskRows subtasks = store.subtaskRows(ID<TaskItem>("today-flag"));
+    ASSERT_EQ(subtasks.size(), 1U);
+    EXPECT_TRUE(store.isLiveRow(subtasks.row(0)));
+    EXPECT_TRUE(store.isLiveRow(store.liveRow(parent.get())));
+    EXPECT_FALSE(store.isLiveRow(std::make_shared<const TaskItem>(*parent)));
+
+    // Subtasks by the parent's row: the same rows as by its id, none for a copy of it.
+    const auto* children = store.indexes().childrenOf(parent.get());
+    ASSERT_NE(children, nullptr);
+    EXPECT_EQ(*children, *store.indexes().childrenByParent.find(ID<TaskItem>("today-flag")));
+    const TaskItem copy = *parent;
+    EXPECT_EQ(store.indexes().childrenOf(&copy), nullptr);
+    EXPECT_EQ(store.indexes().childrenOf(store.indexes().task(ID<TaskItem>("inbox-bare"))), nullptr);
+
+    put(with("inbox-new", [](TaskItem& t) { t.isInInbox = true; }));
+    store.sweepTrashAndLoad();
+    EXPECT_FALSE(store.isLiveRow(inbox.row(0)));
+    EXPECT_TRUE(store.isLiveRow(store.taskRow(ID<TaskItem>("inbox-new"))));
+}
+
 TEST_F(WorkspaceStoreListsTest, UpcomingSortsByStartThenManualOrder) {
     const DayDate day{2024, 6, 10};
     put(with("same-day-unranked", [&](TaskItem& t) { t.startDate = day; }));
