@@ -88,6 +88,8 @@ struct WorkspaceIndexes::RowTables {
     std::once_flag made;
     // The groups of `childrenByParent` under the live row of their parent id.
     QHash<const TaskItem*, const std::vector<const TaskItem*>*> children;
+    // Their rows under the live row of their parent id, the other way round.
+    QHash<const TaskItem*, const TaskItem*> parents;
 };
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
@@ -227,8 +229,12 @@ const WorkspaceIndexes::RowTables& WorkspaceIndexes::rowTables() const {
         rowTables_->children.reserve(childrenByParent.size());
         childrenByParent.forEach(
             [this](const ID<TaskItem>& id, const std::vector<const TaskItem*>& children) {
-                if (const TaskItem* parent = tasksById.value(id))
-                    rowTables_->children.insert(parent, &children);
+                const TaskItem* parent = tasksById.value(id);
+                if (!parent)
+                    return;
+                rowTables_->children.insert(parent, &children);
+                for (const TaskItem* child : children)
+                    rowTables_->parents.insert(child, parent);
             });
     });
     return *rowTables_;
@@ -236,6 +242,10 @@ const WorkspaceIndexes::RowTables& WorkspaceIndexes::rowTables() const {
 
 const std::vector<const TaskItem*>* WorkspaceIndexes::childrenOf(const TaskItem* row) const {
     return rowTables().children.value(row, nullptr);
+}
+
+const TaskItem* WorkspaceIndexes::liveParentOf(const TaskItem* row) const {
+    return rowTables().parents.value(row, nullptr);
 }
 
 void WorkspaceIndexes::indexRows() const {

@@ -67,6 +67,8 @@ struct WorkspaceIndexes {
     // snapshot's own rows look them up without hashing ids. Null when the row has none. The table is made
     // once, on first use or by indexRows(), from any thread.
     const std::vector<const TaskItem*>* childrenOf(const TaskItem* row) const;
+    // The live parent of a live subtask row, found the same way; null for any other row.
+    const TaskItem* liveParentOf(const TaskItem* row) const;
     // Makes the tables by row now, so their first reader does not wait for them.
     void indexRows() const;
 

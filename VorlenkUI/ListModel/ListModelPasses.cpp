@@ -66,9 +66,7 @@ struct ByRow : RowKey {
 
     // None when the parent has no live row: then no row of the page can be it either.
     std::optional<Key> parentKey(const TaskItem& task) const {
-        if (!task.parentId)
-            return std::nullopt;
-        if (const TaskItem* parent = store.indexes().task(*task.parentId))
+        if (const TaskItem* parent = store.indexes().liveParentOf(&task))
             return parent;
         return std::nullopt;
     }

@@ -224,6 +224,10 @@ TEST_F(WorkspaceStoreListsTest, LiveRowsAreThoseOfTheCurrentIndexes) {
     const TaskItem copy = *parent;
     EXPECT_EQ(store.indexes().childrenOf(&copy), nullptr);
     EXPECT_EQ(store.indexes().childrenOf(store.indexes().task(ID<TaskItem>("inbox-bare"))), nullptr);
+    // And the parent by the subtask's row: none for a top-level row or a parent in the logbook.
+    EXPECT_EQ(store.indexes().liveParentOf(subtasks.row(0).get()), parent.get());
+    EXPECT_EQ(store.indexes().liveParentOf(parent.get()), nullptr);
+    EXPECT_EQ(store.indexes().liveParentOf(store.indexes().task(ID<TaskItem>("sub-of-logged"))), nullptr);
 
     put(with("inbox-new", [](TaskItem& t) { t.isInInbox = true; }));
     store.sweepTrashAndLoad();
