@@ -7,8 +7,23 @@ namespace vorlenk::ListMembership {
 namespace {
 
 // Today plus the window is computed only once the due date decides.
+// The last day of the due-soon window. A list is gathered for one day and window, so the same question
+// comes again for task after task: the last answer is kept, one per thread.
+const DayDate& dueSoonHorizon(const DayDate& today, qint64 dueSoonDays) {
+    struct Horizon {
+        DayDate today{};
+        qint64 dueSoonDays = 0;
+        DayDate last{};
+        bool known = false;
+    };
+    thread_local Horizon kept;
+    if (!kept.known || kept.today != today || kept.dueSoonDays != dueSoonDays)
+        kept = {today, dueSoonDays, today.addingDays(dueSoonDays), true};
+    return kept.last;
+}
+
 bool isDueSoon(const TaskItem& task, const DayDate& today, qint64 dueSoonDays) {
-    return task.dueDate && *task.dueDate <= today.addingDays(dueSoonDays);
+    return task.dueDate && *task.dueDate <= dueSoonHorizon(today, dueSoonDays);
 }
 
 bool startsToday(const TaskItem& task, const DayDate& today) {

@@ -1,40 +1,13 @@
 #include "VorlenkCore/ReadModel/ListMembers.h"
 
-#include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
 
 namespace vorlenk {
 
 namespace {
-
-struct Kept {
-    std::weak_ptr<const WorkspaceIndexes> indexes;
-    std::shared_ptr<const ListMembers> members;
-};
-
-// A few entries at most: those of the snapshots still being read.
-struct Shelf {
-    std::mutex mutex;
-    std::vector<Kept> entries;
-};
-
-Shelf& shelf() {
-    static Shelf shared;
-    return shared;
-}
-
-// Compared without taking a reference, so an entry never frees its indexes here.
-bool sameIndexes(const Kept& entry, const std::shared_ptr<const WorkspaceIndexes>& indexes) {
-    return !entry.indexes.owner_before(indexes) && !indexes.owner_before(entry.indexes);
-}
-
-bool sameBasis(const ListMembers& a, const DayDate& today, qint64 dueSoonDays) {
-    return a.today() == today && a.dueSoonDays() == dueSoonDays;
-}
 
 bool precedes(const TaskItem* a, const TaskItem* b) {
     return WorkspaceSnapshot::rankPrecedes(*a, *b);
@@ -126,35 +99,6 @@ bool ListMembers::follow(const WorkspaceIndexes& before, const WorkspaceIndexes&
         lists_[list] = std::make_shared<const Members>(spliced(*lists_[list], gone[list], landing[list]));
     }
     return true;
-}
-
-void ListMembers::keep(const std::shared_ptr<const WorkspaceIndexes>& indexes,
-                       std::shared_ptr<const ListMembers> members) {
-    Shelf& kept = shelf();
-    const std::lock_guard lock(kept.mutex);
-    std::erase_if(kept.entries, [&](const Kept& entry) {
-        return entry.indexes.expired() ||
-               (sameIndexes(entry, indexes) &&
-                sameBasis(*entry.members, members->today(), members->dueSoonDays()));
-    });
-    kept.entries.push_back({indexes, std::move(members)});
-}
-
-std::shared_ptr<const ListMembers> ListMembers::of(const std::shared_ptr<const WorkspaceIndexes>& indexes,
-                                                   const DayDate& today, qint64 dueSoonDays) {
-    {
-        Shelf& kept = shelf();
-        const std::lock_guard lock(kept.mutex);
-        for (const Kept& entry : kept.entries) {
-            if (sameIndexes(entry, indexes) && sameBasis(*entry.members, today, dueSoonDays))
-                return entry.members;
-        }
-    }
-    auto members = Perf::interval(QLatin1StringView("list.members"), [&] {
-        return std::make_shared<const ListMembers>(*indexes, today, dueSoonDays);
-    });
-    keep(indexes, members);
-    return members;
 }
 
 } // namespace vorlenk

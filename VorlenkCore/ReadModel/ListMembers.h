@@ -15,7 +15,8 @@ namespace vorlenk {
 // previous snapshot's members through the rows that changed, the way the list counts are; either way equal
 // to a fresh build. A subtask is a member with the parent it has in the snapshot. The member lists are
 // immutable and shared by every copy, so copies are cheap and may be handed between threads. The members
-// point into the snapshot of their indexes and are read only while those indexes are alive.
+// point into the snapshot of their indexes and are read only while those indexes are alive: the store
+// keeps them beside the indexes it publishes them with.
 class ListMembers {
 public:
     using Members = std::vector<const TaskItem*>;
@@ -32,15 +33,6 @@ public:
     const Members& of(GtdList list) const { return *lists_[size_t(list)]; }
     const DayDate& today() const { return today_; }
     qint64 dueSoonDays() const { return dueSoonDays_; }
-
-    // The members kept beside the indexes they were built for, so whoever reads those indexes (the
-    // store, its mirrors) finds them without building them again: the background that follows the
-    // workspace keeps them as it publishes each snapshot. Entries go with their indexes. Thread-safe.
-    static void keep(const std::shared_ptr<const WorkspaceIndexes>& indexes,
-                     std::shared_ptr<const ListMembers> members);
-    // Those kept for these indexes, day and window, else gathered now and kept.
-    static std::shared_ptr<const ListMembers> of(const std::shared_ptr<const WorkspaceIndexes>& indexes,
-                                                 const DayDate& today, qint64 dueSoonDays);
 
 private:
     DayDate today_;

@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace vorlenk {
 
@@ -83,8 +84,16 @@ void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
 
 } // namespace
 
+struct WorkspaceIndexes::RowTables {
+    std::once_flag made;
+    // The groups of `childrenByParent` under the live row of their parent id.
+    QHash<const TaskItem*, const std::vector<const TaskItem*>*> children;
+    // Their rows under the live row of their parent id, the other way round.
+    QHash<const TaskItem*, const TaskItem*> parents;
+};
+
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
-    : snapshot(std::move(source)) {
+    : snapshot(std::move(source)), rowTables_(std::make_shared<RowTables>()) {
     const WorkspaceSnapshot& s = *snapshot;
 
     Lookup<ID<TaskItem>, TaskItem> byId;
@@ -117,7 +126,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
                                    const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
       topLevelTasksByProject(previous.topLevelTasksByProject), hiddenParentsById(previous.hiddenParentsById),
-      openSeries(previous.openSeries) {
+      openSeries(previous.openSeries), rowTables_(std::make_shared<RowTables>()) {
     for (const TaskItem* task : left)
         removeLive(*this, task);
     for (const TaskItem* task : arrived)
@@ -212,6 +221,35 @@ const std::shared_ptr<const WorkspaceIndexes>& WorkspaceIndexes::empty() {
         std::make_shared<const WorkspaceIndexes>(std::shared_ptr<const WorkspaceSnapshot>(
             &WorkspaceSnapshot::empty(), [](const WorkspaceSnapshot*) {}));
     return value;
+}
+
+const WorkspaceIndexes::RowTables& WorkspaceIndexes::rowTables() const {
+    std::call_once(rowTables_->made, [this] {
+        // The groups stay where they are for as long as these indexes live, which never change.
+        rowTables_->children.reserve(childrenByParent.size());
+        childrenByParent.forEach(
+            [this](const ID<TaskItem>& id, const std::vector<const TaskItem*>& children) {
+                const TaskItem* parent = tasksById.value(id);
+                if (!parent)
+                    return;
+                rowTables_->children.insert(parent, &children);
+                for (const TaskItem* child : children)
+                    rowTables_->parents.insert(child, parent);
+            });
+    });
+    return *rowTables_;
+}
+
+const std::vector<const TaskItem*>* WorkspaceIndexes::childrenOf(const TaskItem* row) const {
+    return rowTables().children.value(row, nullptr);
+}
+
+const TaskItem* WorkspaceIndexes::liveParentOf(const TaskItem* row) const {
+    return rowTables().parents.value(row, nullptr);
+}
+
+void WorkspaceIndexes::indexRows() const {
+    rowTables();
 }
 
 const TaskItem* WorkspaceIndexes::parent(const TaskItem& task) const {

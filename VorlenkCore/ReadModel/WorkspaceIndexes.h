@@ -63,8 +63,21 @@ struct WorkspaceIndexes {
     const TaskItem* task(const ID<TaskItem>& id) const { return tasksById.value(id); }
     const Project* project(const ID<Project>& id) const { return projectsById.value(id); }
     const Area* area(const ID<Area>& id) const { return areasById.value(id); }
+    // The live subtasks of a live row, found by the row's address rather than its id: pages made of the
+    // snapshot's own rows look them up without hashing ids. Null when the row has none. The table is made
+    // once, on first use or by indexRows(), from any thread.
+    const std::vector<const TaskItem*>* childrenOf(const TaskItem* row) const;
+    // The live parent of a live subtask row, found the same way; null for any other row.
+    const TaskItem* liveParentOf(const TaskItem* row) const;
+    // Makes the tables by row now, so their first reader does not wait for them.
+    void indexRows() const;
 
 private:
+    struct RowTables;
+    const RowTables& rowTables() const;
+    // Shared by copies, which read the same snapshot.
+    std::shared_ptr<RowTables> rowTables_;
+
     // The hidden parents of the given ids, looked up again: among the logged then the trashed rows, for
     // the ids with live children and no live task.
     void findHiddenParents(const QSet<ID<TaskItem>>& ids);

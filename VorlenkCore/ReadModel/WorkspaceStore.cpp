@@ -177,6 +177,7 @@ struct WorkspaceStore::Follower {
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
         SnapshotFollower::Step step = snapshots.next(db, changes);
+        step.indexes->indexRows();
         // A full read tells nothing of what changed: it is compared here, off the main thread.
         if (step.full && last && *last == *step.snapshot)
             step.changed = false;
@@ -200,7 +201,7 @@ struct WorkspaceStore::Follower {
             delivered.listCounts = listTally->counts();
             delivered.countedToday = listTally->today();
             delivered.countedDueSoonDays = listTally->dueSoonDays();
-            ListMembers::keep(step.indexes, std::make_shared<const ListMembers>(*listMembers));
+            delivered.listMembers = std::make_shared<const ListMembers>(*listMembers);
         }
         delivered.tagTree = tagTree;
         delivered.tagCounts = tagCounts;
@@ -302,6 +303,7 @@ void WorkspaceStore::setObservationFailure(const QString& failure) {
 }
 
 void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
+    releaseInBackground(std::exchange(listMembers_, nullptr));
     releaseInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
     emit indexesChanged();
     const bool known = delivered.tagTree && delivered.base == snapshot_;
@@ -320,9 +322,12 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
         ++snapshotVersion_;
         // Counts made for another day or window are dropped; the lists are then counted here on demand.
         if (counted && counted->listCounts && counted->countedToday == today_ &&
-            counted->countedDueSoonDays == dueSoonDays_)
+            counted->countedDueSoonDays == dueSoonDays_) {
             listCounts_.emplace(ListCountKey{snapshotVersion_, today_, dueSoonDays_, std::nullopt},
                                 *counted->listCounts);
+            // Made for the indexes just assigned with the snapshot.
+            listMembers_ = counted->listMembers;
+        }
         emit snapshotVersionChanged();
         Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old, known); });
     }
@@ -412,6 +417,8 @@ void WorkspaceStore::adopt(const WorkspaceStore& source) {
     adopting_ = true;
     if (snapshotVersion_ != source.snapshotVersion_) {
         indexes_ = source.indexes_;
+        // The source's members, if any, are of these very indexes.
+        listMembers_ = source.listMembers_;
         emit indexesChanged();
         assignSnapshot(source.snapshot_);
         snapshotVersion_ = source.snapshotVersion_;

@@ -61,6 +61,7 @@
 namespace vorlenk {
 
 class AppDatabase;
+class ListMembers;
 
 // The main-thread read model of the workspace: the latest snapshot with its indexes, today and the
 // due-soon window, and the list, count and lookup queries every view asks. A database observation fetches
@@ -146,6 +147,9 @@ public:
     SnapshotTasks tasksInProject(const ID<Project>& projectId) const;
     SnapshotTasks tasksInArea(const ID<Area>& areaId) const;
     SnapshotTasks tasksIn(GtdList list) const;
+    // The members of every GTD list for the current indexes, day and window: those published with the
+    // snapshot, else gathered here once and kept until the indexes, day or window change.
+    std::shared_ptr<const ListMembers> listMembers() const;
     TodaySections todaySections() const;
     // Today laid out like a plan page: loose tasks, then by project and area in sidebar order, the
     // due-only tasks last.
@@ -155,6 +159,14 @@ public:
     std::optional<TaskItem> task(const ID<TaskItem>& id) const;
     // The live task's shared row, which keeps its snapshot alive; null when there is none.
     TaskRows::Row taskRow(const ID<TaskItem>& id) const;
+    // Every row of a live task the store hands out (list contents, subtasks, look-ups) has the current
+    // indexes as its owner, and no other row has: whether a row is one of them, so a page made of them
+    // alone may know its tasks by the address of their rows.
+    bool isLiveRow(const TaskRows::Row& row) const {
+        return !row.owner_before(indexes_) && !indexes_.owner_before(row);
+    }
+    // The shared row of a live task of the current indexes, given by its address there.
+    TaskRows::Row liveRow(const TaskItem* task) const { return TaskRows::Row(indexes_, task); }
     OutstandingCount outstanding(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     qint64 count(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     ProjectTaskTally projectTally(const ID<Project>& projectId) const;
@@ -350,6 +362,8 @@ private:
         // The list counts of the snapshot, worked out off the main thread for this day and window; used
         // only while the store still has them.
         std::optional<std::map<GtdList, OutstandingCount>> listCounts{};
+        // The list members of the indexes, for the same day and window as the counts.
+        std::shared_ptr<const ListMembers> listMembers{};
         DayDate countedToday{};
         qint64 countedDueSoonDays = 0;
     };
@@ -380,6 +394,10 @@ private:
     void setObservationFailure(const QString& failure);
     void runHook();
     void onDayChanged();
+    // The snapshot of the indexes, owned by them: the rows of live tasks are handed out through it.
+    std::shared_ptr<const WorkspaceSnapshot> liveSource() const {
+        return {indexes_, indexes_->snapshot.get()};
+    }
     static void runInBackground(std::function<void()> work);
     // Drops the last reference to a replaced value off the main thread.
     template <class T> static void releaseInBackground(std::shared_ptr<const T> value);
@@ -417,6 +435,8 @@ private:
 
     mutable std::optional<std::pair<ListCountKey, std::map<GtdList, OutstandingCount>>> listCounts_;
     mutable std::optional<std::pair<ListCountKey, QHash<ID<Project>, ProjectTaskTally>>> projectTallies_;
+    // Of `indexes_` always (dropped whenever they are replaced); their day and window are checked on use.
+    mutable std::shared_ptr<const ListMembers> listMembers_;
     // The logged tasks by id, built once per snapshot; it holds the snapshot its entries point into.
     struct LoggedIndex {
         qint64 version = 0;

@@ -28,27 +28,36 @@ bool upcomingPrecedes(const TaskItem& a, const TaskItem& b) {
 } // namespace
 
 SnapshotTasks WorkspaceStore::tasksInProject(const ID<Project>& projectId) const {
-    return {snapshot_, indexes_->topLevelTasksByProject.value(projectId)};
+    return {liveSource(), indexes_->topLevelTasksByProject.value(projectId)};
 }
 
 SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
     std::vector<const TaskItem*> result;
-    for (const TaskItem& task : snapshot_->tasks) {
+    for (const TaskItem& task : indexes_->snapshot->tasks) {
         if (task.areaId == areaId && !task.projectId && !task.parentId)
             result.push_back(&task);
     }
-    return {snapshot_, std::move(result)};
+    return {liveSource(), std::move(result)};
 }
 
 SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {
     // The members of the indexes' snapshot, which the list keeps alive.
-    const std::shared_ptr<const ListMembers> members = ListMembers::of(indexes_, today_, dueSoonDays_);
+    const std::shared_ptr<const ListMembers> members = listMembers();
     std::vector<const TaskItem*> result = members->of(list);
     if (list == GtdList::upcoming) {
         std::stable_sort(result.begin(), result.end(),
                          [](const TaskItem* a, const TaskItem* b) { return upcomingPrecedes(*a, *b); });
     }
-    return {indexes_->snapshot, std::move(result)};
+    return {liveSource(), std::move(result)};
+}
+
+std::shared_ptr<const ListMembers> WorkspaceStore::listMembers() const {
+    if (!listMembers_ || listMembers_->today() != today_ || listMembers_->dueSoonDays() != dueSoonDays_) {
+        listMembers_ = Perf::interval(QLatin1StringView("list.members"), [&] {
+            return std::make_shared<const ListMembers>(*indexes_, today_, dueSoonDays_);
+        });
+    }
+    return listMembers_;
 }
 
 WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
@@ -61,7 +70,7 @@ WorkspaceStore::TodaySections WorkspaceStore::todaySections() const {
         else
             main.push_back(task);
     }
-    return {{indexes_->snapshot, std::move(main)}, {indexes_->snapshot, std::move(due)}};
+    return {{liveSource(), std::move(main)}, {liveSource(), std::move(due)}};
 }
 
 std::vector<PlanLayout::Group> WorkspaceStore::todayGroups() const {

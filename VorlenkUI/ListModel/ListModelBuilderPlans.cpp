@@ -37,7 +37,7 @@ ListModel::Section ListModelBuilder::planSection(const PlanLayout::Group& group,
     section.rows.reserve(group.taskIds.size());
     for (const ID<TaskItem>& id : group.taskIds)
         if (const TaskItem* task = tasksById.value(id))
-            section.rows.push_back(row(SharedTask(TaskRows::Row(store.indexes().snapshot, task))));
+            section.rows.push_back(row(SharedTask(store.liveRow(task))));
     if (const auto* project = std::get_if<Kind::Project>(&group.kind.value)) {
         if (std::optional<Project> record = store.project(project->id))
             section.kind = ListModel::SectionKind::projectGroup(std::move(*record));

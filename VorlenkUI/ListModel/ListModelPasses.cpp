@@ -26,6 +26,251 @@ int groupKey(const std::optional<StatusGroupID>& group) {
     return group ? int(*group) + 1 : 0;
 }
 
+// Whether every row with a task holds a live row the store handed out. Then a task is known by the address
+// of its row: the snapshot holds each id once, so two rows of one task share the address, and a big page
+// is walked without hashing a single id.
+bool holdsLiveRowsOnly(const std::vector<ListModel::Section>& sections, const WorkspaceStore& store) {
+    return std::ranges::all_of(sections, [&](const ListModel::Section& section) {
+        return std::ranges::all_of(section.rows, [&](const ListRow& row) {
+            // The other rows are never matched by their task.
+            const SharedTask* shared = row.sharedTask();
+            return !shared || store.isLiveRow(shared->row());
+        });
+    });
+}
+
+// A task known by its id: any row of it, copies included.
+struct IdKey {
+    using Key = ID<TaskItem>;
+    static Key key(const TaskItem& task) { return task.id; }
+};
+
+// A task known by the address of its live row.
+struct RowKey {
+    using Key = const TaskItem*;
+    static Key key(const TaskItem& task) { return &task; }
+};
+
+struct ById : IdKey {
+    const WorkspaceStore& store;
+
+    // The key of a subtask's parent, which may have no live task.
+    static std::optional<Key> parentKey(const TaskItem& task) { return task.parentId; }
+    TaskRows::Row row(const Key& parent) const { return store.taskRow(parent); }
+    TaskRows children(const TaskItem& task) const { return store.subtaskRows(task.id); }
+};
+
+// Only for pages holding live rows alone.
+struct ByRow : RowKey {
+    const WorkspaceStore& store;
+
+    // None when the parent has no live row: then no row of the page can be it either.
+    std::optional<Key> parentKey(const TaskItem& task) const {
+        if (const TaskItem* parent = store.indexes().liveParentOf(&task))
+            return parent;
+        return std::nullopt;
+    }
+    TaskRows::Row row(Key parent) const { return parent ? store.liveRow(parent) : nullptr; }
+    TaskRows children(const TaskItem& task) const {
+        const std::vector<const TaskItem*>* found = store.indexes().childrenOf(&task);
+        if (!found)
+            return {};
+        std::vector<TaskRows::Row> rows;
+        rows.reserve(found->size());
+        for (const TaskItem* child : *found)
+            rows.push_back(store.liveRow(child));
+        return TaskRows(std::move(rows));
+    }
+};
+
+template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>& sections) {
+    using Key = typename Keys::Key;
+    // Only ghost parents can change, so only rows naming one of them are remembered.
+    QSet<Key> ghosts;
+    for (const ListModel::Section& section : sections)
+        for (const ListRow& row : section.rows)
+            if (const auto* ghost = row.get<ListRow::GhostParent>())
+                ghosts.insert(Keys::key(ghost->task()));
+    if (ghosts.isEmpty())
+        return;
+    QSet<Key> shown;
+    for (const ListModel::Section& section : sections)
+        for (const ListRow& row : section.rows) {
+            const TaskItem* task = nullptr;
+            if (const auto* taskRow = row.get<ListRow::Task>())
+                task = &taskRow->task();
+            else if (const auto* header = row.get<ListRow::Header>())
+                task = &header->task();
+            if (task && ghosts.contains(Keys::key(*task)))
+                shown.insert(Keys::key(*task));
+        }
+    for (ListModel::Section& section : sections)
+        for (ListRow& row : section.rows) {
+            auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
+            if (!ghost)
+                continue;
+            const Key key = Keys::key(ghost->task());
+            if (shown.contains(key)) {
+                SharedTask task = std::move(ghost->shared);
+                row = ListRow::contextParent(std::move(task), section.id);
+            } else {
+                shown.insert(key);
+            }
+        }
+}
+
+template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>& sections, const Keys& keys) {
+    using Key = typename Keys::Key;
+    // The task rows with a parent, by section, with their parent's key. Only the parents of these rows are
+    // ever looked up, and only these rows are looked into again, so each row's task is read once here: on a
+    // big page reading the tasks, not the rows, is what costs.
+    struct Parented {
+        size_t index;
+        std::optional<Key> parent;
+    };
+    std::vector<std::vector<Parented>> parented(sections.size());
+    QSet<Key> wantedParents;
+    for (size_t at = 0; at < sections.size(); ++at) {
+        const std::vector<ListRow>& rows = sections[at].rows;
+        for (size_t index = 0; index < rows.size(); ++index)
+            if (const auto* task = rows[index].get<ListRow::Task>(); task && task->task().parentId) {
+                const Parented& row =
+                    parented[at].emplace_back(Parented{index, keys.parentKey(task->task())});
+                if (row.parent)
+                    wantedParents.insert(*row.parent);
+            }
+    }
+    if (wantedParents.isEmpty()) {
+        markContextParentsBy<Keys>(sections);
+        return;
+    }
+
+    // The other task rows are the top-level ones.
+    QHash<int, QSet<Key>> topLevelByGroup;
+    for (size_t at = 0; at < sections.size(); ++at) {
+        const std::vector<ListRow>& rows = sections[at].rows;
+        auto nextParented = parented[at].cbegin();
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (nextParented != parented[at].cend() && nextParented->index == index) {
+                ++nextParented;
+                continue;
+            }
+            const auto* task = rows[index].get<ListRow::Task>();
+            if (task && wantedParents.contains(Keys::key(task->task())))
+                topLevelByGroup[groupKey(sections[at].statusGroup)].insert(Keys::key(task->task()));
+        }
+    }
+
+    for (size_t at = 0; at < sections.size(); ++at) {
+        if (parented[at].empty())
+            continue;
+        ListModel::Section& section = sections[at];
+        const QSet<Key> present = topLevelByGroup.value(groupKey(section.statusGroup));
+        // What becomes of each row is settled first, so that the rows are moved only when some change:
+        // a row stays, goes (its parent has its own row), or starts a ghost parent gathering the
+        // subtasks of that parent.
+        constexpr qsizetype kept = -1;
+        constexpr qsizetype gathered = -2;
+        std::vector<qsizetype> fate(section.rows.size(), kept);
+        std::vector<GhostParentSlot> ghosts;
+        QHash<Key, qsizetype> slotOfParent;
+        bool changes = false;
+        for (const Parented& row : parented[at]) {
+            if (!row.parent)
+                continue;
+            if (present.contains(*row.parent)) {
+                fate[row.index] = gathered;
+                changes = true;
+                continue;
+            }
+            if (const auto slot = slotOfParent.constFind(*row.parent); slot != slotOfParent.cend()) {
+                ghosts[size_t(*slot)].children.push_back(row.index);
+                fate[row.index] = gathered;
+                continue;
+            }
+            TaskRows::Row parent = keys.row(*row.parent);
+            if (!parent)
+                continue;
+            fate[row.index] = qsizetype(ghosts.size());
+            slotOfParent.insert(*row.parent, qsizetype(ghosts.size()));
+            ghosts.push_back({SharedTask(std::move(parent)), {row.index}});
+            changes = true;
+        }
+        if (!changes)
+            continue;
+        std::vector<ListRow> rows;
+        rows.reserve(section.rows.size() + ghosts.size());
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            if (fate[index] == kept)
+                rows.push_back(std::move(section.rows[index]));
+            else if (fate[index] != gathered)
+                ghosts[size_t(fate[index])].appendRows(section.rows, rows);
+        }
+        section.rows = std::move(rows);
+    }
+    markContextParentsBy<Keys>(sections);
+}
+
+template <class Keys>
+void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<TaskItem>>& collapsedTasks,
+                      const Keys& keys) {
+    const DayDate& today = keys.store.today();
+    const bool anyCollapsed = !collapsedTasks.isEmpty();
+    const auto isCollapsed = [&](const TaskItem& task) {
+        return anyCollapsed && collapsedTasks.contains(task.id);
+    };
+    for (ListModel::Section& section : sections) {
+        // The subtasks of each unfolded task row are looked up once, in row order. Most sections have
+        // nothing to open or fold; they are not rebuilt.
+        std::vector<std::pair<size_t, TaskRows>> opened;
+        bool foldsGhost = false;
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            const ListRow& row = section.rows[index];
+            if (const auto* task = row.get<ListRow::Task>()) {
+                if (isCollapsed(task->task()))
+                    continue;
+                if (TaskRows children = keys.children(task->task()); !children.empty())
+                    opened.emplace_back(index, std::move(children));
+            } else if (const auto* ghost = row.get<ListRow::GhostParent>();
+                       ghost && isCollapsed(ghost->task())) {
+                foldsGhost = true;
+            }
+        }
+        if (opened.empty() && !foldsGhost)
+            continue;
+        // The rows are rebuilt whole, so they are moved over rather than copied.
+        std::vector<ListRow> rows;
+        rows.reserve(section.rows.size());
+        std::optional<ID<TaskItem>> foldedParent;
+        auto nextOpened = opened.cbegin();
+        for (size_t index = 0; index < section.rows.size(); ++index) {
+            ListRow& row = section.rows[index];
+            if (const auto* subtask = row.get<ListRow::Subtask>();
+                subtask && foldedParent && subtask->task().parentId == foldedParent)
+                continue;
+            const auto* ghost = row.get<ListRow::GhostParent>();
+            foldedParent = ghost && isCollapsed(ghost->task()) ? std::optional<ID<TaskItem>>(ghost->task().id)
+                                                               : std::nullopt;
+            // The parent's task is shared, so it stays where it is when the row moves.
+            const TaskItem* parent = nullptr;
+            const TaskRows* children = nullptr;
+            if (nextOpened != opened.cend() && nextOpened->first == index) {
+                parent = &std::get<ListRow::Task>(row.value).task();
+                children = &nextOpened->second;
+                ++nextOpened;
+            }
+            rows.push_back(std::move(row));
+            if (!children)
+                continue;
+            for (const TaskRows::Row& subtask : children->rows())
+                if (!section.statusGroup ||
+                    StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
+                    rows.push_back(ListRow::subtask(SharedTask(subtask)));
+        }
+        section.rows = std::move(rows);
+    }
+}
+
 } // namespace
 
 void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
@@ -52,151 +297,21 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
 }
 
 void ListModel::insertGhostParents(const WorkspaceStore& store) {
-    // Only the parents of subtask rows are ever looked up, so only their ids are gathered: most rows of
-    // a big page are not one of them.
-    QSet<ID<TaskItem>> wantedParents;
-    for (const Section& section : sections)
-        for (const ListRow& row : section.rows)
-            if (const auto* task = row.get<ListRow::Task>(); task && task->task().parentId)
-                wantedParents.insert(*task->task().parentId);
-    if (wantedParents.isEmpty()) {
-        markContextParents();
-        return;
-    }
-
-    QHash<int, QSet<ID<TaskItem>>> topLevelByGroup;
-    for (const Section& section : sections)
-        for (const ListRow& row : section.rows)
-            if (const TaskItem* task = topLevelTask(row); task && wantedParents.contains(task->id))
-                topLevelByGroup[groupKey(section.statusGroup)].insert(task->id);
-
-    for (Section& section : sections) {
-        const bool hasParented = std::ranges::any_of(section.rows, [](const ListRow& row) {
-            const auto* task = row.get<ListRow::Task>();
-            return task && task->task().parentId;
-        });
-        if (!hasParented)
-            continue;
-        const QSet<ID<TaskItem>> present = topLevelByGroup.value(groupKey(section.statusGroup));
-        // What becomes of each row is settled first, so that the rows are moved only when some change:
-        // a row stays, goes (its parent has its own row), or starts a ghost parent gathering the
-        // subtasks of that parent.
-        constexpr qsizetype kept = -1;
-        constexpr qsizetype gathered = -2;
-        std::vector<qsizetype> fate(section.rows.size(), kept);
-        std::vector<GhostParentSlot> ghosts;
-        QHash<ID<TaskItem>, qsizetype> slotOfParent;
-        for (size_t index = 0; index < section.rows.size(); ++index) {
-            const auto* task = section.rows[index].get<ListRow::Task>();
-            if (!task || !task->task().parentId)
-                continue;
-            const ID<TaskItem>& parentId = *task->task().parentId;
-            if (present.contains(parentId)) {
-                fate[index] = gathered;
-                continue;
-            }
-            if (const auto slot = slotOfParent.constFind(parentId); slot != slotOfParent.cend()) {
-                ghosts[size_t(*slot)].children.push_back(index);
-                fate[index] = gathered;
-                continue;
-            }
-            TaskRows::Row parent = store.taskRow(parentId);
-            if (!parent)
-                continue;
-            fate[index] = qsizetype(ghosts.size());
-            slotOfParent.insert(parentId, qsizetype(ghosts.size()));
-            ghosts.push_back({SharedTask(std::move(parent)), {index}});
-        }
-        if (std::ranges::all_of(fate, [](qsizetype entry) { return entry == kept; }))
-            continue;
-        std::vector<ListRow> rows;
-        rows.reserve(section.rows.size() + ghosts.size());
-        for (size_t index = 0; index < section.rows.size(); ++index) {
-            if (fate[index] == kept)
-                rows.push_back(std::move(section.rows[index]));
-            else if (fate[index] != gathered)
-                ghosts[size_t(fate[index])].appendRows(section.rows, rows);
-        }
-        section.rows = std::move(rows);
-    }
-    markContextParents();
+    if (holdsLiveRowsOnly(sections, store))
+        insertGhostParentsBy(sections, ByRow{{}, store});
+    else
+        insertGhostParentsBy(sections, ById{{}, store});
 }
 
 void ListModel::markContextParents() {
-    // Only ghost parents can change, so only rows naming one of them are remembered.
-    QSet<ID<TaskItem>> ghosts;
-    for (const Section& section : sections)
-        for (const ListRow& row : section.rows)
-            if (const auto* ghost = row.get<ListRow::GhostParent>())
-                ghosts.insert(ghost->task().id);
-    if (ghosts.isEmpty())
-        return;
-    QSet<ID<TaskItem>> shown;
-    for (const Section& section : sections)
-        for (const ListRow& row : section.rows) {
-            const TaskItem* task = nullptr;
-            if (const auto* taskRow = row.get<ListRow::Task>())
-                task = &taskRow->task();
-            else if (const auto* header = row.get<ListRow::Header>())
-                task = &header->task();
-            if (task && ghosts.contains(task->id))
-                shown.insert(task->id);
-        }
-    for (Section& section : sections)
-        for (ListRow& row : section.rows) {
-            auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
-            if (!ghost)
-                continue;
-            if (shown.contains(ghost->task().id)) {
-                SharedTask task = std::move(ghost->shared);
-                row = ListRow::contextParent(std::move(task), section.id);
-            } else {
-                shown.insert(ghost->task().id);
-            }
-        }
+    markContextParentsBy<IdKey>(sections);
 }
 
 void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const WorkspaceStore& store) {
-    const DayDate& today = store.today();
-    const auto& children = store.indexes().childrenByParent;
-    for (Section& section : sections) {
-        // Most sections have nothing to open or fold; they are not rebuilt.
-        const bool mayChange = std::ranges::any_of(section.rows, [&](const ListRow& row) {
-            if (const auto* task = row.get<ListRow::Task>())
-                return !collapsedTasks.contains(task->task().id) && children.contains(task->task().id);
-            const auto* ghost = row.get<ListRow::GhostParent>();
-            return ghost && collapsedTasks.contains(ghost->task().id);
-        });
-        if (!mayChange)
-            continue;
-        // The rows are rebuilt whole, so they are moved over rather than copied.
-        std::vector<ListRow> rows;
-        rows.reserve(section.rows.size());
-        std::optional<ID<TaskItem>> foldedParent;
-        for (ListRow& row : section.rows) {
-            if (const auto* subtask = row.get<ListRow::Subtask>();
-                subtask && foldedParent && subtask->task().parentId == foldedParent)
-                continue;
-            const auto* ghost = row.get<ListRow::GhostParent>();
-            foldedParent = ghost && collapsedTasks.contains(ghost->task().id)
-                               ? std::optional<ID<TaskItem>>(ghost->task().id)
-                               : std::nullopt;
-            // The parent's task is shared, so it stays where it is when the row moves.
-            const TaskItem* parent = nullptr;
-            TaskRows opened;
-            if (const auto* task = row.get<ListRow::Task>();
-                task && !collapsedTasks.contains(task->task().id)) {
-                parent = &task->task();
-                opened = store.subtaskRows(parent->id);
-            }
-            rows.push_back(std::move(row));
-            for (const TaskRows::Row& subtask : opened.rows())
-                if (!section.statusGroup ||
-                    StatusGroups::classify(*subtask, parent, today) == *section.statusGroup)
-                    rows.push_back(ListRow::subtask(SharedTask(subtask)));
-        }
-        section.rows = std::move(rows);
-    }
+    if (holdsLiveRowsOnly(sections, store))
+        expandSubtasksBy(sections, collapsedTasks, ByRow{{}, store});
+    else
+        expandSubtasksBy(sections, collapsedTasks, ById{{}, store});
 }
 
 void ListModel::pruneAndCountMatches() {

@@ -22,23 +22,39 @@ template <class Item> void sortByDay(std::vector<Dated<Item>>& dated) {
     });
 }
 
+// The last day of each bucket after today's week, worked out once for a whole list of days.
+struct BucketEnds {
+    DayDate week;
+    DayDate nextWeek;
+    DayDate month;
+    DayDate nextMonth;
+    DayDate nextMonthEnd;
+
+    BucketEnds(const DayDate& today, const Calendar& calendar)
+        : week(today.addingDays(6)), nextWeek(today.addingDays(13)), month(today.lastOfMonth(calendar)),
+          nextMonth(today.firstOfNextMonth(calendar)), nextMonthEnd(nextMonth.lastOfMonth(calendar)) {}
+
+    DateBucket bucket(const DayDate& day) const {
+        if (day <= week) {
+            return DateBucket::day(day);
+        }
+        if (day <= nextWeek) {
+            return DateBucket::nextWeek();
+        }
+        if (day <= month) {
+            return DateBucket::restOfMonth();
+        }
+        if (day <= nextMonthEnd) {
+            return DateBucket::month(nextMonth);
+        }
+        return DateBucket::later();
+    }
+};
+
 } // namespace
 
 DateBucket DateGrouping::bucket(const DayDate& day, const DayDate& today, const Calendar& calendar) {
-    if (day <= today.addingDays(6)) {
-        return DateBucket::day(day);
-    }
-    if (day <= today.addingDays(13)) {
-        return DateBucket::nextWeek();
-    }
-    if (day <= today.lastOfMonth(calendar)) {
-        return DateBucket::restOfMonth();
-    }
-    const DayDate month = today.firstOfNextMonth(calendar);
-    if (day <= month.lastOfMonth(calendar)) {
-        return DateBucket::month(month);
-    }
-    return DateBucket::later();
+    return BucketEnds(today, calendar).bucket(day);
 }
 
 std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const Calendar& calendar) {
@@ -58,11 +74,12 @@ std::array<DateBucket, 11> DateGrouping::bucketOrder(const DayDate& today, const
 std::vector<DateGroup> DateGrouping::groups(std::vector<TaskItem> tasks, const std::vector<Project>& projects,
                                             const DayDate& today, const Calendar& calendar,
                                             ForecastPlacement placement) {
+    const BucketEnds ends(today, calendar);
     QHash<DateBucket, std::vector<Dated<TaskItem>>> filed;
     for (size_t i = 0; i < tasks.size(); ++i) {
         const std::optional<DayDate> day = placementDate(placement, tasks[i]);
         if (day && *day >= today) {
-            filed[bucket(*day, today, calendar)].push_back({i, *day, &tasks[i]});
+            filed[ends.bucket(*day)].push_back({i, *day, &tasks[i]});
         }
     }
 
@@ -91,7 +108,7 @@ std::vector<DateGroup> DateGrouping::groups(std::vector<TaskItem> tasks, const s
     }
     sortByDay(dated);
     for (const Dated<Project>& each : dated) {
-        const DateBucket target = bucket(each.date, today, calendar);
+        const DateBucket target = ends.bucket(each.date);
         auto group = std::find_if(result.begin(), result.end(),
                                   [&](const DateGroup& candidate) { return candidate.bucket == target; });
         if (group != result.end()) {

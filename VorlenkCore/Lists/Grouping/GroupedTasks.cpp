@@ -58,28 +58,34 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
     // Duplicate records would show one group twice; the first of each id stands for it.
     const std::vector<Project> uniqueProjects = firstOfEachId(projects);
     const std::vector<Area> uniqueAreas = firstOfEachId(areas);
-    QSet<ID<Project>> knownProjects;
-    for (const Project& project : uniqueProjects) {
-        knownProjects.insert(project.id);
-    }
-    QSet<ID<Area>> knownAreas;
-    for (const Area& area : uniqueAreas) {
-        knownAreas.insert(area.id);
-    }
-
-    // Rows are shared into their groups, never copied.
+    // Rows are shared into their groups, never copied. Every known project and area has its entry from the
+    // start, so a task finds its group in one look-up; a group that stays empty is not shown.
     QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
+    byProject.reserve(qsizetype(uniqueProjects.size()));
+    for (const Project& project : uniqueProjects) {
+        byProject.insert(project.id, {});
+    }
     QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
+    byArea.reserve(qsizetype(uniqueAreas.size()));
+    for (const Area& area : uniqueAreas) {
+        byArea.insert(area.id, {});
+    }
     std::vector<TaskRows::Row> loose;
     for (const TaskRows::Row& row : tasks.rows()) {
         const TaskItem& task = *row;
-        if (task.projectId && knownProjects.contains(*task.projectId)) {
-            byProject[*task.projectId].push_back(row);
-        } else if (task.areaId && knownAreas.contains(*task.areaId)) {
-            byArea[*task.areaId].push_back(row);
-        } else {
-            loose.push_back(row);
+        if (task.projectId) {
+            if (const auto group = byProject.find(*task.projectId); group != byProject.end()) {
+                group->push_back(row);
+                continue;
+            }
         }
+        if (task.areaId) {
+            if (const auto group = byArea.find(*task.areaId); group != byArea.end()) {
+                group->push_back(row);
+                continue;
+            }
+        }
+        loose.push_back(row);
     }
     result.loose = TaskRows(std::move(loose));
 
@@ -91,7 +97,8 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
             if (project.areaId != area) {
                 continue;
             }
-            if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
+            if (const auto tasksOfProject = byProject.find(project.id);
+                tasksOfProject != byProject.end() && !tasksOfProject->empty()) {
                 groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
             }
         }

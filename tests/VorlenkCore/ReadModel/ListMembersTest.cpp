@@ -63,17 +63,5 @@ TEST(ListMembers, RefusesToTakeOutARowItDoesNotHold) {
     EXPECT_EQ(ids(members.of(GtdList::inbox)), (std::vector<QString>{QStringLiteral("a")}));
 }
 
-// The members kept beside their indexes are found for the same day and window only, and go with them.
-TEST(ListMembers, KeptBesideTheirIndexes) {
-    auto indexes = indexesOf({inInbox("a", "0|a")});
-    const auto kept = ListMembers::of(indexes, today, 1);
-    EXPECT_EQ(ListMembers::of(indexes, today, 1), kept);
-    EXPECT_NE(ListMembers::of(indexes, today.addingDays(1), 1), kept);
-    EXPECT_NE(ListMembers::of(indexes, today, 3), kept);
-    const std::weak_ptr<const WorkspaceIndexes> gone = indexes;
-    indexes.reset();
-    EXPECT_TRUE(gone.expired());
-}
-
 } // namespace
 } // namespace vorlenk

@@ -1,3 +1,5 @@
+#include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 
@@ -161,6 +163,76 @@ TEST_F(WorkspaceStoreListsTest, ANewDayRebuildsTheCachedCounts) {
     // upcoming-a starts today now, and due-tomorrow is overdue.
     EXPECT_EQ(store.outstanding(GtdList::today), (OutstandingCount{5, 2}));
     EXPECT_EQ(store.count(GtdList::upcoming), 1);
+}
+
+// The list members are kept with the indexes they point into, for one day and window: asked again they are
+// not gathered again, a new day, window or snapshot gathers them anew, and a mirror takes them over.
+TEST_F(WorkspaceStoreListsTest, ListMembersGoWithTheirIndexesDayAndWindow) {
+    const auto gathered = [] {
+        return IntervalRecorder::shared().intervalsNamed(QStringLiteral("list.members")).size();
+    };
+    const auto first = store.listMembers();
+    const size_t once = gathered();
+    EXPECT_EQ(store.listMembers(), first);
+    EXPECT_EQ(idsOf(store.tasksIn(GtdList::inbox)),
+              (std::vector<QString>{QStringLiteral("inbox-bare"), QStringLiteral("inbox-flag")}));
+    EXPECT_EQ(gathered(), once);
+
+    const auto mirror = WorkspaceStore::mirroring(store);
+    EXPECT_EQ(mirror->listMembers(), first);
+    EXPECT_EQ(gathered(), once);
+
+    clock->set(at(2024, 6, 3, 10));
+    store.refreshToday();
+    const auto nextDay = store.listMembers();
+    EXPECT_NE(nextDay, first);
+    EXPECT_EQ(nextDay->today(), (DayDate{2024, 6, 3}));
+    store.setDueSoonDays(3);
+    EXPECT_EQ(store.listMembers()->dueSoonDays(), 3);
+
+    put(with("inbox-new", [](TaskItem& t) { t.isInInbox = true; }));
+    store.sweepTrashAndLoad();
+    const auto reloaded = store.listMembers();
+    QSet<const TaskItem*> ownRows;
+    for (const TaskItem& row : store.snapshot().tasks)
+        ownRows.insert(&row);
+    for (const GtdList list : allGtdLists)
+        for (const TaskItem* row : reloaded->of(list))
+            EXPECT_TRUE(ownRows.contains(row)) << row->id.rawValue.toStdString();
+    EXPECT_EQ(reloaded->of(GtdList::inbox).size(), 3U);
+}
+
+// The rows of live tasks the store hands out are known as its own, so a page made of them alone may key
+// them by address; a copy is not, nor a row handed out before the indexes changed.
+TEST_F(WorkspaceStoreListsTest, LiveRowsAreThoseOfTheCurrentIndexes) {
+    const TaskRows inbox = store.tasksIn(GtdList::inbox).toRows();
+    ASSERT_FALSE(inbox.empty());
+    for (const TaskRows::Row& row : inbox.rows())
+        EXPECT_TRUE(store.isLiveRow(row)) << row->id.rawValue.toStdString();
+    const TaskRows::Row parent = store.taskRow(ID<TaskItem>("today-flag"));
+    EXPECT_TRUE(store.isLiveRow(parent));
+    const TaskRows subtasks = store.subtaskRows(ID<TaskItem>("today-flag"));
+    ASSERT_EQ(subtasks.size(), 1U);
+    EXPECT_TRUE(store.isLiveRow(subtasks.row(0)));
+    EXPECT_TRUE(store.isLiveRow(store.liveRow(parent.get())));
+    EXPECT_FALSE(store.isLiveRow(std::make_shared<const TaskItem>(*parent)));
+
+    // Subtasks by the parent's row: the same rows as by its id, none for a copy of it.
+    const auto* children = store.indexes().childrenOf(parent.get());
+    ASSERT_NE(children, nullptr);
+    EXPECT_EQ(*children, *store.indexes().childrenByParent.find(ID<TaskItem>("today-flag")));
+    const TaskItem copy = *parent;
+    EXPECT_EQ(store.indexes().childrenOf(&copy), nullptr);
+    EXPECT_EQ(store.indexes().childrenOf(store.indexes().task(ID<TaskItem>("inbox-bare"))), nullptr);
+    // And the parent by the subtask's row: none for a top-level row or a parent in the logbook.
+    EXPECT_EQ(store.indexes().liveParentOf(subtasks.row(0).get()), parent.get());
+    EXPECT_EQ(store.indexes().liveParentOf(parent.get()), nullptr);
+    EXPECT_EQ(store.indexes().liveParentOf(store.indexes().task(ID<TaskItem>("sub-of-logged"))), nullptr);
+
+    put(with("inbox-new", [](TaskItem& t) { t.isInInbox = true; }));
+    store.sweepTrashAndLoad();
+    EXPECT_FALSE(store.isLiveRow(inbox.row(0)));
+    EXPECT_TRUE(store.isLiveRow(store.taskRow(ID<TaskItem>("inbox-new"))));
 }
 
 TEST_F(WorkspaceStoreListsTest, UpcomingSortsByStartThenManualOrder) {

@@ -10,8 +10,12 @@ using test::renderRows;
 // "context-s-a" a context parent of section s.
 class ListModelPassesTest : public test::ListModelFixture {
 public:
-    ListRow rowOf(const QString& text) {
-        const auto taskOf = [&](QStringView id) { return *store.task(ID<TaskItem>(id.toString())); };
+    // With `live`, the rows hold the store's own live rows rather than copies of them.
+    ListRow rowOf(const QString& text, bool live = false) {
+        const auto taskOf = [&](QStringView raw) {
+            const ID<TaskItem> id(raw.toString());
+            return live ? SharedTask(store.taskRow(id)) : SharedTask(*store.task(id));
+        };
         if (text.startsWith(u'#'))
             return ListRow::header(taskOf(QStringView(text).mid(1)));
         if (text.startsWith(u'^'))
@@ -32,13 +36,13 @@ public:
         std::optional<StatusGroupID> statusGroup{};
     };
 
-    ListModel modelOf(const std::vector<SectionSpec>& specs) {
+    ListModel modelOf(const std::vector<SectionSpec>& specs, bool live = false) {
         ListModel model;
         for (const SectionSpec& spec : specs) {
             ListModel::Section section{QString::fromUtf8(spec.id), ListModel::SectionKind::flat(),
                                        ContainerKey::uncategorized()};
             for (const char* row : spec.rows)
-                section.rows.push_back(rowOf(QString::fromUtf8(row)));
+                section.rows.push_back(rowOf(QString::fromUtf8(row), live));
             section.viewList = spec.viewList;
             section.statusGroup = spec.statusGroup;
             model.sections.push_back(std::move(section));
@@ -177,6 +181,41 @@ TEST_F(ListModelPassesTest, ContextParentsAreScopedByTheirSection) {
         for (const ListRow& row : section.rows)
             ids.push_back(row.id());
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), qsizetype(ids.size()));
+}
+
+// Pages made of the store's own live rows know a task by the address of its row, pages holding copies by
+// its id: both give the same rows.
+TEST_F(ListModelPassesTest, LiveRowsAndCopiesGiveTheSameRows) {
+    struct Case {
+        const char* name;
+        std::vector<ListModelPassesTest::SectionSpec> sections;
+        QSet<ID<TaskItem>> collapsed;
+    };
+    const std::vector<Case> cases = {
+        {"a ghost parent gathers the subtasks of an absent parent",
+         {{"s", {"in1", "sub1", "in2", "sub2"}}},
+         {}},
+        {"a parent shown at the top level takes its subtasks", {{"a", {"par"}}, {"b", {"sub2", "in1"}}}, {}},
+        {"a parent needed in two sections", {{"a", {"sub1"}}, {"b", {"in1", "sub2"}}}, {}},
+        {"status groups apart",
+         {{"active", {"par"}, {}, StatusGroupID::active}, {"later", {"sub2"}, {}, StatusGroupID::upcoming}},
+         {}},
+        {"a header row of the parent", {{"a", {"sub1"}}, {"b", {"#par"}}}, {}},
+        {"a folded parent", {{"s", {"in1", "par", "in2"}}}, test::taskIds({"par"})},
+        {"a folded ghost parent", {{"s", {"sub1", "in1", "sub2"}}}, test::taskIds({"par"})},
+        {"an unfolded parent", {{"s", {"in1", "par", "in2"}}, {"t", {"par"}, GtdList::anytime}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListModel copies = modelOf(c.sections);
+        ListModel live = modelOf(c.sections, true);
+        for (ListModel* model : {&copies, &live}) {
+            model->insertGhostParents(store);
+            model->expandSubtasks(c.collapsed, store);
+        }
+        EXPECT_EQ(renderRows(live), renderRows(copies));
+        EXPECT_TRUE(live.sections == copies.sections);
+    }
 }
 
 } // namespace
