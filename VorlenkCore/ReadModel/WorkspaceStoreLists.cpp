@@ -32,12 +32,7 @@ SnapshotTasks WorkspaceStore::tasksInProject(const ID<Project>& projectId) const
 }
 
 SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
-    std::vector<const TaskItem*> result;
-    for (const TaskItem& task : snapshot_->tasks) {
-        if (task.areaId == areaId && !task.projectId && !task.parentId)
-            result.push_back(&task);
-    }
-    return {snapshot_, std::move(result)};
+    return {snapshot_, indexes_->looseTasksByArea.value(areaId)};
 }
 
 SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {

@@ -191,7 +191,7 @@ ListModel ListModelBuilder::collection(const ID<TaskCollection>& collectionId, c
         const FilterRuleSet rules = FilterRuleSet::read(collection->filterRulesJSON);
         if (rules.rules() && !rules.rules()->empty())
             model.sections =
-                displaySections(store.groupedTasksInCollection(collectionId, filters), collapsedProjects);
+                displaySections(store.groupedRowsInCollection(collectionId, filters), collapsedProjects);
     }
     model.glyph = CollectionIcon::glyph(collection ? collection->icon : std::nullopt);
     return model;
