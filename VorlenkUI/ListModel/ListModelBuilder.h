@@ -76,14 +76,10 @@ struct ListModelBuilder {
     static ListModel::Section displaySection(qint64 index, GroupedDisplayRows group,
                                              const CollapsedProjects& collapsedProjects);
     // The same from rows that share the snapshot's tasks, which the sections then share too.
-    static std::vector<ListModel::Section> displaySections(std::vector<GroupedSharedRows> groups,
-                                                           const CollapsedProjects& collapsedProjects);
-    static ListModel::Section displaySection(qint64 index, GroupedSharedRows group,
-                                             const CollapsedProjects& collapsedProjects);
+    static std::vector<ListModel::Section> sharedDisplaySections(std::vector<GroupedSharedRows> groups,
+                                                                 const CollapsedProjects& collapsedProjects);
     // A context parent becomes a ghost parent and the run of its children after it subtask rows.
     static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
-                                         std::optional<ID<TaskItem>>& contextParent);
-    static std::vector<ListRow> listRows(std::vector<SharedDisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
     static ListRow row(SharedTask task);

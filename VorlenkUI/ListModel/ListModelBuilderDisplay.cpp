@@ -41,7 +41,7 @@ template <class Group>
 ListModel::Section makeDisplaySection(qint64 index, Group group,
                                       const ListModelBuilder::CollapsedProjects& collapsedProjects) {
     std::optional<ID<TaskItem>> contextParent;
-    std::vector<ListRow> rows = ListModelBuilder::listRows(std::move(group.rows), contextParent);
+    std::vector<ListRow> rows = makeListRows(std::move(group.rows), contextParent);
     ListModel::Section section{QStringLiteral("main"), ListModel::SectionKind::looseTags(),
                                ContainerKey::uncategorized(), std::move(rows)};
     if (const auto* project = std::get_if<Project>(&group.container)) {
@@ -64,7 +64,7 @@ makeDisplaySections(std::vector<Group> groups, const ListModelBuilder::Collapsed
     model.sections.reserve(groups.size());
     for (size_t index = 0; index < groups.size(); ++index)
         model.sections.push_back(
-            ListModelBuilder::displaySection(qint64(index), std::move(groups[index]), collapsedProjects));
+            makeDisplaySection(qint64(index), std::move(groups[index]), collapsedProjects));
     model.markContextParents();
     return std::move(model.sections);
 }
@@ -76,17 +76,7 @@ std::vector<ListRow> ListModelBuilder::listRows(std::vector<DisplayRow> rows,
     return makeListRows(std::move(rows), contextParent);
 }
 
-std::vector<ListRow> ListModelBuilder::listRows(std::vector<SharedDisplayRow> rows,
-                                                std::optional<ID<TaskItem>>& contextParent) {
-    return makeListRows(std::move(rows), contextParent);
-}
-
 ListModel::Section ListModelBuilder::displaySection(qint64 index, GroupedDisplayRows group,
-                                                    const CollapsedProjects& collapsedProjects) {
-    return makeDisplaySection(index, std::move(group), collapsedProjects);
-}
-
-ListModel::Section ListModelBuilder::displaySection(qint64 index, GroupedSharedRows group,
                                                     const CollapsedProjects& collapsedProjects) {
     return makeDisplaySection(index, std::move(group), collapsedProjects);
 }
@@ -98,8 +88,8 @@ ListModelBuilder::displaySections(std::vector<GroupedDisplayRows> groups,
 }
 
 std::vector<ListModel::Section>
-ListModelBuilder::displaySections(std::vector<GroupedSharedRows> groups,
-                                  const CollapsedProjects& collapsedProjects) {
+ListModelBuilder::sharedDisplaySections(std::vector<GroupedSharedRows> groups,
+                                        const CollapsedProjects& collapsedProjects) {
     return makeDisplaySections(std::move(groups), collapsedProjects);
 }
 

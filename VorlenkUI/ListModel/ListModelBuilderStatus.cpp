@@ -206,7 +206,7 @@ ListModel ListModelBuilder::statusGroupedCollection(const ID<TaskCollection>& co
     ListModel model;
     for (WorkspaceStore::StatusGroupSharedSections& group :
          store.statusGroupedRowsInCollection(collectionId, filters)) {
-        for (Section& section : displaySections(std::move(group.sections), collapsedProjects)) {
+        for (Section& section : sharedDisplaySections(std::move(group.sections), collapsedProjects)) {
             section.statusGroup = group.group;
             section.acceptsGroupDrops = false;
             if (group.group != StatusGroupID::active) {
