@@ -70,7 +70,8 @@ struct WorkspaceIndexes {
 
     // The rows of several groups (each in rank order, as every group here is) in one list in rank order,
     // which is snapshot order; a row held by two groups comes once. Walks the groups, never the snapshot.
-    static std::vector<const TaskItem*> merged(const std::vector<const std::vector<const TaskItem*>*>& groups);
+    static std::vector<const TaskItem*>
+    merged(const std::vector<const std::vector<const TaskItem*>*>& groups);
 
 private:
     // The hidden parents of the given ids, looked up again: among the logged then the trashed rows, for
