@@ -1,11 +1,21 @@
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
+#include "VorlenkCore/Ranks/RankOrder.h"
+
 #include <algorithm>
 #include <mutex>
+#include <queue>
 
 namespace vorlenk {
 
 namespace {
+
+// The rank order, reading the creation times only when the ranks tie, which in a ranked list is rare.
+int rankCompare(const TaskItem& a, const TaskItem& b) {
+    if (a.order && b.order && a.order->rawValue != b.order->rawValue)
+        return compareUtf8(a.order->rawValue, b.order->rawValue);
+    return RankOrder::compare(a, b);
+}
 
 // Keeps the first row of a repeated id. The values are never null, so a null slot is one just made: one
 // hash look-up per row instead of two.
@@ -46,7 +56,13 @@ void insertRanked(WorkspaceIndexes::SharedGroups<Key, TaskItem>& groups, const K
     groups.set(key, std::move(group));
 }
 
-// A live task into the lookups by id, parent, project and template.
+// Whether the tag came earlier in the task's list, so a repeated tag files the task once.
+bool repeatsTag(const TaskItem& task, size_t index) {
+    const auto at = task.tagIds.begin() + qsizetype(index);
+    return std::find(task.tagIds.begin(), at, *at) != at;
+}
+
+// A live task into the lookups by id, parent, project, area, tag and template.
 void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     if (!indexes.tasksById.contains(task->id))
         indexes.tasksById.set(task->id, task);
@@ -56,6 +72,12 @@ void addLive(WorkspaceIndexes& indexes, const TaskItem* task) {
         insertRanked(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
         insertRanked(indexes.topLevelTasksByProject, *task->projectId, task);
+    else if (task->areaId)
+        insertRanked(indexes.looseTasksByArea, *task->areaId, task);
+    for (size_t index = 0; index < size_t(task->tagIds.size()); ++index) {
+        if (!repeatsTag(*task, index))
+            insertRanked(indexes.tasksByTag, task->tagIds[index], task);
+    }
 }
 
 // A row out of its group; a group left empty is removed, as a fresh build has none.
@@ -70,7 +92,7 @@ void removeFromGroup(WorkspaceIndexes::SharedGroups<Key, TaskItem>& groups, cons
     groups.set(key, std::move(group));
 }
 
-// A live task out of the lookups by id, parent, project and template.
+// A live task out of the lookups by id, parent, project, area, tag and template.
 void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
     if (indexes.tasksById.value(task->id) == task)
         indexes.tasksById.remove(task->id);
@@ -80,6 +102,10 @@ void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
         removeFromGroup(indexes.childrenByParent, *task->parentId, task);
     else if (task->projectId)
         removeFromGroup(indexes.topLevelTasksByProject, *task->projectId, task);
+    else if (task->areaId)
+        removeFromGroup(indexes.looseTasksByArea, *task->areaId, task);
+    for (const ID<Tag>& tag : task->tagIds)
+        removeFromGroup(indexes.tasksByTag, tag, task);
 }
 
 } // namespace
@@ -99,6 +125,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     Lookup<ID<TaskItem>, TaskItem> byId;
     Groups<ID<TaskItem>, TaskItem> children;
     Groups<ID<Project>, TaskItem> topLevel;
+    Groups<ID<Area>, TaskItem> looseByArea;
+    Groups<ID<Tag>, TaskItem> byTag;
     Groups<ID<TaskItem>, TaskItem> series;
     byId.reserve(qsizetype(s.tasks.size()));
     for (const TaskItem& task : s.tasks) {
@@ -109,10 +137,18 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
             children[*task.parentId].push_back(&task);
         else if (task.projectId)
             topLevel[*task.projectId].push_back(&task);
+        else if (task.areaId)
+            looseByArea[*task.areaId].push_back(&task);
+        for (size_t index = 0; index < size_t(task.tagIds.size()); ++index) {
+            if (!repeatsTag(task, index))
+                byTag[task.tagIds[index]].push_back(&task);
+        }
     }
     tasksById = SharedLookup<ID<TaskItem>, TaskItem>(std::move(byId));
     childrenByParent = SharedGroups<ID<TaskItem>, TaskItem>(std::move(children));
     topLevelTasksByProject = SharedGroups<ID<Project>, TaskItem>(std::move(topLevel));
+    looseTasksByArea = SharedGroups<ID<Area>, TaskItem>(std::move(looseByArea));
+    tasksByTag = SharedGroups<ID<Tag>, TaskItem>(std::move(byTag));
     openSeries = SharedGroups<ID<TaskItem>, TaskItem>(std::move(series));
 
     QSet<ID<TaskItem>> parents;
@@ -125,7 +161,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
                                    const WorkspaceIndexes& previous, const std::vector<const TaskItem*>& left,
                                    const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread)
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
-      topLevelTasksByProject(previous.topLevelTasksByProject), hiddenParentsById(previous.hiddenParentsById),
+      topLevelTasksByProject(previous.topLevelTasksByProject), looseTasksByArea(previous.looseTasksByArea),
+      tasksByTag(previous.tasksByTag), hiddenParentsById(previous.hiddenParentsById),
       openSeries(previous.openSeries), rowTables_(std::make_shared<RowTables>()) {
     for (const TaskItem* task : left)
         removeLive(*this, task);
@@ -250,6 +287,44 @@ const TaskItem* WorkspaceIndexes::liveParentOf(const TaskItem* row) const {
 
 void WorkspaceIndexes::indexRows() const {
     rowTables();
+}
+
+std::vector<const TaskItem*>
+WorkspaceIndexes::merged(const std::vector<const std::vector<const TaskItem*>*>& groups) {
+    std::vector<const TaskItem*> result;
+    size_t total = 0;
+    for (const auto* group : groups)
+        total += group ? group->size() : 0;
+    result.reserve(total);
+    // The next row of each group, earliest first; equal rows go by group order, so the merge is stable.
+    struct Cursor {
+        size_t group;
+        size_t index;
+    };
+    const auto at = [&](const Cursor& cursor) { return (*groups[cursor.group])[cursor.index]; };
+    const auto later = [&](const Cursor& a, const Cursor& b) {
+        const int order = rankCompare(*at(a), *at(b));
+        return order != 0 ? order > 0 : a.group > b.group;
+    };
+    std::priority_queue<Cursor, std::vector<Cursor>, decltype(later)> next(later);
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (groups[group] && !groups[group]->empty())
+            next.push({group, 0});
+    }
+    // A row in two groups pops twice in a row among rows of its own rank, so only those are looked at.
+    size_t sameRank = 0;
+    while (!next.empty()) {
+        const Cursor cursor = next.top();
+        next.pop();
+        const TaskItem* row = at(cursor);
+        if (result.empty() || rankCompare(*result.back(), *row) != 0)
+            sameRank = result.size();
+        if (std::find(result.begin() + qsizetype(sameRank), result.end(), row) == result.end())
+            result.push_back(row);
+        if (cursor.index + 1 < groups[cursor.group]->size())
+            next.push({cursor.group, cursor.index + 1});
+    }
+    return result;
 }
 
 const TaskItem* WorkspaceIndexes::parent(const TaskItem& task) const {

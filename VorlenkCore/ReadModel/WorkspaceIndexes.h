@@ -28,6 +28,10 @@ struct WorkspaceIndexes {
     SharedGroups<ID<TaskItem>, TaskItem> childrenByParent;
     // Live tasks without a parent, under their project.
     SharedGroups<ID<Project>, TaskItem> topLevelTasksByProject;
+    // Live tasks without a parent or a project, under their area: an area page's own tasks.
+    SharedGroups<ID<Area>, TaskItem> looseTasksByArea;
+    // Live tasks under each tag they carry, once per tag, in snapshot order.
+    SharedGroups<ID<Tag>, TaskItem> tasksByTag;
     Lookup<ID<Project>, Project> projectsById;
     Lookup<ID<Area>, Area> areasById;
     Lookup<ID<Tag>, Tag> tagsById;
@@ -71,6 +75,11 @@ struct WorkspaceIndexes {
     const TaskItem* liveParentOf(const TaskItem* row) const;
     // Makes the tables by row now, so their first reader does not wait for them.
     void indexRows() const;
+
+    // The rows of several groups (each in rank order, as every group here is) in one list in rank order,
+    // which is snapshot order; a row held by two groups comes once. Walks the groups, never the snapshot.
+    static std::vector<const TaskItem*>
+    merged(const std::vector<const std::vector<const TaskItem*>*>& groups);
 
 private:
     struct RowTables;

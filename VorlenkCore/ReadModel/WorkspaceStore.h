@@ -24,6 +24,7 @@
 #include "VorlenkCore/Lists/Forecast/ForecastWindow.h"
 #include "VorlenkCore/Lists/Grouping/DisplayRow.h"
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
+#include "VorlenkCore/Lists/Grouping/GroupedSharedRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Lists/Logbook/LogbookDateFilter.h"
 #include "VorlenkCore/Lists/Logbook/LogbookGroup.h"
@@ -320,6 +321,16 @@ public:
     // By status group: the active one by project and area, the others as one loose section each.
     std::vector<StatusGroupSections> statusGroupedTasksInCollection(const ID<TaskCollection>& id,
                                                                     const ListFilters& filters) const;
+    // The same two groupings with rows that share the snapshot's tasks, for building pages.
+    std::vector<GroupedSharedRows> groupedRowsInCollection(const ID<TaskCollection>& id,
+                                                           const ListFilters& filters) const;
+    struct StatusGroupSharedSections {
+        StatusGroupID group;
+        std::vector<GroupedSharedRows> sections;
+        bool operator==(const StatusGroupSharedSections&) const = default;
+    };
+    std::vector<StatusGroupSharedSections> statusGroupedRowsInCollection(const ID<TaskCollection>& id,
+                                                                         const ListFilters& filters) const;
 
     // The logbook.
     std::vector<LogbookGroup> logbook(LogbookDateFilter filter) const;

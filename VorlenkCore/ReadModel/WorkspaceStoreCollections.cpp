@@ -57,7 +57,21 @@ std::vector<TaskItem> WorkspaceStore::tasksInCollection(const ID<TaskCollection>
 
 std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksInCollection(const ID<TaskCollection>& id,
                                                                          const ListFilters& filters) const {
-    // The members stay the snapshot's rows until they become display rows.
+    return GroupedDisplayRows::plain(groupedRowsInCollection(id, filters));
+}
+
+std::vector<WorkspaceStore::StatusGroupSections>
+WorkspaceStore::statusGroupedTasksInCollection(const ID<TaskCollection>& id,
+                                               const ListFilters& filters) const {
+    std::vector<StatusGroupSections> result;
+    for (const StatusGroupSharedSections& group : statusGroupedRowsInCollection(id, filters))
+        result.push_back({group.group, GroupedDisplayRows::plain(group.sections)});
+    return result;
+}
+
+std::vector<GroupedSharedRows> WorkspaceStore::groupedRowsInCollection(const ID<TaskCollection>& id,
+                                                                       const ListFilters& filters) const {
+    // The members stay the snapshot's rows, into the display rows too.
     const TaskRows picked =
         collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
     std::vector<TaskRows::Row> members;
@@ -68,14 +82,15 @@ std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksInCollection(const I
             members.push_back(task);
     const GroupedTasks grouped =
         GroupedTasks::make(TaskRows(std::move(members)), untrashed(snapshot_->projects), areas());
-    return GroupedDisplayRows::sections(grouped, [this](const ID<TaskItem>& taskId) { return task(taskId); });
+    return GroupedSharedRows::sections(grouped,
+                                       [this](const ID<TaskItem>& taskId) { return taskRow(taskId); });
 }
 
-std::vector<WorkspaceStore::StatusGroupSections>
-WorkspaceStore::statusGroupedTasksInCollection(const ID<TaskCollection>& id,
-                                               const ListFilters& filters) const {
-    // Partitioned as the snapshot's rows, each task read once and copied only into its display row;
-    // headers take no part, as in every status grouping.
+std::vector<WorkspaceStore::StatusGroupSharedSections>
+WorkspaceStore::statusGroupedRowsInCollection(const ID<TaskCollection>& id,
+                                              const ListFilters& filters) const {
+    // Partitioned as the snapshot's rows, each task read once and never copied; headers take no part,
+    // as in every status grouping.
     const TaskRows picked =
         collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
     const ProjectAreas projectAreas(snapshot_->projects);
@@ -84,22 +99,21 @@ WorkspaceStore::statusGroupedTasksInCollection(const ID<TaskCollection>& id,
         if (task->type != TaskType::header &&
             (!filters.isActive() || filters.matches(*task, today_, projectAreas)))
             parts[StatusGroups::classify(*task, indexes_->parent(*task), today_)].push_back(task);
-    const auto resolve = [this](const ID<TaskItem>& taskId) { return task(taskId); };
-    const std::vector<Project> projects = untrashed(snapshot_->projects);
-    const std::vector<Area> normalAreas = areas();
-    std::vector<StatusGroupSections> result;
+    const auto resolve = [this](const ID<TaskItem>& taskId) { return taskRow(taskId); };
+    std::vector<StatusGroupSharedSections> result;
     for (const StatusGroupDescriptor& descriptor : StatusGroups::all()) {
         const auto part = parts.find(descriptor.id);
         if (part == parts.end() || part->second.empty())
             continue;
         if (descriptor.id == StatusGroupID::active) {
             result.push_back(
-                {descriptor.id, GroupedDisplayRows::sections(
-                                    GroupedTasks::make(part->second, projects, normalAreas), resolve)});
+                {descriptor.id,
+                 GroupedSharedRows::sections(
+                     GroupedTasks::make(part->second, untrashed(snapshot_->projects), areas()), resolve)});
         } else {
             result.push_back({descriptor.id,
-                              {GroupedDisplayRows{GroupedDisplayRows::Loose{},
-                                                  ContextParents::displayRows(part->second, resolve)}}});
+                              {GroupedSharedRows{GroupedSharedRows::Loose{},
+                                                 ContextParents::sharedRows(part->second, resolve)}}});
         }
     }
     return result;

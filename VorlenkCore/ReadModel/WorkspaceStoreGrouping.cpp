@@ -15,7 +15,17 @@ GroupedTasks WorkspaceStore::groupedTasksIn(GtdList list) const {
 }
 
 TaskRows WorkspaceStore::areaMembers(const ID<Area>& areaId) const {
-    return GroupedTasks::areaMemberRows(areaId, snapshot_->tasks, snapshot_->projects);
+    // The area's own top-level tasks and those of its open projects, read from their groups rather than
+    // found among every task; merged, they keep snapshot order.
+    std::vector<const std::vector<const TaskItem*>*> groups{indexes_->looseTasksByArea.find(areaId)};
+    QSet<ID<Project>> open;
+    for (const Project& project : snapshot_->projects) {
+        if (project.areaId == areaId && project.isActive() && !open.contains(project.id)) {
+            open.insert(project.id);
+            groups.push_back(indexes_->topLevelTasksByProject.find(project.id));
+        }
+    }
+    return SnapshotTasks(liveSource(), WorkspaceIndexes::merged(groups)).toRows();
 }
 
 GroupedTasks WorkspaceStore::groupedTasksInArea(const ID<Area>& areaId) const {
@@ -33,11 +43,15 @@ std::vector<TaskItem> WorkspaceStore::taggedTasks(const ID<Tag>& tagId, const Li
     pageFilters.tagIds.clear();
     const bool narrows = pageFilters.isActive();
     const ProjectAreas projectAreas(snapshot_->projects);
+    // Only the tasks filed under the tags are looked at; merged, they keep snapshot order.
+    std::vector<const std::vector<const TaskItem*>*> groups;
+    for (const ID<Tag>& id : tagIds)
+        groups.push_back(indexes_->tasksByTag.find(id));
     std::vector<TaskItem> result;
-    for (const TaskItem& task : snapshot_->tasks) {
-        if (GroupedDisplayRows::isTagMatch(task, tagIds) &&
-            (!narrows || pageFilters.matches(task, today_, projectAreas)))
-            result.push_back(task);
+    for (const TaskItem* task : WorkspaceIndexes::merged(groups)) {
+        if (GroupedDisplayRows::isTagMatch(*task, tagIds) &&
+            (!narrows || pageFilters.matches(*task, today_, projectAreas)))
+            result.push_back(*task);
     }
     return result;
 }

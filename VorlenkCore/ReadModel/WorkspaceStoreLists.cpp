@@ -32,12 +32,7 @@ SnapshotTasks WorkspaceStore::tasksInProject(const ID<Project>& projectId) const
 }
 
 SnapshotTasks WorkspaceStore::tasksInArea(const ID<Area>& areaId) const {
-    std::vector<const TaskItem*> result;
-    for (const TaskItem& task : indexes_->snapshot->tasks) {
-        if (task.areaId == areaId && !task.projectId && !task.parentId)
-            result.push_back(&task);
-    }
-    return {liveSource(), std::move(result)};
+    return {liveSource(), indexes_->looseTasksByArea.value(areaId)};
 }
 
 SnapshotTasks WorkspaceStore::tasksIn(GtdList list) const {

@@ -26,7 +26,28 @@ std::vector<PlanLayout::Group> WorkspaceStore::groupsInPlan(const ID<Plan>& plan
     for (const Area& area : areas())
         areaOrder.push_back(area.id);
     // Plans keep the standard due-soon window; the store's own window serves Today only.
-    return PlanLayout::groups(*plan, snapshot_->tasks, indexes_->projectsById, areaOrder, today_,
+    if (plan->options().includeDue)
+        return PlanLayout::groups(*plan, snapshot_->tasks, indexes_->projectsById, areaOrder, today_,
+                                  ListMembership::defaultDueSoonDays);
+    // Without due tasks only the plan's own tasks and the top-level tasks of its projects can be on the
+    // page: those are laid out, in snapshot order, rather than every task.
+    std::vector<const TaskItem*> members;
+    QSet<const TaskItem*> taken;
+    for (const ID<TaskItem>& id : plan->taskIds) {
+        const TaskItem* task = indexes_->task(id);
+        if (task && !taken.contains(task)) {
+            taken.insert(task);
+            members.push_back(task);
+        }
+    }
+    std::stable_sort(members.begin(), members.end(), [](const TaskItem* a, const TaskItem* b) {
+        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    });
+    std::vector<const std::vector<const TaskItem*>*> groups{&members};
+    for (const ID<Project>& projectId : plan->projectIds)
+        groups.push_back(indexes_->topLevelTasksByProject.find(projectId));
+    const TaskRows candidates = SnapshotTasks(liveSource(), WorkspaceIndexes::merged(groups)).toRows();
+    return PlanLayout::groups(*plan, candidates, indexes_->projectsById, areaOrder, today_,
                               ListMembership::defaultDueSoonDays);
 }
 

@@ -37,10 +37,13 @@ TagCount WorkspaceStore::countsForTag(const ID<Tag>& tagId) const {
 
 std::vector<TaskItem> WorkspaceStore::tasksTaggedWith(const ID<Tag>& tagId) const {
     const QSet<ID<Tag>> tagIds = tagAndDescendantIds(tagId);
+    std::vector<const std::vector<const TaskItem*>*> groups;
+    for (const ID<Tag>& id : tagIds)
+        groups.push_back(indexes_->tasksByTag.find(id));
     std::vector<TaskItem> result;
-    for (const TaskItem& task : snapshot_->tasks) {
-        if (GroupedDisplayRows::isTagMatch(task, tagIds))
-            result.push_back(task);
+    for (const TaskItem* task : WorkspaceIndexes::merged(groups)) {
+        if (GroupedDisplayRows::isTagMatch(*task, tagIds))
+            result.push_back(*task);
     }
     return result;
 }

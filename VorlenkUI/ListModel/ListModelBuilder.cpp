@@ -190,8 +190,8 @@ ListModel ListModelBuilder::collection(const ID<TaskCollection>& collectionId, c
         model.title = collection->name;
         const FilterRuleSet rules = FilterRuleSet::read(collection->filterRulesJSON);
         if (rules.rules() && !rules.rules()->empty())
-            model.sections =
-                displaySections(store.groupedTasksInCollection(collectionId, filters), collapsedProjects);
+            model.sections = sharedDisplaySections(store.groupedRowsInCollection(collectionId, filters),
+                                                   collapsedProjects);
     }
     model.glyph = CollectionIcon::glyph(collection ? collection->icon : std::nullopt);
     return model;

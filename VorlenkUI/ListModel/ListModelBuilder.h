@@ -3,6 +3,7 @@
 #include "VorlenkCore/Lists/Forecast/DateGroup.h"
 #include "VorlenkCore/Lists/Grouping/DisplayRow.h"
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
+#include "VorlenkCore/Lists/Grouping/GroupedSharedRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
@@ -74,6 +75,9 @@ struct ListModelBuilder {
                                                            const CollapsedProjects& collapsedProjects);
     static ListModel::Section displaySection(qint64 index, GroupedDisplayRows group,
                                              const CollapsedProjects& collapsedProjects);
+    // The same from rows that share the snapshot's tasks, which the sections then share too.
+    static std::vector<ListModel::Section> sharedDisplaySections(std::vector<GroupedSharedRows> groups,
+                                                                 const CollapsedProjects& collapsedProjects);
     // A context parent becomes a ghost parent and the run of its children after it subtask rows.
     static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);

@@ -6,6 +6,8 @@
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace vorlenk {
@@ -13,6 +15,13 @@ namespace {
 
 using Section = ListModel::Section;
 using SectionKind = ListModel::SectionKind;
+
+// The rank order, reading the creation times only when the ranks tie, which in a ranked list is rare.
+int rankCompare(const TaskItem& a, const TaskItem& b) {
+    if (a.order && b.order && a.order->rawValue != b.order->rawValue)
+        return compareUtf8(a.order->rawValue, b.order->rawValue);
+    return RankOrder::compare(a, b);
+}
 
 QString statusSectionId(StatusGroupID group) {
     return ContainerKey::statusGroup(group).description();
@@ -72,17 +81,27 @@ ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const TaskRo
         list, [&](const ID<TaskItem>& id) { return store.subtaskRows(id); },
         [&](const ID<TaskItem>& id) { return collapsedTasks.contains(id); }, today);
     if (!offGroup.empty()) {
-        std::vector<TaskRows::Row> all = list.rows();
-        all.insert(all.end(), offGroup.rows().begin(), offGroup.rows().end());
-        // Positions are sorted rather than the rows themselves, so each row moves once.
-        std::vector<size_t> order(all.size());
-        std::iota(order.begin(), order.end(), size_t(0));
-        std::ranges::stable_sort(order,
-                                 [&](size_t a, size_t b) { return RankOrder::precedes(*all[a], *all[b]); });
+        const auto precedes = [](const TaskRows::Row& a, const TaskRows::Row& b) {
+            return rankCompare(*a, *b) < 0;
+        };
+        std::vector<TaskRows::Row> added = offGroup.rows();
+        std::ranges::stable_sort(added, precedes);
         std::vector<TaskRows::Row> sorted;
-        sorted.reserve(all.size());
-        for (const size_t index : order)
-            sorted.push_back(std::move(all[index]));
+        sorted.reserve(list.size() + added.size());
+        if (std::ranges::is_sorted(list.rows(), precedes)) {
+            // The page's own order already is the rank order (no filter widened it), so the few added
+            // rows are merged in: the same rows in the same order as sorting the whole list, stably.
+            std::ranges::merge(list.rows(), added, std::back_inserter(sorted), precedes);
+        } else {
+            std::vector<TaskRows::Row> all = list.rows();
+            all.insert(all.end(), offGroup.rows().begin(), offGroup.rows().end());
+            // Positions are sorted rather than the rows themselves, so each row moves once.
+            std::vector<size_t> order(all.size());
+            std::iota(order.begin(), order.end(), size_t(0));
+            std::ranges::stable_sort(order, [&](size_t a, size_t b) { return precedes(all[a], all[b]); });
+            for (const size_t index : order)
+                sorted.push_back(std::move(all[index]));
+        }
         list = TaskRows(std::move(sorted));
     }
 
@@ -185,9 +204,9 @@ ListModel ListModelBuilder::statusGroupedCollection(const ID<TaskCollection>& co
         return ListModelBuilder::collection(collectionId, filters, store, collapsedProjects);
 
     ListModel model;
-    for (WorkspaceStore::StatusGroupSections& group :
-         store.statusGroupedTasksInCollection(collectionId, filters)) {
-        for (Section& section : displaySections(std::move(group.sections), collapsedProjects)) {
+    for (WorkspaceStore::StatusGroupSharedSections& group :
+         store.statusGroupedRowsInCollection(collectionId, filters)) {
+        for (Section& section : sharedDisplaySections(std::move(group.sections), collapsedProjects)) {
             section.statusGroup = group.group;
             section.acceptsGroupDrops = false;
             if (group.group != StatusGroupID::active) {

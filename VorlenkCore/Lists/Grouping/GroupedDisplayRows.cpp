@@ -15,35 +15,29 @@ std::vector<TaskItem> GroupedDisplayRows::tasks() const {
 
 std::vector<GroupedDisplayRows> GroupedDisplayRows::sections(const GroupedTasks& grouped,
                                                              const ContextParents::Resolve& resolve) {
-    std::vector<GroupedDisplayRows> sections;
-    sections.push_back(GroupedDisplayRows{Loose{}, ContextParents::displayRows(grouped.loose, resolve)});
-
-    const auto projectSections = [&resolve](const std::vector<ProjectGroup>& groups) {
-        std::vector<GroupedDisplayRows> out;
-        for (const ProjectGroup& group : groups) {
-            std::vector<DisplayRow> rows = ContextParents::displayRows(group.tasks, resolve);
-            if (!rows.empty()) {
-                out.push_back(GroupedDisplayRows{group.project, std::move(rows)});
-            }
-        }
-        return out;
+    // One layout for both kinds of rows: a resolved parent becomes a row of its own here.
+    const ContextParents::ResolveRow resolveRow = [&resolve](const ID<TaskItem>& id) -> TaskRows::Row {
+        std::optional<TaskItem> parent = resolve ? resolve(id) : std::nullopt;
+        return parent ? std::make_shared<const TaskItem>(std::move(*parent)) : nullptr;
     };
+    return plain(GroupedSharedRows::sections(grouped, resolveRow));
+}
 
-    for (GroupedDisplayRows& section : projectSections(grouped.looseProjects)) {
-        sections.push_back(std::move(section));
+std::vector<GroupedDisplayRows> GroupedDisplayRows::plain(const std::vector<GroupedSharedRows>& sections) {
+    std::vector<GroupedDisplayRows> result;
+    result.reserve(sections.size());
+    for (const GroupedSharedRows& section : sections) {
+        GroupedDisplayRows plainSection;
+        if (const auto* project = std::get_if<Project>(&section.container))
+            plainSection.container = *project;
+        else if (const auto* area = std::get_if<Area>(&section.container))
+            plainSection.container = *area;
+        plainSection.rows.reserve(section.rows.size());
+        for (const SharedDisplayRow& row : section.rows)
+            plainSection.rows.push_back(row.plain());
+        result.push_back(std::move(plainSection));
     }
-    for (const AreaGroup& group : grouped.areas) {
-        std::vector<DisplayRow> own = ContextParents::displayRows(group.tasks, resolve);
-        std::vector<GroupedDisplayRows> projects = projectSections(group.projects);
-        if (own.empty() && projects.empty()) {
-            continue;
-        }
-        sections.push_back(GroupedDisplayRows{group.area, std::move(own)});
-        for (GroupedDisplayRows& section : projects) {
-            sections.push_back(std::move(section));
-        }
-    }
-    return sections;
+    return result;
 }
 
 bool GroupedDisplayRows::isTagMatch(const TaskItem& task, const QSet<ID<Tag>>& tagIds) {

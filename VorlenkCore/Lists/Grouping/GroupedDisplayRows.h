@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Lists/Grouping/ContextParents.h"
 #include "VorlenkCore/Lists/Grouping/DisplayRow.h"
+#include "VorlenkCore/Lists/Grouping/GroupedSharedRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
@@ -30,6 +31,8 @@ struct GroupedDisplayRows {
     // out per section.
     static std::vector<GroupedDisplayRows> sections(const GroupedTasks& grouped,
                                                     const ContextParents::Resolve& resolve);
+    // The same sections with each task copied out of its shared row.
+    static std::vector<GroupedDisplayRows> plain(const std::vector<GroupedSharedRows>& sections);
     // Open, live, ordinary tasks carrying one of the tags; an empty set matches nothing.
     static bool isTagMatch(const TaskItem& task, const QSet<ID<Tag>>& tagIds);
 

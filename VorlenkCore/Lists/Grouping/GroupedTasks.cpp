@@ -56,40 +56,47 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
         return result;
     }
     // Duplicate records would show one group twice; the first of each id stands for it.
-    const std::vector<Project> uniqueProjects = firstOfEachId(projects);
     const std::vector<Area> uniqueAreas = firstOfEachId(areas);
-    // Rows are shared into their groups, never copied. Every known project and area has its entry from the
-    // start, so a task finds its group in one look-up; a group that stays empty is not shown.
+    QSet<ID<Area>> knownAreas;
+    for (const Area& area : uniqueAreas) {
+        knownAreas.insert(area.id);
+    }
+
+    // Rows are shared into their groups, never copied. Every known project has its (maybe empty) list
+    // up front, so a task's project is looked up once.
     QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
-    byProject.reserve(qsizetype(uniqueProjects.size()));
-    for (const Project& project : uniqueProjects) {
-        byProject.insert(project.id, {});
+    byProject.reserve(qsizetype(projects.size()));
+    for (const Project& project : projects) {
+        byProject[project.id];
     }
     QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
-    byArea.reserve(qsizetype(uniqueAreas.size()));
-    for (const Area& area : uniqueAreas) {
-        byArea.insert(area.id, {});
-    }
     std::vector<TaskRows::Row> loose;
     for (const TaskRows::Row& row : tasks.rows()) {
         const TaskItem& task = *row;
-        if (task.projectId) {
-            if (const auto group = byProject.find(*task.projectId); group != byProject.end()) {
-                group->push_back(row);
-                continue;
-            }
+        if (const auto tasksOfProject = task.projectId ? byProject.find(*task.projectId) : byProject.end();
+            tasksOfProject != byProject.end()) {
+            tasksOfProject->push_back(row);
+        } else if (task.areaId && knownAreas.contains(*task.areaId)) {
+            byArea[*task.areaId].push_back(row);
+        } else {
+            loose.push_back(row);
         }
-        if (task.areaId) {
-            if (const auto group = byArea.find(*task.areaId); group != byArea.end()) {
-                group->push_back(row);
-                continue;
-            }
-        }
-        loose.push_back(row);
     }
     result.loose = TaskRows(std::move(loose));
 
-    const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
+    // Only the projects that got tasks are put in order; the first record of each id stands for it.
+    std::vector<Project> rankedProjects;
+    {
+        QSet<ID<Project>> taken;
+        for (const Project& project : projects) {
+            const auto tasksOfProject = byProject.constFind(project.id);
+            if (!tasksOfProject->empty() && !taken.contains(project.id)) {
+                taken.insert(project.id);
+                rankedProjects.push_back(project);
+            }
+        }
+        rankedProjects = RankOrder::sorted(rankedProjects);
+    }
     // Each project and area is taken at most once, so its task list can be moved out of the table.
     const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
         std::vector<ProjectGroup> groups;
@@ -97,8 +104,7 @@ GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& proj
             if (project.areaId != area) {
                 continue;
             }
-            if (const auto tasksOfProject = byProject.find(project.id);
-                tasksOfProject != byProject.end() && !tasksOfProject->empty()) {
+            if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
                 groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
             }
         }

@@ -143,10 +143,10 @@ TaskRows StatusGroups::offGroupChildRows(const TaskRows& tasks, const ChildRowsL
     if (tasks.empty() || !children) {
         return result;
     }
+    // The ids already listed are gathered only once a child in another group turns up, which on most
+    // pages none does.
     QSet<ID<TaskItem>> seen;
-    for (const TaskItem& task : tasks) {
-        seen.insert(task.id);
-    }
+    bool seenGathered = false;
     for (const TaskItem& task : tasks) {
         if (task.parentId || task.type == TaskType::header || (isCollapsed && isCollapsed(task.id))) {
             continue;
@@ -154,10 +154,17 @@ TaskRows StatusGroups::offGroupChildRows(const TaskRows& tasks, const ChildRowsL
         const StatusGroupID group = ownGroup(task, today);
         const TaskRows found = children(task.id);
         for (const TaskRows::Row& child : found.rows()) {
-            if (seen.contains(child->id)) {
+            if (classify(*child, &task, today) == group) {
                 continue;
             }
-            if (classify(*child, &task, today) != group) {
+            if (!seenGathered) {
+                seen.reserve(qsizetype(tasks.size()));
+                for (const TaskItem& listed : tasks) {
+                    seen.insert(listed.id);
+                }
+                seenGathered = true;
+            }
+            if (!seen.contains(child->id)) {
                 seen.insert(child->id);
                 result.push_back(child);
             }

@@ -62,6 +62,8 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
     EXPECT_TRUE(values(a.tasksById) == values(b.tasksById));
     EXPECT_TRUE(values(a.childrenByParent) == values(b.childrenByParent));
     EXPECT_TRUE(values(a.topLevelTasksByProject) == values(b.topLevelTasksByProject));
+    EXPECT_TRUE(values(a.looseTasksByArea) == values(b.looseTasksByArea));
+    EXPECT_TRUE(values(a.tasksByTag) == values(b.tasksByTag));
     EXPECT_TRUE(values(a.projectsById) == values(b.projectsById));
     EXPECT_TRUE(values(a.areasById) == values(b.areasById));
     EXPECT_TRUE(values(a.tagsById) == values(b.tagsById));
@@ -93,6 +95,8 @@ void expectRowsOfOwnSnapshot(const WorkspaceIndexes& indexes) {
     indexes.childrenByParent.forEach(groupRows);
     indexes.openSeries.forEach(groupRows);
     indexes.topLevelTasksByProject.forEach(groupRows);
+    indexes.looseTasksByArea.forEach(groupRows);
+    indexes.tasksByTag.forEach(groupRows);
     for (const TaskItem* row : indexes.hiddenParentsById)
         EXPECT_TRUE(inLists(row)) << row->id.rawValue.toStdString();
 }

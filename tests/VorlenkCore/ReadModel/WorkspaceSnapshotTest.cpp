@@ -326,5 +326,63 @@ TEST_F(WorkspaceSnapshotTest, SeriesIndexesKeepOccurrencesForEveryRepeatedTempla
     }
 }
 
+std::vector<QString> idsOf(const std::vector<const TaskItem*>& tasks) {
+    std::vector<QString> ids;
+    for (const TaskItem* task : tasks)
+        ids.push_back(task->id.rawValue);
+    return ids;
+}
+
+// An area's own tasks and each tag's tasks are filed in rank order, a repeated tag once; merging groups
+// gives snapshot order and lists a task that two groups hold once.
+TEST_F(WorkspaceSnapshotTest, AreaAndTagGroupsMergeInSnapshotOrder) {
+    const auto ranked = [](const char* id, const char* order) {
+        TaskItem made = task(id);
+        made.order = rank(order);
+        return made;
+    };
+    TaskItem own = ranked("own", "0|c");
+    own.areaId = ID<Area>("a");
+    TaskItem ownFirst = ranked("own-first", "0|a");
+    ownFirst.areaId = ID<Area>("a");
+    ownFirst.tagIds = {ID<Tag>("t"), ID<Tag>("t"), ID<Tag>("u")};
+    TaskItem inProject = ranked("in-project", "0|b");
+    inProject.areaId = ID<Area>("a");
+    inProject.projectId = ID<Project>("p");
+    inProject.tagIds = {ID<Tag>("u")};
+    TaskItem subtask = ranked("subtask", "0|d");
+    subtask.areaId = ID<Area>("a");
+    subtask.parentId = ID<TaskItem>("own");
+    subtask.tagIds = {ID<Tag>("t")};
+    TaskItem logged = ranked("logged", "0|e");
+    logged.areaId = ID<Area>("a");
+    logged.isLogged = logged.isCompleted = true;
+    logged.tagIds = {ID<Tag>("t")};
+    for (const TaskItem& t : {own, ownFirst, inProject, subtask, logged})
+        put(t);
+
+    const WorkspaceIndexes indexes(std::make_shared<const WorkspaceSnapshot>(fetch()));
+    EXPECT_EQ(idsOf(indexes.looseTasksByArea.value(ID<Area>("a"))), ids({"own-first", "own"}));
+    EXPECT_EQ(idsOf(indexes.tasksByTag.value(ID<Tag>("t"))), ids({"own-first", "subtask"}));
+    EXPECT_EQ(idsOf(indexes.tasksByTag.value(ID<Tag>("u"))), ids({"own-first", "in-project"}));
+
+    const std::vector<const TaskItem*>* t = indexes.tasksByTag.find(ID<Tag>("t"));
+    const std::vector<const TaskItem*>* u = indexes.tasksByTag.find(ID<Tag>("u"));
+    const std::vector<const TaskItem*>* none = indexes.tasksByTag.find(ID<Tag>("none"));
+    const struct {
+        const char* name;
+        std::vector<const std::vector<const TaskItem*>*> groups;
+        std::vector<QString> expected;
+    } cases[] = {
+        {"no groups", {}, {}},
+        {"one missing group", {none}, {}},
+        {"one group", {t}, ids({"own-first", "subtask"})},
+        {"shared row once", {t, u}, ids({"own-first", "in-project", "subtask"})},
+        {"same group twice", {u, none, u}, ids({"own-first", "in-project"})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idsOf(WorkspaceIndexes::merged(c.groups)), c.expected) << c.name;
+}
+
 } // namespace
 } // namespace vorlenk
