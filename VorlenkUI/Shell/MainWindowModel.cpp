@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Shell/PageEnvironment.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
 #include <QGuiApplication>
@@ -22,8 +23,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only
                     // while the page is on screen; it is made before the page reads anything.
-                    WorkspaceStore* mirror =
-                        keepPages_ ? &stores_.actions().ensurePageStores().mirror(page) : nullptr;
+                    WorkspaceStore* mirror = keepPages_ ? &PageEnvironment::apply(stores_, page) : nullptr;
                     auto kept = std::make_unique<KeptPage>(page, stores_.actions(), &titles_);
                     if (mirror)
                         for (const auto signal :
