@@ -18,6 +18,10 @@ SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefault
     connect(&recording_, &HotKeyRecording::recordingChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::specChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::registrationErrorChanged, this, &SettingsWindow::hotKeyChanged);
+    connect(this, &SettingsWindow::selectedTabChanged, this, [this] {
+        if (window_ && window_->isVisible())
+            paneOnScreen();
+    });
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -98,10 +102,21 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
             delete made;
             throw std::runtime_error(component.errorString().toStdString());
         }
+        // Closing the window only hides it, so its panes are not made again when it reopens.
+        connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                paneOnScreen();
+        });
     }
     window_->show();
     window_->raise();
     window_->requestActivate();
+}
+
+void SettingsWindow::paneOnScreen() {
+    // Calendars added or removed, or access changed, while the pane was away are shown now.
+    if (panes_.calendar && selectedTabValue() == QLatin1String("calendar"))
+        panes_.calendar->paneShown();
 }
 
 QString SettingsWindow::hotKeyLabel() const {

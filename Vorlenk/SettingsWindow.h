@@ -115,6 +115,10 @@ signals:
     void showMenuBarExtraChanged();
 
 private:
+    // The chosen pane came on screen: the window opened or reopened on it, or its tab was chosen while
+    // the window shows. A pane that reads the desktop's state reads it again then.
+    void paneOnScreen();
+
     GlobalHotKey& hotKey_;
     std::shared_ptr<UserDefaults> defaults_;
     HotKeyRecording recording_;

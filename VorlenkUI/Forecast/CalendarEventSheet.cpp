@@ -1,9 +1,58 @@
 #include "VorlenkUI/Forecast/CalendarEventSheet.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
+#include <cmath>
 
 namespace vorlenk {
+
+namespace {
+
+// The relative luminance of an sRGB colour, as contrast ratios are computed.
+double luminance(const QColor& color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrast(const QColor& one, const QColor& other) {
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The desktop's palette; a process without a desktop has only the default one.
+QPalette currentPalette() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::palette()
+                                                                        : QPalette();
+}
+
+} // namespace
+
+CalendarEventSheet::CalendarEventSheet(QObject* parent) : QObject(parent) {
+    // Rich text takes its link ink when it is read, so a new palette needs the texts read again.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::paletteChanged, this, [this] {
+            if (showsLocation() || showsNotes())
+                emit changed();
+        });
+}
+
+QColor CalendarEventSheet::linkColor(const QPalette& palette) {
+    const QColor ground = palette.color(QPalette::Window);
+    for (const QPalette::ColorRole role : {QPalette::Link, QPalette::Highlight})
+        if (contrast(palette.color(role), ground) >= 3.0)
+            return palette.color(role);
+    return palette.color(QPalette::WindowText);
+}
+
+QString CalendarEventSheet::inkedLinks(const QString& html, const QPalette& palette) {
+    if (!html.contains(QLatin1String("<a ")))
+        return html;
+    return QStringLiteral("<style>a { color: %1; }</style>").arg(linkColor(palette).name()) + html;
+}
 
 void CalendarEventSheet::show(CalendarEventDetail detail) {
     dateLines_ = detail.dateLines();
@@ -30,11 +79,14 @@ QColor CalendarEventSheet::calendarColor() const {
 }
 
 QString CalendarEventSheet::locationText() const {
-    return showsLocation() ? CalendarEventDetail::linkedText(*detail_->event.location) : QString();
+    return showsLocation()
+               ? inkedLinks(CalendarEventDetail::linkedText(*detail_->event.location), currentPalette())
+               : QString();
 }
 
 QString CalendarEventSheet::notesText() const {
-    return showsNotes() ? CalendarEventDetail::linkedText(*detail_->event.notes) : QString();
+    return showsNotes() ? inkedLinks(CalendarEventDetail::linkedText(*detail_->event.notes), currentPalette())
+                        : QString();
 }
 
 bool CalendarEventSheet::openLink(const QString& link) {

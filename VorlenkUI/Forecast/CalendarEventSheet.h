@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,7 +15,9 @@ namespace vorlenk {
 // event's title, date lines, calendar and colour, and the location and notes (as rich text with their web
 // and mail links) only when the event has them. It shows the event it was given, whatever the calendar
 // store loads meanwhile, and keeps it after dismissal so the closing sheet does not empty. Links open
-// only when they are web or mail links. Main thread only.
+// only when they are web or mail links, drawn in an ink that stands out from the sheet in the palette of
+// the moment (the texts are told as changed when the desktop's palette changes, so the links are drawn
+// again in the new ink). Main thread only.
 class CalendarEventSheet : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -34,7 +37,13 @@ class CalendarEventSheet : public QObject {
     Q_PROPERTY(QString notesLabel READ notesLabel CONSTANT)
 
 public:
-    explicit CalendarEventSheet(QObject* parent = nullptr) : QObject(parent) {}
+    explicit CalendarEventSheet(QObject* parent = nullptr);
+
+    // The ink of the links: the palette's link colour when it stands out from the window colour (a
+    // contrast of at least 3:1), else its accent (highlight) when that does, else its window text.
+    static QColor linkColor(const QPalette& palette);
+    // The rich text with its links in that ink; text without links is left as it is.
+    static QString inkedLinks(const QString& html, const QPalette& palette);
 
     void show(CalendarEventDetail detail);
     const std::optional<CalendarEventDetail>& detail() const { return detail_; }

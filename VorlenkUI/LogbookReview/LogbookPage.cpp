@@ -32,8 +32,7 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 
 LogbookPage::LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent)
     : QObject(parent), logbook_(logbook), actions_(actions) {
-    connect(&logbook_.store(), &WorkspaceStore::snapshotVersionChanged, this, &LogbookPage::refresh);
-    connect(&logbook_.store(), &WorkspaceStore::todayChanged, this, &LogbookPage::refresh);
+    connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::expandedProjectIdsChanged, this, &LogbookPage::refresh);

@@ -9,8 +9,7 @@
 namespace vorlenk {
 
 LogbookSidebar::LogbookSidebar(LogbookStore& logbook, QObject* parent) : QObject(parent), logbook_(logbook) {
-    connect(&logbook_.store(), &WorkspaceStore::snapshotVersionChanged, this, &LogbookSidebar::refresh);
-    connect(&logbook_.store(), &WorkspaceStore::todayChanged, this, &LogbookSidebar::refresh);
+    connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookSidebar::refresh);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this,
             &LogbookSidebar::refresh);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,

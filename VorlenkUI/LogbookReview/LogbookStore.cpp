@@ -5,13 +5,24 @@
 namespace vorlenk {
 
 LogbookStore::LogbookStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation) {}
+    : QObject(parent), store_(&store), navigation_(navigation) {
+    follow(store);
+}
+
+void LogbookStore::follow(WorkspaceStore& store) {
+    connect(&store, &WorkspaceStore::snapshotVersionChanged, this, &LogbookStore::workspaceChanged);
+    connect(&store, &WorkspaceStore::todayChanged, this, &LogbookStore::workspaceChanged);
+}
 
 void LogbookStore::setStore(WorkspaceStore& store) {
     if (store_ == &store)
         return;
+    // Only the store read now may change the rows.
+    disconnect(store_, nullptr, this, nullptr);
     store_ = &store;
+    follow(store);
     emit storeChanged();
+    emit workspaceChanged();
 }
 
 void LogbookStore::setFilter(LogbookDateFilter filter) {

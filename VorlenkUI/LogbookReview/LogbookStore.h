@@ -41,8 +41,9 @@ public:
     LogbookStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
 
     WorkspaceStore& store() const { return *store_; }
-    // Points the page at another read model; the same object changes nothing. The remembered lists stay
-    // and are reused only when their key matches the new store's version and day.
+    // Points the page at another read model (a kept page reads its own copy of the workspace); the same
+    // object changes nothing. The remembered lists stay and are reused only when their key matches the
+    // new store's version and day.
     void setStore(WorkspaceStore& store);
     NavigationStore& navigation() const { return navigation_; }
 
@@ -102,12 +103,15 @@ public:
 
 signals:
     void storeChanged();
+    // What the rows are read from changed: a new snapshot or day of the store read now, or another store.
+    void workspaceChanged();
     void selectedRowIdsChanged();
     void deleteRequestedChanged();
     void expandedProjectIdsChanged();
     void expandedParentIdsChanged();
 
 private:
+    void follow(WorkspaceStore& store);
     MemoKey currentKey() const;
     template <class Value, class Compute>
     const Value& remembered(std::optional<std::pair<MemoKey, Value>>& cache, Compute compute) const;

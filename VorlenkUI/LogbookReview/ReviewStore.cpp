@@ -6,17 +6,32 @@ namespace vorlenk {
 
 ReviewStore::ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
                          QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation), actions_(actions) {
-    connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &ReviewStore::changed);
-    connect(&store_, &WorkspaceStore::todayChanged, this, &ReviewStore::changed);
+    : QObject(parent), store_(&store), navigation_(navigation), actions_(actions) {
+    follow(store);
     connect(&navigation_, &NavigationStore::showsUpcomingReviewsChanged, this, &ReviewStore::changed);
     connect(&navigation_, &NavigationStore::focusAreaIdChanged, this, &ReviewStore::changed);
     connect(&navigation_.pageSelection(AppView::review), &PageSelection::itemChanged, this,
             &ReviewStore::changed);
 }
 
+void ReviewStore::follow(WorkspaceStore& store) {
+    connect(&store, &WorkspaceStore::snapshotVersionChanged, this, &ReviewStore::changed);
+    connect(&store, &WorkspaceStore::todayChanged, this, &ReviewStore::changed);
+}
+
+void ReviewStore::setStore(WorkspaceStore& store) {
+    if (&store == store_)
+        return;
+    // Only the store read now may change an answer.
+    disconnect(store_, nullptr, this, nullptr);
+    store_ = &store;
+    follow(store);
+    emit storeChanged();
+    emit changed();
+}
+
 std::vector<ReviewSection> ReviewStore::sections() const {
-    return store_.reviewQueue(navigation_.showsUpcomingReviews(), navigation_.focusAreaId());
+    return store_->reviewQueue(navigation_.showsUpcomingReviews(), navigation_.focusAreaId());
 }
 
 std::vector<ReviewRowItem> ReviewStore::rows() const {

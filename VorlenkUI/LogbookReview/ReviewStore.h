@@ -18,7 +18,8 @@ namespace vorlenk {
 // area); stepping through the queue without wrapping; and marking the selected project reviewed through
 // the command layer, which then moves on to the project that followed it. Keeps no state and no caches:
 // every answer is read afresh from the snapshot and the navigation. `changed` tells when any of those
-// may have changed an answer. Main thread only.
+// may have changed an answer, or when the page is pointed at another read model (a kept page reads its
+// own copy of the workspace, while marks still go to the live one). Main thread only.
 class ReviewStore : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,9 @@ public:
     ReviewStore(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
                 QObject* parent = nullptr);
 
-    WorkspaceStore& store() const { return store_; }
+    WorkspaceStore& store() const { return *store_; }
+    // The workspace the Review page is built against; the same object again changes nothing.
+    void setStore(WorkspaceStore& store);
     NavigationStore& navigation() const { return navigation_; }
 
     // The queue under the upcoming switch and the focused area.
@@ -65,7 +68,7 @@ public:
     void setShowsUpcoming(bool shows);
 
     ReviewRelativeDate relativeDate(const Project& project) const {
-        return store_.reviewRelativeDate(project);
+        return store_->reviewRelativeDate(project);
     }
     bool isAllUpToDate() const;
     bool hasOnlyUpcoming() const;
@@ -73,11 +76,13 @@ public:
 
 signals:
     void changed();
+    void storeChanged();
 
 private:
     static std::optional<qsizetype> indexOf(const std::vector<Project>& projects, const ID<Project>& id);
+    void follow(WorkspaceStore& store);
 
-    WorkspaceStore& store_;
+    WorkspaceStore* store_;
     NavigationStore& navigation_;
     WorkspaceActions& actions_;
 };

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+#include "VorlenkUI/Shell/PageEnvironment.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
 #include <QGuiApplication>
@@ -23,8 +24,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                 [this](const ViewPage& page) {
                     // A kept page reads its own mirror of the workspace, which follows the live store only
                     // while the page is on screen; it is made before the page reads anything.
-                    WorkspaceStore* mirror =
-                        keepPages_ ? &stores_.actions().ensurePageStores().mirror(page) : nullptr;
+                    WorkspaceStore* mirror = keepPages_ ? &PageEnvironment::apply(stores_, page) : nullptr;
                     auto kept = std::make_unique<KeptPage>(page, stores_.actions(), &titles_);
                     if (mirror)
                         for (const auto signal :
@@ -58,7 +58,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       tagDrops_(stores.actions(), listsSidebar_.drag()),
       addPlaceDrag_(stores.actions(), listsSidebar_.drag()),
       tagShortcutField_(stores.actions(), stores.tagShortcuts(), stores.tags()),
-      tagsContent_(stores.actions(), stores.navigation()),
+      tagsContent_(stores.actions(), stores.tags()),
       collectionsSidebar_(stores.actions(), stores.navigation()),
       collectionsContent_(stores.actions(), stores.navigation()), collectionEditor_(stores.actions()),
       trashSidebar_(stores.store(), stores.navigation()), trashPage_(stores.actions(), stores.navigation()),

@@ -12,8 +12,7 @@ namespace vorlenk {
 TagColorPicker::TagColorPicker(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
     : QObject(parent), actions_(actions), tags_(tags) {
     connect(&tags_, &TagsStore::colourPickerTagIdChanged, this, &TagColorPicker::changed);
-    connect(&tags_, &TagsStore::storeChanged, this, &TagColorPicker::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagColorPicker::changed);
+    connect(&tags_, &TagsStore::workspaceChanged, this, &TagColorPicker::changed);
 }
 
 const QStringList& TagColorPicker::presets() {

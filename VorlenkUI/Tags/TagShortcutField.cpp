@@ -14,7 +14,7 @@ TagShortcutField::TagShortcutField(WorkspaceActions& actions, TagShortcutStore& 
         load();
     });
     connect(&shortcuts_, &TagShortcutStore::leaderChanged, this, &TagShortcutField::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagShortcutField::changed);
+    connect(&tags_, &TagsStore::workspaceChanged, this, &TagShortcutField::changed);
     load();
 }
 
@@ -58,7 +58,7 @@ void TagShortcutField::commit() {
         return;
     const QString typed = trimmedSpacesAndTabs(draft_).toString();
     // The workspace's key, not the one the popover opened with.
-    const std::optional<Tag> tag = tags_.store().tag(*tagId_);
+    const std::optional<Tag> tag = actions_.store().tag(*tagId_);
     const QString current = tag ? tag->shortcutKey.value_or(QString()) : QString();
     if (typed == current)
         return;

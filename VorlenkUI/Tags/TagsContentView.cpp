@@ -4,12 +4,12 @@
 
 namespace vorlenk {
 
-TagsContentView::TagsContentView(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation) {
+TagsContentView::TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent)
+    : QObject(parent), actions_(actions), tags_(tags), navigation_(tags.navigation()) {
     for (const auto signal : {&NavigationStore::shownViewChanged, &NavigationStore::selectionsChanged,
                               &NavigationStore::filtersChanged})
         connect(&navigation_, signal, this, &TagsContentView::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagsContentView::changed);
+    connect(&tags_, &TagsStore::workspaceChanged, this, &TagsContentView::changed);
 }
 
 std::optional<Tag> TagsContentView::tag() const {
@@ -17,7 +17,7 @@ std::optional<Tag> TagsContentView::tag() const {
     if (selected == navigation_.selections().constEnd())
         return std::nullopt;
     const ID<Tag>* id = selected->get<ID<Tag>>();
-    return id ? actions_.store().tag(*id) : std::nullopt;
+    return id ? tags_.store().tag(*id) : std::nullopt;
 }
 
 TagsContentView::Empty TagsContentView::empty() const {

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
 #include <optional>
@@ -26,7 +27,8 @@ class TagsContentView : public QObject {
 public:
     enum class Empty { none, noSelection, noTasks };
 
-    TagsContentView(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
+    // The tag is read from the workspace the Tags store reads: the Tags page's own copy when pages are kept.
+    TagsContentView(WorkspaceActions& actions, TagsStore& tags, QObject* parent = nullptr);
 
     bool shown() const { return navigation_.shownView() == AppView::tags; }
     std::optional<Tag> tag() const;
@@ -42,6 +44,7 @@ signals:
 
 private:
     WorkspaceActions& actions_;
+    TagsStore& tags_;
     NavigationStore& navigation_;
 };
 

@@ -17,10 +17,7 @@ TagsSidebar::TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcut
          {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,
           &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
         connect(&navigation, signal, this, &TagsSidebar::refresh);
-    connect(&tags_, &TagsStore::storeChanged, this, &TagsSidebar::refresh);
-    connect(&actions_.store(), &WorkspaceStore::tagTreeChanged, this, &TagsSidebar::refresh);
-    connect(&actions_.store(), &WorkspaceStore::tagCountsChanged, this, &TagsSidebar::refresh);
-    connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TagsSidebar::refresh);
+    connect(&tags_, &TagsStore::workspaceChanged, this, &TagsSidebar::refresh);
     if (shortcuts_)
         connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebar::refresh);
     refresh();

@@ -3,7 +3,15 @@
 namespace vorlenk {
 
 TagsStore::TagsStore(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(&store), navigation_(navigation) {}
+    : QObject(parent), store_(&store), navigation_(navigation) {
+    follow(store);
+}
+
+void TagsStore::follow(WorkspaceStore& store) {
+    for (const auto signal : {&WorkspaceStore::snapshotChanged, &WorkspaceStore::tagTreeChanged,
+                              &WorkspaceStore::tagCountsChanged})
+        connect(&store, signal, this, &TagsStore::workspaceChanged);
+}
 
 void TagsStore::setColourPickerTagId(const std::optional<ID<Tag>>& id) {
     if (id == colourPickerTagId_)
@@ -19,8 +27,12 @@ void TagsStore::setColourPickerTag(const QString& id) {
 void TagsStore::setStore(WorkspaceStore& store) {
     if (&store == store_)
         return;
+    // Only the store read now may change the page.
+    disconnect(store_, nullptr, this, nullptr);
     store_ = &store;
+    follow(store);
     emit storeChanged();
+    emit workspaceChanged();
 }
 
 void TagsStore::moveSelection(int offset) {

@@ -27,7 +27,8 @@ public:
     void setColourPickerTag(const QString& id);
 
     WorkspaceStore& store() const { return *store_; }
-    // The workspace the Tags page is built against; the same object again changes nothing.
+    // The workspace the Tags page is built against (a kept page reads its own copy of it, while edits
+    // still go to the live one); the same object again changes nothing.
     void setStore(WorkspaceStore& store);
     NavigationStore& navigation() const { return navigation_; }
 
@@ -42,8 +43,13 @@ public:
 signals:
     void colourPickerTagIdChanged();
     void storeChanged();
+    // What the page's tags are read from changed: a new snapshot, tag tree or counts of the store read
+    // now, or another store.
+    void workspaceChanged();
 
 private:
+    void follow(WorkspaceStore& store);
+
     std::optional<ID<Tag>> colourPickerTagId_;
     WorkspaceStore* store_;
     NavigationStore& navigation_;

@@ -19,6 +19,10 @@ Dialog {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     closePolicy: Popup.CloseOnEscape
     onClosed: sheet.model.dismiss()
+    // A popup's items keep the palette they were made with when the desktop switches between light and
+    // dark, so the sheet's texts take the chrome's inks, which follow the switch, and setting a role here
+    // hands the sheet's current palette down to its items again (the Done button among them).
+    palette.windowText: Chrome.primary
 
     header: RowLayout {
         spacing: 8
@@ -28,6 +32,7 @@ Dialog {
             Layout.topMargin: 12
             text: sheet.title
             font.bold: true
+            color: Chrome.titleInk
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -37,6 +42,14 @@ Dialog {
             Layout.topMargin: 12
             text: sheet.model.doneTitle
             highlighted: true
+            // The sheet's own palette is the current one; the button draws from it.
+            palette.window: sheet.palette.window
+            palette.button: sheet.palette.button
+            palette.buttonText: sheet.palette.buttonText
+            palette.highlight: sheet.palette.highlight
+            palette.highlightedText: sheet.palette.highlightedText
+            palette.dark: sheet.palette.dark
+            palette.shadow: sheet.palette.shadow
             Accessible.name: text
             onClicked: sheet.close()
         }
@@ -60,6 +73,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: sheet.model.eventTitle
                 textFormat: Text.PlainText
+                color: Chrome.primary
                 wrapMode: Text.Wrap
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
@@ -92,6 +106,7 @@ Dialog {
             Label {
                 Layout.fillWidth: true
                 text: sheet.model.calendarLabel
+                color: Chrome.primary
             }
             Rectangle {
                 implicitWidth: 10
@@ -102,6 +117,7 @@ Dialog {
             Label {
                 text: sheet.model.calendarTitle
                 textFormat: Text.PlainText
+                color: Chrome.primary
             }
         }
 
@@ -113,6 +129,7 @@ Dialog {
             Label {
                 Layout.alignment: Qt.AlignTop
                 text: sheet.model.locationLabel
+                color: Chrome.primary
             }
             TextEdit {
                 Layout.fillWidth: true
@@ -123,7 +140,7 @@ Dialog {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.RichText
                 text: sheet.model.locationText
-                color: palette.windowText
+                color: Chrome.primary
                 selectionColor: palette.highlight
                 selectedTextColor: palette.highlightedText
                 Accessible.role: Accessible.StaticText
@@ -154,7 +171,7 @@ Dialog {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.RichText
                 text: sheet.model.notesText
-                color: palette.windowText
+                color: Chrome.primary
                 selectionColor: palette.highlight
                 selectedTextColor: palette.highlightedText
                 Accessible.role: Accessible.StaticText

@@ -10,7 +10,6 @@ Pane {
     objectName: "settings-calendar"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
-    Component.onCompleted: root.pane.paneShown()
 
     ColumnLayout {
         id: column

@@ -12,6 +12,29 @@
 namespace vorlenk::test {
 namespace {
 
+// The calendar files of a folder behind a permission the test grants or takes away, as a desktop that
+// asks for one would.
+class PermittedFolderSource final : public CalendarEventSource {
+public:
+    PermittedFolderSource(const QString& folder, const Calendar& calendar) : files_(folder, calendar) {}
+
+    CalendarAccess permission = CalendarAccess::granted;
+
+    CalendarAccess access() const override { return permission; }
+    CalendarAccess requestAccess() override { return permission; }
+    std::vector<CalendarInfo> calendars() const override {
+        return permission == CalendarAccess::granted ? files_.calendars() : std::vector<CalendarInfo>{};
+    }
+    std::vector<CalendarEvent> events(const CalendarWindow::Interval& interval,
+                                      const QSet<QString>& hidden) const override {
+        return permission == CalendarAccess::granted ? files_.events(interval, hidden)
+                                                     : std::vector<CalendarEvent>{};
+    }
+
+private:
+    FolderCalendarSource files_;
+};
+
 // The real Settings window on the offscreen platform with its Calendar pane over the calendar store of a
 // folder of iCalendar files (or, for a session that reads none, no folder at all), the settings kept in a
 // defaults file.
@@ -36,6 +59,9 @@ public:
         std::shared_ptr<CalendarEventSource> source;
         if (withSource)
             source = std::make_shared<FolderCalendarSource>(folder, berlin);
+        make(std::move(source));
+    }
+    void make(std::shared_ptr<CalendarEventSource> source) {
         calendars = std::make_unique<CalendarStore>(calendarSettings, std::move(source),
                                                     std::chrono::milliseconds(0));
         hotKey = std::make_unique<GlobalHotKey>(defaults, std::make_unique<DesktopGrabber>(desktop));
@@ -143,6 +169,69 @@ TEST_F(CalendarPaneWindowTest, WithoutCalendarsToReadSwitchingOnShowsTheNoteAndS
     // The desktop has no settings page to open, so no button offers one.
     EXPECT_EQ(shown("settings-calendar-system-settings"), nullptr);
     screen("46-settings-calendar-denied");
+}
+
+TEST_F(CalendarPaneWindowTest, ReopenedOnItsTabThePaneReadsTheCalendarsAndAccessAgain) {
+    calendarSettings.setEnabled(true);
+    auto source = std::make_shared<PermittedFolderSource>(folder, berlin);
+    make(source);
+    ASSERT_TRUE(waitUntil([&] { return shown("settings-calendar-Home") != nullptr; }));
+    EXPECT_NE(shown("settings-calendar-Work"), nullptr);
+
+    const struct {
+        const char* name;
+        std::function<void()> whileClosed;
+        QStringList calendars;
+        bool denied;
+    } steps[] = {
+        {"a calendar added and one removed",
+         [&] {
+             writeCalendar("travel.ics", "Travel", "#22C55E");
+             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("home.ics"))));
+             // The folder's watcher has told the source before the window comes back.
+             ASSERT_TRUE(waitUntil([&] {
+                 QStringList titles;
+                 for (const CalendarInfo& info : calendars->calendars())
+                     titles << info.title;
+                 titles.sort();
+                 return titles == QStringList{QStringLiteral("Travel"), QStringLiteral("Work")};
+             }));
+         },
+         {QStringLiteral("Travel"), QStringLiteral("Work")},
+         false},
+        {"access taken away",
+         [&] {
+             source->permission = CalendarAccess::denied;
+             calendars->refreshAccess();
+         },
+         {},
+         true},
+        {"access given back",
+         [&] {
+             source->permission = CalendarAccess::granted;
+             calendars->refreshAccess();
+         },
+         {QStringLiteral("Travel"), QStringLiteral("Work")},
+         false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        window()->close();
+        ASSERT_TRUE(waitUntil([&] { return !window()->isVisible(); }));
+        step.whileClosed();
+        settings->show();
+        ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+        EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("calendar"));
+        EXPECT_TRUE(waitUntil([&] { return (shown("settings-calendar-denied") != nullptr) == step.denied; }));
+        for (const char* title : {"Travel", "Work", "Home"}) {
+            const bool listed = step.calendars.contains(QString::fromLatin1(title));
+            EXPECT_EQ(shown((QByteArray("settings-calendar-") + title).constData()) != nullptr, listed)
+                << title;
+        }
+        // The stored choice to show events is untouched by what the desktop allows.
+        EXPECT_TRUE(calendarSettings.isEnabled());
+    }
+    screen("47-settings-calendar-reopened");
 }
 
 } // namespace

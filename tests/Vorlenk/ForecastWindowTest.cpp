@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QQuickItem>
 #include <algorithm>
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -81,6 +82,46 @@ public:
     }
     void screens(const QString& name) { WindowDriver::screens(window->window(), name); }
     QString title() { return window->model().windowTitle(); }
+
+    static double luminance(const QColor& color) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = color.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    }
+    // The contrast of `ink`, drawn at its own opacity over the opaque `ground`.
+    static double contrast(const QColor& ink, const QColor& ground) {
+        const QColor top = ink.toRgb(), under = ground.toRgb();
+        const double alpha = top.alphaF();
+        const QColor seen = QColor::fromRgbF(float(top.redF() * alpha + under.redF() * (1 - alpha)),
+                                             float(top.greenF() * alpha + under.greenF() * (1 - alpha)),
+                                             float(top.blueF() * alpha + under.blueF() * (1 - alpha)));
+        const double a = luminance(seen), b = luminance(under);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    }
+    struct ShownText {
+        QString text;
+        QColor color;
+        // What it is drawn on: the sheet, or the button that holds it.
+        QColor ground;
+    };
+    // Every shown text under `root` (labels, rich texts, button titles) with its colour and ground.
+    static void texts(QQuickItem* root, const QColor& ground, QList<ShownText>& out) {
+        if (!root || !root->isVisible())
+            return;
+        QColor under = ground;
+        if (root->inherits("QQuickAbstractButton"))
+            if (auto* panel = root->property("background").value<QQuickItem*>())
+                under = panel->property("color").value<QColor>();
+        if (root->inherits("QQuickText") || root->inherits("QQuickTextEdit")) {
+            const QString text = root->property("text").toString();
+            if (!text.isEmpty())
+                out.append({text, root->property("color").value<QColor>(), under});
+        }
+        for (QQuickItem* child : root->childItems())
+            texts(child, under, out);
+    }
 };
 
 TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicksDays) {
@@ -195,6 +236,40 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
         QStringLiteral("<a href=\"https://example.com/menu\">")));
     EXPECT_TRUE(item(QStringLiteral("calendar-event-location"))->isVisible());
     screens(QStringLiteral("forecast-event-sheet"));
+
+    // Every text of the open sheet stands out from it, in the light palette and after a switch to the dark
+    // one, the notes' link included.
+    QQuickItem* ground = popup->property("background").value<QQuickItem*>();
+    ASSERT_NE(ground, nullptr);
+    for (const bool dark : {false, true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QGuiApplication::setPalette(dark ? WindowDriver::darkPalette() : QPalette());
+        settle(50);
+        const QColor sheetColor = ground->property("color").value<QColor>();
+        EXPECT_EQ(sheetColor, QGuiApplication::palette().color(QPalette::Window));
+        QList<ShownText> shownTexts;
+        texts(popup->property("header").value<QQuickItem*>(), sheetColor, shownTexts);
+        texts(popup->property("contentItem").value<QQuickItem*>(), sheetColor, shownTexts);
+        QStringList read;
+        for (const ShownText& shownText : shownTexts) {
+            read << shownText.text;
+            EXPECT_GE(contrast(shownText.color, shownText.ground), 3.0)
+                << shownText.text.left(40).toStdString() << " in " << shownText.color.name().toStdString()
+                << " on " << shownText.ground.name().toStdString();
+        }
+        // The Done button is drawn in the palette of the moment, like the sheet.
+        const QColor doneGround = item(QStringLiteral("calendar-event-done"))
+                                      ->property("background")
+                                      .value<QQuickItem*>()
+                                      ->property("color")
+                                      .value<QColor>();
+        EXPECT_EQ(luminance(doneGround) < 0.2, dark) << doneGround.name().toStdString();
+        for (const char* expected : {"Event", "Done", "Team lunch", "Family", "Canteen"})
+            EXPECT_TRUE(read.filter(QString::fromUtf8(expected)).size() > 0) << expected;
+        const QColor link = CalendarEventSheet::linkColor(QGuiApplication::palette());
+        EXPECT_TRUE(notes->property("text").toString().contains(link.name())) << link.name().toStdString();
+        EXPECT_GE(contrast(link, sheetColor), 3.0);
+    }
 
     WindowDriver::key(window->window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !sheet.shown(); }));

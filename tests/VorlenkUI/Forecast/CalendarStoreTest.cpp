@@ -112,11 +112,17 @@ TEST_F(CalendarStoreTest, AHiddenCalendarsEventsAreGoneAfterTheNextFetch) {
 }
 
 TEST_F(CalendarStoreTest, OnlyTheNewestFetchIsStoredAndABackgroundedStoreKeepsWhatItHas) {
+    // Both files are there before the source lists the folder, so no later word from the folder's watcher
+    // starts a fetch of its own; the two fetches differ by the calendar shown between them.
     writeWork();
+    writeHome();
+    const QString home = QDir(calendarFolder).filePath(QStringLiteral("home.ics"));
     calendarSettings.setEnabled(true);
+    calendarSettings.setShown(false, home);
     CalendarStore store(calendarSettings, source(), std::chrono::milliseconds(0));
     store.setDays(window, calendar);
-    writeHome();
+    EXPECT_TRUE(store.isFetching());
+    calendarSettings.setShown(true, home);
     store.refresh();
     ASSERT_TRUE(fetched(store, 0));
     // The first fetch was superseded: one version, the newer rows.

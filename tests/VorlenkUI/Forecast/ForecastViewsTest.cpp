@@ -14,6 +14,7 @@
 #include "support/SignalCount.h"
 
 #include <QDesktopServices>
+#include <QPalette>
 #include <QVariantMap>
 #include <cmath>
 #include <limits>
@@ -302,9 +303,13 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     page.list().openEvent(rowOf(QStringLiteral("review@"), QStringLiteral("#2024-06-07")));
     EXPECT_EQ(sheet.locationText(), QStringLiteral("Room 4"));
     EXPECT_EQ(sheet.notesText(),
-              QStringLiteral("Agenda at <a href=\"https://example.com/a?b=1&amp;c=2\">https://example.com/a?b=1&amp;c=2</a>. "
-                             "Questions: <a href=\"mailto:desk@example.com\">mailto:desk@example.com</a><br>"
-                             "&lt;b&gt;not bold&lt;/b&gt; javascript:alert(1)"));
+              QStringLiteral("<style>a { color: %1; }</style>")
+                      .arg(CalendarEventSheet::linkColor(QPalette()).name()) +
+                  QStringLiteral(
+                      "Agenda at <a "
+                      "href=\"https://example.com/a?b=1&amp;c=2\">https://example.com/a?b=1&amp;c=2</a>. "
+                      "Questions: <a href=\"mailto:desk@example.com\">mailto:desk@example.com</a><br>"
+                      "&lt;b&gt;not bold&lt;/b&gt; javascript:alert(1)"));
     // Only those open, through the desktop.
     OpenedLinks opened;
     for (const char* scheme : {"https", "http", "mailto", "javascript", "file", "tel"})
@@ -344,6 +349,38 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
     EXPECT_TRUE(sheet.shown());
     page.setShown(false);
     EXPECT_FALSE(sheet.shown());
+}
+
+TEST(CalendarEventSheetLinks, TheLinkInkStandsOutFromTheSheetInEitherPalette) {
+    const auto palette = [](const char* window, const char* text, const char* link, const char* accent) {
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(QString::fromLatin1(window)));
+        p.setColor(QPalette::WindowText, QColor(QString::fromLatin1(text)));
+        p.setColor(QPalette::Link, QColor(QString::fromLatin1(link)));
+        p.setColor(QPalette::Highlight, QColor(QString::fromLatin1(accent)));
+        return p;
+    };
+    const struct {
+        const char* name;
+        QPalette palette;
+        const char* ink;
+    } cases[] = {
+        {"light, with its own link colour", palette("#efefef", "#000000", "#0000ff", "#308cc6"), "#0000ff"},
+        {"dark, with a light link colour", palette("#262628", "#eeeeee", "#6cb4ff", "#3b82f6"), "#6cb4ff"},
+        {"dark, with the light palette's blue left as its link colour",
+         palette("#262628", "#eeeeee", "#0000ff", "#3b82f6"), "#3b82f6"},
+        {"neither link nor accent stands out", palette("#262628", "#eeeeee", "#0000ff", "#202040"),
+         "#eeeeee"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CalendarEventSheet::linkColor(c.palette).name(), QString::fromLatin1(c.ink));
+    }
+    const QPalette dark = cases[2].palette;
+    EXPECT_EQ(CalendarEventSheet::inkedLinks(QStringLiteral("Room 4"), dark), QStringLiteral("Room 4"))
+        << "text without links is left as it is";
+    EXPECT_EQ(CalendarEventSheet::inkedLinks(QStringLiteral("<a href=\"https://x.org\">x</a>"), dark),
+              QStringLiteral("<style>a { color: #3b82f6; }</style><a href=\"https://x.org\">x</a>"));
 }
 
 TEST_F(ForecastViewsTest, TheMonthGridStartsOnMondayAndHasSixWeeks) {
@@ -640,7 +677,8 @@ TEST_F(ForecastViewsTest, TheSidebarMarksOneChoiceAndCountsThePastAndFuture) {
 TEST_F(ForecastViewsTest, ThePresetsMenuMarksTheUnextendedPresetOnly) {
     const auto marked = [&] {
         QStringList out;
-        for (const ForecastPresetItems::IntervalItem& item : ForecastPresetItems::make(forecast, today, calendar).intervals)
+        for (const ForecastPresetItems::IntervalItem& item :
+             ForecastPresetItems::make(forecast, today, calendar).intervals)
             if (item.isSelected)
                 out << toRaw(item.interval);
         return out;
@@ -776,15 +814,13 @@ TEST(CalendarEventDetailTest, OnlyWebAndMailAddressesBecomeLinks) {
     } cases[] = {
         {"plain text is escaped", "a < b & \"c\"", "a &lt; b &amp; &quot;c&quot;"},
         {"lines are kept", "one\ntwo", "one<br>two"},
-        {"closing punctuation stays outside",
-         "See (https://example.com/x).",
+        {"closing punctuation stays outside", "See (https://example.com/x).",
          "See (<a href=\"https://example.com/x\">https://example.com/x</a>)."},
         {"a mail address", "mailto:a@b.org", "<a href=\"mailto:a@b.org\">mailto:a@b.org</a>"},
         {"no host, no link", "https:// and mailto:nobody", "https:// and mailto:nobody"},
         {"other schemes stay text", "file:///etc/passwd tel:123 javascript:x()",
          "file:///etc/passwd tel:123 javascript:x()"},
-        {"a quote ends an address",
-         "https://e.com/\"onmouseover=\"x",
+        {"a quote ends an address", "https://e.com/\"onmouseover=\"x",
          "<a href=\"https://e.com/\">https://e.com/</a>&quot;onmouseover=&quot;x"},
     };
     for (const auto& c : cases) {

@@ -148,6 +148,42 @@ protected:
         return pane->storageRows().value(index).toMap().value(QStringLiteral("value")).toString();
     }
 
+    // One change of the working flag: the flag, whether it came while the call that started the work was
+    // still running, and what the case reads of the pane and the store at that moment.
+    struct Turn {
+        bool working = false;
+        bool duringCall = false;
+        QString state;
+    };
+    // Starts pane work and follows the working flag until it is down again. Work that needs no wait (a
+    // pass whose background job is done before it is awaited) ends inside the call, so the turns are
+    // recorded as they happen rather than read after the call returns.
+    std::vector<Turn> work(const std::function<void()>& start, const std::function<QString()>& state) {
+        std::vector<Turn> turns;
+        bool duringCall = true;
+        const QMetaObject::Connection following =
+            QObject::connect(pane.get(), &AttachmentsPane::changed, pane.get(), [&] {
+                const bool working = pane->isWorking();
+                if (turns.empty() ? working : turns.back().working != working)
+                    turns.push_back({working, duringCall, state()});
+            });
+        start();
+        duringCall = false;
+        EXPECT_TRUE(waitUntil([&] { return !turns.empty() && !turns.back().working; }, 10000));
+        QObject::disconnect(following);
+        return turns;
+    }
+    // The flag went up during the call, with `before` holding, and came down once, with `after`.
+    static void expectUpAtOnceAndDownAfterTheRun(const std::vector<Turn>& turns, const QString& before,
+                                                 const QString& after) {
+        ASSERT_EQ(turns.size(), 2u);
+        EXPECT_TRUE(turns[0].working);
+        EXPECT_TRUE(turns[0].duringCall) << "the flag is up at once";
+        EXPECT_EQ(turns[0].state, before);
+        EXPECT_FALSE(turns[1].working);
+        EXPECT_EQ(turns[1].state, after) << "the flag is down only when the run has ended";
+    }
+
     bool account = true;
     std::unique_ptr<AttachmentsPane> pane;
 };
@@ -159,32 +195,48 @@ TEST_F(AttachmentsPaneStoreTest, ThePaneShowsTheMeasurementAndWorksThroughTheSto
     EXPECT_FALSE(pane->clearEnabled());
     EXPECT_TRUE(pane->downloadAllEnabled());
 
-    // Download All is pane work: the flag is up at once and down when the run has ended.
+    // Download All is pane work: the flag is up at once, which turns Download All off, and down when the
+    // run has ended.
     SignalCount changes(pane.get(), &AttachmentsPane::changed);
-    pane->downloadAll();
-    EXPECT_TRUE(pane->isWorking());
-    EXPECT_FALSE(pane->downloadAllEnabled());
-    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }, 10000));
-    EXPECT_TRUE(store.storedFilePath(a));
+    const auto downloading = [&] {
+        return QString::fromLatin1(store.storedFilePath(a) ? "stored" : "not stored") +
+               QString::fromLatin1(pane->downloadAllEnabled() ? ", Download All on" : ", Download All off");
+    };
+    expectUpAtOnceAndDownAfterTheRun(work([&] { pane->downloadAll(); }, downloading),
+                                     QStringLiteral("not stored, Download All off"),
+                                     QStringLiteral("stored, Download All on"));
 
     // Shown again, it measures without marking itself working.
+    bool workedWhileMeasuring = false;
+    const QMetaObject::Connection measuring =
+        QObject::connect(pane.get(), &AttachmentsPane::changed, pane.get(),
+                         [&] { workedWhileMeasuring |= pane->isWorking(); });
     pane->appeared();
     EXPECT_FALSE(pane->isWorking());
-    ASSERT_TRUE(waitUntil([&] { return attachments->usage().has_value(); }));
-    EXPECT_EQ(row(0), ByteCountText::of(3000));
+    // The download's own measurement may be older; this one counts the stored file.
+    ASSERT_TRUE(waitUntil([&] { return row(0) == ByteCountText::of(3000); }));
+    EXPECT_FALSE(workedWhileMeasuring);
     EXPECT_EQ(row(2), ByteCountText::of(3000));
     EXPECT_TRUE(pane->clearEnabled());
     EXPECT_FALSE(pane->showsOverBudget());
+    QObject::disconnect(measuring);
 
     // A new limit runs a cache pass, which measures again.
-    pane->chooseLimit(0);
-    EXPECT_TRUE(pane->isWorking());
-    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }));
-    EXPECT_EQ(attachments->usage()->budgetBytes, AttachmentsPane::limits[0]);
+    const auto measuredBudget = [&] {
+        return QString::number(attachments->usage() ? attachments->usage()->budgetBytes : -1);
+    };
+    const QString budgetBefore = measuredBudget();
+    ASSERT_NE(budgetBefore, QString::number(AttachmentsPane::limits[0]));
+    expectUpAtOnceAndDownAfterTheRun(work([&] { pane->chooseLimit(0); }, measuredBudget), budgetBefore,
+                                     QString::number(AttachmentsPane::limits[0]));
 
-    pane->clearCache();
-    EXPECT_FALSE(pane->clearEnabled());
-    ASSERT_TRUE(waitUntil([&] { return !pane->isWorking(); }, 10000));
+    const auto clearing = [&] {
+        return QString::fromLatin1(store.storedFilePath(a) ? "stored" : "not stored") +
+               QString::fromLatin1(pane->clearEnabled() ? ", Clear on" : ", Clear off");
+    };
+    expectUpAtOnceAndDownAfterTheRun(work([&] { pane->clearCache(); }, clearing),
+                                     QStringLiteral("stored, Clear off"),
+                                     QStringLiteral("not stored, Clear off"));
     EXPECT_FALSE(store.storedFilePath(a));
     EXPECT_EQ(row(0), ByteCountText::of(0));
     EXPECT_FALSE(pane->clearEnabled());

@@ -23,7 +23,7 @@ public:
         ASSERT_TRUE(waitUntil([&] { return store.tags().size() == 2; }));
         published([&] { stores->actions().addTag(errands, {rent}); });
         ASSERT_TRUE(waitUntil([&] { return store.task(rent)->tagIds.size() == 1; }));
-        content = std::make_unique<TagsContentView>(stores->actions(), stores->navigation());
+        content = std::make_unique<TagsContentView>(stores->actions(), stores->tags());
     }
 
     std::unique_ptr<TagsContentView> content;

@@ -1,0 +1,26 @@
+#include "VorlenkUI/Shell/PageEnvironment.h"
+
+namespace vorlenk {
+
+WorkspaceStore& PageEnvironment::apply(AppStores& stores, const ViewPage& page) {
+    WorkspaceStore& mirror = stores.actions().ensurePageStores().mirror(page);
+    switch (page.view) {
+    case AppView::tags:
+        stores.tags().setStore(mirror);
+        break;
+    case AppView::review:
+        stores.review().setStore(mirror);
+        break;
+    case AppView::logbook:
+        stores.logbook().setStore(mirror);
+        break;
+    case AppView::lists:
+    case AppView::forecast:
+    case AppView::collections:
+    case AppView::trash:
+        break;
+    }
+    return mirror;
+}
+
+} // namespace vorlenk
