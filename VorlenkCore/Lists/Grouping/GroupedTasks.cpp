@@ -32,6 +32,84 @@ std::vector<Project> openProjects(const std::vector<Project>& projects) {
     return open;
 }
 
+// The grouping of make(), leaving out the tasks of the `dropped` projects. Each task's project is looked up
+// once, for the drop and the group together, and the rows are moved into their groups: on a big page the
+// look-ups of the tasks' ids and the rows' counts are what costs.
+GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project>& projects,
+                     const std::vector<Area>& areas, const QSet<ID<Project>>& dropped) {
+    GroupedTasks result;
+    if (tasks.empty()) {
+        return result;
+    }
+    // Duplicate records would show one group twice; the first of each id stands for it.
+    const std::vector<Project> uniqueProjects = firstOfEachId(projects);
+    const std::vector<Area> uniqueAreas = firstOfEachId(areas);
+    // Every known project and area has its slot from the start, so a task finds its group in one look-up;
+    // a group that stays empty is not shown. A dropped project's slot says so, whatever else it is.
+    constexpr qsizetype droppedSlot = -1;
+    QHash<ID<Project>, qsizetype> projectSlot;
+    projectSlot.reserve(qsizetype(uniqueProjects.size()) + dropped.size());
+    for (size_t index = 0; index < uniqueProjects.size(); ++index) {
+        projectSlot.insert(uniqueProjects[index].id, qsizetype(index));
+    }
+    for (const ID<Project>& id : dropped) {
+        projectSlot.insert(id, droppedSlot);
+    }
+    QHash<ID<Area>, qsizetype> areaSlot;
+    areaSlot.reserve(qsizetype(uniqueAreas.size()));
+    for (size_t index = 0; index < uniqueAreas.size(); ++index) {
+        areaSlot.insert(uniqueAreas[index].id, qsizetype(index));
+    }
+    std::vector<std::vector<TaskRows::Row>> byProject(uniqueProjects.size());
+    std::vector<std::vector<TaskRows::Row>> byArea(uniqueAreas.size());
+    std::vector<TaskRows::Row> loose;
+    for (TaskRows::Row& row : tasks) {
+        const TaskItem& task = *row;
+        if (task.projectId) {
+            if (const auto slot = projectSlot.constFind(*task.projectId); slot != projectSlot.cend()) {
+                if (*slot != droppedSlot) {
+                    byProject[size_t(*slot)].push_back(std::move(row));
+                }
+                continue;
+            }
+        }
+        if (task.areaId) {
+            if (const auto slot = areaSlot.constFind(*task.areaId); slot != areaSlot.cend()) {
+                byArea[size_t(*slot)].push_back(std::move(row));
+                continue;
+            }
+        }
+        loose.push_back(std::move(row));
+    }
+    result.loose = TaskRows(std::move(loose));
+
+    const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
+    // Each project and area is taken at most once, so its task list can be moved out of its slot.
+    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
+        std::vector<ProjectGroup> groups;
+        for (const Project& project : rankedProjects) {
+            if (project.areaId != area) {
+                continue;
+            }
+            const qsizetype slot = projectSlot.value(project.id, droppedSlot);
+            if (slot != droppedSlot && !byProject[size_t(slot)].empty()) {
+                groups.push_back(ProjectGroup{project, TaskRows(std::move(byProject[size_t(slot)]))});
+            }
+        }
+        return groups;
+    };
+
+    result.looseProjects = projectGroups(std::nullopt);
+    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
+        AreaGroup group{area, TaskRows(std::move(byArea[size_t(areaSlot.value(area.id))])),
+                        projectGroups(area.id)};
+        if (!group.tasks.empty() || !group.projects.empty()) {
+            result.areas.push_back(std::move(group));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 std::vector<TaskItem> GroupedTasks::allTasks() const {
@@ -51,68 +129,7 @@ std::vector<TaskItem> GroupedTasks::allTasks() const {
 
 GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& projects,
                                 const std::vector<Area>& areas) {
-    GroupedTasks result;
-    if (tasks.empty()) {
-        return result;
-    }
-    // Duplicate records would show one group twice; the first of each id stands for it.
-    const std::vector<Project> uniqueProjects = firstOfEachId(projects);
-    const std::vector<Area> uniqueAreas = firstOfEachId(areas);
-    // Rows are shared into their groups, never copied. Every known project and area has its entry from the
-    // start, so a task finds its group in one look-up; a group that stays empty is not shown.
-    QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
-    byProject.reserve(qsizetype(uniqueProjects.size()));
-    for (const Project& project : uniqueProjects) {
-        byProject.insert(project.id, {});
-    }
-    QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
-    byArea.reserve(qsizetype(uniqueAreas.size()));
-    for (const Area& area : uniqueAreas) {
-        byArea.insert(area.id, {});
-    }
-    std::vector<TaskRows::Row> loose;
-    for (const TaskRows::Row& row : tasks.rows()) {
-        const TaskItem& task = *row;
-        if (task.projectId) {
-            if (const auto group = byProject.find(*task.projectId); group != byProject.end()) {
-                group->push_back(row);
-                continue;
-            }
-        }
-        if (task.areaId) {
-            if (const auto group = byArea.find(*task.areaId); group != byArea.end()) {
-                group->push_back(row);
-                continue;
-            }
-        }
-        loose.push_back(row);
-    }
-    result.loose = TaskRows(std::move(loose));
-
-    const std::vector<Project> rankedProjects = RankOrder::sorted(uniqueProjects);
-    // Each project and area is taken at most once, so its task list can be moved out of the table.
-    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
-        std::vector<ProjectGroup> groups;
-        for (const Project& project : rankedProjects) {
-            if (project.areaId != area) {
-                continue;
-            }
-            if (const auto tasksOfProject = byProject.find(project.id);
-                tasksOfProject != byProject.end() && !tasksOfProject->empty()) {
-                groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
-            }
-        }
-        return groups;
-    };
-
-    result.looseProjects = projectGroups(std::nullopt);
-    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, TaskRows(byArea.take(area.id)), projectGroups(area.id)};
-        if (!group.tasks.empty() || !group.projects.empty()) {
-            result.areas.push_back(std::move(group));
-        }
-    }
-    return result;
+    return grouped(std::move(tasks).takeRows(), projects, areas, {});
 }
 
 GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vector<Project>& projects,
@@ -129,14 +146,7 @@ GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vecto
             somedayProjects.insert(project.id);
         }
     }
-    std::vector<TaskRows::Row> kept;
-    kept.reserve(members.size());
-    for (const TaskRows::Row& row : members.rows()) {
-        if (!row->projectId || !somedayProjects.contains(*row->projectId)) {
-            kept.push_back(row);
-        }
-    }
-    return make(TaskRows(std::move(kept)), openProjects(projects), areas);
+    return grouped(std::move(members).takeRows(), openProjects(projects), areas, somedayProjects);
 }
 
 std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const TaskRows& tasks,
