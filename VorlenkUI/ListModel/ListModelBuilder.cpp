@@ -44,8 +44,13 @@ void removeFailingTasks(ListModel& model, const ListFilters& filters, const Work
 void appendRows(std::vector<ListRow>& rows, TaskRows tasks) {
     std::vector<TaskRows::Row> shared = std::move(tasks).takeRows();
     rows.reserve(rows.size() + shared.size());
-    for (TaskRows::Row& task : shared)
-        rows.push_back(ListModelBuilder::row(SharedTask(std::move(task))));
+    // Each row reads its task's kind, which waits on memory: the tasks a few steps on are asked for first.
+    constexpr size_t ahead = 8;
+    for (size_t at = 0; at < shared.size(); ++at) {
+        if (at + ahead < shared.size())
+            __builtin_prefetch(&shared[at + ahead]->type);
+        rows.push_back(ListModelBuilder::row(SharedTask(std::move(shared[at]))));
+    }
 }
 
 void renumberDateGroups(ListModel& model) {

@@ -63,7 +63,19 @@ GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project
     std::vector<std::vector<TaskRows::Row>> byProject(uniqueProjects.size());
     std::vector<std::vector<TaskRows::Row>> byArea(uniqueAreas.size());
     std::vector<TaskRows::Row> loose;
-    for (TaskRows::Row& row : tasks) {
+    // The look-ups wait on memory, each task's record and then its ids' text: the tasks a few steps on are
+    // asked for while this one is placed.
+    constexpr size_t ahead = 8;
+    for (size_t at = 0; at < tasks.size(); ++at) {
+        if (at + 2 * ahead < tasks.size()) {
+            __builtin_prefetch(&tasks[at + 2 * ahead]->projectId);
+        }
+        if (at + ahead < tasks.size()) {
+            if (const TaskItem& next = *tasks[at + ahead]; next.projectId) {
+                __builtin_prefetch(next.projectId->rawValue.constData());
+            }
+        }
+        TaskRows::Row& row = tasks[at];
         const TaskItem& task = *row;
         if (task.projectId) {
             if (const auto slot = projectSlot.constFind(*task.projectId); slot != projectSlot.cend()) {
