@@ -157,13 +157,19 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
     KeySet<Key> wantedParents;
     for (size_t at = 0; at < sections.size(); ++at) {
         const std::vector<ListRow>& rows = sections[at].rows;
-        for (size_t index = 0; index < rows.size(); ++index)
+        // Reading each task waits on memory: the tasks a few rows on are asked for first.
+        constexpr size_t ahead = 8;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (index + ahead < rows.size())
+                if (const auto* next = rows[index + ahead].get<ListRow::Task>())
+                    __builtin_prefetch(&next->task().parentId);
             if (const auto* task = rows[index].get<ListRow::Task>(); task && task->task().parentId) {
                 const Parented& row =
                     parented[at].emplace_back(Parented{index, keys.parentKey(task->task())});
                 if (row.parent)
                     wantedParents.insert(*row.parent);
             }
+        }
     }
     if (wantedParents.isEmpty()) {
         markContextParentsBy<Keys>(sections);
