@@ -116,6 +116,17 @@ struct WorkspaceIndexes::RowTables {
     QHash<const TaskItem*, const std::vector<const TaskItem*>*> children;
     // Their rows under the live row of their parent id, the other way round.
     QHash<const TaskItem*, const TaskItem*> parents;
+    // A bit per address class for each table, set for every row it holds: most rows of a page have no
+    // subtasks and no parent, and a clear bit answers for them without probing the table.
+    static constexpr size_t filterBits = size_t(1) << 16;
+    std::vector<bool> mayHaveChildren = std::vector<bool>(filterBits);
+    std::vector<bool> mayHaveParent = std::vector<bool>(filterBits);
+
+    static size_t filterSlot(const TaskItem* row) {
+        // The low bits of a heap address say little; a multiplicative mix spreads them over the top ones.
+        const auto address = quint64(reinterpret_cast<quintptr>(row));
+        return size_t((address * 0x9E3779B97F4A7C15ULL) >> 48);
+    }
 };
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
@@ -270,19 +281,28 @@ const WorkspaceIndexes::RowTables& WorkspaceIndexes::rowTables() const {
                 if (!parent)
                     return;
                 rowTables_->children.insert(parent, &children);
-                for (const TaskItem* child : children)
+                rowTables_->mayHaveChildren[RowTables::filterSlot(parent)] = true;
+                for (const TaskItem* child : children) {
                     rowTables_->parents.insert(child, parent);
+                    rowTables_->mayHaveParent[RowTables::filterSlot(child)] = true;
+                }
             });
     });
     return *rowTables_;
 }
 
 const std::vector<const TaskItem*>* WorkspaceIndexes::childrenOf(const TaskItem* row) const {
-    return rowTables().children.value(row, nullptr);
+    const RowTables& tables = rowTables();
+    if (!tables.mayHaveChildren[RowTables::filterSlot(row)])
+        return nullptr;
+    return tables.children.value(row, nullptr);
 }
 
 const TaskItem* WorkspaceIndexes::liveParentOf(const TaskItem* row) const {
-    return rowTables().parents.value(row, nullptr);
+    const RowTables& tables = rowTables();
+    if (!tables.mayHaveParent[RowTables::filterSlot(row)])
+        return nullptr;
+    return tables.parents.value(row, nullptr);
 }
 
 void WorkspaceIndexes::indexRows() const {

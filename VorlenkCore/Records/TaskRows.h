@@ -92,6 +92,8 @@ public:
     const_iterator cend() const { return end(); }
 
     const std::vector<Row>& rows() const { return rows_; }
+    // The rows themselves, moved out, for a caller that hands them on without touching their counts.
+    std::vector<Row> takeRows() && { return std::move(rows_); }
     const Row& row(std::size_t index) const { return rows_[index]; }
 
     void reserve(std::size_t size) { rows_.reserve(size); }

@@ -40,6 +40,19 @@ void removeFailingTasks(ListModel& model, const ListFilters& filters, const Work
         });
 }
 
+// The rows of a group the page owns, moved over rather than shared again.
+void appendRows(std::vector<ListRow>& rows, TaskRows tasks) {
+    std::vector<TaskRows::Row> shared = std::move(tasks).takeRows();
+    rows.reserve(rows.size() + shared.size());
+    // Each row reads its task's kind, which waits on memory: the tasks a few steps on are asked for first.
+    constexpr size_t ahead = 8;
+    for (size_t at = 0; at < shared.size(); ++at) {
+        if (at + ahead < shared.size())
+            __builtin_prefetch(&shared[at + ahead]->type);
+        rows.push_back(ListModelBuilder::row(SharedTask(std::move(shared[at]))));
+    }
+}
+
 void renumberDateGroups(ListModel& model) {
     for (size_t index = 0; index < model.sections.size(); ++index)
         if (model.sections[index].kind.is<SectionKind::DateGroup>())
@@ -213,9 +226,7 @@ ListModel::Section ListModelBuilder::projectSection(ProjectGroup group,
                                                     const CollapsedProjects& collapsedProjects) {
     const ContainerKey key = ContainerKey::project(group.project.id);
     Section section{key.description(), SectionKind::projectGroup(group.project), key};
-    section.rows.reserve(group.tasks.size());
-    for (const TaskRows::Row& task : group.tasks.rows())
-        section.rows.push_back(row(SharedTask(task)));
+    appendRows(section.rows, std::move(group.tasks));
     section.isCollapsed = collapsedProjects.contains(group.project.id);
     return section;
 }
@@ -224,15 +235,15 @@ std::vector<ListModel::Section>
 ListModelBuilder::groupedSections(GroupedTasks grouped, const ContainerKey& looseKey,
                                   const CollapsedProjects& collapsedProjects) {
     std::vector<Section> sections;
-    sections.push_back(mainSection(grouped.loose, looseKey));
+    Section loose{QStringLiteral("main"), SectionKind::flat(), looseKey};
+    appendRows(loose.rows, std::move(grouped.loose));
+    sections.push_back(std::move(loose));
     for (ProjectGroup& group : grouped.looseProjects)
         sections.push_back(projectSection(std::move(group), collapsedProjects));
     for (AreaGroup& group : grouped.areas) {
         const ContainerKey key = ContainerKey::area(group.area.id);
         Section section{key.description(), SectionKind::areaGroup(group.area), key};
-        section.rows.reserve(group.tasks.size());
-        for (const TaskRows::Row& task : group.tasks.rows())
-            section.rows.push_back(row(SharedTask(task)));
+        appendRows(section.rows, std::move(group.tasks));
         sections.push_back(std::move(section));
         for (ProjectGroup& project : group.projects)
             sections.push_back(projectSection(std::move(project), collapsedProjects));

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <vector>
 
 namespace vorlenk {
 namespace {
@@ -83,6 +85,29 @@ struct ByRow : RowKey {
     }
 };
 
+// A set of row addresses that answers most questions about rows it does not hold from a small bit table,
+// without probing the set: a big page asks about every row and holds few.
+class RowAddressSet {
+public:
+    void insert(const TaskItem* row) {
+        rows_.insert(row);
+        bits_[slot(row)] = true;
+    }
+    bool contains(const TaskItem* row) const { return bits_[slot(row)] && rows_.contains(row); }
+    bool isEmpty() const { return rows_.isEmpty(); }
+
+private:
+    static size_t slot(const TaskItem* row) {
+        const auto address = quint64(reinterpret_cast<quintptr>(row));
+        return size_t((address * 0x9E3779B97F4A7C15ULL) >> 48);
+    }
+    QSet<const TaskItem*> rows_;
+    std::vector<bool> bits_ = std::vector<bool>(size_t(1) << 16);
+};
+
+// The set for a kind of key: addresses get the bit table, ids are hashed anyway.
+template <class Key> using KeySet = std::conditional_t<std::is_pointer_v<Key>, RowAddressSet, QSet<Key>>;
+
 template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>& sections) {
     using Key = typename Keys::Key;
     // Only ghost parents can change, so only rows naming one of them are remembered.
@@ -129,16 +154,22 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
         std::optional<Key> parent;
     };
     std::vector<std::vector<Parented>> parented(sections.size());
-    QSet<Key> wantedParents;
+    KeySet<Key> wantedParents;
     for (size_t at = 0; at < sections.size(); ++at) {
         const std::vector<ListRow>& rows = sections[at].rows;
-        for (size_t index = 0; index < rows.size(); ++index)
+        // Reading each task waits on memory: the tasks a few rows on are asked for first.
+        constexpr size_t ahead = 8;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (index + ahead < rows.size())
+                if (const auto* next = rows[index + ahead].get<ListRow::Task>())
+                    __builtin_prefetch(&next->task().parentId);
             if (const auto* task = rows[index].get<ListRow::Task>(); task && task->task().parentId) {
                 const Parented& row =
                     parented[at].emplace_back(Parented{index, keys.parentKey(task->task())});
                 if (row.parent)
                     wantedParents.insert(*row.parent);
             }
+        }
     }
     if (wantedParents.isEmpty()) {
         markContextParentsBy<Keys>(sections);

@@ -32,6 +32,103 @@ std::vector<Project> openProjects(const std::vector<Project>& projects) {
     return open;
 }
 
+// The grouping of make(), leaving out the tasks of the `dropped` projects. Each task's project is looked up
+// once, for the drop and the group together, and the rows are moved into their groups: on a big page the
+// look-ups of the tasks' ids and the rows' counts are what costs.
+GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project>& projects,
+                     const std::vector<Area>& areas, const QSet<ID<Project>>& dropped) {
+    GroupedTasks result;
+    if (tasks.empty()) {
+        return result;
+    }
+    // Duplicate records would show one group twice; the first of each id stands for it.
+    const std::vector<Project> uniqueProjects = firstOfEachId(projects);
+    const std::vector<Area> uniqueAreas = firstOfEachId(areas);
+    // Every known project and area has its slot from the start, so a task finds its group in one look-up;
+    // a group that stays empty is not shown. A dropped project's slot says so, whatever else it is.
+    constexpr qsizetype droppedSlot = -1;
+    QHash<ID<Project>, qsizetype> projectSlot;
+    projectSlot.reserve(qsizetype(uniqueProjects.size()) + dropped.size());
+    for (size_t index = 0; index < uniqueProjects.size(); ++index) {
+        projectSlot.insert(uniqueProjects[index].id, qsizetype(index));
+    }
+    for (const ID<Project>& id : dropped) {
+        projectSlot.insert(id, droppedSlot);
+    }
+    QHash<ID<Area>, qsizetype> areaSlot;
+    areaSlot.reserve(qsizetype(uniqueAreas.size()));
+    for (size_t index = 0; index < uniqueAreas.size(); ++index) {
+        areaSlot.insert(uniqueAreas[index].id, qsizetype(index));
+    }
+    std::vector<std::vector<TaskRows::Row>> byProject(uniqueProjects.size());
+    std::vector<std::vector<TaskRows::Row>> byArea(uniqueAreas.size());
+    std::vector<TaskRows::Row> loose;
+    // The look-ups wait on memory, each task's record and then its ids' text: the tasks a few steps on are
+    // asked for while this one is placed.
+    constexpr size_t ahead = 8;
+    for (size_t at = 0; at < tasks.size(); ++at) {
+        if (at + 2 * ahead < tasks.size()) {
+            __builtin_prefetch(&tasks[at + 2 * ahead]->projectId);
+        }
+        if (at + ahead < tasks.size()) {
+            if (const TaskItem& next = *tasks[at + ahead]; next.projectId) {
+                __builtin_prefetch(next.projectId->rawValue.constData());
+            }
+        }
+        TaskRows::Row& row = tasks[at];
+        const TaskItem& task = *row;
+        if (task.projectId) {
+            if (const auto slot = projectSlot.constFind(*task.projectId); slot != projectSlot.cend()) {
+                if (*slot != droppedSlot) {
+                    byProject[size_t(*slot)].push_back(std::move(row));
+                }
+                continue;
+            }
+        }
+        if (task.areaId) {
+            if (const auto slot = areaSlot.constFind(*task.areaId); slot != areaSlot.cend()) {
+                byArea[size_t(*slot)].push_back(std::move(row));
+                continue;
+            }
+        }
+        loose.push_back(std::move(row));
+    }
+    result.loose = TaskRows(std::move(loose));
+
+    // Only the projects that got tasks are put in order.
+    std::vector<Project> rankedProjects;
+    for (size_t index = 0; index < uniqueProjects.size(); ++index) {
+        if (!byProject[index].empty()) {
+            rankedProjects.push_back(uniqueProjects[index]);
+        }
+    }
+    rankedProjects = RankOrder::sorted(rankedProjects);
+    // Each project and area is taken at most once, so its task list can be moved out of its slot.
+    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
+        std::vector<ProjectGroup> groups;
+        for (const Project& project : rankedProjects) {
+            if (project.areaId != area) {
+                continue;
+            }
+            const qsizetype slot = projectSlot.value(project.id, droppedSlot);
+            if (slot != droppedSlot && !byProject[size_t(slot)].empty()) {
+                groups.push_back(ProjectGroup{project, TaskRows(std::move(byProject[size_t(slot)]))});
+            }
+        }
+        return groups;
+    };
+
+    result.looseProjects = projectGroups(std::nullopt);
+    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
+        AreaGroup group{area, TaskRows(std::move(byArea[size_t(areaSlot.value(area.id))])),
+                        projectGroups(area.id)};
+        if (!group.tasks.empty() || !group.projects.empty()) {
+            result.areas.push_back(std::move(group));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 std::vector<TaskItem> GroupedTasks::allTasks() const {
@@ -51,74 +148,7 @@ std::vector<TaskItem> GroupedTasks::allTasks() const {
 
 GroupedTasks GroupedTasks::make(TaskRows tasks, const std::vector<Project>& projects,
                                 const std::vector<Area>& areas) {
-    GroupedTasks result;
-    if (tasks.empty()) {
-        return result;
-    }
-    // Duplicate records would show one group twice; the first of each id stands for it.
-    const std::vector<Area> uniqueAreas = firstOfEachId(areas);
-    QSet<ID<Area>> knownAreas;
-    for (const Area& area : uniqueAreas) {
-        knownAreas.insert(area.id);
-    }
-
-    // Rows are shared into their groups, never copied. Every known project has its (maybe empty) list
-    // up front, so a task's project is looked up once.
-    QHash<ID<Project>, std::vector<TaskRows::Row>> byProject;
-    byProject.reserve(qsizetype(projects.size()));
-    for (const Project& project : projects) {
-        byProject[project.id];
-    }
-    QHash<ID<Area>, std::vector<TaskRows::Row>> byArea;
-    std::vector<TaskRows::Row> loose;
-    for (const TaskRows::Row& row : tasks.rows()) {
-        const TaskItem& task = *row;
-        if (const auto tasksOfProject = task.projectId ? byProject.find(*task.projectId) : byProject.end();
-            tasksOfProject != byProject.end()) {
-            tasksOfProject->push_back(row);
-        } else if (task.areaId && knownAreas.contains(*task.areaId)) {
-            byArea[*task.areaId].push_back(row);
-        } else {
-            loose.push_back(row);
-        }
-    }
-    result.loose = TaskRows(std::move(loose));
-
-    // Only the projects that got tasks are put in order; the first record of each id stands for it.
-    std::vector<Project> rankedProjects;
-    {
-        QSet<ID<Project>> taken;
-        for (const Project& project : projects) {
-            const auto tasksOfProject = byProject.constFind(project.id);
-            if (!tasksOfProject->empty() && !taken.contains(project.id)) {
-                taken.insert(project.id);
-                rankedProjects.push_back(project);
-            }
-        }
-        rankedProjects = RankOrder::sorted(rankedProjects);
-    }
-    // Each project and area is taken at most once, so its task list can be moved out of the table.
-    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
-        std::vector<ProjectGroup> groups;
-        for (const Project& project : rankedProjects) {
-            if (project.areaId != area) {
-                continue;
-            }
-            if (const auto tasksOfProject = byProject.find(project.id); tasksOfProject != byProject.end()) {
-                groups.push_back(ProjectGroup{project, TaskRows(std::move(*tasksOfProject))});
-            }
-        }
-        return groups;
-    };
-
-    result.looseProjects = projectGroups(std::nullopt);
-    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, TaskRows(byArea.take(area.id)), projectGroups(area.id)};
-        if (!group.tasks.empty() || !group.projects.empty()) {
-            result.areas.push_back(std::move(group));
-        }
-    }
-    return result;
+    return grouped(std::move(tasks).takeRows(), projects, areas, {});
 }
 
 GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vector<Project>& projects,
@@ -135,14 +165,7 @@ GroupedTasks GroupedTasks::list(GtdList list, TaskRows members, const std::vecto
             somedayProjects.insert(project.id);
         }
     }
-    std::vector<TaskRows::Row> kept;
-    kept.reserve(members.size());
-    for (const TaskRows::Row& row : members.rows()) {
-        if (!row->projectId || !somedayProjects.contains(*row->projectId)) {
-            kept.push_back(row);
-        }
-    }
-    return make(TaskRows(std::move(kept)), openProjects(projects), areas);
+    return grouped(std::move(members).takeRows(), openProjects(projects), areas, somedayProjects);
 }
 
 std::vector<TaskItem> GroupedTasks::areaMembers(const ID<Area>& area, const TaskRows& tasks,

@@ -262,3 +262,31 @@ TEST(GroupedTasksTest, ListPages) {
             << toRaw(c.list).toStdString();
     }
 }
+
+// A project in Someday takes its tasks off Anytime even when they also name an area or the project is no
+// longer open; the other lists group them as before.
+TEST(GroupedTasksTest, AnytimeDropsSomedayProjectsBeforeAreas) {
+    const std::vector<Area> areas = {area("A", rank("0|a"))};
+    const std::vector<Project> projects = {
+        project("dreams", nullptr, [](Project& p) { p.isSomedayMaybe = true; }),
+        project("shelved", nullptr, [](Project& p) { p.isSomedayMaybe = p.isCompleted = true; }),
+        project("open", "A"),
+    };
+    const std::vector<TaskItem> members = {
+        taskIn("t1", "dreams", "A"),
+        taskIn("t2", "shelved", "A"),
+        taskIn("t3", "open"),
+        taskIn("t4", nullptr, "A"),
+    };
+    struct Case {
+        GtdList list;
+        QString grouping;
+    };
+    const std::vector<Case> cases = {
+        {GtdList::anytime, QStringLiteral("loose: | [A]: t4 | [A] open: t3")},
+        {GtdList::someday, QStringLiteral("loose: | dreams: t1 | [A]: t2 t4 | [A] open: t3")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render(GroupedTasks::list(c.list, members, projects, areas)), c.grouping)
+            << toRaw(c.list).toStdString();
+}
