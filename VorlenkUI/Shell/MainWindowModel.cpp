@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Shell/PageEnvironment.h"
@@ -110,10 +111,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this, [this](const QString& rowId) {
-        if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
-            emit rowMenuOpened();
-    });
+    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this,
+            [this](const QString& rowId) {
+                if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+                    emit rowMenuOpened();
+            });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -121,6 +123,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (toast && statusShown_ == toast->id)
             stores_.actions().setStatusToast(std::nullopt);
     });
+    // The kept pages read the window's display values from the deck, so every change goes there.
+    for (const auto signal : {&InterfaceSettings::densityChanged, &InterfaceSettings::readingFontChanged,
+                              &InterfaceSettings::displayChanged})
+        connect(&InterfaceSettings::instance(), signal, this, &MainWindowModel::followDisplayValues);
+    followDisplayValues();
     NavigationStore& navigation = stores_.navigation();
     // Told only before a real change of view or item, never for choosing what is shown already.
     navigation.observeViewSwitchWillBegin(this, [this] { emit viewSwitched(); });
@@ -355,6 +362,13 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
 
 void MainWindowModel::dismissError() {
     stores_.actions().setLastError(QString());
+}
+
+void MainWindowModel::followDisplayValues() {
+    // A desktop window is always of the regular size class with the full form available.
+    deck_.values().update({currentRowDensity(), currentReadingFont(),
+                           resolveCapabilityTier(SizeClass::regular, true),
+                           keyCommands_.hardwareKeyboardAttached()});
 }
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPopover.h"
 #include "VorlenkUI/Account/WelcomeView.h"
+#include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Collections/CollectionEditorSheet.h"
 #include "VorlenkUI/Collections/CollectionsContentView.h"
@@ -27,7 +28,6 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/Shell/AddControl.h"
 #include "VorlenkUI/Shell/AppMenuBar.h"
-#include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
 #include "VorlenkUI/Shell/PageDeck.h"
@@ -304,6 +304,8 @@ signals:
 
 private:
     void refresh();
+    // Hands the window's current display values to the deck's pages.
+    void followDisplayValues();
     void showPage();
     const KeptPage* shownPage() const;
     void followStatusToast();
