@@ -168,7 +168,8 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
 TEST_F(MainWindowTest, ADensityChangeReachesAHiddenKeptPageWhenItIsShown) {
     setCurrentRowDensity(RowDensity::normal);
     // Looked up afresh each time: the deck's view may make its page items anew as pages join it.
-    const QString inboxName = QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+    const QString inboxName =
+        QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
     const auto inbox = [&] { return item(inboxName); };
     ASSERT_NE(inbox(), nullptr);
     EXPECT_FALSE(inbox()->property("compact").toBool());
