@@ -44,6 +44,13 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
     refresh();
 }
 
+void KeptPage::setValues(PageValues* values) {
+    if (values_ == values)
+        return;
+    values_ = values;
+    emit valuesChanged();
+}
+
 void KeptPage::setShown(bool shown) {
     if (shown == shown_)
         return;

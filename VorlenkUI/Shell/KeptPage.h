@@ -4,10 +4,12 @@
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 #include "VorlenkUI/ListChrome/FiltersToolbar.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Shell/PageValues.h"
 #include "VorlenkUI/Shell/WindowTitleRoute.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 namespace vorlenk {
@@ -22,6 +24,8 @@ class KeptPage : public QObject {
     Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
+    // The deck's display values the page's root reads; null until the page joins a deck.
+    Q_PROPERTY(QObject* values READ valuesObject NOTIFY valuesChanged)
     // The task list of a list page; none for the other views.
     Q_PROPERTY(QObject* list READ listObject CONSTANT)
     // A list page's filter bar and area details panel; none for the other views.
@@ -49,6 +53,10 @@ public:
     // For finding the page in the view: "page-" and the page's description.
     QString identifier() const { return QStringLiteral("page-") + page_.description(); }
 
+    PageValues* values() const { return values_; }
+    QObject* valuesObject() const { return values_; }
+    // The deck that holds the page gives it its display values.
+    void setValues(PageValues* values);
     void setShown(bool shown);
     // Reads the page afresh; a hidden page ignores workspace changes until it is shown.
     void workspaceChanged();
@@ -56,8 +64,10 @@ public:
 signals:
     void contentChanged();
     void shownChanged();
+    void valuesChanged();
 
 private:
+    QPointer<PageValues> values_;
     void refresh();
     WindowTitle makeWindowTitle() const;
 

@@ -126,6 +126,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             &MainWindowModel::densitySwitched);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
             &MainWindowModel::motionChanged);
+    // The kept pages read the window's display values from the deck, so every change goes there.
+    for (const auto signal : {&InterfaceSettings::densityChanged, &InterfaceSettings::readingFontChanged,
+                              &InterfaceSettings::displayChanged})
+        connect(&InterfaceSettings::instance(), signal, this, &MainWindowModel::followDisplayValues);
+    followDisplayValues();
     NavigationStore& navigation = stores_.navigation();
     // Told only before a real change of view or item, never for choosing what is shown already.
     navigation.observeViewSwitchWillBegin(this, [this] { emit viewSwitched(); });
@@ -369,6 +374,13 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
 
 void MainWindowModel::dismissError() {
     stores_.actions().setLastError(QString());
+}
+
+void MainWindowModel::followDisplayValues() {
+    // A desktop window is always of the regular size class with the full form available.
+    deck_.values().update({currentRowDensity(), currentReadingFont(),
+                           resolveCapabilityTier(SizeClass::regular, true),
+                           keyCommands_.hardwareKeyboardAttached()});
 }
 
 } // namespace vorlenk

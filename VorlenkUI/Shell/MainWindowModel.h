@@ -316,6 +316,8 @@ signals:
 
 private:
     void refresh();
+    // Hands the window's current display values to the deck's pages.
+    void followDisplayValues();
     void showPage();
     const KeptPage* shownPage() const;
     void followStatusToast();

@@ -62,6 +62,7 @@ KeptPage& PageDeck::host(const ViewPage& wanted) {
     if (KeptPage* kept = page(wanted))
         return *kept;
     hosts_.push_back(hooks_.build(wanted));
+    hosts_.back()->setValues(&values_);
     emit pagesChanged();
     return *hosts_.back();
 }

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/KeptPage.h"
 #include "VorlenkUI/Shell/PageBuildQueue.h"
 #include "VorlenkUI/Shell/PageKeeping.h"
+#include "VorlenkUI/Shell/PageValues.h"
 
 #include <QObject>
 #include <functional>
@@ -19,6 +20,7 @@ namespace vorlenk {
 class PageDeck : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> pages READ pageObjects NOTIFY pagesChanged)
+    Q_PROPERTY(QObject* values READ valuesObject CONSTANT)
 
 public:
     struct Hooks {
@@ -35,6 +37,10 @@ public:
 
     // Shows the page, building it when it is not in the deck; the page shown already changes nothing.
     void show(const ViewPage& page);
+
+    // The display values every page of the deck reads; the window updates them.
+    PageValues& values() { return values_; }
+    QObject* valuesObject() { return &values_; }
 
     const std::optional<ViewPage>& showing() const { return showing_; }
     // Built pages in the order they were built.
@@ -59,6 +65,8 @@ private:
     Hooks hooks_;
     PageKeeping keeping_;
     PageBuildQueue& queue_;
+    // Outlives the pages, which read it.
+    PageValues values_;
     std::vector<std::unique_ptr<KeptPage>> hosts_;
     std::optional<ViewPage> showing_;
     std::vector<ViewPage> recentPins_;

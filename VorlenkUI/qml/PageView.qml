@@ -18,6 +18,13 @@ Item {
     visible: page.shown
     // Marks the page for the deck's focus handover.
     readonly property bool isKeptPage: true
+    // The window's display values as the deck holds them once for all its pages: a kept page reads
+    // them here rather than from the window.
+    readonly property QtObject values: page.values
+    readonly property bool compact: values !== null && values.compact
+    readonly property bool openDyslexic: values !== null && values.openDyslexic
+    readonly property bool fullCapability: values === null || values.fullCapability
+    readonly property bool hardwareKeyboardAttached: values === null || values.hardwareKeyboardAttached
 
     // Hands the keyboard to the page's list. A page whose list is not built yet holds it itself, and
     // the list takes it once the page has settled, unless it went elsewhere meanwhile.

@@ -164,6 +164,41 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
     screen(QStringLiteral("04-back"));
 }
 
+// A kept page reads the window's display values from its deck: compact rows chosen while the Inbox page
+// is hidden reach it, and it shows them as soon as it is on screen again.
+TEST_F(MainWindowTest, ADensityChangeReachesAHiddenKeptPageWhenItIsShown) {
+    setCurrentRowDensity(RowDensity::normal);
+    // Looked up afresh each time: the deck's view may make its page items anew as pages join it.
+    const QString inboxName =
+        QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+    const auto inbox = [&] { return item(inboxName); };
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_FALSE(inbox()->property("compact").toBool());
+    EXPECT_EQ(inbox()->property("values").value<QObject*>(), &window->model().deck().values());
+
+    click(QStringLiteral("sidebar-project-") + garden.rawValue);
+    ASSERT_TRUE(waitUntil([&] { return inbox() && !inbox()->isVisible(); }));
+    setCurrentRowDensity(RowDensity::compact);
+    settle(50);
+    EXPECT_TRUE(window->model().deck().values().compact());
+    // Every page of the deck, the hidden Inbox included, holds the one new snapshot.
+    for (QObject* page : window->model().deck().pageObjects())
+        EXPECT_TRUE(static_cast<KeptPage*>(page)->values()->compact())
+            << static_cast<KeptPage*>(page)->identifier().toStdString();
+    ASSERT_NE(inbox(), nullptr);
+    EXPECT_TRUE(inbox()->property("compact").toBool());
+    screen(QStringLiteral("05-compact-project"));
+
+    click(QStringLiteral("history-goBack"));
+    ASSERT_TRUE(waitUntil([&] { return inbox() && inbox()->isVisible(); }));
+    EXPECT_TRUE(inbox()->property("compact").toBool());
+    EXPECT_EQ(inbox()->property("values").value<QObject*>(), &window->model().deck().values());
+    screen(QStringLiteral("06-compact-inbox"));
+    setCurrentRowDensity(RowDensity::normal);
+    settle(50);
+    EXPECT_FALSE(inbox()->property("compact").toBool());
+}
+
 // The task list of the page on screen, among the lists every kept page holds.
 QQuickItem* shownList(QQuickItem* item) {
     if (!item || !item->isVisible())

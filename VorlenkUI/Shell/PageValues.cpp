@@ -1,0 +1,16 @@
+#include "VorlenkUI/Shell/PageValues.h"
+
+namespace vorlenk {
+
+PageValues::PageValues(QObject* parent) : QObject(parent) {}
+
+PageValues::PageValues(Snapshot snapshot, QObject* parent) : QObject(parent), snapshot_(snapshot) {}
+
+void PageValues::update(const Snapshot& snapshot) {
+    if (snapshot == snapshot_)
+        return;
+    snapshot_ = snapshot;
+    emit snapshotChanged();
+}
+
+} // namespace vorlenk
