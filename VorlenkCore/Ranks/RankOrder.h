@@ -29,9 +29,12 @@ inline int compareParts(const std::optional<LexoRank>& rankA, const std::optiona
 }
 
 template <RankedEntity T> int compare(const T& a, const T& b) {
+    // Creation times are read only when the ranks tie: sorting big pages compares ranks far more often.
+    const bool ranksDecide =
+        a.order.has_value() != b.order.has_value() || (a.order && a.order->rawValue != b.order->rawValue);
     const QDateTime& createdA = a.createdAt;
     const QDateTime& createdB = b.createdAt;
-    const int created = createdA < createdB ? -1 : (createdB < createdA ? 1 : 0);
+    const int created = ranksDecide ? 0 : (createdA < createdB ? -1 : (createdB < createdA ? 1 : 0));
     return compareParts(a.order, b.order, created, rankIdText(a.id), rankIdText(b.id));
 }
 

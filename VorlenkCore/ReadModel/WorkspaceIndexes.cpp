@@ -10,13 +10,6 @@ namespace vorlenk {
 
 namespace {
 
-// The rank order, reading the creation times only when the ranks tie, which in a ranked list is rare.
-int rankCompare(const TaskItem& a, const TaskItem& b) {
-    if (a.order && b.order && a.order->rawValue != b.order->rawValue)
-        return compareUtf8(a.order->rawValue, b.order->rawValue);
-    return RankOrder::compare(a, b);
-}
-
 // Keeps the first row of a repeated id. The values are never null, so a null slot is one just made: one
 // hash look-up per row instead of two.
 template <class Key, class Value>
@@ -323,7 +316,7 @@ WorkspaceIndexes::merged(const std::vector<const std::vector<const TaskItem*>*>&
     };
     const auto at = [&](const Cursor& cursor) { return (*groups[cursor.group])[cursor.index]; };
     const auto later = [&](const Cursor& a, const Cursor& b) {
-        const int order = rankCompare(*at(a), *at(b));
+        const int order = RankOrder::compare(*at(a), *at(b));
         return order != 0 ? order > 0 : a.group > b.group;
     };
     std::priority_queue<Cursor, std::vector<Cursor>, decltype(later)> next(later);
@@ -337,7 +330,7 @@ WorkspaceIndexes::merged(const std::vector<const std::vector<const TaskItem*>*>&
         const Cursor cursor = next.top();
         next.pop();
         const TaskItem* row = at(cursor);
-        if (result.empty() || rankCompare(*result.back(), *row) != 0)
+        if (result.empty() || RankOrder::compare(*result.back(), *row) != 0)
             sameRank = result.size();
         if (std::find(result.begin() + qsizetype(sameRank), result.end(), row) == result.end())
             result.push_back(row);

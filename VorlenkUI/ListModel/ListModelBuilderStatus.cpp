@@ -16,13 +16,6 @@ namespace {
 using Section = ListModel::Section;
 using SectionKind = ListModel::SectionKind;
 
-// The rank order, reading the creation times only when the ranks tie, which in a ranked list is rare.
-int rankCompare(const TaskItem& a, const TaskItem& b) {
-    if (a.order && b.order && a.order->rawValue != b.order->rawValue)
-        return compareUtf8(a.order->rawValue, b.order->rawValue);
-    return RankOrder::compare(a, b);
-}
-
 QString statusSectionId(StatusGroupID group) {
     return ContainerKey::statusGroup(group).description();
 }
@@ -82,7 +75,7 @@ ListModelBuilder::StatusGroupedTasks ListModelBuilder::statusGroups(const TaskRo
         [&](const ID<TaskItem>& id) { return collapsedTasks.contains(id); }, today);
     if (!offGroup.empty()) {
         const auto precedes = [](const TaskRows::Row& a, const TaskRows::Row& b) {
-            return rankCompare(*a, *b) < 0;
+            return RankOrder::compare(*a, *b) < 0;
         };
         std::vector<TaskRows::Row> added = offGroup.rows();
         std::ranges::stable_sort(added, precedes);
