@@ -1,9 +1,12 @@
 // Collection queries of the workspace store.
 #include "VorlenkCore/Lists/Filters/CollectionEvaluator.h"
-#include "VorlenkCore/Lists/Grouping/ContextParents.h"
+#include "VorlenkCore/Lists/Grouping/SnapshotDisplayRows.h"
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+
+#include <QHash>
+#include <optional>
 
 namespace vorlenk {
 
@@ -18,10 +21,11 @@ std::vector<Project> untrashed(const std::vector<Project>& projects) {
     return result;
 }
 
-// The live and logged tasks the collection's rules pick, in snapshot order, as the snapshot's own rows: none
-// for no collection or one without rules.
-TaskRows collectionRows(const TaskCollection* collection, const WorkspaceSnapshot& snapshot,
-                        const WorkspaceIndexes& indexes, const QDateTime& now, const Calendar& calendar) {
+// The live and logged tasks the collection's rules pick, in snapshot order, as rows of the indexes' snapshot:
+// the live ones as live rows, the logged ones as their own. None for no collection or one without rules.
+TaskRows collectionRows(const TaskCollection* collection,
+                        const std::shared_ptr<const WorkspaceIndexes>& indexes, const QDateTime& now,
+                        const Calendar& calendar) {
     if (!collection)
         return {};
     const FilterRuleSet read = ruleSet(*collection);
@@ -29,18 +33,73 @@ TaskRows collectionRows(const TaskCollection* collection, const WorkspaceSnapsho
     if (!rules || rules->empty())
         return {};
     QSet<ID<TaskItem>> attached;
-    for (auto it = indexes.attachmentsByTask.cbegin(); it != indexes.attachmentsByTask.cend(); ++it)
+    for (auto it = indexes->attachmentsByTask.cbegin(); it != indexes->attachmentsByTask.cend(); ++it)
         attached.insert(it.key());
+    const WorkspaceSnapshot& snapshot = *indexes->snapshot;
     std::vector<TaskRows::Row> result;
     for (const TaskRows* candidates : {&snapshot.tasks, &snapshot.loggedTasks}) {
-        for (const TaskRows::Row& task : candidates->rows()) {
-            if (task->type != TaskType::header &&
-                CollectionEvaluator::matches(*task, *rules, collection->matchLogic, now, calendar, attached))
+        const bool live = candidates == &snapshot.tasks;
+        const std::vector<TaskRows::Row>& rows = candidates->rows();
+        // Every candidate is read and few are kept, so reading waits on memory: the tasks a few steps on
+        // are asked for first.
+        constexpr size_t ahead = 8;
+        for (size_t at = 0; at < rows.size(); ++at) {
+            if (at + ahead < rows.size())
+                __builtin_prefetch(&rows[at + ahead]->type);
+            const TaskRows::Row& task = rows[at];
+            if (task->type == TaskType::header ||
+                !CollectionEvaluator::matches(*task, *rules, collection->matchLogic, now, calendar, attached))
+                continue;
+            if (live)
+                result.emplace_back(indexes, task.get());
+            else
                 result.push_back(task);
         }
     }
     return TaskRows(std::move(result));
 }
+
+// The parents of a collection's members among the rows of the indexes' snapshot, found by the address of the
+// member's row where it is live, so a big page hashes the ids of few of them.
+class MemberParents {
+public:
+    MemberParents(const WorkspaceStore& store, const TaskRows& members) : store_(store), members_(members) {}
+
+    // As WorkspaceIndexes::parent.
+    const TaskItem* parent(const TaskRows::Row& row) const {
+        if (!row->parentId)
+            return nullptr;
+        const WorkspaceIndexes& indexes = store_.indexes();
+        if (!store_.isLiveRow(row))
+            return indexes.parent(*row);
+        if (const TaskItem* live = indexes.liveParentOf(row.get()))
+            return live;
+        return indexes.hiddenParentsById.value(*row->parentId);
+    }
+    // The row of the parent when it could be listed: only members are, and a logged member that is no
+    // live task's parent is known to no index.
+    const TaskItem* listableParent(const TaskRows::Row& row) const {
+        if (const TaskItem* found = parent(row))
+            return found;
+        if (!row->parentId)
+            return nullptr;
+        if (!loggedMembers_) {
+            loggedMembers_.emplace();
+            for (const TaskRows::Row& member : members_.rows())
+                if (!store_.isLiveRow(member))
+                    loggedMembers_->insert(member->id, member.get());
+        }
+        return loggedMembers_->value(*row->parentId);
+    }
+    SnapshotDisplayRows::ParentAddress addresses() const {
+        return [this](const TaskRows::Row& row) { return listableParent(row); };
+    }
+
+private:
+    const WorkspaceStore& store_;
+    const TaskRows& members_;
+    mutable std::optional<QHash<ID<TaskItem>, const TaskItem*>> loggedMembers_;
+};
 
 } // namespace
 
@@ -50,9 +109,7 @@ std::optional<TaskCollection> WorkspaceStore::collection(const ID<TaskCollection
 }
 
 std::vector<TaskItem> WorkspaceStore::tasksInCollection(const ID<TaskCollection>& id) const {
-    return collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(),
-                          calendar_)
-        .toVector();
+    return collectionRows(indexes_->collectionsById.value(id), indexes_, clock_->now(), calendar_).toVector();
 }
 
 std::vector<GroupedDisplayRows> WorkspaceStore::groupedTasksInCollection(const ID<TaskCollection>& id,
@@ -73,7 +130,7 @@ std::vector<GroupedSharedRows> WorkspaceStore::groupedRowsInCollection(const ID<
                                                                        const ListFilters& filters) const {
     // The members stay the snapshot's rows, into the display rows too.
     const TaskRows picked =
-        collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
+        collectionRows(indexes_->collectionsById.value(id), indexes_, clock_->now(), calendar_);
     std::vector<TaskRows::Row> members;
     members.reserve(picked.size());
     const ProjectAreas projectAreas(snapshot_->projects);
@@ -82,8 +139,9 @@ std::vector<GroupedSharedRows> WorkspaceStore::groupedRowsInCollection(const ID<
             members.push_back(task);
     const GroupedTasks grouped =
         GroupedTasks::make(TaskRows(std::move(members)), untrashed(snapshot_->projects), areas());
-    return GroupedSharedRows::sections(grouped,
-                                       [this](const ID<TaskItem>& taskId) { return taskRow(taskId); });
+    const MemberParents parents(*this, picked);
+    return SnapshotDisplayRows::sections(
+        grouped, [this](const ID<TaskItem>& taskId) { return taskRow(taskId); }, parents.addresses());
 }
 
 std::vector<WorkspaceStore::StatusGroupSharedSections>
@@ -92,13 +150,14 @@ WorkspaceStore::statusGroupedRowsInCollection(const ID<TaskCollection>& id,
     // Partitioned as the snapshot's rows, each task read once and never copied; headers take no part,
     // as in every status grouping.
     const TaskRows picked =
-        collectionRows(indexes_->collectionsById.value(id), *snapshot_, *indexes_, clock_->now(), calendar_);
+        collectionRows(indexes_->collectionsById.value(id), indexes_, clock_->now(), calendar_);
     const ProjectAreas projectAreas(snapshot_->projects);
+    const MemberParents parents(*this, picked);
     std::map<StatusGroupID, TaskRows> parts;
     for (const TaskRows::Row& task : picked.rows())
         if (task->type != TaskType::header &&
             (!filters.isActive() || filters.matches(*task, today_, projectAreas)))
-            parts[StatusGroups::classify(*task, indexes_->parent(*task), today_)].push_back(task);
+            parts[StatusGroups::classify(*task, parents.parent(task), today_)].push_back(task);
     const auto resolve = [this](const ID<TaskItem>& taskId) { return taskRow(taskId); };
     std::vector<StatusGroupSharedSections> result;
     for (const StatusGroupDescriptor& descriptor : StatusGroups::all()) {
@@ -106,14 +165,15 @@ WorkspaceStore::statusGroupedRowsInCollection(const ID<TaskCollection>& id,
         if (part == parts.end() || part->second.empty())
             continue;
         if (descriptor.id == StatusGroupID::active) {
+            result.push_back({descriptor.id, SnapshotDisplayRows::sections(
+                                                 GroupedTasks::make(std::move(part->second),
+                                                                    untrashed(snapshot_->projects), areas()),
+                                                 resolve, parents.addresses())});
+        } else {
             result.push_back(
                 {descriptor.id,
-                 GroupedSharedRows::sections(
-                     GroupedTasks::make(part->second, untrashed(snapshot_->projects), areas()), resolve)});
-        } else {
-            result.push_back({descriptor.id,
-                              {GroupedSharedRows{GroupedSharedRows::Loose{},
-                                                 ContextParents::sharedRows(part->second, resolve)}}});
+                 {GroupedSharedRows{GroupedSharedRows::Loose{},
+                                    SnapshotDisplayRows::rows(part->second, resolve, parents.addresses())}}});
         }
     }
     return result;

@@ -75,7 +75,7 @@ struct ListModelBuilder {
                                                            const CollapsedProjects& collapsedProjects);
     static ListModel::Section displaySection(qint64 index, GroupedDisplayRows group,
                                              const CollapsedProjects& collapsedProjects);
-    // The same from rows that share the snapshot's tasks, which the sections then share too.
+    // The same from rows that all are rows of one snapshot, which the sections then share too.
     static std::vector<ListModel::Section> sharedDisplaySections(std::vector<GroupedSharedRows> groups,
                                                                  const CollapsedProjects& collapsedProjects);
     // A context parent becomes a ghost parent and the run of its children after it subtask rows.

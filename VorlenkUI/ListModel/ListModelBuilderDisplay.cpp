@@ -1,4 +1,7 @@
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
+#include "VorlenkUI/ListModel/SnapshotContextParents.h"
+
+#include <type_traits>
 
 namespace vorlenk {
 namespace {
@@ -65,7 +68,10 @@ makeDisplaySections(std::vector<Group> groups, const ListModelBuilder::Collapsed
     for (size_t index = 0; index < groups.size(); ++index)
         model.sections.push_back(
             makeDisplaySection(qint64(index), std::move(groups[index]), collapsedProjects));
-    model.markContextParents();
+    if constexpr (std::is_same_v<Group, GroupedSharedRows>)
+        SnapshotContextParents::mark(model.sections);
+    else
+        model.markContextParents();
     return std::move(model.sections);
 }
 

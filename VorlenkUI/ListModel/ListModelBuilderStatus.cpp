@@ -4,6 +4,7 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
+#include "VorlenkUI/ListModel/SnapshotContextParents.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ ListModel ListModelBuilder::statusGroupedCollection(const ID<TaskCollection>& co
     }
     model.title = collection->name;
     model.glyph = CollectionIcon::glyph(collection->icon);
-    model.markContextParents();
+    SnapshotContextParents::mark(model.sections);
     return model;
 }
 

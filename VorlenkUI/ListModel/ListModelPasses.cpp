@@ -2,6 +2,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/ListModel/GhostParentSlot.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/ListModel/SnapshotContextParents.h"
 
 #include <QHash>
 #include <QSet>
@@ -336,6 +337,10 @@ void ListModel::insertGhostParents(const WorkspaceStore& store) {
 
 void ListModel::markContextParents() {
     markContextParentsBy<IdKey>(sections);
+}
+
+void SnapshotContextParents::mark(std::vector<ListModel::Section>& sections) {
+    markContextParentsBy<RowKey>(sections);
 }
 
 void ListModel::expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const WorkspaceStore& store) {
