@@ -65,34 +65,35 @@ class MemberParents {
 public:
     MemberParents(const WorkspaceStore& store, const TaskRows& members) : store_(store), members_(members) {}
 
-    // As WorkspaceIndexes::parent.
-    const TaskItem* parent(const TaskRows::Row& row) const {
+    // As WorkspaceIndexes::parent, and whether it is live.
+    SnapshotDisplayRows::Parent parent(const TaskRows::Row& row) const {
         if (!row->parentId)
-            return nullptr;
+            return {};
         const WorkspaceIndexes& indexes = store_.indexes();
-        if (!store_.isLiveRow(row))
-            return indexes.parent(*row);
-        if (const TaskItem* live = indexes.liveParentOf(row.get()))
-            return live;
-        return indexes.hiddenParentsById.value(*row->parentId);
+        if (const TaskItem* live =
+                store_.isLiveRow(row) ? indexes.liveParentOf(row.get()) : indexes.task(*row->parentId))
+            return {live, true};
+        return {indexes.hiddenParentsById.value(*row->parentId), false};
     }
-    // The row of the parent when it could be listed: only members are, and a logged member that is no
-    // live task's parent is known to no index.
-    const TaskItem* listableParent(const TaskRows::Row& row) const {
-        if (const TaskItem* found = parent(row))
+    // The parent also when it is only known as a member: a logged member that is no live task's parent is
+    // in no index, and only members can be listed.
+    SnapshotDisplayRows::Parent listableParent(const TaskRows::Row& row) const {
+        const SnapshotDisplayRows::Parent found = parent(row);
+        if (found.address || !row->parentId)
             return found;
-        if (!row->parentId)
-            return nullptr;
         if (!loggedMembers_) {
             loggedMembers_.emplace();
             for (const TaskRows::Row& member : members_.rows())
                 if (!store_.isLiveRow(member))
                     loggedMembers_->insert(member->id, member.get());
         }
-        return loggedMembers_->value(*row->parentId);
+        return {loggedMembers_->value(*row->parentId), false};
     }
-    SnapshotDisplayRows::ParentAddress addresses() const {
+    SnapshotDisplayRows::FindParent finder() const {
         return [this](const TaskRows::Row& row) { return listableParent(row); };
+    }
+    SnapshotDisplayRows::LiveRow liveRows() const {
+        return [this](const TaskItem* task) { return store_.liveRow(task); };
     }
 
 private:
@@ -140,8 +141,7 @@ std::vector<GroupedSharedRows> WorkspaceStore::groupedRowsInCollection(const ID<
     const GroupedTasks grouped =
         GroupedTasks::make(TaskRows(std::move(members)), untrashed(snapshot_->projects), areas());
     const MemberParents parents(*this, picked);
-    return SnapshotDisplayRows::sections(
-        grouped, [this](const ID<TaskItem>& taskId) { return taskRow(taskId); }, parents.addresses());
+    return SnapshotDisplayRows::sections(grouped, parents.finder(), parents.liveRows());
 }
 
 std::vector<WorkspaceStore::StatusGroupSharedSections>
@@ -157,8 +157,7 @@ WorkspaceStore::statusGroupedRowsInCollection(const ID<TaskCollection>& id,
     for (const TaskRows::Row& task : picked.rows())
         if (task->type != TaskType::header &&
             (!filters.isActive() || filters.matches(*task, today_, projectAreas)))
-            parts[StatusGroups::classify(*task, parents.parent(task), today_)].push_back(task);
-    const auto resolve = [this](const ID<TaskItem>& taskId) { return taskRow(taskId); };
+            parts[StatusGroups::classify(*task, parents.parent(task).address, today_)].push_back(task);
     std::vector<StatusGroupSharedSections> result;
     for (const StatusGroupDescriptor& descriptor : StatusGroups::all()) {
         const auto part = parts.find(descriptor.id);
@@ -168,12 +167,12 @@ WorkspaceStore::statusGroupedRowsInCollection(const ID<TaskCollection>& id,
             result.push_back({descriptor.id, SnapshotDisplayRows::sections(
                                                  GroupedTasks::make(std::move(part->second),
                                                                     untrashed(snapshot_->projects), areas()),
-                                                 resolve, parents.addresses())});
+                                                 parents.finder(), parents.liveRows())});
         } else {
-            result.push_back(
-                {descriptor.id,
-                 {GroupedSharedRows{GroupedSharedRows::Loose{},
-                                    SnapshotDisplayRows::rows(part->second, resolve, parents.addresses())}}});
+            result.push_back({descriptor.id,
+                              {GroupedSharedRows{GroupedSharedRows::Loose{},
+                                                 SnapshotDisplayRows::rows(part->second, parents.finder(),
+                                                                           parents.liveRows())}}});
         }
     }
     return result;

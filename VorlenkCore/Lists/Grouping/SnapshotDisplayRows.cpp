@@ -4,19 +4,24 @@
 
 namespace vorlenk {
 
-std::vector<SharedDisplayRow> SnapshotDisplayRows::rows(const TaskRows& tasks,
-                                                        const ContextParents::ResolveRow& resolve,
-                                                        const ParentAddress& parentAddress) {
+std::vector<SharedDisplayRow> SnapshotDisplayRows::rows(const TaskRows& tasks, const FindParent& findParent,
+                                                        const LiveRow& liveRow) {
+    // The layout asks whether a subtask's parent is listed and, when it is not, resolves that same parent
+    // next: the parent found for the one is kept for the other.
+    Parent current;
     const auto listing = [&]() -> std::function<bool(size_t)> {
         auto listed = std::make_shared<QSet<const TaskItem*>>();
         listed->reserve(qsizetype(tasks.size()));
         for (const TaskRows::Row& row : tasks.rows()) {
             listed->insert(row.get());
         }
-        return [listed, &tasks, &parentAddress](size_t index) {
-            const TaskItem* parent = parentAddress(tasks.row(index));
-            return parent && listed->contains(parent);
+        return [listed, &tasks, &findParent, &current](size_t index) {
+            current = findParent(tasks.row(index));
+            return current.address && listed->contains(current.address);
         };
+    };
+    const ContextParents::ResolveRow resolve = [&](const ID<TaskItem>&) -> TaskRows::Row {
+        return current.isLive ? liveRow(current.address) : nullptr;
     };
     std::vector<SharedDisplayRow> rows;
     rows.reserve(tasks.size());
@@ -32,10 +37,10 @@ std::vector<SharedDisplayRow> SnapshotDisplayRows::rows(const TaskRows& tasks,
 }
 
 std::vector<GroupedSharedRows> SnapshotDisplayRows::sections(const GroupedTasks& grouped,
-                                                             const ContextParents::ResolveRow& resolve,
-                                                             const ParentAddress& parentAddress) {
+                                                             const FindParent& findParent,
+                                                             const LiveRow& liveRow) {
     return SharedRowsLayout::sections(grouped, [&](const TaskRows& tasks) {
-        return SnapshotDisplayRows::rows(tasks, resolve, parentAddress);
+        return SnapshotDisplayRows::rows(tasks, findParent, liveRow);
     });
 }
 

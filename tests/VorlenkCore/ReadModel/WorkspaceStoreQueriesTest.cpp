@@ -486,6 +486,64 @@ TEST_F(WorkspaceStoreQueriesTest, CollectionsSelectTheirMembersFilterAndGroupThe
     })) << QStringList(groups.begin(), groups.end()).join(u' ').toStdString();
 }
 
+// Collection pages find a subtask's parent by the address of its row; the rows are those laid out by id.
+TEST_F(WorkspaceStoreQueriesTest, CollectionPagesPlaceSubtasksAsByTheirParentsIds) {
+    const auto probe = [](TaskItem& t, const char* parent, bool logged) {
+        t.tagIds = {ID<Tag>("probe")};
+        if (parent)
+            t.parentId = ID<TaskItem>(parent);
+        if (logged)
+            t.isCompleted = true, t.isLogged = true, t.completedAt = at(2024, 4, 1);
+    };
+    // A logged member with a logged and a live child, and one with a logged child only; a live non-member
+    // with a live and a logged child; a logged non-member with a logged child.
+    put(with("p-logged", [&](TaskItem& t) { probe(t, nullptr, true); }));
+    put(with("p-logged-child", [&](TaskItem& t) { probe(t, "p-logged", true); }));
+    put(with("p-logged-live-child", [&](TaskItem& t) { probe(t, "p-logged", false); }));
+    put(with("q-logged", [&](TaskItem& t) { probe(t, nullptr, true); }));
+    put(with("q-logged-child", [&](TaskItem& t) { probe(t, "q-logged", true); }));
+    put(task("p-live"));
+    put(with("p-live-child", [&](TaskItem& t) { probe(t, "p-live", false); }));
+    put(with("p-live-logged-child", [&](TaskItem& t) { probe(t, "p-live", true); }));
+    put(loggedAt("p-other", at(2024, 4, 1)));
+    put(with("p-other-child", [&](TaskItem& t) { probe(t, "p-other", true); }));
+    const ID<TaskCollection> id("probe");
+    put(TaskCollection{.id = id,
+                       .name = QStringLiteral("probe"),
+                       .filterRulesJSON = QStringLiteral(
+                           R"({"rules":[{"field":"tags","operator":"contains_any","value":["probe"]}]})"),
+                       .createdAt = at(2024, 1, 1),
+                       .updatedAt = at(2024, 1, 1)});
+    store.sweepTrashAndLoad();
+
+    std::vector<Project> projects;
+    for (const Project& p : store.snapshot().projects)
+        if (!p.isTrashed)
+            projects.push_back(p);
+    const std::vector<GroupedDisplayRows> byId =
+        GroupedDisplayRows::sections(GroupedTasks::make(store.tasksInCollection(id), projects, store.areas()),
+                                     [&](const ID<TaskItem>& parent) { return store.task(parent); });
+    const std::vector<GroupedDisplayRows> grouped = store.groupedTasksInCollection(id, {});
+    EXPECT_EQ(grouped, byId);
+    QStringList rows;
+    for (const GroupedDisplayRows& section : grouped)
+        for (const DisplayRow& row : section.rows)
+            rows << (row.isContextParent ? QStringLiteral("^") : QString()) + row.id().rawValue;
+    EXPECT_EQ(rows.count(u"^p-live"), 1) << rows.join(u' ').toStdString();
+    for (const char* absent :
+         {"p-logged-child", "p-logged-live-child", "q-logged-child", "^p-logged", "^p-other", "p-live"})
+        EXPECT_FALSE(rows.contains(QString::fromUtf8(absent))) << absent;
+    for (const char* present :
+         {"p-logged", "q-logged", "p-live-child", "p-live-logged-child", "p-other-child"})
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(present))) << present;
+
+    // Every member is active, so the status page is the same sections in one group.
+    const auto byStatus = store.statusGroupedTasksInCollection(id, {});
+    ASSERT_EQ(byStatus.size(), 1u);
+    EXPECT_EQ(byStatus[0].group, StatusGroupID::active);
+    EXPECT_EQ(byStatus[0].sections, grouped);
+}
+
 TEST_F(WorkspaceStoreQueriesTest, CaptureTargetsAndContainers) {
     std::vector<QString> targets;
     for (const CaptureTarget& target : store.captureTargets())
