@@ -77,6 +77,27 @@ TEST(ListModelDisplayRowsTest, GroupsBecomeSectionsByTheirContainer) {
     EXPECT_EQ(
         test::renderRows(model),
         (std::vector<std::string>{"area-a1-0: ^P >a", "main: ", "project-p1: context-project-p1-P >b"}));
+
+    // Rows of one snapshot make the same sections, their tasks known by the addresses of their rows.
+    const TaskRows::Row p = std::make_shared<const TaskItem>(child("P", nullptr));
+    const TaskRows::Row a = std::make_shared<const TaskItem>(child("a", "P"));
+    const TaskRows::Row b = std::make_shared<const TaskItem>(child("b", "P"));
+    const std::vector<GroupedSharedRows> shared = {
+        {Area{area}, {{SharedTask(p), true}, {SharedTask(a), false}}},
+        {GroupedSharedRows::Loose{}, {}},
+        {Project{project}, {{SharedTask(p), true}, {SharedTask(b), false}}},
+        {Area{area}, {{SharedTask(p), false}}},
+    };
+    model.sections = ListModelBuilder::sharedDisplaySections(shared, {ID<Project>("p1")});
+    EXPECT_EQ(test::render(model),
+              (std::vector<std::string>{"area-a1-0 area:a1 area-a1 d: context-area-a1-0-P >a",
+                                        "main looseTags uncategorized d: ",
+                                        "project-p1 project:p1 project-p1 cd: context-project-p1-P >b",
+                                        "area-a1-3 area:a1 area-a1 d: P"}));
+    model.sections = ListModelBuilder::sharedDisplaySections({shared[0], shared[1], shared[2]}, {});
+    EXPECT_EQ(
+        test::renderRows(model),
+        (std::vector<std::string>{"area-a1-0: ^P >a", "main: ", "project-p1: context-project-p1-P >b"}));
 }
 
 class ListModelPlanSectionsTest : public test::ListModelFixture {};
