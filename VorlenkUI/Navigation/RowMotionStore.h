@@ -17,11 +17,11 @@
 namespace vorlenk {
 
 // The timed motion of a window's rows: the running area and task folds with the ticker that redraws
-// them, the inline editor's closing motion and the closed marker after it, the plain row heights and the
-// shifts of rows below an opening editor. Each motion has a generation raised at every start; a timer
-// applies its end only while its generation is current, and a superseded timer is also stopped. With
-// reduced motion every duration is 0 and the end state is applied at once. The timers belong to the
-// store and die with it. Main thread only.
+// them, the inline editor's closing motion and the closed marker after it, and the shifts of rows below
+// an opening editor. Each motion has a generation raised at every start; a timer applies its end only
+// while its generation is current, and a superseded timer is also stopped. With reduced motion every
+// duration is 0 and the end state is applied at once. The timers belong to the store and die with it.
+// Main thread only.
 class RowMotionStore : public QObject {
     Q_OBJECT
 
@@ -78,8 +78,6 @@ public:
     // Drops a stale shift left by an earlier editor of the task.
     void forgetRowsBelowShift(const ID<TaskItem>& taskId) { rowsBelowShifts_.remove(taskId); }
 
-    QHash<ID<TaskItem>, double>& plainRowHeights() { return plainRowHeights_; }
-
     void setTransientDidChange(std::function<void()> callback) { transientDidChange_ = std::move(callback); }
 
 signals:
@@ -123,7 +121,6 @@ private:
     qint64 foldFrame_ = 0;
     std::function<void()> editorCloseFinish_;
     ItemMarks<ID<TaskItem>> closedMarks_;
-    QHash<ID<TaskItem>, double> plainRowHeights_;
     QHash<ID<TaskItem>, std::shared_ptr<RowsBelowShift>> rowsBelowShifts_;
 };
 

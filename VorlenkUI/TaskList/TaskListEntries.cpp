@@ -133,8 +133,9 @@ struct Builder {
         const auto place = [lines](qsizetype index) {
             if (lines == 1)
                 return QStringLiteral("only");
-            return index == 0 ? QStringLiteral("first")
-                              : index == lines - 1 ? QStringLiteral("last") : QStringLiteral("middle");
+            return index == 0           ? QStringLiteral("first")
+                   : index == lines - 1 ? QStringLiteral("last")
+                                        : QStringLiteral("middle");
         };
         const QVariantMap sizes{
             {QStringLiteral("titleSize"), CalendarEventRows::titleSize(context.density)},
@@ -153,7 +154,8 @@ struct Builder {
             entry.event[QStringLiteral("title")] = row.event.title;
             entry.event[QStringLiteral("timeText")] = time;
             entry.event[QStringLiteral("color")] = CalendarEventRows::barColor(row.event.colorHex);
-            entry.event[QStringLiteral("identifier")] = QStringLiteral("calendar-event-") + row.event.eventIdentifier;
+            entry.event[QStringLiteral("identifier")] =
+                QStringLiteral("calendar-event-") + row.event.eventIdentifier;
             entry.event[QStringLiteral("blockPlace")] = place(index++);
             entry.accessibleName = CalendarEventRows::accessibilityText(row, item.showsDay, context.calendar);
             push(std::move(entry));
@@ -189,9 +191,10 @@ struct Builder {
             header.backdrop = RowBackdrop::slice(header.shade, density);
             header.group = GroupHeader::make(section, leadingSection == section.id, context.store, density);
             // The header's own title where it draws one; the plain section title otherwise.
-            header.sectionTitle = header.group.title.isEmpty()
-                                      ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
-                                      : header.group.title;
+            header.sectionTitle =
+                header.group.title.isEmpty()
+                    ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
+                    : header.group.title;
             header.sectionCollapsed = section.isCollapsed;
             header.accessibleName = header.sectionTitle;
             if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
@@ -200,6 +203,7 @@ struct Builder {
                 header.projectId = logged->projectId;
                 header.loggedToggle = ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()),
                                                                               !section.isCollapsed);
+                header.loggedToggleFontSize = RowPartMetrics::smallFontSize(density);
             }
             push(std::move(header));
         }

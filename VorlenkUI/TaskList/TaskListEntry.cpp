@@ -88,6 +88,7 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("title"), sectionTitle);
         map.insert(QStringLiteral("collapsed"), sectionCollapsed);
         map.insert(QStringLiteral("loggedToggle"), loggedToggle);
+        map.insert(QStringLiteral("loggedToggleFontSize"), loggedToggleFontSize);
         map.insert(QStringLiteral("group"), group.toVariant());
         break;
     case Kind::header:

@@ -61,8 +61,9 @@ struct TaskListEntry {
     bool sectionCollapsed = false;
     // What the section's header shows, by the section's kind.
     GroupHeader group{};
-    // The logged section's show or hide action; empty elsewhere.
+    // The logged section's show or hide action, and its text size under the row density; empty elsewhere.
     QString loggedToggle{};
+    double loggedToggleFontSize = 11;
     // Task, context-parent, logged, ghost and editor rows.
     TaskRowContent row{};
     // The row returns from its inline editor (its decorations are held back) and has come to rest.

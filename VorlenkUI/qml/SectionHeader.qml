@@ -180,7 +180,7 @@ Item {
                 id: toggle
                 objectName: "logged-tasks-toggle"
                 text: section.entry.loggedToggle
-                font.pixelSize: section.list.compact ? 10 : 11
+                font.pixelSize: section.entry.loggedToggleFontSize
                 opacity: 0.6
                 onClicked: section.list.toggleLogged(section.entry.id)
                 Accessible.name: text

@@ -650,6 +650,11 @@ TEST_F(TaskListViewModelTest, TheLoggedToggleShowsTheLoggedTasksAndTheProjectCom
     auto list = open(plans);
     const TaskListEntry& logged = line(*list, QStringLiteral("section:logged"));
     EXPECT_EQ(logged.loggedToggle, QStringLiteral("Show 1 logged tasks"));
+    // The toggle's text is the rows' small size, following the density.
+    EXPECT_EQ(logged.toVariant().value(QStringLiteral("loggedToggleFontSize")).toDouble(), 11);
+    setCurrentRowDensity(RowDensity::compact);
+    EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggleFontSize, 10);
+    setCurrentRowDensity(RowDensity::normal);
     list->toggleLogged(QStringLiteral("section:logged"));
     EXPECT_EQ(navigation.presentation().loggedTasksShownFor(), ID<Project>("p"));
     EXPECT_EQ(line(*list, QStringLiteral("section:logged")).loggedToggle,
