@@ -8,6 +8,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
@@ -355,6 +356,16 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 if (list == GtdList::upcoming)
                     tested = reference.tasksIn(list).toVector();
                 EXPECT_EQ(followedMembers[list], tested)
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
+            }
+            // The places the grouped pages are made from moved on with the members: they are a fresh
+            // build's, and the pages are those of the full read.
+            const std::shared_ptr<const ListMembers> followedPlaces = store.listMembers();
+            const ListMembers freshPlaces(store.indexes(), store.today(), store.dueSoonDays());
+            for (const GtdList list : allGtdLists) {
+                EXPECT_TRUE(followedPlaces->placesOf(list) == freshPlaces.placesOf(list))
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
+                EXPECT_TRUE(store.groupedTasksIn(list) == reference.groupedTasksIn(list))
                     << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
             }
             if (HasFailure()) {
