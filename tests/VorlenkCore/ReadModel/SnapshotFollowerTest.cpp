@@ -206,7 +206,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             };
             const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
             const auto anyTag = [&] { return ID<Tag>(QStringLiteral("tag-%1").arg(pick(4))); };
-            const int kind = pick(20);
+            const int kind = pick(22);
             std::string what = std::to_string(kind);
             try {
                 switch (kind) {
@@ -280,6 +280,21 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 case 17:
                     handler.apply(Mutation::DeleteTasks{{anyTask()}});
                     break;
+                case 19: {
+                    // A project goes to Someday or comes back, its tasks staying where they are.
+                    ProjectPatch patch;
+                    patch.isSomedayMaybe = pick(2) == 0;
+                    handler.apply(Mutation::UpdateProject{anyProject(), patch});
+                    break;
+                }
+                case 20: {
+                    // A project ranked before the others, so every project after it moves along.
+                    Project made = WorkspaceFixture::project("p");
+                    made.id = ID<Project>(QStringLiteral("made-%1-%2").arg(seed).arg(step));
+                    made.order = LexoRank::fromRaw(QStringLiteral("0|0000"));
+                    handler.apply(Mutation::CreateProject{made});
+                    break;
+                }
                 default: {
                     // Commits from another thread interleaved with one from this one.
                     const ID<TaskItem> other = anyTask();
