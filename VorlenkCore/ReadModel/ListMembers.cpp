@@ -1,6 +1,8 @@
 #include "VorlenkCore/ReadModel/ListMembers.h"
 
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/Grouping/GroupingRule.h"
+#include "VorlenkCore/Lists/Grouping/TaskPlaces.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,11 +25,12 @@ std::optional<size_t> positionOf(const ListMembers::Members& members, const Task
     return std::nullopt;
 }
 
-// The members without those at `gone` (ascending), with `landing` (in rank order) put in their rank places;
-// the kept members are copied in runs between the places.
-ListMembers::Members spliced(const ListMembers::Members& old, const std::vector<size_t>& gone,
-                             const std::vector<const TaskItem*>& landing) {
-    ListMembers::Members result;
+// The values without those at `gone` (ascending), with `landing` put in before the old values at `positions`
+// (ascending, one a landing value); the kept values are copied in runs between the positions.
+template <class Value>
+std::vector<Value> spliced(const std::vector<Value>& old, const std::vector<size_t>& gone,
+                           const std::vector<size_t>& positions, const std::vector<Value>& landing) {
+    std::vector<Value> result;
     result.reserve(old.size() - gone.size() + landing.size());
     size_t from = 0;
     auto next = gone.begin();
@@ -42,12 +45,16 @@ ListMembers::Members spliced(const ListMembers::Members& old, const std::vector<
             from = to;
         }
     };
-    for (const TaskItem* row : landing) {
-        keepUpTo(size_t(std::lower_bound(old.begin(), old.end(), row, precedes) - old.begin()));
-        result.push_back(row);
+    for (size_t at = 0; at < landing.size(); ++at) {
+        keepUpTo(positions[at]);
+        result.push_back(landing[at]);
     }
     keepUpTo(old.size());
     return result;
+}
+
+bool groups(size_t list) {
+    return GroupingRule::shouldGroup(allGtdLists[list]);
 }
 
 } // namespace
@@ -64,6 +71,23 @@ ListMembers::ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, 
     }
     for (size_t list = 0; list < lists.size(); ++list)
         lists_[list] = std::make_shared<const Members>(std::move(lists[list]));
+    placeAll(*indexes.snapshot);
+}
+
+void ListMembers::placeAll(const WorkspaceSnapshot& snapshot) {
+    static const auto none = std::make_shared<const Places>();
+    const TaskPlaces finder(snapshot.projects, snapshot.areas);
+    for (size_t list = 0; list < lists_.size(); ++list) {
+        if (!groups(list)) {
+            places_[list] = none;
+            continue;
+        }
+        Places places;
+        places.reserve(lists_[list]->size());
+        for (const TaskItem* task : *lists_[list])
+            places.push_back(finder.of(*task));
+        places_[list] = std::make_shared<const Places>(std::move(places));
+    }
 }
 
 bool ListMembers::follow(const WorkspaceIndexes& before, const WorkspaceIndexes& now,
@@ -89,6 +113,11 @@ bool ListMembers::follow(const WorkspaceIndexes& before, const WorkspaceIndexes&
                 landing[list].push_back(row);
         }
     }
+    // Places are positions among the projects and areas: when those changed, every place is found again.
+    const WorkspaceSnapshot& from = *before.snapshot;
+    const WorkspaceSnapshot& to = *now.snapshot;
+    const bool placesHold = &from == &to || (from.projects == to.projects && from.areas == to.areas);
+    std::optional<TaskPlaces> finder;
     for (size_t list = 0; list < lists_.size(); ++list) {
         if (gone[list].empty() && landing[list].empty())
             continue;
@@ -96,8 +125,24 @@ bool ListMembers::follow(const WorkspaceIndexes& before, const WorkspaceIndexes&
         // A row named twice is taken out once.
         gone[list].erase(std::unique(gone[list].begin(), gone[list].end()), gone[list].end());
         std::stable_sort(landing[list].begin(), landing[list].end(), precedes);
-        lists_[list] = std::make_shared<const Members>(spliced(*lists_[list], gone[list], landing[list]));
+        const Members& old = *lists_[list];
+        std::vector<size_t> at;
+        at.reserve(landing[list].size());
+        for (const TaskItem* row : landing[list])
+            at.push_back(size_t(std::lower_bound(old.begin(), old.end(), row, precedes) - old.begin()));
+        if (groups(list) && placesHold) {
+            if (!finder)
+                finder.emplace(to.projects, to.areas);
+            Places landed;
+            landed.reserve(landing[list].size());
+            for (const TaskItem* row : landing[list])
+                landed.push_back(finder->of(*row));
+            places_[list] = std::make_shared<const Places>(spliced(*places_[list], gone[list], at, landed));
+        }
+        lists_[list] = std::make_shared<const Members>(spliced(old, gone[list], at, landing[list]));
     }
+    if (!placesHold)
+        placeAll(to);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
+#include "VorlenkCore/Lists/Grouping/TaskPlace.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/Values/GtdList.h"
 
@@ -16,10 +17,13 @@ namespace vorlenk {
 // to a fresh build. A subtask is a member with the parent it has in the snapshot. The member lists are
 // immutable and shared by every copy, so copies are cheap and may be handed between threads. The members
 // point into the snapshot of their indexes and are read only while those indexes are alive: the store
-// keeps them beside the indexes it publishes them with.
+// keeps them beside the indexes it publishes them with. The members of a list that groups its page come
+// with their places among the snapshot's projects and areas, one a member, so the page is grouped without
+// reading its tasks.
 class ListMembers {
 public:
     using Members = std::vector<const TaskItem*>;
+    using Places = std::vector<TaskPlace>;
 
     ListMembers(const WorkspaceIndexes& indexes, const DayDate& today, qint64 dueSoonDays);
 
@@ -31,6 +35,8 @@ public:
                 const std::vector<const TaskItem*>& leaving, const std::vector<const TaskItem*>& arriving);
 
     const Members& of(GtdList list) const { return *lists_[size_t(list)]; }
+    // Beside of(list) for a list that groups its page; empty for the others.
+    const Places& placesOf(GtdList list) const { return *places_[size_t(list)]; }
     const DayDate& today() const { return today_; }
     qint64 dueSoonDays() const { return dueSoonDays_; }
 
@@ -38,6 +44,10 @@ private:
     DayDate today_;
     qint64 dueSoonDays_;
     std::array<std::shared_ptr<const Members>, allGtdLists.size()> lists_;
+    std::array<std::shared_ptr<const Places>, allGtdLists.size()> places_;
+
+    // The places of every grouped list's members afresh.
+    void placeAll(const WorkspaceSnapshot& snapshot);
 };
 
 } // namespace vorlenk

@@ -3,7 +3,9 @@
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
 #include "VorlenkCore/Lists/Grouping/ContextParents.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/PlacedGroups.h"
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <QLocale>
@@ -11,6 +13,12 @@
 namespace vorlenk {
 
 GroupedTasks WorkspaceStore::groupedTasksIn(GtdList list) const {
+    // The members come with their places among the projects and areas of the indexes' snapshot.
+    if (indexes_->snapshot == snapshot_) {
+        const std::shared_ptr<const ListMembers> members = listMembers();
+        return PlacedGroups::list(list, SnapshotTasks(liveSource(), members->of(list)).toRows(),
+                                  members->placesOf(list), snapshot_->projects, snapshot_->areas);
+    }
     return GroupedTasks::list(list, tasksIn(list).toRows(), snapshot_->projects, areas());
 }
 

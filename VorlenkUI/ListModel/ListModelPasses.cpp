@@ -57,16 +57,27 @@ struct RowKey {
 struct ById : IdKey {
     const WorkspaceStore& store;
 
+    static constexpr bool findsParentsByAddress = false;
+
     // The key of a subtask's parent, which may have no live task.
     static std::optional<Key> parentKey(const TaskItem& task) { return task.parentId; }
     TaskRows::Row row(const Key& parent) const { return store.taskRow(parent); }
-    TaskRows children(const TaskItem& task) const { return store.subtaskRows(task.id); }
+    // The subtasks, found first and made into rows after.
+    using Children = TaskRows;
+    Children findChildren(const TaskItem& task) const { return store.subtaskRows(task.id); }
+    static bool isEmpty(const Children& found) { return found.empty(); }
+    static void prefetch(const Children&, size_t) {}
+    TaskRows rows(Children found) const { return found; }
 };
 
 // Only for pages holding live rows alone.
 struct ByRow : RowKey {
     const WorkspaceStore& store;
 
+    // A row's live parent is found by its address alone, without reading its task.
+    static constexpr bool findsParentsByAddress = true;
+
+    const TaskItem* liveParent(const TaskItem& task) const { return store.indexes().liveParentOf(&task); }
     // None when the parent has no live row: then no row of the page can be it either.
     std::optional<Key> parentKey(const TaskItem& task) const {
         if (const TaskItem* parent = store.indexes().liveParentOf(&task))
@@ -74,10 +85,18 @@ struct ByRow : RowKey {
         return std::nullopt;
     }
     TaskRows::Row row(Key parent) const { return parent ? store.liveRow(parent) : nullptr; }
-    TaskRows children(const TaskItem& task) const {
-        const std::vector<const TaskItem*>* found = store.indexes().childrenOf(&task);
-        if (!found)
-            return {};
+    // The group found by address is read only when made into rows: reading it waits on memory, so the
+    // groups a few steps on are asked for first, the group at `depth` 1 and its rows at 0.
+    using Children = const std::vector<const TaskItem*>*;
+    Children findChildren(const TaskItem& task) const { return store.indexes().childrenOf(&task); }
+    static bool isEmpty(Children found) { return !found; }
+    static void prefetch(Children found, size_t depth) {
+        if (depth > 0)
+            __builtin_prefetch(found);
+        else
+            __builtin_prefetch(found->data());
+    }
+    TaskRows rows(Children found) const {
         std::vector<TaskRows::Row> rows;
         rows.reserve(found->size());
         for (const TaskItem* child : *found)
@@ -111,15 +130,16 @@ template <class Key> using KeySet = std::conditional_t<std::is_pointer_v<Key>, R
 
 template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>& sections) {
     using Key = typename Keys::Key;
-    // Only ghost parents can change, so only rows naming one of them are remembered.
-    QSet<Key> ghosts;
+    // Only ghost parents can change, so only rows naming one of them are remembered. Every row of the page
+    // is asked about, and few are ghosts: their set answers most of them without a probe.
+    KeySet<Key> ghosts;
     for (const ListModel::Section& section : sections)
         for (const ListRow& row : section.rows)
             if (const auto* ghost = row.get<ListRow::GhostParent>())
                 ghosts.insert(Keys::key(ghost->task()));
     if (ghosts.isEmpty())
         return;
-    QSet<Key> shown;
+    KeySet<Key> shown;
     for (const ListModel::Section& section : sections)
         for (const ListRow& row : section.rows) {
             const TaskItem* task = nullptr;
@@ -149,7 +169,8 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
     using Key = typename Keys::Key;
     // The task rows with a parent, by section, with their parent's key. Only the parents of these rows are
     // ever looked up, and only these rows are looked into again, so each row's task is read once here: on a
-    // big page reading the tasks, not the rows, is what costs.
+    // big page reading the tasks, not the rows, is what costs. Found by address, only the rows whose parent
+    // is live are listed: the others would stay as they are, and are told from top-level rows below.
     struct Parented {
         size_t index;
         std::optional<Key> parent;
@@ -158,6 +179,17 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
     KeySet<Key> wantedParents;
     for (size_t at = 0; at < sections.size(); ++at) {
         const std::vector<ListRow>& rows = sections[at].rows;
+        if constexpr (Keys::findsParentsByAddress) {
+            for (size_t index = 0; index < rows.size(); ++index) {
+                if (const auto* task = rows[index].get<ListRow::Task>()) {
+                    if (const TaskItem* parent = keys.liveParent(task->task())) {
+                        parented[at].push_back(Parented{index, parent});
+                        wantedParents.insert(parent);
+                    }
+                }
+            }
+            continue;
+        }
         // Reading each task waits on memory: the tasks a few rows on are asked for first.
         constexpr size_t ahead = 8;
         for (size_t index = 0; index < rows.size(); ++index) {
@@ -177,8 +209,9 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
         return;
     }
 
-    // The other task rows are the top-level ones.
-    QHash<int, QSet<Key>> topLevelByGroup;
+    // The other task rows are the top-level ones: among those that are wanted parents, a subtask whose
+    // parent is not live is told apart by its task, read once all of them are found.
+    std::vector<std::pair<int, const TaskItem*>> wantedRows;
     for (size_t at = 0; at < sections.size(); ++at) {
         const std::vector<ListRow>& rows = sections[at].rows;
         auto nextParented = parented[at].cbegin();
@@ -189,8 +222,17 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
             }
             const auto* task = rows[index].get<ListRow::Task>();
             if (task && wantedParents.contains(Keys::key(task->task())))
-                topLevelByGroup[groupKey(sections[at].statusGroup)].insert(Keys::key(task->task()));
+                wantedRows.emplace_back(groupKey(sections[at].statusGroup), &task->task());
         }
+    }
+    QHash<int, QSet<Key>> topLevelByGroup;
+    constexpr size_t ahead = 8;
+    for (size_t at = 0; at < wantedRows.size(); ++at) {
+        if (at + ahead < wantedRows.size())
+            __builtin_prefetch(&wantedRows[at + ahead].second->parentId);
+        const auto& [group, task] = wantedRows[at];
+        if (!task->parentId)
+            topLevelByGroup[group].insert(Keys::key(*task));
     }
 
     for (size_t at = 0; at < sections.size(); ++at) {
@@ -252,27 +294,45 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
         return anyCollapsed && collapsedTasks.contains(task.id);
     };
     for (ListModel::Section& section : sections) {
-        // The subtasks of each unfolded task row are looked up once, in row order. Most sections have
-        // nothing to open or fold; they are not rebuilt.
-        std::vector<std::pair<size_t, TaskRows>> opened;
+        // The subtasks of each unfolded task row are looked up once, in row order, and read once all are
+        // found. Most sections have nothing to open or fold; they are not rebuilt.
+        std::vector<std::pair<size_t, typename Keys::Children>> found;
         bool foldsGhost = false;
         for (size_t index = 0; index < section.rows.size(); ++index) {
             const ListRow& row = section.rows[index];
             if (const auto* task = row.get<ListRow::Task>()) {
                 if (isCollapsed(task->task()))
                     continue;
-                if (TaskRows children = keys.children(task->task()); !children.empty())
-                    opened.emplace_back(index, std::move(children));
+                if (typename Keys::Children children = keys.findChildren(task->task());
+                    !Keys::isEmpty(children))
+                    found.emplace_back(index, std::move(children));
             } else if (const auto* ghost = row.get<ListRow::GhostParent>();
                        ghost && isCollapsed(ghost->task())) {
                 foldsGhost = true;
             }
         }
+        if (found.empty() && !foldsGhost)
+            continue;
+        std::vector<std::pair<size_t, TaskRows>> opened;
+        opened.reserve(found.size());
+        constexpr size_t ahead = 8;
+        for (size_t at = 0; at < found.size(); ++at) {
+            if (at + 2 * ahead < found.size())
+                Keys::prefetch(found[at + 2 * ahead].second, 1);
+            if (at + ahead < found.size())
+                Keys::prefetch(found[at + ahead].second, 0);
+            if (TaskRows children = keys.rows(std::move(found[at].second)); !children.empty())
+                opened.emplace_back(found[at].first, std::move(children));
+        }
         if (opened.empty() && !foldsGhost)
             continue;
-        // The rows are rebuilt whole, so they are moved over rather than copied.
+        // The rows are rebuilt whole, so they are moved over rather than copied, once: room is made for
+        // every subtask up front.
+        size_t subtasks = 0;
+        for (const auto& [index, children] : opened)
+            subtasks += children.size();
         std::vector<ListRow> rows;
-        rows.reserve(section.rows.size());
+        rows.reserve(section.rows.size() + subtasks);
         std::optional<ID<TaskItem>> foldedParent;
         auto nextOpened = opened.cbegin();
         for (size_t index = 0; index < section.rows.size(); ++index) {

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
 
+#include "VorlenkCore/Lists/Grouping/GroupBuckets.h"
 #include "VorlenkCore/Lists/Grouping/GroupingRule.h"
-#include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QHash>
 #include <QSet>
@@ -37,9 +37,8 @@ std::vector<Project> openProjects(const std::vector<Project>& projects) {
 // look-ups of the tasks' ids and the rows' counts are what costs.
 GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project>& projects,
                      const std::vector<Area>& areas, const QSet<ID<Project>>& dropped) {
-    GroupedTasks result;
     if (tasks.empty()) {
-        return result;
+        return {};
     }
     // Duplicate records would show one group twice; the first of each id stands for it.
     const std::vector<Project> uniqueProjects = firstOfEachId(projects);
@@ -49,8 +48,10 @@ GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project
     constexpr qsizetype droppedSlot = -1;
     QHash<ID<Project>, qsizetype> projectSlot;
     projectSlot.reserve(qsizetype(uniqueProjects.size()) + dropped.size());
+    GroupBuckets buckets(uniqueProjects.size(), uniqueAreas.size());
     for (size_t index = 0; index < uniqueProjects.size(); ++index) {
         projectSlot.insert(uniqueProjects[index].id, qsizetype(index));
+        buckets.projects[index] = &uniqueProjects[index];
     }
     for (const ID<Project>& id : dropped) {
         projectSlot.insert(id, droppedSlot);
@@ -59,10 +60,8 @@ GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project
     areaSlot.reserve(qsizetype(uniqueAreas.size()));
     for (size_t index = 0; index < uniqueAreas.size(); ++index) {
         areaSlot.insert(uniqueAreas[index].id, qsizetype(index));
+        buckets.areas[index] = &uniqueAreas[index];
     }
-    std::vector<std::vector<TaskRows::Row>> byProject(uniqueProjects.size());
-    std::vector<std::vector<TaskRows::Row>> byArea(uniqueAreas.size());
-    std::vector<TaskRows::Row> loose;
     // The look-ups wait on memory, each task's record and then its ids' text: the tasks a few steps on are
     // asked for while this one is placed.
     constexpr size_t ahead = 8;
@@ -80,53 +79,20 @@ GroupedTasks grouped(std::vector<TaskRows::Row> tasks, const std::vector<Project
         if (task.projectId) {
             if (const auto slot = projectSlot.constFind(*task.projectId); slot != projectSlot.cend()) {
                 if (*slot != droppedSlot) {
-                    byProject[size_t(*slot)].push_back(std::move(row));
+                    buckets.byProject[size_t(*slot)].push_back(std::move(row));
                 }
                 continue;
             }
         }
         if (task.areaId) {
             if (const auto slot = areaSlot.constFind(*task.areaId); slot != areaSlot.cend()) {
-                byArea[size_t(*slot)].push_back(std::move(row));
+                buckets.byArea[size_t(*slot)].push_back(std::move(row));
                 continue;
             }
         }
-        loose.push_back(std::move(row));
+        buckets.loose.push_back(std::move(row));
     }
-    result.loose = TaskRows(std::move(loose));
-
-    // Only the projects that got tasks are put in order.
-    std::vector<Project> rankedProjects;
-    for (size_t index = 0; index < uniqueProjects.size(); ++index) {
-        if (!byProject[index].empty()) {
-            rankedProjects.push_back(uniqueProjects[index]);
-        }
-    }
-    rankedProjects = RankOrder::sorted(rankedProjects);
-    // Each project and area is taken at most once, so its task list can be moved out of its slot.
-    const auto projectGroups = [&](const std::optional<ID<Area>>& area) {
-        std::vector<ProjectGroup> groups;
-        for (const Project& project : rankedProjects) {
-            if (project.areaId != area) {
-                continue;
-            }
-            const qsizetype slot = projectSlot.value(project.id, droppedSlot);
-            if (slot != droppedSlot && !byProject[size_t(slot)].empty()) {
-                groups.push_back(ProjectGroup{project, TaskRows(std::move(byProject[size_t(slot)]))});
-            }
-        }
-        return groups;
-    };
-
-    result.looseProjects = projectGroups(std::nullopt);
-    for (const Area& area : RankOrder::sorted(uniqueAreas)) {
-        AreaGroup group{area, TaskRows(std::move(byArea[size_t(areaSlot.value(area.id))])),
-                        projectGroups(area.id)};
-        if (!group.tasks.empty() || !group.projects.empty()) {
-            result.areas.push_back(std::move(group));
-        }
-    }
-    return result;
+    return std::move(buckets).groups();
 }
 
 } // namespace

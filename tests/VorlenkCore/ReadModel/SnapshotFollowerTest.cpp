@@ -8,6 +8,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "WorkspaceFixture.h"
 #include "support/EventLoop.h"
@@ -205,7 +206,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             };
             const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
             const auto anyTag = [&] { return ID<Tag>(QStringLiteral("tag-%1").arg(pick(4))); };
-            const int kind = pick(20);
+            const int kind = pick(22);
             std::string what = std::to_string(kind);
             try {
                 switch (kind) {
@@ -279,6 +280,21 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 case 17:
                     handler.apply(Mutation::DeleteTasks{{anyTask()}});
                     break;
+                case 19: {
+                    // A project goes to Someday or comes back, its tasks staying where they are.
+                    ProjectPatch patch;
+                    patch.isSomedayMaybe = pick(2) == 0;
+                    handler.apply(Mutation::UpdateProject{anyProject(), patch});
+                    break;
+                }
+                case 20: {
+                    // A project ranked before the others, so every project after it moves along.
+                    Project made = WorkspaceFixture::project("p");
+                    made.id = ID<Project>(QStringLiteral("made-%1-%2").arg(seed).arg(step));
+                    made.order = LexoRank::fromRaw(QStringLiteral("0|0000"));
+                    handler.apply(Mutation::CreateProject{made});
+                    break;
+                }
                 default: {
                     // Commits from another thread interleaved with one from this one.
                     const ID<TaskItem> other = anyTask();
@@ -355,6 +371,16 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 if (list == GtdList::upcoming)
                     tested = reference.tasksIn(list).toVector();
                 EXPECT_EQ(followedMembers[list], tested)
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
+            }
+            // The places the grouped pages are made from moved on with the members: they are a fresh
+            // build's, and the pages are those of the full read.
+            const std::shared_ptr<const ListMembers> followedPlaces = store.listMembers();
+            const ListMembers freshPlaces(store.indexes(), store.today(), store.dueSoonDays());
+            for (const GtdList list : allGtdLists) {
+                EXPECT_TRUE(followedPlaces->placesOf(list) == freshPlaces.placesOf(list))
+                    << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
+                EXPECT_TRUE(store.groupedTasksIn(list) == reference.groupedTasksIn(list))
                     << "seed " << seed << " step " << step << " list " << toRaw(list).toStdString();
             }
             if (HasFailure()) {

@@ -3,6 +3,8 @@
 #include "GroupingFixtures.h"
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupingRule.h"
+#include "VorlenkCore/Lists/Grouping/PlacedGroups.h"
+#include "VorlenkCore/Lists/Grouping/TaskPlaces.h"
 
 #include <QHash>
 #include <gtest/gtest.h>
@@ -289,4 +291,54 @@ TEST(GroupedTasksTest, AnytimeDropsSomedayProjectsBeforeAreas) {
     for (const Case& c : cases)
         EXPECT_EQ(render(GroupedTasks::list(c.list, members, projects, areas)), c.grouping)
             << toRaw(c.list).toStdString();
+}
+
+// Grouped by the places worked out beforehand over every project and area, a list page is what grouping by
+// the tasks' ids over the open projects and normal areas gives: with repeated ids, projects that closed or
+// went to Someday, a trash area, and ids that name nothing.
+TEST(GroupedTasksTest, PlacedGroupingEqualsGroupingByIds) {
+    const std::vector<Area> areas = {
+        area("B", rank("0|b")),
+        area("A", rank("0|a")),
+        area("bin", rank("0|0"), 0),
+        area("B", rank("0|0")),
+    };
+    std::vector<Area> allAreas = areas;
+    allAreas[2].areaType = AreaType::trash;
+    std::vector<Area> normalAreas;
+    for (const Area& a : allAreas) {
+        if (a.areaType == AreaType::normal) {
+            normalAreas.push_back(a);
+        }
+    }
+    const std::vector<Project> projects = {
+        project("twice", nullptr, [](Project& p) { p.isCompleted = true; }),
+        project("twice", "A"),
+        project("twice", "B"),
+        project("dreams", "A", [](Project& p) { p.isSomedayMaybe = true; }),
+        project("dreams", nullptr),
+        project("done", "B", [](Project& p) { p.isCompleted = true; }),
+        project("inBin", "bin"),
+        project("solo", nullptr, [](Project& p) { p.order = rank("0|a"); }),
+        project("first", nullptr, [](Project& p) { p.order = rank("0|a"); }),
+    };
+    const std::vector<TaskItem> members = {
+        taskIn("t1", "twice"),         taskIn("t2", "dreams", "B"), taskIn("t3", "done", "B"),
+        taskIn("t4", "done", "bin"),   taskIn("t5", "inBin"),       taskIn("t6", "solo", "A"),
+        taskIn("t7", "gone", "A"),     taskIn("t8", nullptr, "B"),  taskIn("t9", nullptr),
+        taskIn("t10", "first"),        taskIn("t11", "dreams"),     taskIn("t12", nullptr, "nowhere"),
+        taskIn("t13", "twice", "bin"),
+    };
+    const TaskPlaces finder(projects, allAreas);
+    std::vector<TaskPlace> places;
+    for (const TaskItem& task : members) {
+        places.push_back(finder.of(task));
+    }
+    for (const GtdList list : allGtdLists) {
+        const GroupedTasks byIds = GroupedTasks::list(list, members, projects, normalAreas);
+        const GroupedTasks placed = PlacedGroups::list(list, members, places, projects, allAreas);
+        EXPECT_EQ(render(placed), render(byIds)) << toRaw(list).toStdString();
+        EXPECT_TRUE(placed == byIds) << toRaw(list).toStdString();
+    }
+    EXPECT_TRUE(PlacedGroups::list(GtdList::anytime, {}, {}, projects, allAreas).isEmpty());
 }
