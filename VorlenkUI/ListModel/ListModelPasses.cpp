@@ -78,12 +78,6 @@ struct ByRow : RowKey {
     static constexpr bool findsParentsByAddress = true;
 
     const TaskItem* liveParent(const TaskItem& task) const { return store.indexes().liveParentOf(&task); }
-    // None when the parent has no live row: then no row of the page can be it either.
-    std::optional<Key> parentKey(const TaskItem& task) const {
-        if (const TaskItem* parent = store.indexes().liveParentOf(&task))
-            return parent;
-        return std::nullopt;
-    }
     TaskRows::Row row(Key parent) const { return parent ? store.liveRow(parent) : nullptr; }
     // The group found by address is read only when made into rows: reading it waits on memory, so the
     // groups a few steps on are asked for first, the group at `depth` 1 and its rows at 0.
@@ -188,19 +182,19 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
                     }
                 }
             }
-            continue;
-        }
-        // Reading each task waits on memory: the tasks a few rows on are asked for first.
-        constexpr size_t ahead = 8;
-        for (size_t index = 0; index < rows.size(); ++index) {
-            if (index + ahead < rows.size())
-                if (const auto* next = rows[index + ahead].get<ListRow::Task>())
-                    __builtin_prefetch(&next->task().parentId);
-            if (const auto* task = rows[index].get<ListRow::Task>(); task && task->task().parentId) {
-                const Parented& row =
-                    parented[at].emplace_back(Parented{index, keys.parentKey(task->task())});
-                if (row.parent)
-                    wantedParents.insert(*row.parent);
+        } else {
+            // Reading each task waits on memory: the tasks a few rows on are asked for first.
+            constexpr size_t ahead = 8;
+            for (size_t index = 0; index < rows.size(); ++index) {
+                if (index + ahead < rows.size())
+                    if (const auto* next = rows[index + ahead].get<ListRow::Task>())
+                        __builtin_prefetch(&next->task().parentId);
+                if (const auto* task = rows[index].get<ListRow::Task>(); task && task->task().parentId) {
+                    const Parented& row =
+                        parented[at].emplace_back(Parented{index, keys.parentKey(task->task())});
+                    if (row.parent)
+                        wantedParents.insert(*row.parent);
+                }
             }
         }
     }
