@@ -151,7 +151,9 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
     EXPECT_NE(find(page(), QStringLiteral("line-") + flagged.rawValue), nullptr);
     screen(QStringLiteral("listchrome-01-flagged"));
 
-    clickNamed(QStringLiteral("filter-clear"));
+    // The summary line appearing above the list can take the first press as a focus change too.
+    clickUntil(QStringLiteral("filter-clear"),
+               [&] { return stores->navigation().filters() == ListFilters::none(); });
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
     EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
 }
