@@ -6,7 +6,7 @@
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/ClientProfileAPI.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
 #include "VorlenkUI/Shell/SystemClipboard.h"

@@ -15,13 +15,13 @@
 #include "VorlenkSystem/AppServices.h"
 #include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
-#include "VorlenkUI/Design/AppliedAppearance.h"
-#include "VorlenkUI/Design/InterfacePreferences.h"
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
+#include "VorlenkUI/Design/Appearance/InterfacePreferences.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
-#include "VorlenkUI/Shell/QuickEntryController.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Shell/TrayMenu.h"
+#include "VorlenkUI/Shell/Menus/TrayMenu.h"
 
 #include <QMenu>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
-#include "VorlenkUI/Shell/PageKeeping.h"
+#include "VorlenkUI/Shell/Pages/PageKeeping.h"
 
 #include <QApplication>
 #include <qcoro/qcorotask.h>

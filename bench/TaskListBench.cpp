@@ -13,7 +13,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"

@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Account/AccountMenuEntry.h"
 #include "VorlenkUI/Account/AccountStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QColor>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "VorlenkCore/Sync/Account/AccountCancellationRequest.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationWire.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Account/SignInModel.h"
 
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Account/AccountStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QColor>
 #include <QObject>

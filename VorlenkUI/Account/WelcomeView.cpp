@@ -1,6 +1,6 @@
 #include "VorlenkUI/Account/WelcomeView.h"
 
-#include "VorlenkUI/Design/BrandPalette.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

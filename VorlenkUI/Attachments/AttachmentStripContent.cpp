@@ -1,6 +1,6 @@
 #include "VorlenkUI/Attachments/AttachmentStripContent.h"
 
-#include "VorlenkUI/Commands/AttachmentRejectionMessage.h"
+#include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QStringList>

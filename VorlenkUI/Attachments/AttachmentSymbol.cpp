@@ -1,6 +1,6 @@
 #include "VorlenkUI/Attachments/AttachmentSymbol.h"
 
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 #include <QFileInfo>
 #include <initializer_list>

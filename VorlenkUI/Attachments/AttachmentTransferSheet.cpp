@@ -1,6 +1,6 @@
 #include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>

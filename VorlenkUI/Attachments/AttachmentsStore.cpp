@@ -9,7 +9,7 @@
 #include "VorlenkUI/Attachments/DesktopFilePreview.h"
 #include "VorlenkUI/Attachments/OffMainThread.h"
 #include "VorlenkUI/Attachments/ThumbnailRenderer.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QFile>

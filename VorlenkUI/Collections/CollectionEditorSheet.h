@@ -2,7 +2,7 @@
 
 #include "VorlenkUI/Collections/CollectionEditorModel.h"
 #include "VorlenkUI/Collections/CollectionRuleRows.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Mutations/Mutation.h"
-#include "VorlenkUI/Navigation/CollectionEditorTarget.h"
+#include "VorlenkUI/Navigation/Presentation/CollectionEditorTarget.h"
 
 #include <QDateTime>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Navigation/PageMarks.h"
+#include "VorlenkUI/Navigation/Marks/PageMarks.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/API/Attachments/AttachmentDraft.h"
 #include "VorlenkCore/Records/Attachments/Attachment.h"
-#include "VorlenkUI/Commands/ReminderDraft.h"
+#include "VorlenkUI/Commands/Add/ReminderDraft.h"
+#include "VorlenkUI/Commands/Add/TaskDraft.h"
 #include "VorlenkUI/Commands/RepeatChange.h"
-#include "VorlenkUI/Commands/TaskDraft.h"
 
 #include <QSet>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Design/AreaCueWash.h"
 
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 #include <QColor>
 #include <QPalette>

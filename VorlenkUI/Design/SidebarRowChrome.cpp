@@ -1,7 +1,7 @@
 #include "VorlenkUI/Design/SidebarRowChrome.h"
 
-#include "VorlenkUI/Design/ChromeType.h"
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
+#include "VorlenkUI/Design/Type/ChromeType.h"
 
 #include <algorithm>
 

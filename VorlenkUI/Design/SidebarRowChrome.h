@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontSpec.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/Model/SidebarItem.h"
 
 #include <QColor>

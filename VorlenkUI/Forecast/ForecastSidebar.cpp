@@ -1,8 +1,8 @@
 #include "VorlenkUI/Forecast/ForecastSidebar.h"
 
 #include "VorlenkCore/Lists/Forecast/ForecastModel.h"
-#include "VorlenkUI/Design/InterfaceSettings.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

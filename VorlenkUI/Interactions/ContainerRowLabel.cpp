@@ -1,6 +1,6 @@
 #include "VorlenkUI/Interactions/ContainerRowLabel.h"
 
-#include "VorlenkUI/Design/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
 
 namespace vorlenk {
 

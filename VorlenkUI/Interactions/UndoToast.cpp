@@ -1,6 +1,6 @@
 #include "VorlenkUI/Interactions/UndoToast.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Model/UiText.h"
 

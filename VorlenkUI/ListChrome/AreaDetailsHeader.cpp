@@ -1,7 +1,7 @@
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Design/PickerListEntry.h"
+#include "VorlenkUI/Design/Picker/PickerListEntry.h"
 
 #include <QSet>
 #include <vector>

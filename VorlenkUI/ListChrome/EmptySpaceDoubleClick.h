@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/NewTaskPlacement.h"
+#include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
 
 #include <QtGlobal>
 #include <optional>

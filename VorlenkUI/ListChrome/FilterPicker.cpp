@@ -1,7 +1,7 @@
 #include "VorlenkUI/ListChrome/FilterPicker.h"
 
 #include "VorlenkUI/Navigation/NavigationStore.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk {
 

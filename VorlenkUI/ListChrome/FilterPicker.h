@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/FilterPickerKind.h"
+#include "VorlenkUI/Navigation/Presentation/FilterPickerKind.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QString>

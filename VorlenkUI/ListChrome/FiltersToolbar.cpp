@@ -1,15 +1,15 @@
 #include "VorlenkUI/ListChrome/FiltersToolbar.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/PickerList.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
 #include "VorlenkUI/ListChrome/FilterPicker.h"
 #include "VorlenkUI/ListChrome/FilterSummaryLine.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QGuiApplication>
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkUI/Design/FlatControl.h"
-#include "VorlenkUI/Design/PickerList.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/ListChrome/ContainerFilter.h"
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/ListModel/FilterSummary.h"
-#include "VorlenkUI/Navigation/FilterPickerKind.h"
+#include "VorlenkUI/Navigation/Presentation/FilterPickerKind.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QColor>

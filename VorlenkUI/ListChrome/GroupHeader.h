@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DateBucket.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "VorlenkUI/ListMenus/PlanEditorModel.h"
 
 #include "VorlenkCore/Records/PlanOptions.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/Plan.h"
-#include "VorlenkUI/Navigation/PlanEditorTarget.h"
+#include "VorlenkUI/Navigation/Presentation/PlanEditorTarget.h"
 
 #include <QObject>
 #include <QString>

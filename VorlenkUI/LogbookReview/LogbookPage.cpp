@@ -1,8 +1,8 @@
 #include "VorlenkUI/LogbookReview/LogbookPage.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
-#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
 #include "VorlenkUI/Model/ClickSelection.h"
 #include "VorlenkUI/Model/UiText.h"

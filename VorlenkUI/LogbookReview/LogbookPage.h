@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 
 #include <QObject>
 

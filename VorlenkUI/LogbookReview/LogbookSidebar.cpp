@@ -1,7 +1,7 @@
 #include "VorlenkUI/LogbookReview/LogbookSidebar.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"

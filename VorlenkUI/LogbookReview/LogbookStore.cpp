@@ -1,6 +1,6 @@
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 
-#include "VorlenkUI/Navigation/RowWalker.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
 
 namespace vorlenk {
 

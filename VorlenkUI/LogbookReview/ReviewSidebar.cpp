@@ -1,7 +1,7 @@
 #include "VorlenkUI/LogbookReview/ReviewSidebar.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/LogbookReview/ReviewBlockPlace.h"
 #include "VorlenkUI/LogbookReview/ReviewTexts.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Lists/ReviewRelativeDate.h"
 #include "VorlenkCore/Lists/ReviewSection.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/LogbookReview/ReviewRowItem.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>

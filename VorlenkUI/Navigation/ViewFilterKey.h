@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
-#include "VorlenkUI/Navigation/KeyPress.h"
+#include "VorlenkUI/Navigation/Keys/KeyPress.h"
 
 #include <QChar>
 #include <QString>

@@ -10,11 +10,11 @@
 #include "VorlenkUI/Model/SidebarItem.h"
 #include "VorlenkUI/Navigation/AppView.h"
 #include "VorlenkUI/Navigation/CompactColumn.h"
-#include "VorlenkUI/Navigation/KeyboardColumn.h"
-#include "VorlenkUI/Navigation/PageMarks.h"
-#include "VorlenkUI/Navigation/PendingNewItem.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
-#include "VorlenkUI/Navigation/RowMotionStore.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardColumn.h"
+#include "VorlenkUI/Navigation/Marks/PageMarks.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
+#include "VorlenkUI/Navigation/Presentation/PendingNewItem.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 namespace vorlenk {
 

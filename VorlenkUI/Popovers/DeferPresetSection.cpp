@@ -1,6 +1,6 @@
 #include "VorlenkUI/Popovers/DeferPresetSection.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <cstring>

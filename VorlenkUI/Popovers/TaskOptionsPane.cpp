@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Gtd/FollowUps/FollowUps.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Lists/Find/QuickFind.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/QuickFind/QuickFindItem.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
 #include "VorlenkUI/Popovers/TaskOptionsPane.h"
 #include "VorlenkUI/RepeatEditor/RepeatPane.h"

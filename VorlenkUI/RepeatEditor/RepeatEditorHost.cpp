@@ -1,6 +1,6 @@
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
 
 namespace vorlenk {

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatPane.h"
 
 #include <QString>

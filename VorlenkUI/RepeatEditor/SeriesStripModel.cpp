@@ -1,8 +1,8 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>

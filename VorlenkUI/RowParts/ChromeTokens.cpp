@@ -1,9 +1,9 @@
 #include "VorlenkUI/RowParts/ChromeTokens.h"
 
-#include "VorlenkUI/Design/ChromeInk.h"
-#include "VorlenkUI/Design/ChromeType.h"
+#include "VorlenkUI/Design/Appearance/ChromeInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/FlatControl.h"
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Type/ChromeType.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

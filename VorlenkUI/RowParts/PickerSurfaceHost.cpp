@@ -1,7 +1,7 @@
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 
-#include "VorlenkUI/Design/PickerSurfaceStyle.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/PickerSurfaceController.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceController.h"
 
 #include <QColor>
 #include <QList>

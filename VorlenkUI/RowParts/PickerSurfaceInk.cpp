@@ -1,7 +1,7 @@
 #include "VorlenkUI/RowParts/PickerSurfaceInk.h"
 
-#include "VorlenkUI/Design/PickerSurfaceControls.h"
-#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
-#include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
 #include "VorlenkUI/RowParts/ChromeTokens.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/PickerSurfaceInk.h"

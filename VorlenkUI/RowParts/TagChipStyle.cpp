@@ -1,7 +1,7 @@
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/HexColor.h"
-#include "VorlenkUI/Design/SystemInk.h"
 #include "VorlenkUI/Design/TagColors.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Design/RowDensity.h"
-#include "VorlenkUI/Navigation/PageTransient.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Navigation/Marks/PageTransient.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/RowParts/DeferHoverModel.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
-#include "VorlenkUI/Design/AppearanceStore.h"
-#include "VorlenkUI/Design/ReadingFontStore.h"
-#include "VorlenkUI/Design/RowDensityStore.h"
-#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Design/Appearance/AppearanceStore.h"
+#include "VorlenkUI/Design/Appearance/ReadingFontStore.h"
+#include "VorlenkUI/Design/Appearance/RowDensityStore.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "VorlenkUI/Tags/TagShortcutLeaderSection.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "VorlenkUI/Settings/RemindersImportPane.h"
 
 #include "VorlenkCore/Integration/ReminderImportError.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Settings/AccessGate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/AddControlPlan.h"
+#include "VorlenkUI/Commands/Add/AddControlPlan.h"
 #include "VorlenkUI/Shell/AppStores.h"
 
 #include <QObject>

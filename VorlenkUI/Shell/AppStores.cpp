@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/API/UnavailableProfileAPI.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>

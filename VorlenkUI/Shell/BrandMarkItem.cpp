@@ -1,6 +1,6 @@
 #include "VorlenkUI/Shell/BrandMarkItem.h"
 
-#include "VorlenkUI/Design/BrandMark.h"
+#include "VorlenkUI/Design/Icons/BrandMark.h"
 
 #include <QPainter>
 #include <QQmlEngine>

@@ -5,7 +5,7 @@
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/BrandMarkItem.h"
-#include "VorlenkUI/Shell/WindowTitleMarkItem.h"
+#include "VorlenkUI/Shell/Title/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 #include "VorlenkUI/TaskEditor/ListRowsTable.h"
 #include "VorlenkUI/TaskEditor/RowsBelowAnchor.h"

@@ -1,10 +1,10 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
-#include "VorlenkUI/Shell/PageEnvironment.h"
+#include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Navigation/PendingDialog.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/Presentation/PendingDialog.h"
 
 #include <QObject>
 #include <QVariantList>

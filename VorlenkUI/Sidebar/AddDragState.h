@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/AddDragKind.h"
+#include "VorlenkUI/Commands/Add/AddDragKind.h"
 
 #include <QRectF>
 

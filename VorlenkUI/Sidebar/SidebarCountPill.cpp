@@ -1,6 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"
 
-#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 
 #include <QLocale>
 #include <QVariantMap>

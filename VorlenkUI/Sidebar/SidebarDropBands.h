@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QtGlobal>
 #include <optional>

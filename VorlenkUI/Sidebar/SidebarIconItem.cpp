@@ -1,7 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 
-#include "VorlenkUI/Design/PaintedIcon.h"
-#include "VorlenkUI/Design/SidebarIcon.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
+#include "VorlenkUI/Design/Icons/SidebarIcon.h"
 
 #include <QPainter>
 #include <QQmlEngine>

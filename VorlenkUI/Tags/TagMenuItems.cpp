@@ -1,6 +1,6 @@
 #include "VorlenkUI/Tags/TagMenuItems.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 #include "VorlenkUI/Tags/TagsStore.h"

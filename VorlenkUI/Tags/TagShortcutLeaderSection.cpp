@@ -1,7 +1,7 @@
 #include "VorlenkUI/Tags/TagShortcutLeaderSection.h"
 
 #include "Platform/Text/TextBlanks.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/Tags/Tag.h"
-#include "VorlenkUI/Navigation/BuiltInKey.h"
+#include "VorlenkUI/Navigation/Keys/BuiltInKey.h"
 #include "VorlenkUI/Tags/TagShortcutClash.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "VorlenkCore/API/RemoteProfileAPI.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Navigation/BuiltInKeys.h"
+#include "VorlenkUI/Navigation/Keys/BuiltInKeys.h"
 #include "VorlenkUI/Tags/TagSequenceTable.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 #include "VorlenkUI/Tags/TagTreeRow.h"

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/SeriesSummaryMemo.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Navigation/EditorLegs.h"
-#include "VorlenkUI/Navigation/RowMotionStore.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Navigation/Motion/EditorLegs.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 
 #include <QQmlEngine>
 #include <QTimer>

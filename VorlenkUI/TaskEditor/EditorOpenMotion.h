@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/RowsBelowTable.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowTable.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskEditor/NoteRendering.h"
 
 #include "VorlenkCore/Notes/NoteStyledText.h"
-#include "VorlenkUI/Design/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Notes/NoteDocument.h"
-#include "VorlenkUI/Design/TextStyle.h"
+#include "VorlenkUI/Design/Type/TextStyle.h"
 
 #include <QString>
 #include <QVariantList>

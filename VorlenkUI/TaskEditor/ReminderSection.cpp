@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

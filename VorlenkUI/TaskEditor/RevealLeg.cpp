@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/RevealLeg.h"
 
-#include "VorlenkUI/Navigation/EditorLegs.h"
+#include "VorlenkUI/Navigation/Motion/EditorLegs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 #include <QMetaObject>
 #include <QPointer>

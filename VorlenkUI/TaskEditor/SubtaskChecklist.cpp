@@ -2,7 +2,7 @@
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskEditor/TagPicker.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 

@@ -1,9 +1,9 @@
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include "Platform/Log/IntervalRecorder.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 #include "VorlenkUI/TaskEditor/RevealLeg.h"

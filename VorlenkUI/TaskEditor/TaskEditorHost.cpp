@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QQmlEngine>

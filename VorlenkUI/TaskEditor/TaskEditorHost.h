@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QLoggingCategory>
 

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Lists/Agenda/AgendaMerge.h"
 #include "VorlenkCore/Lists/Agenda/AgendaRow.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <QLocale>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/HexColor.h"
-#include "VorlenkUI/Design/SystemInk.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <algorithm>

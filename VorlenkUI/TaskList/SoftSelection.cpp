@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskList/SoftSelection.h"
 
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 namespace vorlenk {
 

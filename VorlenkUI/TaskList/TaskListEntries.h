@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkUI/Design/RowDensity.h"
-#include "VorlenkUI/Design/TaskRowLayout.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/Type/TaskRowLayout.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListEntry.h"

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
-#include "VorlenkUI/Design/FontSpec.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/ListChrome/GroupHeader.h"
 #include "VorlenkUI/ListChrome/RowBackdrop.h"
 #include "VorlenkUI/Model/GroupShade.h"

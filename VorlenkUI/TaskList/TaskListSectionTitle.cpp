@@ -3,7 +3,7 @@
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkCore/Dates/RelativeDay.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/Model/UiText.h"
 

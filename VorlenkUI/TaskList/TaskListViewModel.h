@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Gtd/Ring/RingBadge.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QPainterPath>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 
-#include "VorlenkUI/Design/LucideShape.h"
-#include "VorlenkUI/Design/SystemSymbols.h"
+#include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 #include "VorlenkUI/TaskRow/CompletionRingColors.h"
 #include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
 

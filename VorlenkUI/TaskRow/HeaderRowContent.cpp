@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 
-#include "VorlenkUI/Design/RowFonts.h"
+#include "VorlenkUI/Design/Type/RowFonts.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
-#include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Lists/ProjectTaskTally.h"
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QLocale>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"
-#include "VorlenkUI/Design/RowRhythm.h"
-#include "VorlenkUI/Design/TaskRowLayout.h"
+#include "VorlenkUI/Design/Type/RowRhythm.h"
+#include "VorlenkUI/Design/Type/TaskRowLayout.h"
 
 #include <QString>
 #include <optional>

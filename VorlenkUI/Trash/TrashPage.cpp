@@ -1,9 +1,9 @@
 #include "VorlenkUI/Trash/TrashPage.h"
 
 #include "VorlenkCore/ReadModel/TrashRetention.h"
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
-#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Model/ClickSelection.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 

@@ -1,8 +1,8 @@
 #include "VorlenkUI/Trash/TrashSidebar.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
-#include "VorlenkUI/Design/RowDensity.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Sidebar/SidebarCountPill.h"

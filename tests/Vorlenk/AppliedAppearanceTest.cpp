@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/AppliedAppearance.h"
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 
-#include "VorlenkUI/Design/AppearancePalette.h"
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 #include "support/SignalCount.h"
 #include "support/TempDir.h"
 

@@ -1,5 +1,5 @@
-#include "VorlenkUI/Shell/KeptPage.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"

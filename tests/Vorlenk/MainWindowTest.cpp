@@ -1,6 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"

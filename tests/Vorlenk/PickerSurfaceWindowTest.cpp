@@ -1,5 +1,5 @@
 #include "PartWindow.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "PartWindow.h"
-#include "support/WindowDriver.h"
-#include "VorlenkUI/Shell/QuickEntryController.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "PartWindow.h"
+#include "VorlenkUI/RowParts/Badges/TaskBadges.h"
 #include "VorlenkUI/RowParts/GhostRowModel.h"
 #include "VorlenkUI/RowParts/ManualHoverTimers.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
-#include "VorlenkUI/RowParts/TaskBadges.h"
 #include "VorlenkUI/RowParts/TaskRowPopovers.h"
 
 namespace vorlenk::test {

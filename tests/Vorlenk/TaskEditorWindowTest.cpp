@@ -1,6 +1,6 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
-#include "VorlenkUI/Navigation/RowMotionStore.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"

@@ -1,8 +1,8 @@
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
-#include "VorlenkUI/Commands/ErrorText.h"
+#include "VorlenkUI/Commands/Messages/ErrorText.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
 namespace vorlenk {

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QRandomGenerator>

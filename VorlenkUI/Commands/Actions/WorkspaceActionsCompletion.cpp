@@ -2,7 +2,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Mutations/ConversionRules.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QUuid>

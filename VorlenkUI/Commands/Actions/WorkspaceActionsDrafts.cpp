@@ -1,5 +1,5 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 namespace vorlenk {
 

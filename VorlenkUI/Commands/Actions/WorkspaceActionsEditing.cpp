@@ -1,5 +1,5 @@
 #include "VorlenkCore/Notes/NoteCheckboxes.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QRandomGenerator>

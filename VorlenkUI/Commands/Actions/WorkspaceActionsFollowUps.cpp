@@ -1,6 +1,6 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Navigation/RowWalker.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/SidebarOrder.h"
 
 namespace vorlenk {

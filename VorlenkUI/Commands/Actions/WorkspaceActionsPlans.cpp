@@ -1,5 +1,5 @@
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QUuid>

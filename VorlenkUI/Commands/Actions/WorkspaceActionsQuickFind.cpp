@@ -5,7 +5,7 @@
 #include "VorlenkCore/Lists/Logbook/LogbookQuery.h"
 #include "VorlenkCore/Lists/Logbook/LogbookRow.h"
 #include "VorlenkCore/ReadModel/TrashRow.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Lists/Forecast/DateGrouping.h"
 #include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLocale>

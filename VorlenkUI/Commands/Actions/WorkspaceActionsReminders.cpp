@@ -1,6 +1,6 @@
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Dates/WallClock.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QUuid>

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 

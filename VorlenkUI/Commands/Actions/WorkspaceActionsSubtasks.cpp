@@ -1,5 +1,5 @@
 #include "VorlenkCore/Gtd/GtdTransitions.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #include "Platform/Undo/UndoManager.h"
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkUI/Commands/ActionName.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QPointer>

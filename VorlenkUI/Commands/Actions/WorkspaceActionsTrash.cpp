@@ -1,6 +1,6 @@
 #include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QPointer>

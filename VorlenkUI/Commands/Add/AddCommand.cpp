@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/AddCommand.h"
+#include "VorlenkUI/Commands/Add/AddCommand.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

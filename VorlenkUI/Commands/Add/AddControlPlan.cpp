@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/AddControlPlan.h"
+#include "VorlenkUI/Commands/Add/AddControlPlan.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Commands/AddCommand.h"
-#include "VorlenkUI/Commands/AddDragKind.h"
+#include "VorlenkUI/Commands/Add/AddCommand.h"
+#include "VorlenkUI/Commands/Add/AddDragKind.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Values/GtdList.h"
-#include "VorlenkUI/Commands/AddControlPlan.h"
+#include "VorlenkUI/Commands/Add/AddControlPlan.h"
 #include "VorlenkUI/Navigation/AppView.h"
 
 #include <optional>

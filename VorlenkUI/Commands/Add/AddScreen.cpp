@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/AddScreen.h"
+#include "VorlenkUI/Commands/Add/AddScreen.h"
 
 #include "Platform/Util/Overloaded.h"
 

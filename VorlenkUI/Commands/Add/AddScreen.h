@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Commands/AddControlPlan.h"
-#include "VorlenkUI/Commands/AddListContext.h"
+#include "VorlenkUI/Commands/Add/AddControlPlan.h"
+#include "VorlenkUI/Commands/Add/AddListContext.h"
 
 #include <optional>
 #include <variant>

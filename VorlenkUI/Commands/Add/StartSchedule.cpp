@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/StartSchedule.h"
+#include "VorlenkUI/Commands/Add/StartSchedule.h"
 
 #include <QRandomGenerator>
 

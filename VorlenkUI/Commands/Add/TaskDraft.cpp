@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/TaskDraft.h"
+#include "VorlenkUI/Commands/Add/TaskDraft.h"
 
 namespace vorlenk {
 

@@ -3,8 +3,8 @@
 #include "VorlenkCore/Capture/CaptureDestination.h"
 #include "VorlenkCore/Ranks/RankPosition.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Commands/StartSchedule.h"
-#include "VorlenkUI/Commands/TaskDraftPlacement.h"
+#include "VorlenkUI/Commands/Add/StartSchedule.h"
+#include "VorlenkUI/Commands/Add/TaskDraftPlacement.h"
 
 #include <QString>
 #include <optional>

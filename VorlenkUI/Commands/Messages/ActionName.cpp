@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/ActionName.h"
+#include "VorlenkUI/Commands/Messages/ActionName.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

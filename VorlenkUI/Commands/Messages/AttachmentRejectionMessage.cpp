@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/AttachmentRejectionMessage.h"
+#include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 
 #include "VorlenkUI/Model/ByteCountText.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/ErrorText.h"
+#include "VorlenkUI/Commands/Messages/ErrorText.h"
 
 #include "Platform/Util/Overloaded.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/ToastFollowUp.h"
+#include "VorlenkUI/Commands/Messages/ToastFollowUp.h"
 
 #include <QString>
 #include <QUuid>

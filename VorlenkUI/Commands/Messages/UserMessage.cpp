@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkUI/Commands/AttachmentRejectionMessage.h"
+#include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {

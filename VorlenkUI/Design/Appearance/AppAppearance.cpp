@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/AppAppearance.h"
+#include "VorlenkUI/Design/Appearance/AppAppearance.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/AppearancePalette.h"
+#include "VorlenkUI/Design/Appearance/AppearancePalette.h"
 
 namespace vorlenk {
 

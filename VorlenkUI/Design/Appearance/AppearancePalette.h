@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/AppAppearance.h"
+#include "VorlenkUI/Design/Appearance/AppAppearance.h"
 
 #include <QPalette>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/AppearanceStore.h"
+#include "VorlenkUI/Design/Appearance/AppearanceStore.h"
 
 namespace vorlenk {
 

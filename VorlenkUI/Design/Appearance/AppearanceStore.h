@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkUI/Design/AppAppearance.h"
+#include "VorlenkUI/Design/Appearance/AppAppearance.h"
 
 #include <QObject>
 #include <memory>

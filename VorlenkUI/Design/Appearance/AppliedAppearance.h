@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/AppAppearance.h"
-#include "VorlenkUI/Design/AppearanceStore.h"
+#include "VorlenkUI/Design/Appearance/AppAppearance.h"
+#include "VorlenkUI/Design/Appearance/AppearanceStore.h"
 
 #include <QObject>
 #include <QPalette>

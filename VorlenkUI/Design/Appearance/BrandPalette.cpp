@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/BrandPalette.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
 
 namespace vorlenk {
 

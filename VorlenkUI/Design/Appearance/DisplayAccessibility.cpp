@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 
 namespace vorlenk {
 

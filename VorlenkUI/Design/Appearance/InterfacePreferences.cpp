@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/InterfacePreferences.h"
+#include "VorlenkUI/Design/Appearance/InterfacePreferences.h"
 
 namespace vorlenk {
 

@@ -2,9 +2,9 @@
 
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Process/LaunchArguments.h"
-#include "VorlenkUI/Design/AppearanceStore.h"
-#include "VorlenkUI/Design/ReadingFontStore.h"
-#include "VorlenkUI/Design/RowDensityStore.h"
+#include "VorlenkUI/Design/Appearance/AppearanceStore.h"
+#include "VorlenkUI/Design/Appearance/ReadingFontStore.h"
+#include "VorlenkUI/Design/Appearance/RowDensityStore.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Motion.h"
-#include "VorlenkUI/Design/ReadingFont.h"
-#include "VorlenkUI/Design/RowDensity.h"
 
 #include <cmath>
 

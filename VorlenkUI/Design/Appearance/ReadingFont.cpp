@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/ReadingFontStore.h"
+#include "VorlenkUI/Design/Appearance/ReadingFontStore.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkUI/Design/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
 
 #include <QObject>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/RowDensityStore.h"
+#include "VorlenkUI/Design/Appearance/RowDensityStore.h"
 
 namespace vorlenk {
 

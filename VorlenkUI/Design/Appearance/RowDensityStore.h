@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 #include <QObject>
 #include <memory>

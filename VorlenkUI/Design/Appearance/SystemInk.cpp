@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 namespace vorlenk {
 

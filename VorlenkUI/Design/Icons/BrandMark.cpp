@@ -1,7 +1,7 @@
-#include "VorlenkUI/Design/BrandMark.h"
+#include "VorlenkUI/Design/Icons/BrandMark.h"
 
-#include "VorlenkUI/Design/BrandPalette.h"
-#include "VorlenkUI/Design/SVGPath.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
+#include "VorlenkUI/Design/Icons/SVGPath.h"
 
 #include <QTransform>
 #include <algorithm>

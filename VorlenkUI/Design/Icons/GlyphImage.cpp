@@ -1,8 +1,8 @@
-#include "VorlenkUI/Design/GlyphImage.h"
+#include "VorlenkUI/Design/Icons/GlyphImage.h"
 
-#include "VorlenkUI/Design/LucideIcons.h"
-#include "VorlenkUI/Design/LucideShape.h"
-#include "VorlenkUI/Design/SystemSymbols.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontWeight.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
 #include "VorlenkUI/Model/Glyph.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
 
-#include "VorlenkUI/Design/SVGPath.h"
+#include "VorlenkUI/Design/Icons/SVGPath.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontWeight.h"
-#include "VorlenkUI/Design/LucideElement.h"
+#include "VorlenkUI/Design/Icons/LucideElement.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
 #include "VorlenkUI/Model/Glyph.h"
 
 #include <QPainterPath>

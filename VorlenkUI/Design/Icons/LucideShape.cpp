@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/LucideShape.h"
+#include "VorlenkUI/Design/Icons/LucideShape.h"
 
-#include "VorlenkUI/Design/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
 
 #include <QPainterPathStroker>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/GlyphImage.h"
-#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/Icons/GlyphImage.h"
+#include "VorlenkUI/Design/Icons/ProjectProgressRing.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PathData.h"
+#include "VorlenkUI/Design/Icons/PathData.h"
 
 #include <cmath>
 

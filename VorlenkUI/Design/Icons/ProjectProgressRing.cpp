@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/Icons/ProjectProgressRing.h"
 
 #include <QImage>
 #include <QPen>

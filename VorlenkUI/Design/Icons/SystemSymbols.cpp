@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/SystemSymbols.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 
-#include "VorlenkUI/Design/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 
 #include <QFile>

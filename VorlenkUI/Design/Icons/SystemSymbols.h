@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Values/GtdList.h"
-#include "VorlenkUI/Design/FontWeight.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
 #include "VorlenkUI/Model/Glyph.h"
 
 #include <QColor>

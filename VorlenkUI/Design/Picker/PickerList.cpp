@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PickerList.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
 
 #include "Platform/Text/TextBlanks.h"
 #include "Platform/Text/TextFolding.h"

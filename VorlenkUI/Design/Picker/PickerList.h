@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/PickerListEntry.h"
+#include "VorlenkUI/Design/Picker/PickerListEntry.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PickerPlacement.h"
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PickerSurfaceController.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceController.h"
 
 #include "VorlenkUI/Design/Motion.h"
 

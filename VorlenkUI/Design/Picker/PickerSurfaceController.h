@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/PickerPlacement.h"
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Design/PickerSurfaceControls.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
 
-#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
 namespace vorlenk {
 

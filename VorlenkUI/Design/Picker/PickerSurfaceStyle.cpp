@@ -1,7 +1,7 @@
-#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 namespace vorlenk {
 

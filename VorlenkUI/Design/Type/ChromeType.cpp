@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/ChromeType.h"
+#include "VorlenkUI/Design/Type/ChromeType.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontSpec.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/FontSpec.h"
+#include "VorlenkUI/Design/Type/FontSpec.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontWeight.h"
-#include "VorlenkUI/Design/TextStyle.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
+#include "VorlenkUI/Design/Type/TextStyle.h"
 
 #include <QFont>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/FontWeight.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Design/RowFonts.h"
+#include "VorlenkUI/Design/Type/RowFonts.h"
 
-#include "VorlenkUI/Design/ReadingFont.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 
 namespace vorlenk {
 

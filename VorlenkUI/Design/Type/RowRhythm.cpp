@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/Design/Type/RowRhythm.h"
 
 namespace vorlenk {
 

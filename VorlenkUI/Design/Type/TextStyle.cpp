@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/TextStyle.h"
+#include "VorlenkUI/Design/Type/TextStyle.h"
 
 namespace vorlenk {
 

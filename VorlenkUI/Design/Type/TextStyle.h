@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Design/FontWeight.h"
+#include "VorlenkUI/Design/Type/FontWeight.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/BareMenuKeys.h"
+#include "VorlenkUI/Navigation/Keys/BareMenuKeys.h"
 
-#include "VorlenkUI/Navigation/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
 
 namespace vorlenk {
 

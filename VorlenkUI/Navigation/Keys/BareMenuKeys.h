@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/KeyPress.h"
-#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/Keys/KeyPress.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 namespace vorlenk {

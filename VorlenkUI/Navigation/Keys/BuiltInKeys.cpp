@@ -1,9 +1,9 @@
-#include "VorlenkUI/Navigation/BuiltInKeys.h"
+#include "VorlenkUI/Navigation/Keys/BuiltInKeys.h"
 
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyMap.h"
 #include "VorlenkUI/Navigation/ViewFilterKey.h"
-#include "VorlenkUI/Navigation/VimKeyMap.h"
 
 #include <QSet>
 #include <algorithm>

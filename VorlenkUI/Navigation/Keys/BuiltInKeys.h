@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/BuiltInKey.h"
-#include "VorlenkUI/Navigation/VimAction.h"
+#include "VorlenkUI/Navigation/Keys/BuiltInKey.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 
 #include <vector>
 

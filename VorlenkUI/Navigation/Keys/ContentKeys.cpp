@@ -1,7 +1,7 @@
-#include "VorlenkUI/Navigation/ContentKeys.h"
+#include "VorlenkUI/Navigation/Keys/ContentKeys.h"
 
-#include "VorlenkUI/Navigation/KeyGate.h"
-#include "VorlenkUI/Navigation/KeyboardLog.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardLog.h"
 
 namespace vorlenk {
 

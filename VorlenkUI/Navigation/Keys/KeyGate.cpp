@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
 
 namespace vorlenk {
 

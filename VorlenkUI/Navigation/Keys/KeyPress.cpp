@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyPress.h"
+#include "VorlenkUI/Navigation/Keys/KeyPress.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyboardLog.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardLog.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyboardScheme.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardScheme.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 
 namespace vorlenk {
 

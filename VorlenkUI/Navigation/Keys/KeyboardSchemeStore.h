@@ -2,7 +2,7 @@
 
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Process/LaunchArguments.h"
-#include "VorlenkUI/Navigation/KeyboardScheme.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardScheme.h"
 
 #include <QObject>
 #include <memory>

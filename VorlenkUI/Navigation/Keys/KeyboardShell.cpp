@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/KeyboardShell.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardShell.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/BareMenuKeys.h"
-#include "VorlenkUI/Navigation/ContentKeys.h"
-#include "VorlenkUI/Navigation/VimKeyHandler.h"
+#include "VorlenkUI/Navigation/Keys/BareMenuKeys.h"
+#include "VorlenkUI/Navigation/Keys/ContentKeys.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyHandler.h"
 
 #include <optional>
 

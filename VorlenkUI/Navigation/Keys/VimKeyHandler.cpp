@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/VimKeyHandler.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyHandler.h"
 
-#include "VorlenkUI/Navigation/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
 #include "VorlenkUI/Navigation/ViewFilterKey.h"
 
 namespace vorlenk {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkUI/Navigation/KeyPress.h"
-#include "VorlenkUI/Navigation/KeyboardCommands.h"
-#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/Keys/KeyPress.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/Keys/VimSequencer.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
-#include "VorlenkUI/Navigation/VimSequencer.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/VimKeyMap.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyMap.h"
 
 namespace vorlenk {
 

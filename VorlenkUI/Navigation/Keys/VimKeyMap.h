@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/VimAction.h"
+#include "VorlenkUI/Navigation/Keys/VimAction.h"
 
 #include <QChar>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/VimSequencer.h"
+#include "VorlenkUI/Navigation/Keys/VimSequencer.h"
 
-#include "VorlenkUI/Navigation/VimKeyMap.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyMap.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/ItemMark.h"
+#include "VorlenkUI/Navigation/Marks/ItemMark.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/PageMarks.h"
+#include "VorlenkUI/Navigation/Marks/PageMarks.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/ItemMarks.h"
-#include "VorlenkUI/Navigation/PageTransient.h"
-#include "VorlenkUI/Navigation/ShowingMark.h"
+#include "VorlenkUI/Navigation/Marks/ItemMarks.h"
+#include "VorlenkUI/Navigation/Marks/PageTransient.h"
+#include "VorlenkUI/Navigation/Motion/ShowingMark.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkUI/Model/SidebarItem.h"
-#include "VorlenkUI/Navigation/EditorPopover.h"
-#include "VorlenkUI/Navigation/FilterPickerKind.h"
-#include "VorlenkUI/Navigation/RowExpansionIds.h"
+#include "VorlenkUI/Navigation/Marks/RowExpansionIds.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/FilterPickerKind.h"
 
 #include <QObject>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/EditorCardLayer.h"
+#include "VorlenkUI/Navigation/Motion/EditorCardLayer.h"
 
 #include <algorithm>
 

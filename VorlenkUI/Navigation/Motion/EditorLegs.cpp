@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/EditorLegs.h"
+#include "VorlenkUI/Navigation/Motion/EditorLegs.h"
 
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 namespace vorlenk {
 

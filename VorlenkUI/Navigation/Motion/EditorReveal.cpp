@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/EditorReveal.h"
+#include "VorlenkUI/Navigation/Motion/EditorReveal.h"
 
-#include "VorlenkUI/Navigation/EditorCardLayer.h"
+#include "VorlenkUI/Navigation/Motion/EditorCardLayer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/RevealTimeline.h"
+#include "VorlenkUI/Navigation/Motion/RevealTimeline.h"
 
 #include <QObject>
 #include <QPointer>

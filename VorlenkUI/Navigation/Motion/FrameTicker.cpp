@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/FrameTicker.h"
+#include "VorlenkUI/Navigation/Motion/FrameTicker.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/OnShowing.h"
+#include "VorlenkUI/Navigation/Motion/OnShowing.h"
 
 namespace vorlenk {
 

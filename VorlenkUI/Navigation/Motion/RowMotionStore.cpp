@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/RowMotionStore.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 
-#include "VorlenkUI/Navigation/EditorLegs.h"
+#include "VorlenkUI/Navigation/Motion/EditorLegs.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Navigation/ItemMarks.h"
-#include "VorlenkUI/Navigation/RowFold.h"
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Marks/ItemMarks.h"
+#include "VorlenkUI/Navigation/Motion/RowFold.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 #include <QHash>
 #include <QObject>

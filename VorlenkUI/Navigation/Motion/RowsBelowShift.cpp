@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
 #include "Platform/Defaults/UserDefaults.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/EditorReveal.h"
-#include "VorlenkUI/Navigation/FrameTicker.h"
-#include "VorlenkUI/Navigation/RevealClock.h"
-#include "VorlenkUI/Navigation/RevealTimeline.h"
-#include "VorlenkUI/Navigation/RowsBelowTable.h"
+#include "VorlenkUI/Navigation/Motion/EditorReveal.h"
+#include "VorlenkUI/Navigation/Motion/FrameTicker.h"
+#include "VorlenkUI/Navigation/Motion/RevealClock.h"
+#include "VorlenkUI/Navigation/Motion/RevealTimeline.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowTable.h"
 
 #include <QHash>
 #include <QPointer>

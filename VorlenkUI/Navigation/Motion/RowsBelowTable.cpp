@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/RowsBelowTable.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowTable.h"
 
 #include <cmath>
 

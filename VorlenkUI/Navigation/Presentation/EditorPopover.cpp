@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 
 #include <QHashFunctions>
 

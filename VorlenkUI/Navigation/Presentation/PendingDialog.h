@@ -5,7 +5,7 @@
 #include "VorlenkCore/Records/Tags/Tag.h"
 #include "VorlenkCore/Records/TaskCollection.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/Navigation/DateScopeEdit.h"
+#include "VorlenkUI/Navigation/Presentation/DateScopeEdit.h"
 
 #include <variant>
 #include <vector>

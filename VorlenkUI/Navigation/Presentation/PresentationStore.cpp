@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include "Platform/Util/AssignNotifying.h"
 

@@ -2,14 +2,14 @@
 
 #include "VorlenkCore/Records/Plan.h"
 #include "VorlenkCore/Records/Project.h"
-#include "VorlenkUI/Navigation/CollectionEditorTarget.h"
-#include "VorlenkUI/Navigation/DatesSheetTarget.h"
-#include "VorlenkUI/Navigation/EditorPopover.h"
-#include "VorlenkUI/Navigation/FilterPickerKind.h"
-#include "VorlenkUI/Navigation/MoveSheetTargets.h"
-#include "VorlenkUI/Navigation/PendingDialog.h"
-#include "VorlenkUI/Navigation/PlanEditorTarget.h"
-#include "VorlenkUI/Navigation/ProjectDetailsTarget.h"
+#include "VorlenkUI/Navigation/Presentation/CollectionEditorTarget.h"
+#include "VorlenkUI/Navigation/Presentation/DatesSheetTarget.h"
+#include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
+#include "VorlenkUI/Navigation/Presentation/FilterPickerKind.h"
+#include "VorlenkUI/Navigation/Presentation/MoveSheetTargets.h"
+#include "VorlenkUI/Navigation/Presentation/PendingDialog.h"
+#include "VorlenkUI/Navigation/Presentation/PlanEditorTarget.h"
+#include "VorlenkUI/Navigation/Presentation/ProjectDetailsTarget.h"
 
 #include <QObject>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "VorlenkUI/RowParts/BadgeInks.h"
+#include "VorlenkUI/RowParts/Badges/BadgeInks.h"
 
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 
 namespace vorlenk {
 

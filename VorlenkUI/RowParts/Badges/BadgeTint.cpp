@@ -1,4 +1,4 @@
-#include "VorlenkUI/RowParts/BadgeTint.h"
+#include "VorlenkUI/RowParts/Badges/BadgeTint.h"
 
 namespace vorlenk {
 

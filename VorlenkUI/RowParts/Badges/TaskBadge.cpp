@@ -1,4 +1,4 @@
-#include "VorlenkUI/RowParts/TaskBadge.h"
+#include "VorlenkUI/RowParts/Badges/TaskBadge.h"
 
 namespace vorlenk {
 

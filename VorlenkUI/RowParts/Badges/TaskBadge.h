@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/RowParts/BadgeTint.h"
+#include "VorlenkUI/RowParts/Badges/BadgeTint.h"
 
 #include <QString>
 #include <QVariantMap>

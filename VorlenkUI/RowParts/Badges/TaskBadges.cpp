@@ -1,9 +1,9 @@
-#include "VorlenkUI/RowParts/TaskBadges.h"
+#include "VorlenkUI/RowParts/Badges/TaskBadges.h"
 
 #include "VorlenkCore/Dates/RelativeDay.h"
-#include "VorlenkUI/Design/SystemInk.h"
+#include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/RowParts/BadgeInks.h"
+#include "VorlenkUI/RowParts/Badges/BadgeInks.h"
 
 namespace vorlenk {
 

@@ -3,11 +3,11 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkUI/RowParts/AttachmentBadge.h"
-#include "VorlenkUI/RowParts/DateBadge.h"
+#include "VorlenkUI/RowParts/Badges/AttachmentBadge.h"
+#include "VorlenkUI/RowParts/Badges/DateBadge.h"
+#include "VorlenkUI/RowParts/Badges/TaskBadge.h"
 #include "VorlenkUI/RowParts/RepeatChipModel.h"
 #include "VorlenkUI/RowParts/RowReveal.h"
-#include "VorlenkUI/RowParts/TaskBadge.h"
 
 #include <QLocale>
 #include <QPalette>

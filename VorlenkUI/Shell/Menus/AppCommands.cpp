@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AppCommands.h"
+#include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/KeyCommands.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VorlenkUI/Model/CommandID.h"
-#include "VorlenkUI/Shell/AppMenuItem.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/CommandHooks.h"
+#include "VorlenkUI/Shell/Menus/AppMenuItem.h"
+#include "VorlenkUI/Shell/Menus/CommandHooks.h"
 
 #include <optional>
 

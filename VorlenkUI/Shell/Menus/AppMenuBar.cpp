@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AppMenuBar.h"
+#include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

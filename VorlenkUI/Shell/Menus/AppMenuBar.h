@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Shell/AppCommands.h"
+#include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include <QObject>
 #include <QTimer>

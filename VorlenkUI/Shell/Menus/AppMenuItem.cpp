@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AppMenuItem.h"
+#include "VorlenkUI/Shell/Menus/AppMenuItem.h"
 
 #include <algorithm>
 

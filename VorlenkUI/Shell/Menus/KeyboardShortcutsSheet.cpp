@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/KeyboardShortcutsSheet.h"
+#include "VorlenkUI/Shell/Menus/KeyboardShortcutsSheet.h"
 
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Model/KeyCommand.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 #include <QObject>
 #include <QVariantList>

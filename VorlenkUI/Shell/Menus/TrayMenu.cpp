@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/TrayMenu.h"
+#include "VorlenkUI/Shell/Menus/TrayMenu.h"
 
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/KeyCommands.h"

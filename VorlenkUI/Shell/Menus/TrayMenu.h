@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Shell/AppMenuItem.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/CommandHooks.h"
+#include "VorlenkUI/Shell/Menus/AppMenuItem.h"
+#include "VorlenkUI/Shell/Menus/CommandHooks.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowKeyCommands.h"
+#include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 
 namespace vorlenk {
 

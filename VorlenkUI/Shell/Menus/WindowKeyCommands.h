@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkUI/Navigation/KeyboardCommands.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
-#include "VorlenkUI/Shell/WindowPageStores.h"
+#include "VorlenkUI/Shell/Pages/WindowPageStores.h"
 #include "VorlenkUI/Tags/TagSequenceMatcher.h"
 
 namespace vorlenk {

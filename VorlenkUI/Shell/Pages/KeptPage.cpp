@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/KeptPage.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
 
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

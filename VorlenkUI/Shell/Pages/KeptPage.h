@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListChrome/AreaDetailsHeader.h"
 #include "VorlenkUI/ListChrome/FiltersToolbar.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
-#include "VorlenkUI/Shell/PageValues.h"
-#include "VorlenkUI/Shell/WindowTitleRoute.h"
+#include "VorlenkUI/Shell/Pages/PageValues.h"
+#include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>

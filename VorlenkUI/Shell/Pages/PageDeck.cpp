@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageDeck.h"
+#include "VorlenkUI/Shell/Pages/PageDeck.h"
 
 #include <algorithm>
 

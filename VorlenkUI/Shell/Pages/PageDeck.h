@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkUI/Shell/KeptPage.h"
-#include "VorlenkUI/Shell/PageBuildQueue.h"
-#include "VorlenkUI/Shell/PageKeeping.h"
-#include "VorlenkUI/Shell/PageValues.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Pages/PageBuildQueue.h"
+#include "VorlenkUI/Shell/Pages/PageKeeping.h"
+#include "VorlenkUI/Shell/Pages/PageValues.h"
 
 #include <QObject>
 #include <functional>

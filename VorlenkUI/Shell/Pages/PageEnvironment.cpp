@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageEnvironment.h"
+#include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 namespace vorlenk {
 

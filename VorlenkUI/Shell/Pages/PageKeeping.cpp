@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageKeeping.h"
+#include "VorlenkUI/Shell/Pages/PageKeeping.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageTitles.h"
+#include "VorlenkUI/Shell/Pages/PageTitles.h"
 
 namespace vorlenk {
 

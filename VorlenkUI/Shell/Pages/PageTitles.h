@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Shell/WindowTitle.h"
+#include "VorlenkUI/Shell/Title/WindowTitle.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageValues.h"
+#include "VorlenkUI/Shell/Pages/PageValues.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Design/ReadingFont.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Shell/AccessGatedToggle.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/CaptureChip.h"
+#include "VorlenkUI/Shell/QuickEntry/CaptureChip.h"
 
 namespace vorlenk {
 

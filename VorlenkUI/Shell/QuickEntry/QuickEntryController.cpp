@@ -1,7 +1,7 @@
-#include "VorlenkUI/Shell/QuickEntryController.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
-#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkUI/Design/PickerList.h"
-#include "VorlenkUI/Shell/QuickEntryModel.h"
-#include "VorlenkUI/Shell/QuickEntryPlacement.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryModel.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 
 #include <QObject>
 #include <QPointer>

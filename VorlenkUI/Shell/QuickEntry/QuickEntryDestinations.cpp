@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
 #include "VorlenkUI/Model/GtdListAppearance.h"
 

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Capture/CaptureDestination.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Design/PickerListEntry.h"
+#include "VorlenkUI/Design/Picker/PickerListEntry.h"
 
 #include <optional>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "VorlenkUI/Shell/QuickEntryModel.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryModel.h"
 
 #include "VorlenkCore/Capture/OutlineImport.h"
 #include "VorlenkCore/Capture/PeerTextFormat.h"
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Capture/CaptureDestination.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
-#include "VorlenkUI/Shell/CaptureChip.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Shell/QuickEntry/CaptureChip.h"
 
 #include <QObject>
 #include <QVariantList>

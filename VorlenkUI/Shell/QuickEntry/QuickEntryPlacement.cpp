@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/QuickEntryPlacement.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowTitle.h"
+#include "VorlenkUI/Shell/Title/WindowTitle.h"
 
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"

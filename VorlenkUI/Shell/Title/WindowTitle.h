@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Navigation/ViewPage.h"
-#include "VorlenkUI/Shell/WindowTitleKey.h"
+#include "VorlenkUI/Shell/Title/WindowTitleKey.h"
 
 #include <QUrl>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowTitleBar.h"
+#include "VorlenkUI/Shell/Title/WindowTitleBar.h"
 
 namespace vorlenk {
 

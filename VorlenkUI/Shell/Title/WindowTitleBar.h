@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkUI/Shell/EditableWindowTitle.h"
-#include "VorlenkUI/Shell/WindowTitle.h"
+#include "VorlenkUI/Shell/Title/EditableWindowTitle.h"
+#include "VorlenkUI/Shell/Title/WindowTitle.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Model/Glyph.h"
-#include "VorlenkUI/Shell/ProjectTitleRing.h"
+#include "VorlenkUI/Shell/Title/ProjectTitleRing.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Shell/WindowTitleMarkItem.h"
+#include "VorlenkUI/Shell/Title/WindowTitleMarkItem.h"
 
-#include "VorlenkUI/Design/LucideIcons.h"
-#include "VorlenkUI/Design/PaintedIcon.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
 
 #include <QPainter>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowTitleRoute.h"
+#include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Shell/PageTitles.h"
+#include "VorlenkUI/Shell/Pages/PageTitles.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Commands/AttachmentRejectionMessage.h"
+#include "VorlenkUI/Commands/Messages/AttachmentRejectionMessage.h"
 
 #include "VorlenkCore/Records/Attachments/AttachmentLimits.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 
 #include <gtest/gtest.h>
 

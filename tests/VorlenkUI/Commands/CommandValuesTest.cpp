@@ -1,5 +1,5 @@
+#include "VorlenkUI/Commands/Add/ReminderDraft.h"
 #include "VorlenkUI/Commands/BulkAction.h"
-#include "VorlenkUI/Commands/ReminderDraft.h"
 #include "VorlenkUI/Commands/RepeatChange.h"
 #include "VorlenkUI/Commands/SwipeAction.h"
 #include "VorlenkUI/Commands/TaskEdit.h"

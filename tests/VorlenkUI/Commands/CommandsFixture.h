@@ -8,8 +8,8 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/TestNavigation.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
 #include "support/EventLoop.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/ErrorText.h"
+#include "VorlenkUI/Commands/Messages/ErrorText.h"
 
 #include "VorlenkCore/Mutations/MutationError.h"
 

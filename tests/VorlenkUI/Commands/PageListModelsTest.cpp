@@ -1,7 +1,7 @@
 #include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Navigation/PageSelection.h"
-#include "VorlenkUI/Navigation/PendingNewItem.h"
+#include "VorlenkUI/Navigation/Marks/PageSelection.h"
+#include "VorlenkUI/Navigation/Presentation/PendingNewItem.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Commands/UserMessage.h"
+#include "VorlenkUI/Commands/Messages/UserMessage.h"
 
 #include "Platform/Database/DatabaseError.h"
 #include "VorlenkCore/Mutations/MutationError.h"

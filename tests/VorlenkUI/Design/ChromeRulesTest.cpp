@@ -1,10 +1,10 @@
 #include "PathText.h"
+#include "VorlenkUI/Design/Appearance/BrandPalette.h"
 #include "VorlenkUI/Design/AreaCueWash.h"
-#include "VorlenkUI/Design/BrandMark.h"
-#include "VorlenkUI/Design/BrandPalette.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
-#include "VorlenkUI/Design/ProjectProgressRing.h"
+#include "VorlenkUI/Design/Icons/BrandMark.h"
+#include "VorlenkUI/Design/Icons/ProjectProgressRing.h"
 #include "VorlenkUI/Design/SidebarRowChrome.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "VorlenkUI/Design/ChromeType.h"
-#include "VorlenkUI/Design/ReadingFont.h"
-#include "VorlenkUI/Design/RowDensity.h"
-#include "VorlenkUI/Design/RowFonts.h"
-#include "VorlenkUI/Design/RowRhythm.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/Type/ChromeType.h"
+#include "VorlenkUI/Design/Type/RowFonts.h"
+#include "VorlenkUI/Design/Type/RowRhythm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "PathText.h"
-#include "VorlenkUI/Design/GlyphImage.h"
-#include "VorlenkUI/Design/LucideIcons.h"
-#include "VorlenkUI/Design/LucideShape.h"
-#include "VorlenkUI/Design/PaintedIcon.h"
-#include "VorlenkUI/Design/SystemSymbols.h"
+#include "VorlenkUI/Design/Icons/GlyphImage.h"
+#include "VorlenkUI/Design/Icons/LucideIcons.h"
+#include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/PaintedIcon.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/FlatControl.h"
 #include "VorlenkUI/Design/FlowLayout.h"
-#include "VorlenkUI/Design/PickerPlacement.h"
-#include "VorlenkUI/Design/PickerSurfaceControls.h"
-#include "VorlenkUI/Design/PickerSurfaceStyle.h"
+#include "VorlenkUI/Design/Picker/PickerPlacement.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 #include "VorlenkUI/Design/PlatformMoveDirection.h"
 #include "VorlenkUI/Design/PresenceBinding.h"
 

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Design/Motion.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PickerList.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
 
 #include "support/SignalCount.h"
 

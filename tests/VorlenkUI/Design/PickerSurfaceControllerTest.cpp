@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/PickerSurfaceController.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceController.h"
 
 #include "support/SignalCount.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Design/SVGPath.h"
+#include "VorlenkUI/Design/Icons/SVGPath.h"
 
 #include "PathText.h"
 

@@ -1,9 +1,9 @@
-#include "VorlenkUI/Design/SidebarIcon.h"
+#include "VorlenkUI/Design/Icons/SidebarIcon.h"
 
 #include "PathText.h"
-#include "VorlenkUI/Design/LucideShape.h"
-#include "VorlenkUI/Design/PathData.h"
-#include "VorlenkUI/Design/SVGPath.h"
+#include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/PathData.h"
+#include "VorlenkUI/Design/Icons/SVGPath.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"

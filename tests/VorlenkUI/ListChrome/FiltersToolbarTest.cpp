@@ -1,9 +1,9 @@
 #include "VorlenkUI/ListChrome/FiltersToolbar.h"
 
-#include "VorlenkUI/Design/PickerList.h"
+#include "VorlenkUI/Design/Picker/PickerList.h"
 #include "VorlenkUI/ListChrome/ContainerChoices.h"
 #include "VorlenkUI/ListChrome/ListChromeFixture.h"
-#include "VorlenkUI/Navigation/PresentationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk::test {
 namespace {

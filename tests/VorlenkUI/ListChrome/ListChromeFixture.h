@@ -4,7 +4,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "support/EventLoop.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/BuiltInKeys.h"
+#include "VorlenkUI/Navigation/Keys/BuiltInKeys.h"
 
 #include "VorlenkUI/Navigation/ViewFilterKey.h"
 

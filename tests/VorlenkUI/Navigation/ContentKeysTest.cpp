@@ -1,8 +1,8 @@
-#include "VorlenkUI/Navigation/ContentKeys.h"
+#include "VorlenkUI/Navigation/Keys/ContentKeys.h"
 
 #include "KeyboardWindow.h"
 #include "NavigationFixture.h"
-#include "VorlenkUI/Navigation/BareMenuKeys.h"
+#include "VorlenkUI/Navigation/Keys/BareMenuKeys.h"
 
 namespace vorlenk {
 namespace {

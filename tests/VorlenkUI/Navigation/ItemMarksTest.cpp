@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/ItemMarks.h"
+#include "VorlenkUI/Navigation/Marks/ItemMarks.h"
 
 #include "support/SignalCount.h"
 

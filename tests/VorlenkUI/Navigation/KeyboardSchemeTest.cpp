@@ -1,8 +1,8 @@
 #include "KeyboardWindow.h"
 #include "NavigationFixture.h"
-#include "VorlenkUI/Navigation/KeyGate.h"
-#include "VorlenkUI/Navigation/KeyPress.h"
-#include "VorlenkUI/Navigation/KeyboardSchemeStore.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyPress.h"
+#include "VorlenkUI/Navigation/Keys/KeyboardSchemeStore.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk {

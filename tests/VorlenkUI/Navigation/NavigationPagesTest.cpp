@@ -1,5 +1,5 @@
 #include "NavigationFixture.h"
-#include "VorlenkUI/Navigation/OnShowing.h"
+#include "VorlenkUI/Navigation/Motion/OnShowing.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk {

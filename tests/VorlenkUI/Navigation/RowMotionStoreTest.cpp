@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/RowMotionStore.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 
 #include "support/EventLoop.h"
 #include "support/SignalCount.h"

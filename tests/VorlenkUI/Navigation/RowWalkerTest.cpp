@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/RowWalker.h"
+#include "VorlenkUI/Navigation/Motion/RowWalker.h"
 
 #include "VorlenkUI/Navigation/SidebarOrder.h"
 

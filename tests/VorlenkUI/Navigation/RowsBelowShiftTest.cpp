@@ -1,8 +1,8 @@
-#include "VorlenkUI/Navigation/RowsBelowShift.h"
+#include "VorlenkUI/Navigation/Motion/RowsBelowShift.h"
 
-#include "VorlenkUI/Navigation/EditorCardLayer.h"
-#include "VorlenkUI/Navigation/EditorReveal.h"
-#include "VorlenkUI/Navigation/FrameTicker.h"
+#include "VorlenkUI/Navigation/Motion/EditorCardLayer.h"
+#include "VorlenkUI/Navigation/Motion/EditorReveal.h"
+#include "VorlenkUI/Navigation/Motion/FrameTicker.h"
 #include "support/EventLoop.h"
 #include "support/SignalCount.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Navigation/VimKeyHandler.h"
+#include "VorlenkUI/Navigation/Keys/VimKeyHandler.h"
 
 #include "KeyboardWindow.h"
 #include "NavigationFixture.h"

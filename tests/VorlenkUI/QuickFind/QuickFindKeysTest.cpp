@@ -1,6 +1,6 @@
-#include "VorlenkUI/Navigation/KeyGate.h"
+#include "VorlenkUI/Navigation/Keys/KeyGate.h"
+#include "VorlenkUI/Shell/Menus/WindowKeyCommands.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
-#include "VorlenkUI/Shell/WindowKeyCommands.h"
 
 namespace vorlenk::test {
 namespace {

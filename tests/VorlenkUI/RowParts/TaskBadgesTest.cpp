@@ -1,6 +1,6 @@
-#include "VorlenkUI/RowParts/TaskBadges.h"
+#include "VorlenkUI/RowParts/Badges/TaskBadges.h"
 
-#include "VorlenkUI/RowParts/BadgeInks.h"
+#include "VorlenkUI/RowParts/Badges/BadgeInks.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 
 #include <QStringList>

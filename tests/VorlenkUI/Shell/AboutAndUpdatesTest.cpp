@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
-#include "VorlenkUI/Shell/AppCommands.h"
 #include "VorlenkUI/Shell/CheckForUpdatesModel.h"
+#include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/AppCommands.h"
+#include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"

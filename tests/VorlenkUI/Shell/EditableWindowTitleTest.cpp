@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/EditableWindowTitle.h"
+#include "VorlenkUI/Shell/Title/EditableWindowTitle.h"
 
 #include <gtest/gtest.h>
 

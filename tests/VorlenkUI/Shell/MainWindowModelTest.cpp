@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include "ShellFixture.h"
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Design/RowDensity.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {

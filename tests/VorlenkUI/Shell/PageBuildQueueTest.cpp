@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageBuildQueue.h"
+#include "VorlenkUI/Shell/Pages/PageBuildQueue.h"
 
 #include <gtest/gtest.h>
 

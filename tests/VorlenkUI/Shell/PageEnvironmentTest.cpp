@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/PageEnvironment.h"
+#include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 
 #include "VorlenkCore/Lists/ReviewQueue.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Shell/PageValues.h"
+#include "VorlenkUI/Shell/Pages/PageValues.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 

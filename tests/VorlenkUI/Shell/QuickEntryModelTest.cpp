@@ -1,6 +1,6 @@
-#include "VorlenkUI/Shell/QuickEntryModel.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryModel.h"
 
-#include "VorlenkUI/Shell/QuickEntryDestinations.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 
 namespace vorlenk::test {

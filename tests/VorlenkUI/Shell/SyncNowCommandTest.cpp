@@ -2,8 +2,8 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Account/AccountFixture.h"
-#include "VorlenkUI/Shell/AppCommands.h"
 #include "VorlenkUI/Shell/AppStores.h"
+#include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 namespace vorlenk::test {
 namespace {

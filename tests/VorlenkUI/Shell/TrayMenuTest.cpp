@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/TrayMenu.h"
+#include "VorlenkUI/Shell/Menus/TrayMenu.h"
 
 #include "VorlenkUI/Model/HotKeySpec.h"
 #include "VorlenkUI/Shell/ShellFixture.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/WindowPageStores.h"
+#include "VorlenkUI/Shell/Pages/WindowPageStores.h"
 
 #include "VorlenkUI/Shell/ShellFixture.h"
 

@@ -2,7 +2,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
-#include "VorlenkUI/Shell/WindowTitleRoute.h"
+#include "VorlenkUI/Shell/Title/WindowTitleRoute.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {

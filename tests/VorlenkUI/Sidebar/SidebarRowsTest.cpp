@@ -1,7 +1,7 @@
 #include "VorlenkUI/Sidebar/SidebarRows.h"
 
-#include "VorlenkUI/Design/DisplayAccessibility.h"
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/EventLoop.h"
 

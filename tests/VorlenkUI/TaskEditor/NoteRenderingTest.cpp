@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskEditor/NoteRendering.h"
 
-#include "VorlenkUI/Design/InterfaceSettings.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/TaskEditor/NotesEditor.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
-#include "VorlenkUI/Design/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 

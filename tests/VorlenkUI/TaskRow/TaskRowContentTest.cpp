@@ -1,6 +1,6 @@
 #include "VorlenkUI/TaskRow/TaskRowContent.h"
 
-#include "VorlenkUI/Design/ReadingFont.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
 #include "VorlenkUI/TaskRow/HeaderRowContent.h"
 #include "VorlenkUI/TaskRow/ProjectRowContent.h"
 #include "VorlenkUI/TaskRow/TaskRowMetrics.h"

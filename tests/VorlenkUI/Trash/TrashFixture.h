@@ -5,7 +5,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Commands/WorkspaceActions.h"
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "support/EventLoop.h"
