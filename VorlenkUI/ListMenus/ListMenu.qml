@@ -14,24 +14,27 @@ Menu {
     delegate: plainItem
 
     // Every entry is owned by its menu: an entry without a parent belongs to the script engine, whose
-    // collector may free a submenu the menu still points to.
+    // collector may free a submenu the menu still points to. Items are made inside the menu's own item,
+    // so each is placed in the scene from the start.
     function fill(menu, entries) {
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.kind === "divider") {
-                menu.addItem(separator.createObject(menu))
+                menu.addItem(separator.createObject(menu.contentItem))
             } else if (entry.kind === "submenu") {
                 const sub = submenu.createObject(menu, {title: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled})
                 fill(sub, entry.children)
                 menu.addMenu(sub)
             } else if (entry.kind === "section") {
-                menu.addItem(heading.createObject(menu, {text: entry.title}))
+                menu.addItem(heading.createObject(menu.contentItem, {text: entry.title}))
                 fill(menu, entry.children)
             } else {
-                menu.addItem(button.createObject(menu, {text: entry.title, objectName: entry.objectName,
+                menu.addItem(button.createObject(menu.contentItem, {text: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled, path: entry.path,
-                                                        destructive: entry.destructive}))
+                                                        destructive: entry.destructive,
+                                                        checkable: entry.checkable === true,
+                                                        checked: entry.checked === true}))
             }
         }
     }
@@ -91,7 +94,15 @@ Menu {
     Component {
         id: button
         MenuItem {
-            indicator: Item {}
+            id: buttonItem
+            // The check mark is drawn as text: the style's images would outlive the window's scene.
+            indicator: Label {
+                x: buttonItem.leftPadding - width - 4
+                y: (buttonItem.height - height) / 2
+                visible: buttonItem.checked
+                text: "\u2713"
+                color: buttonItem.palette.windowText
+            }
             arrow: Item {}
             property string path
             property bool destructive: false

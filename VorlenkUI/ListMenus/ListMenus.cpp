@@ -25,6 +25,19 @@ MenuEntry ruled(WorkspaceActions& actions, const ID<TaskItem>& taskId, QString t
         std::move(id));
 }
 
+// Whether the flag the Flag entry would toggle is on: the selection's when it holds the row (every task
+// of it flagged), else the row's own.
+bool flagOn(WorkspaceActions& actions, const ID<TaskItem>& taskId) {
+    const QSet<ID<TaskItem>> selected = actions.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> ids = selected.contains(taskId) ? selected : QSet<ID<TaskItem>>{taskId};
+    for (const ID<TaskItem>& id : ids) {
+        const std::optional<TaskItem> task = actions.store().task(id);
+        if (!task || !task->isFlagged)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ID<Plan>> ListMenus::containingPlanId(WorkspaceActions& actions, const ID<TaskItem>& taskId,
@@ -63,6 +76,8 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         moveTo(actions),
         addToPlan(actions),
     };
+    entries[1].checkable = true;
+    entries[1].checked = flagOn(actions, taskId);
     // The plan is the one of the moment the menu was built; if it is gone by the click, nothing happens.
     if (const std::optional<ID<Plan>> planId = containingPlanId(actions, taskId, page))
         entries.push_back(ruled(

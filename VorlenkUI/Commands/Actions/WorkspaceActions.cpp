@@ -270,16 +270,20 @@ void WorkspaceActions::setUndoToast(std::optional<UndoToastMessage> toast) {
     emit undoToastChanged();
 }
 
-void WorkspaceActions::showUndoToast(const QString& actionName) {
+quint64 WorkspaceActions::newestUndoStep() const {
+    const UndoManager* manager = handler_.undoManager();
+    return manager ? manager->undoStepSerial() : 0;
+}
+
+void WorkspaceActions::showUndoToast(const QString& actionName, quint64 stepBefore) {
+    UndoManager* manager = handler_.undoManager();
+    if (!manager || manager->undoStepSerial() == 0 || manager->undoStepSerial() == stepBefore)
+        return;
+    followUndoManager(manager);
     UndoToastMessage toast;
     toast.actionName = actionName;
-    UndoManager* manager = handler_.undoManager();
-    if (manager) {
-        followUndoManager(manager);
-        toast.undoStep = manager->undoStepSerial();
-    }
-    // Without a step of its own the button would undo whatever lies on the stack.
-    toast.showsUndo = toast.undoStep != 0;
+    toast.undoStep = manager->undoStepSerial();
+    toast.showsUndo = true;
     setUndoToast(std::move(toast));
 }
 

@@ -6,7 +6,7 @@ namespace vorlenk {
 namespace {
 
 TEST(CommandCatalogue, RawNamesReadBackAndUnknownNamesReadAsNone) {
-    ASSERT_EQ(allCommandIDs().size(), 66u);
+    ASSERT_EQ(allCommandIDs().size(), 68u);
     for (const CommandID id : allCommandIDs())
         EXPECT_EQ(commandIDFromRaw(toRaw(id)), id) << toRaw(id).toStdString();
     EXPECT_EQ(toRaw(CommandID::delete_), QStringLiteral("delete"));
@@ -16,7 +16,7 @@ TEST(CommandCatalogue, RawNamesReadBackAndUnknownNamesReadAsNone) {
 }
 
 TEST(CommandCatalogue, EveryCommandHasOneImplementedEntry) {
-    ASSERT_EQ(KeyCommands::table().size(), 66u);
+    ASSERT_EQ(KeyCommands::table().size(), 68u);
     QSet<CommandID> seen;
     for (const KeyCommand& row : KeyCommands::table()) {
         EXPECT_TRUE(row.isImplemented) << toRaw(row.id).toStdString();
@@ -28,7 +28,7 @@ TEST(CommandCatalogue, EveryCommandHasOneImplementedEntry) {
 
 TEST(CommandCatalogue, GroupsHoldTheirRowsInTableOrder) {
     const std::vector<std::pair<CommandMenuGroup, size_t>> sizes{
-        {CommandMenuGroup::application, 1}, {CommandMenuGroup::file, 9},    {CommandMenuGroup::edit, 1},
+        {CommandMenuGroup::application, 1}, {CommandMenuGroup::file, 9},    {CommandMenuGroup::edit, 3},
         {CommandMenuGroup::view, 21},       {CommandMenuGroup::task, 13},   {CommandMenuGroup::tag, 6},
         {CommandMenuGroup::review, 4},      {CommandMenuGroup::logbook, 3}, {CommandMenuGroup::trash, 4},
         {CommandMenuGroup::collection, 3},  {CommandMenuGroup::help, 1}};
