@@ -30,11 +30,10 @@ Menu {
                 menu.addItem(heading.createObject(menu.contentItem, {text: entry.title}))
                 fill(menu, entry.children)
             } else {
-                menu.addItem(button.createObject(menu.contentItem, {text: entry.title, objectName: entry.objectName,
-                                                        enabled: entry.enabled, path: entry.path,
-                                                        destructive: entry.destructive,
-                                                        checkable: entry.checkable === true,
-                                                        checked: entry.checked === true}))
+                menu.addItem(button.createObject(menu.contentItem, {
+                    text: entry.title, objectName: entry.objectName, enabled: entry.enabled, path: entry.path,
+                    destructive: entry.destructive, checkable: entry.checkable === true,
+                    checked: entry.checked === true, indent: entry.indent || 0}))
             }
         }
     }
@@ -96,8 +95,9 @@ Menu {
         MenuItem {
             id: buttonItem
             // The check mark is drawn as text: the style's images would outlive the window's scene.
+            // At the trailing edge, so the titles keep one column whether an entry is checkable or not.
             indicator: Label {
-                x: buttonItem.leftPadding - width - 4
+                x: buttonItem.width - width - buttonItem.rightPadding
                 y: (buttonItem.height - height) / 2
                 visible: buttonItem.checked
                 text: "\u2713"
@@ -106,6 +106,8 @@ Menu {
             arrow: Item {}
             property string path
             property bool destructive: false
+            property int indent: 0
+            leftPadding: padding + indent * 14
             Accessible.name: text
             palette.windowText: destructive ? "#E02E24" : root.palette.windowText
             palette.text: destructive ? "#E02E24" : root.palette.text

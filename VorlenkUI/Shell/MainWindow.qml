@@ -24,7 +24,7 @@ ApplicationWindow {
         // had it, so the next key (a Space for a new task) goes there and not to a menu title.
         onRested: {
             const holder = root.activeFocusItem
-            if (holder !== null && holder !== root.contentItem && !menus.isAncestorOf(holder) && holder !== menus)
+            if (holder !== null && holder !== root.contentItem && !root.within(holder, menus))
                 return
             if (root.contentFocus !== null && root.contentFocus.visible)
                 root.contentFocus.forceActiveFocus()
@@ -34,9 +34,15 @@ ApplicationWindow {
     }
     // The content item that last held the keyboard.
     property Item contentFocus: null
+    function within(item, ancestor) {
+        for (let it = item; it; it = it.parent)
+            if (it === ancestor)
+                return true
+        return false
+    }
     onActiveFocusItemChanged: {
         const holder = root.activeFocusItem
-        if (holder !== null && (holder === keyScope || keyScope.isAncestorOf(holder)))
+        if (holder !== null && root.within(holder, keyScope))
             root.contentFocus = holder
     }
     Shortcut {

@@ -13,7 +13,7 @@ Menu {
     function rebuild() {
         while (menu.count > 0) {
             const old = menu.takeItem(0)
-            if (old)
+            if (old && !old.subMenu)
                 old.destroy()
         }
         for (let i = 0; i < entries.length; ++i) {

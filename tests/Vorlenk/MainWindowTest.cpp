@@ -694,9 +694,12 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
                 return true;
         return false;
     };
+    // The pointer comes over the title and stays there, as a hand's does.
     const auto clickTitle = [&](int index) {
-        QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
-                          WindowDriver::centre(title(index)).toPoint());
+        const QPoint point = WindowDriver::centre(title(index)).toPoint();
+        QTest::mouseMove(window->window(), point);
+        settle(20);
+        QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, point);
     };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);

@@ -182,7 +182,7 @@ TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
         expectLaidOut(step.editable);
     }
     screen(QStringLiteral("long-project"));
-    EXPECT_EQ(log.containing(QStringLiteral("Polish loop")), QStringList());
+    EXPECT_EQ(log.captured().filter(QStringLiteral("polish"), Qt::CaseInsensitive), QStringList());
     EXPECT_EQ(log.containing(QStringLiteral("WindowTitleBar.qml")), QStringList());
 }
 
