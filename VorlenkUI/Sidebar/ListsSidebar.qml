@@ -58,10 +58,10 @@ FocusScope {
             current: ListView.isCurrentItem && list.activeFocus
         }
 
-        // No add or displaced transitions: a row is drawn where it belongs from its first frame. An
-        // item view's transition that starts before the view has laid out (a window still hidden at
-        // start, rows arriving in quick succession) leaves its row stacked at the top until the next
-        // relayout. An unfolding area's projects fade and rise in the row itself.
+        // No add or displaced transitions: a row is drawn where it belongs from its first frame. With
+        // them, rows that arrived together (at start, or an area with its project) were left drawn over
+        // the first rows until the next relayout. An unfolding area's projects fade and rise in the row
+        // itself.
     }
 
     // What follows the pointer while a project or area row is dragged.

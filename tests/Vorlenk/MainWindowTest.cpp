@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -801,6 +802,31 @@ TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
               QRect(10, 20, 720, 440));
     EXPECT_EQ(MainWindow::restoredFrame(QRect(5000, 4000, 900, 600), QSize(720, 440), screens),
               QRect(0, 0, 900, 600));
+}
+
+// A page built ahead in idle time joins the deck without making the views of the pages already there
+// anew: the page on screen keeps its items, and with them an open popup, an editor or the keyboard.
+TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
+    const QString inboxName =
+        QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+    const QPointer<QQuickItem> shown = item(inboxName);
+    ASSERT_FALSE(shown.isNull());
+    const QPointer<QQuickItem> list = find(shown, QStringLiteral("task-list"));
+    ASSERT_FALSE(list.isNull());
+    const qsizetype before = window->model().deck().pageObjects().size();
+    // A page the deck has not built yet.
+    std::optional<ViewPage> ahead;
+    for (const SidebarItem& candidate :
+         {SidebarItem::project(kitchen), SidebarItem::area(home), SidebarItem::list(GtdList::delegated)})
+        if (!ahead && !window->model().deck().page(ViewPage{AppView::lists, candidate}))
+            ahead = ViewPage{AppView::lists, candidate};
+    ASSERT_TRUE(ahead.has_value());
+    window->model().deck().buildAhead(*ahead);
+    ASSERT_EQ(window->model().deck().pageObjects().size(), before + 1);
+    settle(50);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_FALSE(list.isNull());
+    EXPECT_EQ(item(inboxName), shown.data());
 }
 
 } // namespace
