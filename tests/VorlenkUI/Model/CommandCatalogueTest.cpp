@@ -66,6 +66,8 @@ TEST(CommandCatalogue, ShortcutsAsKeySequencesAndAsShown) {
          "Ctrl+Shift+K", "Ctrl+Shift+K"},
         // The quick-entry shortcut touches only the Quick Entry command.
         {CommandID::find, QuickEntryShortcut::none(), "Ctrl+F", "Ctrl+F"},
+        {CommandID::undo, QuickEntryShortcut::standard(), "Ctrl+Z", "Ctrl+Z"},
+        {CommandID::redo, QuickEntryShortcut::standard(), "Ctrl+Shift+Z", "Ctrl+Shift+Z"},
         {CommandID::exitAreaFocus, QuickEntryShortcut::standard(), "", ""},
         {CommandID::edit, QuickEntryShortcut::standard(), "Ctrl+Return", "Ctrl+Enter"},
         {CommandID::goBack, QuickEntryShortcut::standard(), "[", "["},
