@@ -1,8 +1,9 @@
 #include "Vorlenk/SettingsWindow.h"
 
 #include "Platform/HotKey/X11KeyTable.h"
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RowParts/SymbolIconItem.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -102,6 +103,7 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
             delete made;
             throw std::runtime_error(component.errorString().toStdString());
         }
+        AppliedAppearance::adopt(window_);
         // Closing the window only hides it, so its panes are not made again when it reopens.
         connect(window_, &QWindow::visibleChanged, this, [this](bool visible) {
             if (visible)

@@ -74,11 +74,20 @@ void ForecastPage::follow() {
         stale_ = true;
 }
 
+ListFilters ForecastPage::pageFilters(const WindowNavigation& navigation) {
+    ListFilters filters;
+    const std::optional<ID<Area>> focus = navigation.focusAreaId();
+    if (focus && navigation.filters().areaId == focus)
+        filters.areaId = focus;
+    return filters;
+}
+
 ListModel ForecastPage::pageModel() {
     ListModel model;
     model.title = title_;
     model.glyph = glyph();
-    model.sections = ForecastSections::sections(forecast_, actions_.store(), actions_.navigation().filters());
+    model.sections =
+        ForecastSections::sections(forecast_, actions_.store(), pageFilters(actions_.navigation()));
     return model;
 }
 

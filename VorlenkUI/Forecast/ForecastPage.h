@@ -72,6 +72,10 @@ public:
 signals:
     void changed();
 
+    // What narrows the page: the page has no filter bar to show or clear the window's list filters, so
+    // only a focused area narrows it, as it narrows every page that gathers tasks from all areas.
+    static ListFilters pageFilters(const WindowNavigation& navigation);
+
 private:
     ListModel pageModel();
     void follow();

@@ -14,24 +14,26 @@ Menu {
     delegate: plainItem
 
     // Every entry is owned by its menu: an entry without a parent belongs to the script engine, whose
-    // collector may free a submenu the menu still points to.
+    // collector may free a submenu the menu still points to. Items are made inside the menu's own item,
+    // so each is placed in the scene from the start.
     function fill(menu, entries) {
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.kind === "divider") {
-                menu.addItem(separator.createObject(menu))
+                menu.addItem(separator.createObject(menu.contentItem))
             } else if (entry.kind === "submenu") {
                 const sub = submenu.createObject(menu, {title: entry.title, objectName: entry.objectName,
                                                         enabled: entry.enabled})
                 fill(sub, entry.children)
                 menu.addMenu(sub)
             } else if (entry.kind === "section") {
-                menu.addItem(heading.createObject(menu, {text: entry.title}))
+                menu.addItem(heading.createObject(menu.contentItem, {text: entry.title}))
                 fill(menu, entry.children)
             } else {
-                menu.addItem(button.createObject(menu, {text: entry.title, objectName: entry.objectName,
-                                                        enabled: entry.enabled, path: entry.path,
-                                                        destructive: entry.destructive}))
+                menu.addItem(button.createObject(menu.contentItem, {
+                    text: entry.title, objectName: entry.objectName, enabled: entry.enabled, path: entry.path,
+                    destructive: entry.destructive, checkable: entry.checkable === true,
+                    checked: entry.checked === true, indent: entry.indent || 0}))
             }
         }
     }
@@ -91,10 +93,21 @@ Menu {
     Component {
         id: button
         MenuItem {
-            indicator: Item {}
+            id: buttonItem
+            // The check mark is drawn as text: the style's images would outlive the window's scene.
+            // At the trailing edge, so the titles keep one column whether an entry is checkable or not.
+            indicator: Label {
+                x: buttonItem.width - width - buttonItem.rightPadding
+                y: (buttonItem.height - height) / 2
+                visible: buttonItem.checked
+                text: "\u2713"
+                color: buttonItem.palette.windowText
+            }
             arrow: Item {}
             property string path
             property bool destructive: false
+            property int indent: 0
+            leftPadding: padding + indent * 14
             Accessible.name: text
             palette.windowText: destructive ? "#E02E24" : root.palette.windowText
             palette.text: destructive ? "#E02E24" : root.palette.text

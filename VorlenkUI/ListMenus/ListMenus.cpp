@@ -25,6 +25,19 @@ MenuEntry ruled(WorkspaceActions& actions, const ID<TaskItem>& taskId, QString t
         std::move(id));
 }
 
+// Whether the flag the Flag entry would toggle is on: the selection's when it holds the row (every task
+// of it flagged), else the row's own.
+bool flagOn(WorkspaceActions& actions, const ID<TaskItem>& taskId) {
+    const QSet<ID<TaskItem>> selected = actions.navigation().selectedTaskIds();
+    const QSet<ID<TaskItem>> ids = selected.contains(taskId) ? selected : QSet<ID<TaskItem>>{taskId};
+    for (const ID<TaskItem>& id : ids) {
+        const std::optional<TaskItem> task = actions.store().task(id);
+        if (!task || !task->isFlagged)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ID<Plan>> ListMenus::containingPlanId(WorkspaceActions& actions, const ID<TaskItem>& taskId,
@@ -63,6 +76,8 @@ std::vector<MenuEntry> ListMenus::taskRow(WorkspaceActions& actions, const ID<Ta
         moveTo(actions),
         addToPlan(actions),
     };
+    entries[1].checkable = true;
+    entries[1].checked = flagOn(actions, taskId);
     // The plan is the one of the moment the menu was built; if it is gone by the click, nothing happens.
     if (const std::optional<ID<Plan>> planId = containingPlanId(actions, taskId, page))
         entries.push_back(ruled(
@@ -147,26 +162,31 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
             move(actions, targets ? *targets : WorkspaceActions::idsOf(actions.targetTasks()), kind);
         });
     };
+    // Each destination once: the loose projects after the lists, then each area followed by its own
+    // projects, set in under it. An area's name heading its projects beside the area itself read as the
+    // same place offered twice.
     std::vector<MenuEntry> children;
     for (const MoveDestination& destination : catalogue.lists)
         children.push_back(button(destination));
-    if (!catalogue.areas.empty()) {
+    const auto projectsOf = [&](const std::optional<ID<Area>>& area) {
+        for (const MoveDestinations::ProjectGroup& group : catalogue.projectGroups)
+            if ((group.area ? std::optional(group.area->id) : std::nullopt) == area)
+                return group.projects;
+        return std::vector<MoveDestination>{};
+    };
+    if (const std::vector<MoveDestination> loose = projectsOf(std::nullopt); !loose.empty()) {
         children.push_back(MenuEntry::divider());
-        for (const MoveDestination& destination : catalogue.areas)
+        for (const MoveDestination& destination : loose)
             children.push_back(button(destination));
     }
-    if (!catalogue.projectGroups.empty()) {
+    for (const MoveDestination& area : catalogue.areas) {
         children.push_back(MenuEntry::divider());
-        for (const MoveDestinations::ProjectGroup& group : catalogue.projectGroups) {
-            std::vector<MenuEntry> projects;
-            for (const MoveDestination& destination : group.projects)
-                projects.push_back(button(destination));
-            if (!group.area) {
-                for (MenuEntry& project : projects)
-                    children.push_back(std::move(project));
-            } else {
-                children.push_back(MenuEntry::section(group.area->name, std::move(projects)));
-            }
+        children.push_back(button(area));
+        const ID<Area>* areaId = area.kind.get<ID<Area>>();
+        for (const MoveDestination& destination :
+             projectsOf(areaId ? std::optional(*areaId) : std::nullopt)) {
+            children.push_back(button(destination));
+            children.back().indent = 1;
         }
     }
     const size_t count = targets ? targets->size() : actions.targetTasks().size();

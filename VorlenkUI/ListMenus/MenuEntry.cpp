@@ -133,6 +133,9 @@ QVariantList MenuEntry::toVariant(const std::vector<MenuEntry>& entries, const Q
                             {QStringLiteral("objectName"), entry.id},
                             {QStringLiteral("enabled"), entry.enabled},
                             {QStringLiteral("destructive"), entry.destructive},
+                            {QStringLiteral("checkable"), entry.checkable},
+                            {QStringLiteral("checked"), entry.checked},
+                            {QStringLiteral("indent"), entry.indent},
                             {QStringLiteral("path"), path},
                             {QStringLiteral("children"), toVariant(entry.children, path)}};
     }

@@ -20,6 +20,11 @@ struct MenuEntry {
     QString id;
     bool enabled = true;
     bool destructive = false;
+    // A button that shows whether its state is on, with a check mark when it is.
+    bool checkable = false;
+    bool checked = false;
+    // Steps a button is set in under the entry above it (a project under its area).
+    int indent = 0;
     std::vector<MenuEntry> children;
     std::function<void()> run;
 
@@ -37,7 +42,8 @@ struct MenuEntry {
     // submenu and "# Title" for a section, children indented by two blanks; "(off)" marks a disabled
     // entry and "!" a destructive one.
     static QStringList outline(const std::vector<MenuEntry>& entries);
-    // Maps with kind, title, objectName, enabled, destructive, path and children, for the views.
+    // Maps with kind, title, objectName, enabled, destructive, checkable, checked, indent, path and
+    // children, for the views.
     static QVariantList toVariant(const std::vector<MenuEntry>& entries, const QString& parentPath = {});
 };
 

@@ -20,6 +20,8 @@ constexpr std::array<CommandText, commandCount> texts{{
     {"newTag", "command.newTag", "New Tag"},
     {"quickEntry", "command.quickEntry", "Quick Entry"},
     {"sweepCompleted", "command.sweepCompleted", "Sweep Completed to Logbook"},
+    {"undo", "command.undo", "Undo"},
+    {"redo", "command.redo", "Redo"},
     {"find", "command.find", "Find"},
     {"showLists", "view.lists", "Lists"},
     {"showTags", "view.tags", "Tags"},

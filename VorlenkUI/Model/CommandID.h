@@ -17,6 +17,8 @@ enum class CommandID {
     newTag,
     quickEntry,
     sweepCompleted,
+    undo,
+    redo,
     find,
     showLists,
     showTags,

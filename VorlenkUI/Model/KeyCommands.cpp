@@ -37,6 +37,8 @@ const std::vector<KeyCommand>& KeyCommands::table() {
         entry(C::syncNow, G::file, ch('r'), shiftCmd),
         entry(C::downloadAttachments, G::file),
         entry(C::account, G::application),
+        entry(C::undo, G::edit, ch('z'), cmd),
+        entry(C::redo, G::edit, ch('z'), shiftCmd),
         entry(C::find, G::edit, ch('f'), cmd),
         entry(C::showLists, G::view, ch('1'), cmd),
         entry(C::showTags, G::view, ch('2'), cmd),

@@ -47,7 +47,9 @@ std::vector<AccountSettingsPane::Row> AccountSettingsPane::rows() const {
                             QStringLiteral("settings-last-synced")});
         }
     }
-    list.push_back({uiText("settings.environment", "Environment"), toRaw(account_.environment()), {}});
+    // Only a developer's build, away from the production server, names its environment.
+    if (account_.environment() != APIEnvironment::prod)
+        list.push_back({uiText("settings.environment", "Environment"), toRaw(account_.environment()), {}});
     return list;
 }
 

@@ -41,7 +41,8 @@ std::vector<GeneralSettingsPane::Section> GeneralSettingsPane::sections() const 
         {SectionKind::keyboard,
          uiText("settings.keyboard", "Keyboard"),
          QStringLiteral("settings-keyboard-scheme"),
-         {uiText("settings.keyboard.mac", "Mac"), uiText("settings.keyboard.vim", "Vim")},
+         // The standard scheme is this platform's own keys, named after it.
+         {uiText("settings.keyboard.standard", "Linux"), uiText("settings.keyboard.vim", "Vim")},
          keyboardScheme_.scheme() == KeyboardScheme::vim ? 1 : 0,
          uiText("settings.keyboard.vimHint",
                 "Vim keys: j/k move, gg/G jump, h/l switch column, z opens, x completes, d deletes, "

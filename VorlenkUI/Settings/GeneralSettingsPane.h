@@ -23,6 +23,8 @@ class GeneralSettingsPane : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString environmentLabel READ environmentLabel CONSTANT)
     Q_PROPERTY(QString environmentValue READ environmentValue CONSTANT)
+    // The environment row shows only away from the production server (a developer's build).
+    Q_PROPERTY(bool showsEnvironment READ showsEnvironment CONSTANT)
     Q_PROPERTY(QVariantList sections READ sectionEntries NOTIFY changed)
     Q_PROPERTY(QObject* tagShortcutLeader READ tagShortcutLeader CONSTANT)
 
@@ -48,6 +50,7 @@ public:
     QString environmentLabel() const;
     // The raw name, the same in every language.
     QString environmentValue() const { return toRaw(environment_); }
+    bool showsEnvironment() const { return environment_ != APIEnvironment::prod; }
     // In order, those the pane was given.
     std::vector<Section> sections() const;
     QVariantList sectionEntries() const;

@@ -18,6 +18,7 @@ Pane {
         spacing: 14
 
         SettingsSection {
+            visible: root.pane.showsEnvironment
             RowLayout {
                 Layout.fillWidth: true
                 Label { text: root.pane.environmentLabel; Layout.fillWidth: true }

@@ -9,9 +9,11 @@ ApplicationWindow {
     required property QtObject settings
     objectName: "settings-window"
     title: window.settings.title
-    width: window.settings.width
-    minimumWidth: window.settings.width
-    maximumWidth: window.settings.width
+    // Wide enough for every tab's whole title, never narrower than the panes' own width.
+    readonly property int shownWidth: Math.max(window.settings.width, Math.ceil(tabs.contentWidth))
+    width: shownWidth
+    minimumWidth: shownWidth
+    maximumWidth: shownWidth
     height: layout.implicitHeight
     visible: false
     onVisibleChanged: if (!visible) window.settings.paneHidden()
@@ -34,6 +36,7 @@ ApplicationWindow {
                 delegate: TabButton {
                     required property var modelData
                     objectName: "settings-tab-" + modelData.value
+                    width: Math.max(implicitWidth, tabs.width / Math.max(1, tabs.count))
                     text: modelData.title
                     Accessible.name: text
                 }

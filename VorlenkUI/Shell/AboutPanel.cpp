@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/AboutPanel.h"
 
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/BrandMarkItem.h"
 
@@ -44,6 +45,7 @@ void AboutPanel::show() {
             delete made;
             throw std::runtime_error(component.errorString().toStdString());
         }
+        AppliedAppearance::adopt(window_);
     }
     window_->show();
     window_->raise();

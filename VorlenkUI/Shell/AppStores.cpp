@@ -28,8 +28,7 @@ AppStores::AppStores(Services services, QObject* parent)
       // A found logged task opens the Logbook with its row selected.
       quickFind_(store_, navigation_, actions_,
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
-      logbook_(store_, navigation_), review_(store_, navigation_, actions_),
-      tags_(store_, navigation_),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_), tags_(store_, navigation_),
       tagShortcuts_(store_,
                     services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
                     defaults_, services.environment,
@@ -115,12 +114,13 @@ AppStores::URLOutcome AppStores::handleURL(const QUrl& url, const CapturePresent
         CaptureDestination destination{request->location, request->box};
         if (!destination.location && !destination.box)
             destination.location = CaptureLocation::inbox();
+        const quint64 before = actions_.newestUndoStep();
         const CaptureOutcome outcome = actions_.createTask(request->parse(), destination, actionName);
         if (!outcome.createdId) {
             qCInfo(appLog, "URL created nothing: %s", qUtf8Printable(loggableAddress(url)));
             return {URLOutcome::CreatedNothing{}};
         }
-        actions_.showUndoToast(uiText("toast.addedFromLink", "Added from a link"));
+        actions_.showUndoToast(uiText("toast.addedFromLink", "Added from a link"), before);
         return {URLOutcome::Created{*outcome.createdId}};
     }
     const std::optional<OpenRequest> link = OpenRequest::parse(url);

@@ -2,9 +2,11 @@
 
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/BrandMarkItem.h"
+#include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 #include "VorlenkUI/Shell/Title/WindowTitleMarkItem.h"
 #include "VorlenkUI/Sidebar/SidebarIconItem.h"
 #include "VorlenkUI/TaskEditor/ListRowsTable.h"
@@ -13,8 +15,11 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 #include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlenk {
@@ -40,7 +45,7 @@ MainWindow::MainWindow(AppStores& stores, QObject* parent)
     : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
 
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
-    : QObject(parent), model_(stores, keeping, queue) {
+    : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue) {
     registerViewTypes();
     SymbolIconItem::registerTypes();
     SidebarIconItem::registerType();
@@ -68,9 +73,28 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
         throw std::runtime_error("The main window could not be made: " +
                                  component.errorString().toStdString());
     }
+    AppliedAppearance::adopt(window_);
     // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
     window_->setProperty(PickerSurfaceHost::presentationProperty,
                          QVariant::fromValue<QObject*>(&stores.navigation().presentation()));
+    // Back at the size and place it had; a change is written once the window has come to rest.
+    if (defaults_) {
+        std::optional<QRect> remembered;
+        if (const std::optional<QString> text = defaults_->stringValue(frameKey))
+            remembered = QuickEntryPlacement::frameFromText(*text);
+        std::vector<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(screen->availableGeometry());
+        if (const std::optional<QRect> frame =
+                restoredFrame(remembered, QSize(model_.minimumWidth(), model_.minimumHeight()), screens))
+            window_->setGeometry(*frame);
+        frameWrite_.setSingleShot(true);
+        frameWrite_.setInterval(400);
+        connect(&frameWrite_, &QTimer::timeout, this, &MainWindow::rememberFrame);
+        for (const auto signal :
+             {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+            connect(window_.data(), signal, &frameWrite_, qOverload<>(&QTimer::start));
+    }
     // A hidden or minimised window is in the background: calendar events are not fetched for it.
     connect(window_.data(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
         model_.calendarDriver().setInBackground(visibility == QWindow::Hidden ||
@@ -79,7 +103,29 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
 }
 
 MainWindow::~MainWindow() {
+    if (frameWrite_.isActive())
+        rememberFrame();
     delete window_.data();
+}
+
+std::optional<QRect> MainWindow::restoredFrame(const std::optional<QRect>& remembered, QSize minimum,
+                                               const std::vector<QRect>& screens) {
+    if (!remembered || remembered->isEmpty())
+        return std::nullopt;
+    QRect frame(remembered->topLeft(), remembered->size().expandedTo(minimum));
+    const bool seen =
+        std::ranges::any_of(screens, [&](const QRect& screen) { return screen.intersects(frame); });
+    if (!seen && !screens.empty())
+        frame.moveTopLeft(screens.front().topLeft());
+    return frame;
+}
+
+void MainWindow::rememberFrame() {
+    frameWrite_.stop();
+    if (!defaults_ || !window_ || window_->visibility() == QWindow::Minimized ||
+        window_->visibility() == QWindow::FullScreen || window_->visibility() == QWindow::Maximized)
+        return;
+    defaults_->set(frameKey, QuickEntryPlacement::frameText(window_->geometry()));
 }
 
 void MainWindow::show() {

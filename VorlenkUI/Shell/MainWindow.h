@@ -6,13 +6,19 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRect>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vorlenk {
 
 // The main window: its model and the view loaded from the application's resources. The window is made
-// hidden; show() puts it on screen and brings it forward. Main thread only.
+// hidden; show() puts it on screen and brings it forward. Its size and place are remembered under
+// "mainWindowFrame" and given back when it is made again, never below its minimum size and never off
+// every screen. Main thread only.
 class MainWindow : public QObject {
     Q_OBJECT
 
@@ -26,12 +32,22 @@ public:
                QObject* parent = nullptr);
     ~MainWindow() override;
 
+    static inline const QString frameKey = QStringLiteral("mainWindowFrame");
+    // The frame a window opens at from the one remembered: at least `minimum` in size, moved back onto
+    // the first of `screens` when it overlaps none; none when nothing usable was remembered.
+    static std::optional<QRect> restoredFrame(const std::optional<QRect>& remembered, QSize minimum,
+                                              const std::vector<QRect>& screens);
+
     MainWindowModel& model() { return model_; }
     QQuickWindow* window() const { return window_; }
     // Shows the window and brings it in front of the others.
     void show();
 
 private:
+    void rememberFrame();
+
+    std::shared_ptr<UserDefaults> defaults_;
+    QTimer frameWrite_;
     MainWindowModel model_;
     QQmlEngine engine_;
     QPointer<QQuickWindow> window_;

@@ -20,6 +20,30 @@ ApplicationWindow {
     menuBar: AppMenus {
         id: menus
         model: root.shell.menuBar
+        // A menu closed without moving the keyboard elsewhere hands it back to the content item that
+        // had it, so the next key (a Space for a new task) goes there and not to a menu title.
+        onRested: {
+            const holder = root.activeFocusItem
+            if (holder !== null && holder !== root.contentItem && !root.within(holder, menus))
+                return
+            if (root.contentFocus !== null && root.contentFocus.visible)
+                root.contentFocus.forceActiveFocus()
+            else
+                keyScope.forceActiveFocus()
+        }
+    }
+    // The content item that last held the keyboard.
+    property Item contentFocus: null
+    function within(item, ancestor) {
+        for (let it = item; it; it = it.parent)
+            if (it === ancestor)
+                return true
+        return false
+    }
+    onActiveFocusItemChanged: {
+        const holder = root.activeFocusItem
+        if (holder !== null && root.within(holder, keyScope))
+            root.contentFocus = holder
     }
     Shortcut {
         sequence: root.shell.menuBar.openKey
@@ -221,7 +245,7 @@ ApplicationWindow {
                     }
 
                     Repeater {
-                        model: root.shell.deck.pages
+                        model: root.shell.deck.pageModel
 
                         delegate: PageView {
                             required property QtObject modelData

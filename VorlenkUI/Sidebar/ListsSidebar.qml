@@ -58,20 +58,10 @@ FocusScope {
             current: ListView.isCurrentItem && list.activeFocus
         }
 
-        // Rows make room as others come and go; an unfolding area's projects fade in from 4 points
-        // higher. None of it while motion is reduced.
-        displaced: Transition {
-            NumberAnimation { properties: "y"; duration: Interface.quick; easing.type: Easing.OutQuad }
-        }
-        add: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Interface.fold }
-            NumberAnimation {
-                property: "y"
-                from: ViewTransition.destination.y - 4
-                to: ViewTransition.destination.y
-                duration: Interface.fold
-            }
-        }
+        // No add or displaced transitions: a row is drawn where it belongs from its first frame. With
+        // them, rows that arrived together (at start, or an area with its project) were left drawn over
+        // the first rows until the next relayout. An unfolding area's projects fade and rise in the row
+        // itself.
     }
 
     // What follows the pointer while a project or area row is dragged.

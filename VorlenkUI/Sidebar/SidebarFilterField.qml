@@ -20,14 +20,27 @@ Item {
         Accessible.name: filter.sidebar.texts.filterOpen
         ToolTip.visible: hovered
         ToolTip.text: filter.sidebar.texts.filterOpen
+        // The icon says what it does beside it: a lone symbol in the band read as nothing in particular.
         contentItem: Item {
             SidebarIcon {
+                id: filterIcon
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
                 glyph: "symbol:line.3.horizontal.decrease"
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
+            }
+            Label {
+                objectName: "sidebar-filter-label"
+                anchors.left: filterIcon.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: filter.sidebar.texts.filterOpen
+                elide: Text.ElideRight
+                font.pixelSize: 12
+                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
             }
         }
         background: Item {}

@@ -8,13 +8,18 @@ Menu {
     property var entries: []
     signal chosen(string command)
 
+    // Items are made inside the menu's own item, so each is placed in the scene from the start and goes
+    // with the menu; the ones taken out are destroyed.
     function rebuild() {
-        while (menu.count > 0)
-            menu.takeItem(0)
+        while (menu.count > 0) {
+            const old = menu.takeItem(0)
+            if (old && !old.subMenu)
+                old.destroy()
+        }
         for (let i = 0; i < entries.length; ++i) {
             const entry = entries[i]
             if (entry.divider) {
-                menu.addItem(separator.createObject(menu))
+                menu.addItem(separator.createObject(menu.contentItem))
             } else if (entry.entries.length > 0) {
                 const sub = Qt.createComponent(Qt.resolvedUrl("SidebarMenu.qml"))
                               .createObject(menu, { title: entry.title, entries: entry.entries,
@@ -23,7 +28,7 @@ Menu {
                 sub.rebuild()
                 menu.addMenu(sub)
             } else {
-                menu.addItem(item.createObject(menu, { entry: entry }))
+                menu.addItem(item.createObject(menu.contentItem, { entry: entry }))
             }
         }
     }

@@ -102,17 +102,6 @@ Item {
         Qt.callLater(tryRestore)
     }
 
-    Shortcut {
-        enabled: taskList.shown && taskList.list !== null
-        sequences: [StandardKey.Undo]
-        onActivated: taskList.list.undo()
-    }
-    Shortcut {
-        enabled: taskList.shown && taskList.list !== null
-        sequences: [StandardKey.Redo]
-        onActivated: taskList.list.redo()
-    }
-
     // The list the keyboard lands on when the page is switched to from another page.
     readonly property alias listView: rows
 
@@ -192,7 +181,7 @@ Item {
     Column {
         objectName: "task-list-empty"
         anchors.centerIn: rows
-        visible: taskList.list !== null && taskList.list.isEmpty
+        visible: taskList.list !== null && taskList.list.showsEmptyHint
         spacing: 6
         Accessible.role: Accessible.StaticText
         Accessible.name: taskList.list ? taskList.list.title + ". " + taskList.list.emptyHint : ""

@@ -53,8 +53,9 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(&store->presentation(), &PresentationStore::loggedTasksShownForChanged, this, follow);
         connect(store, &NavigationStore::expandedProjectDetailsChanged, this, follow);
         // A page of a view whose selection it shows (the Review page's project, the Collections page's
-        // collection) follows that selection.
-        if (page_.view == AppView::review || page_.view == AppView::collections)
+        // collection, the Tags page's tag) follows that selection.
+        if (page_.view == AppView::review || page_.view == AppView::collections ||
+            page_.view == AppView::tags)
             connect(&store->pageSelection(page_.view), &PageSelection::itemChanged, this, follow);
         // A row returning from its editor holds its decorations back until the closing motion ends.
         connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
@@ -386,6 +387,14 @@ void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
     refresh();
 }
 
+void TaskListViewModel::openContextMenu(const QString& rowId) {
+    const TaskListEntry* found = entry(rowId);
+    if (found && found->taskId && found->enabled && found->kind == TaskListEntry::Kind::task &&
+        !actions_.navigation().selectedTaskIds().contains(*found->taskId))
+        selectRow(rowId, false);
+    emit contextMenuRequested(rowId);
+}
+
 void TaskListViewModel::openProject(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (found && found->kind == TaskListEntry::Kind::project && found->projectId)
@@ -410,7 +419,8 @@ void TaskListViewModel::toggleGroup(const QString& rowId) {
 }
 
 void TaskListViewModel::newTaskInSpace(int lineAbove) {
-    const std::optional<qsizetype> above = lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
+    const std::optional<qsizetype> above =
+        lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
     const qsizetype count = rows_.count();
     if (const std::optional<qsizetype> row = EmptySpaceDoubleClick::rowToSelect(above, count)) {
         const TaskListEntry& line = rows_.entries()[size_t(*row)];
@@ -677,16 +687,6 @@ int TaskListViewModel::restoreTopIndex() const {
     if (scheduled_ && ids.size() >= FirstFrameGate::firstFrameLines && !ids.contains(found->topRowId))
         return -1;
     return int(found->restoreIndex(ids));
-}
-
-void TaskListViewModel::undo() {
-    if (UndoManager* undo = actions_.handler().undoManager(); undo && undo->canUndo())
-        undo->undo();
-}
-
-void TaskListViewModel::redo() {
-    if (UndoManager* undo = actions_.handler().undoManager(); undo && undo->canRedo())
-        undo->redo();
 }
 
 } // namespace vorlenk

@@ -29,6 +29,9 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    // The list's own empty hint: only on pages whose window draws no empty state of its own over them
+    // (the Review, Collections and Tags pages say why they are empty themselves).
+    Q_PROPERTY(bool showsEmptyHint READ showsEmptyHint NOTIFY changed)
     Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
     Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
@@ -73,6 +76,10 @@ public:
     QObject* rowsObject() { return &rows_; }
     // No section holds a row, collapsed ones counted.
     bool isEmpty() const { return model_.isEmpty() && !hasEvents_; }
+    bool showsEmptyHint() const {
+        return isEmpty() && page_.view != AppView::review && page_.view != AppView::collections &&
+               page_.view != AppView::tags;
+    }
     static QString emptyHint();
     bool projectPage() const { return model_.projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
@@ -177,8 +184,6 @@ public:
     Q_INVOKABLE void toggleLogged(const QString& rowId);
     // Completes the project (asking first while it has open tasks) or reopens a completed one.
     Q_INVOKABLE void completeOrReopenProject();
-    Q_INVOKABLE void undo();
-    Q_INVOKABLE void redo();
     // Shows or hides the project page's details header.
     Q_INVOKABLE void toggleProjectDetails();
     // The row at the top of the list as it leaves the screen (its index among the lines), remembered for
@@ -188,8 +193,9 @@ public:
     // remembered place; 0 when nothing was remembered; -1 while a first frame cut short may still
     // lack the row.
     Q_INVOKABLE int restoreTopIndex() const;
-    // Asks whoever hosts the menus for the row's context menu.
-    Q_INVOKABLE void openContextMenu(const QString& rowId) { emit contextMenuRequested(rowId); }
+    // Asks whoever hosts the menus for the row's context menu. A task row outside the selection becomes
+    // the selection first, so the menu acts on the row it was opened on and shows it selected.
+    Q_INVOKABLE void openContextMenu(const QString& rowId);
     // A click (or Return) on a calendar event row: the page that shows events decides what it opens.
     Q_INVOKABLE void openEvent(const QString& rowId) { emit eventOpened(rowId); }
     // Builds the row's context menu into the window's row menus: a task row's for this page, a header's,

@@ -40,8 +40,8 @@ public:
             vet.dueDate = DayDate{2024, 6, 4};
             put(vet);
         });
-        ASSERT_TRUE(
-            waitUntil([&] { return store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000051")).has_value(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000051")).has_value(); }));
         const QString folder = dir.file(QStringLiteral("calendars"));
         QDir().mkpath(folder);
         QFile file(QDir(folder).filePath(QStringLiteral("family.ics")));
@@ -192,8 +192,8 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
     // Steps of 4 points at most: the row takes the drag before the list could take it as a scroll.
     const int steps = std::max(12, int(QLineF(start, end).length() / 4));
     for (int step = 1; step <= steps; ++step) {
-        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps), Qt::LeftButton,
-                            Qt::NoButton);
+        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps),
+                            Qt::LeftButton, Qt::NoButton);
         settle(5);
     }
     // The day under the pointer is highlighted while the row is over it.
@@ -232,8 +232,8 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
     QQuickItem* notes = item(QStringLiteral("calendar-event-notes"));
     ASSERT_NE(notes, nullptr);
     EXPECT_TRUE(notes->isVisible());
-    EXPECT_TRUE(notes->property("text").toString().contains(
-        QStringLiteral("<a href=\"https://example.com/menu\">")));
+    EXPECT_TRUE(
+        notes->property("text").toString().contains(QStringLiteral("<a href=\"https://example.com/menu\">")));
     EXPECT_TRUE(item(QStringLiteral("calendar-event-location"))->isVisible());
     screens(QStringLiteral("forecast-event-sheet"));
 
@@ -285,6 +285,29 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
     screens(QStringLiteral("forecast-event-sheet-plain"));
     click(QStringLiteral("calendar-event-done"));
     EXPECT_TRUE(waitUntil([&] { return !sheet.shown() && !popup->property("visible").toBool(); }));
+}
+
+// The Forecast page has no filter bar, so the filters set on a list page do not hide its days' tasks;
+// the focus on an area still narrows it.
+TEST_F(ForecastWindowTest, TheWindowsListFiltersDoNotHideTheForecastsTasks) {
+    ListFilters flagged;
+    flagged.flaggedOnly = true;
+    stores->navigation().setFilters(flagged);
+    click(QStringLiteral("view-switcher-forecast"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
+    ForecastPage& page = window->model().forecastPage();
+    EXPECT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
+    EXPECT_NE(item(QStringLiteral("line-6b0f4c1e-0000-4000-8000-000000000050")), nullptr);
+
+    EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), ListFilters::none());
+    // Focused on an area, the window's filters hold the area too: that narrowing alone stays.
+    stores->navigation().setFocusAreaId(home);
+    flagged.areaId = home;
+    stores->navigation().setFilters(flagged);
+    ListFilters area;
+    area.areaId = home;
+    EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), area);
+    stores->navigation().setFocusAreaId(std::nullopt);
 }
 
 } // namespace

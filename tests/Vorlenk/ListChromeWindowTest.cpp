@@ -98,13 +98,11 @@ public:
         WindowDriver::click(window->window(), target);
         settle(60);
     }
-    // A page just shown may still take its first press as a focus change: clicks again (three times at
-    // most) until the effect shows.
+    // Clicks the item once it is at rest and waits for the effect. One press: a second one sent after a
+    // fixed wait would close again what a slow first one opened.
     void clickUntil(const QString& name, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
-            clickNamed(name);
-            waitUntil(done, 1000);
-        }
+        clickNamed(name);
+        waitUntil(done);
     }
     void doubleClick(QQuickItem* target) {
         ASSERT_NE(target, nullptr);

@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -133,6 +135,34 @@ public:
             return {};
         QQuickItem* title = item(QStringLiteral("view-title-text"));
         return title ? title->property("text").toString() : QString();
+    }
+    // The sidebar's row items on screen, in the list's order, with any two that overlap named.
+    QString overlappingSidebarRows() {
+        QQuickItem* list = item(QStringLiteral("sidebar"));
+        if (!list)
+            return QStringLiteral("no sidebar");
+        QQuickItem* content = list->property("contentItem").value<QQuickItem*>();
+        std::vector<QQuickItem*> rows;
+        for (QQuickItem* child : content->childItems())
+            if (child->isVisible() && child->property("rowKey").isValid())
+                rows.push_back(child);
+        std::ranges::sort(rows, {}, [](QQuickItem* row) { return row->property("index").toInt(); });
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (rows[i]->y() < rows[i - 1]->y() + rows[i - 1]->height() - 0.5)
+                return rows[i]->objectName() + QStringLiteral(" over ") + rows[i - 1]->objectName();
+        return {};
+    }
+    void putAreaWithProject(const char* areaId, const char* projectId, const QString& name) {
+        Area area;
+        area.id = ID<Area>(QString::fromLatin1(areaId));
+        area.name = name;
+        area.createdAt = area.updatedAt = at(2024, 1, 1);
+        area.order = vorlenk::test::rank("0|c");
+        put(area);
+        Project inArea = project(projectId);
+        inArea.name = name + QStringLiteral(" plans");
+        inArea.areaId = area.id;
+        put(inArea);
     }
 };
 
@@ -532,6 +562,271 @@ TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {
     QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier,
                       clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2)).toPoint());
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().focusAreaId(); }));
+}
+
+// New areas and projects take their own rows at once, and a window opened over a workspace that
+// gained rows before it was shown draws them in place too: none is stacked over the Inbox.
+TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFrame) {
+    ASSERT_NE(item(QStringLiteral("sidebar-project-") + garden.rawValue), nullptr);
+    EXPECT_EQ(overlappingSidebarRows(), QString());
+    published([&] {
+        putAreaWithProject("6b0f4c1e-0000-4000-8000-0000000000c1", "6b0f4c1e-0000-4000-8000-0000000000c2",
+                           QStringLiteral("Work"));
+    });
+    ASSERT_NE(item(QStringLiteral("sidebar-project-6b0f4c1e-0000-4000-8000-0000000000c2")), nullptr);
+    // One frame, no waiting for motion to end.
+    settle(20);
+    EXPECT_EQ(overlappingSidebarRows(), QString());
+    sidebarScreen(QStringLiteral("15-sidebar-new-area"));
+
+    // As after a restart: the window is made, the workspace gains more, then the window is shown.
+    window.reset();
+    window = std::make_unique<MainWindow>(*stores, PageKeeping{true, 12, true}, queue);
+    published([&] {
+        putAreaWithProject("6b0f4c1e-0000-4000-8000-0000000000c3", "6b0f4c1e-0000-4000-8000-0000000000c4",
+                           QStringLiteral("Club"));
+    });
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->window()->isExposed(); }));
+    ASSERT_NE(item(QStringLiteral("sidebar-project-6b0f4c1e-0000-4000-8000-0000000000c4")), nullptr);
+    settle(20);
+    EXPECT_EQ(overlappingSidebarRows(), QString());
+    sidebarScreen(QStringLiteral("16-sidebar-after-restart"));
+    // The Inbox row is still the one a click on it reaches.
+    userClick(QStringLiteral("sidebar-today"));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::today); }));
+    userClick(QStringLiteral("sidebar-inbox"));
+    EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::inbox));
+}
+
+// The window, page by page, in the dark appearance restored at start and in the one chosen while it runs.
+std::vector<QImage> darkPages(MainWindowTest& test, const QString& prefix) {
+    std::vector<QImage> pictures;
+    const std::vector<std::function<void()>> pages{
+        [&] { test.stores->navigation().select(SidebarItem::list(GtdList::inbox)); },
+        [&] { test.stores->navigation().select(SidebarItem::project(MainWindowTest::garden)); },
+        [&] { test.stores->navigation().show(AppView::logbook); },
+        [&] { test.stores->navigation().show(AppView::forecast); },
+    };
+    for (size_t index = 0; index < pages.size(); ++index) {
+        pages[index]();
+        // Past the view switch's crossfade.
+        settle(400);
+        bool saved = false;
+        pictures.push_back(WindowDriver::save(test.window->window(), QStringLiteral(VORLENK_SCREENS_DIR),
+                                              prefix + QString::number(index), &saved));
+    }
+    return pictures;
+}
+
+// The share of pixels of two pictures of one size that differ by more than a shade, outside `skip`.
+double differing(const QImage& a, const QImage& b, const QRect& skip) {
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (skip.contains(x, y))
+                continue;
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                    std::abs(p.blue() - q.blue()) >
+                24)
+                ++count;
+        }
+    return double(count) / (double(a.width()) * a.height());
+}
+
+TEST_F(MainWindowTest, TheDarkAppearanceRestoredAtStartLooksAsWhenChosenWhileRunning) {
+    const QPalette platform = QGuiApplication::palette();
+    window.reset();
+    std::vector<QImage> restored;
+    {
+        AppearanceStore appearance(defaults);
+        appearance.setAppearance(AppAppearance::dark);
+        // As at start: the stored appearance is applied before the window is made.
+        const AppliedAppearance applied(appearance, std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
+        restored = darkPages(*this, QStringLiteral("17-dark-restored-"));
+        window.reset();
+    }
+    QGuiApplication::setPalette(platform);
+    std::vector<QImage> chosen;
+    {
+        AppearanceStore appearance(defaults);
+        appearance.setAppearance(AppAppearance::light);
+        const AppliedAppearance applied(appearance, std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
+        settle(100);
+        appearance.setAppearance(AppAppearance::dark);
+        chosen = darkPages(*this, QStringLiteral("17-dark-chosen-"));
+        window.reset();
+    }
+    QGuiApplication::setPalette(platform);
+    ASSERT_EQ(restored.size(), chosen.size());
+    // The history buttons name other pages in the two runs, which moves the title beside them.
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    QQuickItem* back = item(QStringLiteral("history-goBack"));
+    ASSERT_NE(back, nullptr);
+    const QRectF bar = back->parentItem()->mapRectToScene(
+        QRectF(0, 0, back->parentItem()->width(), back->parentItem()->height()));
+    const QRect skip(bar.toAlignedRect().left(), 0, 100000, bar.toAlignedRect().bottom() + 1);
+    for (size_t index = 0; index < restored.size(); ++index)
+        EXPECT_LT(differing(restored[index], chosen[index], skip), 0.005) << "page " << index;
+}
+
+// A menu closed with Escape leaves the menu bar at rest: no title stays highlighted, the next click on a
+// title opens its menu at once, and the next key goes to the window, not to the bar.
+TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
+    QQuickItem* bar = item(QStringLiteral("menuBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
+    const auto title = [&](int index) {
+        QQuickItem* found = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
+        return found;
+    };
+    const auto menuOf = [&](int index) { return title(index)->property("menu").value<QObject*>(); };
+    const auto anyOpen = [&] {
+        for (int index = 0; index < 10; ++index)
+            if (menuOf(index)->property("opened").toBool())
+                return true;
+        return false;
+    };
+    // The pointer comes over the title and stays there, as a hand's does.
+    const auto clickTitle = [&](int index) {
+        const QPoint point = WindowDriver::centre(title(index)).toPoint();
+        QTest::mouseMove(window->window(), point);
+        settle(20);
+        QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, point);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        clickTitle(1);
+        ASSERT_TRUE(waitUntil([&] { return menuOf(1)->property("opened").toBool(); }));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
+        settle(100);
+        for (int index = 0; index < 10; ++index)
+            EXPECT_FALSE(title(index)->property("highlighted").toBool()) << index;
+        EXPECT_FALSE(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem()));
+        // One click on another title opens its menu.
+        clickTitle(2);
+        EXPECT_TRUE(waitUntil([&] { return menuOf(2)->property("opened").toBool(); }));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
+        // A key after that opens nothing.
+        key(Qt::Key_Space);
+        settle(100);
+        EXPECT_FALSE(anyOpen());
+    }
+    screen(QStringLiteral("18-menu-bar-at-rest"));
+}
+
+// Undo and Redo sit in the Edit menu named after their steps, run from any page (the Logbook has no task
+// list) by the menu and by their keys, and the shortcuts sheet lists them.
+TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
+    published([&] { stores->actions().setCompleted({dig}, true); });
+    ASSERT_TRUE(store.task(dig)->isCompleted);
+    stores->navigation().show(AppView::logbook);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::logbook; }));
+
+    ASSERT_NE(openMenu(QStringLiteral("edit")), nullptr);
+    QQuickItem* undo = item(QStringLiteral("menu-item-undo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return undo->isEnabled(); }));
+    EXPECT_TRUE(undo->property("text").toString().startsWith(QStringLiteral("Undo ")))
+        << undo->property("text").toString().toStdString();
+    EXPECT_FALSE(item(QStringLiteral("menu-item-redo"))->isEnabled());
+    screen(QStringLiteral("19-edit-menu-undo"));
+    click(QStringLiteral("menu-item-undo"));
+    EXPECT_TRUE(waitUntil([&] { return !store.task(dig)->isCompleted; }));
+
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Z"));
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isCompleted; }));
+    press(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    EXPECT_TRUE(waitUntil([&] { return !store.task(dig)->isCompleted; }));
+    ASSERT_NE(openMenu(QStringLiteral("edit")), nullptr);
+    QQuickItem* redo = item(QStringLiteral("menu-item-redo"));
+    EXPECT_TRUE(waitUntil([&] { return redo->isEnabled(); }));
+    EXPECT_TRUE(redo->property("text").toString().startsWith(QStringLiteral("Redo ")));
+    QMetaObject::invokeMethod(openMenu(QStringLiteral("edit")), "close");
+
+    press(Qt::Key_Slash, Qt::ControlModifier, QStringLiteral("/"));
+    EXPECT_NE(item(QStringLiteral("shortcut-undo")), nullptr);
+    EXPECT_NE(item(QStringLiteral("shortcut-redo")), nullptr);
+}
+
+// The Review and Collections pages with nothing chosen say so once: the page's note, not the list's empty
+// hint under it as well.
+TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
+    const auto visibleNamed = [&](const QString& name) {
+        int count = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible())
+                return;
+            if (at->objectName() == name)
+                ++count;
+            for (QQuickItem* child : at->childItems())
+                walk(child);
+        };
+        walk(window->window()->contentItem());
+        return count;
+    };
+    for (const auto& [view, note] :
+         {std::pair{AppView::review, QStringLiteral("review-content-empty")},
+          std::pair{AppView::collections, QStringLiteral("collection-content-empty")}}) {
+        SCOPED_TRACE(note.toStdString());
+        stores->navigation().show(view);
+        ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
+        settle(100);
+        EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
+        screen(QStringLiteral("20-one-empty-state-") + note);
+    }
+}
+
+// The window opens where it was left and at the size it had, never below its minimum nor off every screen.
+TEST_F(MainWindowTest, TheWindowsSizeAndPlaceAreRemembered) {
+    window->window()->setGeometry(QRect(60, 70, 1010, 700));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->geometry() == QRect(60, 70, 1010, 700); }));
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    EXPECT_EQ(window->window()->geometry(), QRect(60, 70, 1010, 700));
+    EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
+
+    const std::vector<QRect> screens{QRect(0, 0, 1920, 1080)};
+    EXPECT_EQ(MainWindow::restoredFrame(std::nullopt, QSize(720, 440), screens), std::nullopt);
+    EXPECT_EQ(MainWindow::restoredFrame(QRect(10, 20, 300, 200), QSize(720, 440), screens),
+              QRect(10, 20, 720, 440));
+    EXPECT_EQ(MainWindow::restoredFrame(QRect(5000, 4000, 900, 600), QSize(720, 440), screens),
+              QRect(0, 0, 900, 600));
+}
+
+// A page built ahead in idle time joins the deck without making the views of the pages already there
+// anew: the page on screen keeps its items, and with them an open popup, an editor or the keyboard.
+TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
+    const QString inboxName =
+        QStringLiteral("page-") + stores->navigation().pages().untrackedPage.description();
+    const QPointer<QQuickItem> shown = item(inboxName);
+    ASSERT_FALSE(shown.isNull());
+    const QPointer<QQuickItem> list = find(shown, QStringLiteral("task-list"));
+    ASSERT_FALSE(list.isNull());
+    const qsizetype before = window->model().deck().pageObjects().size();
+    // A page the deck has not built yet.
+    std::optional<ViewPage> ahead;
+    for (const SidebarItem& candidate :
+         {SidebarItem::project(kitchen), SidebarItem::area(home), SidebarItem::list(GtdList::delegated)})
+        if (!ahead && !window->model().deck().page(ViewPage{AppView::lists, candidate}))
+            ahead = ViewPage{AppView::lists, candidate};
+    ASSERT_TRUE(ahead.has_value());
+    window->model().deck().buildAhead(*ahead);
+    ASSERT_EQ(window->model().deck().pageObjects().size(), before + 1);
+    settle(50);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_FALSE(list.isNull());
+    EXPECT_EQ(item(inboxName), shown.data());
 }
 
 } // namespace

@@ -78,6 +78,15 @@ TEST_F(QuickEntryPanelTest, OverAnotherApplicationItCapturesIntoTheInboxAndClose
     EXPECT_EQ(item(QStringLiteral("quick-entry-field"))->property("text").toString(),
               QStringLiteral("Call the plumber #home"));
     screen(QStringLiteral("20-quick-entry"));
+    // A frameless panel: its own hairline frame runs round the edge, darker than the ground inside.
+    {
+        const QImage image = controller->panel()->grabWindow();
+        const QColor edge = image.pixelColor(image.width() / 2, 0);
+        const QColor inside = image.pixelColor(image.width() / 2, 4);
+        EXPECT_LT(edge.lightness(), inside.lightness())
+            << "edge " << edge.name().toStdString() << ", inside " << inside.name().toStdString();
+        EXPECT_EQ(image.pixelColor(0, image.height() / 2), edge);
+    }
 
     published([&] { click(QStringLiteral("quick-entry-add")); });
     const auto created = taskTitled(QStringLiteral("Call the plumber"));
@@ -211,7 +220,8 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         EXPECT_EQ(controller->destinationPicker()->data(controller->destinationPicker()->index(kitchenRow),
                                                         PickerList::TitleRole),
                   QStringLiteral("Kitchen"));
-        click(WindowDriver::findRow(list, QStringLiteral("picker-entry"), kitchenRow), QStringLiteral("Kitchen"));
+        click(WindowDriver::findRow(list, QStringLiteral("picker-entry"), kitchenRow),
+              QStringLiteral("Kitchen"));
         EXPECT_EQ(controller->model().pickedDestination(),
                   (CaptureDestination{CaptureLocation::project(kitchen, home), std::nullopt}));
         EXPECT_TRUE(waitUntil([&] { return !list->isVisible(); }));

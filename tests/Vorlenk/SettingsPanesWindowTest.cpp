@@ -95,7 +95,8 @@ public:
                                                 QString::fromLatin1(name), &saved);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(saved);
-        EXPECT_EQ(image.width(), settings->width());
+        // At least the panes' width, wider when the tabs' titles need it.
+        EXPECT_GE(image.width(), settings->width());
     }
     QString text(const char* name) { return item(name)->property("text").toString(); }
     // Keys typed into the focused field, one at a time.
@@ -113,6 +114,19 @@ TEST_F(SettingsPanesWindowTest, TheTabsOfferEveryPaneInOrderWithQuickEntryThird)
                            QStringLiteral("notifications"), QStringLiteral("remindersImport")}));
     // Nothing stored opens General.
     EXPECT_EQ(settings->selectedTabValue(), QStringLiteral("general"));
+
+    // Every tab shows its whole title, and the tabs fit the window side by side.
+    settings->show();
+    ASSERT_TRUE(waitUntil([&] { return window()->isExposed(); }));
+    qreal right = 0;
+    for (const QString& tab : settings->offeredTabs()) {
+        QQuickItem* button = item(QStringLiteral("settings-tab-%1").arg(tab).toLatin1().constData());
+        ASSERT_NE(button, nullptr) << tab.toStdString();
+        EXPECT_GE(button->width() + 0.5, button->implicitWidth()) << tab.toStdString();
+        right = std::max(right, button->mapToScene(QPointF(button->width(), 0)).x());
+    }
+    EXPECT_LE(right, window()->width() + 0.5);
+    screen("settings-tabs");
 }
 
 TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStoresFromTheWindow) {

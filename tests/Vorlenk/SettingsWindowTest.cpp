@@ -65,7 +65,7 @@ public:
         settle(100);
         const QImage image = settings->window()->grabWindow();
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.width(), settings->width());
+        EXPECT_GE(image.width(), settings->width());
         const QString folder = QStringLiteral(VORLENK_SCREENS_DIR);
         QDir().mkpath(folder);
         EXPECT_TRUE(image.save(folder + u'/' + name + QStringLiteral(".png")));

@@ -383,5 +383,42 @@ TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey
     EXPECT_TRUE(store.tag(errands).has_value());
 }
 
+// A tag chosen on the Tags page lists the tasks that carry it, and another tag lists its own.
+TEST_F(TagsWindowTest, ATagsPageListsTheTasksThatCarryIt) {
+    const ID<TaskItem> compost("7c000000-0000-4000-8000-000000000011");
+    const ID<TaskItem> seeds("7c000000-0000-4000-8000-000000000012");
+    published([&] {
+        TaskItem bag = task(compost.rawValue.toUtf8().constData());
+        bag.title = QStringLiteral("Buy compost");
+        bag.isAnytime = true;
+        bag.tagIds = {errands, garden};
+        put(bag);
+        TaskItem sow = task(seeds.rawValue.toUtf8().constData());
+        sow.title = QStringLiteral("Sow seeds");
+        sow.isAnytime = true;
+        sow.tagIds = {garden};
+        put(sow);
+    });
+    const auto line = [&](const ID<TaskItem>& id) {
+        return findVisible(window->window()->contentItem(), QStringLiteral("line-") + id.rawValue);
+    };
+    stores->navigation().selectTag(errands);
+    EXPECT_TRUE(waitUntil([&] { return line(compost) != nullptr; }));
+    EXPECT_EQ(line(seeds), nullptr);
+    EXPECT_FALSE(window->model().tagsContent().emptyState() == QStringLiteral("noTasks"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Errands"));
+    screen(QStringLiteral("tags-page-errands"));
+
+    stores->navigation().selectTag(garden);
+    EXPECT_TRUE(waitUntil([&] { return line(seeds) != nullptr && line(compost) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Garden"); }));
+
+    // A tag nothing carries says so over an empty list.
+    stores->navigation().selectTag(home);
+    EXPECT_TRUE(waitUntil([&] { return line(seeds) == nullptr && line(compost) == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("tag-content-no-tasks")) != nullptr; }));
+    screen(QStringLiteral("tags-page-empty"));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -537,6 +537,9 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         }
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
         EXPECT_NE(anywhere(QString::fromLatin1(c.offers)), nullptr);
+        // The row the menu opened on is the one it acts on, and it shows selected.
+        if (QString::fromLatin1(c.name) == QLatin1String("task row"))
+            EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{bank});
         EXPECT_EQ(find(window->window()->contentItem(), QString::fromLatin1(c.lacks)), nullptr);
         screen(QStringLiteral("tasklist-menu-") + QString::fromLatin1(c.name).replace(u' ', u'-'));
         click(anywhere(QString::fromLatin1(c.chosen)));
@@ -545,6 +548,21 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
     }
     // The other rows keep theirs: the flagged task of the project page is untouched.
     EXPECT_TRUE(store.task(compost)->isFlagged);
+
+    // A flagged task's menu shows its flag checked, in the row's menu and in the menu bar's Task menu.
+    show(SidebarItem::project(garden));
+    rightClick(QStringLiteral("line-") + compost.rawValue);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* flag = anywhere(QStringLiteral("menu-flag"));
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->property("checked").toBool());
+    screen(QStringLiteral("tasklist-menu-flagged"));
+    QMetaObject::invokeMethod(menu, "close");
+    EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{compost});
+    const std::optional<AppMenuItem> barFlag =
+        window->model().menuBar().commands().item(QStringLiteral("flag"));
+    ASSERT_TRUE(barFlag.has_value());
+    EXPECT_TRUE(barFlag->checked);
 }
 
 TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindow) {
@@ -1014,6 +1032,25 @@ TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsCo
                             darkMode ? QStringLiteral("dark") : QStringLiteral("light")));
         }
     }
+}
+
+// A series command that writes nothing (the slot is skipped already) records no step and shows no notice:
+// nothing could then undo the unrelated change made before it.
+TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
+    const ID<TaskItem> mow("6b0f4c1e-0000-4000-8000-000000000015");
+    WorkspaceActions& actions = stores->actions();
+    published([&] { actions.skipSlot(mow, DayDate{2024, 6, 10}); });
+    ASSERT_TRUE(actions.undoToast());
+    EXPECT_TRUE(actions.undoToast()->showsUndo);
+    published([&] { actions.toggleFlag(bank); });
+    ASSERT_TRUE(store.task(bank)->isFlagged);
+    actions.setUndoToast(std::nullopt);
+
+    actions.skipSlot(mow, DayDate{2024, 6, 10});
+    EXPECT_FALSE(actions.undoToast());
+    actions.undoFromToast();
+    settle(100);
+    EXPECT_TRUE(store.task(bank)->isFlagged);
 }
 
 } // namespace

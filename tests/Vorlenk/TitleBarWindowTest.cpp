@@ -2,6 +2,7 @@
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/AboutPanel.h"
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 
 #include <QKeyEvent>
@@ -135,6 +136,54 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Next 14 Days"); }));
     expectLaidOut(false);
     screen(QStringLiteral("forecast"));
+}
+
+// Each heading shows whole however long the title before it was, on list, project and view pages, and
+// the title bar lays itself out once per change: no polish loop.
+TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
+    published([&] {
+        Project renamed = *store.project(kitchen);
+        renamed.name = QStringLiteral("Kitchen renovation");
+        put(renamed);
+    });
+    const LogCapture log;
+    const struct {
+        std::function<void()> show;
+        const char* title;
+        bool editable;
+    } steps[] = {
+        {[&] { stores->navigation().select(SidebarItem::list(GtdList::inbox)); }, "Inbox", false},
+        {[&] { stores->navigation().select(SidebarItem::project(kitchen)); }, "Kitchen renovation", true},
+        {[&] { stores->navigation().show(AppView::logbook); }, "Logbook", false},
+        {[&] { stores->navigation().select(SidebarItem::list(GtdList::upcoming)); }, "Upcoming", false},
+        {[&] { stores->navigation().select(SidebarItem::list(GtdList::today)); }, "Today", false},
+        {[&] { stores->navigation().select(SidebarItem::project(garden)); }, "Garden", true},
+        {[&] { stores->navigation().select(SidebarItem::project(kitchen)); }, "Kitchen renovation", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.title);
+        step.show();
+        ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QLatin1String(step.title); }));
+        settle(100);
+        if (step.editable) {
+            QQuickItem* field = item(QStringLiteral("project-name-field"));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->property("text").toString(), QLatin1String(step.title));
+            // The field is as wide as its text, so it shows from the first letter.
+            EXPECT_GE(field->width() + 0.5, field->property("contentWidth").toReal() +
+                                                field->property("leftPadding").toReal() +
+                                                field->property("rightPadding").toReal());
+        } else {
+            QQuickItem* title = item(QStringLiteral("view-title-text"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->property("text").toString(), QLatin1String(step.title));
+            EXPECT_FALSE(title->property("truncated").toBool()) << title->width();
+        }
+        expectLaidOut(step.editable);
+    }
+    screen(QStringLiteral("long-project"));
+    EXPECT_EQ(log.captured().filter(QStringLiteral("polish"), Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(log.containing(QStringLiteral("WindowTitleBar.qml")), QStringList());
 }
 
 TEST(AboutPanelWindow, ThePanelShowsTheNameAndVersionLine) {

@@ -126,13 +126,16 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     WorkspaceStore* mirror = page && pageStores_ ? pageStores_->existingMirror(*page) : nullptr;
     const WorkspaceStore& source = mirror ? *mirror : store_;
     const std::optional<SidebarItem> item = navigation_.item(page);
-    // The Collections view with no collection chosen has no list (nothing falls back to the Inbox there).
-    if ((page ? page->view : navigation_.shownView()) == AppView::collections &&
-        !(item && item->get<ID<TaskCollection>>())) {
+    // The Collections view with no collection chosen has no list (nothing falls back to the Inbox there),
+    // nor has the Tags view with no tag chosen.
+    const AppView view = page ? page->view : navigation_.shownView();
+    if (view == AppView::collections && !(item && item->get<ID<TaskCollection>>())) {
         ListModel none;
         none.glyph = CollectionIcon::glyph(std::nullopt);
         return none;
     }
+    if (view == AppView::tags && !(item && item->get<ID<Tag>>()))
+        return ListModel{};
     ListKey key = listKey(navigation_.filters(), item, &source);
     const ViewPage cachePage = page          ? *page
                                : pageStores_ ? navigation_.page(navigation_.shownView(), std::nullopt)
@@ -270,16 +273,20 @@ void WorkspaceActions::setUndoToast(std::optional<UndoToastMessage> toast) {
     emit undoToastChanged();
 }
 
-void WorkspaceActions::showUndoToast(const QString& actionName) {
+quint64 WorkspaceActions::newestUndoStep() const {
+    const UndoManager* manager = handler_.undoManager();
+    return manager ? manager->undoStepSerial() : 0;
+}
+
+void WorkspaceActions::showUndoToast(const QString& actionName, quint64 stepBefore) {
+    UndoManager* manager = handler_.undoManager();
+    if (!manager || manager->undoStepSerial() == 0 || manager->undoStepSerial() == stepBefore)
+        return;
+    followUndoManager(manager);
     UndoToastMessage toast;
     toast.actionName = actionName;
-    UndoManager* manager = handler_.undoManager();
-    if (manager) {
-        followUndoManager(manager);
-        toast.undoStep = manager->undoStepSerial();
-    }
-    // Without a step of its own the button would undo whatever lies on the stack.
-    toast.showsUndo = toast.undoStep != 0;
+    toast.undoStep = manager->undoStepSerial();
+    toast.showsUndo = true;
     setUndoToast(std::move(toast));
 }
 

@@ -639,10 +639,14 @@ public:
 
     const std::optional<UndoToastMessage>& undoToast() const { return undoToast_; }
     void setUndoToast(std::optional<UndoToastMessage> toast);
-    // Shows a notice whose Undo undoes the step on top of the undo stack now, the one the command just
-    // made. Call it only after the command's mutations succeeded. The notice goes away by itself as soon
-    // as that step stops being the newest (undone from the menu, or another step made on top of it).
-    void showUndoToast(const QString& actionName);
+    // The newest undo step's serial now (0 without an undo manager). A command takes it before it runs
+    // and hands it to showUndoToast.
+    quint64 newestUndoStep() const;
+    // Shows a notice whose Undo undoes the step the command just made: the step on top of the undo stack,
+    // when it came on top since `stepBefore`. A command that failed or wrote nothing recorded no step and
+    // shows no notice, so no Undo could take back an older, unrelated change. The notice goes away by
+    // itself as soon as that step stops being the newest (undone from the menu, or another on top of it).
+    void showUndoToast(const QString& actionName, quint64 stepBefore);
     // The toast's Undo: clears the notice, then undoes its step while that step is still the newest;
     // otherwise it undoes nothing, so it never takes back an unrelated change.
     void undoFromToast();

@@ -52,6 +52,7 @@ std::optional<QString> WorkspaceActions::cutTasks() {
     const std::vector<ID<TaskItem>> ids = idsOf(targets);
     const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
     const QString name = ActionName::cutTasks(qint64(ids.size()));
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::TrashTasks{ids, TrashScope::thisTask, true, std::nullopt}, name) ==
         PerformOutcome::failed) {
         const std::optional<QString> nonce = TaskClipboard::nonce(*text);
@@ -59,7 +60,7 @@ std::optional<QString> WorkspaceActions::cutTasks() {
         return std::nullopt;
     }
     if (usesTouchSurfaces_)
-        showUndoToast(name);
+        showUndoToast(name, before);
     deselectRemoved(ids, next);
     return text;
 }

@@ -54,49 +54,55 @@ ID<TaskItem> WorkspaceActions::seriesId(const ID<TaskItem>& id) const {
 }
 
 bool WorkspaceActions::stopRepeating(const ID<TaskItem>& id) {
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::StopSeries{seriesId(id)}, uiText("editor.stopRepeating", "Stop Repeating")) ==
         PerformOutcome::failed)
         return false;
     navigation_.presentation().setActivePopover(std::nullopt);
-    showUndoToast(uiText("series.stopped", "Stopped repeating"));
+    showUndoToast(uiText("series.stopped", "Stopped repeating"), before);
     return true;
 }
 
 bool WorkspaceActions::deleteSeries(const ID<TaskItem>& id) {
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::DeleteSeries{seriesId(id), std::nullopt},
                 uiText("repeatPane.deleteAction", "Delete series")) == PerformOutcome::failed)
         return false;
     navigation_.presentation().setActivePopover(std::nullopt);
-    showUndoToast(uiText("series.deleted", "Series deleted"));
+    showUndoToast(uiText("series.deleted", "Series deleted"), before);
     return true;
 }
 
 void WorkspaceActions::addOccurrenceNow(const SeriesGhost& ghost) {
     const QString name = uiText("series.addedNow", "Added now");
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::MaterialiseEarly{ghost.templateId, ghost.slot, std::nullopt}, name) ==
         PerformOutcome::applied)
-        showUndoToast(name);
+        showUndoToast(name, before);
 }
 
 void WorkspaceActions::moveOccurrence(const SeriesGhost& ghost, const DayDate& day) {
     const QString name = uiText("series.moved", "Occurrence moved");
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::MaterialiseEarly{ghost.templateId, ghost.slot, day}, name) ==
         PerformOutcome::applied)
-        showUndoToast(name);
+        showUndoToast(name, before);
 }
 
 void WorkspaceActions::skipSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
     const QString name = ActionName::named("series.skipped", "Skipped %@", day);
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::SkipSlot{templateId, slot}, name) == PerformOutcome::applied)
-        showUndoToast(name);
+        showUndoToast(name, before);
 }
 
 void WorkspaceActions::restoreSlot(const ID<TaskItem>& templateId, const DayDate& slot) {
     const QString day = DateGrouping::formatted(slot, QStringLiteral("EEE d MMM"), calendar_, QLocale());
     const QString name = ActionName::named("series.restored", "Restored %@", day);
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::RestoreSlot{templateId, slot}, name) == PerformOutcome::applied)
-        showUndoToast(name);
+        showUndoToast(name, before);
 }
 
 std::optional<DateScopeEdit> WorkspaceActions::dateScopeEdit(const std::vector<ID<TaskItem>>& ids,
@@ -176,8 +182,9 @@ void WorkspaceActions::applyToFuture(const ID<TaskItem>& occurrence,
                                      const std::vector<SeriesFutureField>& fields) {
     setUndoToast(std::nullopt);
     const QString name = uiText("series.appliedFuture", "Applied to future occurrences");
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::ApplyToFuture{occurrence, fields}, name) == PerformOutcome::applied)
-        showUndoToast(name);
+        showUndoToast(name, before);
 }
 
 } // namespace vorlenk

@@ -48,12 +48,14 @@ void WorkspaceActions::trashTasks(const std::vector<ID<TaskItem>>& ids, TrashSco
     navigation_.presentation().setPendingDialog(std::nullopt);
     // From the page as it is now: the store shows the trashed rows until it has seen the commit.
     const std::optional<ID<TaskItem>> next = selectionAfterRemoving(ids);
+    const quint64 before = newestUndoStep();
     if (perform(Mutation::TrashTasks{ids, scope, true, std::nullopt},
                 uiText("command.moveToTrash", "Move to Trash")) == PerformOutcome::failed)
         return;
-    if (usesTouchSurfaces_)
-        showUndoToast(ids.size() == 1 ? uiText("command.moveToTrash", "Move to Trash")
-                                      : ActionName::trashTasks(qint64(ids.size())));
+    // Every deletion offers its Undo, on the desktop too: the rows leave the page at once.
+    showUndoToast(ids.size() == 1 ? uiText("command.moveToTrash", "Move to Trash")
+                                  : ActionName::trashTasks(qint64(ids.size())),
+                  before);
     if (const std::optional<ID<TaskItem>> focused = navigation_.focusedSubtaskId();
         focused && std::ranges::find(ids, *focused) != ids.end())
         navigation_.setFocusedSubtaskId(std::nullopt);

@@ -12,14 +12,6 @@ namespace vorlenk {
 
 namespace {
 
-// The newest undo step's serial now (0 without an undo manager). A command made of several steps takes
-// it before it runs and shows its toast only when a step of its own came on top since: a command that
-// failed or changed nothing offers no Undo that would take back an older change.
-quint64 newestStep(MutationHandling& handler) {
-    const UndoManager* manager = handler.undoManager();
-    return manager ? manager->undoStepSerial() : 0;
-}
-
 // The open popover again, shown as a sheet.
 void asSheet(PresentationStore& presentation) {
     if (std::optional<EditorPopover> popover = presentation.activePopover()) {
@@ -91,12 +83,11 @@ void WorkspaceActions::performBulk(BulkAction action) {
             std::ranges::any_of(targets, [](const TaskItem& task) { return !task.isCompleted; });
         const QString name =
             anyOpen ? ActionName::completeTasks(qint64(ids.size())) : uiText("command.complete", "Complete");
-        const quint64 before = newestStep(handler_);
+        const quint64 before = newestUndoStep();
         inUndoGroup(name, [this] { completeSelection(); });
         // Asking about open subtasks wrote nothing yet: no toast for a step that is not there.
         if (!presentation.pendingDialog() && usesTouchSurfaces_)
-            if (newestStep(handler_) != before)
-                showUndoToast(name);
+            showUndoToast(name, before);
         return;
     }
     case BulkAction::when:
@@ -112,11 +103,10 @@ void WorkspaceActions::performBulk(BulkAction action) {
         return;
     case BulkAction::flag: {
         const QString name = ActionName::flagTasks(qint64(ids.size()));
-        const quint64 before = newestStep(handler_);
+        const quint64 before = newestUndoStep();
         inUndoGroup(name, [this] { flagSelection(); });
         if (usesTouchSurfaces_)
-            if (newestStep(handler_) != before)
-                showUndoToast(name);
+            showUndoToast(name, before);
         return;
     }
     case BulkAction::trash:
@@ -131,7 +121,7 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
         presentation.setMoveSheetTargets(std::nullopt);
     const GtdList* list = std::get_if<GtdList>(&destination);
     const bool upcoming = list && *list == GtdList::upcoming;
-    const quint64 before = newestStep(handler_);
+    const quint64 before = newestUndoStep();
     std::visit(Overloaded{
                    [&](GtdList target) {
                        moveTasksToList(ids, target);
@@ -143,8 +133,7 @@ void WorkspaceActions::move(const std::vector<ID<TaskItem>>& ids, const MoveDest
                },
                destination);
     if (ids.size() > 1 && !upcoming && usesTouchSurfaces_)
-        if (newestStep(handler_) != before)
-            showUndoToast(ActionName::moveTasks(qint64(ids.size())));
+        showUndoToast(ActionName::moveTasks(qint64(ids.size())), before);
     if (navigation_.isSelecting() && !upcoming)
         navigation_.setSelecting(false);
 }

@@ -27,6 +27,13 @@ AppliedAppearance::~AppliedAppearance() {
         QGuiApplication::setPalette(platform_);
 }
 
+void AppliedAppearance::adopt(QWindow* window) {
+    if (!window || !hasGuiApplication())
+        return;
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(window, &change);
+}
+
 void AppliedAppearance::setDesktopPrefersDark(std::optional<bool> prefersDark) {
     if (prefersDark == desktop_)
         return;

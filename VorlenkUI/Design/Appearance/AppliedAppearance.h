@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QWindow>
 #include <optional>
 
 namespace vorlenk {
@@ -29,6 +30,12 @@ public:
     AppAppearance appearance() const;
     // Whether windows draw dark now; none while the platform's own palette is in force.
     std::optional<bool> isDark() const { return dark_; }
+
+    // Brings a window just made to the application's palette. A Qt Quick window takes its first palette
+    // from its controls' theme (the platform's light colours), and the application's palette reaches it
+    // only when that palette changes; a window made after an appearance restored at start would open
+    // half light, half dark. Every window calls this once it is made.
+    static void adopt(QWindow* window);
 
 signals:
     void applied();

@@ -1,10 +1,14 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/Model/KeyCommands.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
+
+#include <QPointer>
+#include <algorithm>
 
 namespace vorlenk {
 namespace {
@@ -142,18 +146,43 @@ std::vector<AppMenu> AppCommands::menus() const {
             collectionMenu(), reviewMenu(), logbookMenu(), trashMenu(), helpMenu()};
 }
 
+std::vector<AppMenuItem> AppCommands::undoItems() const {
+    // The step's name follows the command ("Undo Complete"); the menu is the same on every page, so
+    // undo does not depend on a task list being on screen.
+    const QPointer<UndoManager> manager = stores_->actions().handler().undoManager();
+    const auto named = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + u' ' + step;
+    };
+    AppMenuItem undo = command(CommandID::undo, manager && manager->canUndo(), [manager] {
+        if (manager && manager->canUndo())
+            manager->undo();
+    });
+    AppMenuItem redo = command(CommandID::redo, manager && manager->canRedo(), [manager] {
+        if (manager && manager->canRedo())
+            manager->redo();
+    });
+    if (manager) {
+        undo.title = named(undo.title, manager->undoActionName());
+        redo.title = named(redo.title, manager->redoActionName());
+    }
+    return {std::move(undo), std::move(redo), AppMenuItem::separator()};
+}
+
 AppMenu AppCommands::editMenu() const {
     QuickFindStore& quickFind = stores_->quickFind();
     const AppMenuItem find = command(CommandID::find, true, [&quickFind] { quickFind.toggle(); });
+    std::vector<AppMenuItem> items = undoItems();
     // Without the clipboard hooks text editing is the focused field's own; Find is the window's.
-    if (!hooks_.readClipboard || !hooks_.writeClipboard)
-        return menu("edit", "menu.edit", "Edit", {find});
+    if (!hooks_.readClipboard || !hooks_.writeClipboard) {
+        items.push_back(find);
+        return menu("edit", "menu.edit", "Edit", std::move(items));
+    }
     WorkspaceActions& actions = stores_->actions();
     // Copy and Cut act on the selected tasks (or the open one); with none they leave the clipboard alone.
     const bool hasTargets = !actions.targetTasks().empty();
     const auto write = hooks_.writeClipboard;
     const auto read = hooks_.readClipboard;
-    std::vector<AppMenuItem> items{
+    const std::vector<AppMenuItem> clipboard{
         plain("cut", uiText("menu.cut", "Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+X"),
               hasTargets,
               [&actions, write] {
@@ -177,6 +206,7 @@ AppMenu AppCommands::editMenu() const {
         AppMenuItem::separator(),
         find,
     };
+    items.insert(items.end(), clipboard.begin(), clipboard.end());
     return menu("edit", "menu.edit", "Edit", std::move(items));
 }
 
@@ -291,9 +321,15 @@ AppMenu AppCommands::taskMenu() const {
     WorkspaceActions& actions = stores_->actions();
     const bool quickEntryVisible = hooks_.isQuickEntryVisible && hooks_.isQuickEntryVisible();
     const bool selection = actions.hasTaskSelection();
+    AppMenuItem flag = command(CommandID::flag, true, [&actions] { actions.flagSelection(); });
+    // Checked while everything it acts on is flagged.
+    const std::vector<TaskItem> targets = actions.targetTasks();
+    flag.kind = Kind::toggle;
+    flag.checked =
+        !targets.empty() && std::ranges::all_of(targets, [](const TaskItem& task) { return task.isFlagged; });
     std::vector<AppMenuItem> items{
         command(CommandID::complete, true, [&actions] { actions.completeSelection(); }),
-        command(CommandID::flag, true, [&actions] { actions.flagSelection(); }),
+        std::move(flag),
         command(CommandID::edit, selection && !navigation.expandedTaskId() && !quickEntryVisible,
                 [&actions] { actions.editSelectedTask(); }),
         AppMenuItem::separator(),

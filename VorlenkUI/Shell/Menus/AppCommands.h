@@ -34,6 +34,8 @@ public:
 private:
     AppMenu fileMenu() const;
     AppMenu editMenu() const;
+    // Undo and Redo, named after the steps they would take back or do again, and a separator.
+    std::vector<AppMenuItem> undoItems() const;
     AppMenu viewMenu() const;
     AppMenu taskMenu() const;
     AppMenu tagMenu() const;

@@ -1,7 +1,11 @@
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 
+#include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Model/UiText.h"
 
+#include <QCoreApplication>
+#include <QHoverEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QVariantMap>
 
@@ -55,6 +59,9 @@ AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     connect(&stores.history(), &NavigationHistory::forwardChanged, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.review(), &ReviewStore::changed, this, &AppMenuBar::scheduleRefresh);
     connect(&stores.logbook(), &LogbookStore::selectedRowIdsChanged, this, &AppMenuBar::scheduleRefresh);
+    // Undo and Redo name the steps on the stacks.
+    if (UndoManager* undo = stores.actions().handler().undoManager())
+        connect(undo, &UndoManager::changed, this, &AppMenuBar::scheduleRefresh);
     if (AccountStore* account = stores.account()) {
         connect(account, &AccountStore::workspaceChanged, this, &AppMenuBar::scheduleRefresh);
         connect(account, &AccountStore::isOnlineChanged, this, &AppMenuBar::scheduleRefresh);
@@ -93,6 +100,15 @@ bool AppMenuBar::trigger(const QString& id) {
     if (ran)
         scheduleRefresh();
     return ran;
+}
+
+void AppMenuBar::rest(QQuickItem* bar) const {
+    if (!bar)
+        return;
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &up);
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(), QPointF(), QPointF());
+    QCoreApplication::sendEvent(bar, &leave);
 }
 
 QString AppMenuBar::keySequence(int key, int modifiers) {

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/Menus/AppCommands.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QTimer>
 #include <QVariantList>
 
@@ -38,6 +39,11 @@ public:
     Q_INVOKABLE bool trigger(const QString& id);
     // A key press of the window with the toolkit's key code and modifiers; true when an entry used it.
     Q_INVOKABLE bool handleShortcut(int key, int modifiers);
+    // Puts the menu bar's view at rest once every one of its menus has closed: no title highlighted and
+    // no title left open for the pointer, so the next click on a title opens its menu. The bar of Qt
+    // Quick Controls stays in its open mode when a menu is closed with Escape while the pointer is over
+    // its title; the steps it takes for Up and for the pointer leaving end that mode.
+    Q_INVOKABLE void rest(QQuickItem* bar) const;
     // Rebuilds now rather than after the current event.
     void refresh();
 

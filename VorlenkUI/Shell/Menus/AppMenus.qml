@@ -13,6 +13,19 @@ MenuBar {
     // An int changes only when the number of menus does, so the menus are not remade on every change.
     readonly property int menuCount: bar.model.menus.length
 
+    // Every menu of the bar has closed: the bar goes back to rest (see AppMenuBar::rest) and says so,
+    // so the window can give the keyboard back to where it was before the menu took it.
+    signal rested()
+    function restWhenClosed() {
+        for (let i = 0; i < bar.count; ++i) {
+            const menu = bar.menuAt(i)
+            if (menu && menu.visible)
+                return
+        }
+        bar.model.rest(bar)
+        bar.rested()
+    }
+
     function openFirst() {
         if (bar.count > 0) {
             bar.currentIndex = 0
@@ -74,6 +87,7 @@ MenuBar {
             }
         }
         onEntriesChanged: follow()
+        onClosed: Qt.callLater(bar.restWhenClosed)
     }
 
     Component {

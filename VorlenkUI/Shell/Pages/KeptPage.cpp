@@ -26,8 +26,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent)
 
 KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles, QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), route_(page_, titles) {
-    // The Review page lists the project chosen in its queue, a collection page its collection's tasks.
-    if (page_.view == AppView::lists || page_.view == AppView::review || page_.view == AppView::collections) {
+    // The Review page lists the project chosen in its queue, a collection page its collection's tasks,
+    // the Tags page the tasks of the tag chosen in its sidebar.
+    if (page_.view == AppView::lists || page_.view == AppView::review || page_.view == AppView::collections ||
+        page_.view == AppView::tags) {
         list_ = new TaskListViewModel(page_, actions_, this);
         list_->setActive(false);
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
@@ -116,6 +118,13 @@ WindowTitle KeptPage::makeWindowTitle() const {
             actions->renameCollection(collection, name);
         };
         return title;
+    }
+    // With no tag chosen (or the chosen one gone) the Tags page keeps the view's own title.
+    if (page_.view == AppView::tags) {
+        const std::optional<SidebarItem> item = actions_.navigation().item(page_);
+        const ID<Tag>* id = item ? item->get<ID<Tag>>() : nullptr;
+        if (!id || !actions_.store().tag(*id))
+            return WindowTitle::fallback(ViewPage{page_.view, std::nullopt}, nullptr);
     }
     title.title = model.title;
     title.glyph = model.glyph;

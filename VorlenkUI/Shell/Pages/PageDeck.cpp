@@ -5,7 +5,9 @@
 namespace vorlenk {
 
 PageDeck::PageDeck(Hooks hooks, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
-    : QObject(parent), hooks_(std::move(hooks)), keeping_(keeping), queue_(queue) {}
+    : QObject(parent), hooks_(std::move(hooks)), keeping_(keeping), queue_(queue) {
+    connect(this, &PageDeck::pagesChanged, this, [this] { pageModel_.update(pageObjects()); });
+}
 
 PageDeck::~PageDeck() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Shell/Pages/DeckPages.h"
 #include "VorlenkUI/Shell/Pages/KeptPage.h"
 #include "VorlenkUI/Shell/Pages/PageBuildQueue.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
@@ -20,6 +21,8 @@ namespace vorlenk {
 class PageDeck : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> pages READ pageObjects NOTIFY pagesChanged)
+    // The same pages as a list model: the deck's view makes a page's view once and keeps it.
+    Q_PROPERTY(QObject* pageModel READ pageModelObject CONSTANT)
     Q_PROPERTY(QObject* values READ valuesObject CONSTANT)
 
 public:
@@ -45,6 +48,7 @@ public:
     const std::optional<ViewPage>& showing() const { return showing_; }
     // Built pages in the order they were built.
     QList<QObject*> pageObjects() const;
+    QObject* pageModelObject() { return &pageModel_; }
     KeptPage* page(const ViewPage& page) const;
     // Pinned pages, least recently shown first.
     const std::vector<ViewPage>& recentPins() const { return recentPins_; }
@@ -67,6 +71,7 @@ private:
     PageBuildQueue& queue_;
     // Outlives the pages, which read it.
     PageValues values_;
+    DeckPages pageModel_;
     std::vector<std::unique_ptr<KeptPage>> hosts_;
     std::optional<ViewPage> showing_;
     std::vector<ViewPage> recentPins_;

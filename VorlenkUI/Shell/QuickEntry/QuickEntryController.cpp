@@ -1,5 +1,6 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
+#include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/RowParts/SymbolIconItem.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
@@ -36,6 +37,7 @@ void QuickEntryController::makePanel() {
         delete made;
         throw std::runtime_error(component.errorString().toStdString());
     }
+    AppliedAppearance::adopt(panel_);
     panel_->setWidth(QuickEntryPlacement::width);
     panel_->setHeight(QuickEntryPlacement::initialHeight);
     connect(panel_, &QWindow::visibleChanged, this, &QuickEntryController::visibleChanged);

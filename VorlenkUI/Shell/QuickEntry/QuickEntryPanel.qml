@@ -31,6 +31,13 @@ Window {
         padding: 12
         focus: true
         Keys.onEscapePressed: panel.controller.hide()
+        // A frameless panel over other windows: a hairline frame sets it off from whatever lies under it.
+        background: Rectangle {
+            objectName: "quick-entry-frame"
+            color: palette.window
+            border.width: 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.28)
+        }
         onImplicitHeightChanged: panel.reportHeight()
 
         ColumnLayout {

@@ -58,13 +58,15 @@ Item {
             Accessible.name: text
         }
 
-        // The rename field sizes itself to what it holds; Return or leaving it commits.
+        // The rename field sizes itself to what it holds and gives way when the bar is narrower; Return
+        // or leaving it commits. Its size never reads the row's width: the row's own size comes from it.
         TextField {
             id: field
             objectName: "project-name-field"
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: Math.min(contentWidth + leftPadding + rightPadding + 2,
-                                            row.width - bar.model.markFrame - bar.model.spacing)
+            Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(contentWidth) + leftPadding + rightPadding + 2
+            Layout.maximumWidth: Layout.preferredWidth
             visible: bar.editor !== null
             text: bar.editor ? bar.editor.text : ""
             padding: 0

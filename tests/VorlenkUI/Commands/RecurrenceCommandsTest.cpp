@@ -190,6 +190,30 @@ TEST_F(Recurrence, ASkippedSlotComesBackWithItsDayInTheName) {
         [&] { return seriesTemplate("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b")->recurrence->exdates.empty(); }));
 }
 
+// A series command that writes nothing records no step: it shows no toast, and nothing it offers could
+// take back the step below it.
+TEST_F(Recurrence, ASeriesCommandThatWritesNothingShowsNoToast) {
+    const ID<TaskItem> series("6f1c2b3a-4d5e-4f60-8a7b-9c0d1e2f3a4b");
+    published([&] { actions.skipSlot(series, DayDate{2024, 6, 3}); });
+    const quint64 below = undo.undoStepSerial();
+    ASSERT_NE(below, 0u);
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"a slot skipped already", [&] { actions.skipSlot(series, DayDate{2024, 6, 3}); }},
+        {"a slot never skipped", [&] { actions.restoreSlot(series, DayDate{2024, 6, 10}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        actions.setUndoToast(std::nullopt);
+        c.command();
+        EXPECT_FALSE(actions.undoToast());
+        actions.undoFromToast();
+        EXPECT_EQ(undo.undoStepSerial(), below);
+    }
+}
+
 TEST_F(Recurrence, AFailedSeriesCommandShowsNoToast) {
     EXPECT_FALSE(actions.stopRepeating(ID<TaskItem>("a")));
     EXPECT_FALSE(actions.undoToast());

@@ -203,17 +203,19 @@ struct TrashCase {
     std::optional<QString> toast;
 };
 
+// Every move to the Trash offers its Undo, on the desktop as on touch surfaces.
 TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
     const SidebarItem inbox = SidebarItem::list(GtdList::inbox);
     const std::vector<TrashCase> cases{
         {"the row below the last one goes next", inbox, taskIdSet({"a", "b"}), std::nullopt, false,
-         std::nullopt, false, taskIdList({"a", "b"}), taskIdSet({"c"}), false, std::nullopt},
+         std::nullopt, false, taskIdList({"a", "b"}), taskIdSet({"c"}), false,
+         QStringLiteral("Move 2 Tasks to Trash")},
         {"a swiped row leaves the selection alone", inbox, taskIdSet({"a"}), taskIdList({"c"}), false,
-         std::nullopt, false, taskIdList({"c"}), taskIdSet({"a"}), false, std::nullopt},
+         std::nullopt, false, taskIdList({"c"}), taskIdSet({"a"}), false, QStringLiteral("Move to Trash")},
         {"in selection mode the row leaves the selection", inbox, taskIdSet({"a", "b"}), taskIdList({"a"}),
-         true, std::nullopt, false, taskIdList({"a"}), taskIdSet({"b"}), true, std::nullopt},
+         true, std::nullopt, false, taskIdList({"a"}), taskIdSet({"b"}), true, QStringLiteral("Move to Trash")},
         {"selection mode ends with the last selected row", inbox, taskIdSet({"a"}), std::nullopt, true,
-         std::nullopt, false, taskIdList({"a"}), QSet<ID<TaskItem>>{}, false, std::nullopt},
+         std::nullopt, false, taskIdList({"a"}), QSet<ID<TaskItem>>{}, false, QStringLiteral("Move to Trash")},
         {"the focused subtask is let go",
          SidebarItem::project(ID<Project>("p")),
          {},
@@ -224,7 +226,7 @@ TEST_F(Selection, TrashingChoosesTheRowSelectedNext) {
          taskIdList({"s1"}),
          std::nullopt,
          false,
-         std::nullopt},
+         QStringLiteral("Move to Trash")},
         {"touch surfaces offer undo for one", inbox, taskIdSet({"c"}), std::nullopt, false, std::nullopt,
          true, taskIdList({"c"}), std::nullopt, false, QStringLiteral("Move to Trash")},
         {"touch surfaces offer undo for several", inbox, taskIdSet({"a", "c"}), std::nullopt, false,

@@ -8,8 +8,9 @@ using UndoToast = CommandsFixture;
 
 TEST_F(UndoToast, UndoTakesBackTheToastsOwnStep) {
     published([&] {
+        const quint64 before = actions.newestUndoStep();
         actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
-        actions.showUndoToast(QStringLiteral("Flag"));
+        actions.showUndoToast(QStringLiteral("Flag"), before);
     });
     ASSERT_TRUE(actions.undoToast());
     EXPECT_TRUE(actions.undoToast()->showsUndo);
@@ -21,10 +22,11 @@ TEST_F(UndoToast, UndoTakesBackTheToastsOwnStep) {
 }
 
 TEST_F(UndoToast, ANewerNoticeReplacesTheOlderAtOnce) {
+    const quint64 before = actions.newestUndoStep();
     actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
-    actions.showUndoToast(QStringLiteral("Flag"));
+    actions.showUndoToast(QStringLiteral("Flag"), before);
     const QUuid first = actions.undoToast()->id;
-    actions.showUndoToast(QStringLiteral("Flag"));
+    actions.showUndoToast(QStringLiteral("Flag"), before);
     EXPECT_NE(actions.undoToast()->id, first);
     test::SignalCount spy(&actions, &WorkspaceActions::undoToastChanged);
     actions.setUndoToast(actions.undoToast());
@@ -51,8 +53,9 @@ TEST_F(UndoToast, ItHidesOnceItsStepIsNoLongerTheNewest) {
         SCOPED_TRACE(c.name);
         undo.removeAllActions();
         actions.perform(Mutation::SetFlagged{{"a", "c"}, false}, QStringLiteral("Unflag"));
+        const quint64 before = actions.newestUndoStep();
         actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
-        actions.showUndoToast(QStringLiteral("Flag"));
+        actions.showUndoToast(QStringLiteral("Flag"), before);
         ASSERT_TRUE(actions.undoToast());
         c.afterToast(*this);
         EXPECT_FALSE(actions.undoToast());
@@ -65,13 +68,21 @@ TEST_F(UndoToast, ItHidesOnceItsStepIsNoLongerTheNewest) {
     }
 }
 
-TEST_F(UndoToast, WithoutAnUndoManagerItOffersNoUndo) {
-    handler.setUndoManager(nullptr);
-    actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
-    actions.showUndoToast(QStringLiteral("Flag"));
-    ASSERT_TRUE(actions.undoToast());
-    EXPECT_FALSE(actions.undoToast()->showsUndo);
+// A notice and its Undo exist only for a step that was recorded: without an undo manager, or after a
+// command that wrote nothing, none shows, and the older step on the stack stays where it is.
+TEST_F(UndoToast, NoStepRecordedShowsNoNotice) {
+    actions.perform(Mutation::SetFlagged{{"c"}, true}, QStringLiteral("Flag"));
+    const quint64 flagged = actions.newestUndoStep();
+    ASSERT_NE(flagged, 0u);
+    actions.showUndoToast(QStringLiteral("Nothing"), flagged);
+    EXPECT_FALSE(actions.undoToast());
     actions.undoFromToast();
+    EXPECT_EQ(actions.newestUndoStep(), flagged);
+
+    handler.setUndoManager(nullptr);
+    const quint64 before = actions.newestUndoStep();
+    actions.perform(Mutation::SetFlagged{{"a"}, true}, QStringLiteral("Flag"));
+    actions.showUndoToast(QStringLiteral("Flag"), before);
     EXPECT_FALSE(actions.undoToast());
 }
 

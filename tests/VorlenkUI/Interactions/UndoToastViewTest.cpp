@@ -35,11 +35,12 @@ public:
 
     // Flags a and shows the notice the command layer shows after it.
     void flagWithToast(const char* id = "a") {
+        const quint64 before = actions.newestUndoStep();
         published([&] {
             ASSERT_EQ(actions.perform(Mutation::SetFlagged{{id}, true}, QStringLiteral("Flag")),
                       PerformOutcome::applied);
         });
-        actions.showUndoToast(QStringLiteral("Flag"));
+        actions.showUndoToast(QStringLiteral("Flag"), before);
     }
 };
 

@@ -31,7 +31,7 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
     const std::vector<Case> cases{
         {"no areas, no open projects", moveAwayPlans, sevenLists},
         {"loose projects without any area", {}, sevenLists + QStringList{"—", "Plans"}},
-        {"an area without open projects has no section",
+        {"an area without open projects stands alone",
          [&](MoveCatalogue& f) {
              moveAwayPlans(f);
              f.putArea("home", "Home");
@@ -46,8 +46,7 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
              f.putProject("logged", "Logged", ID<Area>("work"), [](Project& p) { p.isLogged = true; });
              f.putProject("trashed", "Trashed", std::nullopt, [](Project& p) { p.isTrashed = true; });
          },
-         sevenLists +
-             QStringList{"—", "Home", "Work", "—", "Plans", "# Home", "  Garden", "# Work", "  Report"}},
+         sevenLists + QStringList{"—", "Plans", "—", "Home", "Garden", "—", "Work", "Report"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,6 +62,10 @@ TEST(MoveDestinations, TheCatalogueFollowsTheOpenProjectsAndAreas) {
         for (QString& line : submenu)
             line.remove(0, 2);
         EXPECT_EQ(submenu, c.submenu);
+        // Each destination is offered once.
+        QStringList places = submenu;
+        places.removeAll(QStringLiteral("—"));
+        EXPECT_EQ(qsizetype(QSet<QString>(places.begin(), places.end()).size()), places.size());
         const MoveDestinations catalogue = MoveDestinations::make(run.store);
         EXPECT_EQ(catalogue.lists.size(), 7u);
         EXPECT_EQ(catalogue.lists[2].kind, MoveDestination::Kind::list(GtdList::upcoming));

@@ -6,7 +6,7 @@ namespace vorlenk {
 namespace {
 
 TEST(CommandCatalogue, RawNamesReadBackAndUnknownNamesReadAsNone) {
-    ASSERT_EQ(allCommandIDs().size(), 66u);
+    ASSERT_EQ(allCommandIDs().size(), 68u);
     for (const CommandID id : allCommandIDs())
         EXPECT_EQ(commandIDFromRaw(toRaw(id)), id) << toRaw(id).toStdString();
     EXPECT_EQ(toRaw(CommandID::delete_), QStringLiteral("delete"));
@@ -16,7 +16,7 @@ TEST(CommandCatalogue, RawNamesReadBackAndUnknownNamesReadAsNone) {
 }
 
 TEST(CommandCatalogue, EveryCommandHasOneImplementedEntry) {
-    ASSERT_EQ(KeyCommands::table().size(), 66u);
+    ASSERT_EQ(KeyCommands::table().size(), 68u);
     QSet<CommandID> seen;
     for (const KeyCommand& row : KeyCommands::table()) {
         EXPECT_TRUE(row.isImplemented) << toRaw(row.id).toStdString();
@@ -28,7 +28,7 @@ TEST(CommandCatalogue, EveryCommandHasOneImplementedEntry) {
 
 TEST(CommandCatalogue, GroupsHoldTheirRowsInTableOrder) {
     const std::vector<std::pair<CommandMenuGroup, size_t>> sizes{
-        {CommandMenuGroup::application, 1}, {CommandMenuGroup::file, 9},    {CommandMenuGroup::edit, 1},
+        {CommandMenuGroup::application, 1}, {CommandMenuGroup::file, 9},    {CommandMenuGroup::edit, 3},
         {CommandMenuGroup::view, 21},       {CommandMenuGroup::task, 13},   {CommandMenuGroup::tag, 6},
         {CommandMenuGroup::review, 4},      {CommandMenuGroup::logbook, 3}, {CommandMenuGroup::trash, 4},
         {CommandMenuGroup::collection, 3},  {CommandMenuGroup::help, 1}};
@@ -66,6 +66,8 @@ TEST(CommandCatalogue, ShortcutsAsKeySequencesAndAsShown) {
          "Ctrl+Shift+K", "Ctrl+Shift+K"},
         // The quick-entry shortcut touches only the Quick Entry command.
         {CommandID::find, QuickEntryShortcut::none(), "Ctrl+F", "Ctrl+F"},
+        {CommandID::undo, QuickEntryShortcut::standard(), "Ctrl+Z", "Ctrl+Z"},
+        {CommandID::redo, QuickEntryShortcut::standard(), "Ctrl+Shift+Z", "Ctrl+Shift+Z"},
         {CommandID::exitAreaFocus, QuickEntryShortcut::standard(), "", ""},
         {CommandID::edit, QuickEntryShortcut::standard(), "Ctrl+Return", "Ctrl+Enter"},
         {CommandID::goBack, QuickEntryShortcut::standard(), "[", "["},

@@ -67,7 +67,7 @@ TEST_F(GeneralSettingsPaneTest, EachPickerHasItsLabelOptionsIdentifierAndFooter)
          "settings-appearance",
          {"System", "Light", "Dark"},
          "System follows"},
-        {Kind::keyboard, "Keyboard", "settings-keyboard-scheme", {"Mac", "Vim"}, "Vim keys: j/k move"},
+        {Kind::keyboard, "Keyboard", "settings-keyboard-scheme", {"Linux", "Vim"}, "Vim keys: j/k move"},
         {Kind::rowDensity, "Row density", "settings-row-density", {"Normal", "Compact"}, "Compact tightens"},
         {Kind::readingFont,
          "Reading font",
@@ -95,6 +95,8 @@ TEST_F(GeneralSettingsPaneTest, TheEnvironmentIsItsRawNameAndCannotBeChosen) {
         const GeneralSettingsPane pane = full(environment);
         EXPECT_EQ(pane.environmentValue(), QString::fromLatin1(raw));
         EXPECT_EQ(pane.environmentLabel(), QStringLiteral("Environment"));
+        // A user's build talks to the production server and has nothing to say about it.
+        EXPECT_EQ(pane.showsEnvironment(), environment != APIEnvironment::prod);
     }
 }
 

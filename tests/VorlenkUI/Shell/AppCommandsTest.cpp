@@ -65,7 +65,7 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Task", "Tag", "Collection", "Review", "Logbook",
                                    "Trash", "Help"}));
     const std::vector<std::pair<const char*, QStringList>> cases{
-        {"edit", {"find"}},
+        {"edit", {"undo", "redo", "-", "find"}},
         {"view",
          {"showLists",
           "showTags",
@@ -691,7 +691,8 @@ TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) 
     for (const AppMenu& menu : commands.menus())
         titles << menu.title;
     EXPECT_EQ(titles.mid(0, 3), (QStringList{"File", "Edit", "View"}));
-    EXPECT_EQ(ids(menuOf(commands, "edit")), (QStringList{"cut", "copy", "paste", "-", "find"}));
+    EXPECT_EQ(ids(menuOf(commands, "edit")),
+              (QStringList{"undo", "redo", "-", "cut", "copy", "paste", "-", "find"}));
     const auto gardenTitles = [&] {
         QStringList out;
         for (const TaskItem& t : store.snapshot().tasks)

@@ -23,6 +23,9 @@ TEST(KeyboardShortcutsSheet, SectionsFollowTheMenuBarAndListOnlyKeyedCommands) {
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Task", "Tag", "Review", "Logbook", "Help"}));
     for (const char* absent : {"quickEntry", "account", "newCollection", "exitAreaFocus", "showTrash"})
         EXPECT_FALSE(listed.contains(QString::fromLatin1(absent))) << absent;
+    // Undo and Redo, with their keys, head the Edit section.
+    EXPECT_EQ(listed.mid(listed.indexOf(QStringLiteral("undo")), 3),
+              (QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("find")}));
     EXPECT_EQ(listed.first(), QStringLiteral("newTask"));
     EXPECT_EQ(listed.last(), QStringLiteral("keyboardShortcuts"));
 }
