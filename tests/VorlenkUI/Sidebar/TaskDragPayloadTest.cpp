@@ -18,7 +18,7 @@ TaskDragPayload two() {
 
 TEST(TaskDragPayload, TravelsAsJsonForUsAndAsTextForEveryoneElse) {
     const TaskDragPayload payload = two();
-    EXPECT_EQ(CanonicalJson::parseObject(payload.json()).keys(),
+    EXPECT_EQ(CanonicalJson::parseObject(QByteArrayView(payload.json())).keys(),
               (QStringList{QStringLiteral("taskIds"), QStringLiteral("titles")}));
     const std::unique_ptr<QMimeData> data(payload.mimeData());
     EXPECT_EQ(data->text(), QStringLiteral("Call the bank\nWater plants"));
