@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 
 Item {

@@ -197,7 +197,9 @@ TEST_F(DragWindowTest, SeveralSelectedRowsTravelTogetherInPageOrder) {
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == 2; }));
 
     std::vector<std::vector<ID<TaskItem>>> payloads;
-    QObject::connect(&sidebar().drag(), &DragSession::changed, quick(), [&] {
+    // Watched only while this test runs: the watcher goes before the list it fills.
+    QObject watcher;
+    QObject::connect(&sidebar().drag(), &DragSession::changed, &watcher, [&] {
         if (sidebar().drag().payload())
             payloads.push_back(*sidebar().drag().payload());
     });
