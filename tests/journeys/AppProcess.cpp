@@ -1,0 +1,90 @@
+#include "journeys/AppProcess.h"
+
+#include "journeys/Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+
+AppProcess::AppProcess() {
+    QDir(home_.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home_.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+AppProcess::~AppProcess() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+}
+
+QProcessEnvironment AppProcess::environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // No session bus and no keyring: a new user's first run on a bare desktop.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("VORLENK_ENV"));
+    return environment;
+}
+
+QString AppProcess::workspaceFile() const {
+    return home_.filePath(QStringLiteral("data/Vorlenk/prod/vorlenk.sqlite"));
+}
+
+QString AppProcess::start(const QStringList& arguments) {
+    errors_.clear();
+    process_.setProcessEnvironment(environment());
+    process_.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+    if (!process_.waitForStarted(30000)) {
+        ADD_FAILURE() << "vorlenk did not start";
+        return {};
+    }
+    window_ = Desktop::windowOf(QStringLiteral("vorlenk"), {}, 120000);
+    if (window_.isEmpty())
+        ADD_FAILURE() << "vorlenk showed no window: "
+                      << QString::fromUtf8(process_.readAllStandardError()).toStdString();
+    else
+        Desktop::focus(window_);
+    return window_;
+}
+
+int AppProcess::startAgain(const QStringList& arguments, QString& output) {
+    QProcess later;
+    later.setProcessEnvironment(environment());
+    later.setProcessChannelMode(QProcess::MergedChannels);
+    later.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+    if (!later.waitForFinished(120000)) {
+        later.kill();
+        later.waitForFinished();
+        output = QStringLiteral("did not finish");
+        return -1;
+    }
+    output = QString::fromUtf8(later.readAll());
+    return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
+}
+
+bool AppProcess::quit() {
+    process_.terminate();
+    if (!process_.waitForFinished(120000)) {
+        process_.kill();
+        process_.waitForFinished();
+        return false;
+    }
+    errors_ = QString::fromUtf8(process_.readAllStandardError());
+    window_.clear();
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+} // namespace vorlenk::journey

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace vorlenk::journey {
+
+// The built `vorlenk` program as a person runs it, on the journeys' display, with a home and data
+// folders of its own that outlive each run, so a journey can quit and start it again on the same
+// workspace and preferences.
+class AppProcess {
+public:
+    AppProcess();
+    ~AppProcess();
+
+    // Starts the program and waits for its main window; the window's X id, or empty on failure.
+    QString start(const QStringList& arguments = {});
+    // A later start with its own arguments (links among them), which hands them to the running
+    // program; returns its exit code and keeps what it printed in `output`.
+    int startAgain(const QStringList& arguments, QString& output);
+    // Quits as the desktop asks a program to (SIGTERM) and waits; true when it ended cleanly.
+    bool quit();
+
+    QString window() const { return window_; }
+    QString workspaceFile() const;
+    // The folder the program keeps its preferences under (XDG_CONFIG_HOME).
+    QString configFolder() const { return home_.filePath(QStringLiteral("config")); }
+    QString errors() const { return errors_; }
+
+private:
+    QProcessEnvironment environment() const;
+
+    QTemporaryDir home_;
+    QProcess process_;
+    QString window_;
+    QString errors_;
+};
+
+} // namespace vorlenk::journey

@@ -1,0 +1,111 @@
+#include "journeys/Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+
+bool Desktop::available(QString& error) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        error = QStringLiteral("xdotool is not installed (scripts/setup.sh installs it)");
+        return false;
+    }
+    return true;
+}
+
+QString Desktop::run(const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "xdotool " << arguments.join(u' ').toStdString() << " did not finish";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void Desktop::key(const QStringList& combinations) {
+    run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + combinations);
+}
+
+void Desktop::type(const QString& text) {
+    run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+void Desktop::click(QPoint at, int button) {
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+         QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"), QString::number(button)});
+}
+
+void Desktop::drag(QPoint from, QPoint to) {
+    QStringList steps{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                      QStringLiteral("mousedown"), QStringLiteral("1")};
+    // A drag starts only after the pointer travels past the platform's threshold, in several moves.
+    for (int step = 1; step <= 12; ++step) {
+        const QPoint at = from + (to - from) * step / 12;
+        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+              << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
+          << QStringLiteral("1");
+    run(steps);
+}
+
+QString Desktop::windowOf(const QString& className, const QString& title, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList found = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--classname"), className})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& window : found) {
+            if (title.isEmpty() || run({QStringLiteral("getwindowname"), window}).contains(title))
+                return window;
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+QRect Desktop::geometry(const QString& window) {
+    const QStringList lines =
+        run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}).split(u'\n');
+    QRect rect;
+    for (const QString& line : lines) {
+        const QString value = line.section(u'=', 1);
+        if (line.startsWith(QStringLiteral("X=")))
+            rect.moveLeft(value.toInt());
+        else if (line.startsWith(QStringLiteral("Y=")))
+            rect.moveTop(value.toInt());
+        else if (line.startsWith(QStringLiteral("WIDTH=")))
+            rect.setWidth(value.toInt());
+        else if (line.startsWith(QStringLiteral("HEIGHT=")))
+            rect.setHeight(value.toInt());
+    }
+    return rect;
+}
+
+void Desktop::focus(const QString& window) {
+    const QRect rect = geometry(window);
+    run({QStringLiteral("mousemove"), QString::number(rect.center().x()), QString::number(rect.top() + 8)});
+    run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+QString Desktop::picture(const QString& name) {
+    const QString folder = QStringLiteral(VORLENK_SCREENS_DIR "/journeys");
+    QDir().mkpath(folder);
+    const QString file = folder + u'/' + name + QStringLiteral(".png");
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_FALSE(screen.isNull()) << "the screen could not be grabbed";
+    screen.save(file);
+    return file;
+}
+
+} // namespace vorlenk::journey

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace vorlenk::journey {
+
+// Real input on the journeys' display, sent the way a person's arrives (xdotool through the XTEST
+// extension), and pictures of the whole screen.
+class Desktop {
+public:
+    // Fails the calling test when xdotool is missing: a journey never passes without its input.
+    static bool available(QString& error);
+
+    // Keys in xdotool's names, one combination each ("ctrl+n", "Return", "Escape").
+    static void key(const QStringList& combinations);
+    static void key(const QString& combination) { key(QStringList{combination}); }
+    // Text typed key by key, with a short pause between keys as a fast typist has.
+    static void type(const QString& text);
+    static void click(QPoint at, int button = 1);
+    static void drag(QPoint from, QPoint to);
+
+    // The first visible top-level window of the given X class whose title holds `title`; waits for it.
+    static QString windowOf(const QString& className, const QString& title = {}, int timeoutMs = 60000);
+    static QRect geometry(const QString& window);
+    // Gives the window the keyboard: without a window manager, X gives keys to the window under the
+    // pointer, so the pointer moves over it first.
+    static void focus(const QString& window);
+
+    // The whole screen as a PNG in the build tree's screens/journeys/; returns the file written.
+    static QString picture(const QString& name);
+
+private:
+    static QString run(const QStringList& arguments, int timeoutMs = 30000);
+};
+
+} // namespace vorlenk::journey
