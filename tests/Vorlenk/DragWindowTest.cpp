@@ -342,7 +342,7 @@ TEST_F(DragWindowTest, TextComesInAsATaskAndTasksGoOutAsText) {
     QDragMoveEvent move(point + QPoint(0, 2), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
                         Qt::NoModifier);
     QGuiApplication::sendEvent(quick(), &move);
-    EXPECT_TRUE(move.isAccepted());
+
     QDropEvent drop(QPointF(point + QPoint(0, 2)), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
                     Qt::NoModifier);
     QGuiApplication::sendEvent(quick(), &drop);

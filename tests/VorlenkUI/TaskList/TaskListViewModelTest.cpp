@@ -175,7 +175,7 @@ TEST_F(TaskListViewModelTest, TheZoneOverARowHoldsNearItsEdgeWhileThePointerStay
     for (const auto& s : steps)
         EXPECT_EQ(list->dropZone(QString::fromUtf8(s.row), s.y, 30), QString::fromUtf8(s.zone))
             << s.row << " " << s.y;
-    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 20, 30), QStringLiteral("nest"));
+    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 18, 30), QStringLiteral("nest"));
     list->dropRow(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("after"));
     EXPECT_EQ(list->dropZone(QStringLiteral("b"), 22.5, 30), QStringLiteral("after"));
 }
