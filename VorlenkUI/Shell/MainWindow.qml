@@ -252,6 +252,7 @@ ApplicationWindow {
                             anchors.fill: parent
                             page: modelData
                             editorHost: root.shell.taskEditor
+                            sidebarTarget: sidebar
                             onVisibleChanged: if (visible && deck.focusInPage) takeFocus()
                             // The bar above the page shows the wash's first piece.
                             washStart: -historyBar.height

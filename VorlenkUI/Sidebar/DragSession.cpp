@@ -1,6 +1,7 @@
 #include "VorlenkUI/Sidebar/DragSession.h"
 
 #include "Platform/Log/LogCategories.h"
+#include "VorlenkUI/Sidebar/TaskDragPayload.h"
 
 #include <QMimeData>
 
@@ -98,6 +99,15 @@ std::optional<std::vector<ID<Project>>> DragSession::loadProjects(const QMimeDat
 }
 
 std::optional<std::vector<ID<TaskItem>>> DragSession::loadTasks(const QMimeData* data) {
+    // A row dragged from a page carries its JSON record; identifiers one per line are read as well.
+    if (data && data->data(taskType).trimmed().startsWith('{')) {
+        const std::optional<TaskDragPayload> payload = TaskDragPayload::load(data);
+        if (!payload || payload->taskIds.empty()) {
+            qCWarning(lcActions, "A drop's %s data could not be read", qPrintable(taskType));
+            return std::nullopt;
+        }
+        return payload->taskIds;
+    }
     return load<ID<TaskItem>>(data, taskType);
 }
 

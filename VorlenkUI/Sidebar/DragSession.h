@@ -27,6 +27,8 @@ class DragSession : public QObject {
     Q_PROPERTY(bool draggingTasks READ draggingTasks NOTIFY changed)
 
 public:
+    // The tasks type carries a task drag's JSON record (TaskDragPayload); identifiers one per line are
+    // read too.
     static inline const QString taskType = QStringLiteral("application/x-vorlenk.tasks");
     static inline const QString projectType = QStringLiteral("application/x-vorlenk.projects");
     // Tag targets take only this type: tasks dragged over the tag outline find no target there.

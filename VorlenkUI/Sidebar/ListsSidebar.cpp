@@ -455,6 +455,77 @@ bool ListsSidebar::dropFromOutside(const QString& key, double y, double height, 
     return dropFromOutside(key, y, height, &data);
 }
 
+void ListsSidebar::setPageDrag(const QString& key, const QString& mark) {
+    if (key == pageDragKey_ && mark == pageDragMark_)
+        return;
+    pageDragKey_ = key;
+    pageDragMark_ = mark;
+    emit pageDragChanged();
+}
+
+void ListsSidebar::beginPageDrag(const QStringList& taskIds) {
+    setPageDrag({}, {});
+    startTaskDrag(taskIds);
+}
+
+QString ListsSidebar::trackPageDrag(const QString& key, double y, double height) {
+    if (!drag_.draggingTasks())
+        return {};
+    if (!pageDragKey_.isEmpty() && pageDragKey_ != key) {
+        const SidebarRow* previous = rows_.row(pageDragKey_);
+        if (previous && previous->kind == SidebarRow::Kind::project)
+            leaveProjectRow(pageDragKey_);
+        else
+            leave(pageDragKey_);
+    }
+    const SidebarRow* row = rows_.row(key);
+    QString mark;
+    if (row && row->kind == SidebarRow::Kind::project) {
+        const double overhang = dropOverhang();
+        const QString edge = trackProjectRow(key, y + overhang, height + 2 * overhang);
+        mark = edge.isEmpty() ? QStringLiteral("into") : edge;
+    } else if (row && accepts(key)) {
+        hover(key);
+        mark = QStringLiteral("into");
+    }
+    setPageDrag(row ? key : QString(), mark);
+    return mark;
+}
+
+bool ListsSidebar::dropPageDrag(const QString& key, double y, double height) {
+    const SidebarRow* row = rows_.row(key);
+    bool done = false;
+    if (row && drag_.draggingTasks()) {
+        if (row->kind == SidebarRow::Kind::project) {
+            const double overhang = dropOverhang();
+            done = dropOnProjectRow(key, y + overhang, height + 2 * overhang);
+        } else if (row->kind == SidebarRow::Kind::promoteGap) {
+            done = dropOnPromoteGap(key);
+        } else {
+            done = dropOnRow(key);
+        }
+    }
+    setPageDrag({}, {});
+    drag_.endDrag();
+    return done;
+}
+
+void ListsSidebar::leavePageDrag() {
+    if (!pageDragKey_.isEmpty()) {
+        const SidebarRow* previous = rows_.row(pageDragKey_);
+        if (previous && previous->kind == SidebarRow::Kind::project)
+            leaveProjectRow(pageDragKey_);
+        else
+            leave(pageDragKey_);
+    }
+    setPageDrag({}, {});
+}
+
+void ListsSidebar::cancelPageDrag() {
+    leavePageDrag();
+    drag_.endDrag();
+}
+
 bool ListsSidebar::dropOnPromoteGap(const QString& key) {
     const SidebarRow* row = rows_.row(key);
     if (!row || row->kind != SidebarRow::Kind::promoteGap || !drag_.draggingTasks())

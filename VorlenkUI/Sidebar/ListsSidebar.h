@@ -32,6 +32,8 @@ class ListsSidebar : public QObject {
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QVariantList cueRows READ cueRows CONSTANT)
     Q_PROPERTY(double dropOverhang READ dropOverhang CONSTANT)
+    Q_PROPERTY(QString pageDragKey READ pageDragKey NOTIFY pageDragChanged)
+    Q_PROPERTY(QString pageDragMark READ pageDragMark NOTIFY pageDragChanged)
 
 public:
     ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
@@ -107,6 +109,24 @@ public:
     // Areas moved by dragging their rows while no filter is typed: the area to the position of another.
     Q_INVOKABLE bool moveArea(const QString& key, const QString& beforeKey);
 
+    // Rows of a page dragged over the sidebar. The page steers the drag by pointer position, so no drop
+    // event reaches the rows: the page names the row under the pointer and where on it the pointer is
+    // (`y` from the row's top, `height` the row's own height) and the sidebar decides the rest.
+    // Starting holds the page's tasks as the drag's payload, in the order given.
+    Q_INVOKABLE void beginPageDrag(const QStringList& taskIds);
+    // The pointer over a row ("" over none): the mark the row shows, "into" (the row takes the tasks),
+    // "top" or "bottom" (a project row's edge band, which promotes the task beside the project), or ""
+    // (the row refuses them). A project row's bands reach `dropOverhang` beyond the row.
+    Q_INVOKABLE QString trackPageDrag(const QString& key, double y, double height);
+    // Letting go over a row; true only when the drop did something. The drag ends either way.
+    Q_INVOKABLE bool dropPageDrag(const QString& key, double y, double height);
+    // The drag left the sidebar, or was cancelled: no mark, and for a cancel no payload either.
+    Q_INVOKABLE void leavePageDrag();
+    Q_INVOKABLE void cancelPageDrag();
+    // The row under a page drag and its mark, as `trackPageDrag` last answered.
+    QString pageDragKey() const { return pageDragKey_; }
+    QString pageDragMark() const { return pageDragMark_; }
+
     // A drop of drag data from outside the window on a row ("band" for the band): the identifiers are read
     // from the data and dropped as if dragged here; data that cannot be read is logged and changes nothing.
     bool dropFromOutside(const QString& key, double y, double height, const QMimeData* data);
@@ -132,11 +152,13 @@ signals:
     void bandChanged();
     // The row's cue picker should open.
     void cuePickerRequested(const QString& key);
+    void pageDragChanged();
 
 private:
     std::optional<ID<Area>> areaOf(const QString& key) const;
     std::optional<Area> liveArea(const QString& key) const;
     std::vector<Project> group(const SidebarRow& row) const;
+    void setPageDrag(const QString& key, const QString& mark);
 
     WorkspaceStore& store_;
     NavigationStore& navigation_;
@@ -144,6 +166,8 @@ private:
     SidebarListModel rows_;
     DragSession drag_;
     std::optional<QString> filter_;
+    QString pageDragKey_;
+    QString pageDragMark_;
 };
 
 } // namespace vorlenk

@@ -10,6 +10,29 @@ FocusScope {
     id: root
     required property QtObject sidebar
 
+    // Rows of a page dragged here: the page asks with the pointer in window coordinates. Which row is
+    // under the pointer is the list's; what that row does with the tasks is the sidebar model's.
+    function begin(taskIds) { root.sidebar.beginPageDrag(taskIds) }
+    function over(scenePoint) {
+        const p = root.mapFromItem(null, scenePoint.x, scenePoint.y)
+        return root.visible && p.x >= 0 && p.y >= 0 && p.x < root.width && p.y < root.height
+    }
+    function rowAt(scenePoint) {
+        const p = list.contentItem.mapFromItem(null, scenePoint.x, scenePoint.y)
+        const item = list.itemAt(p.x, p.y)
+        return item === null ? null : { key: item.rowKey, y: p.y - item.y, height: item.height }
+    }
+    function hover(scenePoint) {
+        const hit = rowAt(scenePoint)
+        root.sidebar.trackPageDrag(hit ? hit.key : "", hit ? hit.y : 0, hit ? hit.height : 0)
+    }
+    function drop(scenePoint) {
+        const hit = rowAt(scenePoint)
+        return root.sidebar.dropPageDrag(hit ? hit.key : "", hit ? hit.y : 0, hit ? hit.height : 0)
+    }
+    function leave() { root.sidebar.leavePageDrag() }
+    function cancel() { root.sidebar.cancelPageDrag() }
+
     ListView {
         id: list
         objectName: "sidebar"

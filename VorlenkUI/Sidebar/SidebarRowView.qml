@@ -38,6 +38,11 @@ Item {
     // The insertion line of a drag over a project row: "top", "bottom" or "".
     property string edge: ""
     property bool targeted: false
+    // The same marks for rows of a page dragged over the sidebar, which the sidebar model steers.
+    readonly property string pageMark: sidebar.pageDragKey === rowKey ? sidebar.pageDragMark : ""
+    readonly property bool shownTargeted: targeted || pageMark === "into"
+    readonly property string shownEdge: edge !== "" ? edge
+                                        : pageMark === "top" || pageMark === "bottom" ? pageMark : ""
     readonly property string taskType: "application/x-vorlenk.tasks"
     readonly property string projectType: "application/x-vorlenk.projects"
 
@@ -81,8 +86,9 @@ Item {
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: 5
-        visible: row.selected || row.targeted || row.current
-        color: row.targeted || row.selected ? row.accentWash : "transparent"
+        objectName: "sidebar-row-wash"
+        visible: row.selected || row.shownTargeted || row.current
+        color: row.shownTargeted || row.selected ? row.accentWash : "transparent"
         border.width: row.current ? 1 : 0
         border.color: palette.highlight
     }
@@ -207,12 +213,13 @@ Item {
     }
     // The insertion line of an edge band, or of a targeted promote gap.
     Rectangle {
-        visible: row.edge !== "" || (row.kind === "promoteGap" && row.targeted)
+        objectName: "sidebar-drop-line"
+        visible: row.shownEdge !== "" || (row.kind === "promoteGap" && row.shownTargeted)
         x: 8 + (row.nested || row.kind === "promoteGap" ? 14 : 0)
         width: row.width - x - 8
         height: 2
         radius: 1
-        y: row.kind === "promoteGap" ? (row.height - 2) / 2 : row.edge === "bottom" ? row.height - 1 : -1
+        y: row.kind === "promoteGap" ? (row.height - 2) / 2 : row.shownEdge === "bottom" ? row.height - 1 : -1
         color: palette.highlight
     }
 

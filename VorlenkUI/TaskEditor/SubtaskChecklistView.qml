@@ -11,6 +11,13 @@ Column {
     property QtObject editor: null
     readonly property QtObject checklist: editor ? editor.checklist : null
     property string draggedId: ""
+    // Hands subtasks let go outside the checklist to the task list that holds the editor.
+    function dropOutside(taskIds, scene) {
+        for (let it = root.parent; it; it = it.parent)
+            if (it.dropTasksAt !== undefined)
+                return it.dropTasksAt(taskIds, scene)
+        return false
+    }
 
     visible: checklist !== null && !checklist.isEmpty
     leftPadding: 28
@@ -97,6 +104,10 @@ Column {
                         if (target && target.subtaskId !== undefined && target.subtaskId !== row.subtaskId) {
                             const local = target.mapFromItem(root, point.x, point.y)
                             root.checklist.dropRow(row.subtaskId, target.subtaskId, local.y < target.height / 2)
+                        } else if (!target) {
+                            // Out of the checklist: the list around the editor, or the sidebar, takes it.
+                            const scene = row.mapToItem(null, drag.centroid.position.x, drag.centroid.position.y)
+                            root.dropOutside([row.subtaskId], scene)
                         }
                         root.draggedId = ""
                     }

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: line
@@ -53,6 +54,18 @@ Item {
             color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
         }
     }
+    // The wash of a status group whose header would take the dragged tasks.
+    Rectangle {
+        objectName: "group-drop-wash"
+        anchors.fill: parent
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        anchors.topMargin: -1
+        anchors.bottomMargin: -1
+        radius: 5
+        visible: line.isRow && line.host.washSection !== "" && line.entry.sectionId === line.host.washSection
+        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
+    }
     Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 8
@@ -80,8 +93,8 @@ Item {
             const moved = Math.abs(mouse.y - pressedAt.y) + Math.abs(mouse.x - pressedAt.x)
             if (!dragging && moved > 6) {
                 dragging = true
-                line.host.draggedRowId = line.rowId
                 line.host.dragTitle = line.entry.title
+                line.host.draggedRowId = line.rowId
             }
             if (dragging)
                 line.host.dragPoint = mapToItem(line.host, mouse.x, mouse.y)
@@ -118,9 +131,33 @@ Item {
         }
     }
 
+    // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
+    // its place.
+    readonly property bool lifted: line.isRow && line.entry.taskId !== ""
+                                   && line.host.dragOrigins.indexOf(line.entry.taskId) >= 0
+    Rectangle {
+        objectName: "drag-origin-spacer"
+        anchors.fill: parent
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        anchors.topMargin: -1.5
+        anchors.bottomMargin: -1.5
+        radius: 8
+        opacity: line.lifted ? 1 : 0
+        visible: opacity > 0
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
+        border.width: 1
+        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+        Behavior on opacity { NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad } }
+    }
+
     Loader {
         id: content
-        opacity: line.entry.opacity
+        opacity: line.lifted ? 0 : line.entry.opacity
+        Behavior on opacity {
+            enabled: line.host.draggedRowId !== "" || line.lifted
+            NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad }
+        }
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: line.entry.leadingInset + line.entry.indent

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 
 Item {
@@ -20,6 +21,11 @@ Item {
     // pointer in window coordinates, the list's model and the dragged row; `over` says whether the
     // pointer is on it, `drop` whether it took the rows, `leave` that the drag is gone.
     property QtObject outsideTarget: null
+    // The window's Lists sidebar, which takes dragged tasks on its lists, areas and projects: asked like
+    // `outsideTarget`, and told when a drag begins (with the tasks it carries) and when Escape cancels it.
+    property Item sidebarTarget: null
+    // The tasks travelling with the drag under way, whose rows stand as spacers meanwhile.
+    property var dragOrigins: []
 
     // Lines in the list's content, found by the pointer's place in this item.
     function lineAt(x, y) {
@@ -27,10 +33,52 @@ Item {
         const index = rows.indexAt(point.x, point.y)
         return index < 0 ? null : rows.itemAtIndex(index)
     }
+    // The subtask row of an open editor's checklist under a window point, with where on it the point
+    // lies; null elsewhere.
+    function subtaskAt(line, scene) {
+        return line !== null && line.kind === "editor" ? findSubtask(line, scene) : null
+    }
+    function findSubtask(item, scene) {
+        if (!item.visible)
+            return null
+        if (item.objectName === "subtask-row" && item.subtaskId !== undefined) {
+            const p = item.mapFromItem(null, scene.x, scene.y)
+            if (p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height)
+                return { item: item, id: item.subtaskId, zone: list.subtaskZone(p.y, item.height) }
+            return null
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findSubtask(item.children[i], scene)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+    property var hoverSubtask: null
+    // Tasks dragged out of the open editor's checklist let go at a window point: on the sidebar, or on
+    // a line of this list. True when something took them.
+    function dropTasksAt(taskIds, scene) {
+        if (sidebarTarget !== null && sidebarTarget.over(scene)) {
+            sidebarTarget.begin(taskIds)
+            return sidebarTarget.drop(scene)
+        }
+        const local = mapFromItem(null, scene.x, scene.y)
+        const line = lineAt(local.x, local.y)
+        if (line === null || line.kind === "editor")
+            return false
+        const onLine = line.mapFromItem(null, scene.x, scene.y)
+        return list.dropTasksOnLine(taskIds, line.rowId, list.dropZone(line.rowId, onLine.y, line.height))
+    }
     function finishDrag(x, y) {
         const line = lineAt(x, y)
         const scene = mapToItem(null, x, y)
-        if (outsideTarget !== null && draggedRowId !== "" && outsideTarget.over(scene)) {
+        const subtask = subtaskAt(line, scene)
+        hoverSubtask = null
+        if (sidebarTarget !== null && draggedRowId !== "" && sidebarTarget.over(scene)) {
+            sidebarTarget.drop(scene)
+        } else if (subtask !== null && draggedRowId !== "") {
+            list.dropOnSubtask(draggedRowId, subtask.id, subtask.zone)
+        } else if (outsideTarget !== null && draggedRowId !== "" && outsideTarget.over(scene)) {
             outsideTarget.drop(scene, list, draggedRowId)
         } else if (line !== null && draggedRowId !== "") {
             const local = mapToItem(line, x, y)
@@ -45,10 +93,58 @@ Item {
     // Where the dragged row would land: the line under the pointer and the model's hint for it.
     property Item hoverLine: null
     property string hoverHint: ""
-    onDraggedRowIdChanged: if (draggedRowId === "" && outsideTarget !== null) outsideTarget.leave()
+    // The status group whose rows are washed while its header would take the dragged tasks.
+    property string washSection: ""
+    onHoverLineChanged: washSection = hoverLine !== null && draggedRowId !== ""
+                                      ? list.washedSection(draggedRowId, hoverLine.rowId) : ""
+    // Escape while a row is dragged: the drag ends where it started and nothing changes.
+    function cancelDrag() {
+        draggedRowId = ""
+        hoverSubtask = null
+        hoverLine = null
+        hoverHint = ""
+    }
+    Shortcut {
+        enabled: taskList.draggedRowId !== ""
+        sequence: "Escape"
+        onActivated: taskList.cancelDrag()
+    }
+    onDraggedRowIdChanged: {
+        if (draggedRowId === "") {
+            dragOrigins = []
+            if (outsideTarget !== null)
+                outsideTarget.leave()
+            if (sidebarTarget !== null)
+                sidebarTarget.cancel()
+            return
+        }
+        const ids = list.dragTaskIds(draggedRowId)
+        dragOrigins = ids
+        dragGhost = list.dragGhost(draggedRowId, dragTitle)
+        if (sidebarTarget !== null)
+            sidebarTarget.begin(ids)
+    }
     onDragPointChanged: {
         if (draggedRowId === "")
             return
+        // Out of the window the drag becomes the desktop's, for other programs to take as text.
+        const outside = mapToItem(null, dragPoint.x, dragPoint.y)
+        if (list.outsideWindow(outside, Window.width, Window.height)) {
+            const rowId = draggedRowId
+            cancelDrag()
+            list.dragOut(rowId)
+            return
+        }
+        if (sidebarTarget !== null) {
+            const scene = mapToItem(null, dragPoint.x, dragPoint.y)
+            if (sidebarTarget.over(scene)) {
+                sidebarTarget.hover(scene)
+                hoverLine = null
+                hoverHint = ""
+                return
+            }
+            sidebarTarget.leave()
+        }
         if (outsideTarget !== null) {
             const scene = mapToItem(null, dragPoint.x, dragPoint.y)
             if (outsideTarget.over(scene)) {
@@ -60,7 +156,8 @@ Item {
             outsideTarget.leave()
         }
         const line = lineAt(dragPoint.x, dragPoint.y)
-        if (line === null) {
+        hoverSubtask = subtaskAt(line, mapToItem(null, dragPoint.x, dragPoint.y))
+        if (line === null || hoverSubtask !== null) {
             hoverLine = null
             hoverHint = ""
             return
@@ -222,23 +319,89 @@ Item {
         border.color: palette.highlight
     }
 
-    // What the pointer carries while a row is dragged.
+    // The line between two subtasks of the open editor where a dragged row would land.
     Rectangle {
-        visible: taskList.draggedRowId !== ""
-        x: taskList.dragPoint.x + 12
-        y: taskList.dragPoint.y - height / 2
-        width: Math.min(dragLabel.implicitWidth + 20, taskList.width * 0.6)
-        height: dragLabel.implicitHeight + 10
-        radius: height / 2
+        objectName: "subtask-drop-mark"
+        readonly property point origin: taskList.hoverSubtask !== null
+            ? taskList.hoverSubtask.item.mapToItem(taskList, 0, 0) : Qt.point(0, 0)
+        visible: taskList.draggedRowId !== "" && taskList.hoverSubtask !== null
+        x: origin.x
+        width: taskList.hoverSubtask !== null ? taskList.hoverSubtask.item.width : 0
+        height: 2
+        radius: 1
+        y: taskList.hoverSubtask === null ? 0
+           : taskList.hoverSubtask.zone === "before" ? origin.y - 2 : origin.y + taskList.hoverSubtask.item.height
         color: palette.highlight
-        opacity: 0.9
-        Label {
-            id: dragLabel
-            anchors.centerIn: parent
-            width: parent.width - 20
-            elide: Text.ElideRight
-            text: taskList.dragTitle
-            color: palette.highlightedText
+    }
+
+    // What the pointer carries while a row is dragged: a card with an empty check circle, the first
+    // dragged task's title and, when more travel with it, a badge counting them. Its left edge sits 18
+    // points left of the pointer (6 of them its shadow's margin) and it is centred on the pointer.
+    property var dragGhost: ({ title: "", badge: "" })
+    Item {
+        id: ghost
+        objectName: "drag-ghost"
+        readonly property bool dark: palette.window.hslLightness < 0.5
+        visible: taskList.draggedRowId !== ""
+        x: taskList.dragPoint.x - 12
+        y: taskList.dragPoint.y - height / 2
+        z: 10
+        width: ghostRow.implicitWidth + 20
+        height: 30
+        Accessible.ignored: true
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: -1
+            radius: 8
+            color: Qt.rgba(0, 0, 0, 0.2)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: ghost.dark ? Qt.rgba(0.17, 0.17, 0.17, 1) : "white"
+            border.width: 1
+            border.color: ghost.dark ? Qt.rgba(1, 1, 1, 0.14) : Qt.rgba(0, 0, 0, 0.14)
+        }
+        Row {
+            id: ghostRow
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                radius: 7
+                color: "transparent"
+                border.width: 1.5
+                border.color: ghost.dark ? Qt.rgba(1, 1, 1, 0.45) : Qt.rgba(0, 0, 0, 0.45)
+            }
+            Label {
+                objectName: "drag-ghost-title"
+                anchors.verticalCenter: parent.verticalCenter
+                text: taskList.dragGhost.title
+                color: ghost.dark ? "white" : "black"
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, 320)
+            }
+            Rectangle {
+                objectName: "drag-ghost-badge"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: taskList.dragGhost.badge !== ""
+                width: badgeLabel.implicitWidth + 12
+                height: badgeLabel.implicitHeight + 2
+                radius: height / 2
+                color: palette.highlight
+                Label {
+                    id: badgeLabel
+                    anchors.centerIn: parent
+                    text: taskList.dragGhost.badge
+                    font.pixelSize: Chrome.detail.pixelSize
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+            }
         }
     }
 

@@ -13,15 +13,18 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Sidebar/TaskDragGhost.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
 
+#include <QDrag>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMimeData>
 #include <QPointer>
 #include <algorithm>
 
@@ -471,8 +474,55 @@ void TaskListViewModel::renameProject(const QString& name) {
 QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
     const TaskListEntry* found = entry(rowId);
     const bool nestable = found && found->nestable;
-    return toRaw(DropZones::resolve(y, height, nestable, std::nullopt, DropZones::hysteresis,
-                                    DropZones::edgeBandRatio));
+    const std::optional<DropZone> previous =
+        lastRowZone_ && lastRowZone_->first == rowId ? std::optional(lastRowZone_->second) : std::nullopt;
+    const DropZone zone =
+        DropZones::resolve(y, height, nestable, previous, DropZones::hysteresis, DropZones::edgeBandRatio);
+    lastRowZone_ = std::pair(rowId, zone);
+    return toRaw(zone);
+}
+
+QStringList TaskListViewModel::dragTaskIds(const QString& rowId) const {
+    QStringList ids;
+    for (const ID<TaskItem>& id : draggedTasks(rowId))
+        ids.append(id.rawValue);
+    return ids;
+}
+
+TaskDragPayload TaskListViewModel::dragPayload(const QString& rowId) const {
+    TaskDragPayload payload;
+    payload.taskIds = draggedTasks(rowId);
+    for (const ID<TaskItem>& id : payload.taskIds) {
+        const std::optional<TaskItem> task = actions_.store().task(id);
+        payload.titles.append(task ? task->title : QString());
+    }
+    return payload;
+}
+
+QVariantMap TaskListViewModel::dragGhost(const QString& rowId, const QString& rowTitle) const {
+    QStringList titles = dragPayload(rowId).titles;
+    // A project row carries no task; the card shows the row itself.
+    if (titles.isEmpty())
+        titles.append(rowTitle);
+    return {{QStringLiteral("title"), TaskDragGhost::title(titles)},
+            {QStringLiteral("badge"), TaskDragGhost::badge(titles)}};
+}
+
+bool TaskListViewModel::dragOut(const QString& rowId) {
+    TaskDragPayload payload = dragPayload(rowId);
+    if (payload.taskIds.empty())
+        return false;
+    lastDragOut_ = payload;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(payload.mimeData());
+    // Other programs take a copy: the tasks themselves stay where they are.
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    drag->deleteLater();
+    return true;
+}
+
+bool TaskListViewModel::outsideWindow(const QPointF& point, double width, double height) {
+    return point.x() < 0 || point.y() < 0 || point.x() >= width || point.y() >= height;
 }
 
 std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRowId,
@@ -555,8 +605,75 @@ QString TaskListViewModel::dropHint(const QString& draggedRowId, const QString& 
     return QStringLiteral("section");
 }
 
+QString TaskListViewModel::washedSection(const QString& draggedRowId, const QString& targetRowId) {
+    const TaskListEntry* target = entry(targetRowId);
+    if (!target || target->kind != TaskListEntry::Kind::section)
+        return {};
+    const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, QString());
+    const auto* group = drop ? drop->get<DropTarget::StatusGroup>() : nullptr;
+    if (!group)
+        return {};
+    const GroupDropResolution resolution =
+        actions_.groupDropResolution(group->group, draggedTasks(draggedRowId));
+    return std::holds_alternative<GroupDropResolution::Drop>(resolution.value) ? target->sectionId
+                                                                               : QString();
+}
+
+QString TaskListViewModel::subtaskZone(double y, double height) {
+    return toRaw(
+        DropZones::resolve(y, height, false, std::nullopt, DropZones::hysteresis, DropZones::edgeBandRatio));
+}
+
+bool TaskListViewModel::dropOnSubtask(const QString& draggedRowId, const QString& subtaskId,
+                                      const QString& zone) {
+    lastRowZone_.reset();
+    const std::vector<ID<TaskItem>> ids = draggedTasks(draggedRowId);
+    const ID<TaskItem> subtask(subtaskId);
+    const std::optional<DropZone> parsed = dropZoneFromRaw(zone);
+    if (ids.empty() || !parsed || *parsed == DropZone::nest || !actions_.store().task(subtask) ||
+        std::find(ids.begin(), ids.end(), subtask) != ids.end())
+        return false;
+    const DropTarget drop{DropTarget::Row{subtask, *parsed}};
+    const quint64 before = undoSerial();
+    lastDropDescription_ = ListDropHandling::description(drop, actions_.store());
+    qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
+    actions_.dropTasks(ids, drop);
+    emit dropped();
+    return undoSerial() != before;
+}
+
+bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
+                                        const QString& zone) {
+    lastRowZone_.reset();
+    const TaskListEntry* target = entry(targetRowId);
+    std::vector<ID<TaskItem>> ids;
+    for (const QString& id : taskIds)
+        ids.push_back(ID<TaskItem>(id));
+    if (!target || ids.empty())
+        return false;
+    std::optional<DropTarget> drop;
+    if (target->kind == TaskListEntry::Kind::section) {
+        drop = DropTarget{DropTarget::Section{target->sectionId}};
+        for (const ListModel::Section& section : model_.sections)
+            if (section.id == target->sectionId && section.statusGroup)
+                drop = DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
+    } else if (target->taskId && target->draggable &&
+               std::find(ids.begin(), ids.end(), *target->taskId) == ids.end()) {
+        drop = DropTarget{DropTarget::Row{*target->taskId, dropZoneFromRaw(zone).value_or(DropZone::after)}};
+    }
+    if (!drop)
+        return false;
+    const quint64 before = undoSerial();
+    lastDropDescription_ = ListDropHandling::description(*drop, actions_.store());
+    qCInfo(lcDragDrop) << "drop" << lastDropDescription_;
+    actions_.dropTasks(ids, *drop);
+    emit dropped();
+    return undoSerial() != before;
+}
+
 bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targetRowId,
                                 const QString& zone) {
+    lastRowZone_.reset();
     const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
     if (!drop)
         return false;
@@ -588,6 +705,7 @@ bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targ
 }
 
 bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
+    lastRowZone_.reset();
     const TaskListEntry* dragged = entry(draggedRowId);
     if (!dragged || dragged->taskId || !dragged->projectId || !dragged->draggable)
         return false;

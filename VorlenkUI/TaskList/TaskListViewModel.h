@@ -4,6 +4,7 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantMap>
 #include <functional>
 #include <map>
 
@@ -152,8 +154,24 @@ public:
     Q_INVOKABLE void cancelHeaderRename();
     // The project page's own name, from its title: trimmed, a blank name keeps the old one.
     Q_INVOKABLE void renameProject(const QString& name);
-    // Where over a row a drop would land: "before", "nest" or "after".
+    // Where over a row a drop would land: "before", "nest" or "after". While the pointer stays over the
+    // same row the zone it had there holds within a few points of a band's edge, so the mark does not
+    // flicker on a boundary.
     Q_INVOKABLE QString dropZone(const QString& rowId, double y, double height) const;
+    // The tasks a drag of the row carries, as identifiers in page order (none for a project row).
+    Q_INVOKABLE QStringList dragTaskIds(const QString& rowId) const;
+    // The drag data of the row's drag: the tasks' identifiers and titles, in page order.
+    TaskDragPayload dragPayload(const QString& rowId) const;
+    // The card that follows the pointer during the row's drag: its "title" and "badge"; a row that
+    // carries no task (a project) shows its own title.
+    Q_INVOKABLE QVariantMap dragGhost(const QString& rowId, const QString& rowTitle) const;
+    // The row's drag left the window: it goes on as the desktop's drag with the tasks' drag data, so
+    // another program receives their titles as text. True when such a drag was started.
+    Q_INVOKABLE bool dragOut(const QString& rowId);
+    // Whether a point in window coordinates lies outside a window of that size.
+    Q_INVOKABLE static bool outsideWindow(const QPointF& point, double width, double height);
+    // The drag data of the last drag that left the window.
+    const std::optional<TaskDragPayload>& lastDragOut() const { return lastDragOut_; }
     // Drops the dragged row (with the rest of the selection when it is selected) on another row or on
     // a section's header; true only when the drop changed something. A status group's header moves the
     // tasks into that group, and only when they would cross into it. A project row dropped anywhere on
@@ -164,6 +182,21 @@ public:
     // would happen (a status group the tasks are in already, or one the page refuses).
     Q_INVOKABLE QString dropHint(const QString& draggedRowId, const QString& targetRowId,
                                  const QString& zone);
+    // The section whose rows a drag over the target line washes: a status group's header that would take
+    // the dragged tasks into its group; empty anywhere else.
+    Q_INVOKABLE QString washedSection(const QString& draggedRowId, const QString& targetRowId);
+    // Where over a subtask row of the open editor's checklist a drop lands: "before" or "after", split at
+    // half the row's height (checklist rows take no subtasks of their own).
+    Q_INVOKABLE static QString subtaskZone(double y, double height);
+    // The dragged row let go over a subtask row of the open editor: the dragged tasks land beside that
+    // subtask, under the same parent. True only when that changed something.
+    Q_INVOKABLE bool dropOnSubtask(const QString& draggedRowId, const QString& subtaskId,
+                                   const QString& zone);
+    // Tasks dragged from elsewhere in the window (a subtask out of the open editor's checklist) let go
+    // over a line: beside or under a task row, into a section's group. True only when that changed
+    // something.
+    Q_INVOKABLE bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
+                                     const QString& zone);
     // A row let go over the list's empty space: a project row becomes a task at the page's default
     // place; dragged tasks are refused. True when something changed.
     Q_INVOKABLE bool dropOnList(const QString& draggedRowId);
@@ -236,6 +269,9 @@ private:
     std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
     QString lastDropDescription_;
+    // The row and zone the last drop-zone reading found; not shown, only held for the next reading.
+    mutable std::optional<std::pair<QString, DropZone>> lastRowZone_{};
+    std::optional<TaskDragPayload> lastDragOut_{};
     std::optional<ProjectHeaderActions::CompleteButton> complete_{};
     ProjectHeaderActions::ButtonLook completeLook_{};
     // The list's identity (its item, grouping and reading font), and the one released in full after its first

@@ -10,6 +10,8 @@ Item {
     id: pageView
     required property QtObject page
     property QtObject editorHost: null
+    // The window's Lists sidebar, where the page's rows can be dragged.
+    property Item sidebarTarget: null
     readonly property QtObject list: page.list
     // Where the wash starts in the page's own coordinates: the bars above the page begin it.
     property real washStart: 0
@@ -179,6 +181,7 @@ Item {
             list: pageView.list
             shown: pageView.page.shown
             editorHost: pageView.editorHost
+            sidebarTarget: pageView.sidebarTarget
         }
 
         ListView {

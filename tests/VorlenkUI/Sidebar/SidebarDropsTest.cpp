@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarDropBands.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
+#include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {
@@ -220,6 +221,72 @@ TEST_F(SidebarDropsTest, TasksDroppedOnAListRowGoThroughTheCommandLayer) {
     EXPECT_TRUE(store.task(bank)->isInToday);
 }
 
+// A page's rows steered over the sidebar by pointer position: the mark each row shows, the target it
+// sets, and the row left behind letting go of its target. A project row's bands reach beyond the row,
+// so its own height is widened by the overhang on both sides (normal density: 5 points).
+TEST_F(SidebarDropsTest, APageDragMarksTheRowUnderThePointerAndLeavesTheOneItLeft) {
+    SignalCount changes(sidebar.get(), &ListsSidebar::pageDragChanged);
+    sidebar->beginPageDrag({bank.rawValue});
+    EXPECT_TRUE(sidebar->drag().draggingTasks());
+    const struct {
+        QString key;
+        double y;
+        QString mark;
+        std::optional<DropTarget> target;
+    } cases[] = {
+        {QStringLiteral("list:today"), 10, QStringLiteral("into"),
+         DropTarget{DropTarget::Sidebar{SidebarItem::list(GtdList::today)}}},
+        // Top band of a 30-point row: (4 + 5) < 40 × 0.25.
+        {projectKey(kitchen), 4, QStringLiteral("top"), std::nullopt},
+        // Its quarter mark belongs to the middle: (5 + 5) = 40 × 0.25.
+        {projectKey(kitchen), 5, QStringLiteral("into"),
+         DropTarget{DropTarget::Sidebar{SidebarItem::project(kitchen)}}},
+        {projectKey(kitchen), 26, QStringLiteral("bottom"), std::nullopt},
+        {areaKey(home), 10, QStringLiteral("into"), DropTarget{DropTarget::Sidebar{SidebarItem::area(home)}}},
+        // The band takes projects only; the gap takes nothing.
+        {QStringLiteral("band"), 10, QString(), std::nullopt},
+        {QStringLiteral("gap:lists"), 2, QString(), std::nullopt},
+        {QString(), 0, QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sidebar->trackPageDrag(c.key, c.y, 30), c.mark) << c.key.toStdString() << " " << c.y;
+        EXPECT_EQ(sidebar->pageDragMark(), c.mark);
+        EXPECT_EQ(sidebar->drag().target(), c.target) << c.key.toStdString() << " " << c.y;
+    }
+    EXPECT_GT(changes.count(), 0);
+    sidebar->trackPageDrag(areaKey(home), 10, 30);
+    sidebar->leavePageDrag();
+    EXPECT_FALSE(sidebar->drag().target());
+    EXPECT_EQ(sidebar->pageDragKey(), QString());
+    EXPECT_TRUE(sidebar->drag().draggingTasks()) << "leaving the sidebar does not end the drag";
+    sidebar->cancelPageDrag();
+    EXPECT_FALSE(sidebar->drag().draggingTasks());
+}
+
+TEST_F(SidebarDropsTest, APageDragLetGoOverARowDropsThereAndEndsTheDrag) {
+    // Into a project's middle, in page order.
+    sidebar->beginPageDrag({plants.rawValue, bank.rawValue});
+    bool dropped = false;
+    published([&] { dropped = sidebar->dropPageDrag(projectKey(kitchen), 15, 30); });
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(store.task(bank)->projectId, kitchen);
+    EXPECT_EQ(store.task(plants)->projectId, kitchen);
+    EXPECT_FALSE(sidebar->drag().draggingTasks());
+    // Onto an edge band: promoted beside the project.
+    sidebar->beginPageDrag({bank.rawValue});
+    published([&] { dropped = sidebar->dropPageDrag(projectKey(garden), 0, 30); });
+    EXPECT_TRUE(dropped);
+    ASSERT_EQ(store.projects(std::nullopt).size(), 2u);
+    EXPECT_EQ(store.projects(std::nullopt)[0].name, QStringLiteral("Call the bank"));
+    // Over the band or no row: nothing changes, and the drag is over all the same.
+    for (const QString& key : {QStringLiteral("band"), QString()}) {
+        sidebar->beginPageDrag({plants.rawValue});
+        EXPECT_FALSE(sidebar->dropPageDrag(key, 5, 30)) << key.toStdString();
+        EXPECT_FALSE(sidebar->drag().draggingTasks());
+        EXPECT_EQ(store.task(plants)->projectId, kitchen);
+    }
+}
+
 TEST_F(SidebarDropsTest, AreasMoveByTheirRowsOnlyWithoutAFilter) {
     published([&] { putArea("work", "Work", "0|b"); });
     EXPECT_FALSE(sidebar->moveArea(areaKey(home), QStringLiteral("area:work"))) << "already there";
@@ -291,6 +358,7 @@ TEST_F(SidebarDropsTest, DragDataFromOutsideIsReadOrLoggedAndIgnored) {
         {"no data of either type", QString(), QString(), false},
         {"project data without an identifier", QStringLiteral("\n \n"), QString(), false},
         {"task data without an identifier", QString(), QStringLiteral(" "), false},
+        {"a task record that does not read", QString(), QStringLiteral(R"({"taskIds":["x"]})"), false},
     };
     for (const auto& c : unreadable) {
         EXPECT_EQ(sidebar->dropFromOutside(areaKey(home), 0, 0, c.projects, c.tasks), c.done) << c.name;
@@ -307,6 +375,13 @@ TEST_F(SidebarDropsTest, DragDataFromOutsideIsReadOrLoggedAndIgnored) {
     EXPECT_TRUE(done);
     EXPECT_EQ(store.task(bank)->projectId, kitchen);
     EXPECT_FALSE(sidebar->drag().draggingTasks());
+    // A row dragged from another window's page carries its record.
+    const TaskDragPayload payload{{plants}, std::nullopt, {QStringLiteral("Water plants")}};
+    published([&] {
+        done = sidebar->dropFromOutside(areaKey(home), 0, 0, QString(), QString::fromUtf8(payload.json()));
+    });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(store.task(plants)->areaId, home);
 }
 
 } // namespace

@@ -160,6 +160,41 @@ TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
     EXPECT_TRUE(waitUntil([&] { return !store.task(unnamed).has_value(); }));
 }
 
+// Near a band's edge the zone the pointer had over the same row holds for two points, so the mark does
+// not flicker; another row, or a new drag after a drop, starts afresh. (Nestable rows of 30 points:
+// before up to 9, after from 21.)
+TEST_F(TaskListViewModelTest, TheZoneOverARowHoldsNearItsEdgeWhileThePointerStaysThere) {
+    auto list = open(inbox);
+    const struct {
+        const char* row;
+        double y;
+        const char* zone;
+    } steps[] = {{"a", 8, "before"}, {"a", 10.5, "before"}, {"a", 11.5, "nest"},
+                 {"a", 7.5, "nest"}, {"a", 6.5, "before"},  {"b", 10.5, "nest"},
+                 {"b", 20, "nest"},  {"b", 22.5, "nest"},   {"b", 23.5, "after"}};
+    for (const auto& s : steps)
+        EXPECT_EQ(list->dropZone(QString::fromUtf8(s.row), s.y, 30), QString::fromUtf8(s.zone))
+            << s.row << " " << s.y;
+    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 18, 30), QStringLiteral("nest"));
+    list->dropRow(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("after"));
+    EXPECT_EQ(list->dropZone(QStringLiteral("b"), 22.5, 30), QStringLiteral("after"));
+}
+
+// A drag carries the selection in page order when the grabbed row is part of it, else the row alone;
+// the card under the pointer names the first and counts the rest.
+TEST_F(TaskListViewModelTest, ADragCarriesTheSelectionInPageOrder) {
+    auto list = open(inbox);
+    navigation.setSelectedTaskIds({ID<TaskItem>("c"), ID<TaskItem>("a")});
+    EXPECT_EQ(list->dragTaskIds(QStringLiteral("c")), (QStringList{"a", "c"}));
+    EXPECT_EQ(list->dragTaskIds(QStringLiteral("b")), (QStringList{"b"}));
+    const TaskDragPayload payload = list->dragPayload(QStringLiteral("c"));
+    EXPECT_EQ(payload.titles.size(), 2);
+    EXPECT_EQ(payload.titles.front(), store.task(ID<TaskItem>("a"))->title);
+    const QVariantMap ghost = list->dragGhost(QStringLiteral("c"), QString());
+    EXPECT_EQ(ghost.value(QStringLiteral("title")).toString(), payload.titles.front());
+    EXPECT_EQ(ghost.value(QStringLiteral("badge")).toString(), QStringLiteral("+1"));
+}
+
 TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNotAccepted) {
     auto list = open(inbox);
     EXPECT_EQ(list->dropZone(QStringLiteral("a"), 1, 30), QStringLiteral("before"));

@@ -1,0 +1,415 @@
+#include "VorlenkUI/Shell/MainWindow.h"
+#include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace vorlenk::test {
+namespace {
+
+// Task rows of the Inbox dragged with the mouse onto the Lists sidebar of the real window: its lists,
+// areas, projects (middle and edge bands) and the band of projects without an area; a drag of several
+// selected rows, and one called off with Escape. The workspace is the shell fixture's: "Call the bank"
+// and "Water plants" in the Inbox, the loose project "Garden", the area "Home" with "Kitchen".
+class DragWindowTest : public MainWindowFixture {
+public:
+    static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
+    static inline const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    }
+    void TearDown() override {
+        window.reset();
+        ShellFixture::TearDown();
+    }
+
+    QQuickWindow* quick() { return window->window(); }
+    ListsSidebar& sidebar() { return window->model().listsSidebar(); }
+    QQuickItem* at(const QString& name) { return WindowDriver::waitAtRest(quick(), name); }
+    // An item of the page on screen (kept pages stay built, hidden), waited for.
+    QQuickItem* onPage(const QString& name) {
+        const ViewPage shown = stores->navigation().pages().untrackedPage;
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            QQuickItem* page =
+                WindowDriver::find(quick()->contentItem(), QStringLiteral("page-") + shown.description());
+            found = page && page->isVisible() ? WindowDriver::find(page, name) : nullptr;
+            return found != nullptr;
+        });
+        WindowDriver::waitAtRest(found);
+        return found;
+    }
+    QQuickItem* line(const ID<TaskItem>& id) { return onPage(QStringLiteral("line-") + id.rawValue); }
+    void mouse(QEvent::Type type, const QPointF& point, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        WindowDriver::mouse(quick(), type, point, buttons, button, modifiers);
+    }
+    // Presses on the row, moves in steps to the point and waits there until `hovering` holds; lets go
+    // unless told to hold on.
+    void dragRow(const ID<TaskItem>& id, const QPointF& end, const std::function<bool()>& hovering = {},
+                 bool release = true) {
+        QQuickItem* from = line(id);
+        ASSERT_NE(from, nullptr);
+        const QPointF start = WindowDriver::centre(from);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 12; ++step) {
+            mouse(QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton);
+            settle(5);
+        }
+        if (hovering)
+            ASSERT_TRUE(waitUntil(hovering)) << "key " << sidebar().pageDragKey().toStdString() << " mark "
+                                             << sidebar().pageDragMark().toStdString();
+        if (release)
+            mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    }
+    // A point on a sidebar row, `y` down from its top (its middle by default).
+    QPointF onRow(const QString& name, std::optional<double> y = std::nullopt) {
+        QQuickItem* row = at(name);
+        EXPECT_NE(row, nullptr) << name.toStdString();
+        if (!row)
+            return {};
+        return row->mapToScene(QPointF(row->width() / 2, y.value_or(row->height() / 2)));
+    }
+    TaskListViewModel* list() {
+        PageDeck& deck = window->model().deck();
+        const KeptPage* kept = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+        return kept ? kept->list() : nullptr;
+    }
+    bool marked(const QString& key, const QString& mark) {
+        return sidebar().pageDragKey() == key && sidebar().pageDragMark() == mark;
+    }
+    void screen(const QString& name) { WindowDriver::screen(quick(), name); }
+};
+
+TEST_F(DragWindowTest, ATaskLetGoOnASidebarRowMovesThere) {
+    const struct {
+        const char* name;
+        QString row;
+        QString key;
+        std::function<bool(const TaskItem&)> arrived;
+    } cases[] = {
+        {"a project", QStringLiteral("sidebar-project-") + kitchen.rawValue,
+         QStringLiteral("project:") + kitchen.rawValue,
+         [](const TaskItem& t) { return t.projectId == kitchen; }},
+        {"an area", QStringLiteral("sidebar-area-") + home.rawValue, QStringLiteral("area:") + home.rawValue,
+         [](const TaskItem& t) { return t.areaId == home && !t.projectId; }},
+        {"Today", QStringLiteral("sidebar-today"), QStringLiteral("list:today"),
+         [](const TaskItem& t) { return t.isInToday; }},
+        {"Someday", QStringLiteral("sidebar-someday_maybe"), QStringLiteral("list:someday_maybe"),
+         [](const TaskItem& t) { return t.isInSomedayMaybe; }},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A task of its own for each case, on top of the Inbox.
+        ID<TaskItem> dragged;
+        published([&] {
+            TaskItem t = task(
+                QStringLiteral("6b0f4c1e-0000-4000-8000-0000000000c%1").arg(++made).toUtf8().constData());
+            t.title = QStringLiteral("Fix the gate %1").arg(made);
+            t.isInInbox = true;
+            t.order = LexoRank::fromRaw(QStringLiteral("0|0%1").arg(made));
+            put(t);
+            dragged = t.id;
+        });
+        ASSERT_NO_FATAL_FAILURE(dragRow(
+            dragged, onRow(c.row), [&] { return marked(c.key, QStringLiteral("into")); }, false));
+        // The row under the pointer shows the drop wash; the list shows no mark of its own.
+        QQuickItem* wash = WindowDriver::find(at(c.row), QStringLiteral("sidebar-row-wash"));
+        ASSERT_NE(wash, nullptr);
+        EXPECT_TRUE(wash->isVisible());
+        if (made == 1)
+            screen(QStringLiteral("drag-01-over-sidebar-project"));
+        mouse(QEvent::MouseButtonRelease, onRow(c.row), Qt::NoButton);
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<TaskItem> t = store.task(dragged);
+            return t && c.arrived(*t);
+        }));
+        EXPECT_FALSE(sidebar().drag().draggingTasks());
+        EXPECT_TRUE(sidebar().pageDragKey().isEmpty());
+    }
+}
+
+TEST_F(DragWindowTest, AProjectRowsEdgeBandPromotesTheTaskBesideIt) {
+    const QString row = QStringLiteral("sidebar-project-") + garden.rawValue;
+    const QString key = QStringLiteral("project:") + garden.rawValue;
+    // The top band, then the middle, then the top again: the mark follows the pointer.
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, onRow(row, 2), [&] { return marked(key, QStringLiteral("top")); }, false));
+    QQuickItem* lineMark = WindowDriver::find(at(row), QStringLiteral("sidebar-drop-line"));
+    ASSERT_NE(lineMark, nullptr);
+    EXPECT_TRUE(lineMark->isVisible());
+    screen(QStringLiteral("drag-02-promote-line"));
+    mouse(QEvent::MouseMove, onRow(row), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return marked(key, QStringLiteral("into")); }));
+    EXPECT_FALSE(lineMark->isVisible());
+    mouse(QEvent::MouseMove, onRow(row, 2), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return marked(key, QStringLiteral("top")); }));
+    mouse(QEvent::MouseButtonRelease, onRow(row, 2), Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<Project> loose = store.projects(std::nullopt);
+        return loose.size() == 2 && loose[0].name == QStringLiteral("Call the bank") && loose[1].id == garden;
+    }));
+    EXPECT_FALSE(store.task(bank).has_value() && store.task(bank)->isInInbox);
+}
+
+TEST_F(DragWindowTest, TheNoAreaBandAndEscapeChangeNothing) {
+    const TaskItem before = *store.task(bank);
+    // The band takes projects only: a task let go there stays where it was.
+    ASSERT_NO_FATAL_FAILURE(dragRow(bank, onRow(QStringLiteral("sidebar-no-area")),
+                                    [&] { return sidebar().pageDragKey() == QStringLiteral("band"); }));
+    EXPECT_EQ(sidebar().pageDragMark(), QString());
+    settle(100);
+    EXPECT_EQ(*store.task(bank), before);
+    EXPECT_FALSE(sidebar().drag().draggingTasks());
+
+    // Escape while over Today: the drag is called off, and letting go there afterwards does nothing.
+    const QPointF today = onRow(QStringLiteral("sidebar-today"));
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, today, [&] { return marked(QStringLiteral("list:today"), QStringLiteral("into")); }, false));
+    QTest::keyClick(quick(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !sidebar().drag().draggingTasks(); }));
+    EXPECT_TRUE(sidebar().pageDragKey().isEmpty());
+    mouse(QEvent::MouseMove, today + QPointF(0, 1), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, today, Qt::NoButton);
+    settle(100);
+    EXPECT_EQ(*store.task(bank), before);
+    EXPECT_TRUE(sidebar().pageDragKey().isEmpty());
+}
+
+TEST_F(DragWindowTest, SeveralSelectedRowsTravelTogetherInPageOrder) {
+    // Selected with the mouse: a click on the first, a Control-click on the second.
+    QQuickItem* first = line(bank);
+    ASSERT_NE(first, nullptr);
+    WindowDriver::click(quick(), first);
+    const QPointF second = WindowDriver::centre(line(plants));
+    mouse(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::ControlModifier);
+    mouse(QEvent::MouseButtonRelease, second, Qt::NoButton, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == 2; }));
+
+    std::vector<std::vector<ID<TaskItem>>> payloads;
+    // Watched only while this test runs: the watcher goes before the list it fills.
+    QObject watcher;
+    QObject::connect(&sidebar().drag(), &DragSession::changed, &watcher, [&] {
+        if (sidebar().drag().payload())
+            payloads.push_back(*sidebar().drag().payload());
+    });
+    // Dragged by the lower row, carried in the order the page shows them.
+    const QString row = QStringLiteral("sidebar-project-") + kitchen.rawValue;
+    ASSERT_NO_FATAL_FAILURE(dragRow(plants, onRow(row), [&] {
+        return marked(QStringLiteral("project:") + kitchen.rawValue, QStringLiteral("into"));
+    }));
+    ASSERT_FALSE(payloads.empty());
+    EXPECT_EQ(payloads.back(), (std::vector<ID<TaskItem>>{bank, plants}));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.task(bank)->projectId == kitchen && store.task(plants)->projectId == kitchen; }));
+}
+
+// A status group's header takes tasks into its group and washes the group's rows meanwhile.
+TEST_F(DragWindowTest, AStatusGroupsHeaderTakesTasksIntoTheGroupAndWashesItsRows) {
+    const ID<TaskItem> later{"6b0f4c1e-0000-4000-8000-0000000000d1"};
+    published([&] {
+        TaskItem t = task(later.rawValue.toUtf8().constData());
+        t.title = QStringLiteral("Prune the roses");
+        t.isInSomedayMaybe = true;
+        t.projectId = garden;
+        put(t);
+    });
+    stores->navigation().setGtdStatusGrouped(true);
+    stores->navigation().select(SidebarItem::project(garden));
+    QString header;
+    ASSERT_TRUE(waitUntil([&] {
+        TaskListViewModel* shown = list();
+        if (!shown || shown->page().pin != SidebarItem::project(garden))
+            return false;
+        for (const ListModel::Section& section : shown->listModel().sections)
+            if (section.statusGroup == StatusGroupID::someday)
+                header = QStringLiteral("line-section:") + section.id;
+        return !header.isEmpty();
+    }));
+    QQuickItem* headerLine = onPage(header);
+    ASSERT_NE(headerLine, nullptr);
+    QQuickItem* wash = WindowDriver::find(line(later), QStringLiteral("group-drop-wash"));
+    ASSERT_NE(wash, nullptr);
+    EXPECT_FALSE(wash->isVisible());
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        dig, WindowDriver::centre(headerLine), [&] { return wash->isVisible(); }, false));
+    screen(QStringLiteral("drag-05-status-group-wash"));
+    mouse(QEvent::MouseButtonRelease, WindowDriver::centre(headerLine), Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isInSomedayMaybe; }));
+    stores->navigation().setGtdStatusGrouped(false);
+}
+
+// The open editor's checklist takes a row of the list as a subtask, and gives a subtask back to the list
+// when it is dragged out onto a row there.
+TEST_F(DragWindowTest, RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
+    const ID<TaskItem> address{"6b0f4c1e-0000-4000-8000-0000000000e1"};
+    const ID<TaskItem> letter{"6b0f4c1e-0000-4000-8000-0000000000e2"};
+    published([&] {
+        TaskItem sub = task(address.rawValue.toUtf8().constData());
+        sub.title = QStringLiteral("Confirm the address");
+        sub.parentId = bank;
+        sub.isInInbox = true;
+        put(sub);
+        TaskItem post = task(letter.rawValue.toUtf8().constData());
+        post.title = QStringLiteral("Post the letter");
+        post.isInInbox = true;
+        post.order = LexoRank::fromRaw(QStringLiteral("0|zz"));
+        put(post);
+    });
+    QQuickItem* row = line(bank);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseDClick(quick(), Qt::LeftButton, Qt::NoModifier, WindowDriver::centre(row).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
+    QQuickItem* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = WindowDriver::find(quick()->contentItem(), QStringLiteral("task-editor"));
+        return editor && editor->property("openness").toDouble() == 1;
+    }));
+    const auto subtaskRow = [&](const ID<TaskItem>& id) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (item->objectName() == QStringLiteral("subtask-row") &&
+                item->property("subtaskId").toString() == id.rawValue && item->isVisible())
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        waitUntil([&] {
+            look(editor);
+            return found != nullptr;
+        });
+        WindowDriver::waitAtRest(found);
+        return found;
+    };
+
+    // Into: the Inbox row let go on the upper half of the subtask's row lands above it.
+    QQuickItem* target = subtaskRow(address);
+    ASSERT_NE(target, nullptr);
+    const QPointF upper = target->mapToScene(QPointF(target->width() / 2, 2));
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        plants, upper,
+        [&] {
+            QQuickItem* mark =
+                WindowDriver::find(quick()->contentItem(), QStringLiteral("subtask-drop-mark"));
+            return mark && mark->isVisible();
+        },
+        false));
+    screen(QStringLiteral("drag-06-into-checklist"));
+    mouse(QEvent::MouseButtonRelease, upper, Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return store.task(plants)->parentId == bank; }));
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<TaskItem> subtasks = store.subtasks(bank);
+        return subtasks.size() == 2 && subtasks[0].id == plants && subtasks[1].id == address;
+    }));
+
+    // Out: the subtask, taken by the space between its ring and its title, let go below the last row.
+    QQuickItem* moving = subtaskRow(address);
+    ASSERT_NE(moving, nullptr);
+    QQuickItem* below = line(letter);
+    ASSERT_NE(below, nullptr);
+    const QPointF start = moving->mapToScene(QPointF(18, moving->height() / 2));
+    const QPointF end = below->mapToScene(QPointF(below->width() / 2, below->height() - 3));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 12; ++step) {
+        mouse(QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton);
+        settle(5);
+    }
+    mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return !store.task(address)->parentId.has_value(); }));
+    EXPECT_TRUE(store.task(address)->isInInbox);
+}
+
+// Text from another program, dropped on the page, becomes a task there; the Inbox's rows dragged out of
+// the window go on as the desktop's drag, which offers other programs the titles as text.
+TEST_F(DragWindowTest, TextComesInAsATaskAndTasksGoOutAsText) {
+    QQuickItem* rows = onPage(QStringLiteral("task-list"));
+    ASSERT_NE(rows, nullptr);
+    const QPoint point = WindowDriver::centre(rows).toPoint();
+    QMimeData text;
+    text.setText(QStringLiteral("Buy stamps"));
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(quick(), &enter);
+    QDragMoveEvent move(point + QPoint(0, 2), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
+                        Qt::NoModifier);
+    QGuiApplication::sendEvent(quick(), &move);
+
+    QDropEvent drop(QPointF(point + QPoint(0, 2)), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton,
+                    Qt::NoModifier);
+    QGuiApplication::sendEvent(quick(), &drop);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(store.snapshot().tasks, [](const TaskItem& t) {
+            return t.title == QStringLiteral("Buy stamps") && t.isInInbox;
+        });
+    }));
+
+    const TaskItem before = *store.task(bank);
+    QQuickItem* from = line(bank);
+    ASSERT_NE(from, nullptr);
+    ASSERT_NO_FATAL_FAILURE(dragRow(bank, QPointF(from->mapToScene(QPointF(0, 0)).x(), -30)));
+    ASSERT_NE(list(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list()->lastDragOut().has_value(); }));
+    const std::unique_ptr<QMimeData> offered(list()->lastDragOut()->mimeData());
+    EXPECT_EQ(offered->text(), QStringLiteral("Call the bank"));
+    EXPECT_EQ(TaskDragPayload::load(offered.get())->taskIds, std::vector<ID<TaskItem>>{bank});
+    // The tasks stay where they were, and the window's drag is over.
+    settle(50);
+    EXPECT_EQ(*store.task(bank), before);
+    EXPECT_FALSE(sidebar().drag().draggingTasks());
+    QQuickItem* ghost = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-ghost"));
+    EXPECT_TRUE(!ghost || !ghost->isVisible());
+}
+
+// The card under the pointer: the first dragged title behind a check circle, and a badge counting the
+// rest. Pictures of it over the list and over the sidebar.
+TEST_F(DragWindowTest, TheGhostShowsTheFirstTitleAndCountsTheOthers) {
+    QQuickItem* first = line(bank);
+    ASSERT_NE(first, nullptr);
+    WindowDriver::click(quick(), first);
+    const QPointF second = WindowDriver::centre(line(plants));
+    mouse(QEvent::MouseButtonPress, second, Qt::LeftButton, Qt::ControlModifier);
+    mouse(QEvent::MouseButtonRelease, second, Qt::NoButton, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds().size() == 2; }));
+
+    const QPointF below = WindowDriver::centre(line(plants)) + QPointF(40, 60);
+    ASSERT_NO_FATAL_FAILURE(dragRow(plants, below, {}, false));
+    QQuickItem* ghost = WindowDriver::find(quick()->contentItem(), QStringLiteral("drag-ghost"));
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return ghost->isVisible(); }));
+    QQuickItem* title = WindowDriver::find(ghost, QStringLiteral("drag-ghost-title"));
+    QQuickItem* badge = WindowDriver::find(ghost, QStringLiteral("drag-ghost-badge"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Call the bank"));
+    EXPECT_TRUE(badge->isVisible());
+    // Its left edge 12 points left of the pointer, centred on it.
+    const QPointF corner = ghost->mapToScene(QPointF(0, 0));
+    EXPECT_NEAR(corner.x(), below.x() - 12, 1);
+    EXPECT_NEAR(corner.y() + ghost->height() / 2, below.y(), 1);
+    screen(QStringLiteral("drag-03-ghost-over-list"));
+
+    const QString today = QStringLiteral("sidebar-today");
+    for (int step = 1; step <= 6; ++step) {
+        mouse(QEvent::MouseMove, below + (onRow(today) - below) * (step / 6.0), Qt::LeftButton);
+        settle(5);
+    }
+    ASSERT_TRUE(waitUntil([&] { return marked(QStringLiteral("list:today"), QStringLiteral("into")); }));
+    EXPECT_TRUE(ghost->isVisible());
+    screen(QStringLiteral("drag-04-ghost-over-sidebar"));
+    mouse(QEvent::MouseButtonRelease, onRow(today), Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank)->isInToday && store.task(plants)->isInToday; }));
+    EXPECT_TRUE(waitUntil([&] { return !ghost->isVisible(); }));
+}
+
+} // namespace
+} // namespace vorlenk::test
