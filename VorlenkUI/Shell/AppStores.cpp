@@ -28,8 +28,7 @@ AppStores::AppStores(Services services, QObject* parent)
       // A found logged task opens the Logbook with its row selected.
       quickFind_(store_, navigation_, actions_,
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
-      logbook_(store_, navigation_), review_(store_, navigation_, actions_),
-      tags_(store_, navigation_),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_), tags_(store_, navigation_),
       tagShortcuts_(store_,
                     services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
                     defaults_, services.environment,
@@ -103,8 +102,14 @@ AppStores::~AppStores() {
 
 AppStores::URLOutcome AppStores::handleURL(const QUrl& url, const CapturePresenter& presentCapture,
                                            const Activator& activate) {
+    return handleURL(url.toString(QUrl::FullyEncoded), presentCapture, activate);
+}
+
+AppStores::URLOutcome AppStores::handleURL(const QString& link, const CapturePresenter& presentCapture,
+                                           const Activator& activate) {
+    const QUrl url(link);
     const std::optional<URLCaptureRequest> request =
-        URLCaptureRequest::parse(url, store_.captureTargets(), store_.today(), actions_.calendar());
+        URLCaptureRequest::parse(link, store_.captureTargets(), store_.today(), actions_.calendar());
     if (request) {
         if (request->show || request->title.isEmpty()) {
             if (presentCapture)
