@@ -105,11 +105,11 @@ AppStores::URLOutcome AppStores::handleURL(const QUrl& url, const CapturePresent
     return handleURL(url.toString(QUrl::FullyEncoded), presentCapture, activate);
 }
 
-AppStores::URLOutcome AppStores::handleURL(const QString& link, const CapturePresenter& presentCapture,
+AppStores::URLOutcome AppStores::handleURL(const QString& text, const CapturePresenter& presentCapture,
                                            const Activator& activate) {
-    const QUrl url(link);
+    const QUrl url(text);
     const std::optional<URLCaptureRequest> request =
-        URLCaptureRequest::parse(link, store_.captureTargets(), store_.today(), actions_.calendar());
+        URLCaptureRequest::parse(text, store_.captureTargets(), store_.today(), actions_.calendar());
     if (request) {
         if (request->show || request->title.isEmpty()) {
             if (presentCapture)
