@@ -46,6 +46,8 @@ bool hasLimits(const icalrecurrencetype& rule) {
 // started elsewhere, but restarts a shorter one at the given time, so those start on their own grid.
 std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const icaltimetype& dtstart,
                                           const QDateTime& earliest) {
+    if (!earliest.isValid())
+        return std::nullopt;
     // Two days cover any zone's offset between the UTC wall time and the event's own.
     icaltimetype start = wallTime(earliest.addDays(-2), dtstart.is_date);
     const time_t first = icaltime_as_timet(dtstart);
@@ -280,8 +282,8 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
             continue;
         }
         // Occurrences that start up to the event's length before the window still reach into it.
-        const QDateTime earliest = shape.base.isAllDay ? from.addDays(-shape.length - 1)
-                                                       : from.addSecs(-std::max<qint64>(shape.length, 0));
+        const qint64 length = std::max<qint64>(shape.length, 0);
+        const QDateTime earliest = shape.base.isAllDay ? from.addDays(-length - 1) : from.addSecs(-length);
         // A rule with a COUNT is walked from its first occurrence, as only that counts its occurrences.
         if (rule.count == 0) {
             if (const std::optional<icaltimetype> start = iteratorStart(rule, shape.start.time, earliest))

@@ -5,7 +5,12 @@
 #include "Platform/Calendar/CalendarFile.h"
 #include "Platform/Calendar/CalendarFileError.h"
 
+#include <QLoggingCategory>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // What is skipped or cut off is logged; millions of runs need no such lines.
+    static const bool quiet = (QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false")), true);
+    (void)quiet;
     using namespace vorlenk;
     const QString input = fuzz::text(data, size);
     std::optional<CalendarFile> file;

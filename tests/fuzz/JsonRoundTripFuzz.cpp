@@ -1,17 +1,25 @@
 // Strict JSON read, written canonically and read again: the second reading is the first value with every
-// number of the same kind (integer text stays integer, floating point stays floating point), and the
-// canonical text writes itself. Free-form values read back from what they write.
+// number of the same kind (integer text stays integer, floating point stays floating point, but for whole
+// numbers below 10^15, which are written as integers), and the canonical text writes itself. Free-form
+// values read back from what they write.
 #include "FuzzInput.h"
 #include "Platform/Json/AnyJSON.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace vorlenk;
 
-// Equal values of equal kinds all the way down: 1 and 1.0 differ here.
+// Equal values of equal kinds all the way down, `a` read back from what `b` wrote: the one change of
+// kind allowed is the canonical one, a whole floating-point number below 10^15 written as an integer.
 bool sameShape(const JsonValue& a, const JsonValue& b) {
+    if (a.type() == JsonValue::Type::Integer && b.type() == JsonValue::Type::Double) {
+        const double number = b.toDouble();
+        return std::trunc(number) == number && std::fabs(number) < 1e15 && a == b;
+    }
     if (a.type() != b.type())
         return false;
     if (a.isArray()) {

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // What is skipped or cut off is logged; millions of runs need no such lines.
+    static const bool quiet = (QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false")), true);
+    (void)quiet;
     using namespace vorlenk;
     const QString input = fuzz::text(data, size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
