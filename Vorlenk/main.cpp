@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     environment.window().show();
     environment.handleArguments(arguments);
     const int status = QApplication::exec();
+    // Whatever arrives while the program winds down is not applied, and its start hears so.
+    instance.setHandler({});
     QCoro::waitFor(environment.finish());
     return status;
 }

@@ -196,6 +196,8 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
 
 void SingleInstance::setHandler(Handler handler) {
     handler_ = std::move(handler);
+    if (!handler_)
+        return;
     std::vector<std::pair<QPointer<QLocalSocket>, QStringList>> waiting;
     waiting.swap(waiting_);
     for (auto& [socket, arguments] : waiting)
@@ -207,6 +209,8 @@ void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        if (socket->bytesAvailable() > 0)
+            read(socket);
     }
 }
 

@@ -58,7 +58,7 @@ public:
     // Why the last claim could not hand over; empty otherwise.
     const QString& failure() const { return failure_; }
 
-    // Messages that arrived before a handler was set are applied once it is.
+    // Messages that arrived before a handler was set are applied once it is; none holds them again.
     void setHandler(Handler handler);
 
 private:
