@@ -95,8 +95,8 @@ TEST(URLCaptureRequestTest, QueryTextIsDecodedWithPlusAsSpaceAndTheFirstNameWinn
         {"title=50%+off", "50% off"},
         {"title=Milk#fragment", "Milk"},
         // Only white space is trimmed: a leading U+FEFF is kept.
-        {"title=%EF%BB%BFMilk", QString::fromUtf8("\xEF\xBB\xBFMilk")},
-        {"title=+%EF%BB%BF+", QString::fromUtf8("\xEF\xBB\xBF")},
+        {"title=%EF%BB%BFMilk", QChar(0xFEFF) + QStringLiteral("Milk")},
+        {"title=+%EF%BB%BF+", QString(QChar(0xFEFF))},
     };
     for (const Case& c : cases) {
         const URLCaptureRequest read = query(QString::fromUtf8(c.query));
