@@ -28,6 +28,9 @@ QRecursiveMutex& libicalMutex() {
 // Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT) or
 // that repeat absurdly often inside it; an event cut off by it is logged.
 constexpr int maxRecurrenceSteps = 1'000'000;
+// More occurrences of one event than anyone could look at in one window (a month of an event every
+// minute is 44,640): a file cannot make a view hold millions of them.
+constexpr std::size_t maxOccurrencesPerEvent = 50'000;
 
 // The time `instant` names, read as a UTC wall time the way icaltime_as_timet reads fields.
 icaltimetype wallTime(const QDateTime& instant, bool isDate) {
@@ -290,6 +293,7 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                 icalrecur_iterator_set_start(it, *start);
         }
         bool finished = false;
+        std::size_t shown = 0;
         for (int step = 0; step < maxRecurrenceSteps; ++step) {
             icaltimetype next = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(next)) {
@@ -308,6 +312,8 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                 continue;
             }
             if (overlaps(occurrence.start, occurrence.end, from, to)) {
+                if (++shown > maxOccurrencesPerEvent)
+                    break;
                 result.push_back(std::move(occurrence));
             }
         }
