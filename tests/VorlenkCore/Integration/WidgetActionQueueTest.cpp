@@ -188,7 +188,7 @@ TEST(WidgetActionQueueTest, AFolderNamedLikeARequestIsSetAsideOnce) {
     ASSERT_TRUE(QDir().mkpath(folder));
     queue.moveToFailed(queue.load().at(0).path);
     EXPECT_TRUE(queue.load().empty());
-    EXPECT_EQ(names(queue.failedDirectory()).size(), 2);
+    EXPECT_EQ(QDir(queue.failedDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
 }
 
 TEST(WidgetActionQueueTest, RequestFormReadsEitherCase) {
