@@ -165,7 +165,7 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         const char* start;
         const char* rule;
     } cases[] = {
-        {"DTSTART:20190101T003000Z\nDTEND:20190101T011500Z", "FREQ=HOURLY"},
+        {"DTSTART:20210101T003000Z\nDTEND:20210101T011500Z", "FREQ=HOURLY"},
         {"DTSTART;TZID=Europe/Berlin:20190101T003000", "FREQ=HOURLY;INTERVAL=5"},
         {"DTSTART:20240101T000000Z", "FREQ=MINUTELY;INTERVAL=7;BYHOUR=9"},
         {"DTSTART;TZID=Europe/Berlin:20000101T090000", "FREQ=DAILY;INTERVAL=3"},

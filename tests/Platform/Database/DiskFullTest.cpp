@@ -20,12 +20,9 @@ public:
         vfs_.zName = "full-disk";
         vfs_.xOpen = &open;
         vfs_.xGetLastError = &lastError;
-        sqlite3_vfs_register(&vfs_, 1);
+        sqlite3_vfs_register(&vfs_, 0);
     }
-    ~FullDiskFiles() {
-        sqlite3_vfs_unregister(&vfs_);
-        sqlite3_vfs_register(base_, 1);
-    }
+    ~FullDiskFiles() { sqlite3_vfs_unregister(&vfs_); }
     static inline bool armed = false;
 
 private:
@@ -55,10 +52,14 @@ private:
 };
 
 TEST(DiskFullTest, AFullDiskIsReportedAsFullNotAsAnIOError) {
-    test::TempDir dir;
+    // SQLite's file layer may keep a descriptor of a file that failed a write until the process ends; a
+    // folder kept as long keeps another test's new file from taking over that file's identity.
+    static test::TempDir dir;
     FullDiskFiles files;
     FullDiskFiles::armed = false;
-    Connection db(dir.file("full.sqlite"), Connection::Mode::ReadWrite, 1000);
+    // Only this file goes through those files, named by its URI.
+    Connection db(QStringLiteral("file:") + dir.file("full.sqlite") + QStringLiteral("?vfs=full-disk"),
+                  Connection::Mode::ReadWrite, 1000);
     db.execute("CREATE TABLE item (b BLOB)");
     FullDiskFiles::armed = true;
     try {
@@ -69,7 +70,10 @@ TEST(DiskFullTest, AFullDiskIsReportedAsFullNotAsAnIOError) {
         EXPECT_EQ(error.message(), QStringLiteral("the disk is full"));
         EXPECT_FALSE(QString::fromUtf8(error.what()).contains(QStringLiteral("I/O"))) << error.what();
     }
+    // Once there is room again the same connection writes.
     FullDiskFiles::armed = false;
+    db.execute("INSERT INTO item VALUES (?)", {QByteArray(10, 'y')});
+    EXPECT_EQ(*db.fetchValue("SELECT count(*) FROM item").integer(), 1);
 }
 
 } // namespace
