@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace vorlenk {
 
@@ -58,12 +60,19 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     };
     // The authentication service is loaded from the keyring later; the account store asks for it per call.
     AppServices* const loaded = services_.get();
-    AppStores::Services stored{
-        services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
-        services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
-        services_->syncEngine(),
-        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
-        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn};
+    AppStores::Services stored{services_->store(),
+                               services_->handler(),
+                               services_->notifications(),
+                               services_->defaults(),
+                               services_->arguments(),
+                               services_->calendar(),
+                               services_->clock(),
+                               services_->database(),
+                               services_->syncEngine(),
+                               std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
+                               std::make_shared<ClientProfileAPI>(services_->apiClient()),
+                               services_->environment(),
+                               isSignedIn};
     stored.calendarSettings = &services_->calendarSettings();
     stored.calendarSource = services_->calendarSource();
     stored.attachmentsFolder = services_->attachmentsFolder();
@@ -150,7 +159,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
                 });
     hotKey_->registerHotKey();
     if (const std::optional<double> delay = quickEntryDelay(services_->arguments()))
-        QTimer::singleShot(static_cast<int>(*delay * 1000), this, [this] { quickEntry_->show(); });
+        QTimer::singleShot(static_cast<int>(std::llround(*delay * 1000)), this,
+                           [this] { quickEntry_->show(); });
     if (PerfDrive::isRequested(services_->arguments())) {
         perfDrive_ = std::make_unique<PerfDrive>(*this);
         perfDrive_->start();
@@ -166,7 +176,8 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
     const double seconds = text->toDouble(&ok);
     if (!ok || !std::isfinite(seconds) || seconds < 0)
         return std::nullopt;
-    return seconds;
+    // The longest a timer waits, in whole milliseconds that fit its int.
+    return std::min(seconds, maxQuickEntryDelay);
 }
 
 AppEnvironment::~AppEnvironment() = default;
@@ -298,7 +309,7 @@ bool AppEnvironment::continueActivity(const UserActivity& activity) {
     return true;
 }
 
-void AppEnvironment::handleArguments(const QStringList& arguments) {
+bool AppEnvironment::handleArguments(const QStringList& arguments) {
     // The program's path comes first.
     QStringList links;
     for (const QString& argument : arguments.mid(1))
@@ -307,10 +318,11 @@ void AppEnvironment::handleArguments(const QStringList& arguments) {
     // Links that only open quick entry leave the main window where it is, as the hot key does; every
     // other start brings the window forward.
     bool panelOnly = !links.isEmpty();
+    bool allApplied = true;
     for (const QString& link : links) {
         bool presented = false;
-        stores_->handleURL(
-            QUrl(link),
+        const AppStores::URLOutcome outcome = stores_->handleURL(
+            link,
             [this, &presented](const URLCaptureRequest& request) {
                 presented = true;
                 const URLCaptureRequest::PanelFill fill = request.panelFill();
@@ -321,9 +333,12 @@ void AppEnvironment::handleArguments(const QStringList& arguments) {
             },
             [this] { window_->show(); });
         panelOnly = panelOnly && presented;
+        allApplied =
+            allApplied && !std::holds_alternative<AppStores::URLOutcome::CreatedNothing>(outcome.value);
     }
     if (!panelOnly)
         window_->show();
+    return allApplied;
 }
 
 } // namespace vorlenk

@@ -61,7 +61,10 @@ public:
     // Applies the widgets' check-offs; none for an ephemeral run or without the shared folder.
     WidgetActionDrain* widgetActions() { return widgetActions_.get(); }
 
-    // The seconds after "--quick-entry-after" when they read as a number and nothing else; none otherwise.
+    // The longest quick-entry delay, in seconds: what a timer can wait.
+    static constexpr double maxQuickEntryDelay = 2'147'483.0;
+    // The seconds after "--quick-entry-after" when they read as a number and nothing else, at most
+    // maxQuickEntryDelay; none otherwise.
     static std::optional<double> quickEntryDelay(const QStringList& arguments);
 
     // The alert text for a workspace that could not be opened; none when it opened.
@@ -70,8 +73,8 @@ public:
     // place its route names (nothing when it has none) and counts as handled; any other is left alone.
     bool continueActivity(const UserActivity& activity);
     // Opens the links among the arguments in order and brings the main window forward, unless every
-    // link only opened the quick-entry panel.
-    void handleArguments(const QStringList& arguments);
+    // link only opened the quick-entry panel. False when a link asked to add a task and none was added.
+    bool handleArguments(const QStringList& arguments);
     // At quit, once the event loop has ended: writes a waiting save of the navigation state, ends the
     // account store's observers and stops sync, returning once a running cycle has been through its end.
     QCoro::Task<> finish();

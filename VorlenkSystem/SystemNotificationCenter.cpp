@@ -89,7 +89,10 @@ void SystemNotificationCenter::hand(const std::vector<ScheduledNotification>& en
         for (const ScheduledNotification& entry : entries)
             shows.push_back({QStringList{entry.id}, entry});
     }
-    for (auto& [ids, entry] : shows) {
+    for (const auto& show : shows) {
+        // Named copies rather than structured bindings: lambdas may not capture those before clang 16.
+        const QStringList ids = show.first;
+        const ScheduledNotification& entry = show.second;
         for (const QString& id : ids)
             inFlight_.insert(id);
         const QPointer<SystemNotificationCenter> self(this);

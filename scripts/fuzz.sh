@@ -17,12 +17,14 @@ if [ ! -f "$root/tests/fuzz/$target.cpp" ]; then
   exit 2
 fi
 "$root/scripts/setup.sh"
-if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
+# libFuzzer's runtime is only recommended by Debian's clang, so it is asked for by name.
+if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null ||
+  ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a" >/dev/null; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends clang
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
 fi
 dir="$root/build/fuzz"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"

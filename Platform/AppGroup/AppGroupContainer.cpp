@@ -69,8 +69,18 @@ void AppGroupContainer::publish(const QString& from, const QString& to) {
     const QByteArray target = QFile::encodeName(to);
     // A hard link fails when the target exists, so a file already published is never replaced; the
     // source name is dropped only once the target holds the file.
-    if (::link(source.constData(), target.constData()) != 0)
-        throw SharedFileError(to, systemReason());
+    if (::link(source.constData(), target.constData()) != 0) {
+        // Folders take no hard links: one is moved under a name that must not exist yet.
+        const int linkError = errno;
+        const QFileInfo entry(from);
+        if (linkError != EPERM || !entry.isDir() || entry.isSymLink()) {
+            errno = linkError;
+            throw SharedFileError(to, systemReason());
+        }
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0)
+            throw SharedFileError(to, systemReason());
+        return;
+    }
     if (::unlink(source.constData()) != 0)
         throw SharedFileError(from, systemReason());
 }

@@ -2,12 +2,14 @@
 
 #include "Platform/Calendar/CalendarFileError.h"
 #include "Platform/Calendar/IcalSupport.h"
+#include "Platform/Log/LogCategories.h"
 
 #include <QFile>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <libical/ical.h>
+#include <optional>
 
 namespace vorlenk {
 
@@ -23,8 +25,85 @@ QRecursiveMutex& libicalMutex() {
     return mutex();
 }
 
-// A daily rule over a century and a half; more steps than this are never walked for one event.
-constexpr int maxRecurrenceSteps = 60'000;
+// Expansion starts just before the window, so this bounds only rules that cannot start there (COUNT) or
+// that repeat absurdly often inside it; an event cut off by it is logged.
+constexpr int maxRecurrenceSteps = 1'000'000;
+// More occurrences of one event than anyone could look at in one window (a month of an event every
+// minute is 44,640): a file cannot make a view hold millions of them.
+constexpr std::size_t maxOccurrencesPerEvent = 50'000;
+
+// The time `instant` names, read as a UTC wall time the way icaltime_as_timet reads fields.
+icaltimetype wallTime(const QDateTime& instant, bool isDate) {
+    return icaltime_from_timet_with_zone(time_t(instant.toSecsSinceEpoch()), isDate ? 1 : 0, nullptr);
+}
+
+bool hasLimits(const icalrecurrencetype& rule) {
+    const auto used = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+    return used(rule.by_second) || used(rule.by_minute) || used(rule.by_hour) || used(rule.by_day) ||
+           used(rule.by_month_day) || used(rule.by_year_day) || used(rule.by_week_no) ||
+           used(rule.by_month) || used(rule.by_set_pos);
+}
+
+// Where to start a rule's iterator so it reaches `earliest` (a UTC instant) soon after; none when the
+// first occurrence is that late anyway. libical keeps a day-or-longer rule aligned to its DTSTART when
+// started elsewhere, but restarts a shorter one at the given time, so those start on their own grid.
+std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const icaltimetype& dtstart,
+                                          const QDateTime& earliest) {
+    if (!earliest.isValid())
+        return std::nullopt;
+    // Two days cover any zone's offset between the UTC wall time and the event's own.
+    icaltimetype start = wallTime(earliest.addDays(-2), dtstart.is_date);
+    const time_t first = icaltime_as_timet(dtstart);
+    const time_t wanted = icaltime_as_timet(start);
+    if (wanted <= first)
+        return std::nullopt;
+    const auto beginDay = [&] {
+        if (!start.is_date)
+            start.hour = start.minute = start.second = 0;
+    };
+    qint64 unit = 0;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        unit = 1;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        unit = 60;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        unit = 3600;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        beginDay();
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        start = icaltime_add(start, icaldurationtype_from_int(-7 * 86'400));
+        beginDay();
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        start.day = 1;
+        beginDay();
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        start.month = start.day = 1;
+        beginDay();
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (unit > 0) {
+        // libical does not keep a shorter rule's own limits (BYHOUR, BYDAY, …) aligned when it starts
+        // elsewhere: such a rule is walked from its first occurrence.
+        if (hasLimits(rule))
+            return std::nullopt;
+        const qint64 period = unit * std::max<qint64>(rule.interval, 1);
+        start = icaltime_from_timet_with_zone(time_t(first + (wanted - first) / period * period), 0, nullptr);
+    }
+    start = icaltime_normalize(start);
+    if (icaltime_as_timet(start) <= first)
+        return std::nullopt;
+    start.zone = dtstart.zone;
+    return start;
+}
 
 std::optional<QString> trimmedText(const char* value) {
     const QString trimmed = text(value).trimmed();
@@ -198,18 +277,33 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
             continue;
         }
         const QSet<qint64> excluded = instantsOf(root, event, ICAL_EXDATE_PROPERTY, floatingZone);
-        icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(rrule), shape.start.time);
+        const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+        icalrecur_iterator* it = icalrecur_iterator_new(rule, shape.start.time);
         if (!it) {
+            qCWarning(lcCalendar, "A repeating event in %s cannot be expanded: %s", qUtf8Printable(origin_),
+                      qUtf8Printable(shape.base.uid));
             continue;
         }
+        // Occurrences that start up to the event's length before the window still reach into it.
+        const qint64 length = std::max<qint64>(shape.length, 0);
+        const QDateTime earliest = shape.base.isAllDay ? from.addDays(-length - 1) : from.addSecs(-length);
+        // A rule with a COUNT is walked from its first occurrence, as only that counts its occurrences.
+        if (rule.count == 0) {
+            if (const std::optional<icaltimetype> start = iteratorStart(rule, shape.start.time, earliest))
+                icalrecur_iterator_set_start(it, *start);
+        }
+        bool finished = false;
+        std::size_t shown = 0;
         for (int step = 0; step < maxRecurrenceSteps; ++step) {
             icaltimetype next = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(next)) {
+                finished = true;
                 break;
             }
             next.is_date = shape.start.time.is_date;
             CalendarFileEvent occurrence = occurrenceAt(shape, next, floatingZone);
             if (occurrence.start >= to) {
+                finished = true;
                 break;
             }
             const qint64 instant = occurrence.start.toSecsSinceEpoch();
@@ -218,10 +312,16 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                 continue;
             }
             if (overlaps(occurrence.start, occurrence.end, from, to)) {
+                if (++shown > maxOccurrencesPerEvent)
+                    break;
                 result.push_back(std::move(occurrence));
             }
         }
         icalrecur_iterator_free(it);
+        if (!finished) {
+            qCWarning(lcCalendar, "A repeating event in %s was expanded only in part: %s",
+                      qUtf8Printable(origin_), qUtf8Printable(shape.base.uid));
+        }
     }
     return result;
 }

@@ -228,13 +228,22 @@ void TodoFolder::complete(const QString& itemId, const QDateTime& now) const {
         replaceProperty(todo, ICAL_COMPLETED_PROPERTY, icalproperty_new_completed(utcTime(now)));
         replaceProperty(todo, ICAL_PERCENTCOMPLETE_PROPERTY, icalproperty_new_percentcomplete(100));
         replaceProperty(todo, ICAL_LASTMODIFIED_PROPERTY, icalproperty_new_lastmodified(utcTime(now)));
+        const QString uid = ical::text(icalcomponent_get_uid(todo));
         char* text = icalcomponent_as_ical_string_r(root.get());
         written = QByteArray(text);
         std::free(text);
+        // libical serialises some damaged files (a misspelt outer component around a sound to-do) as
+        // nothing at all; only a calendar that reads back with the completed to-do replaces the file.
+        const Root reread = parse(written);
+        icalcomponent* again = todoIn(reread.get());
+        if (!reread || icalcomponent_isa(reread.get()) != ICAL_VCALENDAR_COMPONENT || !again ||
+            isOpen(again) || ical::text(icalcomponent_get_uid(again)) != uid)
+            throw Error(Error::Kind::unwritable, path + QStringLiteral(" (cannot be written back whole)"));
     }
+    // Through a temporary file and a rename, so the file is either as it was or completed. A list folder
+    // that takes no new files (where a delete is refused too) still lets the file itself be rewritten in
+    // place: the bytes were checked above, so that write holds a whole calendar too.
     QSaveFile out(path);
-    // A list folder that takes no new files (where a delete is refused too) still lets the file itself
-    // be rewritten.
     out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly) || out.write(written) != written.size() || !out.commit())
         throw Error(Error::Kind::unwritable, path);

@@ -1,5 +1,7 @@
 #include "Platform/Database/Connection.h"
 
+#include "Platform/Database/LastDatabaseError.h"
+
 #include <cstring>
 #include <sqlite3.h>
 
@@ -21,12 +23,10 @@ Connection::Connection(const QString& path, Mode mode, int busyTimeoutMs) : path
     const QByteArray name = mode == Mode::Memory ? QByteArray(":memory:") : path.toUtf8();
     const int code = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (code != SQLITE_OK) {
-        const QString message =
-            db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
-        const int extended = db_ ? sqlite3_extended_errcode(db_) : code;
+        DatabaseError error = lastDatabaseError(db_, code, {}, path);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw DatabaseError(code & 0xff, extended, message, {}, path);
+        throw error;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyTimeoutMs);

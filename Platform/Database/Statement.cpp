@@ -1,6 +1,7 @@
 #include "Platform/Database/Statement.h"
 
 #include "Platform/Database/DatabaseError.h"
+#include "Platform/Database/LastDatabaseError.h"
 
 #include <sqlite3.h>
 
@@ -89,8 +90,7 @@ Statement::Statement(sqlite3* db, AuthorizerSlot& slot, const QString& sql, cons
     if (code != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw DatabaseError(code & 0xff, sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
-                            sql_.isEmpty() ? sql : sql_, path_);
+        throw lastDatabaseError(db, code, sql_.isEmpty() ? sql : sql_, path_);
     }
     if (!stmt_)
         return;
@@ -168,10 +168,9 @@ void Statement::reset() {
 }
 
 void Statement::fail(int code) const {
-    const int extended = sqlite3_extended_errcode(db_);
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    DatabaseError error = lastDatabaseError(db_, code, sql_, path_);
     sqlite3_reset(stmt_);
-    throw DatabaseError(code & 0xff, extended, message, sql_, path_);
+    throw error;
 }
 
 } // namespace vorlenk

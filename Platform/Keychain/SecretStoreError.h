@@ -8,6 +8,9 @@ namespace vorlenk {
 // A failure of the secret store: its numeric code and its own message.
 class SecretStoreError : public std::runtime_error {
 public:
+    // The code when no keyring answers at all: none is running or none is installed.
+    static constexpr int unavailable = 5;
+
     SecretStoreError(int code, QString message);
 
     int code() const { return code_; }

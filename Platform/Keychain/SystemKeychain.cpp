@@ -26,6 +26,17 @@ QCoro::Task<> finish(QKeychain::Job* job) {
 
 } // namespace
 
+SecretStoreError SystemKeychain::failure(int code, const QString& message) {
+    const bool noKeyring =
+        code == QKeychain::NoBackendAvailable ||
+        (code == QKeychain::OtherError && (message.isEmpty() || message == QLatin1String("Unknown error") ||
+                                           message.contains(QLatin1String("org.freedesktop.secrets")) ||
+                                           message.contains(QLatin1String("ServiceUnknown"))));
+    if (noKeyring)
+        return SecretStoreError(SecretStoreError::unavailable, QStringLiteral("No keyring is running"));
+    return SecretStoreError(code, message);
+}
+
 QCoro::Task<std::optional<QByteArray>> SystemKeychain::read(QString service, QString key) {
     auto job = makeJob<QKeychain::ReadPasswordJob>(service, key);
     co_await finish(job.get());
@@ -33,7 +44,7 @@ QCoro::Task<std::optional<QByteArray>> SystemKeychain::read(QString service, QSt
         co_return std::nullopt;
     }
     if (job->error() != QKeychain::NoError) {
-        throw SecretStoreError(job->error(), job->errorString());
+        throw failure(job->error(), job->errorString());
     }
     co_return job->binaryData();
 }
@@ -43,7 +54,7 @@ QCoro::Task<> SystemKeychain::write(QString service, QString key, QByteArray dat
     job->setBinaryData(data);
     co_await finish(job.get());
     if (job->error() != QKeychain::NoError) {
-        throw SecretStoreError(job->error(), job->errorString());
+        throw failure(job->error(), job->errorString());
     }
 }
 
@@ -51,7 +62,7 @@ QCoro::Task<> SystemKeychain::remove(QString service, QString key) {
     auto job = makeJob<QKeychain::DeletePasswordJob>(service, key);
     co_await finish(job.get());
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
-        throw SecretStoreError(job->error(), job->errorString());
+        throw failure(job->error(), job->errorString());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Keychain/SecretStore.h"
+#include "Platform/Keychain/SecretStoreError.h"
 
 namespace vorlenk {
 
@@ -11,6 +12,10 @@ public:
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override;
     QCoro::Task<> write(QString service, QString key, QByteArray data) override;
     QCoro::Task<> remove(QString service, QString key) override;
+
+    // The error of a failed keyring job: "no keyring" as SecretStoreError::unavailable, whichever way
+    // the library reports it (no backend, or an unknown error from a Secret Service nobody provides).
+    static SecretStoreError failure(int code, const QString& message);
 };
 
 } // namespace vorlenk

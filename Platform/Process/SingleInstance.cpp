@@ -1,18 +1,58 @@
 #include "Platform/Process/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
-#include <QPointer>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vorlenk {
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "vorlenk.app")
+
+// The running instance's answer once it has acted on a message.
+constexpr char applied = 1;
+constexpr char notApplied = 0;
+
+// Whether the other end has closed, even when Qt has not read that far yet.
+bool peerGone(const QLocalSocket& socket) {
+    pollfd entry{int(socket.socketDescriptor()), POLLRDHUP, 0};
+    return entry.fd >= 0 && ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+} // namespace
+
+QString SingleInstance::privateFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt checks that the folder is this user's and private, and gives nothing when it is not.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            return runtime;
+    }
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        name = QStringLiteral("Vorlenk");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + name;
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
 QString SingleInstance::socketPath(const QString& key) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(key + QStringLiteral(".socket"));
+    return QDir(privateFolder()).filePath(key + QStringLiteral(".socket"));
 }
 
 // Arguments cannot hold a NUL character, so it separates them.
@@ -36,78 +76,183 @@ QStringList SingleInstance::decode(const QByteArray& message) {
     return arguments;
 }
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)) {
+SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
 SingleInstance::~SingleInstance() {
     server_.close();
+    if (lockDescriptor_ >= 0)
+        ::close(lockDescriptor_);
 }
 
-SingleInstance::Role SingleInstance::claim(const QStringList& arguments, int timeoutMs) {
-    // Two starts at the same moment must not both decide they are the first.
-    lock_ = std::make_unique<QLockFile>(socketPath_ + QStringLiteral(".lock"));
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(timeoutMs))
-        return handOff(arguments, timeoutMs) ? Role::handedOff : Role::unavailable;
-    Role role = Role::unavailable;
-    if (handOff(arguments, timeoutMs)) {
-        role = Role::handedOff;
-    } else {
-        // Nobody answers: whatever socket is there was left behind.
-        QLocalServer::removeServer(socketPath_);
-        if (server_.listen(socketPath_))
-            role = Role::primary;
+SingleInstance::LockState SingleInstance::takeLock() {
+    if (lockDescriptor_ < 0) {
+        const QByteArray path = QFile::encodeName(lockPath_);
+        // A folder or a file of another's making is locked as it is; only a missing lock file is made.
+        lockDescriptor_ = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (lockDescriptor_ < 0 && errno == ENOENT)
+            lockDescriptor_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lockDescriptor_ < 0) {
+            qCWarning(lcApp, "Could not open the instance lock %s: %s", path.constData(),
+                      std::strerror(errno));
+            return LockState::failed;
+        }
     }
-    lock_->unlock();
-    return role;
+    // The system drops the lock when the process ends, however it ends, so none is ever left stale.
+    if (::flock(lockDescriptor_, LOCK_EX | LOCK_NB) == 0)
+        return LockState::held;
+    if (errno == EWOULDBLOCK)
+        return LockState::busy;
+    qCWarning(lcApp, "Could not lock %s: %s", qUtf8Printable(lockPath_), std::strerror(errno));
+    return LockState::failed;
 }
 
-bool SingleInstance::handOff(const QStringList& arguments, int timeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+SingleInstance::Role SingleInstance::claim(const QStringList& arguments, int connectTimeoutMs,
+                                           int replyTimeoutMs) {
+    failure_.clear();
+    switch (takeLock()) {
+    case LockState::held:
+        listen();
+        return Role::primary;
+    case LockState::busy:
+        return handOff(arguments, connectTimeoutMs, replyTimeoutMs);
+    case LockState::failed:
+        break;
+    }
+    // No lock can be had here (a folder that cannot be made): a running instance that answers still
+    // takes the arguments, otherwise this one runs.
+    if (handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs) == Role::handedOff)
+        return Role::handedOff;
+    failure_.clear();
+    listen();
+    return Role::primary;
+}
+
+void SingleInstance::listen() {
+    if (QFile::exists(socketPath_)) {
+        QLocalSocket probe;
+        probe.connectToServer(socketPath_);
+        if (probe.waitForConnected(200)) {
+            // Something else listens there; taking its socket away would cut it off.
+            qCWarning(lcApp, "Another program listens on %s; later starts cannot hand over",
+                      qUtf8Printable(socketPath_));
+            return;
+        }
+        // Whoever made it has gone: the lock would still be theirs otherwise.
+        QLocalServer::removeServer(socketPath_);
+    }
+    if (!server_.listen(socketPath_))
+        qCWarning(lcApp, "Later starts cannot hand over: %s", qUtf8Printable(server_.errorString()));
+}
+
+SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int connectTimeoutMs,
+                                             int replyTimeoutMs) {
     const QByteArray message = encode(arguments);
-    if (qint64(message.size()) > messageLimit)
-        return false;
+    if (qint64(message.size()) > messageLimit) {
+        failure_ = QStringLiteral("the arguments are too long to hand over");
+        return Role::handOffFailed;
+    }
+    // The running instance may have taken the lock a moment ago and not be listening yet.
+    QLocalSocket socket;
+    const QDeadlineTimer connectDeadline(connectTimeoutMs);
+    for (;;) {
+        socket.connectToServer(socketPath_);
+        if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0))))
+            break;
+        if (connectDeadline.hasExpired()) {
+            failure_ = QStringLiteral("it does not answer on %1 (%2)").arg(socketPath_, socket.errorString());
+            return Role::handOffFailed;
+        }
+        QThread::msleep(50);
+    }
     QDataStream frame(&socket);
     frame << quint32(message.size());
     socket.write(message);
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running instance closes the connection once it has read the whole message.
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(timeoutMs);
-    return true;
+    const QDeadlineTimer replyDeadline(replyTimeoutMs);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(int(std::max<qint64>(replyDeadline.remainingTime(), 0)))) {
+            failure_ = QStringLiteral("it did not take the request (%1)").arg(socket.errorString());
+            return Role::handOffFailed;
+        }
+    // It answers once it has acted on the message; a close without an answer means it did not.
+    while (socket.bytesAvailable() < 1)
+        if (!socket.waitForReadyRead(int(std::max<qint64>(replyDeadline.remainingTime(), 0)))) {
+            failure_ = replyDeadline.hasExpired()
+                           ? QStringLiteral("it did not confirm the request in time")
+                           : QStringLiteral("it closed the connection without confirming the request");
+            return Role::handOffFailed;
+        }
+    char answer = notApplied;
+    socket.getChar(&answer);
+    if (answer != applied) {
+        failure_ = QStringLiteral("it could not carry out the request");
+        return Role::handOffFailed;
+    }
+    return Role::handedOff;
+}
+
+void SingleInstance::setHandler(Handler handler) {
+    handler_ = std::move(handler);
+    if (!handler_)
+        return;
+    std::vector<std::pair<QPointer<QLocalSocket>, QStringList>> waiting;
+    waiting.swap(waiting_);
+    for (auto& [socket, arguments] : waiting)
+        if (socket)
+            apply(socket, arguments);
 }
 
 void SingleInstance::accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < qint64(sizeof(quint32)))
-                return;
-            quint32 size = 0;
-            {
-                const QByteArray header = socket->peek(sizeof(quint32));
-                QDataStream in(header);
-                in >> size;
-            }
-            if (qint64(size) > messageLimit) {
-                socket->abort();
-                return;
-            }
-            if (socket->bytesAvailable() < qint64(sizeof(quint32)) + qint64(size))
-                return;
-            socket->read(sizeof(quint32));
-            const QByteArray message = socket->read(size);
-            socket->disconnectFromServer();
-            emit argumentsReceived(decode(message));
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        if (socket->bytesAvailable() > 0)
+            read(socket);
     }
+}
+
+void SingleInstance::read(QLocalSocket* socket) {
+    if (socket->bytesAvailable() < qint64(sizeof(quint32)))
+        return;
+    quint32 size = 0;
+    {
+        const QByteArray header = socket->peek(sizeof(quint32));
+        QDataStream in(header);
+        in >> size;
+    }
+    if (qint64(size) > messageLimit) {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < qint64(sizeof(quint32)) + qint64(size))
+        return;
+    socket->read(sizeof(quint32));
+    const QStringList arguments = decode(socket->read(size));
+    // One message a connection: whatever follows is not read.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    if (!handler_) {
+        waiting_.emplace_back(socket, arguments);
+        return;
+    }
+    apply(socket, arguments);
+}
+
+void SingleInstance::apply(QLocalSocket* socket, const QStringList& arguments) {
+    // A start that stopped waiting has already reported a failure; acting now would contradict it.
+    if (socket->state() != QLocalSocket::ConnectedState || peerGone(*socket)) {
+        socket->abort();
+        return;
+    }
+    const QPointer<QLocalSocket> guarded(socket);
+    const bool done = handler_(arguments);
+    if (!guarded)
+        return;
+    socket->putChar(done ? applied : notApplied);
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 } // namespace vorlenk

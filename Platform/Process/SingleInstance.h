@@ -1,57 +1,82 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
-#include <memory>
+#include <functional>
+#include <vector>
+
+class QLocalSocket;
 
 namespace vorlenk {
 
-// Keeps one running instance of the program per key and user. The first start listens on a socket that
-// only this user can reach; a later start hands its arguments to it and should then exit. A socket left
-// behind by a crashed instance is replaced. Messages are bounded and anything unreadable is dropped.
-// Main thread only.
+// Keeps one running instance of the program per workspace. An exclusive lock on a path beside the
+// workspace, held for the life of the process and released by the system when it ends, decides who runs;
+// the one that holds it listens on a socket only this user can reach, and a later start hands its
+// arguments over that socket and waits until the running instance has applied them. A socket is removed
+// only by the lock's holder and only when nothing answers on it. Messages are bounded and anything
+// unreadable is dropped. Main thread only.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
     enum class Role {
-        // This process listens; argumentsReceived reports later starts.
+        // This process holds the lock and listens; the handler applies later starts.
         primary,
-        // A running instance took the arguments.
+        // A running instance took the arguments and confirmed it applied them.
         handedOff,
-        // Neither listening nor handing off worked; the caller runs on its own.
-        unavailable,
+        // Another instance holds the lock but did not confirm it applied the arguments; failure() says
+        // why. The caller must not run on its own.
+        handOffFailed,
     };
 
     // The largest message accepted, in bytes.
     static constexpr qint64 messageLimit = 1 << 20;
 
-    // The socket's path: in the user's private runtime folder when there is one, else in the temporary
-    // folder (the socket itself is then made accessible to this user only).
+    // Applies a later start's arguments; true once they took effect (a task added is committed).
+    using Handler = std::function<bool(const QStringList& arguments)>;
+
+    // A folder only this user can reach: the runtime folder when XDG_RUNTIME_DIR names one, else the
+    // application's folder in the user's cache folder, made (mode 0700) when missing. Never a fixed
+    // name in the shared temporary folder, where another user could listen first.
+    static QString privateFolder();
+    // The socket of the key in privateFolder().
     static QString socketPath(const QString& key);
 
-    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    // `lockPath` is the file or folder whose lock decides who runs; a missing one is made as a file.
+    SingleInstance(QString socketPath, QString lockPath, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // The message of a hand-off: every argument in UTF-8, each ended by a NUL.
     static QByteArray encode(const QStringList& arguments);
     static QStringList decode(const QByteArray& message);
 
-    // Hands the arguments to a running instance, or becomes the one that listens.
-    Role claim(const QStringList& arguments, int timeoutMs = 3000);
+    // Becomes the one that runs, or hands the arguments to it. `connectTimeoutMs` bounds the wait for
+    // the running instance to listen, `replyTimeoutMs` the wait for it to apply the arguments.
+    Role claim(const QStringList& arguments, int connectTimeoutMs = 10000, int replyTimeoutMs = 120000);
+    // Why the last claim could not hand over; empty otherwise.
+    const QString& failure() const { return failure_; }
 
-signals:
-    void argumentsReceived(const QStringList& arguments);
+    // Messages that arrived before a handler was set are applied once it is; none holds them again.
+    void setHandler(Handler handler);
 
 private:
-    bool handOff(const QStringList& arguments, int timeoutMs);
+    enum class LockState { held, busy, failed };
+    LockState takeLock();
+    Role handOff(const QStringList& arguments, int connectTimeoutMs, int replyTimeoutMs);
+    void listen();
     void accept();
+    void read(QLocalSocket* socket);
+    void apply(QLocalSocket* socket, const QStringList& arguments);
 
     QString socketPath_;
-    std::unique_ptr<QLockFile> lock_;
+    QString lockPath_;
+    int lockDescriptor_ = -1;
+    QString failure_;
     QLocalServer server_;
+    Handler handler_;
+    std::vector<std::pair<QPointer<QLocalSocket>, QStringList>> waiting_;
 };
 
 } // namespace vorlenk

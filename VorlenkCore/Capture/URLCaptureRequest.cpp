@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <cctype>
 
 namespace vorlenk {
 
@@ -15,15 +17,28 @@ namespace {
 // Lower-cased name to value; a name written without "=" has no value.
 using QueryTable = QHash<QString, std::optional<QString>>;
 
-QString decoded(QByteArray raw) {
-    return QUrl::fromPercentEncoding(raw);
+// Percent escapes of two hex digits become their bytes, any other "%" stays as written; the bytes are
+// then read as UTF-8, keeping a leading U+FEFF as text. Qt's own readers re-escape every "%" of a URL
+// once one stray "%" is met, and drop that leading U+FEFF.
+QString decoded(const QByteArray& raw) {
+    QByteArray bytes;
+    bytes.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '%' && i + 2 < raw.size() && std::isxdigit(uchar(raw[i + 1])) &&
+            std::isxdigit(uchar(raw[i + 2]))) {
+            bytes += char(QByteArray::fromHex(raw.mid(i + 1, 2)).at(0));
+            i += 2;
+        } else {
+            bytes += raw[i];
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
-QueryTable queryTable(const QUrl& url) {
+// `query` as written, without the "?" and the fragment.
+QueryTable queryTable(const QByteArray& query) {
     QueryTable table;
-    if (!url.hasQuery())
-        return table;
-    const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
     for (const QByteArray& item : query.split('&')) {
         const qsizetype equals = item.indexOf('=');
         const QString name = decoded(equals < 0 ? item : item.left(equals)).toLower();
@@ -113,11 +128,25 @@ bool spellableTag(const QString& tag) {
 std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QUrl& url,
                                                           const std::vector<CaptureTarget>& targets,
                                                           const DayDate& today, const Calendar& calendar) {
+    return parse(url.toString(QUrl::FullyEncoded), targets, today, calendar);
+}
+
+std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QString& text,
+                                                          const std::vector<CaptureTarget>& targets,
+                                                          const DayDate& today, const Calendar& calendar) {
+    // Scheme and host read the same however the query is written; the query is read from the text.
+    const QUrl url(text);
     if (url.scheme().isEmpty() || url.scheme().toLower() != scheme())
         return std::nullopt;
     if (url.host().isEmpty() || url.host().toLower() != host())
         return std::nullopt;
-    const QueryTable table = queryTable(url);
+    QueryTable table;
+    const qsizetype question = text.indexOf(u'?');
+    if (const qsizetype fragment = text.indexOf(u'#');
+        question >= 0 && (fragment < 0 || question < fragment)) {
+        const qsizetype hash = text.indexOf(u'#', question);
+        table = queryTable(text.mid(question + 1, hash < 0 ? -1 : hash - question - 1).toUtf8());
+    }
     const bool show = showFlag(table);
     QStringList tags;
     if (const auto written = parameter(table, QStringLiteral("tags")))
@@ -131,12 +160,6 @@ std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QUrl& url,
                                 parameter(table, QStringLiteral("when")),
                                 parameter(table, QStringLiteral("deadline"))};
     return make(parameters, show, targets, today, calendar);
-}
-
-std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QString& text,
-                                                          const std::vector<CaptureTarget>& targets,
-                                                          const DayDate& today, const Calendar& calendar) {
-    return parse(QUrl(text), targets, today, calendar);
 }
 
 URLCaptureRequest URLCaptureRequest::make(const Parameters& parameters, bool show,

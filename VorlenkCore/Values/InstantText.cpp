@@ -108,20 +108,15 @@ QString InstantText::toJsonText(const QDateTime& instant) {
     return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-std::optional<QDateTime> InstantText::fromJsonText(QStringView text) {
+namespace {
+
+// RFC 3339 with or without a fraction, "Z" or a numeric offset.
+std::optional<QDateTime> fromRFC3339(QStringView text) {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})[Tt]([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\.([0-9]{1,9}))?(?:([Zz])|([+-])([0-9]{2}):([0-9]{2}))\z)"));
     const QRegularExpressionMatch match = pattern.match(text.toString());
     if (!match.hasMatch()) {
-        // The server's plain form names a UTC wall time, never the device's local time.
-        static const QRegularExpression plain(
-            QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})\z)"));
-        const QRegularExpressionMatch plainMatch = plain.match(text.toString());
-        if (!plainMatch.hasMatch()) {
-            return std::nullopt;
-        }
-        return utcInstant(number(plainMatch, 1), number(plainMatch, 2), number(plainMatch, 3),
-                          number(plainMatch, 4), number(plainMatch, 5), number(plainMatch, 6), 0);
+        return std::nullopt;
     }
     std::optional<QDateTime> local =
         utcInstant(number(match, 1), number(match, 2), number(match, 3), number(match, 4), number(match, 5),
@@ -139,8 +134,25 @@ std::optional<QDateTime> InstantText::fromJsonText(QStringView text) {
     return local->addSecs(-sign * (offsetHours * 3600 + offsetMinutes * 60));
 }
 
+} // namespace
+
+std::optional<QDateTime> InstantText::fromJsonText(QStringView text) {
+    if (std::optional<QDateTime> instant = fromRFC3339(text))
+        return instant;
+    // The server's plain form names a UTC wall time, never the device's local time.
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})\z)"));
+    const QRegularExpressionMatch plainMatch = plain.match(text.toString());
+    if (!plainMatch.hasMatch()) {
+        return std::nullopt;
+    }
+    return utcInstant(number(plainMatch, 1), number(plainMatch, 2), number(plainMatch, 3),
+                      number(plainMatch, 4), number(plainMatch, 5), number(plainMatch, 6), 0);
+}
+
 std::optional<QDateTime> InstantText::fromJsonTextOrDay(QStringView text) {
-    if (auto instant = fromJsonText(text)) {
+    // A text that is no RFC 3339 instant names a day by its first ten characters, whatever follows.
+    if (std::optional<QDateTime> instant = fromRFC3339(text)) {
         return instant;
     }
     static const QRegularExpression day(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2}))"));

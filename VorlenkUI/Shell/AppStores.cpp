@@ -102,8 +102,14 @@ AppStores::~AppStores() {
 
 AppStores::URLOutcome AppStores::handleURL(const QUrl& url, const CapturePresenter& presentCapture,
                                            const Activator& activate) {
+    return handleURL(url.toString(QUrl::FullyEncoded), presentCapture, activate);
+}
+
+AppStores::URLOutcome AppStores::handleURL(const QString& text, const CapturePresenter& presentCapture,
+                                           const Activator& activate) {
+    const QUrl url(text);
     const std::optional<URLCaptureRequest> request =
-        URLCaptureRequest::parse(url, store_.captureTargets(), store_.today(), actions_.calendar());
+        URLCaptureRequest::parse(text, store_.captureTargets(), store_.today(), actions_.calendar());
     if (request) {
         if (request->show || request->title.isEmpty()) {
             if (presentCapture)

@@ -141,6 +141,9 @@ public:
     // has no title); a deep link activates the application and opens its place; anything else is
     // ignored. Logs only the link's host and path, never its query.
     URLOutcome handleURL(const QUrl& url, const CapturePresenter& presentCapture, const Activator& activate);
+    // The same for a link as written, whose query is read byte for byte.
+    URLOutcome handleURL(const QString& link, const CapturePresenter& presentCapture,
+                         const Activator& activate);
     // Shows the place; does not activate the application.
     void open(const OpenRequest& request);
 

@@ -64,6 +64,7 @@ TEST_F(ExecutableTest, AnEphemeralRunStartsTakesALaterStartsLinksAndQuitsCleanly
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().contains("Handed over to the running Vorlenk."));
     EXPECT_EQ(first.state(), QProcess::Running);
 
     first.terminate();
@@ -88,6 +89,29 @@ TEST_F(ExecutableTest, AnOrdinaryRunKeepsItsWorkspaceInTheDataFolder) {
     ASSERT_TRUE(app.waitForFinished(60000));
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+}
+
+// The workspace's lock, not the socket, decides who runs: a later start that cannot reach the running
+// program says so and exits with a failure instead of opening the workspace a second time.
+TEST_F(ExecutableTest, ALaterStartThatCannotHandOverFailsInsteadOfRunningBeside) {
+    QProcess first;
+    start(first, {});
+    ASSERT_TRUE(listening(QStringLiteral("vorlenk-prod"), first))
+        << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::remove(runtime + QStringLiteral("/vorlenk-prod.socket")));
+
+    QProcess second;
+    start(second, {QStringLiteral("vorlenk://add?title=Milk")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("could not hand over"));
+    EXPECT_FALSE(QFile::exists(runtime + QStringLiteral("/vorlenk-prod.socket")));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
 }
 
 } // namespace

@@ -17,6 +17,10 @@ TEST(QuickEntryDelay, OnlyANumberOfSecondsAfterTheFlagCounts) {
         {{"vorlenk", "--quick-entry-after", "inf"}, std::nullopt},
         {{"vorlenk", "--quick-entry-after", "nan"}, std::nullopt},
         {{"vorlenk", "--quick-entry-after=2"}, std::nullopt},
+        // Beyond what a timer can wait: the longest it can.
+        {{"vorlenk", "--quick-entry-after", "1e12"}, AppEnvironment::maxQuickEntryDelay},
+        {{"vorlenk", "--quick-entry-after", "2147484"}, AppEnvironment::maxQuickEntryDelay},
+        {{"vorlenk", "--quick-entry-after", "2147483"}, 2147483.0},
         {{"vorlenk"}, std::nullopt},
     };
     for (const auto& [arguments, delay] : cases)

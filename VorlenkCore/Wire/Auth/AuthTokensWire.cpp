@@ -1,5 +1,7 @@
 #include "VorlenkCore/Wire/Auth/AuthTokensWire.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 using namespace Qt::StringLiterals;
@@ -16,7 +18,9 @@ AuthTokensWire AuthTokensWire::fromJson(const JsonObject& object, const QString&
         .idToken = jsonRequired<QString>(object, u"id_token"_s, path),
         .accessToken = jsonOptional<QString>(object, u"access_token"_s, path),
         .refreshToken = jsonOptional<QString>(object, u"refresh_token"_s, path),
-        .expiresIn = jsonRequired<double>(object, u"expires_in"_s, path),
+        // Any lifetime the server sends ends up as an instant that is saved and read back at the next
+        // launch, so it is kept to what a session can sensibly last.
+        .expiresIn = std::clamp(jsonRequired<double>(object, u"expires_in"_s, path), 0.0, maxLifetime),
         .user = jsonOptional<User>(object, u"user"_s, path),
     };
 }

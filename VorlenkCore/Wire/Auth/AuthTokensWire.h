@@ -21,7 +21,10 @@ struct AuthTokensWire {
     QString idToken{};
     std::optional<QString> accessToken{};
     std::optional<QString> refreshToken{};
-    // Seconds; an integer reads as the same number.
+    // The longest lifetime taken from a reply, in seconds: a year.
+    static constexpr double maxLifetime = 365.0 * 24 * 3600;
+
+    // Seconds; an integer reads as the same number. Read within 0 ... maxLifetime.
     double expiresIn = 0;
     std::optional<User> user{};
 

@@ -127,7 +127,11 @@ CaptureOutcome WorkspaceActions::createTask(const CaptureParse& parse, const Cap
         task.notes = parse.notes;
         task.startDate = patch.startDate;
         task.dueDate = patch.dueDate;
-        if (perform(Mutation::CreateTask{task, endOf(store_.captureContainer(effective))}, name) ==
+        // The end of every container is the end of all tasks, which the writer finds in the workspace
+        // itself: captures made in a row, before the read model has caught up with the one before, keep
+        // their order, and the open end leaves room for millions of them where a gap behind the
+        // container's last task would be halved by each.
+        if (perform(Mutation::CreateTask{task, RankSlot<ID<TaskItem>>::tail()}, name) ==
             PerformOutcome::applied)
             outcome = CaptureOutcome::created(task.id);
     });

@@ -158,6 +158,50 @@ END:VEVENT
     EXPECT_TRUE(daily.front().isAllDay);
 }
 
+// Expansion starts at the window, not at the first occurrence: an event far past its start shows what
+// falls in the window, exactly what walking every occurrence from the first would give.
+TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow) {
+    const struct {
+        const char* start;
+        const char* rule;
+    } cases[] = {
+        {"DTSTART:20210101T003000Z\nDTEND:20210101T011500Z", "FREQ=HOURLY"},
+        {"DTSTART;TZID=Europe/Berlin:20190101T003000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART:20240101T000000Z", "FREQ=MINUTELY;INTERVAL=7;BYHOUR=9"},
+        {"DTSTART;TZID=Europe/Berlin:20000101T090000", "FREQ=DAILY;INTERVAL=3"},
+        {"DTSTART;VALUE=DATE:20000101\nDTEND;VALUE=DATE:20000104", "FREQ=DAILY;INTERVAL=2"},
+        {"DTSTART;TZID=America/New_York:20000104T090000", "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE"},
+        {"DTSTART:20000131T090000Z", "FREQ=MONTHLY;BYMONTHDAY=30,31"},
+        {"DTSTART;TZID=Europe/Berlin:20000128T180000", "FREQ=MONTHLY;BYDAY=-1FR"},
+        {"DTSTART:20000110T090000Z", "FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1"},
+        {"DTSTART;VALUE=DATE:20000610", "FREQ=YEARLY"},
+        {"DTSTART:20010315T090000Z", "FREQ=YEARLY;INTERVAL=2;BYMONTH=3,6"},
+        {"DTSTART:20000101T090000Z", "FREQ=DAILY;UNTIL=20250605T090000Z"},
+        {"DTSTART:20250101T090000Z", "FREQ=DAILY;COUNT=200"},
+    };
+    const QDateTime from = utc(2025, 6, 1);
+    const QDateTime to = utc(2025, 7, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const QByteArray body =
+            QByteArray("BEGIN:VEVENT\nUID:far\n") + c.start + "\nRRULE:" + c.rule + "\nEND:VEVENT\n";
+        const CalendarFile file = CalendarFile::parse(calendar(body.constData()), QStringLiteral("far.ics"));
+        std::vector<QDateTime> walked;
+        for (const CalendarFileEvent& event : file.occurrences(utc(1999, 1, 1), to, berlin))
+            if (event.end > from || (event.end == event.start && event.start >= from))
+                walked.push_back(event.start);
+        const std::vector<QDateTime> shown = starts(file.occurrences(from, to, berlin));
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown, walked);
+    }
+
+    // Hourly since 2019 is far more than any cap on steps from the first occurrence allowed.
+    const auto hourly = read("BEGIN:VEVENT\nUID:h\nDTSTART:20190101T000000Z\nRRULE:FREQ=HOURLY\nEND:VEVENT\n",
+                             utc(2026, 1, 1), utc(2026, 1, 2));
+    ASSERT_EQ(hourly.size(), 24u);
+    EXPECT_EQ(hourly.front().start, utc(2026, 1, 1));
+}
+
 TEST(CalendarFileTest, RefusesWhatIsNotACalendar) {
     struct Case {
         const char* name;

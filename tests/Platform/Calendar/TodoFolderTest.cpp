@@ -123,5 +123,33 @@ TEST_F(TodoFolderTest, CompletingAndDeletingTouchOnlyThatFile) {
     EXPECT_TRUE(QFile::exists(in("errands/notes.txt")));
 }
 
+// Files libical reads a to-do from but cannot write back whole: completing one is refused and the file
+// keeps every byte.
+TEST_F(TodoFolderTest, ATodoThatCannotBeWrittenBackWholeIsReportedAndItsFileKept) {
+    const QDateTime now(QDate(2025, 3, 10), QTime(12, 0), QTimeZone::utc());
+    const QByteArray misspelt = "BEGIN:VCALENDER\r\nVERSION:2.0\r\nBEGIN:VTODO\r\nUID:odd-5\r\n"
+                                "SUMMARY:Misspelt outside\r\nEND:VTODO\r\nEND:VCALENDER\r\n";
+    const QByteArray bare = "BEGIN:VTODO\r\nUID:bare-6\r\nSUMMARY:No calendar around\r\nEND:VTODO\r\n";
+    write(in("odd/misspelt.ics"), misspelt);
+    write(in("odd/bare.ics"), bare);
+    const std::vector<TodoItem> listed = folder.openItems(QStringLiteral("odd"), berlin);
+    ASSERT_EQ(listed.size(), 2u);
+    for (const auto& [id, bytes] :
+         {std::pair{"odd/misspelt.ics", misspelt}, std::pair{"odd/bare.ics", bare}}) {
+        SCOPED_TRACE(id);
+        try {
+            folder.complete(QString::fromUtf8(id), now);
+            ADD_FAILURE() << "completed";
+        } catch (const TodoFolder::Error& error) {
+            EXPECT_EQ(error.kind(), TodoFolder::Error::Kind::unwritable);
+        }
+        QFile kept(in(id));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+    }
+    EXPECT_EQ(QDir(in("odd")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(folder.openItems(QStringLiteral("odd"), berlin).size(), 2u);
+}
+
 } // namespace
 } // namespace vorlenk::test

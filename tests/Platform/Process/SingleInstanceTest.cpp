@@ -3,14 +3,18 @@
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace vorlenk::test {
 namespace {
 
-TEST(SingleInstanceTest, HandOffMessagesReadBackExactly) {
+TEST(SingleInstanceMessageTest, HandOffMessagesReadBackExactly) {
     const QStringList cases[] = {
         {},
         {QStringLiteral("vorlenk")},
@@ -23,65 +27,204 @@ TEST(SingleInstanceTest, HandOffMessagesReadBackExactly) {
     }
 }
 
-TEST(SingleInstanceTest, TheSecondStartHandsItsArgumentsToTheFirst) {
+// One workspace folder, guarded by its lock, with the socket in a private folder.
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(workspace));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+    }
+
+    // A later start on another thread, as the primary's loop has to run here.
+    struct LaterStart {
+        std::optional<SingleInstance::Role> role;
+        QString failure;
+        std::thread thread;
+        ~LaterStart() {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    void startLater(LaterStart& start, const QStringList& arguments, int connectMs = 5000,
+                    int replyMs = 5000) {
+        start.thread = std::thread([=, this, &start] {
+            SingleInstance instance(socket, workspace);
+            start.role = instance.claim(arguments, connectMs, replyMs);
+            start.failure = instance.failure();
+        });
+    }
+
     TempDir dir;
-    const QString path = dir.file(QStringLiteral("vorlenk.socket"));
-    SingleInstance first(path);
+    QString workspace = dir.file(QStringLiteral("data/Vorlenk/prod"));
+    QString runtime = dir.file(QStringLiteral("run"));
+    QString socket = runtime + QStringLiteral("/vorlenk-prod.socket");
+};
+
+TEST_F(SingleInstanceTest, TheSecondStartHandsItsArgumentsToTheFirstAndHearsTheyWereApplied) {
+    SingleInstance first(socket, workspace);
     ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
     std::vector<QStringList> received;
-    QObject::connect(&first, &SingleInstance::argumentsReceived,
-                     [&](const QStringList& arguments) { received.push_back(arguments); });
-
-    // The hand-off waits for the primary to read, so the primary's loop runs on another thread here.
-    const QStringList handed{QStringLiteral("vorlenk"), QStringLiteral("vorlenk://open/list/today")};
-    std::optional<SingleInstance::Role> role;
-    std::thread second([&] {
-        SingleInstance instance(path);
-        role = instance.claim(handed);
+    first.setHandler([&](const QStringList& arguments) {
+        received.push_back(arguments);
+        return true;
     });
-    EXPECT_TRUE(waitUntil([&] { return !received.empty(); }));
-    second.join();
-    EXPECT_EQ(role, SingleInstance::Role::handedOff);
+
+    const QStringList handed{QStringLiteral("vorlenk"), QStringLiteral("vorlenk://open/list/today")};
+    LaterStart second;
+    startLater(second, handed);
+    EXPECT_TRUE(waitUntil([&] { return second.role.has_value(); }));
+    second.thread.join();
+    EXPECT_EQ(second.role, SingleInstance::Role::handedOff);
+    EXPECT_TRUE(second.failure.isEmpty());
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received.front(), handed);
 }
 
-TEST(SingleInstanceTest, ASocketLeftBehindIsReplaced) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("vorlenk.socket"));
-    QFile stale(path);
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
-    SingleInstance instance(path);
-    EXPECT_EQ(instance.claim({QStringLiteral("vorlenk")}, 200), SingleInstance::Role::primary);
+// The later start waits for the request to be carried out: one that fails, or a running instance that
+// reads the message and goes away before acting on it, is a failed hand-off, never a success.
+TEST_F(SingleInstanceTest, AHandOffNotCarriedOutIsReportedAsFailed) {
+    SingleInstance first(socket, workspace);
+    ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    first.setHandler([](const QStringList&) { return false; });
+    {
+        LaterStart refused;
+        startLater(refused, {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Milk")});
+        EXPECT_TRUE(waitUntil([&] { return refused.role.has_value(); }));
+        EXPECT_EQ(refused.role, SingleInstance::Role::handOffFailed);
+        EXPECT_FALSE(refused.failure.isEmpty());
+    }
+
+    // Messages that arrive before the running instance can act wait for it; closing then confirms nothing.
+    auto waiting =
+        std::make_unique<SingleInstance>(socket + QStringLiteral("2"), workspace + QStringLiteral("2"));
+    ASSERT_TRUE(QDir().mkpath(workspace + QStringLiteral("2")));
+    ASSERT_EQ(waiting->claim({}), SingleInstance::Role::primary);
+    std::optional<SingleInstance::Role> role;
+    std::thread second([&] {
+        SingleInstance instance(socket + QStringLiteral("2"), workspace + QStringLiteral("2"));
+        role = instance.claim({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Lost")}, 5000,
+                              5000);
+    });
+    settle(300);
+    EXPECT_FALSE(role.has_value());
+    waiting.reset();
+    second.join();
+    EXPECT_EQ(role, SingleInstance::Role::handOffFailed);
 }
 
-TEST(SingleInstanceTest, AnOversizedMessageIsDroppedWithoutReadingIt) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("vorlenk.socket"));
-    SingleInstance instance(path);
+// Whoever holds the lock runs; a later start that cannot reach it (its socket queue full, the runtime
+// folder read-only) reports that and never takes its socket away.
+TEST_F(SingleInstanceTest, TheLockDecidesWhoRunsAndALiveSocketIsNeverRemoved) {
+    SingleInstance first(socket, workspace);
+    ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    int applied = 0;
+    first.setHandler([&](const QStringList&) { return ++applied, true; });
+
+    // The running instance is busy: it never gets round to the message.
+    {
+        SingleInstance later(socket, workspace);
+        EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}, 300, 300), SingleInstance::Role::handOffFailed);
+        EXPECT_FALSE(later.failure().isEmpty());
+    }
+    // A later start whose socket cannot be reached or made does not run beside the first.
+    {
+        SingleInstance later(dir.file(QStringLiteral("missing/vorlenk-prod.socket")), workspace);
+        EXPECT_EQ(later.claim({QStringLiteral("vorlenk")}, 300, 300), SingleInstance::Role::handOffFailed);
+    }
+    EXPECT_TRUE(QFile::exists(socket));
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    EXPECT_TRUE(probe.waitForConnected(1000));
+    probe.abort();
+    settle(50);
+
+    // The first still takes the next start; what the starts that gave up sent is never carried out.
+    {
+        LaterStart handed;
+        startLater(handed, {QStringLiteral("vorlenk")});
+        EXPECT_TRUE(waitUntil([&] { return handed.role.has_value(); }));
+        EXPECT_EQ(handed.role, SingleInstance::Role::handedOff);
+    }
+    EXPECT_EQ(applied, 1);
+}
+
+TEST_F(SingleInstanceTest, ALockAndSocketLeftBehindAreTakenOver) {
+    {
+        SingleInstance gone(socket, workspace);
+        ASSERT_EQ(gone.claim({}), SingleInstance::Role::primary);
+    }
+    QFile stale(socket);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    SingleInstance instance(socket, workspace);
+    EXPECT_EQ(instance.claim({QStringLiteral("vorlenk")}, 200), SingleInstance::Role::primary);
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    EXPECT_TRUE(probe.waitForConnected(1000));
+
+    // A lock file that does not exist yet is made.
+    SingleInstance other(runtime + QStringLiteral("/other.socket"), runtime + QStringLiteral("/other.lock"));
+    EXPECT_EQ(other.claim({}), SingleInstance::Role::primary);
+    EXPECT_TRUE(QFile::exists(runtime + QStringLiteral("/other.lock")));
+}
+
+// Another program already listening where the socket goes keeps its socket; this start still runs, as it
+// holds the lock, but cannot be handed over to.
+TEST_F(SingleInstanceTest, ASocketSomeoneElseListensOnIsLeftAlone) {
+    QLocalServer squatter;
+    ASSERT_TRUE(squatter.listen(socket));
+    SingleInstance instance(socket, workspace);
+    EXPECT_EQ(instance.claim({}), SingleInstance::Role::primary);
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    ASSERT_TRUE(probe.waitForConnected(1000));
+    EXPECT_TRUE(waitUntil([&] { return squatter.hasPendingConnections(); }));
+}
+
+TEST_F(SingleInstanceTest, AnOversizedMessageIsDroppedWithoutReadingIt) {
+    SingleInstance instance(socket, workspace);
     ASSERT_EQ(instance.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
     int received = 0;
-    QObject::connect(&instance, &SingleInstance::argumentsReceived, [&] { ++received; });
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    QDataStream frame(&socket);
+    instance.setHandler([&](const QStringList&) { return ++received, true; });
+    QLocalSocket client;
+    client.connectToServer(socket);
+    ASSERT_TRUE(client.waitForConnected(1000));
+    QDataStream frame(&client);
     frame << quint32(SingleInstance::messageLimit + 1);
-    socket.write(QByteArray(64, 'x'));
-    socket.flush();
-    EXPECT_TRUE(waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+    client.write(QByteArray(64, 'x'));
+    client.flush();
+    EXPECT_TRUE(waitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; }));
     EXPECT_EQ(received, 0);
 }
 
-TEST(SingleInstanceTest, TheSocketIsPrivateToTheUser) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("vorlenk.socket"));
-    SingleInstance instance(path);
+TEST_F(SingleInstanceTest, TheSocketIsPrivateToTheUser) {
+    SingleInstance instance(socket, workspace);
     ASSERT_EQ(instance.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
-    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    const QFileDevice::Permissions permissions = QFile::permissions(socket);
     EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
                                 QFileDevice::WriteOther));
+}
+
+// Without a runtime folder the socket goes to a private folder of the user's, never to a fixed name in
+// the shared temporary folder.
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheSocketStaysInAPrivateFolder) {
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.file(QStringLiteral("cache"))));
+    const QString path = SingleInstance::socketPath(QStringLiteral("vorlenk-prod"));
+    const QString folder = QFileInfo(path).absolutePath();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", savedCache);
+    EXPECT_FALSE(path.startsWith(QDir::tempPath() + u'/' + QStringLiteral("vorlenk"))) << path.toStdString();
+    EXPECT_TRUE(folder.startsWith(dir.file(QStringLiteral("cache")))) << folder.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
 }
 
 } // namespace

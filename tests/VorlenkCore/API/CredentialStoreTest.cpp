@@ -22,12 +22,15 @@ const AuthSession bob{"bob@example.test", std::nullopt, "id-b", std::nullopt,
 class FlakySecrets : public SecretStore {
 public:
     bool failWrites = false;
+    int failure = 9;
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override {
         co_return co_await inner.read(service, key);
     }
     QCoro::Task<> write(QString service, QString key, QByteArray data) override {
         if (failWrites) {
-            throw SecretStoreError(9, "The keyring is locked");
+            throw SecretStoreError(failure, failure == SecretStoreError::unavailable
+                                                ? "No keyring is running"
+                                                : "The keyring is locked");
         }
         co_await inner.write(service, key, data);
     }
@@ -120,6 +123,18 @@ TEST(CredentialStoreTest, AFailedSaveKeepsTheEarlierSession) {
         EXPECT_EQ(error.errorDescription(), "Keychain error 9: The keyring is locked");
     }
     EXPECT_EQ(runTask(store.load(APIEnvironment::prod)), alice);
+
+    // Without any keyring the message says so in words, and that the session will not be kept.
+    secrets->failure = SecretStoreError::unavailable;
+    try {
+        runTask(store.save(bob, APIEnvironment::prod));
+        ADD_FAILURE();
+    } catch (const KeychainError& error) {
+        EXPECT_EQ(error.code(), SecretStoreError::unavailable);
+        EXPECT_TRUE(error.errorDescription().startsWith("No keyring is running")) << error.what();
+        EXPECT_TRUE(error.errorDescription().contains("the session cannot be kept")) << error.what();
+        EXPECT_FALSE(error.errorDescription().contains("Keychain error")) << error.what();
+    }
 }
 
 } // namespace

@@ -89,11 +89,20 @@ TEST(URLCaptureRequestTest, QueryTextIsDecodedWithPlusAsSpaceAndTheFirstNameWinn
         // Names this reader does not know are carried and never read.
         {"colour=red&title=Milk&x-source=web", "Milk"},
         {"&&title=Milk&", "Milk"},
+        // One stray "%" elsewhere changes nothing about the escapes that are sound.
+        {"title=a%20b&notes=50%zz", "a b"},
+        {"notes=%&title=%C3%BCber%2", QString::fromUtf8("über%2")},
+        {"title=50%+off", "50% off"},
+        {"title=Milk#fragment", "Milk"},
+        // Only white space is trimmed: a leading U+FEFF is kept.
+        {"title=%EF%BB%BFMilk", QChar(0xFEFF) + QStringLiteral("Milk")},
+        {"title=+%EF%BB%BF+", QString(QChar(0xFEFF))},
     };
     for (const Case& c : cases) {
         const URLCaptureRequest read = query(QString::fromUtf8(c.query));
         EXPECT_EQ(read.title, c.title) << c.query;
     }
+    EXPECT_EQ(query("title=a%20b&notes=50%zz").notes, QStringLiteral("50%zz"));
 }
 
 TEST(URLCaptureRequestTest, TheShowFlag) {

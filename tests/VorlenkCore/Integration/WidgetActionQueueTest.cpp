@@ -170,6 +170,27 @@ TEST(WidgetActionQueueTest, MarkDoneReplacesAndFailedKeepsBoth) {
     EXPECT_THROW(queue.remove(queued), SharedFileError);
 }
 
+// A folder that happens to be named like a request is no request: set aside once, like any unreadable
+// file, and gone from the queue for every later drain.
+TEST(WidgetActionQueueTest, AFolderNamedLikeARequestIsSetAsideOnce) {
+    TempDir dir;
+    const WidgetActionQueue queue(dir.path());
+    const QString folder = QDir(queue.queueDirectory()).filePath(QStringLiteral("odd.json"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inside")));
+    std::vector<WidgetActionQueue::Item> items = queue.load();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(items[0].request);
+    queue.moveToFailed(items[0].path);
+    EXPECT_TRUE(queue.load().empty());
+    EXPECT_TRUE(QFileInfo(QDir(queue.failedDirectory()).filePath(QStringLiteral("odd.json/inside"))).isDir());
+
+    // A second such folder of the same name goes beside the first.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    queue.moveToFailed(queue.load().at(0).path);
+    EXPECT_TRUE(queue.load().empty());
+    EXPECT_EQ(QDir(queue.failedDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
 TEST(WidgetActionQueueTest, RequestFormReadsEitherCase) {
     struct Case {
         QByteArray json;

@@ -19,6 +19,14 @@ TEST(AuthTokensWireTest, DecodesFullMinimalAndNullReplies) {
          {"I", std::nullopt, std::nullopt, 1.5, std::nullopt}},
         {R"({"id_token":"I","expires_in":60,"user":{}})",
          {"I", std::nullopt, std::nullopt, 60.0, AuthTokensWire::User{}}},
+        // A lifetime beyond any session's, or below none, is kept within bounds as it is read.
+        {R"({"id_token":"I","expires_in":1e12})",
+         {"I", std::nullopt, std::nullopt, 31536000.0, std::nullopt}},
+        {R"({"id_token":"I","expires_in":1e300})",
+         {"I", std::nullopt, std::nullopt, 31536000.0, std::nullopt}},
+        {R"({"id_token":"I","expires_in":31536000})",
+         {"I", std::nullopt, std::nullopt, 31536000.0, std::nullopt}},
+        {R"({"id_token":"I","expires_in":-5})", {"I", std::nullopt, std::nullopt, 0.0, std::nullopt}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wiretest::decode<AuthTokensWire>(c.text), c.expected) << c.text;

@@ -43,6 +43,33 @@ TEST_F(AppStoresURLTest, AnAddTaskLinkCreatesItsTaskWithUndoAndANotice) {
     EXPECT_EQ(activations, 0);
 }
 
+// The links of one hand-off are opened one after another before the read model catches up, and the
+// Inbox's last task is not the last of all tasks: each still lands after the one before, and a batch
+// far longer than the gap behind that task could hold by halving is added whole.
+TEST_F(AppStoresURLTest, LinksOpenedInARowLandInTheirOrderHoweverManyThereAre) {
+    const std::optional<TaskItem> lastBefore =
+        store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000007"));
+    ASSERT_TRUE(lastBefore && lastBefore->order);
+    std::vector<ID<TaskItem>> ids;
+    for (int i = 0; i < 1400; ++i) {
+        const AppStores::URLOutcome outcome =
+            handle(QStringLiteral("vorlenk://add?title=Link%20") + QString::number(i));
+        const auto* created = std::get_if<AppStores::URLOutcome::Created>(&outcome.value);
+        ASSERT_NE(created, nullptr) << "link " << i;
+        ids.push_back(created->id);
+    }
+    ASSERT_TRUE(waitUntil([&] { return store.task(ids.back()).has_value(); }));
+    std::optional<LexoRank> previous = lastBefore->order;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::optional<TaskItem> task = store.task(ids[i]);
+        ASSERT_TRUE(task && task->order) << i;
+        EXPECT_EQ(task->title, QStringLiteral("Link ") + QString::number(i));
+        EXPECT_TRUE(task->isInInbox);
+        ASSERT_LT(previous->rawValue, task->order->rawValue) << "link " << i;
+        previous = task->order;
+    }
+}
+
 TEST_F(AppStoresURLTest, AListBoxAloneLandsInThatBoxWithoutAContainer) {
     const std::optional<TaskItem> task =
         createdTask(handle(QStringLiteral("vorlenk://add?title=Read&list=someday")));

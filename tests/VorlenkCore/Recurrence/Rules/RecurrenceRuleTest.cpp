@@ -46,6 +46,20 @@ TEST(RecurrenceRuleTest, NormalisesDaysExdatesAnchorAndTimestamp) {
     EXPECT_FALSE(decode(R"({"repeatMode":"schedule","stoppedAt":"yesterday"})").stoppedAt);
 }
 
+// Days and the stop are read as the rule's own forms: the plain "yyyy-MM-dd HH:mm:ss" instant form is
+// not one of them, so such a text names the day of its first ten characters, never a time.
+TEST(RecurrenceRuleTest, APlainDateTimeTextNamesItsDay) {
+    const RecurrenceRule rule = decode(R"({"repeatMode":"schedule","dtstart":"2024-05-01 23:30:00",
+        "until":"2024-06-01 00:15:00","stoppedAt":"2024-05-20 23:30:00",
+        "materialisedThrough":"2024-05-10 12:00:00"})");
+    EXPECT_EQ(rule.dtstart, (DayDate{2024, 5, 1}));
+    EXPECT_EQ(rule.until, (DayDate{2024, 6, 1}));
+    EXPECT_EQ(rule.materialisedThrough, (DayDate{2024, 5, 10}));
+    EXPECT_EQ(rule.stoppedAt, QDateTime(QDate(2024, 5, 20), QTime(0, 0), QTimeZone::utc()));
+    EXPECT_EQ(decode(R"({"repeatMode":"schedule","stoppedAt":"2024-05-20T23:30:00+02:00"})").stoppedAt,
+              QDateTime(QDate(2024, 5, 20), QTime(21, 30), QTimeZone::utc()));
+}
+
 TEST(RecurrenceRuleTest, KeepsUnknownKeysAndWritesThemBack) {
     const RecurrenceRule rule =
         decode(R"({"repeatMode":"schedule","zNested":{"b":[1,2],"a":"x"},"aNull":null,"count":3})");
