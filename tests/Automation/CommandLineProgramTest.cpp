@@ -17,7 +17,7 @@
 namespace vorlenk::test {
 namespace {
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     QString out;
     QString err;
@@ -52,11 +52,11 @@ public:
         return environment;
     }
 
-    Run run(const QStringList& arguments, const QProcessEnvironment& environment) const {
+    ProgramRun run(const QStringList& arguments, const QProcessEnvironment& environment) const {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
-        Run result;
+        ProgramRun result;
         if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
             process.kill();
             process.waitForFinished();
@@ -100,10 +100,10 @@ public:
 TEST_F(CommandLineProgram, HelpVersionAndUsageErrorsNeedNoDisplayAndOpenNoWindow) {
     QProcessEnvironment bare = environment();
     bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const Run help = run({QStringLiteral("--help")}, bare);
+    const ProgramRun help = run({QStringLiteral("--help")}, bare);
     EXPECT_EQ(help.status, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: vorlenk"))) << help.out.toStdString();
-    const Run version = run({QStringLiteral("--version")}, bare);
+    const ProgramRun version = run({QStringLiteral("--version")}, bare);
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("vorlenk "))) << version.out.toStdString();
 
@@ -111,21 +111,21 @@ TEST_F(CommandLineProgram, HelpVersionAndUsageErrorsNeedNoDisplayAndOpenNoWindow
          {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("frobnicate")},
           QStringList{QStringLiteral("add")},
           QStringList{QStringLiteral("tasks"), QStringLiteral("--notes"), QStringLiteral("x")}}) {
-        const Run refused = run(wrong, bare);
+        const ProgramRun refused = run(wrong, bare);
         EXPECT_EQ(refused.status, 2) << wrong.join(u' ').toStdString();
         EXPECT_TRUE(refused.err.contains(QStringLiteral("Usage: vorlenk"))) << refused.err.toStdString();
     }
 }
 
 TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReachVorlenk) {
-    const Run noBus =
+    const ProgramRun noBus =
         run({QStringLiteral("tasks")}, environment(QStringLiteral("unix:path=/nonexistent/bus")));
     EXPECT_EQ(noBus.status, 3) << noBus.err.toStdString();
     const QString empty = dir.file(QStringLiteral("empty-services"));
     QDir().mkpath(empty);
     PrivateSessionBus bus(empty, environment());
     ASSERT_TRUE(bus.isAvailable());
-    const Run notRunning = run({QStringLiteral("tasks")}, environment(bus.address()));
+    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(bus.address()));
     EXPECT_EQ(notRunning.status, 3);
     EXPECT_TRUE(notRunning.err.startsWith(QStringLiteral("Vorlenk could not be reached")))
         << notRunning.err.toStdString();
@@ -138,7 +138,7 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     const QProcessEnvironment env = environment(bus.address());
 
     // Nothing runs yet: the bus starts the program for the first command.
-    const Run added = run({QStringLiteral("add"), QStringLiteral("Buy milk tomorrow #errands")}, env);
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk tomorrow #errands")}, env);
     ASSERT_EQ(added.status, 0) << added.err.toStdString();
     const QStringList fields = added.out.split(u'\t');
     ASSERT_EQ(fields.size(), 2) << added.out.toStdString();
@@ -146,9 +146,9 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     EXPECT_EQ(fields[1], QStringLiteral("Buy milk"));
     const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
 
-    const Run searched = run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("MILK"),
-                              QStringLiteral("--json")},
-                             env);
+    const ProgramRun searched = run({QStringLiteral("tasks"), QStringLiteral("--search"),
+                                     QStringLiteral("MILK"), QStringLiteral("--json")},
+                                    env);
     ASSERT_EQ(searched.status, 0) << searched.err.toStdString();
     const QJsonArray found = QJsonDocument::fromJson(searched.out.toUtf8()).array();
     ASSERT_EQ(found.size(), 1) << searched.out.toStdString();
@@ -158,41 +158,41 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     // A call repeated with its key (as after a lost answer) answers the first task and adds none.
     const QStringList bread{QStringLiteral("add"), QStringLiteral("Buy bread"), QStringLiteral("--key"),
                             QStringLiteral("k-1")};
-    const Run first = run(bread, env);
-    const Run second = run(bread, env);
+    const ProgramRun first = run(bread, env);
+    const ProgramRun second = run(bread, env);
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     EXPECT_EQ(second.out, first.out);
-    const Run breads =
+    const ProgramRun breads =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(breads.out.split(u'\n').size(), 1) << breads.out.toStdString();
 
-    const Run completed = run({QStringLiteral("complete"), milk}, env);
+    const ProgramRun completed = run({QStringLiteral("complete"), milk}, env);
     EXPECT_EQ(completed.status, 0) << completed.err.toStdString();
     EXPECT_EQ(completed.out, QStringLiteral("Completed “Buy milk”."));
-    const Run again = run({QStringLiteral("complete"), milk}, env);
+    const ProgramRun again = run({QStringLiteral("complete"), milk}, env);
     EXPECT_EQ(again.status, 0);
     EXPECT_EQ(again.out, QStringLiteral("“Buy milk” is already completed."));
-    const Run open = run({QStringLiteral("tasks")}, env);
+    const ProgramRun open = run({QStringLiteral("tasks")}, env);
     EXPECT_FALSE(open.out.contains(milk));
 
-    const Run unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
+    const ProgramRun unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, QStringLiteral("That task no longer exists."));
-    const Run empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
+    const ProgramRun empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.err, QStringLiteral("The title has no text to add."));
 
-    const Run shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
+    const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
     EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
-    const Run wrongList = run({QStringLiteral("show"), QStringLiteral("tomorrow")}, env);
+    const ProgramRun wrongList = run({QStringLiteral("show"), QStringLiteral("tomorrow")}, env);
     EXPECT_EQ(wrongList.status, 1);
-    const Run projects = run({QStringLiteral("projects"), QStringLiteral("--json")}, env);
+    const ProgramRun projects = run({QStringLiteral("projects"), QStringLiteral("--json")}, env);
     EXPECT_EQ(projects.status, 0);
     EXPECT_EQ(projects.out, QStringLiteral("[]"));
 
     stopActivated(watcher);
     // The tasks are in the workspace file: a new start finds them.
-    const Run after =
+    const ProgramRun after =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(after.status, 0) << after.err.toStdString();
     EXPECT_EQ(after.out, first.out);

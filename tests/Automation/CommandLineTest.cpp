@@ -2,6 +2,7 @@
 
 #include "Vorlenk/DesktopApplicationService.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -83,6 +84,41 @@ TEST(DesktopApplicationService, TheDesktopEntrysActionsOpenTheirLinks) {
     EXPECT_EQ(received, (QStringList{QString(), QStringLiteral("vorlenk://open/list/today")}));
     service.Activate({});
     EXPECT_EQ(received, QStringList{QString()});
+}
+
+} // namespace
+} // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+QString readSource(const char* path) {
+    QFile file(QStringLiteral(VORLENK_SOURCE_DIR "/") + QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A launcher that starts the program over the bus runs the entry's actions through ActivateAction; each
+// must open what the entry's own command line opens.
+TEST(DesktopEntry, IsActivatableOverTheBusWithTheSameActions) {
+    const QString entry = readSource("Vorlenk/app.vorlenk.Vorlenk.desktop");
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nDBusActivatable=true\n")));
+    const QStringList lines = entry.split(u'\n');
+    QString action;
+    int checked = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("[Desktop Action ")))
+            action = line.mid(16, line.size() - 17);
+        else if (!action.isEmpty() && line.startsWith(QStringLiteral("Exec="))) {
+            EXPECT_EQ(line.section(u' ', -1), DesktopApplicationService::actionLink(action))
+                << action.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3);
+    const QString service = readSource("Vorlenk/app.vorlenk.Vorlenk.service");
+    EXPECT_TRUE(service.contains(QStringLiteral("\nName=app.vorlenk.Vorlenk\n")));
+    EXPECT_TRUE(service.contains(QStringLiteral("/vorlenk --service\n")));
 }
 
 } // namespace
