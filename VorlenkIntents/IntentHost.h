@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Integration/IntentPerforming.h"
+#include "VorlenkUI/Commands/IntentPerforming.h"
 #include "VorlenkIntents/MainWindowPresenting.h"
 
 #include <functional>
