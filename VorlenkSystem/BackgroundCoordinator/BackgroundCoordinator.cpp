@@ -59,21 +59,20 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::didEnterBackground(std::stop_
     co_return outcome;
 }
 
-QCoro::Task<BackgroundCoordinator::StateRead> BackgroundCoordinator::readState() {
+QCoro::Task<> BackgroundCoordinator::readState(StateRead& read) {
     try {
-        const BackgroundSyncState state = co_await sync_->backgroundSyncState();
-        co_return StateRead{state, {}};
+        read.ready = co_await sync_->backgroundSyncState();
     } catch (const std::exception& error) {
         qCCritical(lcSync, "Background sync state unavailable: %s", error.what());
-        co_return StateRead{
-            std::nullopt,
-            {RefreshOutcome::Failed{SyncStatus{SyncStatus::Error{QString::fromUtf8(error.what())}}}}};
+        read.unavailable = {
+            RefreshOutcome::Failed{SyncStatus{SyncStatus::Error{QString::fromUtf8(error.what())}}}};
     }
 }
 
 QCoro::Task<RefreshOutcome> BackgroundCoordinator::flush(std::stop_token stop) {
     const SignpostInterval interval(QStringLiteral("background.flush"));
-    const StateRead state = co_await readState();
+    StateRead state;
+    co_await readState(state);
     RefreshOutcome result = skipped();
     if (!state.ready)
         result = state.unavailable;
@@ -86,7 +85,8 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::flush(std::stop_token stop) {
 
 QCoro::Task<RefreshOutcome> BackgroundCoordinator::refresh(std::stop_token stop) {
     const SignpostInterval interval(QStringLiteral("background.refresh"));
-    const StateRead state = co_await readState();
+    StateRead state;
+    co_await readState(state);
     RefreshOutcome result = skipped();
     bool synced = false;
     if (!state.ready) {
@@ -105,7 +105,8 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::refresh(std::stop_token stop)
 
 QCoro::Task<RefreshOutcome> BackgroundCoordinator::reconcile(std::stop_token stop) {
     const SignpostInterval interval(QStringLiteral("background.reconcile"));
-    const StateRead state = co_await readState();
+    StateRead state;
+    co_await readState(state);
     RefreshOutcome result = skipped();
     bool synced = false;
     if (!state.ready) {
@@ -145,7 +146,8 @@ QCoro::Task<> BackgroundCoordinator::scheduleNextRequests() {
     } catch (const std::exception& error) {
         qCInfo(lcSync, "Background refresh request refused: %s", error.what());
     }
-    const StateRead state = co_await readState();
+    StateRead state;
+    co_await readState(state);
     if (!state.ready || !state.ready->isAccount())
         co_return;
     std::optional<QDateTime> earliest;

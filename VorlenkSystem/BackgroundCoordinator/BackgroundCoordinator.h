@@ -49,7 +49,7 @@ private:
         RefreshOutcome unavailable;
     };
 
-    QCoro::Task<StateRead> readState();
+    QCoro::Task<> readState(StateRead& read);
     QCoro::Task<> runSteps(bool pushAfterImport, std::stop_token stop);
     QCoro::Task<> scheduleNextRequests();
 

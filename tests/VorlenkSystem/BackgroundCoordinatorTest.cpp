@@ -20,7 +20,9 @@ struct RecordingSync : BackgroundRefreshing {
     QCoro::Task<BackgroundSyncState> backgroundSyncState() override {
         if (!state)
             throw std::runtime_error("disk I/O error");
-        co_return *state;
+        // A named copy: GCC 12 hands back an instant read straight out of the optional as invalid.
+        const BackgroundSyncState current = *state;
+        co_return current;
     }
     QCoro::Task<RefreshOutcome> refresh(SyncTrigger trigger, SyncBudget budget, std::stop_token) override {
         cycles.emplace_back(trigger, budget);
