@@ -1,11 +1,14 @@
 #include "Vorlenk/AppEnvironment.h"
 
+#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/AttachmentFilePicker.h"
 #include "Vorlenk/NotificationPermission.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/ClientProfileAPI.h"
+#include "VorlenkIntents/IntentHost.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Shell/HandoffActivity.h"
@@ -139,7 +142,13 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
             handleArguments({QString(), link});
         });
     makeWidgetActionDrain();
+    // Automation acts through the first window's command layer and brings that window forward. Both
+    // live as long as this environment, which takes them back when it goes.
+    IntentHost::install(std::shared_ptr<IntentPerforming>(std::shared_ptr<void>(), &stores_->actions()),
+                        std::shared_ptr<const MainWindowPresenting>(std::shared_ptr<void>(), &presenter_),
+                        {});
     services_->start();
+    startCaptureImport();
     // In an account workspace the server's leader replaces the one kept here; a local one asks nobody.
     stores_->tagShortcuts().refresh();
     startReminderImport();
@@ -180,7 +189,30 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
     return std::min(seconds, maxQuickEntryDelay);
 }
 
-AppEnvironment::~AppEnvironment() = default;
+AppEnvironment::~AppEnvironment() {
+    IntentHost::install(nullptr, nullptr, {});
+}
+
+void AppEnvironment::startCaptureImport() {
+    CaptureQueueImport* import = services_->captureImport();
+    if (!import)
+        return;
+    // The folder is made now so that a request queued later is seen.
+    try {
+        AppGroupContainer::makeFolder(import->queue().queueDirectory());
+        captureWatcher_.addPath(import->queue().queueDirectory());
+    } catch (const SharedFileError& error) {
+        qCWarning(appLog, "Could not watch the capture queue: %s", error.what());
+    }
+    connect(&captureWatcher_, &QFileSystemWatcher::directoryChanged, import, &CaptureQueueImport::trigger);
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, import,
+                [import](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        import->trigger();
+                });
+    import->start(std::chrono::seconds(1));
+}
 
 SettingsWindow::Panes AppEnvironment::makeSettingsPanes() {
     SettingsWindow::Panes panes;
@@ -288,6 +320,9 @@ std::optional<QString> AppEnvironment::databaseUnavailableMessage(const AppServi
 
 QCoro::Task<> AppEnvironment::finish() {
     stores_->navigation().persistIfScheduled();
+    // What was changed last is pushed before the window's sync stops, within a short budget.
+    const std::unique_ptr<BackgroundCoordinator> background = services_->makeBackgroundCoordinator(nullptr);
+    co_await background->flush();
     // The account store's observers end on the event loop, which runs only while sync stops below.
     if (AccountStore* account = stores_->account()) {
         account->stop();

@@ -81,6 +81,9 @@ public:
 
 private:
     void makeWidgetActionDrain();
+    // Imports queued captures after launch, when the queue folder changes and when the application
+    // comes forward.
+    void startCaptureImport();
     // The Settings window's panes over the stores and services.
     SettingsWindow::Panes makeSettingsPanes();
     void startReminderImport();
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<WidgetActionDrain> widgetActions_;
     std::unique_ptr<CrossProcessSignal> widgetSignal_;
     QFileSystemWatcher remindersWatcher_;
+    QFileSystemWatcher captureWatcher_;
 };
 
 } // namespace vorlenk

@@ -2,22 +2,69 @@
 // and shows the main window. A later start hands its arguments (links among them) to the running one.
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
+#include "Vorlenk/AutomationBus.h"
+#include "Vorlenk/AutomationClient.h"
+#include "Vorlenk/BackgroundRun.h"
+#include "Vorlenk/CommandLine.h"
+#include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <cstdio>
 #include <qcoro/qcorotask.h>
 
 using namespace vorlenk;
 
+namespace {
+
+// Everything but the application itself runs without a display and exits at once.
+std::optional<int> runWithoutWindow(int& argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const CommandLine line = CommandLine::parse(arguments);
+    switch (line.mode) {
+    case CommandLine::Mode::application:
+        return std::nullopt;
+    case CommandLine::Mode::help:
+        std::fputs(CommandLine::usage().toUtf8().constData(), stdout);
+        return 0;
+    case CommandLine::Mode::version:
+        std::fputs("vorlenk " VORLENK_VERSION "\n", stdout);
+        return 0;
+    case CommandLine::Mode::usageError:
+        std::fprintf(stderr, "vorlenk: %s\n\n%s", qUtf8Printable(line.error),
+                     qUtf8Printable(CommandLine::usage()));
+        return 2;
+    case CommandLine::Mode::queueCapture: {
+        QCoreApplication application(argc, argv);
+        return QueuedCapture::run(line);
+    }
+    case CommandLine::Mode::automation: {
+        QCoreApplication application(argc, argv);
+        return AutomationClient::run(line, QDBusConnection::sessionBus());
+    }
+    case CommandLine::Mode::backgroundRefresh:
+        return BackgroundRun::run(argc, argv);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = runWithoutWindow(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
-    QApplication::setDesktopFileName(QStringLiteral("vorlenk"));
+    QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
     QApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
     const QStringList arguments = QApplication::arguments();
 
@@ -44,15 +91,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The window's own sync and a background run never overlap: whoever syncs holds the lock. A
+    // background run holds it for a few seconds at most.
+    QLockFile syncLock(BackgroundRun::lockPath());
+    syncLock.setStaleLockTime(0);
+    if (!options.ephemeral) {
+        QDir().mkpath(QFileInfo(BackgroundRun::lockPath()).path());
+        syncLock.tryLock(60000);
+    }
+
     QuitOnSignal quitOnSignal;
     // The main pages are built ahead while the user is idle, so switching to them is immediate.
     PageKeeping::current().buildAhead = true;
     AppEnvironment environment(AppServices::make(arguments));
     instance.setHandler(
         [&environment](const QStringList& handed) { return environment.handleArguments(handed); });
-    // The main window opens at launch, also when the first start only asks for quick entry.
-    environment.window().show();
-    environment.handleArguments(arguments);
+    AutomationBus bus(environment, QDBusConnection::sessionBus());
+    bus.publish();
+    // The main window opens at launch, also when the first start only asks for quick entry; a start by
+    // the session bus (a call to a program not yet running) opens none until it is asked to.
+    if (!arguments.contains(QStringLiteral("--service"))) {
+        environment.window().show();
+        environment.handleArguments(arguments);
+    }
     const int status = QApplication::exec();
     // Whatever arrives while the program winds down is not applied, and its start hears so.
     instance.setHandler({});

@@ -4,24 +4,24 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
-#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
-#include <QUuid>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QUuid>
 
 namespace vorlenk {
 
@@ -142,6 +142,12 @@ void AppServices::makeAttachmentsFolder(const Locations& locations) {
     }
 }
 
+std::optional<QString> AppServices::openGroupContainer(const Locations& locations) {
+    const QString productFolder =
+        QDir(locations.dataRoot).filePath(QString::fromLatin1(WorkspaceFolders::productFolderName));
+    return AppGroupContainer::open(AppGroupContainer::pathIn(productFolder));
+}
+
 void AppServices::makeIntegrations(const Locations& locations) {
     const QString environment = toRaw(database_->environment());
     groupIdentifier_ = WidgetSnapshotFile::groupIdentifier(std::nullopt);
@@ -161,7 +167,12 @@ void AppServices::makeIntegrations(const Locations& locations) {
         // Made at once, so calendar files put there later are seen.
         QDir().mkpath(calendars);
         calendarSource_ = std::make_shared<FolderCalendarSource>(calendars, calendar_);
-        groupContainer_ = AppGroupContainer::open(AppGroupContainer::pathIn(productFolder));
+        groupContainer_ = openGroupContainer(locations);
+        if (const std::optional<CaptureQueue> queue = CaptureQueue::inContainer(groupContainer_))
+            captureImport_ =
+                std::make_unique<CaptureQueueImport>(*queue, [this](const CaptureRequest& request) {
+                    return handler_->importCapture(request, CaptureImportExtras::none(), *store_);
+                });
         // The schedule lives with the environment's workspace: identifiers name the environment anyway.
         const QString schedulePath =
             QDir(QDir(productFolder).filePath(environment)).filePath(QStringLiteral("notifications.json"));

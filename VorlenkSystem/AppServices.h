@@ -9,14 +9,16 @@
 #include "VorlenkCore/API/CredentialStoring.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
+#include "VorlenkSystem/BackgroundCoordinator/BackgroundCoordinator.h"
+#include "VorlenkSystem/CaptureQueueImport.h"
 #include "VorlenkSystem/FolderReminderSource.h"
 #include "VorlenkSystem/NotificationScheduler.h"
 #include "VorlenkSystem/ReminderImportCoordinator.h"
@@ -26,8 +28,8 @@
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -115,6 +117,12 @@ public:
     // made private.
     const std::optional<QString>& groupContainer() const { return groupContainer_; }
     const QString& groupIdentifier() const { return groupIdentifier_; }
+    // The shared folder of these locations, made private; none when it cannot be. For processes that
+    // only queue work for the application.
+    static std::optional<QString> openGroupContainer(const Locations& locations);
+    // Imports the captures queued in the shared folder; none for an ephemeral run or without the folder.
+    // Nobody starts it here: the application opens it after launch and a background run calls it.
+    CaptureQueueImport* captureImport() { return captureImport_.get(); }
     // The desktop notifications and their scheduler; none for an ephemeral run.
     SystemNotificationCenter* notificationCenter() { return notificationCenter_.get(); }
     NotificationScheduler* notificationScheduler() { return notificationScheduler_.get(); }
@@ -127,6 +135,12 @@ public:
     const std::optional<QString>& attachmentsFolderError() const { return attachmentsFolderError_; }
     // Why the workspace file could not be opened; none when it opened.
     const std::optional<QString>& openError() const { return openError_; }
+
+    // Background runs over these services: sync through the engine, the store reloaded, the queued
+    // captures and reminders imported, notifications reconciled without asking for permission, the
+    // widget snapshot written; an ephemeral run only reloads the store.
+    std::unique_ptr<BackgroundCoordinator>
+    makeBackgroundCoordinator(std::shared_ptr<BackgroundTaskScheduling> scheduler);
 
     // Starts the read model's observation of the workspace and the day-change timer.
     void start();
@@ -172,6 +186,7 @@ private:
     std::unique_ptr<SystemNotificationCenter> notificationCenter_;
     std::unique_ptr<NotificationScheduler> notificationScheduler_;
     std::unique_ptr<WidgetSnapshotWriter> widgetSnapshotWriter_;
+    std::unique_ptr<CaptureQueueImport> captureImport_;
     std::unique_ptr<QTemporaryDir> privateAttachments_;
     QString attachmentsFolder_;
     std::optional<QString> attachmentsFolderError_;

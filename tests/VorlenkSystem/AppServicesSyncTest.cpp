@@ -79,7 +79,8 @@ public:
         bool connected = false;
         services.connectTokenProvider([&] { connected = true; });
         ASSERT_TRUE(waitUntil([&] { return connected; }));
-        EXPECT_FALSE(services.syncEngine()->isStarted()) << "the container leaves the start to the account store";
+        EXPECT_FALSE(services.syncEngine()->isStarted())
+            << "the container leaves the start to the account store";
         services.syncEngine()->start();
     }
     // Until nothing of a sync is left to outlive the services and the server.

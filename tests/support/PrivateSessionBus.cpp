@@ -1,15 +1,40 @@
 #include "support/PrivateSessionBus.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace vorlenk::test {
 
 PrivateSessionBus::PrivateSessionBus() {
+    start({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+}
+
+PrivateSessionBus::PrivateSessionBus(const QString& servicesDirectory,
+                                     const QProcessEnvironment& environment) {
+    const QString configuration = QDir(servicesDirectory).absoluteFilePath(QStringLiteral("../bus.conf"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QStringLiteral(
+                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                   "<servicedir>%2</servicedir><policy context=\"default\"><allow send_destination=\"*\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                   .arg(QDir::tempPath(), QDir(servicesDirectory).absolutePath())
+                   .toUtf8());
+    file.close();
+    daemon_.setProcessEnvironment(environment);
+    start({QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
+           QStringLiteral("--print-address")});
+}
+
+void PrivateSessionBus::start(const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (program.isEmpty())
         return;
-    daemon_.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                            QStringLiteral("--print-address")});
+    daemon_.start(program, arguments);
     if (!daemon_.waitForStarted())
         return;
     // The daemon prints its address once it listens.

@@ -13,6 +13,9 @@ namespace vorlenk::test {
 class PrivateSessionBus {
 public:
     PrivateSessionBus();
+    // A bus that starts the services of `servicesDirectory` on demand, in `environment` (the daemon's
+    // own, which activated programs inherit). Its configuration file is written beside that folder.
+    PrivateSessionBus(const QString& servicesDirectory, const QProcessEnvironment& environment);
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
@@ -23,6 +26,8 @@ public:
     QDBusConnection connect(const QString& name) const;
 
 private:
+    void start(const QStringList& arguments);
+
     QProcess daemon_;
     QString address_;
     QStringList connections_;

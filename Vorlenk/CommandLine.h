@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vorlenk {
+
+// What one start of `vorlenk` is asked to do, read before any application object exists so that help,
+// version, usage errors and the commands never open a window or need a display. Without a command the
+// program runs as the application, with its launch options and links; a first word that names a command
+// makes it a short-lived client of the running application (over the session bus), of the capture queue
+// or of background refresh. Pure values.
+struct CommandLine {
+    enum class Mode {
+        // The application; `arguments` are handed on unchanged.
+        application,
+        help,
+        version,
+        // Nothing runs: `error` says why, usage follows, the exit status is 2.
+        usageError,
+        // One call to the running application: `command` and its options.
+        automation,
+        // `vorlenk add --queue …`: a capture request file, without the application.
+        queueCapture,
+        // One headless background refresh, then exit.
+        backgroundRefresh,
+    };
+
+    Mode mode = Mode::application;
+    QStringList arguments;
+    QString error;
+
+    // The automation command ("add", "complete", "show", "tasks", "projects", "import-queue").
+    QString command;
+    // Its text argument: the title, the task id or the list name.
+    QString value;
+    std::optional<QString> notes;
+    std::optional<QString> list;
+    std::optional<QString> project;
+    std::optional<QString> search;
+    // Repeating a call with the same key answers the first call's task instead of adding another.
+    std::optional<QString> key;
+    bool json = false;
+
+    // `arguments` starts with the program's path, as argv does.
+    static CommandLine parse(const QStringList& arguments);
+    static QString usage();
+
+    // The application's options: those that take a value, and plain flags.
+    static const QStringList& valueOptions();
+    static const QStringList& flagOptions();
+};
+
+} // namespace vorlenk

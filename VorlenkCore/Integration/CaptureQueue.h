@@ -1,0 +1,52 @@
+#pragma once
+
+#include "VorlenkCore/Capture/CaptureRequest.h"
+
+#include <QLoggingCategory>
+#include <QString>
+#include <optional>
+#include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCapture)
+
+namespace vorlenk {
+
+// Capture requests waiting as files under "capture" in the shared folder, so any process of the user
+// can queue a task without the application running. A request file is named after the request's id and
+// published whole (a hidden temporary file renamed into place); the importing application deletes a
+// file once its request is answered and moves an unreadable one to "failed", never deleting it. The
+// folders are the only state; writers and the importer meet through file names alone.
+class CaptureQueue {
+public:
+    struct Item {
+        QString path;
+        // None when the file could not be read or decoded; `error` says why.
+        std::optional<CaptureRequest> request;
+        QString error;
+    };
+
+    explicit CaptureQueue(QString root) : root_(std::move(root)) {}
+    // "capture" in the shared folder; none without one. Creates nothing.
+    static std::optional<CaptureQueue> inContainer(const std::optional<QString>& container);
+
+    const QString& root() const { return root_; }
+    QString queueDirectory() const;
+    QString failedDirectory() const;
+
+    // "<lower-case id>.json"; a request queued again under the same id replaces the older file in one
+    // step. Returns the file's path. Throws SharedFileError.
+    QString enqueue(const CaptureRequest& request) const;
+    // The ".json" files of "queue" (hidden and other files are never listed): unreadable ones first, then
+    // by creation time, equal times by file name. A missing folder is an empty queue.
+    std::vector<Item> load() const;
+    // Throws SharedFileError.
+    void remove(const QString& path) const;
+    // Moves the file to "failed"; when its name is taken there, under a fresh UUID, "-" and the name.
+    // Throws SharedFileError.
+    void setAside(const QString& path) const;
+
+private:
+    QString root_;
+};
+
+} // namespace vorlenk

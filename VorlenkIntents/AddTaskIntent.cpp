@@ -1,0 +1,71 @@
+#include "VorlenkIntents/AddTaskIntent.h"
+
+#include "VorlenkIntents/IntentError.h"
+#include "VorlenkIntents/IntentHost.h"
+
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+
+namespace vorlenk {
+
+QString AddTaskIntent::leadingCharacters(const QString& text, qsizetype count) {
+    if (text.size() <= count)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype seen = 0;
+    while (seen < count && finder.toNextBoundary() != -1)
+        ++seen;
+    return seen < count ? text : text.left(finder.position());
+}
+
+TaskEntity AddTaskIntent::perform() const {
+    IntentPerforming* performer = IntentHost::performer();
+    if (!performer)
+        throw IntentError(IntentError::Case::workspaceUnavailable);
+    CaptureParse parse = performer->parseCapture(leadingCharacters(title, titleLimit));
+    if (notes) {
+        const QString trimmed = notes->trimmed();
+        if (!trimmed.isEmpty())
+            parse.notes = leadingCharacters(trimmed, notesLimit);
+    }
+    if (project)
+        parse.location = CaptureLocation::project(
+            ID<Project>(project->id),
+            project->areaId ? std::optional<ID<Area>>(ID<Area>(*project->areaId)) : std::nullopt);
+    if (list) {
+        switch (*list) {
+        case GtdListAppEnum::inbox:
+            parse.box = std::nullopt;
+            if (!project)
+                parse.location = CaptureLocation::inbox();
+            break;
+        case GtdListAppEnum::today:
+            parse.box = CaptureBox::today;
+            break;
+        case GtdListAppEnum::upcoming:
+            parse.box = std::nullopt;
+            break;
+        case GtdListAppEnum::anytime:
+            parse.box = CaptureBox::anytime;
+            break;
+        case GtdListAppEnum::someday:
+            parse.box = CaptureBox::someday;
+            break;
+        case GtdListAppEnum::waiting:
+            parse.box = CaptureBox::waiting;
+            break;
+        case GtdListAppEnum::delegated:
+            parse.box = CaptureBox::delegated;
+            break;
+        }
+    }
+    const QString actionName = QCoreApplication::translate("action.addTaskIntent", "Add Task");
+    const CaptureOutcome outcome = performer->addCapture(parse, CaptureDestination::inbox(), actionName);
+    if (!outcome.createdId)
+        throw IntentError(IntentError::Case::nothingToAdd);
+    if (const std::function<void()>& afterWrite = IntentHost::afterWrite())
+        afterWrite();
+    return {outcome.createdId->rawValue, parse.title};
+}
+
+} // namespace vorlenk

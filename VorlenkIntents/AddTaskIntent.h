@@ -1,0 +1,32 @@
+#pragma once
+
+#include "VorlenkIntents/GtdListAppEnum.h"
+#include "VorlenkIntents/ProjectEntity.h"
+#include "VorlenkIntents/TaskEntity.h"
+
+#include <QString>
+#include <optional>
+
+namespace vorlenk {
+
+// Creates one task from text the way quick entry does (tags, dates and "@" places in the title are
+// understood) as one undoable change, without bringing a window forward. Explicit notes, list and
+// project override what the title says. Main thread only.
+struct AddTaskIntent {
+    static constexpr qsizetype titleLimit = 1000;
+    static constexpr qsizetype notesLimit = 20000;
+
+    QString title;
+    std::optional<QString> notes;
+    std::optional<GtdListAppEnum> list;
+    std::optional<ProjectEntity> project;
+
+    // The new task, titled as the grammar left it. Throws IntentError: workspaceUnavailable before the
+    // application installed its performer, nothingToAdd when no title remains or the write failed.
+    TaskEntity perform() const;
+
+    // The first `count` user-perceived characters of the text.
+    static QString leadingCharacters(const QString& text, qsizetype count);
+};
+
+} // namespace vorlenk

@@ -1,0 +1,203 @@
+#include "Vorlenk/AutomationService.h"
+#include "support/PrivateSessionBus.h"
+#include "support/TempDir.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+namespace vorlenk::test {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The `vorlenk` program as a user meets it at a terminal: folders of its own, the offscreen platform,
+// and a session bus of the test's own that starts the program from its service file when a command
+// finds it not running.
+class CommandLineProgram : public ::testing::Test {
+public:
+    TempDir dir;
+
+    QProcessEnvironment environment(const QString& busAddress = {}) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString runtime = dir.file(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        environment.remove(QStringLiteral("VORLENK_ENV"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (busAddress.isEmpty())
+            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        return environment;
+    }
+
+    ProgramRun run(const QStringList& arguments, const QProcessEnvironment& environment) const {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+        ProgramRun result;
+        if (!process.waitForStarted(10000) || !process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        return result;
+    }
+
+    // The services folder of the private bus, holding the program's service file pointed at this build.
+    QString servicesWithProgram() const {
+        const QString services = dir.file(QStringLiteral("services"));
+        QDir().mkpath(services);
+        QFile shipped(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/app.vorlenk.Vorlenk.service"));
+        EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(shipped.readAll());
+        text.replace(QStringLiteral("@CMAKE_INSTALL_FULL_BINDIR@/vorlenk"),
+                     QStringLiteral(VORLENK_EXECUTABLE));
+        QFile file(QDir(services).filePath(QStringLiteral("app.vorlenk.Vorlenk.service")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return services;
+    }
+
+    // Ends the program the bus started, through the process id the bus knows it by.
+    static void stopActivated(const QDBusConnection& connection) {
+        const QDBusReply<uint> pid = connection.interface()->servicePid(AutomationService::serviceName());
+        if (!pid.isValid())
+            return;
+        ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            if (!connection.interface()->isServiceRegistered(AutomationService::serviceName()).value())
+                return;
+            QThread::msleep(100);
+        }
+    }
+};
+
+TEST_F(CommandLineProgram, HelpVersionAndUsageErrorsNeedNoDisplayAndOpenNoWindow) {
+    QProcessEnvironment bare = environment();
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const ProgramRun help = run({QStringLiteral("--help")}, bare);
+    EXPECT_EQ(help.status, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: vorlenk"))) << help.out.toStdString();
+    const ProgramRun version = run({QStringLiteral("--version")}, bare);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("vorlenk "))) << version.out.toStdString();
+
+    for (const QStringList& wrong :
+         {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("frobnicate")},
+          QStringList{QStringLiteral("add")},
+          QStringList{QStringLiteral("tasks"), QStringLiteral("--notes"), QStringLiteral("x")}}) {
+        const ProgramRun refused = run(wrong, bare);
+        EXPECT_EQ(refused.status, 2) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("Usage: vorlenk"))) << refused.err.toStdString();
+    }
+}
+
+TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReachVorlenk) {
+    const ProgramRun noBus =
+        run({QStringLiteral("tasks")}, environment(QStringLiteral("unix:path=/nonexistent/bus")));
+    EXPECT_EQ(noBus.status, 3) << noBus.err.toStdString();
+    const QString empty = dir.file(QStringLiteral("empty-services"));
+    QDir().mkpath(empty);
+    PrivateSessionBus bus(empty, environment());
+    ASSERT_TRUE(bus.isAvailable());
+    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(bus.address()));
+    EXPECT_EQ(notRunning.status, 3);
+    EXPECT_TRUE(notRunning.err.startsWith(QStringLiteral("Vorlenk could not be reached")))
+        << notRunning.err.toStdString();
+}
+
+TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
+    const QString services = servicesWithProgram();
+    PrivateSessionBus bus(services, environment());
+    ASSERT_TRUE(bus.isAvailable());
+    const QProcessEnvironment env = environment(bus.address());
+
+    // Nothing runs yet: the bus starts the program for the first command.
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk tomorrow #errands")}, env);
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QStringList fields = added.out.split(u'\t');
+    ASSERT_EQ(fields.size(), 2) << added.out.toStdString();
+    const QString milk = fields[0];
+    EXPECT_EQ(fields[1], QStringLiteral("Buy milk"));
+    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+
+    const ProgramRun searched = run({QStringLiteral("tasks"), QStringLiteral("--search"),
+                                     QStringLiteral("MILK"), QStringLiteral("--json")},
+                                    env);
+    ASSERT_EQ(searched.status, 0) << searched.err.toStdString();
+    const QJsonArray found = QJsonDocument::fromJson(searched.out.toUtf8()).array();
+    ASSERT_EQ(found.size(), 1) << searched.out.toStdString();
+    EXPECT_EQ(found[0].toObject().value(QStringLiteral("id")).toString(), milk);
+    EXPECT_EQ(found[0].toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Buy milk"));
+
+    // A call repeated with its key (as after a lost answer) answers the first task and adds none.
+    const QStringList bread{QStringLiteral("add"), QStringLiteral("Buy bread"), QStringLiteral("--key"),
+                            QStringLiteral("k-1")};
+    const ProgramRun first = run(bread, env);
+    const ProgramRun second = run(bread, env);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    EXPECT_EQ(second.out, first.out);
+    const ProgramRun breads =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
+    EXPECT_EQ(breads.out.split(u'\n').size(), 1) << breads.out.toStdString();
+
+    const ProgramRun completed = run({QStringLiteral("complete"), milk}, env);
+    EXPECT_EQ(completed.status, 0) << completed.err.toStdString();
+    EXPECT_EQ(completed.out, QStringLiteral("Completed “Buy milk”."));
+    const ProgramRun again = run({QStringLiteral("complete"), milk}, env);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, QStringLiteral("“Buy milk” is already completed."));
+    const ProgramRun open = run({QStringLiteral("tasks")}, env);
+    EXPECT_FALSE(open.out.contains(milk));
+
+    const ProgramRun unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("That task no longer exists."));
+    const ProgramRun empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, QStringLiteral("The title has no text to add."));
+
+    const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    const ProgramRun wrongList = run({QStringLiteral("show"), QStringLiteral("tomorrow")}, env);
+    EXPECT_EQ(wrongList.status, 1);
+    const ProgramRun projects = run({QStringLiteral("projects"), QStringLiteral("--json")}, env);
+    EXPECT_EQ(projects.status, 0);
+    EXPECT_EQ(projects.out, QStringLiteral("[]"));
+
+    stopActivated(watcher);
+    // The tasks are in the workspace file: a new start finds them.
+    const ProgramRun after =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
+    EXPECT_EQ(after.status, 0) << after.err.toStdString();
+    EXPECT_EQ(after.out, first.out);
+    stopActivated(watcher);
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,125 @@
+#include "Vorlenk/CommandLine.h"
+
+#include "Vorlenk/DesktopApplicationService.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+CommandLine parse(const QStringList& words) {
+    return CommandLine::parse(QStringList{QStringLiteral("vorlenk")} + words);
+}
+
+TEST(CommandLine, ReadsTheApplicationsOwnStartsAsTheApplication) {
+    for (const QStringList& words :
+         {QStringList{}, QStringList{QStringLiteral("vorlenk://open/list/today")},
+          QStringList{QStringLiteral("--env"), QStringLiteral("qa"), QStringLiteral("--ephemeral")},
+          QStringList{QStringLiteral("--env=dev")},
+          QStringList{QStringLiteral("--quick-entry-after"), QStringLiteral("2")},
+          QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")},
+          QStringList{QStringLiteral("--service")}}) {
+        const CommandLine line = parse(words);
+        EXPECT_EQ(line.mode, CommandLine::Mode::application) << words.join(u' ').toStdString();
+        EXPECT_EQ(line.arguments, QStringList{QStringLiteral("vorlenk")} + words);
+    }
+    EXPECT_EQ(parse({QStringLiteral("--background-refresh")}).mode, CommandLine::Mode::backgroundRefresh);
+    EXPECT_EQ(parse({QStringLiteral("--ephemeral"), QStringLiteral("--help")}).mode, CommandLine::Mode::help);
+    EXPECT_EQ(parse({QStringLiteral("-v")}).mode, CommandLine::Mode::version);
+}
+
+TEST(CommandLine, ReadsEachCommandWithItsOptions) {
+    const CommandLine add =
+        parse({QStringLiteral("add"), QStringLiteral("Buy milk #errands"), QStringLiteral("--list"),
+               QStringLiteral("today"), QStringLiteral("--key"), QStringLiteral("k")});
+    EXPECT_EQ(add.mode, CommandLine::Mode::automation);
+    EXPECT_EQ(add.command, QStringLiteral("add"));
+    EXPECT_EQ(add.value, QStringLiteral("Buy milk #errands"));
+    EXPECT_EQ(add.list, QStringLiteral("today"));
+    EXPECT_EQ(add.key, QStringLiteral("k"));
+    EXPECT_EQ(parse({QStringLiteral("add"), QStringLiteral("--queue"), QStringLiteral("Later")}).mode,
+              CommandLine::Mode::queueCapture);
+    const CommandLine tasks = parse({QStringLiteral("tasks"), QStringLiteral("--search"),
+                                     QStringLiteral("milk"), QStringLiteral("--json")});
+    EXPECT_EQ(tasks.search, QStringLiteral("milk"));
+    EXPECT_TRUE(tasks.json);
+    // After "--" a title may start with a dash.
+    EXPECT_EQ(parse({QStringLiteral("add"), QStringLiteral("--"), QStringLiteral("-5 push-ups")}).value,
+              QStringLiteral("-5 push-ups"));
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    for (const QStringList& words : {
+             QStringList{QStringLiteral("--bogus")},
+             QStringList{QStringLiteral("frobnicate")},
+             QStringList{QStringLiteral("--env")},
+             QStringList{QStringLiteral("add")},
+             QStringList{QStringLiteral("add"), QStringLiteral("one"), QStringLiteral("two")},
+             QStringList{QStringLiteral("add"), QStringLiteral("x"), QStringLiteral("--json")},
+             QStringList{QStringLiteral("add"), QStringLiteral("--queue"), QStringLiteral("x"),
+                         QStringLiteral("--key"), QStringLiteral("k")},
+             QStringList{QStringLiteral("complete")},
+             QStringList{QStringLiteral("tasks"), QStringLiteral("extra")},
+             QStringList{QStringLiteral("tasks"), QStringLiteral("--search")},
+             QStringList{QStringLiteral("show"), QStringLiteral("today"), QStringLiteral("--wat")},
+         }) {
+        const CommandLine line = parse(words);
+        EXPECT_EQ(line.mode, CommandLine::Mode::usageError) << words.join(u' ').toStdString();
+        EXPECT_FALSE(line.error.isEmpty());
+    }
+}
+
+TEST(DesktopApplicationService, TheDesktopEntrysActionsOpenTheirLinks) {
+    EXPECT_EQ(DesktopApplicationService::actionLink(QStringLiteral("quick-entry")),
+              QStringLiteral("vorlenk://add"));
+    EXPECT_EQ(DesktopApplicationService::actionLink(QStringLiteral("today")),
+              QStringLiteral("vorlenk://open/list/today"));
+    EXPECT_TRUE(DesktopApplicationService::actionLink(QStringLiteral("other")).isEmpty());
+    QStringList received;
+    DesktopApplicationService service([&](const QStringList& arguments) { received = arguments; });
+    service.ActivateAction(QStringLiteral("inbox"), {}, {});
+    EXPECT_EQ(received, (QStringList{QString(), QStringLiteral("vorlenk://open/list/inbox")}));
+    service.Open({QStringLiteral("vorlenk://open/list/today")}, {});
+    EXPECT_EQ(received, (QStringList{QString(), QStringLiteral("vorlenk://open/list/today")}));
+    service.Activate({});
+    EXPECT_EQ(received, QStringList{QString()});
+}
+
+} // namespace
+} // namespace vorlenk::test
+
+namespace vorlenk::test {
+namespace {
+
+QString readSource(const char* path) {
+    QFile file(QStringLiteral(VORLENK_SOURCE_DIR "/") + QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A launcher that starts the program over the bus runs the entry's actions through ActivateAction; each
+// must open what the entry's own command line opens.
+TEST(DesktopEntry, IsActivatableOverTheBusWithTheSameActions) {
+    const QString entry = readSource("Vorlenk/app.vorlenk.Vorlenk.desktop");
+    ASSERT_FALSE(entry.isEmpty());
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nDBusActivatable=true\n")));
+    const QStringList lines = entry.split(u'\n');
+    QString action;
+    int checked = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("[Desktop Action ")))
+            action = line.mid(16, line.size() - 17);
+        else if (!action.isEmpty() && line.startsWith(QStringLiteral("Exec="))) {
+            EXPECT_EQ(line.section(u' ', -1), DesktopApplicationService::actionLink(action))
+                << action.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3);
+    const QString service = readSource("Vorlenk/app.vorlenk.Vorlenk.service");
+    EXPECT_TRUE(service.contains(QStringLiteral("\nName=app.vorlenk.Vorlenk\n")));
+    EXPECT_TRUE(service.contains(QStringLiteral("/vorlenk --service\n")));
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,135 @@
+#include "VorlenkSystem/CaptureQueueImport.h"
+
+#include "Platform/Clock/Clock.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "support/EventLoop.h"
+#include "support/RunTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+// The capture queue in a real shared folder, filled by `vorlenk add --queue` in other processes and
+// imported into a real workspace file by the import the application runs.
+class CaptureQueueImporting : public ::testing::Test, public WorkspaceFixture {
+public:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+    WorkspaceStore store{database, calendar, clock};
+    MutationHandler handler{database, std::make_shared<NoSyncSignal>(), clock};
+    QString data = dir.file(QStringLiteral("data"));
+    // Where the program puts the shared folder for this data home.
+    CaptureQueue queue{QDir(data).filePath(QStringLiteral("Vorlenk/group/capture"))};
+    CaptureQueueImport import{queue, [this](const CaptureRequest& request) {
+                                  return handler.importCapture(request, CaptureImportExtras::none(), store);
+                              }};
+
+    void SetUp() override {
+        store.start();
+        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
+        environment.remove(QStringLiteral("DISPLAY"));
+        return environment;
+    }
+
+    QStringList titles() {
+        settle(50);
+        QStringList result;
+        for (const TaskItem& task : store.snapshot().tasks)
+            result << task.title;
+        result.sort();
+        return result;
+    }
+
+    static CaptureRequest request(const char* text, int second = 0) {
+        CaptureRequest request;
+        request.id = QUuid::createUuid();
+        request.text = QString::fromUtf8(text);
+        request.source = CaptureRequest::Source::intent;
+        request.createdAt = at(2024, 6, 1, 9).addSecs(second);
+        return request;
+    }
+};
+
+TEST_F(CaptureQueueImporting, UnreadableFilesAreSetAsideNeverDeletedAndReadableOnesStillImport) {
+    queue.enqueue(request("Readable"));
+    for (const char* name : {"broken.json", "0a-missing-keys.json"}) {
+        QFile file(QDir(queue.queueDirectory()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name[0] == 'b' ? "{not json" : R"({"text":"no id"})");
+    }
+    // Neither a hidden temporary file nor another extension is the queue's to touch.
+    for (const char* name : {".pending.tmp", "notes.txt", "upper.JSON"}) {
+        QFile file(QDir(queue.queueDirectory()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const CaptureQueueImport::Counts counts = runTask(import.process());
+    EXPECT_EQ(counts, (CaptureQueueImport::Counts{1, 0, 2, 0}));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Readable")});
+    EXPECT_EQ(QDir(queue.failedDirectory()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("0a-missing-keys.json"), QStringLiteral("broken.json")}));
+    EXPECT_EQ(QDir(queue.queueDirectory()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".pending.tmp"), QStringLiteral("notes.txt"),
+                           QStringLiteral("upper.JSON")}));
+
+    // A second unreadable file of the same name keeps the first one beside it.
+    QFile again(QDir(queue.queueDirectory()).filePath(QStringLiteral("broken.json")));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write("still broken");
+    again.close();
+    runTask(import.process());
+    EXPECT_EQ(QDir(queue.failedDirectory()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(CaptureQueueImporting, ARequestMetAgainIsNotImportedTwice) {
+    const CaptureRequest once = request("Only once");
+    queue.enqueue(once);
+    EXPECT_EQ(runTask(import.importNow()), 1);
+    // As when a run was cut short before deleting the file, or a writer sent it twice.
+    queue.enqueue(once);
+    queue.enqueue(once);
+    EXPECT_EQ(QDir(queue.queueDirectory()).entryList(QDir::Files).size(), 1);
+    const CaptureQueueImport::Counts counts = runTask(import.process());
+    EXPECT_EQ(counts, (CaptureQueueImport::Counts{0, 1, 0, 0}));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Only once")});
+    EXPECT_TRUE(QDir(queue.queueDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(CaptureQueueImporting, RequestsImportOldestFirstAndAFailedImportStaysQueued) {
+    queue.enqueue(request("Second", 2));
+    queue.enqueue(request("First", 1));
+    const std::vector<CaptureQueue::Item> items = queue.load();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].request->text, QStringLiteral("First"));
+
+    CaptureQueueImport failing{queue, [](const CaptureRequest&) -> CaptureImportOutcome {
+                                   throw std::runtime_error("database busy");
+                               }};
+    EXPECT_EQ(runTask(failing.process()), (CaptureQueueImport::Counts{0, 0, 0, 2}));
+    EXPECT_EQ(queue.load().size(), 2u);
+    EXPECT_EQ(runTask(import.importNow()), 2);
+}
+
+TEST_F(CaptureQueueImporting, TriggersBeforeTheGateOpensImportNothing) {
+    queue.enqueue(request("Waiting"));
+    import.trigger();
+    settle(100);
+    EXPECT_TRUE(titles().isEmpty());
+    import.start(std::chrono::milliseconds(10));
+    ASSERT_TRUE(waitUntil([&] { return !titles().isEmpty(); }));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Waiting")});
+}
+
+} // namespace
+} // namespace vorlenk::test
