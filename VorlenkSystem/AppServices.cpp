@@ -4,24 +4,24 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
-#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
-#include <QUuid>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QUuid>
 
 namespace vorlenk {
 
@@ -171,8 +171,12 @@ void AppServices::makeIntegrations(const Locations& locations) {
             *store_, *notifications_, *notificationCenter_, environment, clock_, calendar_,
             [this](const ID<Reminder>& id) { markReminderSent(id); });
     }
-    widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(
-        *store_, environment, clock_, calendar_, WidgetSnapshotFile::path(groupContainer_), groupIdentifier_);
+    std::optional<WidgetEventFeed> events;
+    if (calendarSource_)
+        events.emplace(calendarSource_, *calendarSettings_);
+    widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(*store_, environment, clock_, calendar_,
+                                                                   WidgetSnapshotFile::path(groupContainer_),
+                                                                   groupIdentifier_, std::move(events));
 }
 
 void AppServices::markReminderSent(const ID<Reminder>& id) {
