@@ -61,12 +61,19 @@ const WidgetSnapshot& SnapshotProvider::sample(const QDateTime& now, const Calen
         snapshot.today = DayDate::fromInstant(now, calendar);
         snapshot.todayCount = 3;
         snapshot.inboxCount = 4;
-        WidgetTask bank{QStringLiteral("sample-1"), QStringLiteral("Call the bank"),
-                        QStringLiteral("Finance")};
+        const auto task = [](QString id, QString title, std::optional<QString> context) {
+            WidgetTask made;
+            made.id = std::move(id);
+            made.title = std::move(title);
+            made.context = std::move(context);
+            return made;
+        };
+        WidgetTask bank =
+            task(QStringLiteral("sample-1"), QStringLiteral("Call the bank"), QStringLiteral("Finance"));
         bank.isFlagged = true;
-        WidgetTask tiles{QStringLiteral("sample-2"), QStringLiteral("Order tiles"),
-                         QStringLiteral("Kitchen Refit")};
-        WidgetTask rent{QStringLiteral("sample-3"), QStringLiteral("Pay rent"), std::nullopt};
+        const WidgetTask tiles =
+            task(QStringLiteral("sample-2"), QStringLiteral("Order tiles"), QStringLiteral("Kitchen Refit"));
+        WidgetTask rent = task(QStringLiteral("sample-3"), QStringLiteral("Pay rent"), std::nullopt);
         rent.dueDate = snapshot.today;
         rent.isDueOnly = true;
         snapshot.todayTasks = {bank, tiles, rent};

@@ -17,7 +17,6 @@ RowLayout {
     Text {
         text: eventLine.event.time
         font.pixelSize: metrics.caption
-        font.features: { "tnum": 1 }
         color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
     }
     Text {

@@ -20,7 +20,6 @@ RowLayout {
             Layout.alignment: Qt.AlignHCenter
             text: column.bar.count
             font.pixelSize: metrics.caption2
-            font.features: { "tnum": 1 }
             color: Qt.rgba(ink.r, ink.g, ink.b, column.bar.zero ? 0.3 : 0.55)
         }
         Rectangle {

@@ -35,7 +35,6 @@ ColumnLayout {
         text: content.count
         font.pixelSize: metrics.bigNumber
         font.weight: Font.DemiBold
-        font.features: { "tnum": 1 }
         color: ink
     }
     Text {

@@ -103,7 +103,6 @@ Item {
                         text: modelData.count
                         font.pixelSize: metrics.subheadline
                         font.weight: Font.DemiBold
-                        font.features: { "tnum": 1 }
                         color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
                     }
                     Accessible.role: Accessible.Link

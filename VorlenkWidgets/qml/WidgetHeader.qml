@@ -39,7 +39,6 @@ RowLayout {
             text: header.model.count
             font.pixelSize: metrics.subheadline
             font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }
             color: ink
         }
     }

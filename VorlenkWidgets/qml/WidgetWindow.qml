@@ -20,10 +20,6 @@ Window {
 
     width: widget.size.width
     height: widget.size.height
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
     x: widget.position.x
     y: widget.position.y
     flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
