@@ -149,7 +149,8 @@ QVariantMap WidgetContent::bars(const ForecastStrip& strip, const DayDate& today
     return {{QStringLiteral("overdue"), overdue},
             {QStringLiteral("days"), days},
             {QStringLiteral("barHeight"), barHeight},
-            {QStringLiteral("link"), url(OpenRequest::forecast())}};
+            {QStringLiteral("link"), url(OpenRequest::forecast())},
+            {QStringLiteral("name"), WidgetTexts::tr("Forecast", "Forecast widget header")}};
 }
 
 QVariantMap WidgetContent::forecast(const SnapshotEntry& entry, const Calendar& calendar) {

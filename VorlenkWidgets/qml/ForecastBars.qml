@@ -46,6 +46,7 @@ RowLayout {
         label: bars.model.overdue.label
         labelBold: true
         labelColor: bars.model.overdue.labelRed ? "#FF3B30" : Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+        Layout.fillWidth: false
         Layout.preferredWidth: implicitWidth
         Layout.rightMargin: 4
     }

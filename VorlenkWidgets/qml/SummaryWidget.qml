@@ -25,8 +25,15 @@ Item {
         }
     }
 
-    component Bars: ForecastBars {
-        model: content.bars
+    component Bars: Item {
+        implicitHeight: chart.implicitHeight
+        Accessible.role: Accessible.Link
+        Accessible.name: content.bars.name
+        ForecastBars {
+            id: chart
+            anchors.fill: parent
+            model: content.bars
+        }
         MouseArea {
             anchors.fill: parent
             onClicked: widget.open(content.bars.link)
@@ -83,30 +90,35 @@ Item {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 9
-                RowLayout {
+                Item {
                     Layout.fillWidth: true
-                    spacing: 4
-                    WidgetSymbol {
-                        Layout.preferredWidth: metrics.subheadline + 2
-                        Layout.preferredHeight: metrics.subheadline + 2
-                        name: modelData.symbol
-                        color: modelData.tint
-                    }
-                    Text {
-                        text: modelData.title
-                        font.pixelSize: metrics.subheadline
-                        font.weight: Font.DemiBold
-                        color: ink
-                    }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        text: modelData.count
-                        font.pixelSize: metrics.subheadline
-                        font.weight: Font.DemiBold
-                        color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
-                    }
+                    implicitHeight: columnHeader.implicitHeight
                     Accessible.role: Accessible.Link
                     Accessible.name: modelData.title
+                    RowLayout {
+                        id: columnHeader
+                        anchors.fill: parent
+                        spacing: 4
+                        WidgetSymbol {
+                            Layout.preferredWidth: metrics.subheadline + 2
+                            Layout.preferredHeight: metrics.subheadline + 2
+                            name: modelData.symbol
+                            color: modelData.tint
+                        }
+                        Text {
+                            text: modelData.title
+                            font.pixelSize: metrics.subheadline
+                            font.weight: Font.DemiBold
+                            color: ink
+                        }
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: modelData.count
+                            font.pixelSize: metrics.subheadline
+                            font.weight: Font.DemiBold
+                            color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+                        }
+                    }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: widget.open(modelData.link)
