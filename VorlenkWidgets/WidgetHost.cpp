@@ -49,8 +49,6 @@ void WidgetHost::start() {
     WidgetSymbolItem::registerTypes();
     engine_ = std::make_unique<QQmlEngine>();
     for (const WidgetPlacement& placement : WidgetPlacement::load(*settings_)) {
-        if (!placement.shown)
-            continue;
         auto view = std::make_unique<WidgetView>(placement, calendar_);
         connect(view.get(), &WidgetView::checkOffRequested, this, [this](const QString& taskId) {
             // The request is the channel of record; re-reading the queue draws the task done at once.
@@ -138,9 +136,11 @@ void WidgetHost::openWindow(WidgetView& view) {
 void WidgetHost::edited(const WidgetPlacement& placement) {
     placement.save(*settings_);
     settings_->sync();
-    if (!placement.shown)
-        if (QQuickWindow* shown = window(placement.kind))
-            shown->hide();
+}
+
+void WidgetHost::showAll() {
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        view->showAgain();
 }
 
 } // namespace vorlenk

@@ -16,10 +16,10 @@
 
 namespace vorlenk {
 
-// The widget process: one small frameless window per widget the user keeps, where they left it and in
-// the size they chose. Every widget draws from the shared folder alone (the snapshot file and the action
-// queue). They redraw when the application signals a new snapshot, when an event of the rest of today
-// ends, at the start of the next day, and at once after a check-off. Before the application has written
+// The widget process: one small frameless window per widget (hidden when the user removed it), where they
+// left it and in the size they chose. Every widget draws from the shared folder alone (the snapshot file and
+// the action queue). They redraw when the application signals a new snapshot, when an event of the rest of
+// today ends, at the start of the next day, and at once after a check-off. Before the application has written
 // a snapshot they show the sample, whose rings and links do nothing; a snapshot file that cannot be read
 // shows the placeholder. Main thread only.
 class WidgetHost : public QObject {
@@ -37,6 +37,8 @@ public:
     void start();
     // Reads the shared folder again and redraws every widget.
     void reload();
+    // Shows again every widget the user removed.
+    void showAll();
 
     const std::vector<std::unique_ptr<WidgetView>>& views() const { return views_; }
     WidgetView* view(WidgetKind kind) const;

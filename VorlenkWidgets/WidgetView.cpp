@@ -128,7 +128,17 @@ void WidgetView::moveTo(int x, int y) {
     emit placementEdited(placement_);
 }
 
+void WidgetView::showAgain() {
+    if (placement_.shown)
+        return;
+    placement_.shown = true;
+    emit placementChanged();
+    emit placementEdited(placement_);
+}
+
 void WidgetView::hide() {
+    if (!placement_.shown)
+        return;
     placement_.shown = false;
     emit placementChanged();
     emit placementEdited(placement_);

@@ -21,6 +21,7 @@ class WidgetView : public QObject {
     Q_PROPERTY(QString family READ family NOTIFY placementChanged)
     Q_PROPERTY(QSizeF size READ size NOTIFY placementChanged)
     Q_PROPERTY(QPoint position READ position NOTIFY placementChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY placementChanged)
     Q_PROPERTY(QVariantList sizeChoices READ sizeChoices NOTIFY placementChanged)
     Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
     Q_PROPERTY(QVariantMap metrics READ metrics CONSTANT)
@@ -35,6 +36,7 @@ public:
     QString family() const { return toRaw(placement_.family); }
     QSizeF size() const { return widgetSize(placement_.family); }
     QPoint position() const { return placement_.position; }
+    bool shown() const { return placement_.shown; }
     // Each size the widget comes in: {"family", "label", "current"}.
     QVariantList sizeChoices() const;
     const QVariantMap& content() const { return content_; }
@@ -56,6 +58,8 @@ public:
     Q_INVOKABLE void chooseFamily(const QString& family);
     Q_INVOKABLE void moveTo(int x, int y);
     Q_INVOKABLE void hide();
+    // Brings a removed widget back where it was.
+    void showAgain();
     Q_INVOKABLE void quit();
 
 signals:

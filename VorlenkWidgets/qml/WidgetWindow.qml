@@ -25,7 +25,7 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
     color: "transparent"
     title: widget.displayName
-    visible: true
+    visible: widget.shown
 
     // Saved once the window has come to rest, not on every step of a drag.
     onXChanged: settle.restart()

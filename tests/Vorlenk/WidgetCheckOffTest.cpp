@@ -39,6 +39,7 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheRunningApplication) {
     const auto app =
         std::make_unique<AppEnvironment>(AppServices::make({QStringLiteral("vorlenk")}, locations));
     ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+    app->services().calendarSettings().setEnabled(true);
     app->handleArguments(
         {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Water%20plants&when=today")});
     ASSERT_TRUE(waitUntil([&] { return app->services().store().tasksIn(GtdList::today).size() == 1; }));

@@ -49,6 +49,7 @@ public:
 TEST(WidgetEventFeedTest, TheRestOfTodayAllDayFirstThenByStartAndTitleAtMostEight) {
     TempDir dir;
     CalendarSettingsStore settings(UserDefaults::atPath(dir.file(QStringLiteral("defaults.json"))));
+    settings.setEnabled(true);
     auto source = std::make_shared<TestCalendarSource>();
     source->all = {event(QStringLiteral("Early meeting"), at(9, 0), at(10, 0)),
                    event(QStringLiteral("Long meeting"), at(14, 0), at(16, 0)),
@@ -71,6 +72,7 @@ TEST(WidgetEventFeedTest, TheRestOfTodayAllDayFirstThenByStartAndTitleAtMostEigh
     EXPECT_EQ(source->asked, (CalendarWindow::Interval{now, at(0, 0, 11)}));
     EXPECT_EQ(titles, (QStringList{"Birthday", "Long meeting", "Hidden", "A stand-up", "B stand-up",
                                    "Evening 0", "Evening 1", "Evening 2"}));
+    ASSERT_EQ(events.size(), 8u);
     EXPECT_EQ(events[0].colorHex, QStringLiteral("#FF8000"));
     EXPECT_TRUE(events[0].isAllDay);
 

@@ -124,7 +124,12 @@ TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
     EXPECT_EQ(again->view(WidgetKind::summary)->family(), QStringLiteral("extraLarge"));
     EXPECT_EQ(again->window(WidgetKind::summary)->width(), 752);
     EXPECT_EQ(again->window(WidgetKind::forecast)->position(), QPoint(500, 260));
-    EXPECT_EQ(again->view(WidgetKind::inbox), nullptr);
+    EXPECT_FALSE(again->window(WidgetKind::inbox)->isVisible());
+    again->showAll();
+    EXPECT_TRUE(again->window(WidgetKind::inbox)->isVisible());
+    EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
+                                                                   QSettings::IniFormat))[1]
+                    .shown);
 }
 
 } // namespace
