@@ -1,4 +1,8 @@
-#include "Vorlenk/AppEnvironment.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
+#include "VorlenkCore/Mutations/CompleteTaskOutcome.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkSystem/AppServices.h"
+#include "VorlenkSystem/WidgetActionDrain.h"
 #include "VorlenkWidgets/WidgetHost.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
@@ -12,20 +16,20 @@
 namespace vorlenk::test {
 namespace {
 
-// The whole path of a check-off: the application writes the snapshot with today's calendar events and
-// signals; the widget shows it; a click on a ring queues the check-off and draws it done at once; the
-// running application's drain completes the task, and the widget redraws from the snapshot written then.
-TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheRunningApplication) {
+// The whole path of a check-off: the application's services write the snapshot with today's calendar
+// events and signal; the widget shows it; a click on a ring queues the check-off and draws it done at
+// once; the drain, woken by the widget's signal as the application wires it, completes the task; the
+// widget redraws from the snapshot written then.
+TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheApplicationsDrain) {
     TempDir dir;
-    QList<QUrl> opened;
     AppServices::Locations locations{dir.file(QStringLiteral("data")),
                                      dir.file(QStringLiteral("config/defaults.json")),
                                      dir.file(QStringLiteral("config/ephemeral.json"))};
-    // An all-day event today, so the rest of the day always holds it.
     const QString calendars = dir.file(QStringLiteral("data/Vorlenk/calendars"));
     QDir().mkpath(calendars);
     QFile ics(calendars + QStringLiteral("/home.ics"));
     ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
+    // An all-day event today, so the rest of the day always holds it.
     const QDate today = QDate::currentDate();
     ics.write(
         QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\n"
@@ -36,26 +40,39 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheRunningApplication) {
             .toUtf8());
     ics.close();
 
-    const auto app =
-        std::make_unique<AppEnvironment>(AppServices::make({QStringLiteral("vorlenk")}, locations));
-    ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
-    app->services().calendarSettings().setEnabled(true);
-    app->handleArguments(
-        {QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Water%20plants&when=today")});
-    ASSERT_TRUE(waitUntil([&] { return app->services().store().tasksIn(GtdList::today).size() == 1; }));
-    const ID<TaskItem> task = app->services().store().tasksIn(GtdList::today)[0].id;
-    const std::optional<QString> shared = app->services().groupContainer();
-    ASSERT_TRUE(shared.has_value());
+    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
+    ASSERT_TRUE(services->groupContainer().has_value());
+    services->calendarSettings().setEnabled(true);
+    services->start();
+    ASSERT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    const TaskItem added = TaskItem::makeNew(QStringLiteral("Water plants"), GtdStatus::today, std::nullopt,
+                                             std::nullopt, {}, std::nullopt, QDateTime::currentDateTimeUtc());
+    services->handler().apply(Mutation::CreateTask{added, std::nullopt});
+    ASSERT_TRUE(waitUntil([&] { return services->store().task(added.id).has_value(); }));
+
+    // The application's drain, woken by the widget's signal.
+    WidgetActionDrain drain(
+        *WidgetActionQueue::inContainer(services->groupContainer()),
+        [&](const ID<TaskItem>& id) {
+            return completeForAutomation(services->handler(), services->store().task(id),
+                                         QStringLiteral("Complete from Widget"));
+        },
+        [&](const ID<TaskItem>& id) { return services->store().task(id); }, services->clock());
+    CrossProcessSignal wake(*services->groupContainer(),
+                            WidgetActionQueue::signalName(services->groupIdentifier()));
+    QObject::connect(&wake, &CrossProcessSignal::posted, &drain, &WidgetActionDrain::trigger);
+    drain.openAfter(std::chrono::milliseconds(0));
 
     auto settings =
         std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
+    QList<QUrl> opened;
     const auto widgets = std::make_unique<WidgetHost>(
-        shared, app->services().groupIdentifier(), std::make_shared<SystemClock>(),
-        app->services().calendar(), std::move(settings), [&](const QUrl& url) { opened << url; });
+        services->groupContainer(), services->groupIdentifier(), std::make_shared<SystemClock>(),
+        services->calendar(), std::move(settings), [&](const QUrl& url) { opened << url; });
     widgets->start();
     WidgetView* view = widgets->view(WidgetKind::today);
     const auto lines = [&] { return view->content().value(QStringLiteral("lines")).toList(); };
-    // The application's write reaches the widget through its signal.
+    // The application's writes reach the widget through its signal.
     ASSERT_TRUE(waitUntil([&] { return widgets->isLive() && lines().size() == 1; }, 10000));
     ASSERT_TRUE(waitUntil(
         [&] { return widgets->entry().snapshot && widgets->entry().snapshot->events.size() == 1; }, 10000));
@@ -67,7 +84,7 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheRunningApplication) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QQuickItem* ring = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        ring = WindowDriver::find(window->contentItem(), QStringLiteral("check-ring-") + task.rawValue);
+        ring = WindowDriver::find(window->contentItem(), QStringLiteral("check-ring-") + added.id.rawValue);
         return ring != nullptr;
     }));
     const QPointF centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
@@ -84,18 +101,19 @@ TEST(WidgetCheckOffTest, ACheckOffGoesThroughTheQueueToTheRunningApplication) {
     WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR),
                        QStringLiteral("widget-today-medium-checked-off"));
 
-    const auto completed = [&] {
-        const std::optional<TaskItem> item = app->services().store().task(task);
-        return item && item->isCompleted;
-    };
-    EXPECT_TRUE(waitUntil(completed, 10000));
-    EXPECT_TRUE(waitUntil([&] {
-        return QDir(app->widgetActions()->queue().doneDirectory()).entryList(QDir::Files).size() == 1;
-    }));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::optional<TaskItem> item = services->store().task(added.id);
+            return item && item->isCompleted;
+        },
+        10000));
+    EXPECT_TRUE(
+        waitUntil([&] { return QDir(drain.queue().doneDirectory()).entryList(QDir::Files).size() == 1; }));
     // The snapshot written after the completion counts it, and the widget redraws from it.
     EXPECT_TRUE(waitUntil(
         [&] { return widgets->entry().snapshot && widgets->entry().snapshot->todayCompletedCount == 1; },
         10000));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 } // namespace
