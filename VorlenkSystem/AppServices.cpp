@@ -182,8 +182,12 @@ void AppServices::makeIntegrations(const Locations& locations) {
             *store_, *notifications_, *notificationCenter_, environment, clock_, calendar_,
             [this](const ID<Reminder>& id) { markReminderSent(id); });
     }
-    widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(
-        *store_, environment, clock_, calendar_, WidgetSnapshotFile::path(groupContainer_), groupIdentifier_);
+    std::optional<WidgetEventFeed> events;
+    if (calendarSource_)
+        events.emplace(calendarSource_, *calendarSettings_);
+    widgetSnapshotWriter_ = std::make_unique<WidgetSnapshotWriter>(*store_, environment, clock_, calendar_,
+                                                                   WidgetSnapshotFile::path(groupContainer_),
+                                                                   groupIdentifier_, std::move(events));
 }
 
 void AppServices::markReminderSent(const ID<Reminder>& id) {

@@ -1,19 +1,23 @@
 #include "VorlenkSystem/WidgetSnapshotWriter.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Integration/WidgetSnapshotBuilder.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+
+#include <QFileInfo>
 
 namespace vorlenk {
 
 WidgetSnapshotWriter::WidgetSnapshotWriter(WorkspaceStore& store, QString environment,
                                            std::shared_ptr<const Clock> clock, Calendar calendar,
                                            std::optional<QString> path, QString groupIdentifier,
-                                           QObject* parent)
+                                           std::optional<WidgetEventFeed> events, QObject* parent)
     : QObject(parent), store_(store), environment_(std::move(environment)), clock_(std::move(clock)),
-      calendar_(std::move(calendar)), path_(std::move(path)), groupIdentifier_(std::move(groupIdentifier)) {
+      calendar_(std::move(calendar)), path_(std::move(path)), groupIdentifier_(std::move(groupIdentifier)),
+      events_(std::move(events)) {
     debounce_.setSingleShot(true);
     connect(&debounce_, &QTimer::timeout, this, [this] { writeNow(); });
 }
@@ -33,6 +37,13 @@ void WidgetSnapshotWriter::start() {
     };
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, soon);
     connect(&store_, &WorkspaceStore::todayChanged, this, soon);
+    if (events_) {
+        // A burst of calendar changes (a sync tool rewriting many files) is written once, a second on.
+        const auto later = [this] { debounce_.start(1000); };
+        connect(&events_->source(), &CalendarEventSource::changed, this, later);
+        connect(&events_->settings(), &CalendarSettingsStore::isEnabledChanged, this, later);
+        connect(&events_->settings(), &CalendarSettingsStore::hiddenCalendarIdsChanged, this, later);
+    }
     debounce_.start(1000);
 }
 
@@ -40,12 +51,13 @@ bool WidgetSnapshotWriter::writeNow() {
     if (!path_)
         return false;
     WidgetSnapshot snapshot;
+    const QDateTime now = clock_->now();
     {
         const SignpostInterval interval(QStringLiteral("widget.build"));
         snapshot = WidgetSnapshotBuilder::make(
-            store_.indexes(),
-            SnapshotContext::at(environment_, store_.dueSoonDays(), clock_->now(), calendar_));
+            store_.indexes(), SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_));
     }
+    snapshot.events = events_ ? events_->events(now, calendar_) : std::vector<WidgetEvent>{};
     if (lastWritten_) {
         WidgetSnapshot previous = *lastWritten_;
         previous.generatedAt = snapshot.generatedAt;
@@ -59,6 +71,10 @@ bool WidgetSnapshotWriter::writeNow() {
         return false;
     }
     lastWritten_ = snapshot;
+    // The file is the channel of record; the signal only wakes a widget host that is running.
+    const QString container = QFileInfo(QFileInfo(*path_).absolutePath()).absolutePath();
+    if (!CrossProcessSignal::post(container, WidgetSnapshotFile::reloadSignalName(groupIdentifier_)))
+        qCWarning(lcWidgets, "Could not signal the widgets in %s", qUtf8Printable(container));
     return true;
 }
 

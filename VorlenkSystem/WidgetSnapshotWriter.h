@@ -4,6 +4,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/WidgetSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkSystem/WidgetEventFeed.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,16 +12,18 @@
 
 namespace vorlenk {
 
-// Keeps the widget snapshot file in step with the read model: rebuilds after every new snapshot or day
-// change and writes only when the content (all but the build moment) changed. Without a shared folder
-// it logs once that widgets are unavailable and does nothing. Main thread only.
+// Keeps the widget snapshot file in step with the read model and the rest of today's calendar events:
+// rebuilds after every new snapshot, day change, calendar change or calendar setting change, and writes
+// only when the content (all but the build moment) changed. After each write it posts the widgets' reload
+// signal in the shared folder, so a running widget host redraws. Without a shared folder it logs once
+// that widgets are unavailable and does nothing. Main thread only.
 class WidgetSnapshotWriter : public QObject {
     Q_OBJECT
 
 public:
     WidgetSnapshotWriter(WorkspaceStore& store, QString environment, std::shared_ptr<const Clock> clock,
                          Calendar calendar, std::optional<QString> path, QString groupIdentifier,
-                         QObject* parent = nullptr);
+                         std::optional<WidgetEventFeed> events = std::nullopt, QObject* parent = nullptr);
 
     // Once: follows the read model; the first write one second later.
     void start();
@@ -35,6 +38,7 @@ private:
     Calendar calendar_;
     std::optional<QString> path_;
     QString groupIdentifier_;
+    std::optional<WidgetEventFeed> events_;
     std::optional<WidgetSnapshot> lastWritten_;
     QTimer debounce_;
     bool started_ = false;

@@ -37,6 +37,10 @@ QString WidgetSnapshotFile::groupIdentifier(const std::optional<QString>& config
     return trimmed;
 }
 
+QString WidgetSnapshotFile::reloadSignalName(const QString& groupIdentifier) {
+    return groupIdentifier + QStringLiteral(".widgets");
+}
+
 std::optional<QString> WidgetSnapshotFile::path(const std::optional<QString>& container) {
     if (!container)
         return std::nullopt;

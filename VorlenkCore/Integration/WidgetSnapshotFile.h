@@ -16,6 +16,9 @@ struct WidgetSnapshotFile {
     // or beginning with ".".
     static QString groupIdentifier(const std::optional<QString>& configured);
 
+    // The name of the cross-process signal, in the shared folder, that a new snapshot was written.
+    static QString reloadSignalName(const QString& groupIdentifier);
+
     // "widgets/current.json" in the shared folder; none without one. Creates nothing.
     static std::optional<QString> path(const std::optional<QString>& container);
     // Makes the folder and replaces the file in one step. Throws SharedFileError.

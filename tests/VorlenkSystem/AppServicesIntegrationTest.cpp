@@ -1,8 +1,10 @@
+#include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
 #include "VorlenkSystem/AppServices.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -40,6 +42,47 @@ TEST_F(AppServicesIntegrationTest, AnOrdinaryRunSharesAPrivateFolderWithTheWidge
     EXPECT_EQ(written->forecast.size(), size_t(WidgetSnapshot::forecastDays));
     // Nothing changed but the moment: no second write.
     EXPECT_FALSE(services->widgetSnapshotWriter().writeNow());
+}
+
+// The snapshot carries what is left of today's calendar events once events are shown, and every write
+// wakes a running widget program through the signal in the shared folder.
+TEST_F(AppServicesIntegrationTest, TheWidgetSnapshotCarriesTodaysEventsAndSignalsTheWidgets) {
+    const QString calendars = dir.file(QStringLiteral("data/Vorlenk/calendars"));
+    QDir().mkpath(calendars);
+    QFile ics(calendars + QStringLiteral("/home.ics"));
+    ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
+    const QDate today = QDate::currentDate();
+    ics.write(
+        QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\n"
+                       "UID:holiday@test\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Bank holiday\r\n"
+                       "DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+            .arg(today.toString(QStringLiteral("yyyyMMdd")),
+                 today.addDays(1).toString(QStringLiteral("yyyyMMdd")))
+            .toUtf8());
+    ics.close();
+    const auto services = AppServices::make({QStringLiteral("vorlenk")}, locations);
+    ASSERT_TRUE(services->groupContainer());
+    CrossProcessSignal reload(*services->groupContainer(),
+                              WidgetSnapshotFile::reloadSignalName(services->groupIdentifier()));
+    int posts = 0;
+    QObject::connect(&reload, &CrossProcessSignal::posted, [&] { ++posts; });
+    services->start();
+    ASSERT_TRUE(waitUntil([&] { return services->store().snapshotVersion() >= 1; }));
+    const QString path = *services->widgetSnapshotWriter().path();
+    // Events are off until the user shows them.
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }, 5000));
+    EXPECT_TRUE(WidgetSnapshotFile::read(path)->events.empty());
+    EXPECT_TRUE(waitUntil([&] { return posts >= 1; }));
+
+    services->calendarSettings().setEnabled(true);
+    ASSERT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.size() == 1; }, 5000));
+    const WidgetEvent event = WidgetSnapshotFile::read(path)->events[0];
+    EXPECT_EQ(event.title, QStringLiteral("Bank holiday"));
+    EXPECT_TRUE(event.isAllDay);
+    EXPECT_TRUE(waitUntil([&] { return posts >= 2; }));
+
+    services->calendarSettings().setEnabled(false);
+    EXPECT_TRUE(waitUntil([&] { return WidgetSnapshotFile::read(path)->events.empty(); }, 5000));
 }
 
 TEST_F(AppServicesIntegrationTest, AnEphemeralRunTouchesNoSharedFolderAndShowsNoNotifications) {

@@ -1,0 +1,146 @@
+#include "VorlenkWidgets/WidgetHost.h"
+
+#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkWidgets/CompleteFromWidget.h"
+#include "VorlenkWidgets/WidgetSymbolItem.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QStandardPaths>
+#include <algorithm>
+#include <limits>
+
+namespace vorlenk {
+
+WidgetHost::WidgetHost(std::optional<QString> container, QString groupIdentifier,
+                       std::shared_ptr<const Clock> clock, Calendar calendar,
+                       std::unique_ptr<QSettings> settings, Opener opener, QObject* parent)
+    : QObject(parent), container_(std::move(container)), groupIdentifier_(std::move(groupIdentifier)),
+      clock_(std::move(clock)), calendar_(std::move(calendar)), settings_(std::move(settings)),
+      opener_(std::move(opener)), provider_(container_, calendar_) {
+    nextEntry_.setSingleShot(true);
+    connect(&nextEntry_, &QTimer::timeout, this, &WidgetHost::advance);
+}
+
+WidgetHost::~WidgetHost() {
+    // The windows go before the engine that made them and the views they bind.
+    windows_.clear();
+}
+
+QString WidgetHost::standardContainerPath() {
+    // The application's data folder is named after the product in the user's data location.
+    return AppGroupContainer::pathIn(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                     QStringLiteral("/Vorlenk"));
+}
+
+void WidgetHost::openInApplication(const QUrl& url) {
+    if (QDesktopServices::openUrl(url))
+        return;
+    if (!QProcess::startDetached(QStringLiteral("vorlenk"), {url.toString()}))
+        qCWarning(lcWidgets, "Could not open %s", qUtf8Printable(url.toString()));
+}
+
+void WidgetHost::start() {
+    WidgetSymbolItem::registerTypes();
+    engine_ = std::make_unique<QQmlEngine>();
+    for (const WidgetPlacement& placement : WidgetPlacement::load(*settings_)) {
+        auto view = std::make_unique<WidgetView>(placement, calendar_);
+        connect(view.get(), &WidgetView::checkOffRequested, this, [this](const QString& taskId) {
+            // The request is the channel of record; re-reading the queue draws the task done at once.
+            if (CompleteFromWidget::perform(container_, groupIdentifier_, taskId, *clock_))
+                reload();
+        });
+        connect(view.get(), &WidgetView::openRequested, this,
+                [this](const QString& url) { opener_(QUrl(url)); });
+        connect(view.get(), &WidgetView::placementEdited, this, &WidgetHost::edited);
+        connect(view.get(), &WidgetView::quitRequested, this, &WidgetHost::quitRequested);
+        views_.push_back(std::move(view));
+    }
+    if (container_) {
+        reloadSignal_ = std::make_unique<CrossProcessSignal>(
+            *container_, WidgetSnapshotFile::reloadSignalName(groupIdentifier_));
+        connect(reloadSignal_.get(), &CrossProcessSignal::posted, this, &WidgetHost::reload);
+    }
+    reload();
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        openWindow(*view);
+}
+
+void WidgetHost::reload() {
+    timeline_ = provider_.timeline(clock_->now());
+    shownEntry_ = 0;
+    const std::optional<QString> path = WidgetSnapshotFile::path(container_);
+    live_ = path && QFile::exists(*path);
+    showEntry(timeline_.entries.front());
+    advance();
+    emit reloaded();
+}
+
+void WidgetHost::advance() {
+    const QDateTime now = clock_->now();
+    // Step to the last entry whose moment has come; past the last one a fresh timeline is due.
+    while (shownEntry_ + 1 < timeline_.entries.size() && timeline_.entries[shownEntry_ + 1].date <= now) {
+        ++shownEntry_;
+        showEntry(timeline_.entries[shownEntry_]);
+    }
+    if (now >= timeline_.reloadAfter) {
+        reload();
+        return;
+    }
+    nextChange_ = shownEntry_ + 1 < timeline_.entries.size() ? timeline_.entries[shownEntry_ + 1].date
+                                                             : timeline_.reloadAfter;
+    const qint64 wait = std::clamp<qint64>(now.msecsTo(*nextChange_), 0, std::numeric_limits<int>::max());
+    nextEntry_.start(int(wait));
+}
+
+void WidgetHost::showEntry(const SnapshotEntry& entry) {
+    entry_ = live_ ? entry : provider_.placeholder(entry.date);
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        view->show(entry_, live_);
+}
+
+WidgetView* WidgetHost::view(WidgetKind kind) const {
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        if (view->placement().kind == kind)
+            return view.get();
+    return nullptr;
+}
+
+QQuickWindow* WidgetHost::window(WidgetKind kind) const {
+    for (size_t i = 0; i < views_.size() && i < windows_.size(); ++i)
+        if (views_[i]->placement().kind == kind)
+            return windows_[i].get();
+    return nullptr;
+}
+
+void WidgetHost::openWindow(WidgetView& view) {
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/vorlenk-widgets/qml/WidgetWindow.qml")));
+    QObject* root =
+        component.createWithInitialProperties({{QStringLiteral("widget"), QVariant::fromValue(&view)}});
+    auto* window = qobject_cast<QQuickWindow*>(root);
+    if (!window) {
+        qCWarning(lcWidgets, "Could not make the %s widget: %s", qUtf8Printable(view.kind()),
+                  qUtf8Printable(component.errorString()));
+        delete root;
+        windows_.push_back(nullptr);
+        return;
+    }
+    windows_.emplace_back(window);
+}
+
+void WidgetHost::edited(const WidgetPlacement& placement) {
+    placement.save(*settings_);
+    settings_->sync();
+}
+
+void WidgetHost::showAll() {
+    for (const std::unique_ptr<WidgetView>& view : views_)
+        view->showAgain();
+}
+
+} // namespace vorlenk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace vorlenk {
+
+// A system symbol in one ink, painted for the widgets' views. The ring symbols are drawn here, so a
+// done ring is a filled disc with the check cut out of it at every size; every other symbol comes from
+// its outline icon.
+class WidgetSymbolItem : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit WidgetSymbolItem(QQuickItem* parent = nullptr);
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name);
+    const QColor& color() const { return color_; }
+    void setColor(const QColor& color);
+
+    void paint(QPainter* painter) override;
+
+    // "Vorlenk.Widgets" 1.0: WidgetSymbol.
+    static void registerTypes();
+
+signals:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    QString name_;
+    QColor color_ = Qt::black;
+};
+
+} // namespace vorlenk

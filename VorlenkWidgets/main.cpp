@@ -1,0 +1,75 @@
+// The widget host a person keeps running beside the application: Today, Inbox, Forecast and Summary as
+// small windows on the desktop, drawn from the folder the application shares with it.
+#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Process/SingleInstance.h"
+#include "VorlenkCore/Dates/Calendar.h"
+#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkWidgets/WidgetHost.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace vorlenk;
+
+namespace {
+
+// The options are read before any window system is needed, so --help and --version answer without a
+// display, and an unknown option is an error with the usage, never a window.
+struct Options {
+    // Shows again every widget the user removed.
+    bool showAll = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    QCoreApplication parsing(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vorlenk-widgets"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows Vorlenk's widgets on the desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption showAll(QStringLiteral("show-all"), QStringLiteral("Show every widget again."));
+    parser.addOption(showAll);
+    parser.process(parsing);
+    return {parser.isSet(showAll)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VORLENK_VERSION));
+    // The last widget window closed is not the end: the host stays until it is told to quit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance(SingleInstance::socketPath(QStringLiteral("vorlenk-widgets")));
+    if (instance.claim(QGuiApplication::arguments()) == SingleInstance::Role::handedOff)
+        return 0;
+    // The private shared folder, made when the application has not run yet, so its signals are heard.
+    const std::optional<QString> container = AppGroupContainer::open(WidgetHost::standardContainerPath());
+    auto settings =
+        std::make_unique<QSettings>(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                        QStringLiteral("/Vorlenk/widgets.conf"),
+                                    QSettings::IniFormat);
+    const auto clock = std::make_shared<SystemClock>();
+    WidgetHost host(container, WidgetSnapshotFile::groupIdentifier(std::nullopt), clock,
+                    Calendar::gregorian(clock->timeZone()), std::move(settings),
+                    &WidgetHost::openInApplication);
+    QObject::connect(&host, &WidgetHost::quitRequested, &application, &QGuiApplication::quit);
+    host.start();
+    if (options.showAll)
+        host.showAll();
+    // A second start hands its options to the running host, so the widgets never show twice.
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &host,
+                     [&host](const QStringList& arguments) {
+                         if (arguments.contains(QStringLiteral("--show-all")))
+                             host.showAll();
+                     });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlenk.Widgets
+
+// The title row: symbol and title, the environment footnote, and the count pill.
+RowLayout {
+    id: header
+    required property var model
+    spacing: 6
+
+    WidgetSymbol {
+        Layout.preferredWidth: metrics.headline + 2
+        Layout.preferredHeight: metrics.headline + 2
+        name: header.model.symbol
+        color: header.model.tint
+    }
+    Text {
+        text: header.model.title
+        font.pixelSize: metrics.headline
+        font.weight: Font.DemiBold
+        color: ink
+    }
+    Item { Layout.fillWidth: true }
+    Text {
+        visible: header.model.footnote !== ""
+        text: header.model.footnote
+        font.pixelSize: metrics.caption2
+        font.weight: Font.DemiBold
+        color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+    }
+    Rectangle {
+        Layout.preferredWidth: pill.implicitWidth + 14
+        Layout.preferredHeight: pill.implicitHeight + 2
+        radius: height / 2
+        color: Qt.rgba(header.model.tint.r, header.model.tint.g, header.model.tint.b, 0.2)
+        Text {
+            id: pill
+            anchors.centerIn: parent
+            text: header.model.count
+            font.pixelSize: metrics.subheadline
+            font.weight: Font.DemiBold
+            color: ink
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import Vorlenk.Widgets
+
+// One widget on the desktop: a frameless window of the widget's size, kept where the user drops it.
+// A click opens the widget's link; a drag moves it; the context menu (or the menu key) changes its
+// size, removes it or ends the widget host.
+Window {
+    id: window
+
+    required property var widget
+    readonly property var content: widget.content
+    readonly property var metrics: widget.metrics
+
+    SystemPalette { id: system }
+    readonly property bool dark: system.window.hslLightness < 0.5
+    readonly property color ink: dark ? "#F2F2F4" : "#1D1D1F"
+    readonly property color card: dark ? "#2A2A2D" : "#F4F4F6"
+    readonly property color accent: "#007AFF"
+
+    width: widget.size.width
+    height: widget.size.height
+    x: widget.position.x
+    y: widget.position.y
+    flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
+    color: "transparent"
+    title: widget.displayName
+    visible: widget.shown
+
+    // Saved once the window has come to rest, not on every step of a drag.
+    onXChanged: settle.restart()
+    onYChanged: settle.restart()
+    Timer {
+        id: settle
+        interval: 400
+        onTriggered: window.widget.moveTo(window.x, window.y)
+    }
+
+    Rectangle {
+        id: surface
+        objectName: "widget-surface"
+        anchors.fill: parent
+        radius: 18
+        color: window.card
+        border.color: Qt.rgba(window.ink.r, window.ink.g, window.ink.b, 0.08)
+        activeFocusOnTab: true
+        focus: true
+        Accessible.role: Accessible.Button
+        Accessible.name: window.widget.displayName
+        Accessible.onPressAction: window.widget.open(window.content.link)
+        Keys.onReturnPressed: window.widget.open(window.content.link)
+        Keys.onSpacePressed: window.widget.open(window.content.link)
+        Keys.onMenuPressed: menu.popup(surface, 16, 16)
+
+        MouseArea {
+            id: drag
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            property point pressedAt
+            property bool moving: false
+            onPressed: mouse => {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                moving = false
+            }
+            onPositionChanged: mouse => {
+                if (moving || !(mouse.buttons & Qt.LeftButton))
+                    return
+                if (Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 6)
+                    return
+                moving = true
+                if (!window.startSystemMove()) {
+                    window.x += mouse.x - pressedAt.x
+                    window.y += mouse.y - pressedAt.y
+                }
+            }
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton)
+                    menu.popup()
+                else if (!moving)
+                    window.widget.open(window.content.link)
+            }
+        }
+
+        Loader {
+            id: body
+            anchors.fill: parent
+            anchors.margins: window.metrics.padding
+            source: window.content.placeholder ? "PlaceholderView.qml"
+                  : window.content.kind === "today" ? "TodayWidget.qml"
+                  : window.content.kind === "inbox" ? "InboxCountWidget.qml"
+                  : window.content.kind === "forecast" ? "ForecastWidget.qml"
+                  : "SummaryWidget.qml"
+        }
+    }
+
+    Menu {
+        id: menu
+        Repeater {
+            model: window.widget.sizeChoices
+            delegate: MenuItem {
+                required property var modelData
+                text: modelData.label
+                checkable: true
+                checked: modelData.current
+                onTriggered: window.widget.chooseFamily(modelData.family)
+            }
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: window.widget.hideLabel
+            onTriggered: window.widget.hide()
+        }
+        MenuItem {
+            text: window.widget.quitLabel
+            onTriggered: window.widget.quit()
+        }
+    }
+}

@@ -1,0 +1,136 @@
+#include "VorlenkWidgets/WidgetHost.h"
+
+#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "WidgetFixtures.h"
+#include "support/EventLoop.h"
+#include "support/TempDir.h"
+#include "support/WindowDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+const Calendar berlin = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+const QDateTime morning = QDateTime(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Europe/Berlin")).toUTC();
+
+// The widget host over a shared folder of the test's own, with its settings in the test's folder and
+// the links it opens collected rather than opened.
+class WidgetHostTest : public ::testing::Test {
+public:
+    TempDir dir;
+    QString container = dir.file(QStringLiteral("group"));
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(morning);
+    QList<QUrl> opened;
+
+    std::unique_ptr<WidgetHost> host(std::optional<QString> shared, std::shared_ptr<const Clock> time) {
+        QDir().mkpath(shared.value_or(dir.path()));
+        auto settings =
+            std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")), QSettings::IniFormat);
+        auto made =
+            std::make_unique<WidgetHost>(shared, WidgetSnapshotFile::fallbackGroupIdentifier(), time, berlin,
+                                         std::move(settings), [this](const QUrl& url) { opened << url; });
+        made->start();
+        return made;
+    }
+    std::unique_ptr<WidgetHost> host() { return host(container, clock); }
+
+    // Every widget in every size it comes in, saved as "widget-<kind>-<size>-<name>.png".
+    void saveEverySize(WidgetHost& widgets, const QString& name) {
+        for (const WidgetKind kind : allWidgetKinds) {
+            WidgetView* view = widgets.view(kind);
+            ASSERT_NE(view, nullptr);
+            for (const WidgetFamily family : WidgetKindInfo::of(kind).families) {
+                view->chooseFamily(toRaw(family));
+                QQuickWindow* window = widgets.window(kind);
+                ASSERT_NE(window, nullptr);
+                ASSERT_TRUE(waitUntil([&] { return window->size() == widgetSize(family).toSize(); }));
+                settle(50);
+                bool saved = false;
+                const QImage image = WindowDriver::save(
+                    window, QStringLiteral(VORLENK_SCREENS_DIR),
+                    QStringLiteral("widget-%1-%2-%3").arg(WidgetKindInfo::toRaw(kind), toRaw(family), name),
+                    &saved);
+                EXPECT_TRUE(saved) << WidgetKindInfo::toRaw(kind).toStdString() << " "
+                                   << toRaw(family).toStdString();
+                EXPECT_EQ(image.size(), widgetSize(family).toSize() * window->devicePixelRatio());
+            }
+        }
+    }
+};
+
+TEST_F(WidgetHostTest, EveryWidgetInEverySizeFromASnapshotTheSampleAndNone) {
+    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    {
+        const auto widgets = host();
+        EXPECT_TRUE(widgets->isLive());
+        ASSERT_EQ(widgets->views().size(), 4u);
+        // The next redraw comes when the design review ends.
+        EXPECT_EQ(widgets->nextChange(),
+                  QDateTime(QDate(2026, 3, 10), QTime(11, 0), QTimeZone("Europe/Berlin")));
+        saveEverySize(*widgets, QStringLiteral("fixture"));
+        // The Today widget's large size shows all seven lines; the small one as many as fit.
+        WidgetView* today = widgets->view(WidgetKind::today);
+        const QVariantList lines = today->content().value(QStringLiteral("lines")).toList();
+        EXPECT_EQ(today->fitCount(lines, 5, 1000, -1), 7);
+    }
+    QFile::remove(*WidgetSnapshotFile::path(container));
+    {
+        const auto widgets = host();
+        EXPECT_FALSE(widgets->isLive());
+        EXPECT_EQ(widgets->entry().snapshot->todayTasks.front().title, QStringLiteral("Call the bank"));
+        saveEverySize(*widgets, QStringLiteral("sample"));
+        // The sample's rings do nothing.
+        widgets->view(WidgetKind::today)->checkOff(QStringLiteral("sample-1"));
+        EXPECT_FALSE(QDir(container + QStringLiteral("/widget-actions/queue")).exists());
+    }
+    QDir().mkpath(container + QStringLiteral("/widgets"));
+    QFile broken(*WidgetSnapshotFile::path(container));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{}");
+    broken.close();
+    {
+        const auto widgets = host();
+        EXPECT_EQ(widgets->entry().snapshot, std::nullopt);
+        EXPECT_TRUE(
+            widgets->view(WidgetKind::inbox)->content().value(QStringLiteral("placeholder")).toBool());
+        saveEverySize(*widgets, QStringLiteral("unreadable"));
+    }
+}
+
+TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
+    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    {
+        const auto widgets = host();
+        QQuickWindow* inbox = widgets->window(WidgetKind::inbox);
+        ASSERT_NE(inbox, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(inbox));
+        QTest::mouseClick(inbox, Qt::LeftButton, {}, QPoint(85, 120));
+        ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+        EXPECT_EQ(opened.last(), QUrl(QStringLiteral("vorlenk://open/list/inbox")));
+
+        widgets->view(WidgetKind::summary)->chooseFamily(QStringLiteral("extraLarge"));
+        widgets->view(WidgetKind::summary)->chooseFamily(QStringLiteral("small"));
+        widgets->window(WidgetKind::forecast)->setPosition(500, 260);
+        ASSERT_TRUE(
+            waitUntil([&] { return widgets->view(WidgetKind::forecast)->position() == QPoint(500, 260); }));
+        widgets->view(WidgetKind::inbox)->hide();
+        EXPECT_FALSE(inbox->isVisible());
+    }
+    const auto again = host();
+    EXPECT_EQ(again->view(WidgetKind::summary)->family(), QStringLiteral("extraLarge"));
+    EXPECT_EQ(again->window(WidgetKind::summary)->width(), 752);
+    EXPECT_EQ(again->window(WidgetKind::forecast)->position(), QPoint(500, 260));
+    EXPECT_FALSE(again->window(WidgetKind::inbox)->isVisible());
+    again->showAll();
+    EXPECT_TRUE(again->window(WidgetKind::inbox)->isVisible());
+    EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
+                                                                   QSettings::IniFormat))[1]
+                    .shown);
+}
+
+} // namespace
+} // namespace vorlenk::test

@@ -1,0 +1,18 @@
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+// The widget host's suite runs with a full application object on the offscreen platform and the
+// software scene graph, with a pinned locale and time zone, and the test folders of the standard paths.
+int main(int argc, char** argv) {
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    // Preferences the window reads on its own stay out of the user's folders.
+    QStandardPaths::setTestModeEnabled(true);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
