@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Commands/IntentPerforming.h"
+#include "VorlenkCore/Integration/IntentPerforming.h"
 #include "VorlenkIntents/MainWindowPresenting.h"
 
 #include <functional>
