@@ -4,24 +4,25 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
-#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
-#include <QUuid>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QUuid>
 
 namespace vorlenk {
 
@@ -92,7 +93,9 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
                          const Locations& locations)
     : database_(std::move(database)), defaults_(std::move(defaults)), options_(options),
       arguments_(std::move(arguments)), openError_(std::move(openError)),
-      clock_(std::make_shared<SystemClock>()), calendar_(Calendar::gregorian(clock_->timeZone())) {
+      // The week starts where the user's locale starts it (Qt counts Monday as 1, the calendar Sunday).
+      clock_(std::make_shared<SystemClock>()),
+      calendar_(Calendar::gregorian(clock_->timeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
     dayChanges_ = std::make_unique<DayChangeNotifier>(clock_);
     apiClient_ = std::make_shared<APIClient>(
         apiBaseURL(database_->environment(), processEnvironment(), builtInAPIEnvironmentInfo()), clock_,

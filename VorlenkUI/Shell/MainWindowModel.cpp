@@ -67,6 +67,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       forecastPage_(stores.forecast(), stores.calendar(), stores.actions()),
       calendarDriver_(stores.calendar(), stores.store(), stores.forecast(), stores.actions().calendar()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
+    taskEditor_.setPopovers(editorPopovers_.get());
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.
         accountMenu_ = std::make_unique<AccountMenuModel>(*account, stores_.actions(), [this] {
@@ -111,10 +112,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this, [this](const QString& rowId) {
-        if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
-            emit rowMenuOpened();
-    });
+    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this,
+            [this](const QString& rowId) {
+                if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+                    emit rowMenuOpened();
+            });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
