@@ -4,17 +4,18 @@
 #include "Platform/Keychain/SystemKeychain.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/SearchIndex/SearchIndex.h"
+#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/API/APIAddress.h"
 #include "VorlenkCore/API/ClientIdentity.h"
 #include "VorlenkCore/API/InMemoryCredentialStore.h"
 #include "VorlenkCore/API/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
-#include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include <QDir>
+#include <QUuid>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QUuid>
 
 namespace vorlenk {
 

@@ -30,7 +30,8 @@ AppStores::AppStores(Services services, QObject* parent)
       // A found logged task opens the Logbook with its row selected.
       quickFind_(store_, navigation_, actions_,
                  [this](const QSet<QString>& rows) { logbook_.setSelectedRowIds(rows); }),
-      logbook_(store_, navigation_), review_(store_, navigation_, actions_), tags_(store_, navigation_),
+      logbook_(store_, navigation_), review_(store_, navigation_, actions_),
+      tags_(store_, navigation_),
       tagShortcuts_(store_,
                     services.profileAPI ? services.profileAPI : std::make_shared<UnavailableProfileAPI>(),
                     defaults_, services.environment,

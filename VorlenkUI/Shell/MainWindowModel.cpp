@@ -112,11 +112,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this,
-            [this](const QString& rowId) {
-                if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
-                    emit rowMenuOpened();
-            });
+    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this, [this](const QString& rowId) {
+        if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+            emit rowMenuOpened();
+    });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {

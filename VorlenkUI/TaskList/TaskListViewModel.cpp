@@ -412,8 +412,7 @@ void TaskListViewModel::toggleGroup(const QString& rowId) {
 }
 
 void TaskListViewModel::newTaskInSpace(int lineAbove) {
-    const std::optional<qsizetype> above =
-        lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
+    const std::optional<qsizetype> above = lineAbove >= 0 ? std::optional<qsizetype>(lineAbove) : std::nullopt;
     const qsizetype count = rows_.count();
     if (const std::optional<qsizetype> row = EmptySpaceDoubleClick::rowToSelect(above, count)) {
         const TaskListEntry& line = rows_.entries()[size_t(*row)];
