@@ -14,8 +14,11 @@ Item {
     readonly property bool isDate: (kind === "when" || kind === "deadline") && contentKind === "date"
     readonly property bool isRepeat: kind === "recurrence" && contentKind === "repeat"
     readonly property bool isOptions: kind === "options" && contentKind === "options"
-    readonly property Item shown: kind === "tags" ? picker : isDate ? date.itemAt(0) : isRepeat ? repeat.itemAt(0)
-                                  : isOptions ? options.itemAt(0) : null
+    // The counts make the choice follow the views as their repeaters make them.
+    readonly property Item shown: kind === "tags" ? picker
+                                : isDate && date.count > 0 ? date.itemAt(0)
+                                : isRepeat && repeat.count > 0 ? repeat.itemAt(0)
+                                : isOptions && options.count > 0 ? options.itemAt(0) : null
 
     implicitWidth: shown ? shown.implicitWidth : 0
     implicitHeight: shown ? shown.implicitHeight : 0
