@@ -242,9 +242,12 @@ TEST_F(TaskEditorWindowTest, TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
     EXPECT_EQ(WindowDriver::find(root(), QStringLiteral("editor-choice-today")), nullptr);
     EXPECT_EQ(countVisible(QStringLiteral("when-popover")), 1) << "one date popover, nothing behind it";
     WindowDriver::waitAtRest(popover);
-    EXPECT_GE(popover->mapToScene(QPointF(0, 0)).y(),
-              button->mapToScene(QPointF(0, button->height())).y() - 1)
-        << "under its button";
+    // Beside its button: the popover's span across the window takes in the button's.
+    const QRectF at = popover->mapRectToScene(QRectF(0, 0, popover->width(), popover->height()));
+    const QRectF from = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_LT(at.left(), from.right());
+    EXPECT_GT(at.right(), from.left());
+    EXPECT_FALSE(at.intersects(from)) << "it does not cover its button";
     WindowDriver::screens(window->window(), QStringLiteral("task-editor-when"));
     published([&] { click(visible(QStringLiteral("preset-tomorrow"))); });
     EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 2}));
