@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcessEnvironment>
@@ -92,7 +93,9 @@ AppServices::AppServices(std::shared_ptr<AppDatabase> database, std::shared_ptr<
                          const Locations& locations)
     : database_(std::move(database)), defaults_(std::move(defaults)), options_(options),
       arguments_(std::move(arguments)), openError_(std::move(openError)),
-      clock_(std::make_shared<SystemClock>()), calendar_(Calendar::gregorian(clock_->timeZone())) {
+      // The week starts where the user's locale starts it (Qt counts Monday as 1, the calendar Sunday).
+      clock_(std::make_shared<SystemClock>()),
+      calendar_(Calendar::gregorian(clock_->timeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
     dayChanges_ = std::make_unique<DayChangeNotifier>(clock_);
     apiClient_ = std::make_shared<APIClient>(
         apiBaseURL(database_->environment(), processEnvironment(), builtInAPIEnvironmentInfo()), clock_,

@@ -1,6 +1,6 @@
 #include "VorlenkWidgets/WidgetSymbolItem.h"
 
-#include "VorlenkUI/Design/GlyphImage.h"
+#include "VorlenkUI/Design/Icons/GlyphImage.h"
 
 #include <QPainter>
 #include <QPainterPath>

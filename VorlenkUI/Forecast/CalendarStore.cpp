@@ -5,6 +5,7 @@
 #include "VorlenkCore/Lists/Agenda/CalendarWindow.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace vorlenk {
 CalendarStore::CalendarStore(CalendarSettingsStore& settings, std::shared_ptr<CalendarEventSource> source,
                              std::chrono::milliseconds debounceInterval, QObject* parent)
     : QObject(parent), settings_(settings), source_(std::move(source)), debounceInterval_(debounceInterval),
-      calendar_(Calendar::gregorian(QTimeZone::systemTimeZone())) {
+      calendar_(Calendar::gregorian(QTimeZone::systemTimeZone(), int(QLocale().firstDayOfWeek()) % 7 + 1)) {
     if (source_) {
         access_ = source_->access();
         connect(source_.get(), &CalendarEventSource::changed, this, &CalendarStore::sourceChanged);

@@ -1,11 +1,19 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk {
 
 GhostMenu::GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent)
     : QObject(parent), actions_(actions), ghost_(std::move(ghost)) {}
+
+void GhostMenu::setGhost(const SeriesGhost& ghost) {
+    if (ghost_ == ghost)
+        return;
+    ghost_ = ghost;
+    emit stateChanged();
+}
 
 void GhostMenu::setState(GhostMenuState state) {
     if (state_ == state)
@@ -59,7 +67,12 @@ std::vector<MenuEntry> GhostMenu::entries() {
         MenuEntry::button(
             uiText("ghost.editRepeat", "Edit repeat…"),
             [this] {
-                setState({true, GhostMenuState::Page::repeatEditor});
+                close();
+                EditorPopover popover;
+                popover.kind = EditorPopover::Kind::recurrence;
+                popover.anchorTaskId = ghost_.templateId;
+                popover.targetIds = {ghost_.templateId};
+                actions_.navigation().presentation().setActivePopover(std::move(popover));
             },
             QStringLiteral("ghost-edit-repeat")),
     };

@@ -11,15 +11,16 @@ namespace vorlenk {
 
 // The menu of one projected occurrence: a click on the row opens its action list (Add now, Skip this
 // occurrence, Move this occurrence…, Edit repeat…); the row's Move… opens it on the move calendar.
-// Add now, Skip and a picked day close the menu before their command runs; the repeat editor's save,
-// stop and delete close it only when their command succeeded. A dismissal by the system only clears
+// Add now, Skip and a picked day close the menu before their command runs. Edit repeat… closes it and
+// opens the series' repeat editor as the window's popover; the repeat editor's save, stop and delete,
+// when answered here, close it only when their command succeeded. A dismissal by the system only clears
 // the open flag. Every change goes through the command layer. Main thread only.
 class GhostMenu : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(QString page READ pageName NOTIFY stateChanged)
     Q_PROPERTY(QVariantList entries READ entriesVariant NOTIFY stateChanged)
-    Q_PROPERTY(QString slotDay READ slotDay CONSTANT)
+    Q_PROPERTY(QString slotDay READ slotDay NOTIFY stateChanged)
     Q_PROPERTY(QString addNowTitle READ addNowTitle CONSTANT)
     Q_PROPERTY(QString skipTitle READ skipTitle CONSTANT)
 
@@ -31,6 +32,8 @@ public:
     bool isOpen() const { return state_.isOpen; }
     QString pageName() const;
     const SeriesGhost& ghost() const { return ghost_; }
+    // The row's projected occurrence after its series changed; the menu stays as it is.
+    void setGhost(const SeriesGhost& ghost);
     // The slot day as "yyyy-mm-dd", where the move calendar opens and which it marks.
     QString slotDay() const { return ghost_.slot.description(); }
     static QString addNowTitle();

@@ -1,6 +1,8 @@
 // The window's editor popover: shows the content the host holds for the open popover (the date
-// popover) and tells the host when the window takes it down (Escape, a click outside), which clears the
-// window's popover only while it is still the one shown: the date popover, the repeat editor or the task options. A new content replaces the view entirely.
+// popover, the repeat editor or the task options) and tells the host when the window takes it down
+// (Escape, a click outside), which clears the window's popover only while it is still the one shown. A
+// popover anchored at the task open in the inline editor shows under the editor's button instead, never
+// here as well. A new content replaces the view entirely.
 import QtQuick
 import QtQuick.Controls
 
@@ -13,26 +15,25 @@ Popup {
     padding: 10
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onClosed: host.dismissed()
+    // Handed over to the editor's bar: the popover itself stays open.
+    onClosed: if (!host.inEditor) host.dismissed()
 
+    readonly property bool wanted: host.kind !== "" && !host.inEditor
     function follow() {
-        if (host.kind !== "" && !visible)
+        if (wanted && !visible)
             open()
-        else if (host.kind === "" && visible)
+        else if (!wanted && visible)
             close()
     }
     Component.onCompleted: follow()
-    Connections {
-        target: root.host
-        function onContentChanged() { root.follow() }
-    }
+    onWantedChanged: follow()
 
     contentItem: Item {
         implicitWidth: root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
         implicitHeight: childrenRect.height
         // One view per content: a popover opened anew gets a new view with an empty field or form.
         Repeater {
-            model: root.host.kind === "date" && root.host.content ? [root.host.content] : []
+            model: root.wanted && root.host.kind === "date" && root.host.content ? [root.host.content] : []
             delegate: DateFieldPopover {
                 required property QtObject modelData
                 width: 268
@@ -40,7 +41,7 @@ Popup {
             }
         }
         Repeater {
-            model: root.host.kind === "options" && root.host.content ? [root.host.content] : []
+            model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.content] : []
             delegate: TaskOptionsPane {
                 required property QtObject modelData
                 width: 320
@@ -48,7 +49,7 @@ Popup {
             }
         }
         Repeater {
-            model: root.host.kind === "repeat" && root.host.content ? [root.host.content] : []
+            model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.content] : []
             delegate: RepeatPane {
                 required property QtObject modelData
                 width: 332

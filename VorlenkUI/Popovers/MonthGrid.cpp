@@ -33,11 +33,18 @@ std::vector<DayDate> MonthGrid::cells(int rows, const Calendar&) const {
     return result;
 }
 
+QString MonthGrid::weekdayLetter(int day, const QLocale& locale) {
+    const QString narrow = locale.standaloneDayName(day, QLocale::NarrowFormat);
+    if (std::any_of(narrow.cbegin(), narrow.cend(), [](QChar c) { return c.isLetter(); }))
+        return narrow;
+    return locale.standaloneDayName(day, QLocale::ShortFormat).left(1);
+}
+
 QStringList MonthGrid::weekdaySymbols(const Calendar& calendar, const QLocale& locale) {
     // The locale numbers Monday 1 to Sunday 7; the calendar Sunday 1 to Saturday 7.
     QStringList sundayFirst;
     for (int day : {7, 1, 2, 3, 4, 5, 6})
-        sundayFirst.append(locale.standaloneDayName(day, QLocale::NarrowFormat));
+        sundayFirst.append(weekdayLetter(day, locale));
     const int first = std::clamp(calendar.firstWeekday, 1, 7) - 1;
     return sundayFirst.mid(first) + sundayFirst.mid(0, first);
 }

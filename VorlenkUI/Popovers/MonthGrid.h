@@ -26,6 +26,9 @@ struct MonthGrid {
     std::vector<DayDate> cells(int rows, const Calendar& calendar) const;
     // The seven very short weekday headings, starting on the calendar's first weekday.
     static QStringList weekdaySymbols(const Calendar& calendar, const QLocale& locale);
+    // The locale's very short name of a weekday (Monday 1 to Sunday 7): a letter, also where the locale
+    // has only digits for it (the C locale), which then gives the first letter of the short name.
+    static QString weekdayLetter(int day, const QLocale& locale);
 
     bool operator==(const MonthGrid&) const = default;
 };

@@ -19,6 +19,9 @@ TaskOptionsPane::TaskOptionsPane(WorkspaceActions& actions, TaskItem task, std::
     const std::vector<CreateTaskAction> followUps = options.createTaskActions();
     followUp_ = !followUps.empty();
     form_ = FollowUpForm::of(followUps.empty() ? std::nullopt : std::optional(followUps.front()));
+    openedMirror_ = mirror_;
+    openedFollowUp_ = followUp_;
+    openedForm_ = form_;
     // The preview names the task's project and area as the workspace has them now.
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskOptionsPane::changed);
 }
@@ -149,8 +152,20 @@ QVariantMap TaskOptionsPane::texts() {
 }
 
 void TaskOptionsPane::ok() {
-    const TaskOptions options =
-        TaskOptions::of(task_).saving(mirror_, followUp_ ? std::optional(form_.action()) : std::nullopt);
+    // Written over the options as they are now, not as they were when the form opened: a part the person
+    // left alone keeps whatever was stored meanwhile.
+    const std::optional<TaskItem> current = actions_.store().task(task_.id);
+    const TaskOptions stored = TaskOptions::of(current ? *current : task_);
+    const bool mirror = mirror_ != openedMirror_ ? mirror_ : stored.isMirrorEnabled();
+    std::optional<CreateTaskAction> followUp;
+    if (followUp_ != openedFollowUp_ || !(form_ == openedForm_)) {
+        if (followUp_)
+            followUp = form_.action();
+    } else if (const std::vector<CreateTaskAction> storedFollowUps = stored.createTaskActions();
+               !storedFollowUps.empty()) {
+        followUp = storedFollowUps.front();
+    }
+    const TaskOptions options = stored.saving(mirror, followUp);
     const std::function<void()> close = onClose_;
     actions_.setTaskOptions(task_.id, options);
     if (close)

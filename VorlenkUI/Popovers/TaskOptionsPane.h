@@ -18,7 +18,9 @@ class WorkspaceActions;
 // for a task without a parent) and whether completing it creates a follow-up task, described by the
 // follow-up fields with a live preview of its title and the account's follow-up templates. It starts from the
 // options of the task as it was given and keeps the edits to itself; only OK writes them, as one command
-// named "Options", and closes whether or not that succeeded. Turning the follow-up off only hides its fields:
+// named "Options", and closes whether or not that succeeded. OK writes only the parts the person changed
+// (the mirror, the follow-up) over the options stored by then, so a change made elsewhere while the form
+// was open is kept. Turning the follow-up off only hides its fields:
 // what was typed stays until the form closes. Cancel writes nothing. Main thread only.
 class TaskOptionsPane : public QObject {
     Q_OBJECT
@@ -96,6 +98,10 @@ private:
     bool mirror_ = true;
     bool followUp_ = false;
     FollowUpForm form_;
+    // The form as it opened: what OK compares with to find what the person changed.
+    bool openedMirror_ = true;
+    bool openedFollowUp_ = false;
+    FollowUpForm openedForm_;
     std::unique_ptr<FollowUpTemplatesMenu> templates_;
 };
 

@@ -1,6 +1,7 @@
 #include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Popovers/DateFieldPopover.h"
 #include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 
@@ -11,6 +12,8 @@ EditorPopoverHost::EditorPopoverHost(WorkspaceActions& actions,
     : QObject(parent), actions_(actions), templates_(std::move(templates)) {
     connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
             &EditorPopoverHost::follow);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+        connect(navigation, &NavigationStore::expandedTaskIdChanged, this, &EditorPopoverHost::followEditor);
     follow();
 }
 
@@ -62,7 +65,18 @@ void EditorPopoverHost::follow() {
                 templates_);
         }
     }
+    // The editor's bar takes the new content before the window's layer decides whether to show it.
+    followEditor();
     emit contentChanged();
+}
+
+void EditorPopoverHost::followEditor() {
+    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    const bool inEditor = shown_ && expanded == shown_->anchorTaskId;
+    if (inEditor == inEditor_)
+        return;
+    inEditor_ = inEditor;
+    emit inEditorChanged();
 }
 
 void EditorPopoverHost::dismissed() {

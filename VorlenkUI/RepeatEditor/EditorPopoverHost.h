@@ -17,12 +17,16 @@ class WorkspaceActions;
 // editor for Repeat and the task options for Options. A fresh content is made each time a popover opens, so
 // an edit left unsaved never comes back; the old one is let go on the next turn of the event loop, as
 // its own commit or close may be what closed it. A popover dismissed by the window (Escape, a click
-// outside) clears the window's popover only while it is still the one shown. Tag popovers are not
-// shown here. Main thread only.
+// outside) clears the window's popover only while it is still the one shown. A popover anchored at the
+// task open in the inline editor shows under its button in the editor's bar, not in the window's own
+// layer (`inEditor`), so there is only ever one of it on screen. Tag popovers are not shown here. Main
+// thread only.
 class EditorPopoverHost : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+    // The content belongs to the editor's bar: its popover is anchored at the task open in the editor.
+    Q_PROPERTY(bool inEditor READ inEditor NOTIFY inEditorChanged)
 
 public:
     // `templates` gives the account's follow-up template service to the task options.
@@ -37,20 +41,24 @@ public:
     RepeatPane* repeatPane() const { return qobject_cast<RepeatPane*>(content_); }
     TaskOptionsPane* optionsPane() const { return qobject_cast<TaskOptionsPane*>(content_); }
     const std::optional<EditorPopover>& shown() const { return shown_; }
+    bool inEditor() const { return inEditor_; }
 
     // The window took the popover down.
     Q_INVOKABLE void dismissed();
 
 signals:
     void contentChanged();
+    void inEditorChanged();
 
 private:
     void follow();
+    void followEditor();
 
     WorkspaceActions& actions_;
     FollowUpTemplatesMenu::ServiceSource templates_;
     std::optional<EditorPopover> shown_;
     QPointer<QObject> content_;
+    bool inEditor_ = false;
 };
 
 } // namespace vorlenk

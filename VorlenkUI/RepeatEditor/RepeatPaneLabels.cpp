@@ -2,6 +2,7 @@
 
 #include "Platform/Text/OrdinalText.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Popovers/MonthGrid.h"
 
 #include <algorithm>
 
@@ -91,6 +92,9 @@ QString RepeatPaneLabels::errorText(RepeatPaneModel::SaveError error, bool needs
 QString RepeatPaneLabels::weekdayName(int symbolIndex, QLocale::FormatType format, const QLocale& locale) {
     // The locale numbers Monday 1 to Sunday 7.
     const int day = symbolIndex == 0 ? 7 : std::clamp(symbolIndex, 1, 6);
+    // A toggle shows a letter, never the digit some locales have for a narrow name.
+    if (format == QLocale::NarrowFormat)
+        return MonthGrid::weekdayLetter(day, locale);
     return locale.dayName(day, format);
 }
 

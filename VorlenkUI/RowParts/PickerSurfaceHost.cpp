@@ -14,10 +14,14 @@ namespace {
 
 PickerPlacement::Edge placementEdge(PickerSurfaceHost::Edge edge) {
     switch (edge) {
-    case PickerSurfaceHost::Top: return PickerPlacement::Edge::top;
-    case PickerSurfaceHost::Leading: return PickerPlacement::Edge::leading;
-    case PickerSurfaceHost::Trailing: return PickerPlacement::Edge::trailing;
-    case PickerSurfaceHost::Bottom: break;
+    case PickerSurfaceHost::Top:
+        return PickerPlacement::Edge::top;
+    case PickerSurfaceHost::Leading:
+        return PickerPlacement::Edge::leading;
+    case PickerSurfaceHost::Trailing:
+        return PickerPlacement::Edge::trailing;
+    case PickerSurfaceHost::Bottom:
+        break;
     }
     return PickerPlacement::Edge::bottom;
 }
@@ -28,6 +32,24 @@ QObject* enclosingFlickable(QQuickItem* item) {
         if (parent->inherits("QQuickFlickable"))
             return parent;
     return nullptr;
+}
+
+// Whether the press lands on a popup shown above the surface's own: a list or calendar its controls
+// opened. The window's overlay stacks popups in the order they were first shown.
+bool onPopupAbove(QQuickItem* surface, QPointF point) {
+    QQuickItem* own = surface ? surface->parentItem() : nullptr;
+    QQuickItem* overlay = own ? own->parentItem() : nullptr;
+    if (!overlay)
+        return false;
+    const QList<QQuickItem*> stacked = overlay->childItems();
+    const qsizetype ownAt = stacked.indexOf(own);
+    for (qsizetype i = stacked.size() - 1; i > ownAt && ownAt >= 0; --i) {
+        QQuickItem* popup = stacked[i];
+        if (popup->isVisible() && popup->opacity() > 0 &&
+            popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height())).contains(point))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -187,8 +209,9 @@ bool PickerSurfaceHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         const QPointF point = static_cast<QMouseEvent*>(event)->scenePosition();
         const bool inside =
-            surface_ && surface_->mapRectToScene(QRectF(0, 0, surface_->width(), surface_->height()))
-                            .contains(point);
+            surface_ &&
+            (surface_->mapRectToScene(QRectF(0, 0, surface_->width(), surface_->height())).contains(point) ||
+             onPopupAbove(surface_, point));
         return controller_.mousePressed(point, inside);
     }
     case QEvent::Resize:

@@ -14,8 +14,9 @@
 namespace vorlenk {
 
 // Puts one picker surface of a view on screen beside the control that opened it and ends it the way a
-// floating picker ends: a press outside it (swallowed when it lands on that control, so the same press
-// does not open it again; passed on anywhere else), the window moving, resizing, losing focus or
+// floating picker ends: a press outside it and outside the popups shown above it, such as the list of a
+// combo box in it (swallowed when it lands on that control, so the same press does not open it again;
+// passed on anywhere else), the window moving, resizing, losing focus or
 // closing, the application going inactive, or a scroll of the list around the control. It only asks
 // its view to close (`dismissed`). While shown it raises the window's picker flag, so bare keys stay
 // with the surface. Main thread only.

@@ -26,7 +26,7 @@ struct SeriesSummaryMemo {
     static std::optional<QString> summary(const TaskItem& seriesTemplate, const DayDate& today,
                                           const Calendar& calendar, const QLocale& locale = QLocale());
 
-    // The text maker; SeriesSummaryText until the repeat editor's form provides its own.
+    // The text maker; SeriesSummaryText until the window's stores install the repeat editor's sentence.
     static void setMaker(Maker maker);
     static qsizetype size();
     static void clear();

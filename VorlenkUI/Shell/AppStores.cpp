@@ -4,6 +4,8 @@
 #include "VorlenkCore/API/UnavailableProfileAPI.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/RepeatEditor/RepeatSummary.h"
+#include "VorlenkUI/RowParts/SeriesSummaryMemo.h"
 
 #include <QLoggingCategory>
 
@@ -42,6 +44,12 @@ AppStores::AppStores(Services services, QObject* parent)
     calendar_ = std::make_unique<CalendarStore>(*calendarSettings, std::move(services.calendarSource),
                                                 std::chrono::seconds(1));
     handler_.setUndoManager(&undoManager_);
+    // Chips, badges and the editor's Repeat button say what the repeat editor's own sentence says.
+    SeriesSummaryMemo::setMaker([](const TaskItem&, const RecurrenceRule& rule, const DayDate& today,
+                                   const Calendar& calendar, const QLocale& locale) {
+        return RepeatSummary::summary(RepeatPaneModel(rule, std::nullopt, today).summaryInputs(), calendar,
+                                      locale);
+    });
     // Folds follow the desktop's reduce motion setting as it is at each fold.
     navigation_.motion().setReducesMotion([] { return DisplayAccessibility::current().reduceMotion; });
     keyboardScheme_.applyLaunchArguments(LaunchArguments{services.arguments});

@@ -67,6 +67,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       forecastPage_(stores.forecast(), stores.calendar(), stores.actions()),
       calendarDriver_(stores.calendar(), stores.store(), stores.forecast(), stores.actions().calendar()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
+    taskEditor_.setPopovers(editorPopovers_.get());
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.
         accountMenu_ = std::make_unique<AccountMenuModel>(*account, stores_.actions(), [this] {

@@ -147,63 +147,6 @@ void EditorBar::dismiss() {
     presentationChanged();
 }
 
-QVariantList EditorBar::quickChoices(const QString& kind) const {
-    const auto entry = [](const char* id, const QString& title) {
-        return QVariant(
-            QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)}, {QStringLiteral("title"), title}});
-    };
-    QVariantList list;
-    const std::optional<Kind> found = kindFromName(kind);
-    if (found == Kind::when || found == Kind::deadline) {
-        list << entry("today", uiText("deferPreset.today", "Today"))
-             << entry("tomorrow", uiText("deferPreset.tomorrow", "Tomorrow"))
-             << entry("nextWeek", uiText("deferPreset.nextWeek", "Next Week"));
-        if (found == Kind::when)
-            list << entry("someday", uiText("editor.someday", "Someday"));
-        if ((found == Kind::when && task_.startDate) || (found == Kind::deadline && task_.dueDate))
-            list << entry("clear", uiText("date.clear", "Clear"));
-    } else if (found == Kind::recurrence && actions_.editableSeries(task_)) {
-        list << entry("stop", uiText("editor.stopRepeating", "Stop Repeating"));
-    } else if (found == Kind::options) {
-        QVariantMap mirror = entry("mirror", uiText("taskOptions.mirror", "Complete with Subtasks")).toMap();
-        mirror.insert(QStringLiteral("checked"), TaskOptions::of(task_).isMirrorEnabled());
-        list << mirror;
-    }
-    return list;
-}
-
-void EditorBar::chooseQuick(const QString& kind, const QString& id) {
-    const std::optional<Kind> found = kindFromName(kind);
-    const std::vector<ID<TaskItem>> ids{task_.id};
-    const DayDate today = actions_.store().today();
-    std::optional<DayDate> day;
-    if (id == QLatin1String("today"))
-        day = today;
-    else if (id == QLatin1String("tomorrow"))
-        day = today.addingDays(1);
-    else if (id == QLatin1String("nextWeek"))
-        day = resolve(DeferPreset::nextWeek, today, actions_.calendar(), {});
-    if (found == Kind::when) {
-        if (id == QLatin1String("someday"))
-            actions_.toggleSomeday(ids);
-        else if (id == QLatin1String("clear") || day)
-            actions_.setDate(day, true, ids);
-    } else if (found == Kind::deadline) {
-        if (id == QLatin1String("clear") || day)
-            actions_.setDate(day, false, ids);
-    } else if (found == Kind::recurrence && id == QLatin1String("stop")) {
-        actions_.stopRepeating(task_.id);
-    } else if (found == Kind::options && id == QLatin1String("mirror")) {
-        const TaskOptions options = TaskOptions::of(task_);
-        const std::vector<CreateTaskAction> followUps = options.createTaskActions();
-        actions_.setTaskOptions(
-            task_.id, options.saving(!options.isMirrorEnabled(),
-                                     followUps.empty() ? std::nullopt
-                                                       : std::optional<CreateTaskAction>(followUps.front())));
-    }
-    dismiss();
-}
-
 void EditorBar::presentationChanged() {
     QString shown;
     for (const auto& [kind, name] : kindNames)

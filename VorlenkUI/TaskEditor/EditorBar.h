@@ -17,8 +17,9 @@ class WorkspaceActions;
 // The editor's row of buttons: When, Deadline, Tags, Repeat and (for tasks, not headings) Options, with
 // titles that show the task's days and repeat summary. A button opens its popover by making it the
 // window's one editor popover, anchored at this task; a button's surface shows while the window's popover
-// is of its kind and anchored at the task open in the editor. The bar keeps no state but the tag picker
-// of the surface shown. Main thread only.
+// is of its kind and anchored at the task open in the editor, and holds that popover's own content (the
+// tag picker here, the date popover, repeat editor and task options from the window's popover host). The
+// bar keeps no state but the tag picker of the surface shown. Main thread only.
 class EditorBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
@@ -61,11 +62,6 @@ public:
     void open(EditorPopover::Kind kind);
     // The surface went away: the window's popover closes.
     Q_INVOKABLE void dismiss();
-
-    // Until the date, repeat and options popovers take over their surfaces, each surface offers the
-    // direct choices the command layer already has: {id, title} entries for the kind, in order.
-    Q_INVOKABLE QVariantList quickChoices(const QString& kind) const;
-    Q_INVOKABLE void chooseQuick(const QString& kind, const QString& id);
 
     // The window's popover or its editor changed, or the store published.
     void presentationChanged();

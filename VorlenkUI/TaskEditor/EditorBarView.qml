@@ -1,6 +1,7 @@
 // The editor's bar: When, Deadline, Tags, Repeat and Options (EditorBar), each a flat button that opens
 // the window's popover of its kind, shown in a surface under the button while the window's popover is
-// that kind for this editor's task. Layout and bindings only.
+// that kind for this editor's task; the surface holds that popover's content, so a click in it stays in
+// it. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 
@@ -8,6 +9,8 @@ Row {
     id: root
     property QtObject editor: null
     readonly property QtObject bar: editor ? editor.bar : null
+    // The window's editor popovers, whose content a surface shows for When, Deadline, Repeat and Options.
+    property QtObject popovers: null
 
     objectName: "editor-bar"
     leftPadding: 21
@@ -46,6 +49,7 @@ Row {
                 contentItem: EditorPopoverContent {
                     bar: root.bar
                     kind: button.modelData.kind
+                    popovers: root.popovers
                 }
             }
         }

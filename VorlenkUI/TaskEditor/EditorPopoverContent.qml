@@ -1,5 +1,6 @@
-// What an editor popover's surface holds for its kind: the tag picker for tags, and for the other kinds
-// the direct choices the bar offers (EditorBar.quickChoices). Layout and bindings only.
+// What an editor popover's surface holds for its kind: the tag picker for tags; for When and Deadline the
+// date popover, for Repeat the repeat editor and for Options the task options, each the content the
+// window's popover host made for the open popover (`popovers`). Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 
@@ -7,31 +8,55 @@ Item {
     id: root
     property QtObject bar: null
     property string kind: ""
+    // The window's editor popovers: their kind ("date", "repeat", "options") and content.
+    property QtObject popovers: null
+    readonly property string contentKind: popovers && popovers.inEditor && popovers.content ? popovers.kind : ""
+    readonly property bool isDate: (kind === "when" || kind === "deadline") && contentKind === "date"
+    readonly property bool isRepeat: kind === "recurrence" && contentKind === "repeat"
+    readonly property bool isOptions: kind === "options" && contentKind === "options"
+    // The counts make the choice follow the views as their repeaters make them.
+    readonly property Item shown: kind === "tags" ? picker
+                                : isDate && date.count > 0 ? date.itemAt(0)
+                                : isRepeat && repeat.count > 0 ? repeat.itemAt(0)
+                                : isOptions && options.count > 0 ? options.itemAt(0) : null
 
-    implicitWidth: kind === "tags" ? picker.implicitWidth : Math.max(180, choices.implicitWidth)
-    implicitHeight: kind === "tags" ? picker.implicitHeight : choices.implicitHeight
+    implicitWidth: shown ? shown.implicitWidth : 0
+    implicitHeight: shown ? shown.implicitHeight : 0
 
     TagPickerView {
         id: picker
         visible: root.kind === "tags"
         picker: root.kind === "tags" && root.bar ? root.bar.tagPicker : null
     }
-
-    Column {
-        id: choices
-        visible: root.kind !== "tags"
-        width: parent.width
-        Repeater {
-            model: root.bar && root.kind !== "tags" ? root.bar.quickChoices(root.kind) : []
-            delegate: ItemDelegate {
-                required property var modelData
-                objectName: "editor-choice-" + modelData.id
-                width: choices.width
-                text: modelData.title
-                checkable: modelData.checked !== undefined
-                checked: modelData.checked === true
-                onClicked: root.bar.chooseQuick(root.kind, modelData.id)
-            }
+    // One view per content: a popover opened anew gets a new view with an empty field or form.
+    Repeater {
+        id: date
+        model: root.isDate ? [root.popovers.content] : []
+        delegate: DateFieldPopover {
+            required property QtObject modelData
+            implicitWidth: 268
+            width: 268
+            content: modelData
+        }
+    }
+    Repeater {
+        id: repeat
+        model: root.isRepeat ? [root.popovers.content] : []
+        delegate: RepeatPane {
+            required property QtObject modelData
+            implicitWidth: 332
+            width: 332
+            pane: modelData
+        }
+    }
+    Repeater {
+        id: options
+        model: root.isOptions ? [root.popovers.content] : []
+        delegate: TaskOptionsPane {
+            required property QtObject modelData
+            implicitWidth: 320
+            width: 320
+            pane: modelData
         }
     }
 }

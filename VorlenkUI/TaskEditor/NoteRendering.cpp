@@ -191,11 +191,11 @@ QVariantList NoteRendering::variants(const std::vector<Block>& blocks) {
     QVariantList list;
     for (const Block& block : blocks) {
         // Code keeps the system's fixed-pitch face whatever the reading font.
-        QFont font = block.kind == Kind::code
-                         ? FontSpec::style(block.textStyle).toFont()
-                         : ReadingFonts::font(block.textStyle,
-                                              block.semibold ? FontWeight::semibold : FontWeight::regular)
-                               .toFont();
+        QFont font = ReadingFonts::noteFont(
+            block.kind == Kind::code
+                ? FontSpec::style(block.textStyle)
+                : ReadingFonts::font(block.textStyle,
+                                     block.semibold ? FontWeight::semibold : FontWeight::regular));
         if (block.kind == Kind::code)
             font.setFamily(QStringLiteral("monospace"));
         QVariantList rows;

@@ -56,15 +56,18 @@ void ReminderSection::refresh() {
     steps.leaving = [this](const Reminder& gone) {
         dates_.remove(gone.id);
         messages_.remove(gone.id);
+        typing_.remove(gone.id);
     };
     steps.arriving = [this](const Reminder& added) {
         dates_.insert(added.id, added.scheduledAt);
         messages_.insert(added.id, added.message.value_or(QString()));
     };
-    // The buffers follow the stored reminder whenever it changes.
+    // The buffers follow the stored reminder when it changes, except a message being typed and not yet
+    // stored: the person's text stays until it is stored or the editor closes, which stores it.
     steps.changed = [this](const Reminder&, const Reminder& now) {
         dates_[now.id] = now.scheduledAt;
-        messages_[now.id] = now.message.value_or(QString());
+        if (!typing_.contains(now.id))
+            messages_[now.id] = now.message.value_or(QString());
     };
     applyKeyed(rows_, actions_.store().snapshot().remindersFor(task_.id), steps);
 }
@@ -103,6 +106,7 @@ void ReminderSection::setMessage(const QString& id, const QString& text) {
     if (at < 0 || messages_.value(key) == text)
         return;
     messages_[key] = text;
+    typing_.insert(key);
     emit dataChanged(index(at), index(at), {MessageRole});
 }
 
@@ -110,7 +114,16 @@ void ReminderSection::commitMessage(const ID<Reminder>& id) {
     const int at = indexOf(id);
     if (at < 0)
         return;
+    // Stored from here on: the buffer follows the stored text again (trimmed, as the command stores it).
+    typing_.remove(id);
     actions_.updateReminder(id, rows_[size_t(at)].scheduledAt, messages_.value(id));
+}
+
+void ReminderSection::commitTyped() {
+    // A copy: each write publishes, which refreshes the rows.
+    const QSet<ID<Reminder>> typed = typing_;
+    for (const ID<Reminder>& id : typed)
+        commitMessage(id);
 }
 
 void ReminderSection::submitMessage(const QString& id) {

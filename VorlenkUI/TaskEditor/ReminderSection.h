@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,8 +19,9 @@ class WorkspaceActions;
 
 // The edited task's reminders, one row each in the store's order (by time, then identifier), keyed by the
 // reminder so a row keeps what is being typed while its reminder stays. A new time is stored at once;
-// the message when Return is pressed in it or the focus leaves it; both buffers follow the stored
-// reminder when it changes. Adding uses the default alert time. Headings and series templates take no
+// the message when Return is pressed in it, the focus leaves it or the edit ends. The buffers follow the
+// stored reminder when it changes, except a message typed and not yet stored. Adding uses the default
+// alert time. Headings and series templates take no
 // reminders, so the section is hidden for them. Main thread only.
 class ReminderSection : public KeyedListModel {
     Q_OBJECT
@@ -70,6 +72,8 @@ public:
     Q_INVOKABLE void setMessage(const QString& id, const QString& text);
     // Return in the message field.
     Q_INVOKABLE void submitMessage(const QString& id);
+    // The edit ends: every message typed and not yet stored is written.
+    void commitTyped();
     Q_INVOKABLE void remove(const QString& id);
 
     void fieldChanged(const std::optional<EditorField>& old, const std::optional<EditorField>& now);
@@ -94,6 +98,8 @@ private:
     std::vector<Reminder> rows_;
     QHash<ID<Reminder>, QDateTime> dates_;
     QHash<ID<Reminder>, QString> messages_;
+    // The rows whose message was typed and not stored yet.
+    QSet<ID<Reminder>> typing_;
 };
 
 } // namespace vorlenk

@@ -183,6 +183,7 @@ void TaskEditor::setNotes(const QString& text) {
 }
 
 void TaskEditor::commit(const QString& reason) {
+    reminders_->commitTyped();
     if (model_)
         model_->commit(actions_, reason);
 }
@@ -196,6 +197,10 @@ void TaskEditor::submitTitle() {
     commit(QStringLiteral("return"));
 }
 
+void TaskEditor::tabFromTitle() {
+    setField(EditorField::of(Kind::notes));
+}
+
 void TaskEditor::commandReturn() {
     setField(std::nullopt);
     QPointer<TaskEditor> self(this);
@@ -206,10 +211,13 @@ void TaskEditor::commandReturn() {
 }
 
 void TaskEditor::cancel() {
-    if (model_->isFinished())
+    // Escape closes the editor without throwing away what was typed: the title, the notes and a
+    // reminder's message are written as on any other end of the edit.
+    if (model_->isFinished()) {
+        actions_.closeEditorDiscardingEmpty(model_->taskId());
         return;
-    model_->finish();
-    actions_.closeEditorDiscardingEmpty(model_->taskId());
+    }
+    commit(QStringLiteral("escape"));
 }
 
 void TaskEditor::toggleComplete() {

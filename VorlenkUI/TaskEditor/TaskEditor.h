@@ -24,9 +24,11 @@ class WorkspaceActions;
 // The inline editor of one task, as its view shows it: the title row (ring, title, flag), the notes, the
 // tag chips, the subtasks, the bar and the reminders, and the one control that holds the keyboard focus.
 // It owns the current edit (TaskEditorModel) and decides when it ends: Return in the title, Command-Return
-// anywhere, another selection, focus gone from every control for 0.3 s (not while a popover is open or
-// just closed), the view leaving the screen; Escape ends it without writing. Every other change is
-// written at once through the command layer. The window's navigation is only read. Main thread only.
+// anywhere, Escape, another selection, focus gone from every control for 0.3 s (not while a popover is
+// open or just closed), the view leaving the screen. Every end writes what was typed (title, notes, a
+// reminder's message): nothing typed is lost without an explicit discard, and only a new task left
+// without a title or notes goes, as an empty draft. Every other change is written at once through the
+// command layer. The window's navigation is only read. Main thread only.
 class TaskEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ modelObject NOTIFY modelChanged)
@@ -109,9 +111,11 @@ public:
     Q_INVOKABLE void setNotes(const QString& text);
     // Return in the title field.
     Q_INVOKABLE void submitTitle();
+    // Tab in the title field: the notes come next, so what is typed after it lands in them.
+    Q_INVOKABLE void tabFromTitle();
     // Command-Return anywhere in the editor.
     Q_INVOKABLE void commandReturn();
-    // Escape.
+    // Escape: closes the editor keeping what was typed.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void toggleComplete();
     Q_INVOKABLE void toggleFlag();

@@ -19,6 +19,9 @@ class WorkspaceActions;
 // snapshot) to every editor on screen. Main thread only.
 class TaskEditorHost : public QObject {
     Q_OBJECT
+    // The window's editor popovers (a "kind" and a "content"), whose content the editors' bars show under
+    // their buttons; set once by the window.
+    Q_PROPERTY(QObject* popovers READ popovers CONSTANT)
 
 public:
     TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
@@ -29,6 +32,8 @@ public:
     // The editor's view left the screen: its edit ends, and the editor goes after this turn.
     Q_INVOKABLE void release(QObject* editor);
     std::vector<TaskEditor*> editors() const;
+    QObject* popovers() const { return popovers_; }
+    void setPopovers(QObject* popovers) { popovers_ = popovers; }
 
     // What the window announces; called by the window's own signals where it has them.
     void expandedTaskChanged();
@@ -42,6 +47,7 @@ private:
     const NotificationSettingsStore* notifications_;
     std::vector<QPointer<TaskEditor>> editors_;
     std::optional<EditorPopover> popover_;
+    QPointer<QObject> popovers_;
 };
 
 } // namespace vorlenk

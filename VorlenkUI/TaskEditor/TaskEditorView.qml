@@ -199,6 +199,10 @@ FocusScope {
                 Accessible.name: view.editor ? view.editor.titleLabel : ""
                 onTextEdited: view.editor.typeTitle(text)
                 onAccepted: view.editor.submitTitle()
+                Keys.onTabPressed: (event) => {
+                    view.editor.tabFromTitle()
+                    event.accepted = true
+                }
                 onActiveFocusChanged: activeFocus ? view.editor.focusGained("title") : view.editor.focusLost("title")
                 Keys.onReturnPressed: (event) => {
                     if (event.modifiers & Qt.ControlModifier) {
@@ -285,6 +289,7 @@ FocusScope {
             Layout.fillWidth: true
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
+            popovers: view.host.popovers
         }
 
         ReminderSectionView {

@@ -95,18 +95,20 @@ QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
     if (!found || !found->seriesGhost)
         return nullptr;
     QPointer<GhostMenu>& menu = ghostMenus_[rowId];
-    if (!menu || menu->ghost() != *found->seriesGhost) {
-        if (menu)
-            menu->deleteLater();
+    if (!menu)
         menu = new GhostMenu(actions_, *found->seriesGhost, this);
-    }
+    else
+        menu->setGhost(*found->seriesGhost);
     return menu.data();
 }
 
 void TaskListViewModel::dropGoneGhostMenus() {
     for (auto it = ghostMenus_.begin(); it != ghostMenus_.end();) {
         const TaskListEntry* found = entry(it->first);
-        if (found && found->seriesGhost && it->second && it->second->ghost() == *found->seriesGhost) {
+        // A row's view holds its menu for as long as the row lives: a changed series template updates the
+        // menu in place, so the view's menu never goes dead.
+        if (found && found->seriesGhost && it->second) {
+            it->second->setGhost(*found->seriesGhost);
             ++it;
             continue;
         }

@@ -63,6 +63,39 @@ public:
     }
 
     QQuickItem* anywhere(const QString& name) { return WindowDriver::waitFor(window->window(), name); }
+    // The window's root item: the popups' overlay lies below it too.
+    QQuickItem* root() const {
+        QQuickItem* content = window->window()->contentItem();
+        return content->parentItem() ? content->parentItem() : content;
+    }
+    static QQuickItem* findVisible(QQuickItem* item, const QString& name) {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = findVisible(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem* visible(const QString& name) {
+        QQuickItem* found = nullptr;
+        waitUntil([&] { return (found = findVisible(root(), name)) != nullptr; });
+        return found;
+    }
+    int countVisible(const QString& name) {
+        settle(100);
+        int count = 0;
+        QList<QQuickItem*> stack{root()};
+        while (!stack.isEmpty()) {
+            QQuickItem* next = stack.takeLast();
+            if (!next->isVisible())
+                continue;
+            count += next->objectName() == name;
+            stack.append(next->childItems());
+        }
+        return count;
+    }
     QQuickItem* editorItem(const QString& name) {
         QQuickItem* found = nullptr;
         waitUntil([&] {
@@ -119,13 +152,107 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 }
 
-TEST_F(TaskEditorWindowTest, EscapeDropsTheTypedTitle) {
+TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoTheNotes) {
     openEditor();
-    type(QStringLiteral(" never"));
+    type(QStringLiteral(" today"));
+    // Tab goes from the title to the notes: what is typed next lands there, not on the flag.
+    key(Qt::Key_Tab);
+    QQuickItem* notes = editorItem(QStringLiteral("task-notes"));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return notes->hasActiveFocus(); }));
+    type(QStringLiteral(" soon"));
+    screen(QStringLiteral("task-editor-notes-after-tab"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank)->title == QStringLiteral("Call the bank today"); }));
+    EXPECT_TRUE(store.task(bank)->notes.value_or(QString()).contains(QStringLiteral(" soon")));
+    EXPECT_FALSE(store.task(bank)->isFlagged);
+}
+
+TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
+    ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+    QQuickItem* title = editorItem(QStringLiteral("task-title-field"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return title->hasActiveFocus(); }));
+    type(QStringLiteral("Pay rent"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    settle(400);
+    const std::optional<TaskItem> task = store.task(created);
+    ASSERT_TRUE(task) << "a named new task is not an empty draft";
+    EXPECT_EQ(task->title, QStringLiteral("Pay rent"));
+}
+
+// The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
+// inside it stay inside it.
+TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
+    openEditor();
+    click(editorItem(QStringLiteral("editor-repeat")));
+    QQuickItem* pane = visible(QStringLiteral("recurrence-editor"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(WindowDriver::find(root(), QStringLiteral("editor-choice-stop")), nullptr);
+    EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1) << "one repeat editor, nothing behind it";
+    // Clicks inside change the form; the editor, the popover and the row under it stay as they are.
+    click(visible(QStringLiteral("repeat-weekday-MO")));
     settle(100);
-    EXPECT_EQ(store.task(bank)->title, QStringLiteral("Call the bank"));
+    EXPECT_TRUE(stores->navigation().presentation().activePopover().has_value());
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    ASSERT_NE(visible(QStringLiteral("recurrence-editor")), nullptr);
+    // The frequency's list opens above the popover; a pick in it is a click inside too.
+    QQuickItem* combo = visible(QStringLiteral("repeat-frequency"));
+    ASSERT_NE(combo, nullptr);
+    click(combo);
+    QObject* list = combo->property("popup").value<QObject*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("opened").toBool(); }));
+    auto* entries = qobject_cast<QQuickItem*>(list->property("contentItem").value<QObject*>());
+    ASSERT_NE(entries, nullptr);
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(entries, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry),
+                              Q_ARG(int, combo->property("currentIndex").toInt()));
+    ASSERT_NE(entry, nullptr);
+    click(entry);
+    EXPECT_TRUE(waitUntil([&] { return !list->property("visible").toBool(); }));
+    EXPECT_TRUE(stores->navigation().presentation().activePopover().has_value());
+    EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1) << "one repeat editor, nothing behind it";
+    ASSERT_NE(visible(QStringLiteral("repeat-save")), nullptr);
+    WindowDriver::screens(window->window(), QStringLiteral("task-editor-repeat"));
+    published([&] { click(visible(QStringLiteral("repeat-save"))); });
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    const std::optional<TaskItem> series = store.seriesTemplate(*store.task(bank));
+    ASSERT_TRUE(series && series->recurrence);
+    // The bar's Repeat button says what the repeat editor's sentence says.
+    QQuickItem* repeat = editorItem(QStringLiteral("editor-repeat"));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        return repeat->property("text").toString().contains(QStringLiteral("Mon"));
+    })) << repeat->property("text").toString().toStdString();
+    EXPECT_NE(repeat->property("text").toString(), QStringLiteral("Custom repeat"));
+}
+
+TEST_F(TaskEditorWindowTest, TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
+    openEditor();
+    QQuickItem* button = editorItem(QStringLiteral("editor-when"));
+    click(button);
+    QQuickItem* popover = visible(QStringLiteral("when-popover"));
+    ASSERT_NE(popover, nullptr);
+    EXPECT_EQ(WindowDriver::find(root(), QStringLiteral("editor-choice-today")), nullptr);
+    EXPECT_EQ(countVisible(QStringLiteral("when-popover")), 1) << "one date popover, nothing behind it";
+    WindowDriver::waitAtRest(popover);
+    // Beside its button: the popover's span across the window takes in the button's.
+    const QRectF at = popover->mapRectToScene(QRectF(0, 0, popover->width(), popover->height()));
+    const QRectF from = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_LT(at.left(), from.right());
+    EXPECT_GT(at.right(), from.left());
+    EXPECT_FALSE(at.intersects(from)) << "it does not cover its button";
+    WindowDriver::screens(window->window(), QStringLiteral("task-editor-when"));
+    published([&] { click(visible(QStringLiteral("preset-tomorrow"))); });
+    EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 2}));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
 }
 
 TEST_F(TaskEditorWindowTest, TheNotesTickAndTurnIntoTheirSourceOnAClick) {

@@ -1053,5 +1053,56 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
     EXPECT_TRUE(store.task(bank)->isFlagged);
 }
 
+// A projected row's menu is the row's for as long as the row lives: after its series changes, a click
+// still opens it, and its Edit repeat… opens the series' own repeat editor.
+TEST_F(TaskListWindowTest, AProjectedRowsMenuStaysLiveAfterItsSeriesChangesAndEditsItsRepeat) {
+    const ID<TaskItem> mow("6b0f4c1e-0000-4000-8000-000000000015");
+    show(SidebarItem::list(GtdList::upcoming));
+    QString ghostId;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.kind == TaskListEntry::Kind::ghost) {
+                ghostId = entry.id;
+                return true;
+            }
+        return false;
+    }));
+    auto* menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
+    ASSERT_NE(menu, nullptr);
+    published([&] {
+        TaskItem series = *store.indexes().templatesById.value(mow);
+        series.title = QStringLiteral("Mow the front lawn");
+        put(series);
+    });
+    QQuickItem* title = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* ghostLine = find(page(), QStringLiteral("line-") + ghostId);
+        title = ghostLine ? find(ghostLine, QStringLiteral("ghost-title")) : nullptr;
+        return title && title->property("text").toString() == QStringLiteral("Mow the front lawn");
+    }));
+    EXPECT_EQ(list()->ghostMenu(ghostId), menu) << "the row keeps its menu";
+    WindowDriver::waitAtRest(title);
+    click(title);
+    ASSERT_TRUE(waitUntil([&] { return menu->isOpen(); }));
+    QQuickItem* edit = anywhere(QStringLiteral("ghost-edit-repeat"));
+    ASSERT_NE(edit, nullptr);
+    WindowDriver::waitAtRest(edit);
+    click(edit);
+    // The series' repeat editor, with the form of the running series.
+    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen(); }));
+    const std::optional<EditorPopover> popover = stores->navigation().presentation().activePopover();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->kind, EditorPopover::Kind::recurrence);
+    EXPECT_EQ(popover->anchorTaskId, mow);
+    QQuickItem* stop = anywhere(QStringLiteral("repeat-stop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return stop->isVisible(); }));
+    WindowDriver::screens(window->window(), QStringLiteral("tasklist-ghost-edit-repeat"));
+    QQuickItem* cancel = anywhere(QStringLiteral("repeat-cancel"));
+    ASSERT_NE(cancel, nullptr);
+    click(cancel);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -27,8 +27,9 @@ void WorkspaceActions::editSelectedTask() {
 
 void WorkspaceActions::closeEditor() {
     const std::optional<ID<TaskItem>> closing = navigation_.expandedTaskId();
-    navigation_.setExpandedTaskId(std::nullopt);
+    // The popover first: one shown under the editor's bar never moves out to the window as the editor goes.
     navigation_.presentation().setActivePopover(std::nullopt);
+    navigation_.setExpandedTaskId(std::nullopt);
     if (navigation_.focusedSubtaskId())
         navigation_.setFocusedSubtaskId(std::nullopt);
     if (!closing)
@@ -52,7 +53,9 @@ void WorkspaceActions::commitEdit(const QString& title, const QString& notes, co
     if (!task)
         return;
     const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty() && task->title.isEmpty()) {
+    // Notes typed into a task never named keep it: nothing typed is thrown away.
+    if (trimmed.isEmpty() && task->title.isEmpty() && notes.trimmed().isEmpty() &&
+        task->notes.value_or(QString()).trimmed().isEmpty()) {
         discardEmptyTaskWhenSettled(taskId);
         return;
     }

@@ -61,7 +61,7 @@ bool InterfaceSettings::openDyslexic() const {
 }
 
 QFont InterfaceSettings::notesFont() const {
-    return ReadingFonts::font(TextStyle::body, FontWeight::regular).toFont();
+    return ReadingFonts::noteFont(ReadingFonts::font(TextStyle::body, FontWeight::regular));
 }
 
 } // namespace vorlenk

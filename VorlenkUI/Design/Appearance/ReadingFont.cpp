@@ -56,4 +56,11 @@ FontSpec ReadingFonts::dyslexicFont(TextStyle style, double size, FontWeight wei
     return {face, std::round(0.9 * size), std::nullopt, style, false};
 }
 
+QFont ReadingFonts::noteFont(const FontSpec& spec) {
+    QFont font = spec.toFont();
+    font.setPixelSize(
+        int(std::lround(spec.pointSize * notePixelSize / TextStyles::pointSize(TextStyle::body))));
+    return font;
+}
+
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/Type/FontSpec.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -33,6 +34,11 @@ struct ReadingFonts {
     // OpenDyslexic at 0.9 × `size` rounded half away from zero, following `style`: the Regular face
     // for regular and lighter weights, the Bold face for medium and heavier.
     static FontSpec dyslexicFont(TextStyle style, double size, FontWeight weight);
+    // A note's text in that font: notes read at the desktop's text size, the body style at 13 pixels (a
+    // step below the inline editor's title, which is the row's title font) and every other style of a
+    // note in proportion to it.
+    static QFont noteFont(const FontSpec& spec);
+    static constexpr int notePixelSize = 13;
 };
 
 } // namespace vorlenk

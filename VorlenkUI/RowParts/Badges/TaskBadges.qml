@@ -21,8 +21,10 @@ RowLayout {
             id: slot
             required property var modelData
             Layout.alignment: Qt.AlignVCenter
+            // The chip gives up width in a crowded row but never grows past its summary.
             Layout.fillWidth: modelData.isChip
             Layout.minimumWidth: modelData.isChip ? 16 : implicitWidth
+            Layout.maximumWidth: modelData.isChip ? implicitWidth : Number.POSITIVE_INFINITY
             sourceComponent: modelData.isChip ? chip : badge
 
             Component {

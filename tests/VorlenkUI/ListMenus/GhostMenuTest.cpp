@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
 namespace vorlenk::test {
 namespace {
@@ -57,8 +58,8 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
         {"Move this occurrence…", [](GhostMenu& m) { m.activate(QStringLiteral("2")); }, "open move"},
         {"a click outside", [](GhostMenu& m) { m.dismissed(); }, "closed move"},
         {"a click on the row again shows the action list", [](GhostMenu& m) { m.open(); }, "open menu"},
-        {"Edit repeat…", [](GhostMenu& m) { m.activate(QStringLiteral("3")); }, "open repeatEditor"},
-        {"cancel", [](GhostMenu& m) { m.cancel(); }, "closed menu"},
+        {"Edit repeat… hands over to the window's repeat editor",
+         [](GhostMenu& m) { m.activate(QStringLiteral("3")); }, "closed menu"},
         {"the row's Move… opens straight on the calendar", [](GhostMenu& m) { m.openOnMove(); }, "open move"},
         {"Escape", [](GhostMenu& m) { m.dismissed(); }, "closed move"},
         {"the row's Move… again", [](GhostMenu& m) { m.openOnMove(); }, "open move"},
@@ -67,6 +68,12 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
         s.run(menu);
         EXPECT_EQ(state(menu), QString::fromUtf8(s.after)) << s.event;
     }
+    // Edit repeat… opened the series' own repeat editor as the window's popover.
+    const std::optional<EditorPopover> popover = actions.navigation().presentation().activePopover();
+    ASSERT_TRUE(popover);
+    EXPECT_EQ(popover->kind, EditorPopover::Kind::recurrence);
+    EXPECT_EQ(popover->anchorTaskId, ID<TaskItem>(tpl));
+    EXPECT_EQ(popover->targetIds, std::vector<ID<TaskItem>>{ID<TaskItem>(tpl)});
     EXPECT_EQ(menu.slotDay(), QStringLiteral("2024-06-05"));
     QStringList titles;
     for (const QVariant& entry : menu.entriesVariant())
@@ -109,8 +116,7 @@ TEST_F(GhostMenuTest, APickedDayMovesTheOccurrenceEvenBeforeToday) {
 
 TEST_F(GhostMenuTest, TheRepeatEditorClosesOnlyWhenItsCommandSucceeded) {
     GhostMenu menu(actions, ghost());
-    menu.open();
-    menu.activate(QStringLiteral("3"));
+    menu.setState({true, GhostMenuState::Page::repeatEditor});
     // A rule the handler refuses keeps the editor open.
     RecurrenceRule broken;
     broken.rruleString = QStringLiteral("FREQ=SOMETIMES");
@@ -126,8 +132,7 @@ TEST_F(GhostMenuTest, TheRepeatEditorClosesOnlyWhenItsCommandSucceeded) {
     ASSERT_TRUE(waitUntil([&] {
         return rule() && rule()->rruleString.value_or(QString()).startsWith(QStringLiteral("FREQ=WEEKLY"));
     }));
-    menu.open();
-    menu.activate(QStringLiteral("3"));
+    menu.setState({true, GhostMenuState::Page::repeatEditor});
     published([&] { EXPECT_TRUE(menu.stop()); });
     EXPECT_EQ(state(menu), QStringLiteral("closed menu"));
     ASSERT_TRUE(waitUntil([&] { return rule() && rule()->stoppedAt; }));

@@ -82,6 +82,9 @@ TEST(MonthGrid, WeekdayHeadingsStartOnTheFirstWeekday) {
     EXPECT_EQ(MonthGrid::weekdaySymbols(sundayFirst, english).join(QString()), QStringLiteral("SMTWTFS"));
     EXPECT_EQ(MonthGrid::weekdaySymbols(Calendar::gregorian(QTimeZone::utc(), 7), english).join(QString()),
               QStringLiteral("SSMTWTF"));
+    // A locale with digits for its narrow names (the C locale) still gets letters.
+    EXPECT_EQ(MonthGrid::weekdaySymbols(mondayFirst, QLocale::c()).join(QString()),
+              QStringLiteral("MTWTFSS"));
 }
 
 } // namespace

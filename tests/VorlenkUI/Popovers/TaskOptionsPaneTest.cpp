@@ -88,6 +88,36 @@ TEST_F(TaskOptionsForm, OkWritesTheFormAsOneStepAndCancelWritesNothing) {
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Options"));
 }
 
+TEST_F(TaskOptionsForm, OkWritesOnlyWhatThePersonChangedOverChangesMadeMeanwhile) {
+    const auto pane = open("a");
+    // While the form is open, the mirror is turned off elsewhere.
+    published([&] {
+        actions.setTaskOptions(ID<TaskItem>("a"), TaskOptions::of(stored("a")).saving(false, std::nullopt));
+    });
+    ASSERT_FALSE(TaskOptions::of(stored("a")).isMirrorEnabled());
+    pane->setFollowUp(true);
+    pane->setTitle(QStringLiteral("Chase it"));
+    published([&] { pane->ok(); });
+    const TaskOptions written = TaskOptions::of(stored("a"));
+    EXPECT_FALSE(written.isMirrorEnabled()) << "the change made meanwhile stays";
+    ASSERT_EQ(written.createTaskActions().size(), 1u);
+    EXPECT_EQ(written.createTaskActions().front().title, QStringLiteral("Chase it"));
+
+    // The other way round: a follow-up added meanwhile stays when only the mirror is changed here.
+    const auto mirrorOnly = open("two");
+    published([&] {
+        CreateTaskAction other;
+        other.title = QStringLiteral("Added elsewhere");
+        actions.setTaskOptions(ID<TaskItem>("two"), TaskOptions::of(stored("two")).saving(true, other));
+    });
+    mirrorOnly->setMirror(false);
+    published([&] { mirrorOnly->ok(); });
+    const TaskOptions kept = TaskOptions::of(stored("two"));
+    EXPECT_FALSE(kept.isMirrorEnabled());
+    ASSERT_EQ(kept.createTaskActions().size(), 1u);
+    EXPECT_EQ(kept.createTaskActions().front().title, QStringLiteral("Added elsewhere"));
+}
+
 TEST_F(TaskOptionsForm, TheFirstOfSeveralFollowUpsIsEditedAndOtherEntriesStay) {
     const auto pane = open("two");
     EXPECT_TRUE(pane->followUp());

@@ -46,6 +46,10 @@ TEST_F(RepeatWords, LabelsNameUnitsPositionsKindsAndErrors) {
               QStringLiteral("Pick the date it starts"));
     EXPECT_EQ(RepeatPaneLabels::deleteConfirmation(0),
               QStringLiteral("Stop repeating and move 0 open occurrences to Trash?"));
+    // The weekday toggles show letters, also in a locale whose narrow names are digits (the C locale).
+    EXPECT_EQ(RepeatPaneLabels::weekdayName(1, QLocale::NarrowFormat, QLocale::c()), QStringLiteral("M"));
+    EXPECT_EQ(RepeatPaneLabels::weekdayName(0, QLocale::NarrowFormat), QStringLiteral("S"));
+    EXPECT_EQ(RepeatPaneLabels::weekdayName(1, QLocale::LongFormat, QLocale::c()), QStringLiteral("Monday"));
 }
 
 struct SummaryCase {

@@ -125,26 +125,5 @@ TEST_F(EditorBarTest, ASurfaceShowsOnlyForTheExpandedTasksPopover) {
     EXPECT_TRUE(navigation.presentationStore.activePopover().has_value());
 }
 
-TEST_F(EditorBarTest, QuickChoicesSetTheDaysThroughTheCommandLayer) {
-    navigation.expanded = ID<TaskItem>("ed");
-    EditorBar bar(actions, stored("ed"));
-    bar.open(Kind::when);
-    published([&] { bar.chooseQuick(QStringLiteral("when"), QStringLiteral("tomorrow")); });
-    EXPECT_EQ(stored("ed").startDate, (DayDate{2024, 6, 2}));
-    EXPECT_EQ(navigation.presentationStore.activePopover(), std::nullopt);
-    bar.setTask(stored("ed"));
-    QStringList ids;
-    for (const QVariant& choice : bar.quickChoices(QStringLiteral("deadline")))
-        ids << choice.toMap().value(QStringLiteral("id")).toString();
-    EXPECT_EQ(ids, (QStringList{"today", "tomorrow", "nextWeek"}));
-    published([&] { bar.chooseQuick(QStringLiteral("deadline"), QStringLiteral("nextWeek")); });
-    EXPECT_EQ(stored("ed").dueDate, (DayDate{2024, 6, 3}));
-    bar.setTask(stored("ed"));
-    EXPECT_TRUE(bar.quickChoices(QStringLiteral("when")).back().toMap().value(QStringLiteral("id")) ==
-                "clear");
-    published([&] { bar.chooseQuick(QStringLiteral("when"), QStringLiteral("clear")); });
-    EXPECT_EQ(stored("ed").startDate, std::nullopt);
-}
-
 } // namespace
 } // namespace vorlenk::test

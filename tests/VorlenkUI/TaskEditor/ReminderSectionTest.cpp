@@ -123,6 +123,32 @@ TEST_F(ReminderSectionTest, TheMessageIsStoredOnReturnAndWhenTheFocusLeavesIt) {
     EXPECT_EQ(undo.undoActionName(), "Edit Reminder");
 }
 
+TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStoredOnEscape) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    editor->setField(messageOf("r2"));
+    section.setMessage(QStringLiteral("r2"), QStringLiteral("call before noon"));
+    // Its own new time, then a change made elsewhere: the typed text stays in the field.
+    publishedTo(*editor, [&] { section.setDate(QStringLiteral("r2"), at(2024, 6, 9, 8)); });
+    EXPECT_EQ(section.messageBuffer(ID<Reminder>("r2")), "call before noon");
+    publishedTo(*editor, [&] {
+        actions.updateReminder(ID<Reminder>("r2"), at(2024, 6, 10, 8), QStringLiteral("from elsewhere"));
+    });
+    EXPECT_EQ(section.dateBuffer(ID<Reminder>("r2")), at(2024, 6, 10, 8));
+    EXPECT_EQ(section.messageBuffer(ID<Reminder>("r2")), "call before noon");
+    // A row nobody typed into follows the store.
+    publishedTo(*editor, [&] {
+        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 18), QStringLiteral("renamed"));
+    });
+    EXPECT_EQ(section.messageBuffer(ID<Reminder>("r0")), "renamed");
+    // Escape closes the editor and keeps the typed message.
+    publishedTo(*editor, [&] { editor->cancel(); });
+    bool stored = false;
+    for (const Reminder& r : store.snapshot().remindersFor(ID<TaskItem>("ed")))
+        stored |= r.id == ID<Reminder>("r2") && r.message == QStringLiteral("call before noon");
+    EXPECT_TRUE(stored);
+}
+
 TEST_F(ReminderSectionTest, RemovingTakesTheRowAway) {
     const auto editor = editorOf("ed");
     publishedTo(*editor, [&] { editor->reminders().remove(QStringLiteral("r1")); });

@@ -65,23 +65,53 @@ TEST_F(TaskEditorTest, CommandReturnClearsTheFocusThenCommitsOnce) {
     EXPECT_EQ(undo.undoStepSerial(), serial);
 }
 
-TEST_F(TaskEditorTest, EscapeWritesNothingAndDiscardsANewUntitledTask) {
+TEST_F(TaskEditorTest, EscapeKeepsWhatWasTypedAndDiscardsOnlyAnEmptyDraft) {
     {
         const auto editor = editorOf("ed");
-        editor->typeTitle(QStringLiteral("Never"));
-        editor->cancel();
-        pump();
-        EXPECT_EQ(stored("ed").title, "Draft");
+        editor->typeTitle(QStringLiteral("Kept"));
+        editor->setNotes(QStringLiteral("typed notes"));
+        published([&] { editor->cancel(); });
+        EXPECT_EQ(stored("ed").title, "Kept");
+        EXPECT_EQ(stored("ed").notes, QStringLiteral("typed notes"));
         EXPECT_EQ(navigation.expanded, std::nullopt);
+        // The edit has ended: leaving the screen writes nothing more.
         const quint64 serial = undo.undoStepSerial();
         editor->disappeared();
         pump();
         EXPECT_EQ(undo.undoStepSerial(), serial);
     }
-    const auto fresh = editorOf("new");
-    fresh->typeTitle(QStringLiteral("Typed but cancelled"));
-    published([&] { fresh->cancel(); });
-    EXPECT_FALSE(store.task(ID<TaskItem>("new")).has_value());
+    struct Case {
+        const char* name;
+        const char* title;
+        const char* notes;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {"a new task named before Escape stays with its name", "Typed before Escape", "", true},
+        {"notes typed into a new task keep it", "", "only notes", true},
+        {"a new task left empty goes as an empty draft", "", "", false},
+    };
+    for (const Case& c : cases) {
+        published([&] { put(with("new", [](TaskItem& t) { t.isInInbox = true, t.title = QString(); })); });
+        const auto fresh = editorOf("new");
+        fresh->typeTitle(QString::fromUtf8(c.title));
+        fresh->setNotes(QString::fromUtf8(c.notes));
+        published([&] { fresh->cancel(); });
+        pump();
+        const std::optional<TaskItem> task = store.task(ID<TaskItem>("new"));
+        ASSERT_EQ(task.has_value(), c.kept) << c.name;
+        if (task) {
+            EXPECT_EQ(task->title, QString::fromUtf8(c.title)) << c.name;
+            EXPECT_EQ(task->notes.value_or(QString()), QString::fromUtf8(c.notes)) << c.name;
+        }
+    }
+}
+
+TEST_F(TaskEditorTest, TabInTheTitleMovesTheFocusToTheNotes) {
+    const auto editor = editorOf("ed");
+    editor->tabFromTitle();
+    EXPECT_EQ(editor->fieldToken(), "notes");
+    EXPECT_TRUE(editor->notesEditor().isEditing());
 }
 
 struct BlurCase {
