@@ -2,6 +2,7 @@
 // 40,000 completed over the last week): building and encoding it within its byte budget, and decoding
 // it on the watch's side.
 #include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceBuilder.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceCodec.h"
