@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Json/JsonCodec.h"
+#include "VorlenkCore/Watch/Workspace/WatchTask.h"
+
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// The unit in which tasks travel in the watch workspace file: a run of open or of logged tasks.
+struct WatchTaskFrame {
+    enum class Section { open, logged };
+
+    Section section = Section::open;
+    std::vector<WatchTask> tasks{};
+};
+
+// "open" and "logged", exactly.
+QString toRaw(WatchTaskFrame::Section section);
+std::optional<WatchTaskFrame::Section> watchTaskFrameSectionFromRaw(const QString& raw);
+
+// {"section", "tasks"}, both required.
+template <> struct JsonCodec<WatchTaskFrame> {
+    static JsonValue encode(const WatchTaskFrame& frame);
+    static WatchTaskFrame decode(const JsonValue& json, const QString& path);
+};
+
+} // namespace vorlenk
