@@ -58,12 +58,19 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     };
     // The authentication service is loaded from the keyring later; the account store asks for it per call.
     AppServices* const loaded = services_.get();
-    AppStores::Services stored{
-        services_->store(), services_->handler(), services_->notifications(), services_->defaults(),
-        services_->arguments(), services_->calendar(), services_->clock(), services_->database(),
-        services_->syncEngine(),
-        std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
-        std::make_shared<ClientProfileAPI>(services_->apiClient()), services_->environment(), isSignedIn};
+    AppStores::Services stored{services_->store(),
+                               services_->handler(),
+                               services_->notifications(),
+                               services_->defaults(),
+                               services_->arguments(),
+                               services_->calendar(),
+                               services_->clock(),
+                               services_->database(),
+                               services_->syncEngine(),
+                               std::make_shared<ServiceAuthenticator>([loaded] { return loaded->auth(); }),
+                               std::make_shared<ClientProfileAPI>(services_->apiClient()),
+                               services_->environment(),
+                               isSignedIn};
     stored.calendarSettings = &services_->calendarSettings();
     stored.calendarSource = services_->calendarSource();
     stored.attachmentsFolder = services_->attachmentsFolder();
@@ -137,7 +144,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
     // Sync starts with the account store, once the stored session is loaded; and each time the
-    // application comes to the front, an account workspace syncs again.
+    // application comes to the front, an account workspace syncs again. In the background the engine
+    // keeps no timer running.
     services_->connectTokenProvider([this] {
         if (AccountStore* account = stores_->account())
             account->start();
@@ -145,6 +153,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
+                    services_->syncEngine()->setForeground(state == Qt::ApplicationActive);
                     if (state == Qt::ApplicationActive && stores_->account())
                         stores_->account()->applicationDidBecomeActive();
                 });
