@@ -155,7 +155,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     if (const std::optional<QString> message = databaseUnavailableMessage(*services_))
         stores_->actions().setLastError(*message);
     // Sync starts with the account store, once the stored session is loaded; and each time the
-    // application comes to the front, an account workspace syncs again.
+    // application comes to the front, an account workspace syncs again. In the background the engine
+    // keeps no timer running.
     services_->connectTokenProvider([this] {
         if (AccountStore* account = stores_->account())
             account->start();
@@ -163,6 +164,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) {
+                    services_->syncEngine()->setForeground(state == Qt::ApplicationActive);
                     if (state == Qt::ApplicationActive && stores_->account())
                         stores_->account()->applicationDidBecomeActive();
                 });

@@ -5,6 +5,7 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/DownloadSink.h"
 #include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/API/OneShotBody.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Dates/LocalDayString.h"
 
@@ -123,6 +124,9 @@ QCoro::Task<APIClient::Reply> APIClient::performInto(Endpoint endpoint, std::opt
                                                      std::optional<QString> contentType, FileTarget* target,
                                                      std::stop_token stop) {
     throwIfCancelled(stop);
+    if (!endpoint.isRoutable()) {
+        throw APIError::unroutableIdentifier();
+    }
     if (!endpoint.requiresAuthentication()) {
         Reply reply = co_await transmit(endpoint, body, std::nullopt, contentType, target, stop);
         throwIfFailed(reply);
@@ -141,7 +145,7 @@ QCoro::Task<APIClient::Reply> APIClient::performInto(Endpoint endpoint, std::opt
         if (!tokenProvider_) {
             throw APIError(APIError::Unauthenticated{});
         }
-        token = co_await tokenProvider_->refreshedBearerToken(stop);
+        token = co_await tokenProvider_->refreshedBearerToken(*token, stop);
         throwIfCancelled(stop);
         if (!token) {
             throw APIError(APIError::Unauthenticated{});
@@ -217,6 +221,16 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
     if (endpoint.method() == HTTPMethod::head) {
         reply.reset(manager_->head(request));
+    } else if (endpoint.method() == HTTPMethod::post) {
+        // A POST creates something; sent twice, it would create it twice. The body can be read once, so
+        // the network layer cannot send it again on its own when the connection closes before an answer.
+        const QByteArray data = body.value_or(QByteArray());
+        request.setHeader(QNetworkRequest::ContentLengthHeader, data.size());
+        // Without this the layer copies the body into a buffer of its own, which it can rewind.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* once = new OneShotBody(data);
+        reply.reset(manager_->sendCustomRequest(request, method.toLatin1(), once));
+        once->setParent(reply.get());
     } else {
         reply.reset(manager_->sendCustomRequest(request, method.toLatin1(), body.value_or(QByteArray())));
     }
@@ -245,9 +259,14 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
         if (reply->error() == QNetworkReply::NoError) {
             throw APIError(APIError::Decoding{QStringLiteral("non-HTTP response")});
         }
-        // The transfer timeout is the only abort that is not ours, and ours ended above as cancellation.
-        const int code = reply->error() == QNetworkReply::OperationCanceledError ? QNetworkReply::TimeoutError
-                                                                                 : reply->error();
+        // The transfer timeout is the only abort that is not ours, and ours ended above as cancellation. A
+        // body that could not be sent again means the connection closed before the answer.
+        int code = reply->error();
+        if (code == QNetworkReply::OperationCanceledError) {
+            code = QNetworkReply::TimeoutError;
+        } else if (code == QNetworkReply::ContentReSendError) {
+            code = QNetworkReply::RemoteHostClosedError;
+        }
         qCInfo(lcApi, "%s %s failed: %d", qUtf8Printable(method), qUtf8Printable(endpoint.path()), code);
         throw APIError(APIError::Network{code});
     }

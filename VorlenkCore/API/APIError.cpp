@@ -4,6 +4,7 @@
 #include "Platform/Util/Overloaded.h"
 
 #include <QLocale>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <charconv>
@@ -88,6 +89,25 @@ std::optional<APIErrorCode> APIError::errorCode() const {
     return std::nullopt;
 }
 
+bool APIError::mayHaveReachedServer() const {
+    if (const auto* network = as<Network>()) {
+        switch (network->code) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+            return false;
+        default:
+            return true;
+        }
+    }
+    return as<Decoding>() != nullptr;
+}
+
 QString APIError::errorDescription() const {
     return std::visit(Overloaded{
                           [](const Network& e) { return QStringLiteral("Network error (%1)").arg(e.code); },
@@ -145,6 +165,13 @@ std::optional<double> APIError::retryAfter(const std::optional<QString>& header,
 const APIError& APIError::reminderRouteMisuse() {
     static const APIError error(Http{405, QStringLiteral("reminder_route"),
                                      QStringLiteral("Reminders use the per-task routes"), std::nullopt});
+    return error;
+}
+
+const APIError& APIError::unroutableIdentifier() {
+    static const APIError error(Http{400, QStringLiteral("invalid_identifier"),
+                                     QStringLiteral("\".\" and \"..\" cannot name a record in a route"),
+                                     std::nullopt});
     return error;
 }
 

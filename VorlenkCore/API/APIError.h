@@ -64,6 +64,11 @@ public:
     // Only an HTTP error has one.
     std::optional<APIErrorCode> errorCode() const;
     QString errorDescription() const;
+    // Whether the request may have reached the server and been carried out though no answer was read:
+    // a connection that closed or timed out after the request went out, or a success reply that did not
+    // decode. False only when the server surely did not act on it: it answered with an error, or the
+    // connection never opened.
+    bool mayHaveReachedServer() const;
     const char* what() const noexcept override { return what_.c_str(); }
 
     bool operator==(const APIError& other) const { return value_ == other.value_; }
@@ -76,6 +81,9 @@ public:
     // errors (405) so that every consumer treats them like a server answer.
     static const APIError& reminderRouteMisuse();
     static const APIError& recurrenceRouteMisuse();
+    // A route whose identifier is "." or ".." (see Endpoint::isRoutable); an HTTP error (400) so the
+    // row that names it fails like one the server refused.
+    static const APIError& unroutableIdentifier();
 
 private:
     Case value_;

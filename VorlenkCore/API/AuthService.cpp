@@ -112,10 +112,13 @@ QCoro::Task<AuthSession> AuthService::signIn(QString email, QString password, st
         next.refreshToken = current->refreshToken;
     }
     next.expiresAt = clock_->now().addMSecs(static_cast<qint64>(reply.expiresIn * 1000.0));
-    if (current && !AuthSession::sameAccount(current->email, next.email)) {
+    // The previous account's token is revoked only once the new session is kept: a failed save leaves
+    // the previous session whole, able to refresh.
+    const bool switchesAccount = current && !AuthSession::sameAccount(current->email, next.email);
+    co_await replaceSession(next);
+    if (switchesAccount) {
         co_await revoke(current->refreshToken);
     }
-    co_await replaceSession(next);
     co_return next;
 }
 
@@ -147,7 +150,19 @@ QCoro::Task<> AuthService::resetPassword(QString email, QString code, QString ne
 
 QCoro::Task<> AuthService::replaceSession(AuthSession session) {
     // Stored first: a session that could not be kept is never handed out.
+    const quint64 signOuts = signOuts_;
     co_await store_->save(session, environment_);
+    if (signOuts != signOuts_) {
+        // Signed out while the keyring was writing: the sign-out stands, and its deletion may have run
+        // before this save ended.
+        try {
+            co_await store_->remove(environment_);
+        } catch (...) {
+            qCCritical(lcAuth, "Could not clear a session saved during sign-out: %s",
+                       qUtf8Printable(describe(std::current_exception())));
+        }
+        throw AuthError(AuthError::SessionExpired{});
+    }
     session_ = std::move(session);
     broadcast_->publish(session_);
 }
@@ -169,7 +184,12 @@ QCoro::Task<std::optional<QString>> AuthService::bearerToken(std::stop_token sto
     co_return session ? std::optional<QString>(session->idToken) : std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> AuthService::refreshedBearerToken(std::stop_token stop) {
+QCoro::Task<std::optional<QString>> AuthService::refreshedBearerToken(QString refused, std::stop_token stop) {
+    // A refresh that ended after this request went out already replaced the refused token.
+    if (!refreshInFlight_ && session_ && session_->idToken != refused) {
+        std::optional<QString> newer = session_->idToken;
+        co_return newer;
+    }
     try {
         const AuthSession session = co_await refresh(stop);
         co_return session.idToken;
@@ -270,6 +290,7 @@ QCoro::Task<AuthTokensWire> AuthService::requestRefresh(QString email, QString r
 
 QCoro::Task<> AuthService::invalidate(QString reason) {
     qCInfo(lcAuth, "Session invalidated: %s", qUtf8Printable(reason));
+    ++signOuts_;
     session_.reset();
     broadcast_->publish(std::nullopt);
     try {
@@ -281,6 +302,7 @@ QCoro::Task<> AuthService::invalidate(QString reason) {
 }
 
 QCoro::Task<> AuthService::signOut() {
+    ++signOuts_;
     const std::optional<QString> refreshToken = session_ ? session_->refreshToken : std::nullopt;
     co_await revoke(refreshToken);
     session_.reset();

@@ -59,7 +59,7 @@ public:
     QCoro::Task<std::optional<AuthSession>> refreshIfNeeded(std::stop_token stop = {}) override;
     QCoro::Task<std::optional<QString>> bearerToken(std::stop_token stop) override;
     // Refreshes whatever the expiry; none instead of sessionExpired.
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token stop) override;
+    QCoro::Task<std::optional<QString>> refreshedBearerToken(QString refused, std::stop_token stop) override;
     // The shared refresh: joins the one in flight or starts it. A refused refresh token signs out and
     // throws sessionExpired. A caller's stop token does not stop the refresh itself; only sign-out does.
     QCoro::Task<AuthSession> refresh(std::stop_token stop = {});
@@ -87,7 +87,7 @@ private:
     QCoro::Task<AuthSession> performRefresh(std::stop_token stop);
     QCoro::Task<AuthTokensWire> requestRefresh(QString email, QString refreshToken, bool allowCookieRetry,
                                                std::stop_token stop);
-    // Saves, then sets and publishes.
+    // Saves, then sets and publishes; throws sessionExpired when a sign-out came while it saved.
     QCoro::Task<> replaceSession(AuthSession session);
     QCoro::Task<> sendAccountRequest(Endpoint endpoint, JsonObject body, std::stop_token stop);
 
@@ -97,6 +97,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     std::optional<AuthSession> session_;
     std::shared_ptr<RefreshJob> refreshInFlight_;
+    // Counts sign-outs and invalidations, so a save that ends after one does not undo it.
+    quint64 signOuts_ = 0;
     std::shared_ptr<SessionBroadcast> broadcast_;
     // Where waiters of a shared refresh are resumed.
     std::unique_ptr<QObject> context_;

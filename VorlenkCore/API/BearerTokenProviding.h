@@ -13,9 +13,11 @@ public:
     virtual ~BearerTokenProviding() = default;
     // The token to send now (refreshed first when it is about to expire); none when signed out.
     virtual QCoro::Task<std::optional<QString>> bearerToken(std::stop_token stop) = 0;
-    // A token from refreshing now, after the server refused the current one; none when the session
-    // cannot be refreshed.
-    virtual QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token stop) = 0;
+    // The token to send instead of `refused`, which the server turned down: the newer one when a refresh
+    // since replaced it (one refresh serves every request sent with the old token), else one from
+    // refreshing now; none when the session cannot be refreshed.
+    virtual QCoro::Task<std::optional<QString>> refreshedBearerToken(QString refused,
+                                                                     std::stop_token stop) = 0;
 };
 
 } // namespace vorlenk

@@ -247,6 +247,15 @@ QUrl Endpoint::url(const QUrl& base) const {
     return url;
 }
 
+bool Endpoint::isRoutable() const {
+    for (const Segment& segment : segments(*this)) {
+        if (segment.isIdentifier && (segment.text == u"." || segment.text == u"..")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 size_t qHash(const Endpoint& e, size_t seed) {
     return qHashMulti(seed, static_cast<int>(e.route), static_cast<int>(e.kind), e.id, e.taskId, e.head,
                       e.trashOpen, e.since, static_cast<int>(e.size));

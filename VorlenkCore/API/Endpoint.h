@@ -115,6 +115,9 @@ struct Endpoint {
     // The base address with the path appended (each identifier percent-encoded as one segment, so it
     // can neither add segments nor start a query) and the query items.
     QUrl url(const QUrl& base) const;
+    // False when an identifier is "." or "..": no encoding keeps those from moving up the path (URLs
+    // read a percent-encoded dot as a dot), so such a request is never sent.
+    bool isRoutable() const;
 };
 
 size_t qHash(const Endpoint& endpoint, size_t seed = 0);

@@ -233,6 +233,15 @@ TEST_F(AppEnvironmentTest, AccountInTheFileMenuOpensSettingsOnTheAccountTab) {
     EXPECT_TRUE(app->settings().window()->isVisible());
 }
 
+TEST_F(AppEnvironmentTest, TheSyncEngineFollowsTheApplicationToTheBackgroundAndBack) {
+    const auto app = launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")});
+    const auto engine = app->services().syncEngine();
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(waitUntil([&] { return !engine->isForeground(); }));
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(waitUntil([&] { return engine->isForeground(); }));
+}
+
 TEST_F(AppEnvironmentTest, AStandInServerRunFollowsNoNetworkChanges) {
     const struct {
         QStringList arguments;

@@ -16,7 +16,7 @@ public:
         : token_(std::move(token)), refreshed_(std::move(refreshed)) {}
 
     QCoro::Task<std::optional<QString>> bearerToken(std::stop_token) override { co_return QString(token_); }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
+    QCoro::Task<std::optional<QString>> refreshedBearerToken(QString, std::stop_token) override {
         co_return std::optional<QString>(refreshed_);
     }
 

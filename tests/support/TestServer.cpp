@@ -131,6 +131,7 @@ protected:
             }
             switch (fault->kind) {
             case Fault::Kind::drop:
+            case Fault::Kind::storedThenDropped:
                 guarded->abort();
                 return;
             case Fault::Kind::delay:
@@ -612,15 +613,23 @@ void TestServer::setTrashRetentionDays(std::optional<qint64> days) {
 
 // Called with the lock held.
 JsonObject TestServer::wireOf(const QString& kind, const JsonObject& row) const {
-    if (kind != u"tasks") {
+    const bool isTask = kind == u"tasks";
+    if (!isTask && !(listsAttachments_ && kind == u"projects")) {
         return row;
     }
     JsonObject wire = row;
-    JsonArray list;
-    for (const JsonObject& reminder : reminders_.value(row.value(QStringLiteral("id")).toString())) {
-        list.append(reminder);
+    const QString id = row.value(QStringLiteral("id")).toString();
+    if (listsAttachments_) {
+        wire.insert(QStringLiteral("attachments"),
+                    attachmentWires(isTask ? QStringLiteral("taskId") : QStringLiteral("projectId"), id));
     }
-    wire.insert(QStringLiteral("reminders"), std::move(list));
+    if (isTask) {
+        JsonArray list;
+        for (const JsonObject& reminder : reminders_.value(id)) {
+            list.append(reminder);
+        }
+        wire.insert(QStringLiteral("reminders"), std::move(list));
+    }
     return wire;
 }
 

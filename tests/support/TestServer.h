@@ -67,6 +67,8 @@ public:
             stalled,     // the route's own reply up to half its body, then silence on an open connection
             unannounced, // the route's own reply with no length given, its body ending as the connection
                          // closes
+            storedThenDropped, // the route runs (and stores what it stores), then the connection closes
+                               // without its answer
         };
         Kind kind = Kind::reply;
         Reply reply;
@@ -82,6 +84,7 @@ public:
         static Fault truncated() { return {Kind::truncated, {}, {}, 1}; }
         static Fault stalled() { return {Kind::stalled, {}, {}, 1}; }
         static Fault unannounced() { return {Kind::unannounced, {}, {}, 1}; }
+        static Fault storedThenDropped() { return {Kind::storedThenDropped, {}, {}, 1}; }
     };
 
     using Handler = std::function<Reply(const Request&)>;
@@ -167,12 +170,18 @@ public:
         QString filename;
         QString mimeType;
         QByteArray data;
+        // Stamped by an upload; a stored one without it is listed without "uploadedAt".
+        QDateTime uploadedAt{};
     };
     void putAttachment(StoredAttachment attachment);
     std::optional<StoredAttachment> attachment(const QString& id) const;
     // In id order.
     std::vector<StoredAttachment> attachments() const;
     void removeAttachment(const QString& id);
+    // Whether task and project wires carry their "attachments" list, as a server that lists them does;
+    // an upload or delete then touches its owner so the next delta page carries the new list. Off by
+    // default.
+    void setListsAttachments(bool lists);
 
 private:
     class Server;
@@ -195,6 +204,8 @@ private:
     // Called with the lock held.
     QDateTime tick();
     JsonObject wireOf(const QString& kind, const JsonObject& row) const;
+    JsonArray attachmentWires(const QString& ownerField, const QString& ownerId) const;
+    void touchAttachmentOwner(const QString& ownerField, const QString& ownerId);
     QList<QPair<QByteArray, QByteArray>> syncHeaders() const;
     bool mayUseSyncRoutes(const Request& request) const;
     Reply issueTokens(const QString& email, bool withRefreshToken);
@@ -227,6 +238,7 @@ private:
     std::optional<qint64> trashRetentionDays_ = 30;
     QMap<QString, StoredAttachment> attachments_; // server id -> attachment
     int nextAttachment_ = 1;
+    bool listsAttachments_ = false;
 
     std::unique_ptr<Server> server_;
     std::unique_ptr<QThread> thread_;

@@ -67,6 +67,24 @@ QString attachmentId(const TestServer::Request& request) {
     return request.path.section(u'/', 1, 1);
 }
 
+QString stampOf(const QDateTime& time) {
+    return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+}
+
+JsonObject attachmentWire(const TestServer::StoredAttachment& stored) {
+    JsonObject wire{
+        {QStringLiteral("id"), stored.id},
+        {QStringLiteral("filename"), stored.filename},
+        {QStringLiteral("filePath"), QStringLiteral("attachments/%1/file").arg(stored.id)},
+        {QStringLiteral("thumbnailPath"), QStringLiteral("attachments/%1/thumbnail").arg(stored.id)},
+        {QStringLiteral("mimeType"), stored.mimeType},
+        {QStringLiteral("size"), qint64(stored.data.size())}};
+    if (stored.uploadedAt.isValid()) {
+        wire.insert(QStringLiteral("uploadedAt"), stampOf(stored.uploadedAt));
+    }
+    return wire;
+}
+
 } // namespace
 
 void TestServer::putAttachment(StoredAttachment attachment) {
@@ -88,6 +106,33 @@ std::vector<TestServer::StoredAttachment> TestServer::attachments() const {
 void TestServer::removeAttachment(const QString& id) {
     std::lock_guard lock(mutex_);
     attachments_.remove(id);
+}
+
+void TestServer::setListsAttachments(bool lists) {
+    std::lock_guard lock(mutex_);
+    listsAttachments_ = lists;
+}
+
+// Called with the lock held.
+JsonArray TestServer::attachmentWires(const QString& ownerField, const QString& ownerId) const {
+    JsonArray list;
+    for (const StoredAttachment& stored : attachments_) {
+        if (stored.ownerField == ownerField && stored.ownerId == ownerId) {
+            list.append(attachmentWire(stored));
+        }
+    }
+    return list;
+}
+
+// Called with the lock held.
+void TestServer::touchAttachmentOwner(const QString& ownerField, const QString& ownerId) {
+    if (!listsAttachments_) {
+        return;
+    }
+    auto& table = rows_[ownerField == u"taskId" ? QStringLiteral("tasks") : QStringLiteral("projects")];
+    if (table.contains(ownerId)) {
+        table[ownerId].changedAt = tick();
+    }
 }
 
 void TestServer::installAttachmentRoutes() {
@@ -118,26 +163,24 @@ void TestServer::installAttachmentRoutes() {
             return Reply::error(400, QStringLiteral("bad_upload"), QStringLiteral("file and owner required"));
         }
         stored.id = QStringLiteral("att-%1").arg(nextAttachment_++);
-        const QDateTime now = tick();
+        stored.uploadedAt = tick();
         attachments_.insert(stored.id, stored);
-        return Reply::json(
-            201,
-            JsonObject{
-                {QStringLiteral("id"), stored.id},
-                {QStringLiteral("filename"), stored.filename},
-                {QStringLiteral("filePath"), QStringLiteral("attachments/%1/file").arg(stored.id)},
-                {QStringLiteral("thumbnailPath"), QStringLiteral("attachments/%1/thumbnail").arg(stored.id)},
-                {QStringLiteral("mimeType"), stored.mimeType},
-                {QStringLiteral("size"), qint64(stored.data.size())},
-                {QStringLiteral("uploadedAt"),
-                 now.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"))}});
+        touchAttachmentOwner(stored.ownerField, stored.ownerId);
+        return Reply::json(201, attachmentWire(stored));
     });
     route("DELETE", "attachments/[^/]+", [this, unauthorized, missing](const Request& request) {
         std::lock_guard lock(mutex_);
         if (!mayUseSyncRoutes(request)) {
             return unauthorized();
         }
-        return attachments_.remove(attachmentId(request)) > 0 ? Reply::empty(204) : missing();
+        const auto it = attachments_.constFind(attachmentId(request));
+        if (it == attachments_.cend()) {
+            return missing();
+        }
+        const StoredAttachment gone = *it;
+        attachments_.erase(it);
+        touchAttachmentOwner(gone.ownerField, gone.ownerId);
+        return Reply::empty(204);
     });
     route("GET", "attachments/[^/]+/download", [this, unauthorized, missing](const Request& request) {
         std::lock_guard lock(mutex_);

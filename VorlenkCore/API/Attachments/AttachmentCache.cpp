@@ -36,6 +36,20 @@ Inputs gather(const AppDatabase& database, const AttachmentByteStore& store) {
     return inputs;
 }
 
+bool stillEvictable(const AppDatabase& database, const ID<Attachment>& id) {
+    try {
+        return database.reader().read([&](Connection& db) {
+            const auto row = AttachmentQueries::fetchOne(db, id);
+            return row && row->model.remoteId && !row->model.isPinned &&
+                   row->sync.syncState != SyncState::deleted;
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "cache pass: could not re-read %s: %s", qUtf8Printable(id.rawValue),
+                   error.what());
+        return false;
+    }
+}
+
 AttachmentCacheUsage figures(const std::vector<AttachmentBytes>& entries,
                              const QSet<ID<Attachment>>& candidates, const QSet<ID<Attachment>>& localOnly,
                              qint64 budgetBytes) {
@@ -82,6 +96,10 @@ AttachmentCachePassResult AttachmentCache::pass(qint64 budgetBytes) const {
         }
         const auto found = index.constFind(candidate.id);
         if (found == index.cend() || !inputs.inventory[*found].hasOriginal) {
+            continue;
+        }
+        // The rows were read before the pass began; a pin or a removal since then decides now.
+        if (!stillEvictable(*database_, candidate.id)) {
             continue;
         }
         AttachmentBytes& entry = inputs.inventory[*found];

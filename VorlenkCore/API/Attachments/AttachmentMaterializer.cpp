@@ -18,7 +18,9 @@ std::vector<Attachment> AttachmentMaterializer::missing(const std::vector<Attach
 
 void AttachmentMaterializer::evictStubs(const std::vector<Attachment>& attachments) const {
     for (const Attachment& attachment : attachments) {
-        if (attachment.expiredAt && attachment.remoteId) {
+        // Pinned bytes stay, also when the pin came after the caller read its rows.
+        if (attachment.expiredAt && attachment.remoteId && !attachment.isPinned &&
+            !service_->isPinnedNow(attachment.id)) {
             service_->store().remove(attachment.id);
         }
     }

@@ -3,6 +3,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/API/CaughtError.h"
 #include "VorlenkCore/Database/Attachments/AttachmentIntake.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
@@ -10,6 +11,8 @@
 #include "VorlenkCore/Database/Rows/TableRows.h"
 
 #include <QFile>
+#include <filesystem>
+#include <system_error>
 
 namespace vorlenk {
 
@@ -41,6 +44,27 @@ bool isCancellation(const std::exception_ptr& error) {
     } catch (...) {
     }
     return false;
+}
+
+// Where the attachment's file is though it could not be looked at (a folder that cannot be searched, say);
+// none when it is surely absent.
+std::optional<QString> existingFileSpot(const AttachmentByteStore& store, const Attachment& attachment) {
+    const QString& name = attachment.id.rawValue;
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/')) {
+        return std::nullopt;
+    }
+    try {
+        const QString path = store.filePath(attachment.id, attachment.filename);
+        std::error_code failure;
+        std::filesystem::status(path.toStdString(), failure);
+        if (failure && failure != std::errc::no_such_file_or_directory &&
+            failure != std::errc::not_a_directory) {
+            return path;
+        }
+    } catch (const AttachmentStoreError&) {
+        // An id that names no folder has no file.
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -168,22 +192,67 @@ QCoro::Task<> AttachmentService::uploadPending(Attachment record, std::stop_toke
     if (!owner) {
         co_return;
     }
-    QByteArray bytes;
-    bool readable = false;
-    if (const auto path = store_.storedFilePath(record)) {
-        QFile file(*path);
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-            readable = file.error() == QFileDevice::NoError;
+    // A row is dropped only when its file is surely gone; any other failure to read it keeps the row,
+    // as the file may be the only copy of the bytes.
+    std::optional<QString> path = store_.storedFilePath(record);
+    if (!path) {
+        path = existingFileSpot(store_, record);
+        if (!path) {
+            qCCritical(lcAttachments, "pending attachment has no bytes, dropping: %s",
+                       qUtf8Printable(record.id.rawValue));
+            clearRow(record.id, "dropping a byte-less pending attachment");
+            co_return;
         }
     }
+    QFile file(*path);
+    QByteArray bytes;
+    bool readable = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+    }
     if (!readable) {
-        qCCritical(lcAttachments, "pending attachment has no bytes, dropping: %s",
-                   qUtf8Printable(record.id.rawValue));
-        clearRow(record.id, "dropping a byte-less pending attachment");
+        recordFailure(record.id, std::make_exception_ptr(AttachmentStoreError(*path, file.errorString())));
         co_return;
     }
 
+    std::optional<QDateTime> sentBefore;
+    try {
+        sentBefore = database_->reader().read([&](Connection& db) {
+            const auto row = AttachmentQueries::fetchOne(db, record.id);
+            return row ? row->sync.inflightSince : std::nullopt;
+        });
+    } catch (...) {
+        recordFailure(record.id, std::current_exception());
+        co_return;
+    }
+    // An earlier upload whose answer never came may have been stored: look for that copy before
+    // sending the bytes again, so one local attachment never has two on the server.
+    if (sentBefore) {
+        std::optional<AttachmentWire> earlier;
+        try {
+            earlier = co_await findEarlierCopy(record, *owner, stop);
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            if (isCancellation(error)) {
+                throw;
+            }
+            recordFailure(record.id, error);
+            co_return;
+        }
+        if (earlier) {
+            co_await settleUpload(record, *earlier, stop);
+            co_return;
+        }
+    }
+
+    const QDateTime sentAt = clock_->now();
+    try {
+        markUploadSent(record.id, sentAt);
+    } catch (...) {
+        recordFailure(record.id, std::current_exception());
+        co_return;
+    }
     AttachmentWire reply;
     try {
         const std::shared_ptr<RemoteAttachmentAPI> api = api_;
@@ -194,12 +263,61 @@ QCoro::Task<> AttachmentService::uploadPending(Attachment record, std::stop_toke
         if (isCancellation(error)) {
             throw;
         }
-        recordFailure(record.id, error);
+        recordFailure(record.id, error, !mayHaveReachedServer(error));
         co_return;
     }
+    co_await settleUpload(record, reply, stop);
+}
 
+QCoro::Task<std::optional<AttachmentWire>>
+AttachmentService::findEarlierCopy(const Attachment& record, AttachmentOwner owner, std::stop_token stop) {
+    const std::shared_ptr<RemoteAttachmentAPI> api = api_;
+    std::optional<std::vector<AttachmentWire>> listed;
+    try {
+        listed = co_await api->attachmentsOf(owner, stop);
+    } catch (const APIError& error) {
+        // An owner the server does not have holds no attachment of ours.
+        if (error.status() != 404) {
+            throw;
+        }
+    }
+    if (!listed) {
+        co_return std::nullopt;
+    }
+    // A copy another local row already stands for is that row's, not this one's.
+    QSet<QString> claimed;
+    database_->reader().read([&](Connection& db) {
+        for (const auto& row : AttachmentQueries::fetchAllStates(db, owner)) {
+            if (row.model.remoteId) {
+                claimed.insert(*row.model.remoteId);
+            }
+        }
+    });
+    for (const AttachmentWire& wire : *listed) {
+        if (!claimed.contains(wire.id) && isCopyOf(wire, record)) {
+            co_return wire;
+        }
+    }
+    co_return std::nullopt;
+}
+
+bool AttachmentService::isCopyOf(const AttachmentWire& wire, const Attachment& local) {
+    return wire.filename == local.filename && wire.size && *wire.size == local.size;
+}
+
+void AttachmentService::markUploadSent(const ID<Attachment>& id, const QDateTime& sentAt) {
+    database_->writer().write([&](Connection& db) {
+        if (auto row = AttachmentQueries::fetchOne(db, id)) {
+            row->sync.inflightSince = sentAt;
+            TableRows::save(db, *row);
+        }
+    });
+}
+
+QCoro::Task<> AttachmentService::settleUpload(Attachment record, AttachmentWire reply, std::stop_token stop) {
     const QDateTime repliedAt = clock_->now();
     bool rowGone = false;
+    std::optional<QString> adoptedMeanwhile;
     try {
         database_->writer().write([&](Connection& db) {
             auto row = AttachmentQueries::fetchOne(db, record.id);
@@ -207,10 +325,16 @@ QCoro::Task<> AttachmentService::uploadPending(Attachment record, std::stop_toke
                 rowGone = true;
                 return;
             }
+            if (row->model.remoteId && *row->model.remoteId != reply.id) {
+                // A pulled page found the copy an earlier, unanswered upload left and adopted it.
+                adoptedMeanwhile = row->model.remoteId;
+                return;
+            }
             row->model.remoteId = reply.id;
             applyWire(row->model, reply, repliedAt);
             row->sync.syncState = SyncState::synced;
             row->sync.lastSyncedAt = repliedAt;
+            row->sync.inflightSince.reset();
             row->sync.failureCount = 0;
             row->sync.lastError.reset();
             TableRows::save(db, *row);
@@ -219,16 +343,16 @@ QCoro::Task<> AttachmentService::uploadPending(Attachment record, std::stop_toke
         recordFailure(record.id, std::current_exception());
         co_return;
     }
-    if (rowGone) {
-        // Removed while its upload was under way: the server's copy would come back with the next pull
-        // as a new attachment, so it goes too. Best effort; a failure leaves it to the server.
+    if (rowGone || adoptedMeanwhile) {
+        // The server's copy would come back with the next pull as a new attachment, so it goes too. Best
+        // effort; a failure leaves it to the server.
         try {
             const std::shared_ptr<RemoteAttachmentAPI> api = api_;
             co_await api->deleteAttachment(reply.id, stop);
         } catch (const CancellationError&) {
             throw;
         } catch (const std::exception& error) {
-            qCInfo(lcAttachments, "attachment %s removed during its upload, server copy kept: %s",
+            qCInfo(lcAttachments, "extra server copy %s of attachment %s kept: %s", qUtf8Printable(reply.id),
                    qUtf8Printable(record.id.rawValue), error.what());
         }
         co_return;
@@ -292,7 +416,8 @@ void AttachmentService::clearRow(const ID<Attachment>& id, const char* reason) {
     }
 }
 
-void AttachmentService::recordFailure(const ID<Attachment>& id, const std::exception_ptr& error) {
+void AttachmentService::recordFailure(const ID<Attachment>& id, const std::exception_ptr& error,
+                                      bool serverHasNoCopy) {
     const QString text = caughtErrorText(error);
     qCInfo(lcAttachments, "attachment %s failed: %s", qUtf8Printable(id.rawValue), qUtf8Printable(text));
     try {
@@ -303,12 +428,25 @@ void AttachmentService::recordFailure(const ID<Attachment>& id, const std::excep
             }
             row->sync.failureCount += 1;
             row->sync.lastError = text;
+            if (serverHasNoCopy) {
+                row->sync.inflightSince.reset();
+            }
             TableRows::save(db, *row);
         });
     } catch (const std::exception& writeError) {
         qCCritical(lcAttachments, "Could not record the failure of attachment %s: %s",
                    qUtf8Printable(id.rawValue), writeError.what());
     }
+}
+
+bool AttachmentService::mayHaveReachedServer(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const APIError& apiError) {
+        return apiError.mayHaveReachedServer();
+    } catch (...) {
+    }
+    return true;
 }
 
 } // namespace vorlenk

@@ -83,6 +83,9 @@ public:
     // AttachmentRejection::TooLarge for a rendering past the thumbnail limit (nothing is kept then).
     QCoro::Task<std::optional<QUrl>> serverThumbnailURL(Attachment attachment, AttachmentThumbnailSize size,
                                                         std::stop_token stop);
+    // Whether the stored row is pinned now; true when the row cannot be read, so nothing pinned is
+    // ever deleted on a guess.
+    bool isPinnedNow(const ID<Attachment>& id) const;
     // Attachments whose folder holds the file itself; thumbnails alone do not count.
     QSet<ID<Attachment>> idsWithBytes() const;
     // Deletes the folders no attachment row (tombstones included) names. Nothing is deleted when the
@@ -97,11 +100,23 @@ private:
     // The checks of one draft, then its bytes into the store; throws AttachmentRejection.
     Attachment stage(const AttachmentDraft& draft, const AttachmentOwner& owner, const QDateTime& createdAt);
     QCoro::Task<> uploadPending(Attachment record, std::stop_token stop);
+    // The server's copy of an attachment whose earlier upload went unanswered: listed for its owner,
+    // with its name and size, and named by no other local row.
+    QCoro::Task<std::optional<AttachmentWire>> findEarlierCopy(const Attachment& record,
+                                                               AttachmentOwner owner, std::stop_token stop);
+    static bool isCopyOf(const AttachmentWire& wire, const Attachment& local);
+    // Stamps inflightSince: from now until an answer, the server may hold a copy.
+    void markUploadSent(const ID<Attachment>& id, const QDateTime& sentAt);
+    // Records the server's copy on the row; a copy the row no longer wants is deleted on the server.
+    QCoro::Task<> settleUpload(Attachment record, AttachmentWire reply, std::stop_token stop);
     QCoro::Task<> sendRemoteDeletion(ID<Attachment> id, QString remoteId, std::stop_token stop);
     // Downloads the file and stores it; the folder is kept out of backups unless pinned.
     QCoro::Task<QString> download(Attachment attachment, bool pinned, std::stop_token stop);
     void clearRow(const ID<Attachment>& id, const char* reason);
-    void recordFailure(const ID<Attachment>& id, const std::exception_ptr& error);
+    // Counts the failure. serverHasNoCopy clears the mark an unanswered upload left (see markUploadSent).
+    void recordFailure(const ID<Attachment>& id, const std::exception_ptr& error,
+                       bool serverHasNoCopy = false);
+    static bool mayHaveReachedServer(const std::exception_ptr& error);
 
     std::shared_ptr<AppDatabase> database_;
     AttachmentByteStore store_;

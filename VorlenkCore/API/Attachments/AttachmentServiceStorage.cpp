@@ -2,6 +2,7 @@
 // orphan sweep.
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/Attachments/AttachmentService.h"
+#include "VorlenkCore/Database/Queries/AttachmentQueries.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/ColumnCodec.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
@@ -98,6 +99,18 @@ void AttachmentService::sweepOrphanedBytes() const {
         return;
     }
     store_.sweepOrphans(live);
+}
+
+bool AttachmentService::isPinnedNow(const ID<Attachment>& id) const {
+    try {
+        return database_->reader().read([&](Connection& db) {
+            const auto row = AttachmentQueries::fetchOne(db, id);
+            return row && row->model.isPinned;
+        });
+    } catch (const std::exception& error) {
+        qCCritical(lcAttachments, "pin check failed for %s: %s", qUtf8Printable(id.rawValue), error.what());
+        return true;
+    }
 }
 
 } // namespace vorlenk

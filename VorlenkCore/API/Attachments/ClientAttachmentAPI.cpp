@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
+#include "VorlenkCore/Wire/Records/ProjectWire.h"
+#include "VorlenkCore/Wire/Records/TaskWire.h"
 
 #include <QFileInfo>
 #include <QUuid>
@@ -15,10 +17,25 @@ QCoro::Task<AttachmentWire> ClientAttachmentAPI::uploadAttachment(AttachmentOwne
                                                                   QString mimeType, QByteArray data,
                                                                   std::stop_token stop) {
     const std::shared_ptr<APIClient> client = client_;
-    const QString boundary = QStringLiteral("vorlenk-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString boundary =
+        QStringLiteral("vorlenk-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     MultipartBody body = MultipartBody::attachmentUpload(owner, filename, mimeType, data, boundary);
     co_return co_await client->sendMultipart<AttachmentWire>(Endpoint::uploadAttachment(), std::move(body),
                                                              stop);
+}
+
+QCoro::Task<std::optional<std::vector<AttachmentWire>>>
+ClientAttachmentAPI::attachmentsOf(AttachmentOwner owner, std::stop_token stop) {
+    const std::shared_ptr<APIClient> client = client_;
+    if (const auto* task = std::get_if<AttachmentOwner::Task>(&owner.value)) {
+        const TaskWire wire =
+            co_await client->send<TaskWire>(Endpoint::fetchOne(EntityKind::tasks, task->id.rawValue), stop);
+        co_return wire.attachments;
+    }
+    const auto& project = std::get<AttachmentOwner::Project>(owner.value);
+    const ProjectWire wire = co_await client->send<ProjectWire>(
+        Endpoint::fetchOne(EntityKind::projects, project.id.rawValue), stop);
+    co_return wire.attachments;
 }
 
 QCoro::Task<> ClientAttachmentAPI::deleteAttachment(QString id, std::stop_token stop) {

@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <stop_token>
+#include <vector>
 
 namespace vorlenk {
 
@@ -22,6 +24,10 @@ public:
     virtual QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename,
                                                          QString mimeType, QByteArray data,
                                                          std::stop_token stop) = 0;
+    // The attachments the server lists for the owner, read from the owner's own record; none when the
+    // server sends the record without its list.
+    virtual QCoro::Task<std::optional<std::vector<AttachmentWire>>> attachmentsOf(AttachmentOwner owner,
+                                                                                  std::stop_token stop) = 0;
     // Any success answer is success; an attachment the server no longer has fails with HTTP 404.
     virtual QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) = 0;
     // Writes the file's bytes as the server sends them to `destination`, which takes them only once all

@@ -10,6 +10,12 @@ QCoro::Task<AttachmentWire> UnavailableAttachmentAPI::uploadAttachment(Attachmen
     co_return AttachmentWire{};
 }
 
+QCoro::Task<std::optional<std::vector<AttachmentWire>>>
+UnavailableAttachmentAPI::attachmentsOf(AttachmentOwner, std::stop_token) {
+    throw APIError(APIError::Unauthenticated{});
+    co_return std::nullopt;
+}
+
 QCoro::Task<> UnavailableAttachmentAPI::deleteAttachment(QString, std::stop_token) {
     throw APIError(APIError::Unauthenticated{});
     co_return;

@@ -10,6 +10,8 @@ class UnavailableAttachmentAPI final : public RemoteAttachmentAPI {
 public:
     QCoro::Task<AttachmentWire> uploadAttachment(AttachmentOwner owner, QString filename, QString mimeType,
                                                  QByteArray data, std::stop_token stop) override;
+    QCoro::Task<std::optional<std::vector<AttachmentWire>>> attachmentsOf(AttachmentOwner owner,
+                                                                          std::stop_token stop) override;
     QCoro::Task<> deleteAttachment(QString id, std::stop_token stop) override;
     QCoro::Task<> downloadAttachment(QString id, QString destination, std::stop_token stop) override;
     QCoro::Task<> downloadThumbnail(QString id, AttachmentThumbnailSize size, QString destination,

@@ -1,37 +1,72 @@
 #include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
 
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+
+#include <QSet>
+
 namespace vorlenk {
+
+namespace {
+
+std::optional<QString> meaningfulNotes(const std::optional<QString>& notes) {
+    return notes && !notes->isEmpty() ? notes : std::nullopt;
+}
+
+QSet<QString> tagSet(const std::vector<ID<Tag>>& ids) {
+    QSet<QString> set;
+    for (const ID<Tag>& id : ids)
+        set.insert(id.rawValue);
+    return set;
+}
+
+// Canonical text, keys sorted: equal texts are equal values.
+std::optional<QString> carriedOptions(const std::optional<QString>& json) {
+    return TaskOptions::fromJson(json).instanceJSON();
+}
+
+} // namespace
 
 std::vector<SeriesFutureField> OccurrenceEdit::changedFields(const TaskItem& before, const TaskItem& after) {
     std::vector<SeriesFutureField> fields;
     if (after.title != before.title)
         fields.push_back({SeriesFutureField::Title{after.title}});
-    if (after.notes != before.notes)
-        fields.push_back({SeriesFutureField::Notes{after.notes}});
+    if (meaningfulNotes(after.notes) != meaningfulNotes(before.notes))
+        fields.push_back({SeriesFutureField::Notes{meaningfulNotes(after.notes)}});
     if (after.isFlagged != before.isFlagged)
         fields.push_back({SeriesFutureField::IsFlagged{after.isFlagged}});
-    if (after.tagIds != before.tagIds)
+    if (tagSet(after.tagIds) != tagSet(before.tagIds))
         fields.push_back({SeriesFutureField::TagIds{after.tagIds}});
     if (after.projectId != before.projectId || after.areaId != before.areaId)
         fields.push_back({SeriesFutureField::Container{after.projectId, after.areaId}});
-    if (after.optionsJSON != before.optionsJSON)
-        fields.push_back({SeriesFutureField::Options{after.optionsJSON}});
+    const std::optional<QString> options = carriedOptions(after.optionsJSON);
+    if (options != carriedOptions(before.optionsJSON))
+        fields.push_back({SeriesFutureField::Options{options}});
     return fields;
+}
+
+bool OccurrenceEdit::promptsOnDateEdit(const TaskItem& occurrence,
+                                       const std::optional<TaskItem>& seriesTemplate) {
+    if (!occurrence.templateId || occurrence.isTemplate || occurrence.isCompleted || occurrence.isLogged ||
+        occurrence.isTrashed)
+        return false;
+    if (!seriesTemplate || !seriesTemplate->recurrence)
+        return false;
+    const RecurrenceRule& rule = *seriesTemplate->recurrence;
+    return !rule.stoppedAt && rule.isFixed();
 }
 
 std::optional<DayDate> OccurrenceEdit::shiftTarget(const TaskItem& occurrence, const TaskItem& seriesTemplate,
                                                    const FieldChange<DayDate>& start,
                                                    const FieldChange<DayDate>& due) {
-    const auto& rule = seriesTemplate.recurrence;
-    if (!rule || rule->stoppedAt || !rule->isFixed())
+    if (!promptsOnDateEdit(occurrence, seriesTemplate))
         return std::nullopt;
-    const bool onStart = rule->dateAnchor == RecurrenceRule::DateAnchor::startDate;
+    const bool onStart = seriesTemplate.recurrence->dateAnchor == RecurrenceRule::DateAnchor::startDate;
     const FieldChange<DayDate>& change = onStart ? start : due;
     const std::optional<DayDate>* day = change.setValue();
     if (!day || !*day)
         return std::nullopt;
     const std::optional<DayDate>& current = onStart ? occurrence.startDate : occurrence.dueDate;
-    if (current == *day)
+    if (!current || current == *day)
         return std::nullopt;
     return *day;
 }

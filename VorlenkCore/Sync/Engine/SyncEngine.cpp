@@ -158,6 +158,9 @@ void SyncEngine::start() {
     if (!account_)
         return;
     isStarted_ = true;
+    // A start follows a new sign-in: the refusal of the old session no longer holds cycles back.
+    if (std::holds_alternative<SyncStatus::AccountNeedsSignIn>(status_.value))
+        publish({SyncStatus::Idle{}});
     if (isForeground_) {
         startTimer();
         scheduleCycle(SyncTrigger::normal);
@@ -332,9 +335,10 @@ QCoro::Task<std::optional<SyncCycle::Outcome>> SyncEngine::runCycle(SyncTrigger 
 
     currentCycle_.reset();
     isRunning_ = false;
+    // The hold lasts until the server's time, however many cycles run before it.
     if (outcome.retryAfter)
         pushHoldUntil_ = clock_->now().addMSecs(qint64(std::llround(*outcome.retryAfter * 1000)));
-    else if (!outcome.stop)
+    else if (!outcome.stop && pushHoldUntil_ && *pushHoldUntil_ <= clock_->now())
         pushHoldUntil_.reset();
     lastPushComplete_ = outcome.push;
     for (auto it = pushSubscribers_.begin(); it != pushSubscribers_.end();) {

@@ -70,17 +70,13 @@ void applyRuleReply(const RecurrenceReply& reply, const ID<TaskItem>& templateId
         adoptTemplateReply(*row, rev, reply, now);
         TaskWriter::save(db, *row);
     }
-    if (pending) {
+    // The create carries no checklist: the server builds its own from the source task. When it lists
+    // one, that replaces the local rows; when it lists none, the local rows were neither sent nor
+    // acknowledged and stay new, to be pushed as rows of their own now that the series exists.
+    if (pending && !reply.checklist.empty()) {
         for (Synced<TaskItem> item : templateChecklist(templateId, db)) {
-            if (item.sync.syncState != SyncState::created)
-                continue;
-            if (!reply.checklist.empty()) {
+            if (item.sync.syncState == SyncState::created)
                 TaskWriter::hardDelete(db, item.model.id);
-            } else {
-                item.sync.syncState = SyncState::synced;
-                item.sync.lastSyncedAt = now;
-                TaskWriter::save(db, item);
-            }
         }
     }
     for (const TaskWire& wire : reply.checklist)

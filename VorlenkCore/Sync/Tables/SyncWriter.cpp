@@ -1,13 +1,17 @@
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
 
 #include "VorlenkCore/Database/Queries/AttachmentQueries.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
+#include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceRuleError.h"
 #include "VorlenkCore/Sync/Tables/SeriesCreateHold.h"
 #include "VorlenkCore/Wire/WireMapping.h"
+
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -43,7 +47,12 @@ qint64 SyncWriter::count(Connection& db, const QString& table, bool dirtyOnly) {
 }
 
 bool SyncWriter::taskMayPush(const Synced<TaskItem>& row, Connection& db) {
-    // A new series reaches the server through its repeat rule, not as a task.
+    // A new series reaches the server through its repeat rule, not as a task; a new row of its
+    // checklist goes as a task once the series exists there.
+    if (row.model.isTemplate && row.model.parentId && row.sync.syncState == SyncState::created) {
+        const auto series = TaskQueries::fetchOne(db, *row.model.parentId);
+        return series && series->isTemplate && !series->ruleCreatePending;
+    }
     if (row.model.isTemplate)
         return row.sync.syncState != SyncState::created;
     return !SeriesCreateHold::awaitsSeriesCreate(row.model, db);
@@ -112,11 +121,30 @@ void SyncWriter::applyPulledAttachments(Connection& db, const std::vector<Attach
         if (settledBeforePage)
             TableRows::remove(db, row);
     }
+    // Rows whose upload went out and was not answered yet (or whose answer was lost): the server's copy
+    // is theirs, not a new attachment.
+    std::vector<Synced<Attachment>> sent;
+    for (const auto& row : rows) {
+        if (!row.model.remoteId && row.sync.syncState != SyncState::deleted && row.sync.inflightSince)
+            sent.push_back(row);
+    }
     for (const AttachmentWire& wire : wires) {
         if (matched.contains(wire.id))
             continue;
         // A server id listed twice makes one row.
         matched.insert(wire.id);
+        const auto upload = std::find_if(sent.begin(), sent.end(), [&](const Synced<Attachment>& row) {
+            return wire.filename == row.model.filename && wire.size && *wire.size == row.model.size;
+        });
+        if (upload != sent.end()) {
+            Synced<Attachment> adopted = *upload;
+            sent.erase(upload);
+            adopted.model.remoteId = wire.id;
+            applyWire(adopted.model, wire, now);
+            adopted.sync = fromServer(now);
+            TableRows::save(db, adopted);
+            continue;
+        }
         TableRows::save(db, Synced<Attachment>{attachmentFromWire(wire, owner, now), fromServer(now)});
     }
 }
@@ -231,6 +259,25 @@ void SyncWriter::rekeyTask(Connection& db, const QString& localId, const TaskWir
     // The reminders and attachment rows follow the task to its new id instead of going with the old row.
     db.execute(QStringLiteral(R"(UPDATE "reminder" SET "taskId" = ? WHERE "taskId" = ?)"), moved);
     db.execute(QStringLiteral(R"(UPDATE "attachment" SET "taskID" = ? WHERE "taskID" = ?)"), moved);
+    // So do the tasks that copy its attachments and the plans that list it; a plan the server knows
+    // under the old id is sent again.
+    db.execute(
+        QStringLiteral(R"(UPDATE "task" SET "copyAttachmentsFrom" = ? WHERE "copyAttachmentsFrom" = ?)"),
+        {AttachmentCopySource::task(ID<TaskItem>(wire.id)).rawValue,
+         AttachmentCopySource::task(ID<TaskItem>(localId)).rawValue});
+    for (Synced<Plan> plan : TableRows::fetchAll<Synced<Plan>>(db)) {
+        bool listed = false;
+        for (ID<TaskItem>& id : plan.model.taskIds) {
+            if (id.rawValue == localId) {
+                id = ID<TaskItem>(wire.id);
+                listed = true;
+            }
+        }
+        if (!listed)
+            continue;
+        plan.sync.markLocallyModified(now);
+        TableRows::save(db, plan);
+    }
     TaskWriter::hardDelete(db, ID<TaskItem>(localId));
 }
 

@@ -27,6 +27,19 @@ TEST(BuildInfoTest, ReadsTrimmedTextEntriesAndFormsTheAboutVersion) {
     EXPECT_EQ(commit, QStringLiteral("VorlenkBuildCommit"));
 }
 
+TEST(BuildInfoTest, TheProgramKnowsTheBuildItCameFrom) {
+    const BuildInfo current = BuildInfo::current();
+#ifdef VORLENK_BUILD_COMMIT
+    EXPECT_EQ(current.commit, QStringLiteral(VORLENK_BUILD_COMMIT));
+    EXPECT_TRUE(current.aboutVersion());
+#else
+    EXPECT_EQ(current.commit, std::nullopt) << "built from a tree without git";
+#endif
+#ifdef VORLENK_BUILD_NUMBER
+    EXPECT_EQ(current.build, QStringLiteral(VORLENK_BUILD_NUMBER));
+#endif
+}
+
 namespace {
 
 enum class Density { compact, comfortable };

@@ -39,7 +39,7 @@ public:
         ++asked;
         co_return token;
     }
-    QCoro::Task<std::optional<QString>> refreshedBearerToken(std::stop_token) override {
+    QCoro::Task<std::optional<QString>> refreshedBearerToken(QString, std::stop_token) override {
         ++refreshes;
         co_return refreshed;
     }
@@ -79,6 +79,25 @@ protected:
     APIClient client;
     std::stop_source stop;
 };
+
+TEST_F(APIClientTest, DotIdentifiersNeverReachTheServerUnderAnotherRoute) {
+    for (const QString id : {QStringLiteral("."), QStringLiteral("..")}) {
+        SCOPED_TRACE(id.toStdString());
+        try {
+            test::runTask(
+                client.sendIgnoringBody(Endpoint::deleteRecord(EntityKind::tasks, id), stop.get_token()));
+            ADD_FAILURE() << "sent";
+        } catch (const APIError& error) {
+            EXPECT_EQ(error.status(), 400);
+        }
+    }
+    EXPECT_TRUE(server.requests().empty());
+    // Dots inside an identifier are plain text.
+    test::runTask(
+        client.sendIgnoringBody(Endpoint::deleteRecord(EntityKind::tasks, "..."), stop.get_token()));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].rawPath, "tasks/...");
+}
 
 TEST_F(APIClientTest, RequestsCarryTheClientHeadersTheLocalDateTheTokenAndSortedJson) {
     const JsonObject body{{"title", "Buy milk"}, {"area", JsonValue()}, {"done", false}};

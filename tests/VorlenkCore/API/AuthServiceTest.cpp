@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotimer.h>
 
 namespace vorlenk {
 namespace {
@@ -25,12 +26,19 @@ class FlakySecrets : public SecretStore {
 public:
     bool failWrites = false;
     bool failRemoves = false;
+    // Writes take this long before they land.
+    std::chrono::milliseconds writeDelay{0};
+    int writesStarted = 0;
     QCoro::Task<std::optional<QByteArray>> read(QString service, QString key) override {
         co_return co_await inner.read(service, key);
     }
     QCoro::Task<> write(QString service, QString key, QByteArray data) override {
+        ++writesStarted;
         if (failWrites) {
             throw SecretStoreError(9, "The keyring is locked");
+        }
+        if (writeDelay.count() > 0) {
+            co_await QCoro::sleepFor(writeDelay);
         }
         co_await inner.write(service, key, data);
     }
@@ -161,6 +169,34 @@ TEST_F(AuthServiceTest, AFailedSaveKeepsThePreviousSignInAndReportsIt) {
     EXPECT_EQ(stored(), alice);
     test::settle(50);
     EXPECT_FALSE(updates.hasValue());
+    // The previous session still refreshes: its token was not revoked for a sign-in that failed.
+    EXPECT_FALSE(server.revokedRefreshTokens().contains(*alice.refreshToken));
+    EXPECT_TRUE(server.requests("POST", "auth/logout").empty());
+    secrets->failWrites = false;
+    EXPECT_EQ(runTask(service->refresh({})).email, alice.email);
+}
+
+TEST_F(AuthServiceTest, ASignOutDuringASlowKeyringSaveStands) {
+    signIn();
+    secrets->writeDelay = std::chrono::milliseconds(300);
+    secrets->writesStarted = 0;
+    for (const char* flow : {"refresh", "sign-in"}) {
+        SCOPED_TRACE(flow);
+        if (!service->session()) {
+            secrets->writeDelay = std::chrono::milliseconds(0);
+            signIn();
+            secrets->writeDelay = std::chrono::milliseconds(300);
+        }
+        const int before = secrets->writesStarted;
+        auto saving = std::string(flow) == "refresh" ? service->refresh({})
+                                                     : service->signIn("bob@example.test", "battery staple");
+        ASSERT_TRUE(test::waitUntil([&] { return secrets->writesStarted > before; }));
+        runTask(service->signOut());
+        EXPECT_ANY_THROW(runTask(std::move(saving)));
+        test::settle(50);
+        EXPECT_EQ(service->session(), std::nullopt);
+        EXPECT_EQ(stored(), std::nullopt);
+    }
 }
 
 TEST_F(AuthServiceTest, SigningInAsAnotherAccountRevokesThePreviousToken) {
@@ -234,6 +270,19 @@ TEST_F(AuthServiceTest, ConcurrentRequestsRefusedTogetherShareOneRefresh) {
     }
     EXPECT_EQ(server.requests("POST", "auth/cognito/refresh").size(), 1u);
     EXPECT_EQ(server.requests("GET", "users/me").size(), 6u);
+}
+
+TEST_F(AuthServiceTest, ARefusalArrivingAfterTheSharedRefreshEndedUsesItsToken) {
+    signIn();
+    server.expireIdTokens();
+    // The profile's refusal comes late: the refresh the other request started has ended by then.
+    server.addFault("GET", "users/me", TestServer::Fault::delayed(std::chrono::milliseconds(600)));
+    auto late = client->send<JsonObject>(Endpoint::me(), {});
+    auto early = client->send<JsonObject>(Endpoint::fetchOne(EntityKind::tasks, "t1"), {});
+    EXPECT_ANY_THROW(runTask(std::move(early))); // 404 once the refreshed token is taken
+    EXPECT_EQ(server.requests("POST", "auth/cognito/refresh").size(), 1u);
+    EXPECT_EQ(runTask(std::move(late)).value("email").toString(), "alice@example.test");
+    EXPECT_EQ(server.requests("POST", "auth/cognito/refresh").size(), 1u) << "one refresh per token";
 }
 
 TEST_F(AuthServiceTest, ARefreshAnswered401SignsOutAndSaysSo) {

@@ -176,4 +176,22 @@ TEST_F(AttachmentMaterializerTest, ExpiredAttachmentsLoseTheirFolderFirst) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(AttachmentMaterializerTest, PinnedBytesOfAnExpiredAttachmentStay) {
+    // Pinned as the caller read it, and pinned only in the row since the caller read it.
+    Attachment pinned = remote("pinned", "p");
+    pinned.expiredAt = at(7);
+    pinned.isPinned = true;
+    put(pinned);
+    store.store("p", pinned.id, pinned.filename, false);
+    Attachment pinnedSince = remote("since", "s");
+    pinnedSince.expiredAt = at(7);
+    Attachment row = pinnedSince;
+    row.isPinned = true;
+    put(row);
+    store.store("s", pinnedSince.id, pinnedSince.filename, false);
+
+    materializer.evictStubs({pinned, pinnedSince});
+    EXPECT_EQ(filesOnDisk(), (QStringList{"pinned/pinned.txt", "since/since.txt"}));
+}
+
 } // namespace vorlenk

@@ -241,6 +241,78 @@ TEST_F(AttachmentServiceTest, BrokenUploadRepliesAreFailuresAndTheRowStaysPendin
     }
 }
 
+TEST_F(AttachmentServiceTest, AnUploadWhoseAnswerIsLostLeavesOneCopyOnTheServer) {
+    server.setListsAttachments(true);
+    server.putRow(QStringLiteral("tasks"), JsonObject{{QStringLiteral("id"), QStringLiteral("t1")}});
+    put(attachment("a1", "a.txt", std::nullopt, 7), SyncState::created);
+    store.store("payload", "a1", "a.txt", false);
+    server.addFault("POST", "attachments", TestServer::Fault::storedThenDropped());
+    drain();
+    // Stored once; the network layer did not send it again on its own.
+    EXPECT_EQ(server.requests("POST", "attachments").size(), 1u);
+    EXPECT_EQ(server.attachments().size(), 1u);
+    const auto unanswered = row("a1");
+    EXPECT_FALSE(unanswered->model.remoteId);
+    EXPECT_EQ(unanswered->sync.failureCount, 1);
+    EXPECT_EQ(unanswered->sync.inflightSince, at(9)) << "the server may hold a copy";
+
+    // The next drain finds that copy under the task and takes it instead of uploading again.
+    drain();
+    EXPECT_EQ(server.requests("POST", "attachments").size(), 1u);
+    ASSERT_EQ(server.attachments().size(), 1u);
+    const auto adopted = row("a1");
+    EXPECT_EQ(adopted->model.remoteId, QStringLiteral("att-1"));
+    EXPECT_EQ(adopted->sync.syncState, SyncState::synced);
+    EXPECT_EQ(adopted->sync.inflightSince, std::nullopt);
+    EXPECT_EQ(adopted->sync.failureCount, 0);
+}
+
+TEST_F(AttachmentServiceTest, AnUploadTheServerSurelyDidNotStoreIsSentAgainWithoutALookup) {
+    server.setListsAttachments(true);
+    server.putRow(QStringLiteral("tasks"), JsonObject{{QStringLiteral("id"), QStringLiteral("t1")}});
+    // Same name and size as ours, already another row's: never taken for our copy.
+    serverHas(QStringLiteral("att-other"), "payload");
+    put(attachment("other", "a.txt", QStringLiteral("att-other"), 7));
+    put(attachment("a1", "a.txt", std::nullopt, 7), SyncState::created);
+    store.store("payload", "a1", "a.txt", false);
+    server.addFault("POST", "attachments", TestServer::Fault::status(503));
+    drain();
+    EXPECT_EQ(row("a1")->sync.inflightSince, std::nullopt) << "the server answered: it holds no copy";
+    drain();
+    EXPECT_TRUE(server.requests("GET", "tasks/t1").empty());
+    EXPECT_EQ(row("a1")->model.remoteId, QStringLiteral("att-1"));
+
+    // An unanswered upload whose copy is not listed is sent again.
+    put(attachment("a2", "b.txt", std::nullopt, 7), SyncState::created);
+    store.store("payload", "a2", "b.txt", false);
+    server.addFault("POST", "attachments", dropAlways());
+    drain();
+    server.clearFaults();
+    drain();
+    EXPECT_EQ(server.requests("GET", "tasks/t1").size(), 1u);
+    EXPECT_EQ(row("a2")->model.remoteId, QStringLiteral("att-2"));
+    EXPECT_EQ(server.attachments().size(), 3u);
+}
+
+TEST_F(AttachmentServiceTest, APendingFileThatExistsButCannotBeReadKeepsItsRowAndBytes) {
+    put(attachment("a1", "a.txt", std::nullopt), SyncState::created);
+    // A folder where the file should be: present, yet unreadable as a file, even for root.
+    ASSERT_TRUE(QDir().mkpath(store.filePath("a1", "a.txt")));
+    drain();
+    const auto kept = row("a1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->sync.failureCount, 1);
+    EXPECT_TRUE(kept->sync.lastError);
+    EXPECT_TRUE(QFileInfo::exists(store.filePath("a1", "a.txt")));
+    EXPECT_TRUE(server.requests().empty());
+
+    // Readable again: it goes up.
+    ASSERT_TRUE(QDir().rmdir(store.filePath("a1", "a.txt")));
+    store.store("payload", "a1", "a.txt", false);
+    drain();
+    EXPECT_EQ(row("a1")->model.remoteId, QStringLiteral("att-1"));
+}
+
 TEST_F(AttachmentServiceTest, PendingRowsWithoutBytesOrOwnerAreHandledApart) {
     put(attachment("gone", "a.txt", std::nullopt), SyncState::created);
     Attachment orphan = attachment("orphan", "b.txt", std::nullopt);

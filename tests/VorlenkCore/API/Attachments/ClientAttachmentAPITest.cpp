@@ -38,10 +38,12 @@ TEST_F(ClientAttachmentAPITest, AnUploadIsOneMultipartBodyNamingItsOwner) {
         const auto requests = server.requests("POST", "attachments");
         ASSERT_EQ(requests.size(), 1u);
         const QString contentType = requests[0].header("Content-Type").value_or(QString());
-        EXPECT_TRUE(
-            QRegularExpression(QStringLiteral("^multipart/form-data; boundary=vorlenk-[0-9a-f-]{36}$"))
-                .match(contentType)
-                .hasMatch())
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral(
+                            "^multipart/form-data; "
+                            "boundary=vorlenk-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+                        .match(contentType)
+                        .hasMatch())
             << contentType.toStdString();
         boundaries.insert(contentType);
         EXPECT_EQ(requests[0].header("Authorization"), QStringLiteral("Bearer token-1"));

@@ -1,5 +1,7 @@
 #include "VorlenkCore/Mutations/Series/OccurrenceEdit.h"
 
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
+
 #include <QTimeZone>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,12 +35,35 @@ TEST(OccurrenceEdit, ChangedFieldsCarryTheAfterValuesInFieldOrder) {
         {"notes cleared",
          [](TaskItem& t) { t.notes = std::nullopt; },
          {{SeriesFutureField::Notes{std::nullopt}}}},
+        {"notes emptied carry none",
+         [](TaskItem& t) { t.notes = QString(); },
+         {{SeriesFutureField::Notes{std::nullopt}}}},
+        {"tags reordered or repeated",
+         [](TaskItem& t) {
+             t.tagIds = {ID<Tag>("b"), ID<Tag>("a"), ID<Tag>("b")};
+         },
+         {}},
+        {"a tag added",
+         [](TaskItem& t) {
+             t.tagIds = {ID<Tag>("a"), ID<Tag>("b"), ID<Tag>("c")};
+         },
+         {{SeriesFutureField::TagIds{{ID<Tag>("a"), ID<Tag>("b"), ID<Tag>("c")}}}}},
+        {"options differing in origin and key order only",
+         [](TaskItem& t) {
+             t.optionsJSON = QStringLiteral(
+                 R"({"origin": {"taskId": "x", "at": "2025-06-01T00:00:00Z"}, "subtaskCompletion": "independent"})");
+         },
+         {}},
+        {"options reduced to nothing",
+         [](TaskItem& t) { t.optionsJSON = QStringLiteral("{}"); },
+         {{SeriesFutureField::Options{std::nullopt}}}},
         {"area alone moves the container",
          [](TaskItem& t) { t.areaId = ID<Area>("home"); },
          {{SeriesFutureField::Container{std::nullopt, ID<Area>("home")}}}},
+        {"notes from none to empty are no change", [](TaskItem&) {}, {}},
         {"all six",
          [](TaskItem& t) {
-             t.optionsJSON = QStringLiteral("{}");
+             t.optionsJSON = QStringLiteral(R"({"subtaskCompletion":"mirror"})");
              t.projectId = ID<Project>("p");
              t.tagIds = {ID<Tag>("x")};
              t.isFlagged = true;
@@ -50,10 +75,13 @@ TEST(OccurrenceEdit, ChangedFieldsCarryTheAfterValuesInFieldOrder) {
           {SeriesFutureField::IsFlagged{true}},
           {SeriesFutureField::TagIds{{ID<Tag>("x")}}},
           {SeriesFutureField::Container{ID<Project>("p"), std::nullopt}},
-          {SeriesFutureField::Options{QStringLiteral("{}")}}}},
+          {SeriesFutureField::Options{
+              TaskOptions::fromJson(QStringLiteral(R"({"subtaskCompletion":"mirror"})")).instanceJSON()}}}},
     };
     TaskItem before = occurrence();
     before.notes = QStringLiteral("n");
+    before.tagIds = {ID<Tag>("a"), ID<Tag>("b")};
+    before.optionsJSON = QStringLiteral(R"({"subtaskCompletion": "independent"})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TaskItem after = before;
@@ -96,6 +124,30 @@ TEST(OccurrenceEdit, OnlyANewAnchorDayShiftsARunningSchedule) {
         {"after completion", rule(Anchor::dueDate, Mode::onCompletion, false), same, set(day), std::nullopt},
         {"stopped", rule(Anchor::dueDate, Mode::schedule, true), same, set(day), std::nullopt},
     };
+    // A date given where there was none is an addition, not a move.
+    TaskItem undated = occurrence();
+    undated.dueDate.reset();
+    TaskItem dueSeries;
+    dueSeries.isTemplate = true;
+    dueSeries.recurrence = rule(Anchor::dueDate, Mode::schedule, false);
+    EXPECT_EQ(OccurrenceEdit::shiftTarget(undated, dueSeries, same, set(day)), std::nullopt);
+    // Only an open occurrence of a running fixed series asks.
+    const std::vector<std::pair<const char*, std::function<void(TaskItem&)>>> closed{
+        {"completed", [](TaskItem& t) { t.isCompleted = true; }},
+        {"logged", [](TaskItem& t) { t.isLogged = true; }},
+        {"trashed", [](TaskItem& t) { t.isTrashed = true; }},
+        {"a template", [](TaskItem& t) { t.isTemplate = true; }},
+        {"no series", [](TaskItem& t) { t.templateId.reset(); }},
+    };
+    EXPECT_TRUE(OccurrenceEdit::promptsOnDateEdit(occurrence(), dueSeries));
+    EXPECT_FALSE(OccurrenceEdit::promptsOnDateEdit(occurrence(), std::nullopt));
+    for (const auto& [name, close] : closed) {
+        SCOPED_TRACE(name);
+        TaskItem task = occurrence();
+        close(task);
+        EXPECT_FALSE(OccurrenceEdit::promptsOnDateEdit(task, dueSeries));
+        EXPECT_EQ(OccurrenceEdit::shiftTarget(task, dueSeries, same, set(day)), std::nullopt);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TaskItem seriesTemplate;

@@ -241,4 +241,49 @@ TEST_F(RulePushTest, ANewSeriesIsCreatedFromItsRepresentativeOccurrenceOnceThatI
     EXPECT_EQ(row->model.recurrence->rruleString, QStringLiteral("FREQ=WEEKLY"));
 }
 
+TEST_F(RulePushTest, ChecklistRowsTheCreateAnswerDoesNotListArePushedAndSurviveAFullSnapshot) {
+    const QString id = addTemplate(a, SyncState::created);
+    change(a, id, [](Synced<TaskItem>& row) { row.model.ruleCreatePending = true; });
+    const QString occurrence = newId();
+    const QString checklistRow = newId();
+    a.database->writer().write([&](Connection& db) {
+        TaskItem instance;
+        instance.id = ID<TaskItem>(occurrence);
+        instance.title = QStringLiteral("Water the plants");
+        instance.templateId = ID<TaskItem>(id);
+        instance.occurrenceDate = DayDate{2025, 3, 3};
+        instance.createdAt = clock->now();
+        instance.updatedAt = clock->now();
+        TaskWriter::save(db, {instance, SyncMeta::fresh(clock->now())});
+        TaskItem step;
+        step.id = ID<TaskItem>(checklistRow);
+        step.title = QStringLiteral("Fill the can");
+        step.isTemplate = true;
+        step.parentId = ID<TaskItem>(id);
+        step.createdAt = clock->now();
+        step.updatedAt = clock->now();
+        TaskWriter::save(db, {step, SyncMeta::fresh(clock->now())});
+    });
+    // The server made the series and lists no checklist.
+    server.route("PUT", "tasks/[^/]+/recurrence", [this, id](const TestServer::Request& request) {
+        JsonObject rule = request.json();
+        rule.remove(QStringLiteral("templateId"));
+        JsonObject made{{"id", id}, {"title", "Water the plants"}, {"isTemplate", true}};
+        server.putRow(QStringLiteral("tasks"), made);
+        return TestServer::Reply::json(200,
+                                       JsonObject{{"templateId", id}, {"rule", rule}, {"template", made}});
+    });
+    syncNow(a);
+    ASSERT_FALSE(task(a, id)->model.ruleCreatePending);
+    const auto unsent = task(a, checklistRow);
+    ASSERT_TRUE(unsent) << "a row the server never saw is not taken as acknowledged";
+    EXPECT_EQ(unsent->sync.syncState, SyncState::created);
+
+    syncNow(a);
+    EXPECT_EQ(task(a, checklistRow)->sync.syncState, SyncState::synced);
+    EXPECT_TRUE(server.row(QStringLiteral("tasks"), checklistRow));
+    syncNow(a, true);
+    EXPECT_TRUE(task(a, checklistRow)) << "the full snapshot holds it";
+}
+
 } // namespace vorlenk

@@ -1,5 +1,7 @@
 #include "AccountSyncFixture.h"
 #include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/API/Attachments/AttachmentService.h"
+#include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
@@ -147,6 +149,74 @@ TEST_F(SyncEngineRoundTripTest, EveryServerFaultDuringPushOrPullLosesNothingAndT
     }
 }
 
+// A create the server stored whose answer never arrived: the next healthy cycle leaves the row once on
+// the server and once in the workspace, for rows pushed by the cycle and for attachments uploaded by the
+// attachment drain.
+TEST_F(SyncEngineRoundTripTest, ACreateStoredButUnansweredExistsOnceAfterTheNextHealthyCycle) {
+    server.setListsAttachments(true);
+    const QString taskId = addTask(a, QStringLiteral("Call the bank"));
+    ASSERT_EQ(syncNow(a), (PushComplete{1, 0}));
+
+    const auto localCount = [&](const QString& table) {
+        return a.database->reader().read([&](Connection& db) {
+            return *db.fetchValue(QStringLiteral(R"(SELECT COUNT(*) FROM "%1")").arg(table)).integer();
+        });
+    };
+    const auto attachments = AttachmentService::make(a.database, AttachmentByteStore{dir.file("Attachments")},
+                                                     std::make_shared<ClientAttachmentAPI>(client), clock);
+    const auto attach = [&] {
+        const AttachmentAttachResult result = attachments->attach(
+            {AttachmentDraft{QStringLiteral("scan.pdf"), QStringLiteral("application/pdf"),
+                             AttachmentDraft::Data{QByteArray("%PDF-1.7")}}},
+            AttachmentOwner::task(ID<TaskItem>(taskId)));
+        EXPECT_EQ(result.attached.size(), 1u);
+        EXPECT_TRUE(test::waitUntil([&] { return !attachments->isDraining(); }, 10000));
+    };
+    struct Case {
+        const char* what;
+        const char* method;
+        const char* route;
+        std::function<void()> create;
+        std::function<size_t()> onServer;
+        const char* table;
+    };
+    const std::vector<Case> cases{
+        {"task push", "PUT", "tasks/[^/]+", [&] { addTask(a, QStringLiteral("Pay rent")); },
+         [&] { return server.rows(QStringLiteral("tasks")).size(); }, "task"},
+        {"reminder push", "POST", "tasks/[^/]+/reminders",
+         [&] {
+             Reminder reminder;
+             reminder.id = ID<Reminder>(newId());
+             reminder.taskId = ID<TaskItem>(taskId);
+             reminder.scheduledAt = clock->now().addSecs(3600);
+             reminder.createdAt = clock->now();
+             reminder.updatedAt = clock->now();
+             a.database->writer().write([&](Connection& db) {
+                 SyncedKind<Reminder>::save(db, {reminder, SyncMeta::fresh(clock->now())});
+             });
+         },
+         [&] { return server.reminders(taskId).size(); }, "reminder"},
+        {"attachment drain", "POST", "attachments", attach, [&] { return server.attachments().size(); },
+         "attachment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t serverBefore = c.onServer();
+        const qint64 localBefore = localCount(QString::fromLatin1(c.table));
+        server.addFault(c.method, c.route, TestServer::Fault::storedThenDropped());
+        c.create();
+        syncNow(a);
+        server.clearFaults();
+        clock->advance(30'000);
+        test::runTask(attachments->drainPending({}));
+        syncNow(a);
+        syncNow(a);
+        EXPECT_EQ(c.onServer(), serverBefore + 1) << "stored once";
+        EXPECT_EQ(localCount(QString::fromLatin1(c.table)), localBefore + 1) << "one row per create";
+    }
+    attachments->stop();
+}
+
 TEST_F(SyncEngineRoundTripTest, ATaskPushedFromOneWorkspaceArrivesInTheOtherAndAnEditComesBack) {
     const QString id = addTask(a, QStringLiteral("Buy milk"));
 
@@ -257,11 +327,14 @@ TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasP
     EXPECT_EQ(task(a, first)->sync.failureCount + task(a, second)->sync.failureCount, 1);
     EXPECT_TRUE(std::holds_alternative<SyncStatus::Synced>(a.engine->status().value)) << "the pull still ran";
 
-    clock->advance(60'000);
-    EXPECT_EQ(syncNow(a), (PushComplete{0, 0}));
-    EXPECT_EQ(requestCount("PUT", "tasks/"), 1u);
+    // A cycle inside the hold does not end it: pushes wait for the whole 120 seconds.
+    for (int seconds : {60, 30, 29}) {
+        clock->advance(seconds * 1000);
+        EXPECT_EQ(syncNow(a), (PushComplete{0, 0}));
+        EXPECT_EQ(requestCount("PUT", "tasks/"), 1u);
+    }
 
-    clock->advance(61'000);
+    clock->advance(2'000);
     EXPECT_EQ(syncNow(a), (PushComplete{2, 0}));
     EXPECT_TRUE(server.row(QStringLiteral("tasks"), first));
     EXPECT_TRUE(server.row(QStringLiteral("tasks"), second));
@@ -284,6 +357,14 @@ TEST_F(SyncEngineRoundTripTest, ASessionTheServerNoLongerAcceptsSignsOutAndHalts
     EXPECT_EQ(row->sync.syncState, SyncState::created);
     EXPECT_EQ(row->sync.failureCount, 0) << "a refused session is no failure of the row";
     EXPECT_EQ(syncNow(a), std::nullopt) << "a halted engine admits nothing";
+
+    // Signing in again starts the engine, which admits cycles again and sends what waited.
+    test::runTask(auth->signIn(email, QStringLiteral("correct horse")));
+    a.engine->start();
+    ASSERT_TRUE(test::waitUntil([&] { return server.row(QStringLiteral("tasks"), id).has_value(); }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return !a.engine->isRunning(); }));
+    EXPECT_EQ(statusText(a.engine->status()), "synced");
+    EXPECT_TRUE(a.engine->isStarted());
 }
 
 TEST_F(SyncEngineRoundTripTest, ACycleCancelledWhileARowIsOutLeavesEveryRowPendingAndTheNextCycleSendsThem) {

@@ -193,6 +193,38 @@ TEST_F(PulledPagesTest, AttachmentListsBringTheOwnersRowsInLineWithTheServer) {
     EXPECT_EQ(attachments().size(), 4u) << "pending, in flight, late upload and tombstone stay";
 }
 
+TEST_F(PulledPagesTest, AListedCopyOfAnUploadNotYetAnsweredIsAdoptedNotAdded) {
+    const auto owner = AttachmentOwner::task(ID<TaskItem>("k"));
+    save(task(QStringLiteral("k")));
+    // Its upload went out at 11:00; the answer has not been written (or was lost).
+    auto sent = attachment(QStringLiteral("sent"), owner, std::nullopt, SyncState::created);
+    sent.model.size = 5;
+    sent.sync.inflightSince = at(11);
+    saveAttachment(sent);
+    // Never sent: a listed file of the same name and size is another device's.
+    auto queued = attachment(QStringLiteral("queued"), owner, std::nullopt, SyncState::created);
+    queued.model.size = 7;
+    saveAttachment(queued);
+    apply(page(QStringLiteral(R"({"tasks": [{"id": "k", "attachments": [
+        {"id": "srv-1", "filename": "sent.pdf", "size": 5},
+        {"id": "srv-2", "filename": "queued.pdf", "size": 7}]}], %1})")
+                   .arg(serverTime())),
+          false);
+    const auto rows = attachments();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto adopted =
+        read([](Connection& db) { return AttachmentQueries::fetchOne(db, ID<Attachment>("sent")); });
+    EXPECT_EQ(adopted->model.remoteId, QStringLiteral("srv-1"));
+    EXPECT_EQ(adopted->sync.syncState, SyncState::synced);
+    EXPECT_EQ(adopted->sync.inflightSince, std::nullopt);
+    const auto waiting =
+        read([](Connection& db) { return AttachmentQueries::fetchOne(db, ID<Attachment>("queued")); });
+    EXPECT_EQ(waiting->model.remoteId, std::nullopt);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const auto& row) { return row.model.remoteId == QStringLiteral("srv-2"); }),
+              1);
+}
+
 TEST_F(PulledPagesTest, ReplacingWithTheServersCopyOverwritesAnyState) {
     auto flagged = task(QStringLiteral("k"), SyncState::updated);
     flagged.sync.failureCount = 5;

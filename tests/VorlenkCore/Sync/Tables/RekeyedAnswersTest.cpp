@@ -106,6 +106,28 @@ TEST_F(RekeyedAnswersTest, NothingPushedInTheSameCycleKeepsARekeyedTasksOldId) {
     EXPECT_EQ(rows[0].model.taskId, ID<TaskItem>("srv-parent"));
 }
 
+TEST_F(RekeyedAnswersTest, PlansAndAttachmentCopiesFollowARekeyedTask) {
+    save(task(QStringLiteral("local"), SyncState::inflight));
+    auto copier = task(QStringLiteral("copier"), SyncState::created);
+    copier.model.copyAttachmentsFrom = AttachmentCopySource::task(ID<TaskItem>("local"));
+    save(copier);
+    auto listing = plan(QStringLiteral("plan"));
+    listing.model.taskIds = {ID<TaskItem>("other"), ID<TaskItem>("local")};
+    save(listing);
+    auto unrelated = plan(QStringLiteral("unrelated"));
+    unrelated.model.taskIds = {ID<TaskItem>("other")};
+    save(unrelated);
+    const auto wire = TaskWire::fromJson(CanonicalJson::parseObject(QStringLiteral(R"({"id": "srv"})")));
+    write([&](Connection& db) { SyncWriter::rekeyTask(db, QStringLiteral("local"), wire, now); });
+
+    EXPECT_EQ(load<TaskItem>(QStringLiteral("copier"))->model.copyAttachmentsFrom,
+              AttachmentCopySource::task(ID<TaskItem>("srv")));
+    const auto moved = load<Plan>(QStringLiteral("plan"));
+    EXPECT_EQ(moved->model.taskIds, (std::vector<ID<TaskItem>>{ID<TaskItem>("other"), ID<TaskItem>("srv")}));
+    EXPECT_EQ(moved->sync.syncState, SyncState::updated) << "the server's copy names the old id";
+    EXPECT_EQ(load<Plan>(QStringLiteral("unrelated"))->sync.syncState, SyncState::synced);
+}
+
 TEST_F(RekeyedAnswersTest, ATaskEditedWhileInFlightKeepsItsContentUnderTheNewId) {
     auto edited = task(QStringLiteral("local"), SyncState::inflight, QStringLiteral("mine"));
     edited.sync.inflightSince = at(11);
