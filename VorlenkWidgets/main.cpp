@@ -7,9 +7,11 @@
 #include "VorlenkWidgets/WidgetHost.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdio>
 
 using namespace vorlenk;
 
@@ -48,9 +50,19 @@ int main(int argc, char** argv) {
     // The last widget window closed is not the end: the host stays until it is told to quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    SingleInstance instance(SingleInstance::socketPath(QStringLiteral("vorlenk-widgets")));
-    if (instance.claim(QGuiApplication::arguments()) == SingleInstance::Role::handedOff)
+    const QString key = QStringLiteral("vorlenk-widgets");
+    SingleInstance instance(SingleInstance::socketPath(key),
+                            QDir(SingleInstance::privateFolder()).filePath(key + QStringLiteral(".lock")));
+    switch (instance.claim(QGuiApplication::arguments())) {
+    case SingleInstance::Role::primary:
+        break;
+    case SingleInstance::Role::handedOff:
         return 0;
+    case SingleInstance::Role::handOffFailed:
+        std::fprintf(stderr, "Vorlenk Widgets is already running, but could not hand over to it: %s\n",
+                     qUtf8Printable(instance.failure()));
+        return 1;
+    }
     // The private shared folder, made when the application has not run yet, so its signals are heard.
     const std::optional<QString> container = AppGroupContainer::open(WidgetHost::standardContainerPath());
     auto settings =
@@ -66,10 +78,10 @@ int main(int argc, char** argv) {
     if (options.showAll)
         host.showAll();
     // A second start hands its options to the running host, so the widgets never show twice.
-    QObject::connect(&instance, &SingleInstance::argumentsReceived, &host,
-                     [&host](const QStringList& arguments) {
-                         if (arguments.contains(QStringLiteral("--show-all")))
-                             host.showAll();
-                     });
+    instance.setHandler([&host](const QStringList& arguments) {
+        if (arguments.contains(QStringLiteral("--show-all")))
+            host.showAll();
+        return true;
+    });
     return QGuiApplication::exec();
 }
