@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Lists/Filters/ListFilters.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Forecast/CalendarEventSheet.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
