@@ -70,12 +70,12 @@ public:
     void setShown(bool shown);
     void refresh();
 
-signals:
-    void changed();
-
     // What narrows the page: the page has no filter bar to show or clear the window's list filters, so
     // only a focused area narrows it, as it narrows every page that gathers tasks from all areas.
     static ListFilters pageFilters(const WindowNavigation& navigation);
+
+signals:
+    void changed();
 
 private:
     ListModel pageModel();
