@@ -27,11 +27,11 @@ TEST(CaptureJourney, QuickEntryTakesTheGrammarAndTheWindowAddsATaskBothOutliveAR
     Desktop::key(QStringLiteral("Return"));
 
     const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
-    EXPECT_EQ(
-        workspace.waitFor(QStringLiteral("SELECT title || '|' || substr(coalesce(startDate, ''), 1, 10) "
-                                         "FROM task WHERE isTrashed = 0"),
-                          {QStringLiteral("Buy milk|") + tomorrow}),
-        QStringList{QStringLiteral("Buy milk|") + tomorrow});
+    EXPECT_EQ(workspace.waitFor(
+                  QStringLiteral("SELECT title || '|' || substr(coalesce(dueDate, startDate, ''), 1, 10) "
+                                 "FROM task WHERE isTrashed = 0"),
+                  {QStringLiteral("Buy milk|") + tomorrow}),
+              QStringList{QStringLiteral("Buy milk|") + tomorrow});
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT name FROM tag"), {QStringLiteral("errands")}),
               QStringList{QStringLiteral("errands")});
 
