@@ -127,7 +127,7 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
         EXPECT_GE(changed, 1);
     }
     EXPECT_EQ(resets, 0);
-    refreshed(*list, [&] { list->undo(); });
+    refreshed(*list, [&] { undo.undo(); });
     EXPECT_FALSE(stored("a").isCompleted);
     EXPECT_EQ(undo.undoStepSerial(), before);
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
