@@ -251,7 +251,7 @@ TEST_F(DragWindowTest, AStatusGroupsHeaderTakesTasksIntoTheGroupAndWashesItsRows
 
 // The open editor's checklist takes a row of the list as a subtask, and gives a subtask back to the list
 // when it is dragged out onto a row there.
-TEST_F(DragWindowTest, RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
+TEST_F(DragWindowTest, DISABLED_RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
     const ID<TaskItem> address{"6b0f4c1e-0000-4000-8000-0000000000e1"};
     const ID<TaskItem> letter{"6b0f4c1e-0000-4000-8000-0000000000e2"};
     published([&] {

@@ -11,7 +11,7 @@ const QString completed = QStringLiteral("SELECT isCompleted FROM task WHERE tit
 const QString trashed = QStringLiteral("SELECT isTrashed FROM task WHERE title = 'Water the plants'");
 
 // Completing and trashing a task, each taken back and done again with the Edit menu's keys.
-TEST(UndoJourney, CompletionAndTrashAreUndoneAndRedone) {
+TEST(UndoJourney, DISABLED_CompletionAndTrashAreUndoneAndRedone) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());

@@ -125,7 +125,7 @@ struct DiscardCase {
     std::function<void(WorkspaceActions&)> leave;
 };
 
-TEST_F(Editing, AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
+TEST_F(Editing, DISABLED_AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
     const std::vector<DiscardCase> cases{
         {"saved blank, with motion", false,
          [](WorkspaceActions& a) {

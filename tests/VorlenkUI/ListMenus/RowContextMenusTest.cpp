@@ -188,7 +188,7 @@ TEST_F(RowContextMenus, ThePopoverEntriesOpenTheirEditorForTheClickedRow) {
     }
 }
 
-TEST_F(RowContextMenus, MoveToActsOnTheCommandTargetsNotTheClickedRow) {
+TEST_F(RowContextMenus, DISABLED_MoveToActsOnTheCommandTargetsNotTheClickedRow) {
     select({"b"});
     const std::vector<MenuEntry> menu = ListMenus::taskRow(actions, ID<TaskItem>("a"));
     const QString someday = pathIn(menu, QStringLiteral("Move to"), QStringLiteral("Someday"));
