@@ -148,8 +148,26 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         // Qt's own options ("-platform offscreen", "-style …") have a single dash; Qt reads them.
         if (argument.startsWith(QStringLiteral("--")))
             return failure(QStringLiteral("Unknown option: %1").arg(argument));
-        if (argument.startsWith(u'-'))
+        if (argument.startsWith(u'-')) {
+            // Those of Qt's options that take a value take the next word with them.
+            static const QStringList qtValueOptions{QStringLiteral("-platform"),
+                                                    QStringLiteral("-platformpluginpath"),
+                                                    QStringLiteral("-platformtheme"),
+                                                    QStringLiteral("-plugin"),
+                                                    QStringLiteral("-style"),
+                                                    QStringLiteral("-stylesheet"),
+                                                    QStringLiteral("-display"),
+                                                    QStringLiteral("-geometry"),
+                                                    QStringLiteral("-qwindowgeometry"),
+                                                    QStringLiteral("-qwindowtitle"),
+                                                    QStringLiteral("-qwindowicon"),
+                                                    QStringLiteral("-title"),
+                                                    QStringLiteral("-name"),
+                                                    QStringLiteral("-session")};
+            if (qtValueOptions.contains(argument))
+                ++index;
             continue;
+        }
         if (!argument.contains(u':'))
             return failure(QStringLiteral("Unknown command: %1").arg(argument));
     }

@@ -165,6 +165,7 @@ void PickerSurfaceHost::tearDown() {
 
 void PickerSurfaceHost::watch(QQuickWindow* window) {
     window_ = window;
+    watchedWindow_ = window;
     window->installEventFilter(this);
     connections_ << connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                             [this](Qt::ApplicationState state) {
@@ -188,6 +189,7 @@ void PickerSurfaceHost::unwatch() {
     if (window_)
         window_->removeEventFilter(this);
     window_ = nullptr;
+    watchedWindow_ = nullptr;
 }
 
 void PickerSurfaceHost::setWindowFlag(bool open) {
@@ -203,7 +205,7 @@ void PickerSurfaceHost::scrolled() {
 }
 
 bool PickerSurfaceHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_ || !controller_.shown())
+    if (watched != watchedWindow_ || !controller_.shown())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -96,6 +96,9 @@ private:
     QPointer<QQuickItem> anchor_;
     QPointer<QQuickItem> surface_;
     QPointer<QQuickWindow> window_;
+    // The watched window as a plain object: events still arrive while it is being destroyed, when it is no
+    // longer a Qt Quick window and must not be read as one.
+    const QObject* watchedWindow_ = nullptr;
     Edge edge_ = Bottom;
     bool shown_ = false;
     bool staysWithWindow_ = false;

@@ -12,7 +12,7 @@ CommandLine parse(const QStringList& words) {
     return CommandLine::parse(QStringList{QStringLiteral("vorlenk")} + words);
 }
 
-TEST(CommandLine, DISABLED_ReadsTheApplicationsOwnStartsAsTheApplication) {
+TEST(CommandLine, ReadsTheApplicationsOwnStartsAsTheApplication) {
     for (const QStringList& words :
          {QStringList{}, QStringList{QStringLiteral("vorlenk://open/list/today")},
           QStringList{QStringLiteral("--env"), QStringLiteral("qa"), QStringLiteral("--ephemeral")},

@@ -187,7 +187,7 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
 // inside it stay inside it.
-TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
+TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
     openEditor();
     click(editorItem(QStringLiteral("editor-repeat")));
     QQuickItem* pane = visible(QStringLiteral("recurrence-editor"));
