@@ -38,18 +38,23 @@ TEST(CaptureJourney, QuickEntryTakesTheGrammarAndTheWindowAddsATaskBothOutliveAR
     // Ctrl+N in the window opens a new row in the page shown; Return ends the edit with its title.
     Desktop::focus(app.window());
     Desktop::key(QStringLiteral("ctrl+n"));
+    // The new row is in the workspace before its editor takes keys.
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE isTrashed = 0"),
+                                {QStringLiteral("2")}),
+              QStringList{QStringLiteral("2")});
+    Desktop::picture(QStringLiteral("capture-3-new-row"));
     Desktop::type(QStringLiteral("Call the plumber"));
     Desktop::key(QStringLiteral("Return"));
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title"),
                                 {QStringLiteral("Buy milk"), QStringLiteral("Call the plumber")}),
               (QStringList{QStringLiteral("Buy milk"), QStringLiteral("Call the plumber")}));
-    Desktop::picture(QStringLiteral("capture-3-window-task"));
+    Desktop::picture(QStringLiteral("capture-4-window-task"));
 
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
     ASSERT_FALSE(app.start().isEmpty());
     EXPECT_EQ(workspace.column(QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title")),
               (QStringList{QStringLiteral("Buy milk"), QStringLiteral("Call the plumber")}));
-    Desktop::picture(QStringLiteral("capture-4-after-restart"));
+    Desktop::picture(QStringLiteral("capture-5-after-restart"));
     EXPECT_TRUE(app.quit()) << app.errors().toStdString();
 }
 
