@@ -17,4 +17,5 @@ find "$dir" -name AutogenInfo.json -path '*_autogen.dir/*' | while read -r info;
   stamp="$(dirname "$(dirname "$(dirname "$info")")")/$target/timestamp"
   if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then rm -f "$stamp"; fi
 done
-cmake --build "$dir" --parallel "$(nproc)"
+# VORLENK_JOBS lets several build trees share one machine.
+cmake --build "$dir" --parallel "${VORLENK_JOBS:-$(nproc)}"
