@@ -7,6 +7,8 @@ dir=$1; shift
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 # Debug builds would otherwise hash the build folder's absolute path and miss in every other checkout.
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+# Several build trees (tests, benchmarks, release) share one cache; the default 5 GB would evict one for another.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # Precompiled headers come in through -include; these let the cache serve sources that use them.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
