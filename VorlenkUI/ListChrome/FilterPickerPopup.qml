@@ -3,6 +3,7 @@
 // list puts a filter field above the rows. Layout and bindings only: the list model decides.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 PickerSurface {
     id: picker

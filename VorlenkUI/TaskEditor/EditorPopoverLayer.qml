@@ -5,6 +5,8 @@
 // here as well. A new content replaces the view entirely.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Popovers
+import Vorlenk.RepeatEditor
 
 Popup {
     id: root

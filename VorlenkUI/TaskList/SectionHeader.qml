@@ -6,8 +6,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.TaskRow
+import Vorlenk.Design
 import Vorlenk.Sidebar
+import Vorlenk.TaskRow
 
 Item {
     id: section

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -13,6 +14,8 @@ namespace vorlenk {
 // change between light and dark recolours every view. Main thread only.
 class ChromeTokens : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Chrome)
+    QML_SINGLETON
     Q_PROPERTY(QFont windowTitle READ windowTitle CONSTANT)
     Q_PROPERTY(QFont sheetTitle READ sheetTitle CONSTANT)
     Q_PROPERTY(QFont heading READ heading CONSTANT)
@@ -43,8 +46,6 @@ public:
     Q_ENUM(FlatRole)
 
     explicit ChromeTokens(QObject* parent = nullptr);
-
-    static void registerType();
 
     QFont windowTitle() const;
     QFont sheetTitle() const;

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Shell/BrandMarkItem.h"
+#include "VorlenkUI/Design/Icons/BrandMarkItem.h"
 
 #include "VorlenkUI/Design/Icons/BrandMark.h"
 
@@ -10,14 +10,6 @@ namespace vorlenk {
 BrandMarkItem::BrandMarkItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &BrandMarkItem::darkChanged, this, [this] { update(); });
-}
-
-void BrandMarkItem::registerType() {
-    static const bool registered = [] {
-        qmlRegisterType<BrandMarkItem>("Vorlenk.Shell", 1, 0, "BrandMark");
-        return true;
-    }();
-    Q_UNUSED(registered);
 }
 
 void BrandMarkItem::paint(QPainter* painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -8,13 +9,11 @@ namespace vorlenk {
 // the screens that show it name the product beside it.
 class BrandMarkItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(BrandMark)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged)
 
 public:
     explicit BrandMarkItem(QQuickItem* parent = nullptr);
-
-    // Makes the type known to the views as Vorlenk.Shell 1.0 BrandMark; once per process.
-    static void registerType();
 
     void paint(QPainter* painter) override;
     bool dark() const { return dark_; }

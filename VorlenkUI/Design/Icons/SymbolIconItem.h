@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -9,6 +10,7 @@ namespace vorlenk {
 // scene graph backend. Draws nothing for a name without an icon.
 class SymbolIconItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
@@ -21,10 +23,6 @@ public:
     void setColor(const QColor& color);
 
     void paint(QPainter* painter) override;
-
-    // Makes the views' C++ items known to QML ("Vorlenk.RowParts" 1.0); call once before a view that
-    // uses them is loaded.
-    static void registerTypes();
 
 signals:
     void nameChanged();

@@ -4,7 +4,7 @@
 // reports picks and close requests to its host. Layout and bindings only; the rules are PickerList's.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: view

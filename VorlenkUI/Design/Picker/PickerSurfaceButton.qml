@@ -2,7 +2,7 @@
 // an icon-over-title tile. Fills and dimming come from the surface's rules; nothing animates.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 AbstractButton {
     id: control

@@ -1,4 +1,4 @@
-#include "VorlenkUI/RowParts/PickerSurfaceHost.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
@@ -61,14 +61,6 @@ PickerSurfaceHost::PickerSurfaceHost(QObject* parent) : QObject(parent) {
 
 PickerSurfaceHost::~PickerSurfaceHost() {
     tearDown();
-}
-
-void PickerSurfaceHost::registerType() {
-    static const bool registered = [] {
-        qmlRegisterType<PickerSurfaceHost>("Vorlenk.RowParts", 1, 0, "PickerSurfaceHost");
-        return true;
-    }();
-    Q_UNUSED(registered);
 }
 
 void PickerSurfaceHost::setAnchor(QQuickItem* anchor) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -22,6 +23,7 @@ namespace vorlenk {
 // with the surface. Main thread only.
 class PickerSurfaceHost : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickItem* anchor READ anchor WRITE setAnchor NOTIFY anchorChanged)
     Q_PROPERTY(QQuickItem* surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     Q_PROPERTY(Edge edge READ edge WRITE setEdge NOTIFY edgeChanged)
@@ -45,8 +47,6 @@ public:
 
     explicit PickerSurfaceHost(QObject* parent = nullptr);
     ~PickerSurfaceHost() override;
-
-    static void registerType();
 
     QQuickItem* anchor() const { return anchor_; }
     void setAnchor(QQuickItem* anchor);

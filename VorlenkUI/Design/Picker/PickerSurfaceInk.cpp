@@ -1,4 +1,4 @@
-#include "VorlenkUI/RowParts/PickerSurfaceInk.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceInk.h"
 
 #include "VorlenkUI/Design/Picker/PickerSurfaceControls.h"
 #include "VorlenkUI/Design/Picker/PickerSurfaceStyle.h"
@@ -12,9 +12,12 @@ namespace {
 
 PickerSurfaceControls::Kind controlKind(int kind) {
     switch (kind) {
-    case PickerSurfaceInk::FlatRow: return PickerSurfaceControls::Kind::flatRow;
-    case PickerSurfaceInk::Tile: return PickerSurfaceControls::Kind::tile;
-    default: return PickerSurfaceControls::Kind::chip;
+    case PickerSurfaceInk::FlatRow:
+        return PickerSurfaceControls::Kind::flatRow;
+    case PickerSurfaceInk::Tile:
+        return PickerSurfaceControls::Kind::tile;
+    default:
+        return PickerSurfaceControls::Kind::chip;
     }
 }
 
@@ -26,17 +29,6 @@ QFont pixelFont(const FontSpec& spec) {
 }
 
 } // namespace
-
-void PickerSurfaceInk::registerType() {
-    static const bool registered = [] {
-        qmlRegisterSingletonType<PickerSurfaceInk>("Vorlenk.RowParts", 1, 0, "PickerSurfaceInk",
-                                                   [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                       return new PickerSurfaceInk;
-                                                   });
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
 
 QColor PickerSurfaceInk::stroke() const {
     return PickerSurfaceStyle::stroke();
@@ -96,18 +88,24 @@ double PickerSurfaceInk::opacity(int kind, bool enabled) const {
 
 double PickerSurfaceInk::paddingH(int kind) const {
     switch (controlKind(kind)) {
-    case PickerSurfaceControls::Kind::flatRow: return PickerSurfaceControls::flatPaddingH;
-    case PickerSurfaceControls::Kind::tile: return PickerSurfaceControls::tilePaddingH;
-    case PickerSurfaceControls::Kind::chip: break;
+    case PickerSurfaceControls::Kind::flatRow:
+        return PickerSurfaceControls::flatPaddingH;
+    case PickerSurfaceControls::Kind::tile:
+        return PickerSurfaceControls::tilePaddingH;
+    case PickerSurfaceControls::Kind::chip:
+        break;
     }
     return PickerSurfaceControls::chipPaddingH;
 }
 
 double PickerSurfaceInk::paddingV(int kind) const {
     switch (controlKind(kind)) {
-    case PickerSurfaceControls::Kind::flatRow: return PickerSurfaceControls::flatPaddingV;
-    case PickerSurfaceControls::Kind::tile: return PickerSurfaceControls::tilePaddingV;
-    case PickerSurfaceControls::Kind::chip: break;
+    case PickerSurfaceControls::Kind::flatRow:
+        return PickerSurfaceControls::flatPaddingV;
+    case PickerSurfaceControls::Kind::tile:
+        return PickerSurfaceControls::tilePaddingV;
+    case PickerSurfaceControls::Kind::chip:
+        break;
     }
     return PickerSurfaceControls::chipPaddingV;
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -10,6 +11,8 @@ namespace vorlenk {
 // picker's chips, flat rows, tiles, hairlines and list rows read the same values. Main thread only.
 class PickerSurfaceInk : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QColor stroke READ stroke CONSTANT)
     Q_PROPERTY(QColor fieldFill READ fieldFill CONSTANT)
     Q_PROPERTY(QColor hoverFill READ hoverFill CONSTANT)
@@ -28,8 +31,6 @@ public:
     Q_ENUM(Kind)
 
     explicit PickerSurfaceInk(QObject* parent = nullptr) : QObject(parent) {}
-
-    static void registerType();
 
     QColor stroke() const;
     QColor fieldFill() const;

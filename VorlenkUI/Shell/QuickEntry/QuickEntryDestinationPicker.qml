@@ -4,6 +4,7 @@
 // Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 PickerSurface {
     id: picker
