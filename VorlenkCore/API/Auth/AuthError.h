@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 #include <QString>
 #include <exception>

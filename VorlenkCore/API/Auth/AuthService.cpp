@@ -1,9 +1,9 @@
-#include "VorlenkCore/API/AuthService.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Text/TextBlanks.h"
-#include "VorlenkCore/API/KeychainError.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 
 #include <coroutine>
 #include <vector>

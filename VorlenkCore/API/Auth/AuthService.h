@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/AuthError.h"
-#include "VorlenkCore/API/AuthSession.h"
-#include "VorlenkCore/API/BearerTokenProviding.h"
-#include "VorlenkCore/API/CredentialStoring.h"
-#include "VorlenkCore/API/SessionBroadcast.h"
-#include "VorlenkCore/API/SyncSessionProviding.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
+#include "VorlenkCore/API/Auth/BearerTokenProviding.h"
+#include "VorlenkCore/API/Auth/CredentialStoring.h"
+#include "VorlenkCore/API/Auth/SessionBroadcast.h"
+#include "VorlenkCore/API/Auth/SyncSessionProviding.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Wire/Auth/AuthTokensWire.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
 
 namespace vorlenk {
 

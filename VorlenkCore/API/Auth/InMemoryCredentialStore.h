@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/CredentialStoring.h"
+#include "VorlenkCore/API/Auth/CredentialStoring.h"
 
 #include <QHash>
 #include <mutex>

@@ -1,9 +1,9 @@
-#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Keychain/SecretStore.h"
 #include "Platform/Keychain/SecretStoreError.h"
-#include "VorlenkCore/API/KeychainError.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 
 #include <QStringDecoder>
 

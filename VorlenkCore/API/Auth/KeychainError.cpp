@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/KeychainError.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 
 #include "Platform/Keychain/SecretStoreError.h"
 

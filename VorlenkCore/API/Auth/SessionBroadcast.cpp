@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/SessionBroadcast.h"
+#include "VorlenkCore/API/Auth/SessionBroadcast.h"
 
 namespace vorlenk {
 

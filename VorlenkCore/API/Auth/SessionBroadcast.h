@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/SessionStream.h"
+#include "VorlenkCore/API/Auth/SessionStream.h"
 
 #include <QHash>
 #include <QUuid>

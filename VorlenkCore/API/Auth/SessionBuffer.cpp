@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/SessionBuffer.h"
+#include "VorlenkCore/API/Auth/SessionBuffer.h"
 
 namespace vorlenk {
 

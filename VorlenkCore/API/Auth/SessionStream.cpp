@@ -1,7 +1,7 @@
-#include "VorlenkCore/API/SessionStream.h"
+#include "VorlenkCore/API/Auth/SessionStream.h"
 
 #include "Platform/Concurrency/CancellationError.h"
-#include "VorlenkCore/API/SessionBroadcast.h"
+#include "VorlenkCore/API/Auth/SessionBroadcast.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/AuthSession.h"
-#include "VorlenkCore/API/SessionBuffer.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
+#include "VorlenkCore/API/Auth/SessionBuffer.h"
 
 #include <QUuid>
 #include <memory>

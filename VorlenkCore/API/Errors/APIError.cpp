@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 #include "Platform/Text/TextBlanks.h"
 #include "Platform/Util/Overloaded.h"

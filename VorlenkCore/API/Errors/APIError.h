@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/APIErrorCode.h"
+#include "VorlenkCore/API/Errors/APIErrorCode.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/APIErrorCode.h"
+#include "VorlenkCore/API/Errors/APIErrorCode.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/API/Errors/ErrorEnvelope.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonCodec.h"

@@ -1,6 +1,6 @@
-#include "VorlenkCore/API/ClientProfileAPI.h"
+#include "VorlenkCore/API/Profile/ClientProfileAPI.h"
 
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Wire/Profile/MeLeaderPatch.h"
 #include "VorlenkCore/Wire/Profile/MeWire.h"
 

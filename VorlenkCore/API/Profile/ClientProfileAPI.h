@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/RemoteProfileAPI.h"
+#include "VorlenkCore/API/Profile/RemoteProfileAPI.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/FollowUpTemplate.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplate.h"
 
 namespace vorlenk {
 

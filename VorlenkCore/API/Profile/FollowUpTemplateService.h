@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/FollowUpTemplate.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplate.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Gtd/FollowUps/CreateTaskAction.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/RemoteProfileAPI.h"
+#include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/API/Profile/RemoteProfileAPI.h"
 
 namespace vorlenk {
 

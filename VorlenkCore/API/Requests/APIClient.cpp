@@ -1,11 +1,11 @@
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Concurrency/NetworkReplyWait.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/DownloadSink.h"
-#include "VorlenkCore/API/ErrorEnvelope.h"
-#include "VorlenkCore/API/OneShotBody.h"
+#include "VorlenkCore/API/Errors/ErrorEnvelope.h"
+#include "VorlenkCore/API/Requests/DownloadSink.h"
+#include "VorlenkCore/API/Requests/OneShotBody.h"
 #include "VorlenkCore/Database/Attachments/AttachmentStoreError.h"
 #include "VorlenkCore/Dates/LocalDayString.h"
 

@@ -3,12 +3,12 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/BearerTokenProviding.h"
-#include "VorlenkCore/API/ClientIdentity.h"
-#include "VorlenkCore/API/Endpoint.h"
-#include "VorlenkCore/API/HTTPResponse.h"
-#include "VorlenkCore/API/MultipartBody.h"
+#include "VorlenkCore/API/Auth/BearerTokenProviding.h"
+#include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/Endpoint.h"
+#include "VorlenkCore/API/Requests/HTTPResponse.h"
+#include "VorlenkCore/API/Requests/MultipartBody.h"
 
 #include <QByteArray>
 #include <QUrl>

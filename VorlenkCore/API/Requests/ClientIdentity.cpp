@@ -1,6 +1,6 @@
-#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
 
-#include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/API/Errors/ErrorEnvelope.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

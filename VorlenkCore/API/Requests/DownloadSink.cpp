@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/DownloadSink.h"
+#include "VorlenkCore/API/Requests/DownloadSink.h"
 
 #include <QNetworkReply>
 #include <QPointer>

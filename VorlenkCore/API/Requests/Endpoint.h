@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/HTTPMethod.h"
+#include "VorlenkCore/API/Requests/HTTPMethod.h"
 #include "VorlenkCore/Database/Attachments/AttachmentThumbnailSize.h"
 #include "VorlenkCore/Wire/Sync/EntityKind.h"
 

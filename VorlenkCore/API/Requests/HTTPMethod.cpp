@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/HTTPMethod.h"
+#include "VorlenkCore/API/Requests/HTTPMethod.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/OneShotBody.h"
+#include "VorlenkCore/API/Requests/OneShotBody.h"
 
 #include <cstring>
 

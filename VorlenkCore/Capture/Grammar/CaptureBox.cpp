@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
 
 namespace vorlenk {
 

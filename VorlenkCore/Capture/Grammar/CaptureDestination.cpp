@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
 
 #include "Platform/Util/HashOptional.h"
 #include "VorlenkCore/Values/GtdList.h"

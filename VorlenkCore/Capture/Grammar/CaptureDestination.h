@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureBox.h"
-#include "VorlenkCore/Capture/CaptureLocation.h"
-#include "VorlenkCore/Capture/CaptureParse.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
-#include "VorlenkCore/Capture/CaptureTaskPatch.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
+#include "VorlenkCore/Capture/Requests/CaptureTaskPatch.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 
 #include <optional>

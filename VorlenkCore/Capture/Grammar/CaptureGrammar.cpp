@@ -1,7 +1,7 @@
-#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 
-#include "VorlenkCore/Capture/CaptureScanner.h"
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Grammar/CaptureScanner.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
 #include <algorithm>

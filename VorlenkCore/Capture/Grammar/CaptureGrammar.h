@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureParse.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Dates/Weekday.h"

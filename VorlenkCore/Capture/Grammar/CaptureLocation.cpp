@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
 
 namespace vorlenk {
 

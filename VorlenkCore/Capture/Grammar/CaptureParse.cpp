@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
 
 #include "Platform/Util/HashOptional.h"
 

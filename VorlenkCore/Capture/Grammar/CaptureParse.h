@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureBox.h"
-#include "VorlenkCore/Capture/CaptureClaim.h"
-#include "VorlenkCore/Capture/CaptureLocation.h"
-#include "VorlenkCore/Capture/CaptureSuperseded.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureClaim.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureSuperseded.h"
 #include "VorlenkCore/Dates/DayDate.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Capture/CaptureScanner.h"
+#include "VorlenkCore/Capture/Grammar/CaptureScanner.h"
 
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureClaim.h"
+#include "VorlenkCore/Capture/Grammar/CaptureClaim.h"
 
 #include <QString>
 #include <QStringView>

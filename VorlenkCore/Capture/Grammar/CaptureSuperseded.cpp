@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureSuperseded.h"
+#include "VorlenkCore/Capture/Grammar/CaptureSuperseded.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureBox.h"
-#include "VorlenkCore/Capture/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
 
 #include <variant>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Capture/CaptureLines.h"
-#include "VorlenkCore/Capture/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Text/CaptureLines.h"
 #include "VorlenkCore/Values/InstantText.h"
 
 #include <QRegularExpression>

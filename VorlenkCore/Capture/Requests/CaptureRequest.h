@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureOverrides.h"
-#include "VorlenkCore/Capture/CaptureRequestDraft.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
+#include "VorlenkCore/Capture/Requests/CaptureOverrides.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequestDraft.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 

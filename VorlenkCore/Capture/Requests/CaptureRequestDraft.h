@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
-#include "VorlenkCore/Capture/CaptureParse.h"
-#include "VorlenkCore/Capture/CaptureTaskPatch.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
+#include "VorlenkCore/Capture/Requests/CaptureTaskPatch.h"
 #include "VorlenkCore/Records/ID.h"
 
 namespace vorlenk {

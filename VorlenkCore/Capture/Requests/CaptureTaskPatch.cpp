@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureTaskPatch.h"
+#include "VorlenkCore/Capture/Requests/CaptureTaskPatch.h"
 
 #include "Platform/Util/HashOptional.h"
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Capture/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 
 #include "Platform/Text/Graphemes.h"
 #include "Platform/Util/HashOptional.h"
-#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 #include "VorlenkCore/Dates/NaturalLanguageDate.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureBox.h"
-#include "VorlenkCore/Capture/CaptureDestination.h"
-#include "VorlenkCore/Capture/CaptureLocation.h"
-#include "VorlenkCore/Capture/CaptureParse.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 

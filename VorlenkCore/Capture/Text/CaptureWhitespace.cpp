@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
 
 #include <QChar>
 

@@ -1,7 +1,7 @@
-#include "VorlenkCore/Capture/OutlineImport.h"
+#include "VorlenkCore/Capture/Text/OutlineImport.h"
 
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
-#include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 
 #include <optional>
 

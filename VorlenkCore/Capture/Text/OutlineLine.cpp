@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/OutlineLine.h"
+#include "VorlenkCore/Capture/Text/OutlineLine.h"
 
 #include "Platform/Util/HashOptional.h"
 

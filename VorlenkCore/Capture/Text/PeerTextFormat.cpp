@@ -1,7 +1,7 @@
-#include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 
 #include "Platform/Util/HashOptional.h"
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
 
 #include <QRegularExpression>
 

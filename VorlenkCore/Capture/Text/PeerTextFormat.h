@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/OutlineLine.h"
+#include "VorlenkCore/Capture/Text/OutlineLine.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Dates/Weekday.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/TaskClipboard.h"
+#include "VorlenkCore/Capture/Text/TaskClipboard.h"
 
 #include "Platform/Text/TextBlanks.h"
 #include "Platform/Util/HashOptional.h"

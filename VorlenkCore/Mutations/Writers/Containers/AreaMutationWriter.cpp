@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/AreaMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/AreaMutationWriter.h"
 
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
@@ -6,11 +6,11 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/AreaWriter.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 

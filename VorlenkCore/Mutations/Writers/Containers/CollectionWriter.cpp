@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/CollectionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/CollectionWriter.h"
 
 #include "Platform/Text/LocalizedNameOrder.h"
 #include "VorlenkCore/Database/Queries/CollectionQueries.h"

@@ -1,10 +1,10 @@
-#include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ContainerMoveWriter.h"
 
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankText.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/PlanWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/PlanWriter.h"
 
 #include "VorlenkCore/Database/Queries/PlanQueries.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"

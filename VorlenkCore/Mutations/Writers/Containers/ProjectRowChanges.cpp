@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 
 #include "VorlenkCore/Capture/AreaCue.h"
 #include "VorlenkCore/Mutations/MutationError.h"

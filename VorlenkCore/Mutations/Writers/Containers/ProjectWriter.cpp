@@ -1,16 +1,16 @@
-#include "VorlenkCore/Mutations/Writers/ProjectWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectWriter.h"
 
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Writers/ProjectWriter.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 
 namespace vorlenk::MutationWriter {

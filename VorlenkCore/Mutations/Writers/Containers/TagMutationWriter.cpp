@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/TagMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/TagMutationWriter.h"
 
 #include "VorlenkCore/Database/Queries/TagMirrorQueries.h"
 #include "VorlenkCore/Database/Queries/TagQueries.h"

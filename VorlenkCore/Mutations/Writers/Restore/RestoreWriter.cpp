@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/RestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/Restore/RestoreWriter.h"
 
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Writers/AreaWriter.h"
@@ -7,7 +7,7 @@
 #include "VorlenkCore/Database/Writers/TagWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 
 namespace vorlenk::MutationWriter {
 

@@ -1,13 +1,13 @@
-#include "VorlenkCore/Mutations/Writers/TrashRestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/Restore/TrashRestoreWriter.h"
 
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialiser.h"
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
-#include "VorlenkCore/Mutations/Writers/CaptureImportWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/CaptureImportWriter.h"
 
 #include "VorlenkCore/Database/Queries/TagQueries.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
-#include "VorlenkCore/Mutations/Writers/ReminderMutationWriter.h"
-#include "VorlenkCore/Mutations/Writers/TagMutationWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/TagMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/ReminderMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/Tags/Tag.h"
 

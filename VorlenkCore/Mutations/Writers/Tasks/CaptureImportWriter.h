@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureImportExtras.h"
-#include "VorlenkCore/Capture/CaptureRequestDraft.h"
+#include "VorlenkCore/Capture/Requests/CaptureImportExtras.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequestDraft.h"
 #include "VorlenkCore/Mutations/ChangeSet.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
 #include "VorlenkCore/Ranks/RankSlot.h"

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/FollowUpWriter.h"
 
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
@@ -6,8 +6,8 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 
 #include <QTimeZone>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/ReminderMutationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/ReminderMutationWriter.h"
 
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"

@@ -1,13 +1,13 @@
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
 
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/Mutations/MutationError.h"
-#include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
-#include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/CompletionSeriesFollowThrough.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 
 #include <QHash>
 #include <QSet>

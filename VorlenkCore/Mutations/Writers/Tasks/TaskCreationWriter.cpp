@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/TaskCreationWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCreationWriter.h"
 
 #include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "VorlenkCore/Database/Queries/ReminderQueries.h"
@@ -8,8 +8,8 @@
 #include "VorlenkCore/Database/Writers/TaskWriter.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/TaskPlacementWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskPlacementWriter.h"
 
 #include "Platform/Util/Overloaded.h"
 #include "VorlenkCore/Database/Queries/AreaQueries.h"
@@ -8,12 +8,12 @@
 #include "VorlenkCore/Gtd/MoveResolution.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/Lists/Grouping/ContainerRows.h"
-#include "VorlenkCore/Mutations/Writers/FollowUpWriter.h"
-#include "VorlenkCore/Mutations/Writers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
 #include "VorlenkCore/Mutations/Writers/RowModification.h"
 #include "VorlenkCore/Mutations/Writers/SyncedRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskCompletionWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/TaskRowWriters.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
 
 #include "VorlenkCore/Gtd/GtdTransitions.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
