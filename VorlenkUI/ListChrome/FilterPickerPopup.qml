@@ -7,7 +7,7 @@ import Vorlenk.Design
 
 PickerSurface {
     id: picker
-    property QtObject list: null
+    property PickerList list: null
 
     objectName: "filter-picker"
 

@@ -8,7 +8,7 @@ import Vorlenk.Design
 
 PickerSurface {
     id: picker
-    property QtObject list: null
+    property PickerList list: null
     signal chosen()
 
     objectName: "quick-entry-destination-picker"
