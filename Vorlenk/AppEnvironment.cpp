@@ -7,7 +7,7 @@
 #include "Vorlenk/NotificationPermission.h"
 #include "Vorlenk/X11HotKeyGrabber.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
-#include "VorlenkCore/API/ClientProfileAPI.h"
+#include "VorlenkCore/API/Profile/ClientProfileAPI.h"
 #include "VorlenkIntents/IntentHost.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,6 +1,6 @@
 #include "Vorlenk/ServicesProvider.h"
 
-#include "VorlenkCore/Capture/CaptureLines.h"
+#include "VorlenkCore/Capture/Text/CaptureLines.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QLoggingCategory>

@@ -2,8 +2,8 @@
 
 #include "Platform/HotKey/X11KeyTable.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -93,8 +93,7 @@ void SettingsWindow::show(const std::optional<QString>& tab) {
         emit selectedTabChanged();
     }
     if (!window_) {
-        // The panes draw system symbols.
-        SymbolIconItem::registerTypes();
+        ViewModules::prepare(engine_);
         QQmlComponent component(&engine_, source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("settings"), QVariant::fromValue<QObject*>(this)}});

@@ -51,7 +51,7 @@ class SettingsWindow : public QObject {
 public:
     static inline const QString tabKey = QStringLiteral("settingsTab");
     static inline const QString menuBarExtraKey = QStringLiteral("showMenuBarExtra");
-    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/SettingsWindow.qml")); }
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Settings/SettingsWindow.qml")); }
 
     // The panes beside Quick Entry; a pane not given has no tab.
     struct Panes {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Concurrency/SerialExecutor.h"
-#include "VorlenkCore/Capture/CaptureImportOutcome.h"
+#include "VorlenkCore/Capture/Requests/CaptureImportOutcome.h"
 #include "VorlenkCore/Integration/CaptureQueue.h"
 #include "VorlenkSystem/SerialRunGate.h"
 

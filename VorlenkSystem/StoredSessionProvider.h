@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/AuthService.h"
-#include "VorlenkCore/API/SyncSessionProviding.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
+#include "VorlenkCore/API/Auth/SyncSessionProviding.h"
 
 #include <memory>
 

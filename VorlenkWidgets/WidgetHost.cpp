@@ -3,8 +3,8 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkWidgets/CompleteFromWidget.h"
-#include "VorlenkWidgets/WidgetSymbolItem.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -46,8 +46,8 @@ void WidgetHost::openInApplication(const QUrl& url) {
 }
 
 void WidgetHost::start() {
-    WidgetSymbolItem::registerTypes();
     engine_ = std::make_unique<QQmlEngine>();
+    ViewModules::prepare(*engine_);
     for (const WidgetPlacement& placement : WidgetPlacement::load(*settings_)) {
         auto view = std::make_unique<WidgetView>(placement, calendar_);
         connect(view.get(), &WidgetView::checkOffRequested, this, [this](const QString& taskId) {
@@ -119,7 +119,8 @@ QQuickWindow* WidgetHost::window(WidgetKind kind) const {
 }
 
 void WidgetHost::openWindow(WidgetView& view) {
-    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/vorlenk-widgets/qml/WidgetWindow.qml")));
+    QQmlComponent component(engine_.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Widgets/WidgetWindow.qml")));
     QObject* root =
         component.createWithInitialProperties({{QStringLiteral("widget"), QVariant::fromValue(&view)}});
     auto* window = qobject_cast<QQuickWindow*>(root);

@@ -61,12 +61,4 @@ void WidgetSymbolItem::paint(QPainter* painter) {
     GlyphImage::make(Glyph::system(name_), side, FontWeight::medium).paint(*painter, square, color_);
 }
 
-void WidgetSymbolItem::registerTypes() {
-    static const bool registered = [] {
-        qmlRegisterType<WidgetSymbolItem>("Vorlenk.Widgets", 1, 0, "WidgetSymbol");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace vorlenk

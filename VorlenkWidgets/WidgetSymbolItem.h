@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -10,6 +11,7 @@ namespace vorlenk {
 // its outline icon.
 class WidgetSymbolItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WidgetSymbol)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
@@ -22,9 +24,6 @@ public:
     void setColor(const QColor& color);
 
     void paint(QPainter* painter) override;
-
-    // "Vorlenk.Widgets" 1.0: WidgetSymbol.
-    static void registerTypes();
 
 signals:
     void nameChanged();

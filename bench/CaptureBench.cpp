@@ -1,6 +1,6 @@
 // Parsing one quick-entry line, as the panel does on every keystroke, against a workspace with a
 // realistic number of projects and areas.
-#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 
 #include <QTimeZone>
 #include <benchmark/benchmark.h>

@@ -10,6 +10,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
+  # The QtQml module's own type descriptions, which qmllint reads for the views.
+  qml6-module-qtqml qml6-module-qtqml-models
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream

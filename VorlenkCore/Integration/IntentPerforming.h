@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
-#include "VorlenkCore/Capture/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
 #include "VorlenkCore/Mutations/CaptureOutcome.h"
 #include "VorlenkCore/Mutations/CompleteTaskOutcome.h"
 #include "VorlenkCore/Values/GtdList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureImportExtras.h"
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureImportExtras.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Settings/ReminderAfterAction.h"
 
 namespace vorlenk {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 #include <vector>

@@ -6,9 +6,9 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
-#include "VorlenkCore/Mutations/Writers/CaptureImportWriter.h"
-#include "VorlenkCore/Mutations/Writers/ContainerMoveWriter.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ContainerMoveWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/CaptureImportWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Sync/SyncCycle.h"
 
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/AuthError.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Sync/SyncCycleError.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "Platform/Concurrency/SerialExecutor.h"
-#include "VorlenkCore/API/SyncSessionProviding.h"
+#include "VorlenkCore/API/Auth/SyncSessionProviding.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/SyncState/SyncCursorRecord.h"
 #include "VorlenkCore/Sync/Background/SyncBudget.h"

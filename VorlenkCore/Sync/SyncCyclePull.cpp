@@ -1,6 +1,6 @@
 // The pull of a sync cycle: the server's status facts, then nothing, a paged delta from the cursor or a
 
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 // full snapshot, each page written together with the cursor it moves to; a new rank epoch or data
 // generation reloads everything under the rank freeze once local changes reached the server.
 #include "Platform/Log/LogCategories.h"

@@ -1,6 +1,6 @@
 // The push of a sync cycle: pending rows are read, ordered and marked in flight, then sent one at a time;
 
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 // each answer, failure or unsent row is recorded on the row. A row that cannot be sent for want of its
 // data fails like any other (counted, retried later, flagged at the limit): it never counts as pushed.
 #include "Platform/Log/LogCategories.h"

@@ -1,6 +1,6 @@
 // The repeat-rule push of a sync cycle: planned again from the template row, sent by its mode, its
 
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 // answer recorded, definite refusals settled here, everything else failed back to the push loop.
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Sync/Rules/RecurrenceSyncError.h"

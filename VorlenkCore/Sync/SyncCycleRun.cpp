@@ -1,7 +1,7 @@
 // One sync cycle from the identity check to the outcome.
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"

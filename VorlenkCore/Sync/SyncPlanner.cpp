@@ -1,6 +1,6 @@
 #include "VorlenkCore/Sync/SyncPlanner.h"
 
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/AuthSession.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
 
 #include <QString>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LoggedTry.h"
 #include "Platform/Util/AssignNotifying.h"
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationRequest.h"
 #include "VorlenkCore/Sync/Account/AccountCancellationWire.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
@@ -550,7 +550,8 @@ QCoro::Task<> AccountStore::detach(DetachStrategy strategy) {
     // still cannot be fetched is put to the user before anything is detached.
     if (strategy == DetachStrategy::keepLocalCopy && attachments_) {
         const QPointer<AttachmentsStore> attachments = attachments_;
-        QCoro::Task<AttachmentTransferResult> fetching = attachments->materialize(attachments->missingAttachments());
+        QCoro::Task<AttachmentTransferResult> fetching =
+            attachments->materialize(attachments->missingAttachments());
         co_await std::move(fetching);
         if (!self || !attachments)
             co_return;
@@ -559,7 +560,8 @@ QCoro::Task<> AccountStore::detach(DetachStrategy strategy) {
             QStringList names;
             for (const Attachment& attachment : missing)
                 names.append(attachment.filename);
-            self->setPrompt(AccountPrompt{AccountPrompt::AttachmentsUnavailable{qint64(missing.size()), names}});
+            self->setPrompt(
+                AccountPrompt{AccountPrompt::AttachmentsUnavailable{qint64(missing.size()), names}});
             co_return;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Database/ValueObservation.h"
-#include "VorlenkCore/API/AuthError.h"
-#include "VorlenkCore/API/FollowUpTemplateService.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplateService.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Sync/Account/AccountState.h"

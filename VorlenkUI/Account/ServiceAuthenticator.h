@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/AuthService.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
 #include "VorlenkUI/Account/AccountAuthenticating.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.Shell
+import Vorlenk.Design
 
 Rectangle {
     id: root

@@ -1,6 +1,6 @@
 // A one-line notice under the attachment strip: a warning symbol, the text as given, and Dismiss.
 import QtQuick
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Row {
     id: banner

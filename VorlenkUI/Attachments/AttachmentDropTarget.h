@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vorlenk {
@@ -16,6 +17,8 @@ namespace vorlenk {
 // ignored. Main thread only.
 class AttachmentDropTarget : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by AttachmentViews")
     Q_PROPERTY(bool isTargeted READ isTargeted NOTIFY isTargetedChanged)
 
 public:

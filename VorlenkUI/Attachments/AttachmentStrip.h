@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +25,8 @@ namespace vorlenk {
 // banners every strip shares, and asks the desktop's file picker for new files. Main thread only.
 class AttachmentStrip : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by AttachmentViews")
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(bool showsAttachControl READ showsAttachControl NOTIFY changed)
     Q_PROPERTY(QObject* tiles READ tilesObject CONSTANT)

@@ -2,7 +2,7 @@
 // the store's rejection and error banners. Shows nothing while the owner has no attachments. Everything
 // it shows and does comes from its strip (AttachmentStrip in C++).
 import QtQuick
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: root

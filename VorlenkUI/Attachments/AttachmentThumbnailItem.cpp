@@ -77,12 +77,4 @@ void AttachmentThumbnailItem::paint(QPainter* painter) {
     painter->drawImage(bounds, image_, fillSource(QSizeF(image_.size()), bounds.size()));
 }
 
-void AttachmentThumbnailItem::registerTypes() {
-    static const bool registered = [] {
-        qmlRegisterType<AttachmentThumbnailItem>("Vorlenk.Attachments", 1, 0, "AttachmentThumbnail");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -11,6 +12,7 @@ namespace vorlenk {
 // thumbnail's key changes. Draws nothing without an image.
 class AttachmentThumbnailItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AttachmentThumbnail)
     Q_PROPERTY(QObject* strip READ strip WRITE setStrip NOTIFY sourceChanged)
     Q_PROPERTY(QString attachmentId READ attachmentId WRITE setAttachmentId NOTIFY sourceChanged)
     Q_PROPERTY(QString thumbnailKey READ thumbnailKey WRITE setThumbnailKey NOTIFY sourceChanged)
@@ -35,9 +37,6 @@ public:
     // The part of an image of `imageSize` that fills `target` keeping its proportions: centred, the
     // overflowing sides cut off.
     static QRectF fillSource(const QSizeF& imageSize, const QSizeF& target);
-
-    // Makes the strip's painted items and its drop target known to QML ("Vorlenk.Attachments" 1.0).
-    static void registerTypes();
 
 signals:
     void sourceChanged();

@@ -3,7 +3,7 @@
 // Return.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: button

@@ -3,7 +3,7 @@
 // tile's line (AttachmentTile in C++); the strip runs the actions.
 import QtQuick
 import Vorlenk.Attachments
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: tile

@@ -1,6 +1,5 @@
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 
-#include "VorlenkUI/Attachments/AttachmentThumbnailItem.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
 
 #include <QQmlEngine>
@@ -107,23 +106,11 @@ void AttachmentViews::refresh() {
         s->refresh();
 }
 
-void AttachmentViews::registerTypes() {
-    static const bool registered = [] {
-        AttachmentThumbnailItem::registerTypes();
-        qmlRegisterSingletonType<AttachmentViews>(
-            "Vorlenk.Attachments", 1, 0, "AttachmentViews", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-                auto* views = qvariant_cast<QObject*>(engine->property(engineProperty));
-                if (views)
-                    QQmlEngine::setObjectOwnership(views, QQmlEngine::CppOwnership);
-                return views;
-            });
-        qmlRegisterUncreatableType<AttachmentStrip>("Vorlenk.Attachments", 1, 0, "AttachmentStrip",
-                                                    QStringLiteral("Made by AttachmentViews"));
-        qmlRegisterUncreatableType<AttachmentDropTarget>("Vorlenk.Attachments", 1, 0, "AttachmentDropTarget",
-                                                         QStringLiteral("Made by AttachmentViews"));
-        return true;
-    }();
-    Q_UNUSED(registered);
+AttachmentViews* AttachmentViews::create(QQmlEngine* engine, QJSEngine*) {
+    auto* views = qobject_cast<AttachmentViews*>(qvariant_cast<QObject*>(engine->property(engineProperty)));
+    if (views)
+        QQmlEngine::setObjectOwnership(views, QQmlEngine::CppOwnership);
+    return views;
 }
 
 } // namespace vorlenk

@@ -6,7 +6,11 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vorlenk {
 
@@ -19,6 +23,8 @@ class AttachmentsStore;
 
 class AttachmentViews : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     // The store, when given, outlives this object.
@@ -45,7 +51,7 @@ public:
     // Lets the views reach this object as the "AttachmentViews" singleton of "Vorlenk.Attachments": the
     // engine's own instance, set on the engine under `engineProperty`.
     static constexpr const char* engineProperty = "vorlenkAttachmentViews";
-    static void registerTypes();
+    static AttachmentViews* create(QQmlEngine* engine, QJSEngine*);
 
 private:
     AttachmentStrip* strip(AttachmentOwner owner, bool showsAttachControl);

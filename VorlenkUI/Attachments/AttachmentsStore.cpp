@@ -2,9 +2,9 @@
 
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Log/LoggedTry.h"
-#include "VorlenkCore/API/APIError.h"
 #include "VorlenkCore/API/Attachments/AttachmentMaterializer.h"
 #include "VorlenkCore/API/Attachments/AttachmentPrefetch.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkUI/Attachments/AttachmentThumbnails.h"
 #include "VorlenkUI/Attachments/DesktopFilePreview.h"
 #include "VorlenkUI/Attachments/OffMainThread.h"
@@ -59,8 +59,9 @@ QString messageFor(const std::exception_ptr& error) {
 } // namespace
 
 AttachmentsStore::AttachmentsStore(WorkspaceStore& store, std::shared_ptr<AttachmentService> service,
-                                   std::shared_ptr<AttachmentCache> cache, AttachmentCacheSettingsStore* settings,
-                                   NetworkPathStore* networkPath, std::shared_ptr<FilePreview> preview,
+                                   std::shared_ptr<AttachmentCache> cache,
+                                   AttachmentCacheSettingsStore* settings, NetworkPathStore* networkPath,
+                                   std::shared_ptr<FilePreview> preview,
                                    std::optional<QString> unavailableReason, QObject* parent)
     : QObject(parent), store_(store), service_(std::move(service)), cache_(std::move(cache)),
       ownSettings_(settings ? nullptr
@@ -155,8 +156,8 @@ void AttachmentsStore::setTransferFailures(std::vector<AttachmentTransferFailure
 
 void AttachmentsStore::setRunning(std::optional<std::stop_source> value) {
     // Compared by identity: a new run always has a new source.
-    const bool changed = value.has_value() != running_.has_value() ||
-                         (value && running_ && !(*value == *running_));
+    const bool changed =
+        value.has_value() != running_.has_value() || (value && running_ && !(*value == *running_));
     running_ = std::move(value);
     if (changed)
         emit runningChanged();
@@ -273,7 +274,8 @@ void AttachmentsStore::report(const std::exception_ptr& error, const char* opera
         setLastError(messageFor(error));
 }
 
-void AttachmentsStore::reportFetchFailure(const std::exception_ptr& error, const ID<Attachment>& id, bool show) {
+void AttachmentsStore::reportFetchFailure(const std::exception_ptr& error, const ID<Attachment>& id,
+                                          bool show) {
     if (isNotFound(error)) {
         markExpired(id, true);
         return;
@@ -368,8 +370,9 @@ QCoro::Task<> AttachmentsStore::open(Attachment attachment) {
     }
     if (!self->preview_->show(*url)) {
         qCWarning(lcAttachments, "attachment open failed: no viewer took the file");
-        self->setLastError(uiText("attachment.open.noViewer", "No application on this computer can open “%1”.")
-                               .arg(attachment.filename));
+        self->setLastError(
+            uiText("attachment.open.noViewer", "No application on this computer can open “%1”.")
+                .arg(attachment.filename));
     }
 }
 
@@ -418,7 +421,8 @@ QCoro::Task<> AttachmentsStore::loadThumbnail(Attachment attachment, double scal
                     return std::nullopt;
                 return image;
             };
-            QCoro::Task<std::optional<QImage>> decoding = offMainThread(std::move(body), QThread::LowPriority);
+            QCoro::Task<std::optional<QImage>> decoding =
+                offMainThread(std::move(body), QThread::LowPriority);
             std::optional<QImage> image = co_await std::move(decoding);
             if (!self)
                 co_return;
@@ -489,7 +493,8 @@ void AttachmentsStore::cancelTransfer() {
 
 bool AttachmentsStore::hasServerAttachments() const {
     const std::vector<Attachment>& all = allAttachments();
-    return std::any_of(all.begin(), all.end(), [](const Attachment& row) { return row.remoteId.has_value(); });
+    return std::any_of(all.begin(), all.end(),
+                       [](const Attachment& row) { return row.remoteId.has_value(); });
 }
 
 std::vector<Attachment> AttachmentsStore::missingAttachments() const {
@@ -498,7 +503,8 @@ std::vector<Attachment> AttachmentsStore::missingAttachments() const {
 
 // Cache.
 
-QCoro::Task<std::optional<AttachmentCacheUsage>> AttachmentsStore::measure(qint64 budgetBytes, bool background) {
+QCoro::Task<std::optional<AttachmentCacheUsage>> AttachmentsStore::measure(qint64 budgetBytes,
+                                                                           bool background) {
     std::shared_ptr<AttachmentCache> cache = cache_;
     auto body = [cache, budgetBytes] {
         return loggedTry("cache usage", lcAttachments(), [&] { return cache->usage(budgetBytes); });
@@ -621,7 +627,8 @@ QSet<ID<Attachment>> AttachmentsStore::idsWithBytes() const {
 
 // The views' faces.
 
-std::vector<AttachmentDraft> AttachmentsStore::draftsFromFiles(const QList<QUrl>& urls, QStringList* unreadable) {
+std::vector<AttachmentDraft> AttachmentsStore::draftsFromFiles(const QList<QUrl>& urls,
+                                                               QStringList* unreadable) {
     std::vector<AttachmentDraft> drafts;
     const QMimeDatabase mimes;
     for (const QUrl& url : urls) {
@@ -642,7 +649,8 @@ std::vector<AttachmentDraft> AttachmentsStore::draftsFromFiles(const QList<QUrl>
     return drafts;
 }
 
-void AttachmentsStore::startAttachFiles(const QList<QUrl>& urls, const QString& ownerKind, const QString& ownerId) {
+void AttachmentsStore::startAttachFiles(const QList<QUrl>& urls, const QString& ownerKind,
+                                        const QString& ownerId) {
     std::optional<AttachmentOwner> owner;
     if (ownerKind == QLatin1String("task"))
         owner = AttachmentOwner::task(ID<TaskItem>(ownerId));

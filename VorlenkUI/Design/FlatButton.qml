@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
-import Vorlenk.RowParts
 
 AbstractButton {
     id: control

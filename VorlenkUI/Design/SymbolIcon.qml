@@ -1,6 +1,6 @@
 // One system symbol from the resources, drawn in one ink at a square size. Draws nothing without a name.
 import QtQuick
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 SymbolIconItem {
     id: root

@@ -4,6 +4,7 @@
 // shows and what runs comes from the add control model.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Item {
     id: root

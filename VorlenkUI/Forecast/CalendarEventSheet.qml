@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Dialog {
     id: sheet

@@ -4,6 +4,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
+import Vorlenk.TaskList
 
 Rectangle {
     id: pageView

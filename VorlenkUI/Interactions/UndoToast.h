@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,8 @@ namespace vorlenk {
 // step only while that step is the newest. Main thread only.
 class UndoToast : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UndoToastModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     // The shown notice's identity; a new one is a new notice even with the same text.
     Q_PROPERTY(QString messageId READ messageId NOTIFY changed)

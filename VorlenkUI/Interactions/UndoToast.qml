@@ -5,10 +5,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Interactions
 
 Item {
     id: root
-    required property QtObject toast
+    required property UndoToastModel toast
 
     implicitWidth: capsule.implicitWidth + 32
     implicitHeight: capsule.implicitHeight

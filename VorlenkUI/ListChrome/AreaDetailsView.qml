@@ -3,7 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
+import Vorlenk.Design
+import Vorlenk.Sidebar
 
 ColumnLayout {
     id: panel

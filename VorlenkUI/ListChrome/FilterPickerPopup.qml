@@ -3,10 +3,11 @@
 // list puts a filter field above the rows. Layout and bindings only: the list model decides.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 PickerSurface {
     id: picker
-    property QtObject list: null
+    property PickerList list: null
 
     objectName: "filter-picker"
 

@@ -5,9 +5,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
-import Vorlenk.Design
 import Vorlenk.Attachments
+import Vorlenk.Design
 
 Pane {
     id: root

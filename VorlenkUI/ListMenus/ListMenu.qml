@@ -3,6 +3,7 @@
 // model.activate(path). An in-window popup, so it places alike under X11 and Wayland.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Menu {
     id: root

@@ -3,8 +3,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Design
+import Vorlenk.Sidebar
 
 ListView {
     id: filters

@@ -2,9 +2,9 @@
 // Mark as Reviewed, on the tint of the project's review group.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
 import QtQuick.Layouts
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Design
+import Vorlenk.Sidebar
 
 Rectangle {
     id: reviewBar

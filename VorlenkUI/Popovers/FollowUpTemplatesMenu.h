@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/FollowUpTemplate.h"
-#include "VorlenkCore/API/FollowUpTemplateService.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplate.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplateService.h"
 #include "VorlenkCore/Gtd/FollowUps/FollowUpForm.h"
 
 #include <QObject>

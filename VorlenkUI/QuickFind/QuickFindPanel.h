@@ -3,6 +3,7 @@
 #include "VorlenkUI/QuickFind/QuickFindStore.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -14,6 +15,8 @@ namespace vorlenk {
 // Every key and click of the panel goes through here into the store. Main thread only.
 class QuickFindPanel : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(QuickFindPanelModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool presented READ presented NOTIFY presentedChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(bool showsResults READ showsResults NOTIFY stateChanged)

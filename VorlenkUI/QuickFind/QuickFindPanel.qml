@@ -5,11 +5,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.QuickFind
 import Vorlenk.Sidebar
 
 Item {
     id: root
-    required property QtObject panel
+    required property QuickFindPanelModel panel
     readonly property bool presented: panel.presented
     readonly property bool dark: palette.window.hslLightness < 0.5
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
@@ -38,8 +39,11 @@ Item {
             slideIn.from = Interface.reduceMotion ? 0 : -root.panel.enterOffset
             slideIn.restart()
             field.forceActiveFocus()
-            // Again once the window has settled, so the field keeps the keyboard.
+            // Again once the window has settled, so the field keeps the keyboard. (qmllint of Qt 6.4
+            // takes Qt.callLater for a value, not a method.)
+            // qmllint disable
             Qt.callLater(() => { if (root.presented) field.forceActiveFocus() })
+            // qmllint enable
         } else if (field.activeFocus && focusBefore) {
             focusBefore.forceActiveFocus()
         }
@@ -68,7 +72,7 @@ Item {
 
     Rectangle {
         id: card
-        property real offset: 0
+        property real offset
         NumberAnimation on offset {
             id: slideIn
             running: false
@@ -188,8 +192,8 @@ Item {
                 Accessible.name: root.panel.fieldLabel
 
                 delegate: QuickFindRow {
-                    width: results.width
-                    panel: root.panel
+                    width: ListView.view.width
+                    panel: ListView.view.model
                 }
             }
             Connections {

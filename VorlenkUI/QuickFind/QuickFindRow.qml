@@ -4,11 +4,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.QuickFind
 import Vorlenk.Sidebar
 
 Item {
     id: line
-    required property QtObject panel
+    required property QuickFindPanelModel panel
     required property int index
     required property string itemId
     required property bool isHeader

@@ -4,6 +4,7 @@
 // Layout and bindings only; the model decides the chips, their words and what each does.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Flickable {
     id: root

@@ -2,6 +2,7 @@
 // capsule. It gives up width first in a crowded row: its summary is cut at its end.
 import QtQuick
 import QtQuick.Layouts
+import Vorlenk.Design
 
 Rectangle {
     id: root

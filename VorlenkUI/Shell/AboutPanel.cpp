@@ -1,8 +1,8 @@
 #include "VorlenkUI/Shell/AboutPanel.h"
 
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Shell/BrandMarkItem.h"
 
 #include <QQmlComponent>
 #include <stdexcept>
@@ -36,7 +36,7 @@ QString AboutPanel::versionLine(const QString& version, const BuildInfo& build) 
 
 void AboutPanel::show() {
     if (!window_) {
-        BrandMarkItem::registerType();
+        ViewModules::prepare(engine_);
         QQmlComponent component(&engine_, source());
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("about"), QVariant::fromValue<QObject*>(this)}});

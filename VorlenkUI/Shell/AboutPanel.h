@@ -21,7 +21,7 @@ class AboutPanel : public QObject {
     Q_PROPERTY(int width READ width CONSTANT)
 
 public:
-    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/AboutPanel.qml")); }
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/AboutPanel.qml")); }
 
     // The program's version ("0.1.0", may be empty) and its build information.
     AboutPanel(QString version, BuildInfo build, QObject* parent = nullptr);

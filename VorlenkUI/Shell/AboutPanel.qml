@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.Shell
+import Vorlenk.Design
 
 ApplicationWindow {
     id: window

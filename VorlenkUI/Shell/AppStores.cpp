@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
-#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"

@@ -4,7 +4,7 @@
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Network/NetworkPathStore.h"
 #include "Platform/Undo/UndoManager.h"
-#include "VorlenkCore/Capture/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 #include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

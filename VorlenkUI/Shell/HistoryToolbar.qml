@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.ListMenus
+import Vorlenk.Sidebar
 import Vorlenk.TaskList
-import Vorlenk.Sidebar 1.0
 
 ToolBar {
     id: toolbar

@@ -3,17 +3,9 @@
 #include "VorlenkUI/Attachments/AttachmentImageProvider.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
-#include "VorlenkUI/RowParts/PickerSurfaceHost.h"
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
-#include "VorlenkUI/Shell/BrandMarkItem.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
-#include "VorlenkUI/Shell/Title/WindowTitleMarkItem.h"
-#include "VorlenkUI/Sidebar/SidebarIconItem.h"
-#include "VorlenkUI/TaskEditor/ListRowsTable.h"
-#include "VorlenkUI/TaskEditor/RowsBelowAnchor.h"
-#include "VorlenkUI/TaskList/AreaCueWashItem.h"
-#include "VorlenkUI/TaskRow/CompletionRingItem.h"
-#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -24,36 +16,13 @@
 
 namespace vorlenk {
 
-namespace {
-
-// The painted parts of the task list, registered once for every window's views.
-void registerViewTypes() {
-    static const bool registered = [] {
-        qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
-        qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
-        qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
-        qmlRegisterType<ListRowsTable>("Vorlenk.TaskEditor", 1, 0, "ListRowsTable");
-        qmlRegisterType<RowsBelowAnchor>("Vorlenk.TaskEditor", 1, 0, "RowsBelowAnchor");
-        return true;
-    }();
-    (void)registered;
-}
-
-} // namespace
-
 MainWindow::MainWindow(AppStores& stores, QObject* parent)
     : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
 
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
     : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue) {
-    registerViewTypes();
-    SymbolIconItem::registerTypes();
-    SidebarIconItem::registerType();
-    WindowTitleMarkItem::registerType();
-    // The welcome card draws the brand mark.
-    BrandMarkItem::registerType();
+    ViewModules::prepare(engine_);
     // The editors and project headers reach this window's attachment strips through the engine.
-    AttachmentViews::registerTypes();
     engine_.setProperty(AttachmentViews::engineProperty,
                         QVariant::fromValue<QObject*>(&model_.attachmentViews()));
     // Attachment tiles draw the store's thumbnails; the engine owns the provider.

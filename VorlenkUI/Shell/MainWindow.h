@@ -23,7 +23,7 @@ class MainWindow : public QObject {
     Q_OBJECT
 
 public:
-    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/MainWindow.qml")); }
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/MainWindow.qml")); }
 
     // Throws std::runtime_error with the view's errors when the view cannot be made.
     explicit MainWindow(AppStores& stores, QObject* parent = nullptr);

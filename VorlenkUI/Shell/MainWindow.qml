@@ -4,7 +4,20 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Account
+import Vorlenk.Attachments
+import Vorlenk.Collections
 import Vorlenk.Design
+import Vorlenk.Drags
+import Vorlenk.Forecast
+import Vorlenk.Interactions
+import Vorlenk.ListMenus
+import Vorlenk.LogbookReview
+import Vorlenk.QuickFind
+import Vorlenk.Sidebar
+import Vorlenk.Tags
+import Vorlenk.TaskEditor
+import Vorlenk.Trash
 
 ApplicationWindow {
     id: root

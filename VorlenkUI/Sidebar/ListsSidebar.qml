@@ -4,7 +4,6 @@
 // area focus. Layout and bindings only; the sidebar model decides everything.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.Design
 
 FocusScope {
     id: root

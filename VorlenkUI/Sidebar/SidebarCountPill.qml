@@ -1,7 +1,7 @@
 // A row's count pill: number segments in one capsule (overdue in red in front of the total), spoken as
 // one text. Absent when the model gives no segments.
 import QtQuick
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Rectangle {
     id: pill

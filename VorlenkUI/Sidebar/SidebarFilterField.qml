@@ -1,10 +1,10 @@
 // The sidebar's collapsible filter: a funnel button while closed, a borderless field with a clear button
 // while open. Every change goes to the sidebar, which keeps the text and decides what it means.
 import QtQuick
-import Vorlenk.RowParts
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Design
+import Vorlenk.Sidebar
 
 Item {
     id: filter

@@ -13,14 +13,6 @@ SidebarIconItem::SidebarIconItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &SidebarIconItem::changed, this, [this] { update(); });
 }
 
-void SidebarIconItem::registerType() {
-    static const bool registered = [] {
-        qmlRegisterType<SidebarIconItem>("Vorlenk.Sidebar", 1, 0, "SidebarIcon");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 void SidebarIconItem::paint(QPainter* painter) {
     const QRectF frame(0, 0, width(), height());
     const double size = std::min(width(), height());

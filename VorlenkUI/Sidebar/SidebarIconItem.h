@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -10,6 +11,7 @@ namespace vorlenk {
 // "drawn:3") in the given ink, or, with `ring` on, a project's progress ring. Hidden from accessibility.
 class SidebarIconItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SidebarIcon)
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
     Q_PROPERTY(bool ring READ ring WRITE setRing NOTIFY changed)
@@ -19,9 +21,6 @@ class SidebarIconItem : public QQuickPaintedItem {
 
 public:
     explicit SidebarIconItem(QQuickItem* parent = nullptr);
-
-    // Makes the type known to the views as Vorlenk.Sidebar 1.0 SidebarIcon; once per process.
-    static void registerType();
 
     void paint(QPainter* painter) override;
 

@@ -3,11 +3,10 @@
 // picker), the focused area's heading, the band with the filter field, or a gap. Every action goes to
 // the sidebar; the row only lays out and forwards.
 import QtQuick
-import Vorlenk.RowParts
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Sidebar
 
 Item {
     id: row

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "VorlenkCore/API/RemoteProfileAPI.h"
+#include "VorlenkCore/API/Profile/RemoteProfileAPI.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Navigation/Keys/BuiltInKeys.h"

@@ -4,6 +4,7 @@
 // it. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Row {
     id: root

@@ -3,6 +3,8 @@
 // window's popover host made for the open popover (`popovers`). Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Popovers
+import Vorlenk.RepeatEditor
 
 Item {
     id: root

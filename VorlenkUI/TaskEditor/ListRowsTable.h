@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -14,6 +15,7 @@ namespace vorlenk {
 // Main thread only.
 class ListRowsTable : public RowsBelowTable {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
 
 public:

@@ -3,6 +3,7 @@
 // bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Column {
     id: root

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -17,6 +18,7 @@ namespace vorlenk {
 // its shift; the shift holds the anchor weakly. Draws nothing. Main thread only.
 class RowsBelowAnchor : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QObject* shift READ shiftObject WRITE setShiftObject NOTIFY changed)
     Q_PROPERTY(double collapsedHeight MEMBER collapsedHeight_ WRITE setCollapsedHeight NOTIFY changed)
     Q_PROPERTY(bool closing MEMBER closing_ WRITE setClosing NOTIFY changed)

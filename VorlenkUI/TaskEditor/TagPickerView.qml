@@ -3,6 +3,8 @@
 // tag of the typed name. Arrows, Return and Escape go to the picker. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
+import Vorlenk.RowParts
 
 Column {
     id: root

@@ -8,8 +8,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
-import Vorlenk.TaskRow
+import Vorlenk.RowParts
 import Vorlenk.TaskEditor
+import Vorlenk.TaskRow
 
 FocusScope {
     id: view

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -11,6 +12,7 @@ namespace vorlenk {
 // background. Takes no clicks. Main thread only.
 class AreaCueWashItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AreaCueWash)
     Q_PROPERTY(QColor cue READ cue WRITE setCue NOTIFY changed)
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY changed)
     Q_PROPERTY(QColor ground READ ground WRITE setGround NOTIFY changed)

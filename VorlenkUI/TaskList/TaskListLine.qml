@@ -4,8 +4,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
 import Vorlenk.Design
+import Vorlenk.RowParts
+import Vorlenk.TaskEditor
+import Vorlenk.TaskRow
 
 Item {
     id: line

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
-import Vorlenk.RowParts
+import Vorlenk.ListChrome
 import Vorlenk.TaskEditor
 
 Item {

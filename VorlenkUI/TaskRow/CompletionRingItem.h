@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -13,6 +14,7 @@ namespace vorlenk {
 // the density's own) emits clicked(). Main thread only.
 class CompletionRingItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CompletionRing)
     Q_PROPERTY(QString ringState READ ringState WRITE setRingState NOTIFY appearanceChanged)
     Q_PROPERTY(bool flagged READ flagged WRITE setFlagged NOTIFY appearanceChanged)
     Q_PROPERTY(bool someday READ someday WRITE setSomeday NOTIFY appearanceChanged)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -9,6 +10,7 @@ namespace vorlenk {
 // colour. Main thread only.
 class ProjectRingItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ProjectRing)
     Q_PROPERTY(double completion READ completion WRITE setCompletion NOTIFY changed)
     Q_PROPERTY(bool completed READ completed WRITE setCompleted NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)

@@ -6,7 +6,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Sidebar
 
 FocusScope {
     id: pageView

@@ -4,8 +4,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.RowParts
-import Vorlenk.Sidebar 1.0
+import Vorlenk.Design
+import Vorlenk.Sidebar
 
 ColumnLayout {
     id: column

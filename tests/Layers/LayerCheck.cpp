@@ -11,11 +11,15 @@ namespace vorlenk::test {
 
 std::vector<IncludeViolation> LayerCheck::violations(const QString& root, const LayerTable& table) {
     static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+    // A view's import of a feature's QML module, "Vorlenk.<Feature>": the feature's folder of the view's
+    // own module.
+    static const QRegularExpression viewImport(QStringLiteral(R"re(^\s*import\s+Vorlenk\.(\w+))re"));
     const QStringList modules = table.modules();
     const QDir base(root);
     std::vector<IncludeViolation> result;
     for (const QString& module : modules) {
-        QDirIterator files(base.filePath(module), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+        QDirIterator files(base.filePath(module),
+                           {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.qml")},
                            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = base.relativeFilePath(files.next());
@@ -29,10 +33,14 @@ std::vector<IncludeViolation> LayerCheck::violations(const QString& root, const 
                 continue;
             const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
             for (qsizetype number = 0; number < lines.size(); ++number) {
-                const QRegularExpressionMatch match = include.match(lines[number]);
-                if (!match.hasMatch())
+                QString target;
+                if (const QRegularExpressionMatch match = include.match(lines[number]); match.hasMatch())
+                    target = match.captured(1);
+                else if (const QRegularExpressionMatch view = viewImport.match(lines[number]);
+                         view.hasMatch())
+                    target = module + QLatin1Char('/') + view.captured(1) + QStringLiteral("/qmldir");
+                else
                     continue;
-                const QString target = match.captured(1);
                 if (!modules.contains(target.section(QLatin1Char('/'), 0, 0)))
                     continue;
                 const QString to = table.areaOf(target);
@@ -42,7 +50,8 @@ std::vector<IncludeViolation> LayerCheck::violations(const QString& root, const 
         }
     }
     std::ranges::sort(result, [](const auto& a, const auto& b) {
-        return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    });
     return result;
 }
 

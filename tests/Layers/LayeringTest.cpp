@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace vorlenk::test {
 namespace {
@@ -73,6 +74,24 @@ TEST(LayeringTest, TheCheckerRefusesWhatTheTableDoesNotAllow) {
             expected.push_back({file, 3, QString::fromUtf8(c.fromArea), QString::fromUtf8(c.toArea)});
         EXPECT_EQ(LayerCheck::violations(dir.path(), table), expected);
     }
+}
+
+// A view imports the QML modules of the features its area may include, as its C++ includes them.
+TEST(LayeringTest, AViewImportsOnlyTheModulesOfAreasItsAreaMayInclude) {
+    const LayerTable table = LayerTable::parse(QString::fromUtf8(fixtureTable));
+    TempDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Core/Mid"));
+    QDir(dir.path()).mkpath(QStringLiteral("Core/Low"));
+    for (const auto& [file, text] :
+         {std::pair{"Core/Mid/Page.qml", "import QtQuick\nimport Vorlenk.Low\nimport Vorlenk.Mid\n"},
+          std::pair{"Core/Low/Part.qml", "import QtQuick\nimport Vorlenk.Mid\n"}}) {
+        QFile view(dir.file(QString::fromUtf8(file)));
+        ASSERT_TRUE(view.open(QIODevice::WriteOnly));
+        view.write(text);
+    }
+    const std::vector<IncludeViolation> expected{
+        {QStringLiteral("Core/Low/Part.qml"), 2, QStringLiteral("Core/Low"), QStringLiteral("Core/Mid")}};
+    EXPECT_EQ(LayerCheck::violations(dir.path(), table), expected);
 }
 
 TEST(LayeringTest, AFileInNoAreaIsReported) {

@@ -1,6 +1,6 @@
 #include "Platform/Keychain/InMemorySecretStore.h"
 #include "Vorlenk/PartWindow.h"
-#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"

@@ -2,8 +2,8 @@
 #include "Vorlenk/DesktopGrabber.h"
 #include "Vorlenk/PartWindow.h"
 #include "Vorlenk/SettingsWindow.h"
-#include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkUI/Model/ByteCountText.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
@@ -46,7 +46,8 @@ public:
         });
         for (const char* name : {"site-plan.pdf", "quote.txt"}) {
             Attachment a;
-            a.id = ID<Attachment>(QStringLiteral("att-%1").arg(QString::fromLatin1(name).section(u'.', 0, 0)));
+            a.id =
+                ID<Attachment>(QStringLiteral("att-%1").arg(QString::fromLatin1(name).section(u'.', 0, 0)));
             a.remoteId = QStringLiteral("r-%1").arg(a.id.rawValue);
             a.taskId = dig;
             a.filename = QString::fromLatin1(name);
@@ -59,8 +60,8 @@ public:
         }
         folder = dir.file(QStringLiteral("Attachments"));
         stores.reset();
-        AppStores::Services services{store, handler, notifications, defaults, {}, calendar, clock, database, engine,
-                                     nullptr};
+        AppStores::Services services{store,    handler, notifications, defaults, {},
+                                     calendar, clock,   database,      engine,   nullptr};
         services.attachmentsFolder = folder;
         services.attachmentAPI = std::make_shared<ClientAttachmentAPI>(client);
         services.preview = std::make_shared<PreviewSource>([this](const QUrl& url) {
@@ -95,11 +96,14 @@ public:
     QQuickItem* inSettings(const char* name) {
         return WindowDriver::waitFor(settings->window(), QString::fromLatin1(name));
     }
-    QQuickItem* inMain(const char* name) { return WindowDriver::waitFor(window->window(), QString::fromLatin1(name)); }
+    QQuickItem* inMain(const char* name) {
+        return WindowDriver::waitFor(window->window(), QString::fromLatin1(name));
+    }
     void save(QQuickWindow* view, const char* name) {
         settle(150);
         bool saved = false;
-        const QImage image = WindowDriver::save(view, QStringLiteral(VORLENK_SCREENS_DIR), QString::fromLatin1(name), &saved);
+        const QImage image =
+            WindowDriver::save(view, QStringLiteral(VORLENK_SCREENS_DIR), QString::fromLatin1(name), &saved);
         ASSERT_FALSE(image.isNull());
         EXPECT_TRUE(saved);
         EXPECT_EQ(image.width(), view->width());
@@ -117,7 +121,8 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     EXPECT_TRUE(download->isVisible());
     EXPECT_TRUE(download->isEnabled());
     EXPECT_FALSE(inSettings("settings-attachments-clear")->isEnabled()) << "nothing reclaimable yet";
-    EXPECT_FALSE(WindowDriver::find(settings->window()->contentItem(), QStringLiteral("settings-attachments-over-budget"))
+    EXPECT_FALSE(WindowDriver::find(settings->window()->contentItem(),
+                                    QStringLiteral("settings-attachments-over-budget"))
                      ->isVisible());
     save(settings->window(), "attachments-pane-empty");
 
@@ -130,12 +135,12 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     QQuickItem* sheet = inMain("attachment-transfer-sheet");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
-    ASSERT_TRUE(waitUntil([&] {
-        return !server.requests("GET", "attachments/r-att-site-plan/download").empty();
-    }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !server.requests("GET", "attachments/r-att-site-plan/download").empty(); }));
     QQuickItem* count = inMain("attachment-transfer-count");
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(inMain("attachment-transfer-filename")->property("text").toString(), QStringLiteral("site-plan.pdf"));
+    EXPECT_EQ(inMain("attachment-transfer-filename")->property("text").toString(),
+              QStringLiteral("site-plan.pdf"));
     EXPECT_TRUE(count->property("text").toString().endsWith(QStringLiteral(" of 2")));
     save(window->window(), "attachments-transfer-sheet");
 
@@ -152,10 +157,12 @@ TEST_F(AttachmentsWindowTest, ThePaneDownloadsEverythingWithTheSheetUpAndCancelS
     // Again, to the end: both files arrive and the pane measures what is now reclaimable.
     ASSERT_TRUE(waitUntil([&] { return download->isEnabled(); }));
     WindowDriver::click(settings->window(), download);
-    ASSERT_TRUE(waitUntil([&] { return !pane().isWorking() && attachments().missingAttachments().empty(); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return !pane().isWorking() && attachments().missingAttachments().empty(); }, 10000));
     runTask(attachments().refreshUsage());
     ASSERT_TRUE(waitUntil([&] { return inSettings("settings-attachments-clear")->isEnabled(); }));
-    EXPECT_EQ(inSettings("settings-attachments-reclaimable")->property("text").toString(), ByteCountText::of(8000));
+    EXPECT_EQ(inSettings("settings-attachments-reclaimable")->property("text").toString(),
+              ByteCountText::of(8000));
     save(settings->window(), "attachments-pane-downloaded");
 
     // Clear Cache Now empties what can be fetched again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "support/EventLoop.h"
 
 #include <QDir>
@@ -39,11 +39,23 @@ public:
         return p;
     }
 
-    // `body` is the content of an ApplicationWindow of that size; `properties` are set on the window
-    // before it is shown (declare them in the body as `required property`).
+    // `body` is the content of an ApplicationWindow of that size and may name any view (the harness
+    // imports every feature's module); `properties` are set on the window before it is shown (declare
+    // them in the body as `required property`).
     PartWindow(const QString& body, const QVariantMap& properties, bool dark, QSize size = {520, 360}) {
         const QString source =
-            QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Vorlenk.RowParts\n"
+            QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\n"
+                           "import Vorlenk.Account\nimport Vorlenk.Attachments\nimport "
+                           "Vorlenk.Collections\nimport Vorlenk.Design\n"
+                           "import Vorlenk.Drags\nimport Vorlenk.Forecast\nimport "
+                           "Vorlenk.Interactions\nimport Vorlenk.ListChrome\n"
+                           "import Vorlenk.ListMenus\nimport Vorlenk.LogbookReview\nimport "
+                           "Vorlenk.Popovers\nimport Vorlenk.QuickFind\n"
+                           "import Vorlenk.RepeatEditor\nimport Vorlenk.RowParts\nimport "
+                           "Vorlenk.Settings\nimport Vorlenk.Shell\n"
+                           "import Vorlenk.Sidebar\nimport Vorlenk.Tags\nimport Vorlenk.TaskEditor\nimport "
+                           "Vorlenk.TaskList\n"
+                           "import Vorlenk.TaskRow\nimport Vorlenk.Trash\n"
                            "ApplicationWindow {\n id: window\n width: %1\n height: %2\n visible: true\n"
                            " required property var colors\n"
                            " palette.window: colors.window\n palette.windowText: colors.windowText\n"
@@ -56,9 +68,9 @@ public:
                 .arg(size.width())
                 .arg(size.height())
                 .arg(body);
-        SymbolIconItem::registerTypes();
+        ViewModules::prepare(engine);
         QQmlComponent component(&engine);
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/vorlenk/qml/PartWindowHarness.qml")));
+        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/qt/qml/PartWindowHarness.qml")));
         QVariantMap initial = properties;
         const QPalette p = palette(dark);
         initial.insert(QStringLiteral("colors"),

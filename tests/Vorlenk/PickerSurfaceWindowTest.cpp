@@ -1,6 +1,6 @@
 #include "PartWindow.h"
+#include "VorlenkUI/Design/Picker/PickerSurfaceHost.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
-#include "VorlenkUI/RowParts/PickerSurfaceHost.h"
 
 #include <QKeyEvent>
 #include <QPointF>
@@ -67,8 +67,7 @@ const QString scene = QStringLiteral(R"(
 class PickerSurfaceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        part = std::make_unique<PartWindow>(scene, QVariantMap{},
-                                            true, QSize(520, 400));
+        part = std::make_unique<PartWindow>(scene, QVariantMap{}, true, QSize(520, 400));
         ASSERT_TRUE(part->ok());
         part->window->setProperty(PickerSurfaceHost::presentationProperty,
                                   QVariant::fromValue<QObject*>(&presentation));
@@ -84,8 +83,9 @@ protected:
     QRectF frame() {
         QQuickItem* background = nullptr;
         waitUntil([&] { return (background = part->item(QStringLiteral("picker-surface"))) != nullptr; });
-        return background ? background->mapRectToScene(QRectF(0, 0, background->width(), background->height()))
-                          : QRectF();
+        return background
+                   ? background->mapRectToScene(QRectF(0, 0, background->width(), background->height()))
+                   : QRectF();
     }
     void open() {
         part->click(QStringLiteral("opener"));

@@ -1,7 +1,7 @@
 #include "Vorlenk/DesktopGrabber.h"
 #include "Vorlenk/ReminderImportBridge.h"
 #include "Vorlenk/SettingsWindow.h"
-#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

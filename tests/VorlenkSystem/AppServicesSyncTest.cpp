@@ -1,5 +1,5 @@
 #include "Platform/Keychain/InMemorySecretStore.h"
-#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 #include "VorlenkCore/Sync/Tables/SyncWriter.h"
 #include "VorlenkSystem/AppServices.h"

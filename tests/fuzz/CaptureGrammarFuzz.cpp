@@ -1,6 +1,6 @@
 // The quick-entry line: any line parses, the same way each time, against a few projects and areas.
 #include "FuzzInput.h"
-#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 
 #include <QTimeZone>
 

@@ -2,7 +2,7 @@
 // error; a request that reads writes a text that reads as the same request, and its draft never fails.
 #include "FuzzInput.h"
 #include "Platform/Json/JsonError.h"
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 
 #include <QTimeZone>
 

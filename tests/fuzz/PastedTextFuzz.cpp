@@ -1,9 +1,9 @@
 // Text pasted or dropped into a list: the outline reader, the peer text reader and the clipboard
 // marker never fail, read the same way each time, and an outline has one level of children at most.
 #include "FuzzInput.h"
-#include "VorlenkCore/Capture/OutlineImport.h"
-#include "VorlenkCore/Capture/PeerTextFormat.h"
-#include "VorlenkCore/Capture/TaskClipboard.h"
+#include "VorlenkCore/Capture/Text/OutlineImport.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/TaskClipboard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vorlenk;

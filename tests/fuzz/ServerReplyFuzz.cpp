@@ -3,8 +3,8 @@
 // as itself, so no reply can sign the user out at the next launch. "Retry-After" values never fail.
 #include "FuzzInput.h"
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/AuthSession.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Wire/Auth/AuthTokensWire.h"
 #include "VorlenkCore/Wire/Profile/MeWire.h"
 #include "VorlenkCore/Wire/Sync/EmptyTrashWire.h"

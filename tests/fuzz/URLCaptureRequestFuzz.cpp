@@ -2,7 +2,7 @@
 // clean tags, and a URL written back from what was read reads as the same title, notes, tags, box and flag.
 #include "FuzzInput.h"
 #include "Platform/Text/Graphemes.h"
-#include "VorlenkCore/Capture/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 
 #include <QSet>
 #include <QTimeZone>

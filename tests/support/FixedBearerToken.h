@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/BearerTokenProviding.h"
+#include "VorlenkCore/API/Auth/BearerTokenProviding.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/CaughtError.h"
+#include "VorlenkCore/API/Errors/CaughtError.h"
 
 namespace vorlenk {
 

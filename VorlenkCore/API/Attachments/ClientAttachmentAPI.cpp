@@ -1,6 +1,6 @@
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Records/Attachments/AttachmentRejection.h"
 #include "VorlenkCore/Wire/Records/ProjectWire.h"
 #include "VorlenkCore/Wire/Records/TaskWire.h"

@@ -1,6 +1,6 @@
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 namespace vorlenk {
 

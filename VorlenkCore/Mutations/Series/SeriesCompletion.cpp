@@ -6,7 +6,7 @@
 #include "VorlenkCore/Mutations/Series/OccurrenceBuilder.h"
 #include "VorlenkCore/Mutations/Series/SeriesIsolation.h"
 #include "VorlenkCore/Mutations/Series/SeriesRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkCore/Recurrence/Rules/AfterCompletion.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceDates.h"
 #include "VorlenkCore/Recurrence/Rules/RecurrenceIdentity.h"

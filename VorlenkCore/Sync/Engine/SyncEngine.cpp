@@ -1,8 +1,8 @@
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "Platform/Concurrency/SerialExecutor.h"
-#include "VorlenkCore/API/FollowUpTemplateService.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplateService.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/Sync/Background/BackgroundRefreshing.h"
 #include "VorlenkCore/Sync/Engine/SyncEngineConfiguration.h"

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 #include "VorlenkCore/Sync/DataGeneration.h"
 #include "VorlenkCore/Values/RankBucket.h"

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Sync/Rules/RuleRejection.h"
 
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 namespace vorlenk {
 

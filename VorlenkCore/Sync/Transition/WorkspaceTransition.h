@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/API/AuthSession.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"
 

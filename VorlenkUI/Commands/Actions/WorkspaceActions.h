@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkCore/Capture/CaptureParse.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
-#include "VorlenkCore/Capture/PeerTextFormat.h"
-#include "VorlenkCore/Capture/TaskClipboard.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/TaskClipboard.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DeferPreset.h"
 #include "VorlenkCore/DeepLinks/OpenRequest.h"

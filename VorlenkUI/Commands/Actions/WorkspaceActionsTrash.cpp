@@ -1,5 +1,5 @@
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/Mutations/Writers/TaskDeletionWriter.h"
+#include "VorlenkCore/API/Errors/APIError.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
 #include "VorlenkCore/Ranks/RankPosition.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Commands/Add/StartSchedule.h"

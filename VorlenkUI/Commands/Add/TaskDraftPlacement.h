@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureLocation.h"
+#include "VorlenkCore/Capture/Grammar/CaptureLocation.h"
 #include "VorlenkCore/Values/GtdStatus.h"
 #include "VorlenkUI/Commands/DropTarget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/AuthError.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
 #include <QString>
 #include <exception>

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Design/Motion.h"
 
+#include <QQmlEngine>
 #include <cmath>
 
 namespace vorlenk {
@@ -18,6 +19,12 @@ int milliseconds(const std::optional<MotionPreset>& preset) {
 InterfaceSettings& InterfaceSettings::instance() {
     static InterfaceSettings* settings = new InterfaceSettings;
     return *settings;
+}
+
+InterfaceSettings* InterfaceSettings::create(QQmlEngine*, QJSEngine*) {
+    InterfaceSettings* settings = &instance();
+    QQmlEngine::setObjectOwnership(settings, QQmlEngine::CppOwnership);
+    return settings;
 }
 
 int InterfaceSettings::quick() const {

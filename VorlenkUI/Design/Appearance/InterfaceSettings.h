@@ -2,6 +2,10 @@
 
 #include <QFont>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace vorlenk {
 
@@ -12,6 +16,8 @@ namespace vorlenk {
 // follow at once, without a restart. One instance, main thread only.
 class InterfaceSettings : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Interface)
+    QML_SINGLETON
     Q_PROPERTY(int quick READ quick NOTIFY displayChanged)
     Q_PROPERTY(int standard READ standard NOTIFY displayChanged)
     Q_PROPERTY(int smooth READ smooth NOTIFY displayChanged)
@@ -26,6 +32,8 @@ class InterfaceSettings : public QObject {
 
 public:
     static InterfaceSettings& instance();
+    // The views' "Interface" singleton: the one instance, which the engine never deletes.
+    static InterfaceSettings* create(QQmlEngine*, QJSEngine*);
 
     // Motion.quick, Motion.standard, Motion.standardInOut and a fold's duration.
     int quick() const;

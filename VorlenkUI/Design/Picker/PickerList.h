@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace vorlenk {
 // `closeRequested` to its host. The rows are the entries the current query keeps. Main thread only.
 class PickerList : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its picker")
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int highlighted READ highlightedIndex NOTIFY highlightedChanged)
     Q_PROPERTY(bool showsFilter READ showsFilter CONSTANT)

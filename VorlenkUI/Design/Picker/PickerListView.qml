@@ -4,11 +4,11 @@
 // reports picks and close requests to its host. Layout and bindings only; the rules are PickerList's.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Item {
     id: view
-    property QtObject list: null
+    property PickerList list: null
     // The name the rows' list goes by, for views and tests that look it up.
     property string listName: "picker-list"
 
@@ -155,9 +155,9 @@ Item {
                     anchors.fill: parent
                     enabled: !row.isHeading
                     hoverEnabled: true
-                    onEntered: view.list.hoverEnter(row.index)
-                    onExited: view.list.hoverLeave(row.index)
-                    onClicked: view.list.pick(row.index)
+                    onEntered: row.ListView.view.model.hoverEnter(row.index)
+                    onExited: row.ListView.view.model.hoverLeave(row.index)
+                    onClicked: row.ListView.view.model.pick(row.index)
                 }
             }
         }

@@ -2,7 +2,7 @@
 // an icon-over-title tile. Fills and dimming come from the surface's rules; nothing animates.
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 AbstractButton {
     id: control
@@ -22,6 +22,9 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
+    // The ids below make the content built at once rather than deferred; an AbstractButton has no
+    // content of its own that this would build as well.
+    // qmllint disable deferred-property-id
     contentItem: Item {
         implicitWidth: control.kind === PickerSurfaceInk.Tile ? tile.implicitWidth : label.implicitWidth
         implicitHeight: control.kind === PickerSurfaceInk.Tile ? tile.implicitHeight : label.implicitHeight
@@ -63,6 +66,7 @@ AbstractButton {
             }
         }
     }
+    // qmllint enable deferred-property-id
     background: Rectangle {
         implicitWidth: control.kind === PickerSurfaceInk.Chip ? 0 : 40
         radius: PickerSurfaceInk.cornerRadius

@@ -1,6 +1,6 @@
 // The one-point rule between groups of controls inside a picker surface.
 import QtQuick
-import Vorlenk.RowParts
+import Vorlenk.Design
 
 Rectangle {
     implicitHeight: PickerSurfaceInk.hairlineHeight

@@ -3,6 +3,7 @@
 // stand for. Emits toggled(kind) for a click or Space/Return on such a button.
 import QtQuick
 import QtQuick.Layouts
+import Vorlenk.Design
 
 RowLayout {
     id: root

@@ -3,8 +3,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vorlenk.TaskList
 import Vorlenk.Design
+import Vorlenk.ListChrome
+import Vorlenk.TaskList
 
 Item {
     id: pageView

@@ -2,6 +2,7 @@
 // its symbol alone; the split chip is a button. Layout and bindings only; the chips are the model's.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 Flow {
     id: root

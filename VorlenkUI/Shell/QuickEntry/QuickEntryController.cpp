@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryController.h"
 
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
+#include "VorlenkUI/Design/ViewModules.h"
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryDestinations.h"
 
 #include <QCursor>
@@ -23,8 +23,7 @@ QuickEntryController::~QuickEntryController() {
 }
 
 void QuickEntryController::makePanel() {
-    // The chips and the picker draw system symbols.
-    SymbolIconItem::registerTypes();
+    ViewModules::prepare(engine_);
     QQmlComponent component(&engine_, source());
     // A view that did not load is reported, never instantiated.
     if (component.status() != QQmlComponent::Ready)

@@ -26,7 +26,7 @@ class QuickEntryController : public QObject {
 
 public:
     static inline const QString frameKey = QStringLiteral("quickEntryPanelFrame");
-    static QUrl source() { return QUrl(QStringLiteral("qrc:/vorlenk/qml/QuickEntryPanel.qml")); }
+    static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/QuickEntryPanel.qml")); }
 
     QuickEntryController(WorkspaceActions& actions, std::shared_ptr<UserDefaults> defaults,
                          QObject* parent = nullptr);

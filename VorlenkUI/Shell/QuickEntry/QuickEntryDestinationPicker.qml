@@ -4,10 +4,11 @@
 // Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Design
 
 PickerSurface {
     id: picker
-    property QtObject list: null
+    property PickerList list: null
     signal chosen()
 
     objectName: "quick-entry-destination-picker"

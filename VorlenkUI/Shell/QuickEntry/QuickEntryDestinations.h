@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Design/Picker/PickerListEntry.h"
 

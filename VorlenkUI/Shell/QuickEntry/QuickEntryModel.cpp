@@ -1,7 +1,7 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryModel.h"
 
-#include "VorlenkCore/Capture/OutlineImport.h"
-#include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/OutlineImport.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkUI/Model/GtdListAppearance.h"
 #include "VorlenkUI/Model/UiText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Shell/QuickEntry/CaptureChip.h"
 

@@ -13,14 +13,6 @@ WindowTitleMarkItem::WindowTitleMarkItem(QQuickItem* parent) : QQuickPaintedItem
     connect(this, &WindowTitleMarkItem::changed, this, [this] { update(); });
 }
 
-void WindowTitleMarkItem::registerType() {
-    static const bool registered = [] {
-        qmlRegisterType<WindowTitleMarkItem>("Vorlenk.Shell", 1, 0, "WindowTitleMark");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 void WindowTitleMarkItem::paint(QPainter* painter) {
     PaintedIcon icon{std::monostate{}, ink_, dark_};
     if (ring_)

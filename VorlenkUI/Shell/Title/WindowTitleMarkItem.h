@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -11,6 +12,7 @@ namespace vorlenk {
 // accessibility: the title beside it says what the page is.
 class WindowTitleMarkItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WindowTitleMark)
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
     Q_PROPERTY(bool ring READ ring WRITE setRing NOTIFY changed)
@@ -20,9 +22,6 @@ class WindowTitleMarkItem : public QQuickPaintedItem {
 
 public:
     explicit WindowTitleMarkItem(QQuickItem* parent = nullptr);
-
-    // Makes the type known to the views as Vorlenk.Shell 1.0 WindowTitleMark; once per process.
-    static void registerType();
 
     void paint(QPainter* painter) override;
 

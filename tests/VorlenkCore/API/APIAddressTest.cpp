@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/APIAddress.h"
+#include "VorlenkCore/API/Requests/APIAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
-#include "VorlenkCore/API/APIError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 
-#include "VorlenkCore/API/ErrorEnvelope.h"
+#include "VorlenkCore/API/Errors/ErrorEnvelope.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/AuthError.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/AuthSession.h"
+#include "VorlenkCore/API/Auth/AuthSession.h"
 
 #include "Platform/Json/CanonicalJson.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/Keychain/InMemorySecretStore.h"
 #include "Platform/Keychain/SecretStoreError.h"
-#include "VorlenkCore/API/InMemoryCredentialStore.h"
-#include "VorlenkCore/API/KeychainCredentialStore.h"
-#include "VorlenkCore/API/KeychainError.h"
+#include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
 #include "support/RunTask.h"
 
 #include <QTimeZone>

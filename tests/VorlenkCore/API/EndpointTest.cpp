@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/Endpoint.h"
+#include "VorlenkCore/API/Requests/Endpoint.h"
 
 #include <QSet>
 #include <QTimeZone>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/FollowUpTemplateService.h"
+#include "VorlenkCore/API/Profile/FollowUpTemplateService.h"
 
 #include "support/FixedBearerToken.h"
 #include "support/RunTask.h"

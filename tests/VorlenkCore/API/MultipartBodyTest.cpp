@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/MultipartBody.h"
+#include "VorlenkCore/API/Requests/MultipartBody.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/AuthService.h"
-#include "VorlenkCore/API/ClientProfileAPI.h"
-#include "VorlenkCore/API/InMemoryCredentialStore.h"
-#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
+#include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/Profile/ClientProfileAPI.h"
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 

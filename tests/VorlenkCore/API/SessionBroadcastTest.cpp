@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/SessionBroadcast.h"
+#include "VorlenkCore/API/Auth/SessionBroadcast.h"
 
 #include "Platform/Concurrency/CancellationError.h"
 #include "support/RunTask.h"

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureDestination.h"
+#include "VorlenkCore/Capture/Grammar/CaptureDestination.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Capture/CaptureGrammar.h"
+#include "VorlenkCore/Capture/Grammar/CaptureGrammar.h"
 
-#include "VorlenkCore/Capture/CaptureWhitespace.h"
+#include "VorlenkCore/Capture/Text/CaptureWhitespace.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/CaptureLines.h"
+#include "VorlenkCore/Capture/Text/CaptureLines.h"
 
 #include <gtest/gtest.h>
 

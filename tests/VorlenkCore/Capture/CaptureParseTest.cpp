@@ -1,7 +1,7 @@
-#include "VorlenkCore/Capture/CaptureParse.h"
+#include "VorlenkCore/Capture/Grammar/CaptureParse.h"
 
-#include "VorlenkCore/Capture/CaptureBox.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Grammar/CaptureBox.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkCore/Records/Project.h"
 

@@ -1,8 +1,8 @@
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 
 #include "Platform/Json/JsonError.h"
-#include "VorlenkCore/Capture/CaptureImportExtras.h"
-#include "VorlenkCore/Capture/CaptureImportOutcome.h"
+#include "VorlenkCore/Capture/Requests/CaptureImportExtras.h"
+#include "VorlenkCore/Capture/Requests/CaptureImportOutcome.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Capture/OutlineImport.h"
+#include "VorlenkCore/Capture/Text/OutlineImport.h"
 
-#include "VorlenkCore/Capture/PeerTextFormat.h"
+#include "VorlenkCore/Capture/Text/PeerTextFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/SharedCapture.h"
+#include "VorlenkCore/Capture/Requests/SharedCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/TaskClipboard.h"
+#include "VorlenkCore/Capture/Text/TaskClipboard.h"
 
 #include "VorlenkCore/Records/TaskItem.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Capture/URLCaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/URLCaptureRequest.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "VorlenkCore/Sync/SyncFailureOf.h"
 
 #include "Platform/Concurrency/CancellationError.h"
-#include "VorlenkCore/API/APIError.h"
-#include "VorlenkCore/API/AuthError.h"
+#include "VorlenkCore/API/Auth/AuthError.h"
+#include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Sync/SyncPlanner.h"
 
 #include <functional>

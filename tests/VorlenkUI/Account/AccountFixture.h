@@ -2,9 +2,9 @@
 
 #include "Platform/Clock/Clock.h"
 #include "Platform/Keychain/InMemorySecretStore.h"
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/AuthService.h"
-#include "VorlenkCore/API/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"

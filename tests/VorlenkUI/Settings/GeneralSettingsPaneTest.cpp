@@ -1,6 +1,6 @@
 #include "VorlenkUI/Settings/GeneralSettingsPane.h"
 
-#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/SignalCount.h"
 

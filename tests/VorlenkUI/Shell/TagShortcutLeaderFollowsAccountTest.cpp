@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/ClientProfileAPI.h"
+#include "VorlenkCore/API/Profile/ClientProfileAPI.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"

@@ -1,6 +1,6 @@
 #include "VorlenkUI/Tags/TagShortcutField.h"
 
-#include "VorlenkCore/API/UnavailableProfileAPI.h"
+#include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/RunTask.h"

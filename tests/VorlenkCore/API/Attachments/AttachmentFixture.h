@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkCore/API/APIClient.h"
 #include "VorlenkCore/API/Attachments/AttachmentService.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Queries/AttachmentQueries.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"

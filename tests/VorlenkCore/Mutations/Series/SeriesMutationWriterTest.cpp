@@ -4,7 +4,7 @@
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
-#include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/CompletionSeriesFollowThrough.h"
 
 namespace vorlenk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/CompletionSeriesFollowThrough.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/CompletionSeriesFollowThrough.h"
 
 #include "../Series/SeriesFixture.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"

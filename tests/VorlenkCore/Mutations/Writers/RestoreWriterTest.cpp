@@ -1,4 +1,4 @@
-#include "VorlenkCore/Mutations/Writers/RestoreWriter.h"
+#include "VorlenkCore/Mutations/Writers/Restore/RestoreWriter.h"
 
 #include "../MutationFixture.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"

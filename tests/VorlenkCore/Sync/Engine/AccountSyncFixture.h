@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkCore/API/APIClient.h"
-#include "VorlenkCore/API/AuthService.h"
-#include "VorlenkCore/API/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/Auth/AuthService.h"
+#include "VorlenkCore/API/Auth/InMemoryCredentialStore.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/SyncState/WorkspaceRecord.h"

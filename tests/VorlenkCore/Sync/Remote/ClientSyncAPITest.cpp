@@ -1,7 +1,7 @@
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 
 #include "Platform/Clock/Clock.h"
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "support/FixedBearerToken.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"

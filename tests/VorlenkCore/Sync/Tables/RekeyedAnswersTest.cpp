@@ -1,6 +1,6 @@
 #include "Platform/Clock/Clock.h"
 #include "SyncWriterFixture.h"
-#include "VorlenkCore/API/APIClient.h"
+#include "VorlenkCore/API/Requests/APIClient.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkCore/Sync/SyncPlanner.h"
 #include "support/FixedBearerToken.h"

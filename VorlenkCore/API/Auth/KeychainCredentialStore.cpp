@@ -1,0 +1,98 @@
+#include "VorlenkCore/API/Auth/KeychainCredentialStore.h"
+
+#include "Platform/Json/CanonicalJson.h"
+#include "Platform/Keychain/SecretStore.h"
+#include "Platform/Keychain/SecretStoreError.h"
+#include "VorlenkCore/API/Auth/KeychainError.h"
+
+#include <QStringDecoder>
+
+namespace vorlenk {
+
+namespace {
+
+// Runs one keyring step, reporting the keyring's failure as this store's error.
+template <class T> QCoro::Task<T> keyring(QCoro::Task<T> step) {
+    try {
+        co_return co_await std::move(step);
+    } catch (const SecretStoreError& error) {
+        throw KeychainError::status(error.code(), error.message());
+    }
+}
+
+QCoro::Task<> keyring(QCoro::Task<> step) {
+    try {
+        co_await std::move(step);
+    } catch (const SecretStoreError& error) {
+        throw KeychainError::status(error.code(), error.message());
+    }
+}
+
+} // namespace
+
+KeychainCredentialStore::KeychainCredentialStore(std::shared_ptr<SecretStore> secrets, QString servicePrefix)
+    : secrets_(std::move(secrets)), servicePrefix_(std::move(servicePrefix)) {}
+
+QString KeychainCredentialStore::sessionService(APIEnvironment environment) const {
+    return servicePrefix_ + u'.' + toRaw(environment);
+}
+
+QString KeychainCredentialStore::pendingService(APIEnvironment environment) const {
+    return sessionService(environment) + QStringLiteral(".pending-revoke");
+}
+
+QCoro::Task<std::optional<AuthSession>> KeychainCredentialStore::load(APIEnvironment environment) {
+    const auto data =
+        co_await keyring(secrets_->read(sessionService(environment), QString::fromLatin1(sessionKey)));
+    if (!data) {
+        co_return std::nullopt;
+    }
+    try {
+        co_return JsonCodec<AuthSession>::decode(CanonicalJson::parse(QByteArrayView(*data)), QString());
+    } catch (const JsonError& error) {
+        throw KeychainError::corruptItem(error.message());
+    }
+}
+
+QCoro::Task<> KeychainCredentialStore::save(AuthSession session, APIEnvironment environment) {
+    const QByteArray data = CanonicalJson::write(JsonCodec<AuthSession>::encode(session));
+    co_await keyring(secrets_->write(sessionService(environment), QString::fromLatin1(sessionKey), data));
+}
+
+QCoro::Task<> KeychainCredentialStore::remove(APIEnvironment environment) {
+    co_await keyring(secrets_->remove(sessionService(environment), QString::fromLatin1(sessionKey)));
+}
+
+QCoro::Task<QStringList> KeychainCredentialStore::loadPendingRevokes(APIEnvironment environment) {
+    const auto data =
+        co_await keyring(secrets_->read(pendingService(environment), QString::fromLatin1(pendingRevokeKey)));
+    if (!data) {
+        co_return QStringList();
+    }
+    try {
+        const auto tokens =
+            JsonCodec<std::vector<QString>>::decode(CanonicalJson::parse(QByteArrayView(*data)), QString());
+        co_return QStringList(tokens.begin(), tokens.end());
+    } catch (const JsonError&) {
+    }
+    // An item holding one bare token, as text.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(*data);
+    if (!data->isEmpty() && !utf8.hasError()) {
+        co_return QStringList{text};
+    }
+    throw KeychainError::corruptItem(QStringLiteral("pending revoke is neither a JSON list nor UTF-8"));
+}
+
+QCoro::Task<> KeychainCredentialStore::savePendingRevokes(QStringList tokens, APIEnvironment environment) {
+    if (tokens.isEmpty()) {
+        co_await keyring(
+            secrets_->remove(pendingService(environment), QString::fromLatin1(pendingRevokeKey)));
+        co_return;
+    }
+    const std::vector<QString> list(tokens.begin(), tokens.end());
+    co_await keyring(secrets_->write(pendingService(environment), QString::fromLatin1(pendingRevokeKey),
+                                     CanonicalJson::write(JsonCodec<std::vector<QString>>::encode(list))));
+}
+
+} // namespace vorlenk

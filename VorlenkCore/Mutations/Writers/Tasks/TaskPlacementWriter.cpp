@@ -1,0 +1,379 @@
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskPlacementWriter.h"
+
+#include "Platform/Util/Overloaded.h"
+#include "VorlenkCore/Database/Queries/AreaQueries.h"
+#include "VorlenkCore/Database/Queries/ProjectQueries.h"
+#include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Gtd/MoveResolution.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
+#include "VorlenkCore/Lists/Grouping/ContainerRows.h"
+#include "VorlenkCore/Mutations/Writers/Containers/ProjectRowChanges.h"
+#include "VorlenkCore/Mutations/Writers/RowModification.h"
+#include "VorlenkCore/Mutations/Writers/SyncedRows.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/FollowUpWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskCompletionWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskRowWriters.h"
+#include "VorlenkCore/Ranks/RankOrder.h"
+#include "VorlenkCore/Ranks/RankResolver.h"
+
+namespace vorlenk::MutationWriter {
+
+namespace {
+
+QStringList textsOf(const std::vector<ID<TaskItem>>& ids) {
+    QStringList texts;
+    for (const ID<TaskItem>& id : ids)
+        texts.append(id.rawValue);
+    return texts;
+}
+
+// Whether the series the occurrence belongs to still writes occurrences; a template that is gone counts
+// as running, so its occurrences stay out of other tasks.
+bool seriesIsRunning(const TaskItem& task, Connection& db) {
+    if (!task.templateId || task.isTemplate)
+        return true;
+    const auto templateTask = TaskQueries::fetchOne(db, *task.templateId);
+    if (!templateTask)
+        return true;
+    const bool stopped =
+        (templateTask->recurrence && templateTask->recurrence->stoppedAt) || templateTask->isTrashed;
+    return !stopped;
+}
+
+// A move's plan from the rows around the slot and under the moved rows alone, as exact as from every rank.
+RankResolver::MovePlan planTaskMove(const QStringList& ids, const RankSlot<QString>& slot,
+                                    const QSet<QString>& detach, Connection& db) {
+    return RankResolver::planMove(
+        ids, slot, RankNeighbourhood::rowsForMove(db, RankNeighbourhood::RankTable::task, ids, slot, detach),
+        detach);
+}
+
+// Rank order over rows that may lack a model field: ranked first, rank bytes, creation, id.
+bool rowPrecedes(const TaskItem& a, const TaskItem& b) {
+    return RankOrder::precedes(a, b);
+}
+
+// The same ranks handed out again so the moved rows follow the order they were given in (the order they
+// were dragged in), each still followed by the descendants it carries.
+RankResolver::MovePlan inGivenOrder(const RankResolver::MovePlan& plan,
+                                    const std::vector<ID<TaskItem>>& ids) {
+    QHash<QString, QStringList> blocks;
+    QString owner;
+    for (const QString& id : plan.order) {
+        if (!plan.carried.contains(id))
+            owner = id;
+        blocks[owner].append(id);
+    }
+    QStringList order;
+    for (const ID<TaskItem>& id : ids) {
+        if (const auto block = blocks.constFind(id.rawValue);
+            block != blocks.constEnd() && !order.contains(id.rawValue))
+            order += *block;
+    }
+    if (order.size() != plan.order.size())
+        return plan;
+    RankResolver::MovePlan given = plan;
+    given.order = order;
+    for (qsizetype i = 0; i < order.size(); ++i)
+        given.ranks.insert(order[i], *plan.ranks.constFind(plan.order[i]));
+    return given;
+}
+
+} // namespace
+
+ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& under,
+                    const RankPosition<ID<TaskItem>>& at, const WriteContext& context) {
+    const auto parent = TaskQueries::fetchOne(context.db, under);
+    if (!parent)
+        throw MutationError(MutationError::MissingTask{under});
+    for (const Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, ids)) {
+        const bool hasChildren = !TaskQueries::fetchChildren(context.db, row.model.id).empty();
+        if (const auto refusal = SubtaskRules::refusal(row.model, hasChildren, *parent,
+                                                       seriesIsRunning(row.model, context.db)))
+            throw MutationError(MutationError::InvalidNesting{*refusal});
+    }
+    if (ids.empty())
+        return ChangeSet::empty();
+
+    QSet<ID<TaskItem>> excluded(ids.begin(), ids.end());
+    const auto slot =
+        RankResolver::nestSlot(under, at, TaskQueries::fetchChildren(context.db, under), excluded);
+    const RankResolver::MovePlan plan =
+        inGivenOrder(planTaskMove(textsOf(ids), slot.raw(), {}, context.db), ids);
+    const TaskPatch patch = MoveResolution::nest(*parent);
+    return modifyTasks(ids, context, [&](TaskItem& task) {
+        if (task.parentId != under)
+            patch.apply(task);
+        if (const auto rank = plan.ranks.constFind(task.id.rawValue); rank != plan.ranks.constEnd())
+            task.order = *rank;
+    });
+}
+
+ChangeSet detachTasks(const std::vector<ID<TaskItem>>& ids, GtdStatus status,
+                      const std::optional<RankPosition<ID<TaskItem>>>& at, bool clearContainer,
+                      const WriteContext& context) {
+    std::vector<TaskItem> subtasks;
+    for (Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, ids)) {
+        if (row.model.parentId)
+            subtasks.push_back(std::move(row.model));
+    }
+    if (subtasks.empty())
+        return ChangeSet::empty();
+
+    TaskPatch patch = MoveResolution::detach(status);
+    if (clearContainer) {
+        patch.projectId = FieldChange<ID<Project>>::set(std::nullopt);
+        patch.areaId = FieldChange<ID<Area>>::set(std::nullopt);
+    }
+    std::vector<ID<TaskItem>> subtaskIds;
+    QSet<QString> detach;
+    for (const TaskItem& task : subtasks) {
+        subtaskIds.push_back(task.id);
+        detach.insert(task.id.rawValue);
+    }
+
+    QHash<QString, LexoRank> ranks;
+    if (at) {
+        std::vector<TaskItem> candidates = TaskQueries::fetchActive(context.db);
+        std::erase_if(candidates, [](const TaskItem& task) { return task.parentId.has_value(); });
+        const QSet<ID<TaskItem>> excluded(ids.begin(), ids.end());
+        const auto slot = RankResolver::rootSlot(*at, candidates, excluded);
+        ranks = planTaskMove(textsOf(subtaskIds), slot.raw(), detach, context.db).ranks;
+    } else {
+        // Each family's plan sees the ranks planned for the families before it, which are not written yet.
+        QList<RankRow> rankRows = taskRankRows(context.db);
+        // Each family lands right after its former parent; parents in rank order, missing ones last.
+        std::vector<ID<TaskItem>> parentIds;
+        QHash<QString, std::vector<ID<TaskItem>>> groups;
+        for (const TaskItem& task : subtasks) {
+            auto& group = groups[task.parentId->rawValue];
+            if (group.empty())
+                parentIds.push_back(*task.parentId);
+            group.push_back(task.id);
+        }
+        std::vector<TaskItem> parents = SyncedTable::models(TaskQueries::fetchSynced(context.db, parentIds));
+        std::ranges::sort(parents, rowPrecedes);
+        QStringList ordered;
+        for (const TaskItem& p : parents)
+            ordered.append(p.id.rawValue);
+        QStringList missing;
+        for (const ID<TaskItem>& id : parentIds) {
+            if (!ordered.contains(id.rawValue))
+                missing.append(id.rawValue);
+        }
+        std::ranges::sort(missing,
+                          [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+        ordered += missing;
+        for (const QString& parentId : ordered) {
+            const auto& group = groups[parentId];
+            QSet<QString> groupSet;
+            for (const auto& id : group)
+                groupSet.insert(id.rawValue);
+            const RankResolver::MovePlan plan = RankResolver::planMove(
+                textsOf(group), RankSlot<QString>::root(parentId, std::nullopt), rankRows, groupSet);
+            for (auto it = plan.ranks.constBegin(); it != plan.ranks.constEnd(); ++it) {
+                ranks.insert(it.key(), it.value());
+                for (RankRow& row : rankRows) {
+                    if (row.id == it.key()) {
+                        row.rank = it.value().rawValue;
+                        row.parentId.reset();
+                    }
+                }
+            }
+        }
+    }
+    return patchDetachedTasks(subtaskIds, patch, ranks, context);
+}
+
+ChangeSet setStatus(const std::vector<ID<TaskItem>>& ids, GtdStatus status, const WriteContext& context) {
+    QSet<QString> subtasks;
+    if (status == GtdStatus::inbox) {
+        for (const Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, ids)) {
+            if (row.model.parentId)
+                subtasks.insert(row.model.id.rawValue);
+        }
+    }
+    std::vector<ID<TaskItem>> detached;
+    std::vector<ID<TaskItem>> others;
+    for (const ID<TaskItem>& id : ids)
+        (subtasks.contains(id.rawValue) ? detached : others).push_back(id);
+    ChangeSet result = detachTasks(detached, GtdStatus::inbox, std::nullopt, true, context);
+    result += writeTaskStatus(others, status, context);
+    return result;
+}
+
+ChangeSet write(const Mutation::NestTasks& mutation, const WriteContext& context) {
+    return nestTasks(mutation.ids, mutation.under, mutation.at, context);
+}
+
+ChangeSet write(const Mutation::DetachTasks& mutation, const WriteContext& context) {
+    return detachTasks(mutation.ids, mutation.status, mutation.at, false, context);
+}
+
+ChangeSet write(const Mutation::ReorderTasks& mutation, const WriteContext& context) {
+    if (const auto parentId = mutation.to.parentTaskId())
+        return nestTasks(mutation.ids, *parentId, mutation.at, context);
+
+    const std::vector<TaskItem> siblings =
+        TaskQueries::fetchSiblings(context.db, mutation.to, mutation.view.activeList);
+    const std::vector<TaskItem> rows =
+        ContainerRows::rows(mutation.to, siblings, mutation.view, context.today, 1);
+    const QSet<ID<TaskItem>> excluded(mutation.ids.begin(), mutation.ids.end());
+    const auto slot = RankResolver::rootSlot(mutation.at, rows, excluded);
+
+    QSet<QString> missingParent;
+    QSet<QString> detach;
+    for (const Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, mutation.ids)) {
+        if (!row.model.parentId)
+            continue;
+        if (TaskQueries::fetchSynced(context.db, *row.model.parentId))
+            detach.insert(row.model.id.rawValue);
+        else
+            missingParent.insert(row.model.id.rawValue);
+    }
+    const RankResolver::MovePlan plan = planTaskMove(textsOf(mutation.ids), slot.raw(), detach, context.db);
+
+    std::optional<ID<Area>> projectArea;
+    if (const auto* project = std::get_if<ContainerKey::Project>(&mutation.to.value)) {
+        const auto stored = ProjectQueries::fetchOne(context.db, project->id);
+        if (!stored)
+            throw MutationError(MutationError::MissingProject{project->id});
+        projectArea = stored->areaId;
+    }
+    const GtdStatus viewStatus = GtdTransitions::statusForView(mutation.view);
+    ChangeSet placed = modifyTasks(mutation.ids, context, [&](TaskItem& task) {
+        if (!missingParent.contains(task.id.rawValue)) {
+            TaskPatch patch;
+            if (task.parentId)
+                patch = TaskPatch::fromFlags(GtdStatusFlags::only(viewStatus));
+            std::visit(Overloaded{
+                           [&](const ContainerKey::Project& p) {
+                               patch.projectId = FieldChange<ID<Project>>::set(p.id);
+                               patch.areaId = FieldChange<ID<Area>>::set(projectArea);
+                           },
+                           [&](const ContainerKey::Area& a) {
+                               patch.projectId = FieldChange<ID<Project>>::set(std::nullopt);
+                               patch.areaId = FieldChange<ID<Area>>::set(a.id);
+                           },
+                           [](const auto&) {},
+                       },
+                       mutation.to.value);
+            patch.parentId = FieldChange<ID<TaskItem>>::set(std::nullopt);
+            patch.apply(task);
+        }
+        if (const auto rank = plan.ranks.constFind(task.id.rawValue); rank != plan.ranks.constEnd())
+            task.order = *rank;
+    });
+
+    std::vector<ID<TaskItem>> carried;
+    for (const QString& id : plan.order) {
+        if (plan.carried.contains(id))
+            carried.push_back(ID<TaskItem>{id});
+    }
+    if (carried.empty())
+        return placed;
+    return placed + modifyTasks(carried, context, [&](TaskItem& task) {
+               if (const auto rank = plan.ranks.constFind(task.id.rawValue); rank != plan.ranks.constEnd())
+                   task.order = *rank;
+           });
+}
+
+ChangeSet write(const Mutation::SetStatus& mutation, const WriteContext& context) {
+    return setStatus(mutation.ids, mutation.status, context);
+}
+
+ChangeSet write(const Mutation::SetOptions& mutation, const WriteContext& context) {
+    const auto stored = TaskQueries::fetchOne(context.db, mutation.id);
+    if (!stored)
+        return ChangeSet::empty();
+    ChangeSet result = writeTaskOptions({mutation.id}, mutation.options, context);
+    if (TaskOptions::of(*stored).isMirrorEnabled() || !mutation.options.isMirrorEnabled())
+        return result;
+    const auto task = TaskQueries::fetchOne(context.db, mutation.id);
+    if (!task)
+        return result;
+    const auto mirrored =
+        SubtaskRules::mirroredCompletion(*task, TaskQueries::fetchChildren(context.db, task->id));
+    if (!mirrored)
+        return result;
+    result +=
+        modifyTasks({mutation.id}, context, [&](TaskItem& t) { markCompleted(t, *mirrored, context.now); });
+    if (*mirrored)
+        result += runFollowUps({mutation.id}, {}, context);
+    else
+        result += runFollowUps({}, {mutation.id}, context);
+    return result;
+}
+
+ChangeSet write(const Mutation::SweepToLogbook& mutation, const WriteContext& context) {
+    QHash<QString, TaskItem> active;
+    for (TaskItem& task : TaskQueries::fetchActive(context.db))
+        active.insert(task.id.rawValue, std::move(task));
+    QHash<QString, Area> areas;
+    for (Area& area : AreaQueries::fetchVisible(context.db))
+        areas.insert(area.id.rawValue, std::move(area));
+    QHash<QString, Project> projects;
+    for (Project& project : ProjectQueries::fetchVisible(context.db))
+        projects.insert(project.id.rawValue, std::move(project));
+
+    std::vector<ID<TaskItem>> tasks;
+    for (const ID<TaskItem>& id : mutation.selection.tasks) {
+        const auto found = active.constFind(id.rawValue);
+        if (found == active.constEnd() || !found->isCompleted || found->isLogged)
+            continue;
+        if (found->parentId) {
+            const auto parent = active.constFind(found->parentId->rawValue);
+            if (parent != active.constEnd() && !parent->isCompleted)
+                continue;
+        }
+        tasks.push_back(id);
+    }
+    ChangeSet result = modifyTasks(tasks, context, [&](TaskItem& task) {
+        task.isLogged = true;
+        if (!task.completedAt)
+            task.completedAt = context.now;
+        const Project* project = nullptr;
+        if (task.projectId) {
+            if (const auto found = projects.constFind(task.projectId->rawValue); found != projects.constEnd())
+                project = &*found;
+        }
+        std::optional<ID<Area>> areaId = task.areaId;
+        if (!areaId && project)
+            areaId = project->areaId;
+        task.loggedAreaName.reset();
+        if (areaId) {
+            if (const auto found = areas.constFind(areaId->rawValue); found != areas.constEnd())
+                task.loggedAreaName = found->name;
+        }
+        task.loggedProjectName = project ? std::optional<QString>(project->name) : std::nullopt;
+        task.loggedParentTitle.reset();
+        if (task.parentId) {
+            if (const auto found = active.constFind(task.parentId->rawValue); found != active.constEnd())
+                task.loggedParentTitle = found->title;
+        }
+    });
+
+    ProjectIds logged;
+    for (const ID<Project>& id : mutation.selection.projects) {
+        const auto found = projects.constFind(id.rawValue);
+        if (found != projects.constEnd() && found->isCompleted && !found->isLogged)
+            logged.push_back(id);
+    }
+    return result + modifyProjects(logged, context, [&](Project& project) {
+               project.isLogged = true;
+               if (!project.completedAt)
+                   project.completedAt = context.now;
+           });
+}
+
+ChangeSet write(const Mutation::RestoreFromLogbook& mutation, const WriteContext& context) {
+    ProjectIds found;
+    for (const Synced<Project>& row : ProjectQueries::fetchSynced(context.db, mutation.selection.projects))
+        found.push_back(row.model.id);
+    ChangeSet result = reopenLoggedTasks(mutation.selection.tasks, context);
+    result += reopenLoggedProjects(found, context);
+    return result;
+}
+
+} // namespace vorlenk::MutationWriter

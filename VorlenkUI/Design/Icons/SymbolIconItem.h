@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace vorlenk {
+
+// One system symbol drawn in one ink, for the views: a painted item, so it draws alike with every
+// scene graph backend. Draws nothing for a name without an icon.
+class SymbolIconItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit SymbolIconItem(QQuickItem* parent = nullptr);
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name);
+    const QColor& color() const { return color_; }
+    void setColor(const QColor& color);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    QString name_;
+    QColor color_ = Qt::black;
+};
+
+} // namespace vorlenk

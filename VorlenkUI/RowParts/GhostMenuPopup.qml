@@ -1,0 +1,109 @@
+// The popover of a projected occurrence below its row: the action list, the move calendar opened on
+// the occurrence's month, or the series' repeat editor (the host's `repeatEditor`), as the GhostMenu
+// says. A click outside or Escape only clears its open flag.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Design
+
+PickerSurface {
+    id: root
+    required property QtObject menu
+    property Component repeatEditor: null
+
+    objectName: "ghost-popover"
+    visible: menu.isOpen
+    padding: 0
+    onClosed: if (menu.isOpen) menu.dismissed()
+
+    contentItem: Loader {
+        sourceComponent: root.menu.page === "move" ? movePage
+                       : root.menu.page === "repeatEditor" ? editorPage : actionsPage
+    }
+
+    Component {
+        id: actionsPage
+        ColumnLayout {
+            objectName: "ghost-menu"
+            spacing: 2
+            Item { implicitHeight: 6 }
+            Repeater {
+                model: root.menu.entries
+                delegate: ItemDelegate {
+                    required property var modelData
+                    objectName: modelData.objectName
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 220
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 4
+                    bottomPadding: 4
+                    Accessible.name: modelData.title
+                    onClicked: root.menu.activate(modelData.path)
+                    contentItem: RowLayout {
+                        spacing: 8
+                        SymbolIcon { name: modelData.symbol; size: 13; color: palette.windowText }
+                        Text {
+                            Layout.fillWidth: true
+                            text: modelData.title
+                            color: palette.windowText
+                            font.pointSize: 12
+                        }
+                    }
+                }
+            }
+            Item { implicitHeight: 6 }
+        }
+    }
+
+    Component {
+        id: movePage
+        ColumnLayout {
+            objectName: "ghost-move-calendar"
+            spacing: 6
+            readonly property date slot: new Date(root.menu.slotDay + "T12:00:00")
+            Label {
+                Layout.margins: 12
+                Layout.bottomMargin: 0
+                text: Qt.locale().standaloneMonthName(grid.month) + " " + grid.year
+                font.bold: true
+            }
+            DayOfWeekRow {
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.fillWidth: true
+                locale: grid.locale
+            }
+            MonthGrid {
+                id: grid
+                Layout.margins: 12
+                Layout.topMargin: 0
+                Layout.minimumWidth: 276
+                month: parent.slot.getMonth()
+                year: parent.slot.getFullYear()
+                onClicked: (date) => root.menu.pickDay(Qt.formatDate(date, "yyyy-MM-dd"))
+                delegate: Label {
+                    required property var model
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    opacity: model.month === grid.month ? 1 : 0.35
+                    text: model.day
+                    font.bold: Qt.formatDate(model.date, "yyyy-MM-dd") === root.menu.slotDay
+                    color: font.bold ? palette.highlight : palette.windowText
+                }
+            }
+        }
+    }
+
+    Component {
+        id: editorPage
+        // The series' repeat editor is the host's; it answers through menu.stop(), menu.remove(),
+        // menu.cancel() and the menu's save.
+        Loader {
+            objectName: "ghost-repeat-editor"
+            sourceComponent: root.repeatEditor
+        }
+    }
+}

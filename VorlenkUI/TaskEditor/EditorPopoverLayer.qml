@@ -1,0 +1,62 @@
+// The window's editor popover: shows the content the host holds for the open popover (the date
+// popover, the repeat editor or the task options) and tells the host when the window takes it down
+// (Escape, a click outside), which clears the window's popover only while it is still the one shown. A
+// popover anchored at the task open in the inline editor shows under the editor's button instead, never
+// here as well. A new content replaces the view entirely.
+import QtQuick
+import QtQuick.Controls
+import Vorlenk.Popovers
+import Vorlenk.RepeatEditor
+
+Popup {
+    id: root
+    required property QtObject host
+    objectName: "editor-popover"
+    x: Math.round((parent.width - width) / 2)
+    y: 56
+    padding: 10
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Handed over to the editor's bar: the popover itself stays open.
+    onClosed: if (!host.inEditor) host.dismissed()
+
+    readonly property bool wanted: host.kind !== "" && !host.inEditor
+    function follow() {
+        if (wanted && !visible)
+            open()
+        else if (!wanted && visible)
+            close()
+    }
+    Component.onCompleted: follow()
+    onWantedChanged: follow()
+
+    contentItem: Item {
+        implicitWidth: root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
+        implicitHeight: childrenRect.height
+        // One view per content: a popover opened anew gets a new view with an empty field or form.
+        Repeater {
+            model: root.wanted && root.host.kind === "date" && root.host.content ? [root.host.content] : []
+            delegate: DateFieldPopover {
+                required property QtObject modelData
+                width: 268
+                content: modelData
+            }
+        }
+        Repeater {
+            model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.content] : []
+            delegate: TaskOptionsPane {
+                required property QtObject modelData
+                width: 320
+                pane: modelData
+            }
+        }
+        Repeater {
+            model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.content] : []
+            delegate: RepeatPane {
+                required property QtObject modelData
+                width: 332
+                pane: modelData
+            }
+        }
+    }
+}
