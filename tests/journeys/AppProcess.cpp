@@ -57,6 +57,9 @@ QString AppProcess::start(const QStringList& arguments) {
                       << QString::fromUtf8(process_.readAllStandardError()).toStdString();
     else
         Desktop::focus(window_);
+    // Mapped is not drawn: keys and pictures wait for the first frame and its motion.
+    if (!window_.isEmpty() && !Desktop::waitAtRest(Desktop::geometry(window_)))
+        ADD_FAILURE() << "vorlenk's window never came to rest";
     return window_;
 }
 
