@@ -187,7 +187,7 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
 // inside it stay inside it.
-TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
+TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
     openEditor();
     click(editorItem(QStringLiteral("editor-repeat")));
     QQuickItem* pane = visible(QStringLiteral("recurrence-editor"));
@@ -219,6 +219,7 @@ TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTak
     EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1) << "one repeat editor, nothing behind it";
     ASSERT_NE(visible(QStringLiteral("repeat-save")), nullptr);
     WindowDriver::screens(window->window(), QStringLiteral("task-editor-repeat"));
+    // Save stands over the window's add button here: the click is Save's.
     published([&] { click(visible(QStringLiteral("repeat-save"))); });
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
@@ -233,7 +234,7 @@ TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTak
     EXPECT_NE(repeat->property("text").toString(), QStringLiteral("Custom repeat"));
 }
 
-TEST_F(TaskEditorWindowTest, DISABLED_TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
+TEST_F(TaskEditorWindowTest, TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
     openEditor();
     QQuickItem* button = editorItem(QStringLiteral("editor-when"));
     click(button);
