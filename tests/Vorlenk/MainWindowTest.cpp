@@ -604,7 +604,11 @@ TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFram
 std::vector<QImage> darkPages(MainWindowTest& test, const QString& prefix) {
     std::vector<QImage> pictures;
     const std::vector<std::function<void()>> pages{
-        [&] { test.stores->navigation().select(SidebarItem::list(GtdList::inbox)); },
+        // The window opens where the last one was left: the Lists view first.
+        [&] {
+            test.stores->navigation().show(AppView::lists);
+            test.stores->navigation().select(SidebarItem::list(GtdList::inbox));
+        },
         [&] { test.stores->navigation().select(SidebarItem::project(MainWindowTest::garden)); },
         [&] { test.stores->navigation().show(AppView::logbook); },
         [&] { test.stores->navigation().show(AppView::forecast); },
