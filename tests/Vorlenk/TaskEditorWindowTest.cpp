@@ -165,7 +165,9 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoThe
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
     EXPECT_TRUE(waitUntil([&] { return store.task(bank)->title == QStringLiteral("Call the bank today"); }));
-    EXPECT_TRUE(store.task(bank)->notes.value_or(QString()).contains(QStringLiteral(" soon")));
+    // The notes are a step of their own, published after the title's.
+    EXPECT_TRUE(waitUntil(
+        [&] { return store.task(bank)->notes.value_or(QString()).contains(QStringLiteral(" soon")); }));
     EXPECT_FALSE(store.task(bank)->isFlagged);
 }
 

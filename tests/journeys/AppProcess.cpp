@@ -58,9 +58,17 @@ QString AppProcess::start(const QStringList& arguments) {
     else
         Desktop::focus(window_);
     // Mapped is not drawn: keys and pictures wait for the first frame and its motion.
-    if (!window_.isEmpty() && !Desktop::waitAtRest(Desktop::geometry(window_)))
+    if (!window_.isEmpty() && !waitAtRest())
         ADD_FAILURE() << "vorlenk's window never came to rest";
     return window_;
+}
+
+QPoint AppProcess::point(int x, int y) const {
+    return Desktop::geometry(window_).topLeft() + QPoint(x, y);
+}
+
+bool AppProcess::waitAtRest() const {
+    return Desktop::waitAtRest(Desktop::geometry(window_));
 }
 
 int AppProcess::startAgain(const QStringList& arguments, QString& output) {

@@ -19,9 +19,8 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
-    const QRect frame = Desktop::geometry(app.window());
-    const auto at = [&](int x, int y) { return frame.topLeft() + QPoint(x, y); };
-    const auto rest = [&] { ASSERT_TRUE(Desktop::waitAtRest(frame)); };
+    const auto at = [&](int x, int y) { return app.point(x, y); };
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
 
     Desktop::key(QStringLiteral("ctrl+n"));
     ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {QStringLiteral("1")}),

@@ -12,8 +12,7 @@ TEST(FindJourney, QuickFindOpensTheTasksListAndATagsPageListsItsTasks) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
-    const QRect frame = Desktop::geometry(app.window());
-    const auto rest = [&] { ASSERT_TRUE(Desktop::waitAtRest(frame)); };
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
 
     Desktop::key(QStringLiteral("ctrl+n"));
     rest();
@@ -50,7 +49,7 @@ TEST(FindJourney, QuickFindOpensTheTasksListAndATagsPageListsItsTasks) {
     // The Tags view: the first tag of its sidebar is the one made above, and its page lists the task.
     Desktop::key(QStringLiteral("ctrl+2"));
     rest();
-    Desktop::click(frame.topLeft() + QPoint(62, 111));
+    Desktop::click(app.point(62, 111));
     EXPECT_FALSE(Desktop::windowOf(QStringLiteral("vorlenk"), QStringLiteral("Errands"), 20000).isEmpty());
     rest();
     Desktop::picture(QStringLiteral("find-3-tag-page"));

@@ -16,9 +16,8 @@ TEST(TrashJourney, ATrashedTaskIsRestoredThenEmptiedForGood) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
-    const QRect frame = Desktop::geometry(app.window());
-    const auto at = [&](int x, int y) { return frame.topLeft() + QPoint(x, y); };
-    const auto rest = [&] { ASSERT_TRUE(Desktop::waitAtRest(frame)); };
+    const auto at = [&](int x, int y) { return app.point(x, y); };
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
 
     for (const QString& title : {QStringLiteral("Sweep the porch"), QStringLiteral("Water the plants")}) {
         Desktop::key(QStringLiteral("ctrl+n"));

@@ -21,7 +21,7 @@ TEST(UndoJourney, CompletionAndTrashAreUndoneAndRedone) {
     Desktop::key(QStringLiteral("Return"));
     ASSERT_EQ(workspace.waitFor(completed, {QStringLiteral("0")}), QStringList{QStringLiteral("0")});
     // The row is selected once its editor has closed: the keys below act on the selection.
-    ASSERT_TRUE(Desktop::waitAtRest(Desktop::geometry(app.window())));
+    ASSERT_TRUE(app.waitAtRest());
 
     Desktop::key(QStringLiteral("ctrl+k"));
     EXPECT_EQ(workspace.waitFor(completed, {QStringLiteral("1")}), QStringList{QStringLiteral("1")});
