@@ -51,6 +51,7 @@ Item {
                 id: placeDrag
                 objectName: "add-button-drag"
                 target: null
+                enabled: root.control.takesDrags
                 onActiveChanged: active ? root.placeStarted(centroid.scenePosition) : root.placeEnded()
                 onCentroidChanged: if (active) root.placeMoved(centroid.scenePosition)
             }

@@ -14,7 +14,16 @@ AddControl::AddControl(AppStores& stores, QObject* parent) : QObject(parent), st
                         &NavigationStore::collapsesColumnsChanged, &NavigationStore::compactColumnsChanged})
         connect(&navigation, signal, this, &AddControl::refresh);
     connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, &AddControl::refresh);
+    PresentationStore& presentation = navigation.presentation();
+    connect(&presentation, &PresentationStore::activePopoverChanged, this, &AddControl::takesDragsChanged);
+    connect(&presentation, &PresentationStore::pickerSurfaceOpenChanged, this,
+            &AddControl::takesDragsChanged);
     refresh();
+}
+
+bool AddControl::takesDrags() const {
+    const PresentationStore& presentation = stores_.navigation().presentation();
+    return !presentation.activePopover() && !presentation.pickerSurfaceOpen();
 }
 
 void AddControl::setShowQuickEntry(std::function<void()> show) {

@@ -24,6 +24,7 @@ class AddControl : public QObject {
     Q_PROPERTY(QString accessibleDescription READ accessibleDescription CONSTANT)
     Q_PROPERTY(QString menuTitle READ menuTitle CONSTANT)
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    Q_PROPERTY(bool takesDrags READ takesDrags NOTIFY takesDragsChanged)
 
 public:
     explicit AddControl(AppStores& stores, QObject* parent = nullptr);
@@ -41,6 +42,9 @@ public:
     // One map per menu entry: command (raw), title, subtitle (empty for none), symbol, identifier.
     QVariantList entries() const;
     std::vector<AddCommand> menuCommands() const;
+    // Whether a press on the button may start a drag: not while a popover or picker stands over the
+    // window, whose clicks would otherwise be taken by the button beneath it.
+    bool takesDrags() const;
 
     // A click: the plan's tap command.
     Q_INVOKABLE void tap();
@@ -51,6 +55,7 @@ public:
 
 signals:
     void changed();
+    void takesDragsChanged();
 
 private:
     void runCommand(AddCommand command);

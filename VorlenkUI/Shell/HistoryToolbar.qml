@@ -67,12 +67,16 @@ ToolBar {
             }
             onClicked: {
                 toolbar.shell.viewActions.prepare()
-                viewActionsMenu.popup(viewActionsButton, 0, viewActionsButton.height)
+                // The button sits at the window's trailing edge: the menu opens leftwards from it.
+                viewActionsMenu.popup(viewActionsButton, viewActionsButton.width - viewActionsMenu.width,
+                                      viewActionsButton.height)
             }
             ListMenu {
                 id: viewActionsMenu
                 objectName: "view-actions-menu"
                 model: toolbar.shell.viewActions.menu
+                // Never past the window's edges.
+                margins: 6
             }
         }
     }

@@ -604,7 +604,11 @@ TEST_F(MainWindowTest, NewAreasAndProjectsAreDrawnInTheirOwnRowsFromTheFirstFram
 std::vector<QImage> darkPages(MainWindowTest& test, const QString& prefix) {
     std::vector<QImage> pictures;
     const std::vector<std::function<void()>> pages{
-        [&] { test.stores->navigation().select(SidebarItem::list(GtdList::inbox)); },
+        // The window opens where the last one was left: the Lists view first.
+        [&] {
+            test.stores->navigation().show(AppView::lists);
+            test.stores->navigation().select(SidebarItem::list(GtdList::inbox));
+        },
         [&] { test.stores->navigation().select(SidebarItem::project(MainWindowTest::garden)); },
         [&] { test.stores->navigation().show(AppView::logbook); },
         [&] { test.stores->navigation().show(AppView::forecast); },
@@ -639,7 +643,7 @@ double differing(const QImage& a, const QImage& b, const QRect& skip) {
     return double(count) / (double(a.width()) * a.height());
 }
 
-TEST_F(MainWindowTest, DISABLED_TheDarkAppearanceRestoredAtStartLooksAsWhenChosenWhileRunning) {
+TEST_F(MainWindowTest, TheDarkAppearanceRestoredAtStartLooksAsWhenChosenWhileRunning) {
     const QPalette platform = QGuiApplication::palette();
     window.reset();
     std::vector<QImage> restored;
@@ -760,14 +764,23 @@ TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {
 }
 
 // The Review and Collections pages with nothing chosen say so once: the page's note, not the list's empty
-// hint under it as well.
-TEST_F(MainWindowTest, DISABLED_ReviewAndCollectionsDrawOneEmptyState) {
+// hint under it as well. The Review queue chooses its first project by itself, so nothing is left to
+// review.
+TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
+    published([&] {
+        for (const ID<Project>& id : {garden, kitchen}) {
+            Project project = *store.project(id);
+            project.lastReviewedAt = at(2024, 5, 31);
+            put(project);
+        }
+    });
+    // A name ending in '*' counts every item whose name starts with the rest.
     const auto visibleNamed = [&](const QString& name) {
         int count = 0;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
             if (!at->isVisible())
                 return;
-            if (at->objectName() == name)
+            if (name.endsWith(u'*') ? at->objectName().startsWith(name.chopped(1)) : at->objectName() == name)
                 ++count;
             for (QQuickItem* child : at->childItems())
                 walk(child);
@@ -783,6 +796,8 @@ TEST_F(MainWindowTest, DISABLED_ReviewAndCollectionsDrawOneEmptyState) {
         ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
         settle(100);
         EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
+        // Nothing chosen lists nothing: no other page's tasks under the note.
+        EXPECT_EQ(visibleNamed(QStringLiteral("line-*")), 0);
         screen(QStringLiteral("20-one-empty-state-") + note);
     }
 }

@@ -384,7 +384,7 @@ TEST_F(TagsWindowTest, ARowsContextMenuRunsTheTagsCommandsFromAClickOrTheMenuKey
 }
 
 // A tag chosen on the Tags page lists the tasks that carry it, and another tag lists its own.
-TEST_F(TagsWindowTest, DISABLED_ATagsPageListsTheTasksThatCarryIt) {
+TEST_F(TagsWindowTest, ATagsPageListsTheTasksThatCarryIt) {
     const ID<TaskItem> compost("7c000000-0000-4000-8000-000000000011");
     const ID<TaskItem> seeds("7c000000-0000-4000-8000-000000000012");
     published([&] {

@@ -165,7 +165,7 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoThe
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
     EXPECT_TRUE(waitUntil([&] { return store.task(bank)->title == QStringLiteral("Call the bank today"); }));
-    // The notes are their own write: waited for as the title is.
+    // The notes are a step of their own, published after the title's.
     EXPECT_TRUE(waitUntil(
         [&] { return store.task(bank)->notes.value_or(QString()).contains(QStringLiteral(" soon")); }));
     EXPECT_FALSE(store.task(bank)->isFlagged);
@@ -189,7 +189,7 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
 // inside it stay inside it.
-TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
+TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks) {
     openEditor();
     click(editorItem(QStringLiteral("editor-repeat")));
     QQuickItem* pane = visible(QStringLiteral("recurrence-editor"));
@@ -221,6 +221,7 @@ TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTak
     EXPECT_EQ(countVisible(QStringLiteral("recurrence-editor")), 1) << "one repeat editor, nothing behind it";
     ASSERT_NE(visible(QStringLiteral("repeat-save")), nullptr);
     WindowDriver::screens(window->window(), QStringLiteral("task-editor-repeat"));
+    // Save stands over the window's add button here: the click is Save's.
     published([&] { click(visible(QStringLiteral("repeat-save"))); });
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
@@ -235,6 +236,8 @@ TEST_F(TaskEditorWindowTest, DISABLED_TheRepeatButtonOpensOneRepeatEditorThatTak
     EXPECT_NE(repeat->property("text").toString(), QStringLiteral("Custom repeat"));
 }
 
+// Held back: at the window's default height the popover has room neither under nor over its button and
+// is clamped over it, and its surface is narrower than the date popover it holds.
 TEST_F(TaskEditorWindowTest, DISABLED_TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
     openEditor();
     QQuickItem* button = editorItem(QStringLiteral("editor-when"));

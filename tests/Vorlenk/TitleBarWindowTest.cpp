@@ -140,7 +140,7 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
 
 // Each heading shows whole however long the title before it was, on list, project and view pages, and
 // the title bar lays itself out once per change: no polish loop.
-TEST_F(TitleBarWindowTest, DISABLED_AHeadingIsNeverCutToThePreviousTitlesWidth) {
+TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
     published([&] {
         Project renamed = *store.project(kitchen);
         renamed.name = QStringLiteral("Kitchen renovation");
@@ -155,7 +155,12 @@ TEST_F(TitleBarWindowTest, DISABLED_AHeadingIsNeverCutToThePreviousTitlesWidth) 
         {[&] { stores->navigation().select(SidebarItem::list(GtdList::inbox)); }, "Inbox", false},
         {[&] { stores->navigation().select(SidebarItem::project(kitchen)); }, "Kitchen renovation", true},
         {[&] { stores->navigation().show(AppView::logbook); }, "Logbook", false},
-        {[&] { stores->navigation().select(SidebarItem::list(GtdList::upcoming)); }, "Upcoming", false},
+        // Back from the Logbook to a list, as the view switcher and the sidebar take a person there.
+        {[&] {
+             stores->navigation().show(AppView::lists);
+             stores->navigation().select(SidebarItem::list(GtdList::upcoming));
+         },
+         "Upcoming", false},
         {[&] { stores->navigation().select(SidebarItem::list(GtdList::today)); }, "Today", false},
         {[&] { stores->navigation().select(SidebarItem::project(garden)); }, "Garden", true},
         {[&] { stores->navigation().select(SidebarItem::project(kitchen)); }, "Kitchen renovation", true},

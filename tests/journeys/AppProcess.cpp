@@ -57,7 +57,18 @@ QString AppProcess::start(const QStringList& arguments) {
                       << QString::fromUtf8(process_.readAllStandardError()).toStdString();
     else
         Desktop::focus(window_);
+    // Mapped is not drawn: keys and pictures wait for the first frame and its motion.
+    if (!window_.isEmpty() && !waitAtRest())
+        ADD_FAILURE() << "vorlenk's window never came to rest";
     return window_;
+}
+
+QPoint AppProcess::point(int x, int y) const {
+    return Desktop::geometry(window_).topLeft() + QPoint(x, y);
+}
+
+bool AppProcess::waitAtRest() const {
+    return Desktop::waitAtRest(Desktop::geometry(window_));
 }
 
 int AppProcess::startAgain(const QStringList& arguments, QString& output) {

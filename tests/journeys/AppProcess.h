@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,10 @@ public:
     bool quit();
 
     QString window() const { return window_; }
+    // A point of the window, given from its top-left corner (where its default layout puts a control).
+    QPoint point(int x, int y) const;
+    // Waits until the window is drawn and its motion is over; false when that never came.
+    bool waitAtRest() const;
     QString workspaceFile() const;
     // The folder the program keeps its preferences under (XDG_CONFIG_HOME).
     QString configFolder() const { return home_.filePath(QStringLiteral("config")); }

@@ -9,7 +9,7 @@ namespace {
 
 // An area and a project in it made from the keyboard, named in place, and still there, in their
 // places, after the program starts again.
-TEST(AreasAndProjectsJourney, DISABLED_AnAreaAndItsProjectAreNamedInPlaceAndOutliveARestart) {
+TEST(AreasAndProjectsJourney, AnAreaAndItsProjectAreNamedInPlaceAndOutliveARestart) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());

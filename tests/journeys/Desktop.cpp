@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -96,6 +97,39 @@ void Desktop::focus(const QString& window) {
     const QRect rect = geometry(window);
     run({QStringLiteral("mousemove"), QString::number(rect.center().x()), QString::number(rect.top() + 8)});
     run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
+bool Desktop::waitAtRest(const QRect& area, int timeoutMs) {
+    const auto look = [&] {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+    const auto blank = [](const QImage& image) {
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                if (image.pixel(x, y) != first)
+                    return false;
+        return true;
+    };
+    const QDeadlineTimer deadline(timeoutMs);
+    QImage last;
+    int same = 0;
+    while (!deadline.hasExpired()) {
+        const QImage now = look();
+        if (now.isNull() || blank(now)) {
+            same = 0;
+        } else if (now == last) {
+            if (++same == 3)
+                return true;
+        } else {
+            same = 0;
+        }
+        last = now;
+        QThread::msleep(120);
+    }
+    return false;
 }
 
 QString Desktop::picture(const QString& name) {

@@ -29,6 +29,10 @@ public:
     // pointer, so the pointer moves over it first.
     static void focus(const QString& window);
 
+    // Waits until the area shows something and then stays the same over several looks: drawn, with
+    // its motion over (a caret's blink does not hold it up for long). False when that never came.
+    static bool waitAtRest(const QRect& area, int timeoutMs = 60000);
+
     // The whole screen as a PNG in the build tree's screens/journeys/; returns the file written.
     static QString picture(const QString& name);
 

@@ -11,7 +11,7 @@ const QString completed = QStringLiteral("SELECT isCompleted FROM task WHERE tit
 const QString trashed = QStringLiteral("SELECT isTrashed FROM task WHERE title = 'Water the plants'");
 
 // Completing and trashing a task, each taken back and done again with the Edit menu's keys.
-TEST(UndoJourney, DISABLED_CompletionAndTrashAreUndoneAndRedone) {
+TEST(UndoJourney, CompletionAndTrashAreUndoneAndRedone) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
@@ -20,6 +20,8 @@ TEST(UndoJourney, DISABLED_CompletionAndTrashAreUndoneAndRedone) {
     Desktop::type(QStringLiteral("Water the plants"));
     Desktop::key(QStringLiteral("Return"));
     ASSERT_EQ(workspace.waitFor(completed, {QStringLiteral("0")}), QStringList{QStringLiteral("0")});
+    // The row is selected once its editor has closed: the keys below act on the selection.
+    ASSERT_TRUE(app.waitAtRest());
 
     Desktop::key(QStringLiteral("ctrl+k"));
     EXPECT_EQ(workspace.waitFor(completed, {QStringLiteral("1")}), QStringList{QStringLiteral("1")});

@@ -127,14 +127,15 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     const WorkspaceStore& source = mirror ? *mirror : store_;
     const std::optional<SidebarItem> item = navigation_.item(page);
     // The Collections view with no collection chosen has no list (nothing falls back to the Inbox there),
-    // nor has the Tags view with no tag chosen.
+    // nor have the Tags view with no tag chosen and the Review view with no project left to review.
     const AppView view = page ? page->view : navigation_.shownView();
     if (view == AppView::collections && !(item && item->get<ID<TaskCollection>>())) {
         ListModel none;
         none.glyph = CollectionIcon::glyph(std::nullopt);
         return none;
     }
-    if (view == AppView::tags && !(item && item->get<ID<Tag>>()))
+    if ((view == AppView::tags && !(item && item->get<ID<Tag>>())) ||
+        (view == AppView::review && !(item && item->get<ID<Project>>())))
         return ListModel{};
     ListKey key = listKey(navigation_.filters(), item, &source);
     const ViewPage cachePage = page          ? *page

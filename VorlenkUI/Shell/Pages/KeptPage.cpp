@@ -37,9 +37,10 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
             areaDetails_ = new AreaDetailsHeader(page_, actions_, *navigation, this);
         }
     }
-    // The Collections page follows its view's selection: another collection is another list. Queued,
-    // since the page's selection is read from marks the store brings up to date after telling.
-    if (page_.view == AppView::collections)
+    // The Collections and Tags pages follow their view's selection: another collection or tag is another
+    // list and another title. Queued, since the page's selection is read from marks the store brings up
+    // to date after telling.
+    if (page_.view == AppView::collections || page_.view == AppView::tags)
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
             connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::workspaceChanged,
                     Qt::QueuedConnection);

@@ -125,12 +125,11 @@ struct DiscardCase {
     std::function<void(WorkspaceActions&)> leave;
 };
 
-TEST_F(Editing, DISABLED_AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
+TEST_F(Editing, AnUntitledTaskGoesWithItsEditorAndComesBackInOneUndo) {
+    // Only a task nothing was typed into: notes alone keep it.
     const std::vector<DiscardCase> cases{
         {"saved blank, with motion", false,
-         [](WorkspaceActions& a) {
-             a.commitEdit(QStringLiteral(" \n "), QStringLiteral("lost"), ID<TaskItem>("u"));
-         }},
+         [](WorkspaceActions& a) { a.commitEdit(QStringLiteral(" \n "), QString(), ID<TaskItem>("u")); }},
         {"dismissed, reduced motion", true,
          [](WorkspaceActions& a) { a.closeEditorDiscardingEmpty(ID<TaskItem>("u")); }},
     };

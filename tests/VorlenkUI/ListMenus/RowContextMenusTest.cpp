@@ -188,23 +188,20 @@ TEST_F(RowContextMenus, ThePopoverEntriesOpenTheirEditorForTheClickedRow) {
     }
 }
 
-TEST_F(RowContextMenus, DISABLED_MoveToActsOnTheCommandTargetsNotTheClickedRow) {
-    select({"b"});
+// A right-click selects its row unless the row is in the selection already: then Move to moves the whole
+// selection, and the area's projects are destinations of their own under it.
+TEST_F(RowContextMenus, MoveToActsOnTheWholeSelectionTheClickedRowIsIn) {
+    select({"a", "b"});
     const std::vector<MenuEntry> menu = ListMenus::taskRow(actions, ID<TaskItem>("a"));
     const QString someday = pathIn(menu, QStringLiteral("Move to"), QStringLiteral("Someday"));
     published([&] { EXPECT_TRUE(MenuEntry::activate(menu, someday)); });
-    EXPECT_TRUE(stored("b").isInSomedayMaybe);
-    EXPECT_FALSE(stored("a").isInSomedayMaybe);
-    EXPECT_EQ(selection(), QStringList{"b"});
-    // Into a project of an area: b left the Inbox shown, so c is selected on it now.
+    EXPECT_TRUE(waitUntil([&] { return stored("a").isInSomedayMaybe && stored("b").isInSomedayMaybe; }));
+    EXPECT_FALSE(stored("c").isInSomedayMaybe);
+
     select({"c"});
-    const std::vector<MenuEntry> again = ListMenus::taskRow(actions, ID<TaskItem>("a"));
-    QString garden;
-    for (size_t i = 0; i < again.size(); ++i)
-        if (again[i].title == QStringLiteral("Move to"))
-            for (size_t j = 0; j < again[i].children.size(); ++j)
-                if (again[i].children[j].kind == MenuEntry::Kind::section)
-                    garden = QStringLiteral("%1/%2/0").arg(i).arg(j);
+    const std::vector<MenuEntry> again = ListMenus::taskRow(actions, ID<TaskItem>("c"));
+    const QString garden = pathIn(again, QStringLiteral("Move to"), QStringLiteral("Garden"));
+    ASSERT_FALSE(garden.isEmpty());
     published([&] { EXPECT_TRUE(MenuEntry::activate(again, garden)); });
     EXPECT_EQ(stored("c").projectId, ID<Project>("garden"));
     EXPECT_EQ(undo.undoActionName(), QStringLiteral("Move to Garden"));

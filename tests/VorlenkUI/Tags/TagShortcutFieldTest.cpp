@@ -62,10 +62,10 @@ TEST_F(TagShortcutFieldTest, CommitsSaveRemoveOrRefuseTheKey) {
         EXPECT_EQ(field->draft(), before.value_or(QString()));
         const QString typed = QString::fromUtf8(c.typed);
         EXPECT_EQ(field->edit(typed), typed.toLower());
-        const qint64 version = store.snapshotVersion();
         field->commit();
+        // The snapshot that carries this commit, not any other one published meanwhile.
         if (c.stored != before)
-            ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > version; }));
+            ASSERT_TRUE(waitUntil([&] { return keyOf(c.tag) == c.stored; }));
         EXPECT_EQ(keyOf(c.tag), c.stored);
         EXPECT_EQ(field->refusal(), c.refusal);
         EXPECT_EQ(field->messageIsRefusal(), c.refusal.has_value());

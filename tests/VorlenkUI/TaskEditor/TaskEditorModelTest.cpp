@@ -137,12 +137,22 @@ TEST_F(TaskEditorModelTest, ASecondTriggerWritesNothing) {
     EXPECT_EQ(stored("ed").title, "Once");
 }
 
-TEST_F(TaskEditorModelTest, DISABLED_ABlankNewTaskGoesToTheTrashWithoutItsNotes) {
-    TaskEditorModel model(stored("new"));
-    model.setTitle(QStringLiteral("   "));
-    model.setNotes(QStringLiteral("typed"));
-    published([&] { model.commit(actions, QStringLiteral("blur")); });
-    EXPECT_FALSE(store.task(ID<TaskItem>("new")).has_value());
+// A new task left without a title goes as an empty draft; notes typed into it keep it, as typed.
+TEST_F(TaskEditorModelTest, ABlankNewTaskGoesOnlyWhenNothingWasTypedIntoIt) {
+    for (const QString& notes : {QStringLiteral("typed"), QString()}) {
+        SCOPED_TRACE(notes.toStdString());
+        published([&] { put(with("new", [](TaskItem& t) { t.isInInbox = true, t.title = QString(); })); });
+        TaskEditorModel model(stored("new"));
+        model.setTitle(QStringLiteral("   "));
+        model.setNotes(notes);
+        published([&] { model.commit(actions, QStringLiteral("blur")); });
+        const std::optional<TaskItem> task = store.task(ID<TaskItem>("new"));
+        ASSERT_EQ(task.has_value(), !notes.isEmpty());
+        if (task) {
+            EXPECT_EQ(task->title, QString());
+            EXPECT_EQ(task->notes, notes);
+        }
+    }
 }
 
 TEST_F(TaskEditorModelTest, AFinishedModelNeverWrites) {

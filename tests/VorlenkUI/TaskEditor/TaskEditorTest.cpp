@@ -65,14 +65,16 @@ TEST_F(TaskEditorTest, CommandReturnClearsTheFocusThenCommitsOnce) {
     EXPECT_EQ(undo.undoStepSerial(), serial);
 }
 
-TEST_F(TaskEditorTest, DISABLED_EscapeKeepsWhatWasTypedAndDiscardsOnlyAnEmptyDraft) {
+TEST_F(TaskEditorTest, EscapeKeepsWhatWasTypedAndDiscardsOnlyAnEmptyDraft) {
     {
         const auto editor = editorOf("ed");
         editor->typeTitle(QStringLiteral("Kept"));
         editor->setNotes(QStringLiteral("typed notes"));
-        published([&] { editor->cancel(); });
-        EXPECT_EQ(stored("ed").title, "Kept");
-        EXPECT_EQ(stored("ed").notes, QStringLiteral("typed notes"));
+        editor->cancel();
+        // The title and the notes are two steps, each published on its own.
+        EXPECT_TRUE(waitUntil([&] {
+            return stored("ed").title == "Kept" && stored("ed").notes == QStringLiteral("typed notes");
+        }));
         EXPECT_EQ(navigation.expanded, std::nullopt);
         // The edit has ended: leaving the screen writes nothing more.
         const quint64 serial = undo.undoStepSerial();
@@ -96,8 +98,14 @@ TEST_F(TaskEditorTest, DISABLED_EscapeKeepsWhatWasTypedAndDiscardsOnlyAnEmptyDra
         const auto fresh = editorOf("new");
         fresh->typeTitle(QString::fromUtf8(c.title));
         fresh->setNotes(QString::fromUtf8(c.notes));
-        published([&] { fresh->cancel(); });
-        pump();
+        fresh->cancel();
+        const auto settled = [&] {
+            const std::optional<TaskItem> now = store.task(ID<TaskItem>("new"));
+            return c.kept ? now && now->title == QString::fromUtf8(c.title) &&
+                                now->notes.value_or(QString()) == QString::fromUtf8(c.notes)
+                          : !now.has_value();
+        };
+        EXPECT_TRUE(waitUntil(settled)) << c.name;
         const std::optional<TaskItem> task = store.task(ID<TaskItem>("new"));
         ASSERT_EQ(task.has_value(), c.kept) << c.name;
         if (task) {

@@ -1,0 +1,103 @@
+#include "journeys/AppProcess.h"
+#include "journeys/Desktop.h"
+#include "journeys/WorkspaceFile.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+namespace {
+
+const QString task =
+    QStringLiteral("SELECT title || '|' || coalesce(notes, '') || '|' || coalesce(startDate, '') || "
+                   "'|' || coalesce(dueDate, '') FROM task WHERE isTrashed = 0 AND title <> ''");
+
+// A new task edited in every control of its editor, the keyboard's and the mouse's, then left with
+// Escape: everything typed and chosen is kept. The mouse goes where the window's default layout puts
+// the editor's controls (the window opens at its default size in the corner of the journeys' screen).
+TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    const auto at = [&](int x, int y) { return app.point(x, y); };
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
+
+    Desktop::key(QStringLiteral("ctrl+n"));
+    ASSERT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM task"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
+    rest();
+    Desktop::type(QStringLiteral("Water the plants"));
+    // Tab goes from the title to the notes.
+    Desktop::key(QStringLiteral("Tab"));
+    Desktop::type(QStringLiteral("Use the rain barrel"));
+
+    // When, Deadline and Tags from their keys, each popover taking typed words.
+    Desktop::key(QStringLiteral("ctrl+s"));
+    rest();
+    Desktop::type(QStringLiteral("tomorrow"));
+    Desktop::key(QStringLiteral("Return"));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT startDate FROM task"),
+                                {today.addDays(1).toString(Qt::ISODate)}),
+              QStringList{today.addDays(1).toString(Qt::ISODate)});
+    rest();
+    Desktop::key(QStringLiteral("ctrl+shift+d"));
+    rest();
+    Desktop::type(QStringLiteral("in 5 days"));
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT dueDate FROM task"),
+                                {today.addDays(5).toString(Qt::ISODate)}),
+              QStringList{today.addDays(5).toString(Qt::ISODate)});
+    rest();
+    Desktop::key(QStringLiteral("ctrl+shift+t"));
+    rest();
+    Desktop::type(QStringLiteral("Garden"));
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT name FROM tag"), {QStringLiteral("Garden")}),
+              QStringList{QStringLiteral("Garden")});
+    // Escape closes the tag picker, not the editor.
+    Desktop::key(QStringLiteral("Escape"));
+    rest();
+    Desktop::picture(QStringLiteral("editor-1-dates-and-tag"));
+
+    // Repeat with the mouse: the button, a weekday, Save (which stands over the window's add button).
+    Desktop::click(at(630, 214));
+    rest();
+    Desktop::picture(QStringLiteral("editor-2-repeat"));
+    Desktop::click(at(612, 382));
+    rest();
+    Desktop::click(at(888, 615));
+    EXPECT_EQ(
+        workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE recurrence LIKE '%BYDAY=MO%'"),
+                          {QStringLiteral("1")}),
+        QStringList{QStringLiteral("1")});
+    rest();
+    // A reminder from its button.
+    Desktop::click(at(364, 241));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM reminder"), {QStringLiteral("1")}),
+              QStringList{QStringLiteral("1")});
+    rest();
+    Desktop::picture(QStringLiteral("editor-3-every-control"));
+
+    // Escape keeps the typed title and notes with everything chosen.
+    Desktop::key(QStringLiteral("Escape"));
+    const QString kept = QStringLiteral("Water the plants|Use the rain barrel|") +
+                         today.addDays(1).toString(Qt::ISODate) + u'|' +
+                         today.addDays(5).toString(Qt::ISODate);
+    EXPECT_EQ(workspace.waitFor(task, {kept}), QStringList{kept});
+    EXPECT_EQ(
+        workspace.column(QStringLiteral("SELECT count(*) FROM task WHERE tagIds LIKE '%-%' AND title <> ''")),
+        QStringList{QStringLiteral("1")});
+    rest();
+    Desktop::picture(QStringLiteral("editor-4-after-escape"));
+
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+    ASSERT_FALSE(app.start().isEmpty());
+    EXPECT_EQ(workspace.column(task), QStringList{kept});
+    EXPECT_EQ(workspace.column(QStringLiteral("SELECT count(*) FROM reminder")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
+} // namespace
+} // namespace vorlenk::journey
