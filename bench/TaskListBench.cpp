@@ -16,18 +16,14 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
-#include "VorlenkUI/RowParts/SymbolIconItem.h"
-#include "VorlenkUI/Sidebar/SidebarIconItem.h"
-#include "VorlenkUI/TaskList/AreaCueWashItem.h"
+#include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
-#include "VorlenkUI/TaskRow/CompletionRingItem.h"
-#include "VorlenkUI/TaskRow/ProjectRingItem.h"
 
-#include <QGuiApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -96,7 +92,8 @@ struct Workspace {
         defaults = UserDefaults::atPath(dir.filePath(QStringLiteral("defaults.json")));
         navigation = std::make_unique<NavigationStore>(defaults);
         handler = std::make_unique<MutationHandler>(database, std::make_shared<NoSyncSignal>(), clock);
-        actions = std::make_unique<WorkspaceActions>(*store, *navigation, *handler, *handler, calendar, clock);
+        actions =
+            std::make_unique<WorkspaceActions>(*store, *navigation, *handler, *handler, calendar, clock);
     }
     std::shared_ptr<UserDefaults> defaults;
     std::unique_ptr<NavigationStore> navigation;
@@ -140,12 +137,8 @@ int countLines(const QQuickItem* item) {
 
 void BM_ViewFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
-    // The drawn items of the list's rows, as the main window registers them.
-    qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
-    qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
-    qmlRegisterType<AreaCueWashItem>("Vorlenk.TaskList", 1, 0, "AreaCueWash");
-    SymbolIconItem::registerTypes();
-    SidebarIconItem::registerType();
+    // The list's views find their C++ types as they do in the main window.
+    MainWindow::registerViewTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     // Beside the views in the resources, so the list view is found by its name.
@@ -159,10 +152,11 @@ void BM_ViewFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        auto list = std::make_unique<TaskListViewModel>(ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)},
-                                                        *space.actions);
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
+        auto list = std::make_unique<TaskListViewModel>(
+            ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}, *space.actions);
+        std::unique_ptr<QQuickWindow> window(
+            qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+                {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
         if (!window) {
             state.SkipWithError("the list window could not be made");
             break;

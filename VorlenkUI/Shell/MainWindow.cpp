@@ -24,10 +24,7 @@
 
 namespace vorlenk {
 
-namespace {
-
-// The painted parts of the task list, registered once for every window's views.
-void registerViewTypes() {
+void MainWindow::registerViewTypes() {
     static const bool registered = [] {
         qmlRegisterType<CompletionRingItem>("Vorlenk.TaskRow", 1, 0, "CompletionRing");
         qmlRegisterType<ProjectRingItem>("Vorlenk.TaskRow", 1, 0, "ProjectRing");
@@ -37,16 +34,6 @@ void registerViewTypes() {
         return true;
     }();
     (void)registered;
-}
-
-} // namespace
-
-MainWindow::MainWindow(AppStores& stores, QObject* parent)
-    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
-
-MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
-    : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue) {
-    registerViewTypes();
     SymbolIconItem::registerTypes();
     SidebarIconItem::registerType();
     WindowTitleMarkItem::registerType();
@@ -54,6 +41,14 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
     BrandMarkItem::registerType();
     // The editors and project headers reach this window's attachment strips through the engine.
     AttachmentViews::registerTypes();
+}
+
+MainWindow::MainWindow(AppStores& stores, QObject* parent)
+    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
+
+MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
+    : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue) {
+    registerViewTypes();
     engine_.setProperty(AttachmentViews::engineProperty,
                         QVariant::fromValue<QObject*>(&model_.attachmentViews()));
     // Attachment tiles draw the store's thumbnails; the engine owns the provider.

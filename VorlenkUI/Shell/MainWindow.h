@@ -32,6 +32,10 @@ public:
                QObject* parent = nullptr);
     ~MainWindow() override;
 
+    // Registers, once for the process, the C++ types the window's views use; whatever loads one of those
+    // views on its own (a benchmark, a test) calls it too, so it finds them as the window does.
+    static void registerViewTypes();
+
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");
     // The frame a window opens at from the one remembered: at least `minimum` in size, moved back onto
     // the first of `screens` when it overlaps none; none when nothing usable was remembered.

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
 
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,12 @@ ChangeSet detachTasks(const std::vector<ID<TaskItem>>& ids, GtdStatus status,
 // Subtasks sent to the Inbox leave their parent, project and area; every other task takes the list's
 // status patch.
 ChangeSet setStatus(const std::vector<ID<TaskItem>>& ids, GtdStatus status, const WriteContext& context);
+
+// The top-level slot a reorder's position names among the ranked rows of its container that are not
+// excluded, as RankResolver::rootSlot names it over every row of the container (a named row that is not
+// one of them names the end); only the rows beside the slot are read.
+RankSlot<ID<TaskItem>> containerSlot(Connection& db, const Mutation::ReorderTasks& mutation,
+                                     const QSet<ID<TaskItem>>& excluded, const DayDate& today);
 
 ChangeSet write(const Mutation::NestTasks& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::DetachTasks& mutation, const WriteContext& context);
