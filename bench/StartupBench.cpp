@@ -22,8 +22,11 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -181,6 +185,66 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["firstFrameMs"] = benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A start as a user meets it: the built program launched as a new process on the workspace, timed from
+// the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
+// after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const int tasks = int(state.range(0));
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(tasks, false);
+    const QString root = fixture->dir.path();
+    QDir().mkpath(root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vorlenk.*=false"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--report-first-frame")});
+        QByteArray out;
+        qint64 shown = -1;
+        QDeadlineTimer deadline(60000);
+        while (shown < 0 && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+            process.waitForReadyRead(20);
+            out += process.readAllStandardOutput();
+            if (out.contains("vorlenk: first workspace frame"))
+                shown = clock.nsecsElapsed();
+        }
+        if (shown < 0) {
+            process.kill();
+            process.waitForFinished();
+            state.SkipWithError(
+                ("the program showed no workspace: " + process.readAllStandardError().right(400))
+                    .toStdString()
+                    .c_str());
+            return;
+        }
+        state.SetIterationTime(double(shown) / 1e9);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    state.counters["tasks"] = tasks;
+}
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->Arg(startTaskCount)
+    ->Arg(clickTaskCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // The application running on the everyday workspace with the Today page drawn, made once for every case.
 struct RunningApp {

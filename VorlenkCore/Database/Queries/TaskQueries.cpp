@@ -14,7 +14,9 @@ namespace vorlenk::TaskQueries {
 
 namespace {
 
-const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
+// The unary plus keeps SQLite from reading every top-level row through the parent index: a container's
+// rows are read through its own index or in rank order, a few beside a slot at a time.
+const QString topLevel = QStringLiteral(R"(+"parentId" IS NULL)");
 
 } // namespace
 

@@ -84,10 +84,16 @@ RankResolver::MovePlan inGivenOrder(const RankResolver::MovePlan& plan,
 // The row of the container nearest the anchor in manual order, below it when `descending` and above it
 // otherwise; without an anchor the container's last (descending) or first row. Excluded and unranked rows
 // do not count. The container's rows are read in rank order from the anchor on, in growing pages, so a
-// move reads the rows beside its slot rather than the whole container.
-std::optional<ID<TaskItem>> nearestRow(Connection& db, const Mutation::ReorderTasks& mutation,
-                                       const TaskRequest& siblings, const TaskItem* anchor, bool descending,
-                                       const QSet<ID<TaskItem>>& excluded, const DayDate& today) {
+// move reads the rows beside its slot rather than the whole container; past `budget` rows, and once the
+// anchor's own rank is behind, the search gives up and says the row is beyond reach.
+struct Nearest {
+    std::optional<ID<TaskItem>> row;
+    bool beyondReach = false;
+};
+
+Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const TaskRequest& siblings,
+                   const TaskItem* anchor, bool descending, const QSet<ID<TaskItem>>& excluded,
+                   const DayDate& today, qint64 budget) {
     const TaskRequest request = anchor ? siblings.filter(descending ? QStringLiteral(R"("order" <= ?)")
                                                                     : QStringLiteral(R"("order" >= ?)"),
                                                          {anchor->order->rawValue})
@@ -118,16 +124,20 @@ std::optional<ID<TaskItem>> nearestRow(Connection& db, const Mutation::ReorderTa
                 nearest = &row;
         }
         if (nearest)
-            return nearest->id;
+            return {nearest->id, false};
         if (!truncated)
-            return std::nullopt;
+            return {};
+        const bool pastAnchorRank = !anchor || !openRank || *openRank != anchor->order->rawValue;
+        if (limit >= budget && pastAnchorRank)
+            return {std::nullopt, true};
     }
 }
 
 } // namespace
 
 RankSlot<ID<TaskItem>> containerSlot(Connection& db, const Mutation::ReorderTasks& mutation,
-                                     const QSet<ID<TaskItem>>& excluded, const DayDate& today) {
+                                     const QSet<ID<TaskItem>>& excluded, const DayDate& today,
+                                     qint64 budget) {
     using Position = RankPosition<ID<TaskItem>>;
     using Slot = RankSlot<ID<TaskItem>>;
     const TaskRequest siblings = TaskQueries::siblingsRequest(mutation.to, mutation.view.activeList);
@@ -141,32 +151,40 @@ RankSlot<ID<TaskItem>> containerSlot(Connection& db, const Mutation::ReorderTask
             return std::nullopt;
         return std::move(found.front());
     };
-    const auto end = [&] {
-        return Slot::root(nearestRow(db, mutation, siblings, nullptr, true, excluded, today), std::nullopt);
+    const auto nearest = [&](const TaskItem* anchor, bool descending) {
+        return nearestRow(db, mutation, siblings, anchor, descending, excluded, today, budget);
     };
-    return std::visit(
-        Overloaded{
-            [&](const Position::Start&) {
-                return Slot::root(std::nullopt,
-                                  nearestRow(db, mutation, siblings, nullptr, false, excluded, today));
-            },
-            [&](const Position::End&) { return end(); },
-            [&](const Position::Before& before) {
-                const std::optional<TaskItem> anchor = member(before.id);
-                if (!anchor)
-                    return end();
-                return Slot::root(nearestRow(db, mutation, siblings, &*anchor, true, excluded, today),
-                                  anchor->id);
-            },
-            [&](const Position::After& after) {
-                const std::optional<TaskItem> anchor = member(after.id);
-                if (!anchor)
-                    return end();
-                return Slot::root(anchor->id,
-                                  nearestRow(db, mutation, siblings, &*anchor, false, excluded, today));
-            },
-        },
-        mutation.at.value);
+    // A neighbour beyond reach is far from the slot in rank order: a slot beside the named row alone (or
+    // past every row) sits at the same place of the container.
+    const auto end = [&] {
+        const Nearest last = nearest(nullptr, true);
+        return last.beyondReach ? Slot::tail() : Slot::root(last.row, std::nullopt);
+    };
+    return std::visit(Overloaded{
+                          [&](const Position::Start&) {
+                              const Nearest first = nearest(nullptr, false);
+                              if (!first.beyondReach)
+                                  return Slot::root(std::nullopt, first.row);
+                              const std::vector<TaskItem> rows =
+                                  ContainerRows::rows(mutation.to, TaskQueries::fetchModels(db, siblings),
+                                                      mutation.view, today, 1);
+                              return RankResolver::rootSlot(mutation.at, rows, excluded);
+                          },
+                          [&](const Position::End&) { return end(); },
+                          [&](const Position::Before& before) {
+                              const std::optional<TaskItem> anchor = member(before.id);
+                              if (!anchor)
+                                  return end();
+                              return Slot::root(nearest(&*anchor, true).row, anchor->id);
+                          },
+                          [&](const Position::After& after) {
+                              const std::optional<TaskItem> anchor = member(after.id);
+                              if (!anchor)
+                                  return end();
+                              return Slot::root(anchor->id, nearest(&*anchor, false).row);
+                          },
+                      },
+                      mutation.at.value);
 }
 
 ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& under,

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "WriterFixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace vorlenk::test {
@@ -12,7 +13,8 @@ class ContainerSlotTest : public WriterFixture {};
 
 // The slot read from the rows beside it equals the slot over every row of the container, on workspaces
 // where ranks tie, some do not parse, some rows have none, and rows of other containers, trashed, logged
-// and subtask rows lie between, with more rows than one page of the read.
+// and subtask rows lie between, with more rows than one page of the read; with a reach too short for the
+// neighbour, it puts the moved rows at the same place of the container.
 TEST_F(ContainerSlotTest, EqualsTheSlotOverTheWholeContainer) {
     std::mt19937 random(34);
     const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
@@ -95,8 +97,25 @@ TEST_F(ContainerSlotTest, EqualsTheSlotOverTheWholeContainer) {
                 container.view, today, 1);
             SCOPED_TRACE(::testing::Message()
                          << "round " << round << ", container " << container.key.description().toStdString());
-            EXPECT_EQ(MutationWriter::containerSlot(db, mutation, excluded, today),
-                      RankResolver::rootSlot(position, rows, excluded));
+            const RankSlot<ID<TaskItem>> exact = RankResolver::rootSlot(position, rows, excluded);
+            EXPECT_EQ(MutationWriter::containerSlot(db, mutation, excluded, today), exact);
+            // With a short reach the slot may name other rows, but the moved rows land at the same place
+            // of the container: after the same rows of it.
+            QList<RankRow> ranks;
+            for (const RankRow& row : TaskQueries::fetchRankRows(db))
+                ranks.append(row);
+            QStringList excludedTexts;
+            for (const ID<TaskItem>& id : excluded)
+                excludedTexts.append(id.rawValue);
+            const std::vector<TaskItem> ranked = RankOrder::rankedSorted(rows, excluded);
+            const auto rowsBefore = [&](const RankSlot<ID<TaskItem>>& slot) {
+                const RankBounds gap = RankResolver::resolvedBounds(slot.raw(), ranks, excludedTexts);
+                return std::ranges::count_if(ranked, [&](const TaskItem& row) {
+                    return gap.lower && row.order->rawValue.toUtf8() <= gap.lower->toUtf8();
+                });
+            };
+            EXPECT_EQ(rowsBefore(MutationWriter::containerSlot(db, mutation, excluded, today, 16)),
+                      rowsBefore(exact));
         }
     });
 }
