@@ -338,6 +338,18 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change) {
     return frame;
 }
 
+// The process's resident memory (VmRSS), in megabytes; -1 when it cannot be read.
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return -1;
+}
+
 enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };
 
 void BM_ClickToFrame(benchmark::State& state) {
@@ -400,6 +412,7 @@ void BM_ClickToFrame(benchmark::State& state) {
     std::ranges::sort(samples);
     state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
     state.counters["todayLines"] = app.list()->rows().count();
+    state.counters["residentMB"] = residentMegabytes();
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_ClickToFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
