@@ -3,6 +3,8 @@
 // transaction, writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside
 // a raw single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one
 // run. Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
+// BM_MutationTable is the table of the common kinds (complete, create, title, schedule, tag, move to another
+// project, reorder within a project, trash, restore), each with the median of its undo beside it.
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
