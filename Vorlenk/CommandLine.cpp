@@ -109,9 +109,10 @@ const QStringList& CommandLine::valueOptions() {
 }
 
 const QStringList& CommandLine::flagOptions() {
-    static const QStringList options{QStringLiteral("--ephemeral"),     QStringLiteral("--fake-api"),
-                                     QStringLiteral("--fake-calendar"), QStringLiteral("--perf-drive"),
-                                     QStringLiteral("--drop-spike"),    QStringLiteral("--service")};
+    static const QStringList options{QStringLiteral("--ephemeral"),         QStringLiteral("--fake-api"),
+                                     QStringLiteral("--fake-calendar"),     QStringLiteral("--perf-drive"),
+                                     QStringLiteral("--drop-spike"),        QStringLiteral("--service"),
+                                     QStringLiteral("--report-first-frame")};
     return options;
 }
 

@@ -6,6 +6,7 @@
 #include "Vorlenk/AutomationClient.h"
 #include "Vorlenk/BackgroundRun.h"
 #include "Vorlenk/CommandLine.h"
+#include "Vorlenk/FirstFrameReport.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <memory>
 #include <cstdio>
 #include <qcoro/qcorotask.h>
 
@@ -110,6 +112,10 @@ int main(int argc, char** argv) {
     bus.publish();
     // The main window opens at launch, also when the first start only asks for quick entry; a start by
     // the session bus (a call to a program not yet running) opens none until it is asked to.
+    std::unique_ptr<FirstFrameReport> firstFrame;
+    if (FirstFrameReport::isRequested(arguments))
+        firstFrame = std::make_unique<FirstFrameReport>(environment.services().store(),
+                                                        *environment.window().window());
     if (!arguments.contains(QStringLiteral("--service"))) {
         environment.window().show();
         environment.handleArguments(arguments);

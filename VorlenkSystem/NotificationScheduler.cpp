@@ -17,7 +17,8 @@ NotificationScheduler::NotificationScheduler(WorkspaceStore& store, Notification
       environment_(std::move(environment)), clock_(std::move(clock)), calendar_(std::move(calendar)),
       markReminderSent_(std::move(markReminderSent)) {
     again_.setSingleShot(true);
-    again_.setInterval(0);
+    // A quarter second on, so the window draws the change that asked for it first.
+    again_.setInterval(250);
     connect(&again_, &QTimer::timeout, this, [this] { reconcile(); });
 }
 
@@ -37,8 +38,9 @@ void NotificationScheduler::start() {
 }
 
 void NotificationScheduler::requestReconcile() {
-    // Several changes in one turn of the event loop make one reconcile.
-    again_.start();
+    // Several changes in a quarter second make one reconcile.
+    if (!again_.isActive())
+        again_.start();
 }
 
 NotificationPlan::Inputs NotificationScheduler::inputs() const {

@@ -31,9 +31,10 @@ void WidgetSnapshotWriter::start() {
                   qUtf8Printable(groupIdentifier_));
         return;
     }
+    // A quarter second on, so the window draws the change first; a burst of changes makes one build.
     const auto soon = [this] {
         if (!debounce_.isActive())
-            debounce_.start(0);
+            debounce_.start(250);
     };
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, soon);
     connect(&store_, &WorkspaceStore::todayChanged, this, soon);

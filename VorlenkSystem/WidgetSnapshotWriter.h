@@ -13,7 +13,8 @@
 namespace vorlenk {
 
 // Keeps the widget snapshot file in step with the read model and the rest of today's calendar events:
-// rebuilds after every new snapshot, day change, calendar change or calendar setting change, and writes
+// rebuilds a quarter second after a new snapshot or day change (once the window has drawn it), and after
+// a calendar change or calendar setting change, and writes
 // only when the content (all but the build moment) changed. After each write it posts the widgets' reload
 // signal in the shared folder, so a running widget host redraws. Without a shared folder it logs once
 // that widgets are unavailable and does nothing. Main thread only.

@@ -3,6 +3,8 @@
 // transaction, writers, subtask alignment, undo registration, sync signal) on a 50,000-task workspace, beside
 // a raw single-row sqlite3 UPDATE on the same file, so the cost of the write path shows as a ratio within one
 // run. Each iteration is timed on its own; the counters report the median (p50) in milliseconds.
+// BM_MutationTable is the table of the common kinds (complete, create, title, schedule, tag, move to another
+// project, reorder within a project, trash, restore), each with the median of its undo beside it.
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -247,6 +250,157 @@ void BM_CreateProjectThroughHandler(benchmark::State& state) {
     });
 }
 
+// One mutation of a common kind per iteration through a handler, then its undo, each timed on its own: the
+// median of both is the row of the table. Steps the kind needs first (a task trashed before it is restored)
+// are applied before the timing and undone after it, so every iteration starts from the same workspace.
+struct MutationCase {
+    const char* name;
+    // The steps before the timed one, for the i-th iteration.
+    std::function<std::vector<std::pair<Mutation, QString>>(int)> before;
+    std::function<std::pair<Mutation, QString>(int)> timed;
+};
+
+// The i-th top-level task (with its four subtasks) a case works on, spread over the projects.
+int caseTaskIndex(int i) {
+    return (i * 7 % (taskCount / 5)) * 5;
+}
+
+ID<TaskItem> caseTask(int i) {
+    return ID<TaskItem>(taskId(caseTaskIndex(i)));
+}
+
+ContainerKey caseProject(int i) {
+    return ContainerKey::project(ID<Project>(projectId((caseTaskIndex(i) / 5) % projectCount)));
+}
+
+const std::vector<MutationCase>& mutationCases() {
+    using Steps = std::vector<std::pair<Mutation, QString>>;
+    const auto none = [](int) { return Steps{}; };
+    static const std::vector<MutationCase> cases{
+        {"complete", none,
+         [](int i) {
+             return std::pair{Mutation{Mutation::SetCompleted{{caseTask(i)}, true}},
+                              QStringLiteral("Complete")};
+         }},
+        {"create", none,
+         [](int i) {
+             TaskItem task;
+             task.id =
+                 ID<TaskItem>(QStringLiteral("table-%1-5f0c2a8e-1d9b-4c53").arg(i, 6, 10, QLatin1Char('0')));
+             task.title = QStringLiteral("Book the venue %1").arg(i);
+             task.isInInbox = true;
+             task.createdAt = created.addDays(1);
+             return std::pair{Mutation{Mutation::CreateTask{task, std::nullopt}},
+                              QStringLiteral("New To-Do")};
+         }},
+        {"title", none,
+         [](int i) {
+             return std::pair{
+                 Mutation{Mutation::RenameTask{caseTask(i), QStringLiteral("Call the supplier back")}},
+                 QStringLiteral("Rename")};
+         }},
+        {"schedule", none,
+         [](int i) {
+             return std::pair{
+                 Mutation{Mutation::SetDates{{caseTask(i)},
+                                             FieldChange<DayDate>::set(DayDate{2026, 11, 20 + i % 5}),
+                                             FieldChange<DayDate>::unchanged()}},
+                 QStringLiteral("Set Defer Date")};
+         }},
+        {"tag", none,
+         [](int i) {
+             return std::pair{
+                 Mutation{Mutation::SetTags{{caseTask(i)}, {ID<Tag>(QStringLiteral("tag-errands"))}}},
+                 QStringLiteral("Set Tags")};
+         }},
+        {"moveToProject", none,
+         [](int i) {
+             const int other = ((caseTaskIndex(i) / 5) % projectCount + 1) % projectCount;
+             return std::pair{
+                 Mutation{Mutation::AssignToProject{{caseTask(i)}, ID<Project>(projectId(other))}},
+                 QStringLiteral("Move to Project")};
+         }},
+        {"reorder", none,
+         [](int i) {
+             // Before the top-level task ten places on in the same project.
+             const int before = (caseTaskIndex(i) + 5 * projectCount * 10) % taskCount;
+             return std::pair{Mutation{Mutation::ReorderTasks{
+                                  {caseTask(i)},
+                                  caseProject(i),
+                                  RankPosition<ID<TaskItem>>::before(ID<TaskItem>(taskId(before))),
+                                  {}}},
+                              QStringLiteral("Move")};
+         }},
+        {"trash", none,
+         [](int i) {
+             return std::pair{
+                 Mutation{Mutation::TrashTasks{{caseTask(i)}, TrashScope::thisTask, true, std::nullopt}},
+                 QStringLiteral("Delete")};
+         }},
+        {"restore",
+         [](int i) {
+             return Steps{
+                 {Mutation{Mutation::TrashTasks{{caseTask(i)}, TrashScope::thisTask, true, std::nullopt}},
+                  QStringLiteral("Delete")}};
+         },
+         [](int i) {
+             return std::pair{Mutation{Mutation::RestoreFromTrash{EntitySelection{{caseTask(i)}, {}}}},
+                              QStringLiteral("Restore")};
+         }},
+    };
+    return cases;
+}
+
+void BM_MutationTable(benchmark::State& state) {
+    const MutationCase& kind = mutationCases()[size_t(state.range(0))];
+    state.SetLabel(kind.name);
+    Workspace& ws = workspace();
+    static const bool tagged = [&ws] {
+        ws.database->writer().write([](Connection& db) {
+            Tag tag;
+            tag.id = ID<Tag>(QStringLiteral("tag-errands"));
+            tag.name = QStringLiteral("Errands");
+            tag.createdAt = tag.updatedAt = created;
+            SyncMeta meta = SyncMeta::fresh(created);
+            meta.syncState = SyncState::synced;
+            SyncedRows::save(db, Synced<Tag>{tag, meta});
+        });
+        return true;
+    }();
+    (void)tagged;
+    auto clock = std::make_shared<ManualClock>(created.addDays(1));
+    UndoManager undo;
+    MutationHandler handler(ws.database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    std::vector<double> applied;
+    std::vector<double> undone;
+    int i = 0;
+    for (auto _ : state) {
+        const auto steps = kind.before(i);
+        for (const auto& [mutation, name] : steps) {
+            clock->advance(1);
+            handler.apply(mutation, name);
+        }
+        const auto [mutation, name] = kind.timed(i++);
+        clock->advance(1);
+        const auto start = Clock::now();
+        const ChangeSet changes = handler.apply(mutation, name);
+        const auto middle = Clock::now();
+        if (!undo.canUndo()) {
+            state.SkipWithError("the mutation left nothing to undo");
+            break;
+        }
+        undo.undo();
+        const auto end = Clock::now();
+        benchmark::DoNotOptimize(changes);
+        applied.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+        undone.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+        for (size_t s = 0; s < steps.size(); ++s)
+            undo.undo();
+    }
+    state.counters["p50_ms"] = median(applied);
+    state.counters["undo_p50_ms"] = median(undone);
+}
+
 // The same file, one raw UPDATE of one row in its own transaction.
 void BM_RawSingleRowUpdate(benchmark::State& state) {
     Workspace& ws = workspace();
@@ -287,6 +441,10 @@ BENCHMARK(BM_ApplyTitleToFutureOccurrencesThroughHandler)->Iterations(2000)->Uni
 BENCHMARK(BM_CreateTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveTaskThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateProjectThroughHandler)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MutationTable)
+    ->DenseRange(0, int(mutationCases().size()) - 1)
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSingleRowUpdate)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

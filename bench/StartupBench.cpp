@@ -1,6 +1,12 @@
 // Start-up of the application on a 10,000-task workspace with 100 projects in 10 areas and 50 tags:
 // from building the services and the window, as a launch does, to the first frame of the main window
 // on screen. The workspace file is made once and opened afresh by every start.
+//
+// Click to frame on a 50,000-task workspace with a Today page of everyday size on screen: one change made
+// as the window makes it (a completion, a title edit, a move to another project, a new task, a drag within
+// the list), timed from the command to the first frame the window draws after the snapshot holding the
+// change is published and the page's list has taken it: the handler, the snapshot follower, the page's
+// list model and the list view's item model, the sidebar counts and the frame itself.
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -10,23 +16,33 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkUI/Shell/Pages/KeptPage.h"
+#include "VorlenkUI/Shell/Pages/PageDeck.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <map>
 #include <qcoro/qcorotask.h>
 
 namespace {
 
 using namespace vorlenk;
 
-constexpr int taskCount = 10000;
+constexpr int startTaskCount = 10000;
+constexpr int clickTaskCount = 50000;
 constexpr int projectCount = 100;
 constexpr int areaCount = 10;
 constexpr int tagCount = 50;
@@ -37,8 +53,15 @@ ID<TaskItem> taskId(int i) {
     return ID<TaskItem>(QStringLiteral("task-%1-5f0c2a8e-1d9b-4c53-9a0e").arg(i, 6, 10, QLatin1Char('0')));
 }
 
-// The same spread of lists, projects, areas, tags, dates and subtasks as the list-model benchmark's.
-TaskItem sampleTask(int i) {
+// The same spread of lists, projects, areas, tags, dates and subtasks as the list-model benchmark's. An
+// everyday spread instead puts a Today and an Inbox of a few dozen tasks each (and a few due today) in a
+// workspace whose bulk is open work in projects and a long Logbook.
+DayDate dayFromToday(int days) {
+    const QDate date = QDate::currentDate().addDays(days);
+    return DayDate{date.year(), date.month(), date.day()};
+}
+
+TaskItem sampleTask(int i, bool everyday) {
     TaskItem task;
     task.id = taskId(i);
     task.title = QStringLiteral("Call the supplier about order %1").arg(i);
@@ -46,9 +69,9 @@ TaskItem sampleTask(int i) {
         task.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % projectCount));
     else if (i % 5 == 1)
         task.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % areaCount));
-    if (i % 11 == 0)
+    if (everyday ? i % 1000 == 11 : i % 11 == 0)
         task.isInInbox = true;
-    else if (i % 9 == 0)
+    else if (everyday ? i % 1000 == 9 : i % 9 == 0)
         task.isInToday = true;
     else if (i % 13 == 0)
         task.isInSomedayMaybe = true;
@@ -58,13 +81,19 @@ TaskItem sampleTask(int i) {
         task.isAnytime = true;
     if (i % 7 == 0)
         task.isFlagged = true;
-    if (i % 5 == 0)
+    if (everyday) {
+        if (i % 2000 == 7)
+            task.dueDate = dayFromToday(0);
+        else if (i % 5 == 0)
+            task.dueDate = dayFromToday(30 + i % 200);
+    } else if (i % 5 == 0) {
         task.dueDate = DayDate{2026, 3, 1 + i % 28};
+    }
     if (i % 4 == 0)
         task.tagIds = {ID<Tag>(QStringLiteral("tag-%1").arg(i % tagCount))};
     if (i % 8 == 0 && i > 0)
         task.parentId = taskId(i - 1);
-    if (i % 23 == 0)
+    if (everyday ? i % 3 == 0 && !task.isInToday && !task.isInInbox && !task.dueDate : i % 23 == 0)
         task.isLogged = task.isCompleted = true;
     task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
     task.createdAt = now.addSecs(-i);
@@ -78,7 +107,7 @@ struct Fixture {
                                      dir.filePath(QStringLiteral("config/defaults.json")),
                                      dir.filePath(QStringLiteral("config/ephemeral.json"))};
 
-    Fixture() {
+    Fixture(int taskCount, bool everyday) {
         const WorkspaceFolders folders(locations.dataRoot);
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
         const auto database =
@@ -108,7 +137,7 @@ struct Fixture {
                 TableRows::insert(db, Synced<Tag>{tag, synced});
             }
             for (int i = 0; i < taskCount; ++i)
-                TableRows::insert(db, Synced<TaskItem>{sampleTask(i), synced});
+                TableRows::insert(db, Synced<TaskItem>{sampleTask(i, everyday), synced});
         });
     }
 };
@@ -118,7 +147,7 @@ struct Fixture {
 // first frame of all, which may still show an empty page, is the counter "firstFrameMs". The
 // application then finishes as at quit, outside the timing.
 void BM_StartToFirstFrame(benchmark::State& state) {
-    static Fixture fixture;
+    static Fixture fixture(startTaskCount, false);
     double firstFrames = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -152,10 +181,241 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         environment.reset();
         QCoreApplication::processEvents();
     }
-    state.counters["tasks"] = taskCount;
+    state.counters["tasks"] = startTaskCount;
     state.counters["firstFrameMs"] = benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A start as a user meets it: the built program launched as a new process on the workspace, timed from
+// the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
+// after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const int tasks = int(state.range(0));
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(tasks, false);
+    const QString root = fixture->dir.path();
+    QDir().mkpath(root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vorlenk.*=false"));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--report-first-frame")});
+        QByteArray out;
+        qint64 shown = -1;
+        QDeadlineTimer deadline(60000);
+        while (shown < 0 && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+            process.waitForReadyRead(20);
+            out += process.readAllStandardOutput();
+            if (out.contains("vorlenk: first workspace frame"))
+                shown = clock.nsecsElapsed();
+        }
+        if (shown < 0) {
+            process.kill();
+            process.waitForFinished();
+            state.SkipWithError(
+                ("the program showed no workspace: " + process.readAllStandardError().right(400))
+                    .toStdString()
+                    .c_str());
+            return;
+        }
+        state.SetIterationTime(double(shown) / 1e9);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    state.counters["tasks"] = tasks;
+}
+BENCHMARK(BM_LaunchToFirstFrame)
+    ->Arg(startTaskCount)
+    ->Arg(clickTaskCount)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// The application running on the everyday workspace with the Today page drawn, made once for every case.
+struct RunningApp {
+    Fixture fixture{clickTaskCount, true};
+    std::unique_ptr<AppEnvironment> environment;
+    QString failure;
+
+    RunningApp() {
+        environment = std::make_unique<AppEnvironment>(
+            AppServices::make({QStringLiteral("vorlenk")}, fixture.locations));
+        environment->handleArguments({QStringLiteral("vorlenk")});
+        environment->stores().navigation().show(AppView::lists);
+        environment->stores().navigation().select(SidebarItem::list(GtdList::today));
+        QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired() &&
+               (store().snapshotVersion() < 1 || !list() || list()->rows().count() < 10))
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        if (!list() || list()->rows().count() < 10)
+            failure = QStringLiteral("the Today page showed no list");
+    }
+    ~RunningApp() {
+        QCoro::waitFor(environment->finish());
+        environment.reset();
+        QCoreApplication::processEvents();
+    }
+
+    const WorkspaceStore& store() { return environment->services().store(); }
+    QQuickWindow* window() { return environment->window().window(); }
+    TaskListViewModel* list() {
+        PageDeck& deck = environment->window().model().deck();
+        KeptPage* page = deck.showing() ? deck.page(*deck.showing()) : nullptr;
+        return page ? page->list() : nullptr;
+    }
+    // The task lines of the page, in order.
+    std::vector<const TaskListEntry*> taskLines() {
+        std::vector<const TaskListEntry*> lines;
+        for (const TaskListEntry& entry : list()->rows().entries()) {
+            if (entry.kind == TaskListEntry::Kind::task && entry.taskId)
+                lines.push_back(&entry);
+        }
+        return lines;
+    }
+};
+
+// Made by the first case that needs it and ended before the application object.
+std::unique_ptr<RunningApp> shared;
+
+RunningApp& runningApp() {
+    if (!shared)
+        shared = std::make_unique<RunningApp>();
+    return *shared;
+}
+
+// Runs the change and waits for the first frame drawn after a snapshot was published and the page's list
+// took it; the nanoseconds from the call to that frame, or -1 when none came.
+qint64 clickToFrame(RunningApp& app, const std::function<void()>& change) {
+    QElapsedTimer clock;
+    bool published = false;
+    bool listChanged = false;
+    qint64 frame = -1;
+    QQuickWindow* window = app.window();
+    const TaskListRows& rows = app.list()->rows();
+    const QList<QMetaObject::Connection> connections{
+        QObject::connect(&app.store(), &WorkspaceStore::snapshotVersionChanged, window,
+                         [&] {
+                             published = true;
+                             // A frame follows even when nothing it draws changed.
+                             window->update();
+                         }),
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged, window, [&] { listChanged = true; }),
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, window, [&] { listChanged = true; }),
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, window, [&] { listChanged = true; }),
+        QObject::connect(&rows, &QAbstractItemModel::rowsMoved, window, [&] { listChanged = true; }),
+        QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                         [&] {
+                             if (frame < 0 && published && listChanged)
+                                 frame = clock.nsecsElapsed();
+                         }),
+    };
+    clock.start();
+    change();
+    QDeadlineTimer deadline(30000);
+    while (frame < 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    for (const QMetaObject::Connection& connection : connections)
+        QObject::disconnect(connection);
+    // The page settles (completion delays, editors) before the next change.
+    QDeadlineTimer settle(50);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return frame;
+}
+
+// The process's resident memory (VmRSS), in megabytes; -1 when it cannot be read.
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return -1;
+}
+
+enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };
+
+void BM_ClickToFrame(benchmark::State& state) {
+    const auto kind = ClickCase(state.range(0));
+    static const char* const names[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
+    state.SetLabel(names[state.range(0)]);
+    RunningApp& app = runningApp();
+    if (!app.failure.isEmpty()) {
+        state.SkipWithError(app.failure.toStdString().c_str());
+        return;
+    }
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        const std::vector<const TaskListEntry*> lines = app.taskLines();
+        if (lines.size() < 2) {
+            state.SkipWithError("the Today page has too few task rows");
+            return;
+        }
+        const TaskListEntry& line = *lines[size_t(i) % lines.size()];
+        const QString rowId = line.id;
+        const ID<TaskItem> taskId = *line.taskId;
+        // The drag takes the first row to the end of its own section.
+        const QString firstRowId = lines.front()->id;
+        QString lastRowId;
+        for (const TaskListEntry* other : lines) {
+            if (other->sectionId == lines.front()->sectionId)
+                lastRowId = other->id;
+        }
+        TaskListViewModel* list = app.list();
+        WorkspaceActions& actions = app.environment->stores().actions();
+        const qint64 frame = clickToFrame(app, [&] {
+            switch (kind) {
+            case ClickCase::complete:
+                list->toggleComplete(rowId);
+                break;
+            case ClickCase::titleEdit:
+                list->commitTitle(rowId, QStringLiteral("Call the supplier back %1").arg(i));
+                break;
+            case ClickCase::moveToProject:
+                actions.assignTasksToProject({taskId},
+                                             ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+                break;
+            case ClickCase::newTask:
+                list->newTask();
+                break;
+            case ClickCase::dragReorder:
+                list->dropRow(firstRowId, lastRowId, QStringLiteral("after"));
+                break;
+            }
+        });
+        if (frame < 0) {
+            state.SkipWithError("no frame showed the change");
+            return;
+        }
+        samples.push_back(double(frame) / 1e6);
+        state.SetIterationTime(double(frame) / 1e9);
+        ++i;
+    }
+    std::ranges::sort(samples);
+    state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
+    state.counters["todayLines"] = app.list()->rows().count();
+    state.counters["residentMB"] = residentMegabytes();
+    state.counters["tasks"] = clickTaskCount;
+}
+BENCHMARK(BM_ClickToFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
 
@@ -167,6 +427,7 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    shared.reset();
     benchmark::Shutdown();
     return 0;
 }

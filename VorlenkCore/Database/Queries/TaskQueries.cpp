@@ -14,7 +14,9 @@ namespace vorlenk::TaskQueries {
 
 namespace {
 
-const QString topLevel = QStringLiteral(R"("parentId" IS NULL)");
+// The unary plus keeps SQLite from reading every top-level row through the parent index: a container's
+// rows are read through its own index or in rank order, a few beside a slot at a time.
+const QString topLevel = QStringLiteral(R"(+"parentId" IS NULL)");
 
 } // namespace
 
@@ -83,6 +85,29 @@ std::vector<TaskItem> fetchChildren(Connection& db, const ID<TaskItem>& parentId
 
 std::vector<TaskItem> fetchSiblings(Connection& db, const ContainerKey& container,
                                     const std::optional<GtdList>& view) {
+    return fetchModels(db, siblingsRequest(container, view));
+}
+
+std::vector<TaskItem> fetchModelsIn(Connection& db, const TaskRequest& request, QLatin1String column,
+                                    const QStringList& values) {
+    constexpr qsizetype valuesPerQuery = 500;
+    std::vector<TaskItem> result;
+    for (qsizetype start = 0; start < values.size(); start += valuesPerQuery) {
+        const QStringList batch = values.mid(start, valuesPerQuery);
+        StatementArguments arguments;
+        for (const QString& value : batch)
+            arguments.emplace_back(value);
+        QStringList marks(batch.size(), QStringLiteral("?"));
+        auto rows = fetchModels(
+            db,
+            request.filter(QStringLiteral(R"("%1" IN (%2))").arg(column, marks.join(QStringLiteral(", "))),
+                           arguments));
+        std::move(rows.begin(), rows.end(), std::back_inserter(result));
+    }
+    return result;
+}
+
+TaskRequest siblingsRequest(const ContainerKey& container, const std::optional<GtdList>& view) {
     const TaskRequest active = activeRequest(false);
     const TaskRequest scope = std::visit(
         Overloaded{
@@ -110,7 +135,7 @@ std::vector<TaskItem> fetchSiblings(Connection& db, const ContainerKey& containe
             [&](const ContainerKey::TodayDue&) { return active; },
         },
         container.value);
-    return fetchModels(db, scope);
+    return scope;
 }
 
 std::vector<Synced<TaskItem>> fetchTagged(Connection& db, const ID<Tag>& tagId) {

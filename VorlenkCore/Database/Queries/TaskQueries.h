@@ -50,6 +50,12 @@ std::vector<TaskItem> fetchChildren(Connection& db, const ID<TaskItem>& parentId
 // uncategorized container, where the inbox takes top-level tasks marked for it or without project and area.
 std::vector<TaskItem> fetchSiblings(Connection& db, const ContainerKey& container,
                                     const std::optional<GtdList>& view);
+// The request fetchSiblings reads, for callers that narrow or order it further.
+TaskRequest siblingsRequest(const ContainerKey& container, const std::optional<GtdList>& view);
+// The tasks of the request's rows whose `column` (one of the table's own column names, never outside
+// text) holds one of `values`; long lists are read in batches within SQLite's limit on bound arguments.
+std::vector<TaskItem> fetchModelsIn(Connection& db, const TaskRequest& request, QLatin1String column,
+                                    const QStringList& values);
 // Every task linked to the tag, in any state (trashed and deleted rows included).
 std::vector<Synced<TaskItem>> fetchTagged(Connection& db, const ID<Tag>& tagId);
 

@@ -269,6 +269,14 @@ void v30(Connection& db) {
     db.execute(QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "area_on_order" ON "area"("order"))"));
 }
 
+// A move within a project or an area reads the container's rows beside its slot in rank order.
+void v31(Connection& db) {
+    db.execute(QStringLiteral(
+        R"(CREATE INDEX IF NOT EXISTS "task_on_projectId_order" ON "task"("projectId", "order"))"));
+    db.execute(
+        QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "task_on_areaId_order" ON "task"("areaId", "order"))"));
+}
+
 } // namespace
 
 const std::vector<WorkspaceMigration>& workspaceMigrations() {
@@ -302,6 +310,7 @@ const std::vector<WorkspaceMigration>& workspaceMigrations() {
         {QStringLiteral("v28-attachment-expiry"), v28},
         {QStringLiteral("v29-task-rank-index"), v29},
         {QStringLiteral("v30-project-area-rank-index"), v30},
+        {QStringLiteral("v31-task-container-rank-index"), v31},
     };
     return migrations;
 }

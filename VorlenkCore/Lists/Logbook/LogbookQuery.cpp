@@ -2,6 +2,8 @@
 
 #include "VorlenkCore/Lists/Logbook/LogbookHierarchy.h"
 
+#include <QSet>
+
 namespace vorlenk::LogbookQuery {
 
 bool matches(const QDateTime& t, LogbookDateFilter filter, const LogbookDateContext& c,
@@ -74,11 +76,28 @@ bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskI
 }
 
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks) {
-    const QHash<ID<TaskItem>, const TaskItem*> byId = LogbookHierarchy::index(tasks);
-    std::vector<TaskItem> result;
+    // Menus ask after every change, and a large workspace holds few completed tasks not yet logged: only
+    // their parents are looked up, not every task indexed.
+    std::vector<const TaskItem*> candidates;
+    QSet<ID<TaskItem>> parentIds;
     for (const TaskItem& task : tasks) {
-        if (isSweepEligible(task, byId))
-            result.push_back(task);
+        if (!task.isCompleted || task.isLogged)
+            continue;
+        candidates.push_back(&task);
+        if (task.parentId)
+            parentIds.insert(*task.parentId);
+    }
+    QHash<ID<TaskItem>, const TaskItem*> parents;
+    if (!parentIds.isEmpty()) {
+        for (const TaskItem& task : tasks) {
+            if (parentIds.contains(task.id) && !parents.contains(task.id))
+                parents.insert(task.id, &task);
+        }
+    }
+    std::vector<TaskItem> result;
+    for (const TaskItem* task : candidates) {
+        if (isSweepEligible(*task, parents))
+            result.push_back(*task);
     }
     return result;
 }

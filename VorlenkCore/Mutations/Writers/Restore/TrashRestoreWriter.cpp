@@ -13,8 +13,46 @@
 
 namespace vorlenk::MutationWriter {
 
+namespace {
+
+// Beyond this many selected rows the whole trash is read: one statement holds two lists of their ids.
+constexpr qsizetype selectionLimit = 2000;
+
+// The trashed tasks the selection can take along: the selected tasks, the tasks of the selected projects
+// and the tasks right under either, in the table's order as the whole trash would list them. The trash
+// of a large workspace may be long, and nothing else of it is read.
+std::vector<TaskItem> trashedTasksOf(Connection& db, const EntitySelection& selection) {
+    if (qsizetype(selection.tasks.size() + selection.projects.size()) > selectionLimit)
+        return TaskQueries::fetchTrashed(db);
+    // Only lists that hold ids: an empty one would have SQLite read the whole table.
+    QStringList terms;
+    StatementArguments arguments;
+    const auto addTerms = [&](const auto& ids, const QStringList& patterns) {
+        if (ids.empty())
+            return;
+        const QString marks =
+            QStringList(qsizetype(ids.size()), QStringLiteral("?")).join(QStringLiteral(", "));
+        for (const QString& pattern : patterns) {
+            terms.append(pattern.arg(marks));
+            for (const auto& id : ids)
+                arguments.emplace_back(id.rawValue);
+        }
+    };
+    addTerms(selection.tasks, {QStringLiteral(R"("id" IN (%1))"), QStringLiteral(R"("parentId" IN (%1))")});
+    addTerms(selection.projects,
+             {QStringLiteral(R"("projectId" IN (%1))"),
+              QStringLiteral(R"("parentId" IN (SELECT "id" FROM "task" WHERE "projectId" IN (%1)))")});
+    if (terms.isEmpty())
+        return {};
+    return TaskQueries::fetchModels(db, TaskQueries::trashedRequest()
+                                            .filter(terms.join(QStringLiteral(" OR ")), arguments)
+                                            .orderedBy(QStringLiteral(R"("rowid")")));
+}
+
+} // namespace
+
 ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& context) {
-    const std::vector<TaskItem> trashedTasks = TaskQueries::fetchTrashed(context.db);
+    const std::vector<TaskItem> trashedTasks = trashedTasksOf(context.db, mutation.selection);
     const std::vector<Project> trashedProjects = ProjectQueries::fetchTrashed(context.db);
     QStringList selected;
     for (const ID<Project>& id : mutation.selection.projects)
@@ -36,13 +74,22 @@ ChangeSet write(const Mutation::RestoreFromTrash& mutation, const WriteContext& 
     QSet<QString> restoredTasks;
     for (const ID<TaskItem>& id : restoring.tasks)
         restoredTasks.insert(id.rawValue);
+    // Only the parents of the restored rows are asked after: whether each stays in the trash or is an
+    // active task.
+    QStringList parentIds;
+    for (const Synced<TaskItem>& row : TaskQueries::fetchSynced(context.db, restoring.tasks)) {
+        if (row.model.parentId)
+            parentIds.append(row.model.parentId->rawValue);
+    }
     QSet<QString> stayingTasks;
-    for (const TaskItem& task : trashedTasks) {
+    for (const TaskItem& task : TaskQueries::fetchModelsIn(context.db, TaskQueries::trashedRequest(),
+                                                           QLatin1String("id"), parentIds)) {
         if (!restoredTasks.contains(task.id.rawValue))
             stayingTasks.insert(task.id.rawValue);
     }
     QSet<QString> active;
-    for (const TaskItem& task : TaskQueries::fetchActive(context.db))
+    for (const TaskItem& task : TaskQueries::fetchModelsIn(context.db, TaskQueries::activeRequest(false),
+                                                           QLatin1String("id"), parentIds))
         active.insert(task.id.rawValue);
 
     result += modifyTasks(restoring.tasks, context, [&](TaskItem& task) {

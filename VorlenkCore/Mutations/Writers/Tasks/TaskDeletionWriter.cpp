@@ -13,6 +13,7 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <QSet>
+#include <utility>
 
 namespace vorlenk::MutationWriter {
 
@@ -28,6 +29,46 @@ std::vector<Synced<Reminder>> remindersOf(Connection& db, const ID<TaskItem>& ta
 
 std::vector<Synced<Attachment>> attachmentsOf(Connection& db, const ID<TaskItem>& taskId) {
     return TableRows::fetchAll<Synced<Attachment>>(db, QStringLiteral(R"("taskID" = ?)"), {taskId.rawValue});
+}
+
+// The visible rows trashTaskSet can reach from the roots, in manual order: the roots, the series and open
+// occurrences they may take along, and every row under any of those, level by level. The set answers as
+// every visible row would, without reading a workspace's worth of rows to trash one task.
+std::vector<TaskItem> reachableTasks(Connection& db, const std::vector<ID<TaskItem>>& rootIds,
+                                     TrashScope scope) {
+    const TaskRequest visible = TaskQueries::visibleRequest();
+    std::vector<TaskItem> rows;
+    QSet<QString> seen;
+    QStringList level;
+    const auto add = [&](std::vector<TaskItem> found) {
+        for (TaskItem& task : found) {
+            if (seen.contains(task.id.rawValue))
+                continue;
+            seen.insert(task.id.rawValue);
+            level.append(task.id.rawValue);
+            rows.push_back(std::move(task));
+        }
+    };
+    QStringList ids;
+    for (const ID<TaskItem>& id : rootIds)
+        ids.append(id.rawValue);
+    add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("id"), ids));
+    if (scope == TrashScope::all) {
+        QStringList series;
+        for (const TaskItem& task : rows) {
+            if (task.isTemplate)
+                series.append(task.id.rawValue);
+            else if (task.templateId)
+                series.append(task.templateId->rawValue);
+        }
+        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("id"), series));
+        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("templateId"), series));
+    }
+    while (!level.isEmpty()) {
+        const QStringList parents = std::exchange(level, {});
+        add(TaskQueries::fetchModelsIn(db, visible, QLatin1String("parentId"), parents));
+    }
+    return RankOrder::sorted(rows);
 }
 
 // Removes the task row outright with its reminder rows, tag links and attachment rows.
@@ -248,7 +289,7 @@ ChangeSet deleteProjectPermanently(const ID<Project>& id, const WriteContext& co
 ChangeSet trashTasks(const std::vector<ID<TaskItem>>& ids, TrashScope scope, bool subtree,
                      const std::optional<QString>& batchId, const WriteContext& context) {
     const std::vector<ID<TaskItem>> expanded =
-        trashTaskSet(sortedVisibleTasks(context.db), ids, scope, subtree);
+        trashTaskSet(reachableTasks(context.db, ids, scope), ids, scope, subtree);
     if (expanded.empty())
         return {};
     const QString batch = batchId.value_or(newBatchId());

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Database/Queries/ProjectQueries.h"
 #include "VorlenkCore/Database/Queries/RankNeighbourhood.h"
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Gtd/MoveResolution.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/Lists/Grouping/ContainerRows.h"
@@ -80,7 +81,111 @@ RankResolver::MovePlan inGivenOrder(const RankResolver::MovePlan& plan,
     return given;
 }
 
+// The row of the container nearest the anchor in manual order, below it when `descending` and above it
+// otherwise; without an anchor the container's last (descending) or first row. Excluded and unranked rows
+// do not count. The container's rows are read in rank order from the anchor on, in growing pages, so a
+// move reads the rows beside its slot rather than the whole container; past `budget` rows, and once the
+// anchor's own rank is behind, the search gives up and says the row is beyond reach.
+struct Nearest {
+    std::optional<ID<TaskItem>> row;
+    bool beyondReach = false;
+};
+
+Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const TaskRequest& siblings,
+                   const TaskItem* anchor, bool descending, const QSet<ID<TaskItem>>& excluded,
+                   const DayDate& today, qint64 budget) {
+    const TaskRequest request = anchor ? siblings.filter(descending ? QStringLiteral(R"("order" <= ?)")
+                                                                    : QStringLiteral(R"("order" >= ?)"),
+                                                         {anchor->order->rawValue})
+                                       : siblings.filter(QStringLiteral(R"("order" IS NOT NULL)"));
+    const QString ordering = descending ? QStringLiteral(R"( ORDER BY "order" DESC LIMIT ?)")
+                                        : QStringLiteral(R"( ORDER BY "order" LIMIT ?)");
+    for (qint64 limit = 16;; limit *= 4) {
+        StatementArguments arguments = request.arguments();
+        arguments.emplace_back(limit);
+        const std::vector<TaskItem> rows =
+            TableRows::fetchAll<TaskItem>(db, request.sqlCondition() + ordering, arguments);
+        const bool truncated = qint64(rows.size()) == limit;
+        // The rows of the last rank read may go on past the page; they wait for a longer read.
+        std::optional<QString> openRank;
+        if (truncated && rows.back().order)
+            openRank = rows.back().order->rawValue;
+        const TaskItem* nearest = nullptr;
+        for (const TaskItem& row : rows) {
+            if (!row.order || (openRank && row.order->rawValue == *openRank) || excluded.contains(row.id))
+                continue;
+            if (anchor && (row.id == anchor->id || (descending ? !RankOrder::precedes(row, *anchor)
+                                                               : !RankOrder::precedes(*anchor, row))))
+                continue;
+            if (!ContainerRows::isRow(mutation.to, row, mutation.view, today, 1))
+                continue;
+            if (!nearest ||
+                (descending ? RankOrder::precedes(*nearest, row) : RankOrder::precedes(row, *nearest)))
+                nearest = &row;
+        }
+        if (nearest)
+            return {nearest->id, false};
+        if (!truncated)
+            return {};
+        const bool pastAnchorRank = !anchor || !openRank || *openRank != anchor->order->rawValue;
+        if (limit >= budget && pastAnchorRank)
+            return {std::nullopt, true};
+    }
+}
+
 } // namespace
+
+RankSlot<ID<TaskItem>> containerSlot(Connection& db, const Mutation::ReorderTasks& mutation,
+                                     const QSet<ID<TaskItem>>& excluded, const DayDate& today,
+                                     qint64 budget) {
+    using Position = RankPosition<ID<TaskItem>>;
+    using Slot = RankSlot<ID<TaskItem>>;
+    const TaskRequest siblings = TaskQueries::siblingsRequest(mutation.to, mutation.view.activeList);
+    const auto member = [&](const ID<TaskItem>& id) -> std::optional<TaskItem> {
+        if (excluded.contains(id))
+            return std::nullopt;
+        std::vector<TaskItem> found =
+            TaskQueries::fetchModels(db, siblings.filter(QStringLiteral(R"("id" = ?)"), {id.rawValue}));
+        if (found.empty() || !found.front().order ||
+            !ContainerRows::isRow(mutation.to, found.front(), mutation.view, today, 1))
+            return std::nullopt;
+        return std::move(found.front());
+    };
+    const auto nearest = [&](const TaskItem* anchor, bool descending) {
+        return nearestRow(db, mutation, siblings, anchor, descending, excluded, today, budget);
+    };
+    // A neighbour beyond reach is far from the slot in rank order: a slot beside the named row alone (or
+    // past every row) sits at the same place of the container.
+    const auto end = [&] {
+        const Nearest last = nearest(nullptr, true);
+        return last.beyondReach ? Slot::tail() : Slot::root(last.row, std::nullopt);
+    };
+    return std::visit(Overloaded{
+                          [&](const Position::Start&) {
+                              const Nearest first = nearest(nullptr, false);
+                              if (!first.beyondReach)
+                                  return Slot::root(std::nullopt, first.row);
+                              const std::vector<TaskItem> rows =
+                                  ContainerRows::rows(mutation.to, TaskQueries::fetchModels(db, siblings),
+                                                      mutation.view, today, 1);
+                              return RankResolver::rootSlot(mutation.at, rows, excluded);
+                          },
+                          [&](const Position::End&) { return end(); },
+                          [&](const Position::Before& before) {
+                              const std::optional<TaskItem> anchor = member(before.id);
+                              if (!anchor)
+                                  return end();
+                              return Slot::root(nearest(&*anchor, true).row, anchor->id);
+                          },
+                          [&](const Position::After& after) {
+                              const std::optional<TaskItem> anchor = member(after.id);
+                              if (!anchor)
+                                  return end();
+                              return Slot::root(anchor->id, nearest(&*anchor, false).row);
+                          },
+                      },
+                      mutation.at.value);
+}
 
 ChangeSet nestTasks(const std::vector<ID<TaskItem>>& ids, const ID<TaskItem>& under,
                     const RankPosition<ID<TaskItem>>& at, const WriteContext& context) {
@@ -215,12 +320,8 @@ ChangeSet write(const Mutation::ReorderTasks& mutation, const WriteContext& cont
     if (const auto parentId = mutation.to.parentTaskId())
         return nestTasks(mutation.ids, *parentId, mutation.at, context);
 
-    const std::vector<TaskItem> siblings =
-        TaskQueries::fetchSiblings(context.db, mutation.to, mutation.view.activeList);
-    const std::vector<TaskItem> rows =
-        ContainerRows::rows(mutation.to, siblings, mutation.view, context.today, 1);
     const QSet<ID<TaskItem>> excluded(mutation.ids.begin(), mutation.ids.end());
-    const auto slot = RankResolver::rootSlot(mutation.at, rows, excluded);
+    const auto slot = containerSlot(context.db, mutation, excluded, context.today);
 
     QSet<QString> missingParent;
     QSet<QString> detach;

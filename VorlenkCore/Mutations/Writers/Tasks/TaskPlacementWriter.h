@@ -4,6 +4,7 @@
 #include "VorlenkCore/Mutations/Mutation.h"
 #include "VorlenkCore/Mutations/WriteContext.h"
 
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,15 @@ ChangeSet detachTasks(const std::vector<ID<TaskItem>>& ids, GtdStatus status,
 // Subtasks sent to the Inbox leave their parent, project and area; every other task takes the list's
 // status patch.
 ChangeSet setStatus(const std::vector<ID<TaskItem>>& ids, GtdStatus status, const WriteContext& context);
+
+// The top-level slot a reorder's position names among the ranked rows of its container that are not
+// excluded (a named row that is not one of them names the end), from the rows beside the slot only. It is
+// the slot RankResolver::rootSlot names over every row of the container while the neighbour lies within
+// `budget` rows of the container in rank order; past that (a sparse list in a large workspace) it is a
+// slot that puts the rows at the same place of the container: right beside the named row, or past every row.
+RankSlot<ID<TaskItem>> containerSlot(Connection& db, const Mutation::ReorderTasks& mutation,
+                                     const QSet<ID<TaskItem>>& excluded, const DayDate& today,
+                                     qint64 budget = 256);
 
 ChangeSet write(const Mutation::NestTasks& mutation, const WriteContext& context);
 ChangeSet write(const Mutation::DetachTasks& mutation, const WriteContext& context);

@@ -37,7 +37,8 @@ const QStringList allNames{"v1",
                            "v27-task-options",
                            "v28-attachment-expiry",
                            "v29-task-rank-index",
-                           "v30-project-area-rank-index"};
+                           "v30-project-area-rank-index",
+                           "v31-task-container-rank-index"};
 
 const QString syncColumns =
     "syncState TEXT notNull default=new, lastSyncedAt DATETIME, locallyModifiedAt DATETIME, "
@@ -115,8 +116,9 @@ const std::map<QString, QStringList> expectedIndexes{
      {"index_project_on_syncState", "project_on_areaId", "project_on_order", "project_on_trashedAt"}},
     {"tag", {"index_tag_on_syncState", "tag_on_parentId"}},
     {"task",
-     {"index_task_on_syncState", "task_on_areaId", "task_on_dueDate", "task_on_order", "task_on_parentId",
-      "task_on_projectId", "task_on_startDate", "task_on_templateId", "task_on_trashedAt", "task_ruleDirty"}},
+     {"index_task_on_syncState", "task_on_areaId", "task_on_areaId_order", "task_on_dueDate", "task_on_order",
+      "task_on_parentId", "task_on_projectId", "task_on_projectId_order", "task_on_startDate",
+      "task_on_templateId", "task_on_trashedAt", "task_ruleDirty"}},
     {"task_tags", {"index_task_tags_on_tagId"}},
     {"collection", {"index_collection_on_syncState"}},
     {"sync_cursor", {}},
@@ -313,6 +315,7 @@ TEST(WorkspaceMigrationsTest, MigrationsThatAskForAFullFetchClearOnlyTheLastFull
                                   {"v28-attachment-expiry", false},
                                   {"v29-task-rank-index", false},
                                   {"v30-project-area-rank-index", false},
+                                  {"v31-task-container-rank-index", false},
                                   {"v21", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.migration);
