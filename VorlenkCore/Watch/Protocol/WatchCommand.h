@@ -5,7 +5,7 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Tags/Tag.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Watch/Protocol/WatchContainer.h"
+#include "VorlenkCore/Watch/Model/WatchContainer.h"
 #include "VorlenkCore/Watch/Protocol/WatchWhen.h"
 
 #include <QByteArray>

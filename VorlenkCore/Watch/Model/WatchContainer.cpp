@@ -1,4 +1,4 @@
-#include "VorlenkCore/Watch/Protocol/WatchContainer.h"
+#include "VorlenkCore/Watch/Model/WatchContainer.h"
 
 namespace vorlenk {
 
