@@ -1,4 +1,4 @@
-#include "VorlenkCore/Watch/Model/WatchContainer.h"
+#include "VorlenkCore/Watch/Command/WatchContainer.h"
 
 namespace vorlenk {
 
