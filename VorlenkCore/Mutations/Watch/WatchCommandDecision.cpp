@@ -63,6 +63,26 @@ std::variant<TaskItem, Skip> target(const ID<TaskItem>& id, const std::optional<
     return task;
 }
 
+// The decision on the task a target resolved to, or the target's own reason.
+template <class Decide> Decision onTask(const std::variant<TaskItem, Skip>& resolved, Decide decide) {
+    if (const Skip* reason = std::get_if<Skip>(&resolved))
+        return skip(*reason);
+    return decide(std::get<TaskItem>(resolved));
+}
+
+// A start or due day set from `from` to `to`, refused when the task no longer has `from`.
+Decision decideDay(const TaskItem& task, const std::optional<DayDate>& stored,
+                   const std::optional<DayDate>& from, const std::optional<DayDate>& to, bool start) {
+    if (task.isLogged || task.isTemplate)
+        return skip(Skip::notAdjustable);
+    if (to == stored)
+        return skip(Skip::unchanged);
+    if (from != stored)
+        return skip(Skip::changedSince);
+    const FieldChange<DayDate> set = FieldChange<DayDate>::set(to), keep = FieldChange<DayDate>::unchanged();
+    return apply(Mutation::SetDates{{task.id}, start ? set : keep, start ? keep : set});
+}
+
 // Ticks in tenths, as the watch's dial does.
 double quantised(double completion) {
     if (completion <= 0)
@@ -146,20 +166,18 @@ WatchCommandDecision WatchCommandDecision::decide(const WatchCommand& command, b
     return std::visit(
         Overloaded{
             [&](const WatchCommand::SetCompleted& a) -> Decision {
-                const auto resolved = resolve(a.task, true);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.type == TaskType::header)
-                    return skip(Skip::notATask);
-                if (task.isLogged) {
-                    if (a.completed)
+                return onTask(resolve(a.task, true), [&](const TaskItem& task) -> Decision {
+                    if (task.type == TaskType::header)
+                        return skip(Skip::notATask);
+                    if (task.isLogged) {
+                        if (a.completed)
+                            return skip(Skip::unchanged);
+                        return apply(Mutation::RestoreFromLogbook{EntitySelection{{task.id}, {}}});
+                    }
+                    if (task.isCompleted == a.completed)
                         return skip(Skip::unchanged);
-                    return apply(Mutation::RestoreFromLogbook{EntitySelection{{task.id}, {}}});
-                }
-                if (task.isCompleted == a.completed)
-                    return skip(Skip::unchanged);
-                return apply(Mutation::SetCompleted{{task.id}, a.completed});
+                    return apply(Mutation::SetCompleted{{task.id}, a.completed});
+                });
             },
             [&](const WatchCommand::MarkReviewed& a) -> Decision {
                 const std::optional<Synced<Project>> row = ProjectQueries::fetchSynced(db, a.project);
@@ -174,159 +192,126 @@ WatchCommandDecision WatchCommandDecision::decide(const WatchCommand& command, b
                 return apply(Mutation::UpdateProject{a.project, patch});
             },
             [&](const WatchCommand::SetCompletion& a) -> Decision {
-                const auto resolved = resolve(a.task, true);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.type == TaskType::header)
-                    return skip(Skip::notATask);
-                if (task.isLogged || task.isTemplate || !TaskQueries::fetchChildren(db, task.id).empty())
-                    return skip(Skip::notAdjustable);
-                const double q = quantised(a.completion);
-                const double current = task.isCompleted ? 1.0 : task.completion;
-                if (std::fabs(current - q) < 0.001)
-                    return skip(Skip::unchanged);
-                return apply(Mutation::SetCompletion{{task.id}, q});
+                return onTask(resolve(a.task, true), [&](const TaskItem& task) -> Decision {
+                    if (task.type == TaskType::header)
+                        return skip(Skip::notATask);
+                    if (task.isLogged || task.isTemplate || !TaskQueries::fetchChildren(db, task.id).empty())
+                        return skip(Skip::notAdjustable);
+                    const double q = quantised(a.completion);
+                    const double current = task.isCompleted ? 1.0 : task.completion;
+                    if (std::fabs(current - q) < 0.001)
+                        return skip(Skip::unchanged);
+                    return apply(Mutation::SetCompletion{{task.id}, q});
+                });
             },
             [&](const WatchCommand::MoveTask& a) -> Decision {
                 return decideMove(a, issuedAt, stamps, frozen, db);
             },
             [&](const WatchCommand::ToggleNoteCheckbox& a) -> Decision {
-                const auto resolved = resolve(a.task, true);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                const QString notes = task.notes.value_or(QString());
-                const std::optional<NoteBlock> block = NoteDocument::parsing(notes).checkboxBlock(a.index);
-                if (!block || !block->checkbox() || !sameText(block->content.text, a.text))
-                    return skip(Skip::checkboxChanged);
-                if (block->checkbox()->isChecked == a.checked)
-                    return skip(Skip::unchanged);
-                const std::optional<QString> changed = NoteCheckboxes::setting(notes, a.index, a.checked);
-                if (!changed)
-                    return skip(Skip::checkboxChanged);
-                return apply(Mutation::SetNotes{task.id, *changed});
+                return onTask(resolve(a.task, true), [&](const TaskItem& task) -> Decision {
+                    const QString notes = task.notes.value_or(QString());
+                    const std::optional<NoteBlock> block =
+                        NoteDocument::parsing(notes).checkboxBlock(a.index);
+                    if (!block || !block->checkbox() || !sameText(block->content.text, a.text))
+                        return skip(Skip::checkboxChanged);
+                    if (block->checkbox()->isChecked == a.checked)
+                        return skip(Skip::unchanged);
+                    const std::optional<QString> changed = NoteCheckboxes::setting(notes, a.index, a.checked);
+                    if (!changed)
+                        return skip(Skip::checkboxChanged);
+                    return apply(Mutation::SetNotes{task.id, *changed});
+                });
             },
             [&](const WatchCommand::SetWhen& a) -> Decision {
-                const auto resolved = resolve(a.task, true);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.type == TaskType::header)
-                    return skip(Skip::notATask);
-                if (task.isLogged || task.isTemplate)
-                    return skip(Skip::notAdjustable);
-                const auto startOn = [&](const DayDate& day) {
-                    return Mutation::SetDates{
-                        {task.id}, FieldChange<DayDate>::set(day), FieldChange<DayDate>::unchanged()};
-                };
-                switch (a.when.kind) {
-                case WatchWhen::Kind::day: {
-                    const DayDate day = a.when.day.value_or(today);
-                    if (task.startDate == day)
+                return onTask(resolve(a.task, true), [&](const TaskItem& task) -> Decision {
+                    if (task.type == TaskType::header)
+                        return skip(Skip::notATask);
+                    if (task.isLogged || task.isTemplate)
+                        return skip(Skip::notAdjustable);
+                    const auto startOn = [&](const DayDate& day) {
+                        return Mutation::SetDates{
+                            {task.id}, FieldChange<DayDate>::set(day), FieldChange<DayDate>::unchanged()};
+                    };
+                    switch (a.when.kind) {
+                    case WatchWhen::Kind::day: {
+                        const DayDate day = a.when.day.value_or(today);
+                        if (task.startDate == day)
+                            return skip(Skip::unchanged);
+                        return apply(startOn(day));
+                    }
+                    case WatchWhen::Kind::today:
+                        if (task.isInToday && task.startDate == today)
+                            return skip(Skip::unchanged);
+                        return {Decision::Apply{
+                            {Mutation::SetStatus{{task.id}, GtdStatus::today}, startOn(today)}}};
+                    case WatchWhen::Kind::someday:
+                        break;
+                    }
+                    if (task.isInSomedayMaybe)
                         return skip(Skip::unchanged);
-                    return apply(startOn(day));
-                }
-                case WatchWhen::Kind::today:
-                    if (task.isInToday && task.startDate == today)
-                        return skip(Skip::unchanged);
-                    return {
-                        Decision::Apply{{Mutation::SetStatus{{task.id}, GtdStatus::today}, startOn(today)}}};
-                case WatchWhen::Kind::someday:
-                    break;
-                }
-                if (task.isInSomedayMaybe)
-                    return skip(Skip::unchanged);
-                return apply(Mutation::SetStatus{{task.id}, GtdStatus::somedayMaybe});
+                    return apply(Mutation::SetStatus{{task.id}, GtdStatus::somedayMaybe});
+                });
             },
             [&](const WatchCommand::SetFlagged& a) -> Decision {
-                const auto resolved = resolve(a.task, true);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.type == TaskType::header)
-                    return skip(Skip::notATask);
-                if (task.isFlagged == a.flagged)
-                    return skip(Skip::unchanged);
-                return apply(Mutation::SetFlagged{{task.id}, a.flagged});
+                return onTask(resolve(a.task, true), [&](const TaskItem& task) -> Decision {
+                    if (task.type == TaskType::header)
+                        return skip(Skip::notATask);
+                    if (task.isFlagged == a.flagged)
+                        return skip(Skip::unchanged);
+                    return apply(Mutation::SetFlagged{{task.id}, a.flagged});
+                });
             },
             [&](const WatchCommand::Rename& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                const QString title = a.to.trimmed();
-                if (title.isEmpty() || sameText(task.title, title))
-                    return skip(Skip::unchanged);
-                if (!sameText(task.title, a.from))
-                    return skip(Skip::changedSince);
-                return apply(Mutation::RenameTask{task.id, title});
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    const QString title = a.to.trimmed();
+                    if (title.isEmpty() || sameText(task.title, title))
+                        return skip(Skip::unchanged);
+                    if (!sameText(task.title, a.from))
+                        return skip(Skip::changedSince);
+                    return apply(Mutation::RenameTask{task.id, title});
+                });
             },
             [&](const WatchCommand::SetNotes& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                const auto to = normalisedNotes(a.to), current = normalisedNotes(task.notes),
-                           from = normalisedNotes(a.from);
-                if (sameText(to, current))
-                    return skip(Skip::unchanged);
-                if (!sameText(from, current))
-                    return skip(Skip::changedSince);
-                return apply(Mutation::SetNotes{task.id, to});
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    const auto to = normalisedNotes(a.to), current = normalisedNotes(task.notes),
+                               from = normalisedNotes(a.from);
+                    if (sameText(to, current))
+                        return skip(Skip::unchanged);
+                    if (!sameText(from, current))
+                        return skip(Skip::changedSince);
+                    return apply(Mutation::SetNotes{task.id, to});
+                });
             },
             [&](const WatchCommand::RemoveTag& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (std::find(task.tagIds.begin(), task.tagIds.end(), a.tag) == task.tagIds.end())
-                    return skip(Skip::unchanged);
-                std::vector<ID<Tag>> kept = task.tagIds;
-                std::erase(kept, a.tag);
-                return apply(Mutation::SetTags{{task.id}, kept});
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    if (std::find(task.tagIds.begin(), task.tagIds.end(), a.tag) == task.tagIds.end())
+                        return skip(Skip::unchanged);
+                    std::vector<ID<Tag>> kept = task.tagIds;
+                    std::erase(kept, a.tag);
+                    return apply(Mutation::SetTags{{task.id}, kept});
+                });
             },
             [&](const WatchCommand::Assign& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.parentId || task.isLogged || task.isTemplate)
-                    return skip(Skip::notAdjustable);
-                const WatchContainer current = containerOf(task);
-                if (a.to == current)
-                    return skip(Skip::unchanged);
-                if (a.from != current)
-                    return skip(Skip::changedSince);
-                return apply(assignment({task.id}, a.to));
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    if (task.parentId || task.isLogged || task.isTemplate)
+                        return skip(Skip::notAdjustable);
+                    const WatchContainer current = containerOf(task);
+                    if (a.to == current)
+                        return skip(Skip::unchanged);
+                    if (a.from != current)
+                        return skip(Skip::changedSince);
+                    return apply(assignment({task.id}, a.to));
+                });
             },
             [&](const WatchCommand::SetStart& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.isLogged || task.isTemplate)
-                    return skip(Skip::notAdjustable);
-                if (a.to == task.startDate)
-                    return skip(Skip::unchanged);
-                if (a.from != task.startDate)
-                    return skip(Skip::changedSince);
-                return apply(Mutation::SetDates{
-                    {task.id}, FieldChange<DayDate>::set(a.to), FieldChange<DayDate>::unchanged()});
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    return decideDay(task, task.startDate, a.from, a.to, true);
+                });
             },
             [&](const WatchCommand::SetDue& a) -> Decision {
-                const auto resolved = resolve(a.task, false);
-                if (const Skip* reason = std::get_if<Skip>(&resolved))
-                    return skip(*reason);
-                const TaskItem& task = std::get<TaskItem>(resolved);
-                if (task.isLogged || task.isTemplate)
-                    return skip(Skip::notAdjustable);
-                if (a.to == task.dueDate)
-                    return skip(Skip::unchanged);
-                if (a.from != task.dueDate)
-                    return skip(Skip::changedSince);
-                return apply(Mutation::SetDates{
-                    {task.id}, FieldChange<DayDate>::unchanged(), FieldChange<DayDate>::set(a.to)});
+                return onTask(resolve(a.task, false), [&](const TaskItem& task) -> Decision {
+                    return decideDay(task, task.dueDate, a.from, a.to, false);
+                });
             },
         },
         command.action);
