@@ -89,6 +89,17 @@ void BM_WatchWorkspaceBuildAndEncode(benchmark::State& state) {
 }
 BENCHMARK(BM_WatchWorkspaceBuildAndEncode)->Unit(benchmark::kMillisecond);
 
+// The build alone, to tell its share of the figure above from the encoding's.
+void BM_WatchWorkspaceBuild(benchmark::State& state) {
+    const auto snapshot = workspace();
+    const WorkspaceIndexes indexes(snapshot);
+    for (auto _ : state) {
+        const WatchWorkspace built = WatchWorkspaceBuilder::make(indexes, context);
+        benchmark::DoNotOptimize(built.tasks.data());
+    }
+}
+BENCHMARK(BM_WatchWorkspaceBuild)->Unit(benchmark::kMillisecond);
+
 void BM_WatchWorkspaceDecode(benchmark::State& state) {
     const auto snapshot = workspace();
     const QByteArray file =

@@ -30,71 +30,82 @@ struct Location {
     }
 };
 
-void writeEscaped(QByteArray& out, char16_t c) {
+// Writes at `at`, returns the end; at most six bytes.
+char* writeEscaped(char* at, char16_t c) {
+    const auto two = [&](char second) {
+        *at++ = '\\';
+        *at++ = second;
+        return at;
+    };
     switch (c) {
     case u'"':
-        out += "\\\"";
-        return;
+        return two('"');
     case u'\\':
-        out += "\\\\";
-        return;
+        return two('\\');
     case u'\b':
-        out += "\\b";
-        return;
+        return two('b');
     case u'\f':
-        out += "\\f";
-        return;
+        return two('f');
     case u'\n':
-        out += "\\n";
-        return;
+        return two('n');
     case u'\r':
-        out += "\\r";
-        return;
+        return two('r');
     case u'\t':
-        out += "\\t";
-        return;
+        return two('t');
     default:
         static constexpr char hex[] = "0123456789abcdef";
-        const char escape[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-        out.append(escape, sizeof escape);
+        for (const char b : {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]})
+            *at++ = b;
+        return at;
     }
 }
 
 // UTF-8 straight from the UTF-16 text; a lone surrogate (which no read text holds) becomes U+FFFD.
+// Each run of units is written into room made once for its longest form (an escape is six bytes for
+// one unit), then cut to what was written: a byte at a time through QByteArray costs more than the rest
+// of the writer.
 void writeString(QByteArray& out, const QString& text) {
-    out += '"';
+    static constexpr qsizetype run = 4096;
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = units[i];
-        if (c < 0x80) {
-            if (c < 0x20 || c == u'"' || c == u'\\') {
-                writeEscaped(out, c);
-            } else {
-                out += static_cast<char>(c);
+    out += '"';
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype stop = std::min(size, i + run);
+        const qsizetype begin = out.size();
+        // One more unit for a surrogate pair that straddles the end of the run.
+        out.resize(begin + 6 * (stop - i + 1));
+        char* const start = out.data() + begin;
+        char* at = start;
+        for (; i < stop; ++i) {
+            const char16_t c = units[i];
+            if (c < 0x80) {
+                if (c < 0x20 || c == u'"' || c == u'\\') {
+                    at = writeEscaped(at, c);
+                } else {
+                    *at++ = static_cast<char>(c);
+                }
+                continue;
             }
-            continue;
+            char32_t point = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+                point = QChar::surrogateToUcs4(c, units[++i]);
+            } else if (QChar::isSurrogate(c)) {
+                point = 0xFFFD;
+            }
+            if (point < 0x800) {
+                *at++ = static_cast<char>(0xC0 | (point >> 6));
+            } else if (point < 0x10000) {
+                *at++ = static_cast<char>(0xE0 | (point >> 12));
+                *at++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            } else {
+                *at++ = static_cast<char>(0xF0 | (point >> 18));
+                *at++ = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+                *at++ = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+            }
+            *at++ = static_cast<char>(0x80 | (point & 0x3F));
         }
-        char32_t point = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
-            point = QChar::surrogateToUcs4(c, units[++i]);
-        } else if (QChar::isSurrogate(c)) {
-            point = 0xFFFD;
-        }
-        char bytes[4];
-        int length = 0;
-        if (point < 0x800) {
-            bytes[length++] = static_cast<char>(0xC0 | (point >> 6));
-        } else if (point < 0x10000) {
-            bytes[length++] = static_cast<char>(0xE0 | (point >> 12));
-            bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        } else {
-            bytes[length++] = static_cast<char>(0xF0 | (point >> 18));
-            bytes[length++] = static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-            bytes[length++] = static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        }
-        bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
-        out.append(bytes, length);
+        out.truncate(begin + (at - start));
     }
     out += '"';
 }

@@ -6,6 +6,7 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 #include "VorlenkCore/Mutations/MutationWriter.h"
+#include "VorlenkCore/Mutations/Watch/WatchCommandDecision.h"
 #include "VorlenkCore/Mutations/Writers/Containers/ContainerMoveWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/CaptureImportWriter.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
@@ -17,6 +18,7 @@ namespace vorlenk {
 
 Q_LOGGING_CATEGORY(lcCommands, "vorlenk.commands")
 Q_LOGGING_CATEGORY(lcCapture, "vorlenk.capture")
+Q_LOGGING_CATEGORY(lcWatch, "vorlenk.watch")
 
 namespace {
 
@@ -212,6 +214,44 @@ CaptureImportOutcome MutationHandler::importCapture(const CaptureRequest& reques
     qCInfo(lcCapture).noquote() << "Imported capture request" << requestId << "from" << toRaw(request.source);
     syncSignal_->noteChange();
     return CaptureImportOutcome::imported(draft->taskId);
+}
+
+WatchCommandOutcome MutationHandler::importWatchCommand(const WatchCommand& command) {
+    const QDateTime now = clock_->now();
+    const Calendar calendar = Calendar::gregorian(clock_->timeZone());
+    const DayDate today = DayDate::fromInstant(now, calendar);
+    const bool frozen = database_->ranksFrozen();
+    const QHash<ID<TaskItem>, QDateTime> stamps = watchImportStamps_;
+    struct Written {
+        WatchCommandOutcome outcome;
+        std::vector<ID<TaskItem>> written;
+    };
+    const Written result = writeWorkspace(*database_, [&](Connection& db) {
+        const WatchCommandDecision decision =
+            WatchCommandDecision::decide(command, frozen, today, stamps, db);
+        if (const auto* skip = std::get_if<WatchCommandDecision::SkipIt>(&decision.value))
+            return Written{WatchCommandOutcome::skip(skip->reason), {}};
+        Written applied{WatchCommandOutcome::applied(), {}};
+        const WriteContext context{db, now, today, calendar};
+        for (const Mutation& mutation : std::get<WatchCommandDecision::Apply>(decision.value).mutations) {
+            const ChangeSet changes =
+                MutationWriter::alignSubtaskContainers(MutationWriter::apply(mutation, context), context);
+            for (const TaskSnapshot& snapshot : changes.after)
+                applied.written.push_back(snapshot.id);
+        }
+        return applied;
+    });
+    for (const ID<TaskItem>& id : result.written)
+        watchImportStamps_.insert(id, now);
+    const QString id = command.id.toString(QUuid::WithoutBraces).toUpper();
+    if (result.outcome.isApplied()) {
+        qCInfo(lcWatch).noquote() << "Applied watch command" << id;
+        syncSignal_->noteChange();
+    } else {
+        qCInfo(lcWatch).noquote() << "Skipped watch command" << id + QLatin1Char(':')
+                                  << toRaw(*result.outcome.skipped);
+    }
+    return result.outcome;
 }
 
 std::shared_ptr<SerialExecutor> MutationHandler::backgroundWrites() {

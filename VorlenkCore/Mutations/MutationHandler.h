@@ -10,6 +10,8 @@
 #include "VorlenkCore/Mutations/CaptureImportStore.h"
 #include "VorlenkCore/Mutations/MutationHandling.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/Mutations/Watch/WatchCommandOutcome.h"
+#include "VorlenkCore/Watch/Command/WatchCommand.h"
 
 #include <QPointer>
 #include <QSet>
@@ -50,6 +52,16 @@ public:
     CaptureImportOutcome importCapture(const CaptureRequest& request, const CaptureImportExtras& extras,
                                        const CaptureImportStore& store);
 
+    // Applies one command from the watch, decided against the rows as they are now, in one write: skipped
+    // with a reason when it no longer makes sense, else carried out as the mutations it stands for. No
+    // undo step (the edit was made on the watch) and no action name; the sync engine hears of applied
+    // commands only. Fails with the database's or a writer's error with nothing written, so the caller
+    // may offer the same command again.
+    WatchCommandOutcome importWatchCommand(const WatchCommand& command);
+    // When a watch import last wrote each task: a later command issued before that write is not refused
+    // for it. Held for the life of the handler only.
+    const QHash<ID<TaskItem>, QDateTime>& watchImportStamps() const { return watchImportStamps_; }
+
     // A restore without the tasks and projects deleted for good while this handler lives.
     Mutation droppingPermanentlyDeleted(const Mutation& mutation) const;
 
@@ -76,6 +88,7 @@ private:
     std::shared_ptr<const Clock> clock_;
     // Made on first use: most handlers never write off the main thread. Shared with the writes in flight.
     std::shared_ptr<SerialExecutor> backgroundWrites_;
+    QHash<ID<TaskItem>, QDateTime> watchImportStamps_;
 };
 
 } // namespace vorlenk

@@ -3,8 +3,18 @@
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Integration/WatchCommandFacts.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkCore/Lists/Forecast/ForecastPlacement.h"
+#include "VorlenkCore/Records/Tags/TagTree.h"
 #include "VorlenkCore/Values/GtdList.h"
+#include "VorlenkCore/Watch/Command/WatchContainer.h"
+#include "VorlenkCore/Watch/Model/WatchAreasPage.h"
 #include "VorlenkCore/Watch/Model/WatchBrowsePage.h"
+#include "VorlenkCore/Watch/Model/WatchForecastPage.h"
+#include "VorlenkCore/Watch/Model/WatchPickerEntry.h"
+#include "VorlenkCore/Watch/Model/WatchReviewPage.h"
+#include "VorlenkCore/Watch/Model/WatchTaskDetail.h"
+#include "VorlenkCore/Watch/Model/WatchViewSlot.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspace.h"
 
 #include <QHash>
@@ -32,6 +42,11 @@ public:
 
     // The most task rows one page carries.
     static constexpr qint64 rowLimit = 50;
+    // The forecast strip: the browse day and the six after it, tasks placed by due day only.
+    static constexpr qint64 timelineDays = 7;
+    static constexpr ForecastPlacement forecastPlacement = ForecastPlacement::due;
+    // Plans on the watch show tasks due within this many days.
+    static constexpr qint64 planDueSoonDays = 1;
 
     WatchBrowse(WatchWorkspace workspace, const DayDate& today, Calendar calendar);
 
@@ -58,6 +73,58 @@ public:
     // by project and area on the grouped lists, capped to the row limit.
     WatchBrowsePage list(GtdList list) const;
 
+    // The default picker: plans, areas and projects, tags, the grouped lists, forecast, review, logbook;
+    // counts from the header alone.
+    std::vector<WatchPickerEntry> picker() const { return picker(workspace_.header); }
+    static std::vector<WatchPickerEntry> picker(const WatchWorkspaceHeader& header);
+    // One entry per slot, in slot order; a plan the header no longer holds is skipped.
+    static std::vector<WatchPickerEntry> picker(const WatchWorkspaceHeader& header,
+                                                const std::vector<WatchViewSlot>& viewSlots);
+
+    // One section per group of the plan's layout, due soon meaning within a day of the browse day;
+    // an unknown plan gives an empty page.
+    WatchBrowsePage plan(const ID<Plan>& id) const;
+    // The top-level tags with their counts.
+    std::vector<WatchTagRow> tags() const;
+    // The open tasks carrying the tag or a tag below it, grouped by container, the tag's children
+    // above the sections.
+    WatchBrowsePage tag(const ID<Tag>& id) const;
+
+    WatchForecastPage forecast() const;
+    // The projects and tasks due that day; a day outside the strip has none.
+    WatchBrowsePage forecastDay(const DayDate& day) const;
+    WatchBrowsePage forecastOverdue() const;
+
+    // The projects due for review by urgency, upcoming left out; the watch's own review times stand
+    // in for the projects' last review.
+    WatchReviewPage review(const QDateTime& now, const QHash<ID<Project>, QDateTime>& reviewed) const;
+    qint64 reviewDueCount(const QDateTime& now, const QHash<ID<Project>, QDateTime>& reviewed) const;
+    // False for an unknown, completed, logged or trashed project.
+    bool isDueForReview(const ID<Project>& id, const QDateTime& now,
+                        const std::optional<QDateTime>& reviewedAt) const;
+
+    // One section per day of the last week that finished work, newest day first.
+    WatchBrowsePage logbook(const QDateTime& now) const;
+
+    // Open projects in no area, then per area, 50 project rows in all.
+    WatchAreasPage areasAndProjects() const;
+    // The area's own top-level tasks, with its open projects above them.
+    WatchBrowsePage area(const ID<Area>& id) const;
+    // The project's top-level tasks, split into sections at its headers.
+    WatchBrowsePage project(const ID<Project>& id) const;
+
+    // The open or logged task as the detail shows it; absent when the workspace holds neither.
+    std::optional<WatchTaskDetail> detail(const ID<TaskItem>& id) const;
+    // The names a container shows: a project with its area, an area alone, or none.
+    WatchRowContext context(const WatchContainer& container) const;
+    std::optional<RecurrenceRule> seriesRule(const ID<TaskItem>& templateId) const {
+        return workspace_.header.ruleOfSeries(templateId);
+    }
+
+    // The browse value with the tasks that the workspace does not hold yet added behind its own, so
+    // every page shows pending captures like other tasks. Unchanged when nothing is new.
+    WatchBrowse adding(const std::vector<TaskItem>& tasks) const;
+
     std::optional<TaskItem> task(const ID<TaskItem>& id) const;
     std::optional<WatchProject> findProject(const ID<Project>& id) const;
     std::optional<Area> findArea(const ID<Area>& id) const;
@@ -66,6 +133,13 @@ public:
     std::vector<TaskItem> childrenOf(const ID<TaskItem>& id) const;
 
 private:
+    ForecastModel::Input forecastInput() const;
+    std::optional<DateGroup> forecastGroup(const ForecastModel::Input& input, const DayDate& day) const;
+    std::vector<Project> reviewedProjects(const QHash<ID<Project>, QDateTime>& reviewed) const;
+    WatchTagRow tagRow(const TagTree& tree, const Tag& tag) const;
+    // The cue of an area, when it is a "#RRGGBB" text.
+    std::optional<QString> cueColorOf(const std::optional<ID<Area>>& id) const;
+
     WatchWorkspace workspace_;
     DayDate today_;
     Calendar calendar_;

@@ -31,33 +31,54 @@ QString trimHorizontal(const QString& line) {
 
 // Absent when the line goes altogether (code fences and rules).
 std::optional<QString> cleanLine(const QString& raw) {
+    // Each expression comes with a test no line it could change fails, so plain lines (most of them)
+    // run no expression at all.
+    struct Replacement {
+        QRegularExpression expression;
+        QString replacement;
+        bool (*mayMatch)(const QString&);
+    };
     static const QRegularExpression rule = pattern(R"(^([-*_]\s*){3,}$)");
-    static const std::array<std::pair<QRegularExpression, QString>, 12> replacements{{
-        {pattern(R"(^#{1,6}\s+)"), QString()},
-        {pattern(R"(^(>\s?)+)"), QString()},
-        {pattern(R"(^([-*+]|\d+[.)])\s+(\[[ xX]\]\s+)?)"), QStringLiteral("\u2022 ")},
-        {pattern(R"(!\[([^\]]*)\]\([^)]*\))"), QStringLiteral("\\1")},
-        {pattern(R"(\[([^\]]+)\]\([^)]*\))"), QStringLiteral("\\1")},
-        {pattern(R"(<[^>]+>)"), QString()},
-        {pattern(R"(\*\*(.+?)\*\*)"), QStringLiteral("\\1")},
-        {pattern(R"((?<!\w)__(.+?)__(?!\w))"), QStringLiteral("\\1")},
-        {pattern(R"(\*(\S(.*?\S)?)\*)"), QStringLiteral("\\1")},
-        {pattern(R"((?<!\w)_(\S(.*?\S)?)_(?!\w))"), QStringLiteral("\\1")},
-        {pattern(R"(~~(.+?)~~)"), QStringLiteral("\\1")},
-        {pattern(R"(`([^`]*)`)"), QStringLiteral("\\1")},
+    static const std::array<Replacement, 12> replacements{{
+        {pattern(R"(^#{1,6}\s+)"), QString(), [](const QString& l) { return l.startsWith(u'#'); }},
+        {pattern(R"(^(>\s?)+)"), QString(), [](const QString& l) { return l.startsWith(u'>'); }},
+        {pattern(R"(^([-*+]|\d+[.)])\s+(\[[ xX]\]\s+)?)"), QStringLiteral("\u2022 "),
+         [](const QString& l) {
+             return !l.isEmpty() &&
+                    (l[0] == u'-' || l[0] == u'*' || l[0] == u'+' || l[0].isDigit() || l[0].isSurrogate());
+         }},
+        {pattern(R"(!\[([^\]]*)\]\([^)]*\))"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(QLatin1String("![")); }},
+        {pattern(R"(\[([^\]]+)\]\([^)]*\))"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(QLatin1String("](")); }},
+        {pattern(R"(<[^>]+>)"), QString(), [](const QString& l) { return l.contains(u'<'); }},
+        {pattern(R"(\*\*(.+?)\*\*)"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(QLatin1String("**")); }},
+        {pattern(R"((?<!\w)__(.+?)__(?!\w))"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(QLatin1String("__")); }},
+        {pattern(R"(\*(\S(.*?\S)?)\*)"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(u'*'); }},
+        {pattern(R"((?<!\w)_(\S(.*?\S)?)_(?!\w))"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(u'_'); }},
+        {pattern(R"(~~(.+?)~~)"), QStringLiteral("\\1"),
+         [](const QString& l) { return l.contains(QLatin1String("~~")); }},
+        {pattern(R"(`([^`]*)`)"), QStringLiteral("\\1"), [](const QString& l) { return l.contains(u'`'); }},
     }};
     static const QRegularExpression blanks = pattern(R"([ \t]{2,})");
     QString line = trimHorizontal(raw);
     if (line.startsWith(QLatin1String("```")) || line.startsWith(QLatin1String("~~~"))) {
         return std::nullopt;
     }
-    if (rule.match(line).hasMatch()) {
+    if ((line.startsWith(u'-') || line.startsWith(u'*') || line.startsWith(u'_')) &&
+        rule.match(line).hasMatch()) {
         return std::nullopt;
     }
-    for (const auto& [expression, replacement] : replacements) {
-        line.replace(expression, replacement);
+    for (const Replacement& r : replacements) {
+        if (r.mayMatch(line))
+            line.replace(r.expression, r.replacement);
     }
-    line.replace(blanks, QStringLiteral(" "));
+    if (line.contains(QLatin1String("  ")) || line.contains(u'\t'))
+        line.replace(blanks, QStringLiteral(" "));
     return trimHorizontal(line);
 }
 
@@ -104,7 +125,8 @@ std::optional<QString> NotesExcerpt::make(const std::optional<QString>& notes, q
         }
     }
     QString joined = kept.join(u'\n');
-    joined.replace(blankRuns, QStringLiteral("\n\n"));
+    if (joined.contains(QLatin1String("\n\n\n")))
+        joined.replace(blankRuns, QStringLiteral("\n\n"));
     joined = joined.trimmed();
     if (joined.isEmpty()) {
         return std::nullopt;

@@ -14,11 +14,19 @@ std::optional<WatchTaskFrame::Section> watchTaskFrameSectionFromRaw(const QStrin
     return std::nullopt;
 }
 
-JsonValue JsonCodec<WatchTaskFrame>::encode(const WatchTaskFrame& frame) {
+JsonValue WatchTaskFrame::encode(Section section, std::span<const WatchTask> tasks) {
+    JsonArray array;
+    array.reserve(qsizetype(tasks.size()));
+    for (const WatchTask& task : tasks)
+        array.append(JsonCodec<WatchTask>::encode(task));
     JsonObject o;
-    jsonPut(o, QStringLiteral("section"), toRaw(frame.section));
-    jsonPut(o, QStringLiteral("tasks"), frame.tasks);
+    jsonPut(o, QStringLiteral("section"), toRaw(section));
+    o.insert(QStringLiteral("tasks"), std::move(array));
     return o;
+}
+
+JsonValue JsonCodec<WatchTaskFrame>::encode(const WatchTaskFrame& frame) {
+    return WatchTaskFrame::encode(frame.section, frame.tasks);
 }
 
 WatchTaskFrame JsonCodec<WatchTaskFrame>::decode(const JsonValue& json, const QString& path) {
@@ -29,7 +37,26 @@ WatchTaskFrame JsonCodec<WatchTaskFrame>::decode(const JsonValue& json, const QS
         throw JsonError::invalidValue(jsonPath(path, QStringLiteral("section")),
                                       QStringLiteral("not a section: '%1'").arg(raw));
     }
-    return {*section, jsonRequired<std::vector<WatchTask>>(o, QStringLiteral("tasks"), path)};
+    const QString tasksPath = jsonPath(path, QStringLiteral("tasks"));
+    const JsonValue* tasks = o.find(QStringLiteral("tasks"));
+    if (!tasks || tasks->isNull())
+        throw JsonError::missingKey(tasksPath);
+    if (!tasks->isArray())
+        throw JsonError::wrongType(tasksPath, QStringLiteral("an array"));
+    // Each task is read without a path first: spelling "tasks[i].key" out for every member of every task
+    // costs more than reading them. A task that does not read is read again with its path, which throws
+    // the same error naming where it is.
+    const JsonArray& array = tasks->toArray();
+    WatchTaskFrame frame{*section, {}};
+    frame.tasks.reserve(size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        try {
+            frame.tasks.push_back(JsonCodec<WatchTask>::decode(array.at(i), QString()));
+        } catch (const JsonError&) {
+            frame.tasks.push_back(JsonCodec<WatchTask>::decode(array.at(i), jsonPath(tasksPath, i)));
+        }
+    }
+    return frame;
 }
 
 } // namespace vorlenk

@@ -4,6 +4,7 @@
 #include "VorlenkCore/Watch/Workspace/WatchTask.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vorlenk {
@@ -14,6 +15,9 @@ struct WatchTaskFrame {
 
     Section section = Section::open;
     std::vector<WatchTask> tasks{};
+
+    // The JSON of a run of tasks without copying them into a frame first.
+    static JsonValue encode(Section section, std::span<const WatchTask> tasks);
 };
 
 // "open" and "logged", exactly.

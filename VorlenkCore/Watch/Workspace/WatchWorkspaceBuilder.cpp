@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <span>
 
 namespace vorlenk {
 
@@ -39,9 +40,13 @@ WatchWorkspace WatchWorkspaceBuilder::make(const WorkspaceIndexes& indexes, cons
     open.reserve(snapshot.tasks.size());
     for (const TaskItem& task : snapshot.tasks)
         open.push_back(&task);
-    std::stable_sort(open.begin(), open.end(), [](const TaskItem* a, const TaskItem* b) {
+    // The read model keeps its tasks in this order already; sorting them again costs more than the rest
+    // of the build.
+    const auto precedes = [](const TaskItem* a, const TaskItem* b) {
         return WorkspaceSnapshot::rankPrecedes(*a, *b);
-    });
+    };
+    if (!std::is_sorted(open.begin(), open.end(), precedes))
+        std::stable_sort(open.begin(), open.end(), precedes);
     const std::vector<const Reminder*> none;
     workspace.tasks.reserve(open.size());
     QSet<ID<TaskItem>> templateIds;
@@ -61,19 +66,25 @@ WatchWorkspace WatchWorkspaceBuilder::make(const WorkspaceIndexes& indexes, cons
         }
     }
 
+    // A completion on or after the first instant of loggedSince falls on that day or later.
+    const QDateTime since = header.loggedSince.date(context.calendar);
     std::vector<const TaskItem*> logged;
     for (const TaskItem& task : snapshot.loggedTasks) {
-        if (task.isTrashed || !task.completedAt)
-            continue;
-        if (DayDate::fromInstant(*task.completedAt, context.calendar) >= header.loggedSince) {
+        if (!task.isTrashed && task.completedAt && *task.completedAt >= since)
             logged.push_back(&task);
-        }
     }
-    std::stable_sort(logged.begin(), logged.end(), [](const TaskItem* a, const TaskItem* b) {
-        if (*a->completedAt != *b->completedAt)
-            return *a->completedAt > *b->completedAt;
-        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    // Newest completion first; the instants are read once rather than at every comparison.
+    std::vector<std::pair<qint64, const TaskItem*>> byCompletion;
+    byCompletion.reserve(logged.size());
+    for (const TaskItem* task : logged)
+        byCompletion.emplace_back(task->completedAt->toMSecsSinceEpoch(), task);
+    std::stable_sort(byCompletion.begin(), byCompletion.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return WorkspaceSnapshot::rankPrecedes(*a.second, *b.second);
     });
+    for (size_t i = 0; i < logged.size(); ++i)
+        logged[i] = byCompletion[i].second;
     workspace.logged.reserve(logged.size());
     for (const TaskItem* task : logged) {
         workspace.logged.push_back(WatchTask::make(*task, std::nullopt, 0, none));
@@ -112,30 +123,98 @@ WatchWorkspace WatchWorkspaceBuilder::make(const WorkspaceIndexes& indexes, cons
     return workspace;
 }
 
+namespace {
+
+// The frames of one list of tasks, each compressed on its own and only when first asked for. Every
+// frame is a function of its own tasks alone, so after the list loses tasks, the frames made entirely of
+// its untouched leading tasks are used again: dropping the oldest logged days re-encodes only the one
+// frame the cut falls into.
+class TaskFrames {
+public:
+    TaskFrames(WatchTaskFrame::Section section, const std::vector<WatchTask>& tasks)
+        : section_(section), tasks_(&tasks) {}
+
+    // The list changed from its task at `first` on; the frames before that one stay.
+    void changedFrom(size_t first) {
+        for (size_t i = first / frameSize; i < current_.size(); ++i)
+            current_[i].clear();
+    }
+
+    size_t count() const { return (tasks_->size() + frameSize - 1) / frameSize; }
+
+    const QByteArray& frame(size_t i) {
+        if (current_.size() < count())
+            current_.resize(count());
+        QByteArray& slot = current_[i];
+        if (slot.isEmpty()) {
+            const size_t start = i * frameSize;
+            const size_t stop = std::min(tasks_->size(), start + frameSize);
+            slot = WatchWorkspaceCodec::taskFrame(section_, std::span(*tasks_).subspan(start, stop - start));
+        }
+        return slot;
+    }
+
+private:
+    static constexpr size_t frameSize = size_t(WatchWorkspaceCodec::frameSize);
+    WatchTaskFrame::Section section_;
+    const std::vector<WatchTask>* tasks_;
+    std::vector<QByteArray> current_;
+};
+
+} // namespace
+
 std::pair<QByteArray, WatchWorkspace>
 WatchWorkspaceBuilder::encoded(WatchWorkspace workspace, const Calendar& calendar, const Options& options) {
-    QByteArray bytes = WatchWorkspaceCodec::encode(workspace);
-    const auto over = [&] { return qint64(bytes.size()) > options.byteBudget; };
-    if (over()) {
+    // The file is the signature and its frames; whether it fits is summed frame by frame and stops at the
+    // first byte over the budget, so a workspace far too large is never compressed whole.
+    const auto fits = [&](const QByteArray& header, TaskFrames& open, TaskFrames& logged) {
+        qint64 size = qint64(WatchWorkspaceCodec::magic.size()) + header.size();
+        for (TaskFrames* frames : {&open, &logged}) {
+            for (size_t i = 0; i < frames->count() && size <= options.byteBudget; ++i)
+                size += frames->frame(i).size();
+        }
+        return size <= options.byteBudget;
+    };
+    WatchWorkspaceHeader& header = workspace.header;
+    TaskFrames open(WatchTaskFrame::Section::open, workspace.tasks);
+    TaskFrames logged(WatchTaskFrame::Section::logged, workspace.logged);
+    QByteArray headerFrame = WatchWorkspaceCodec::headerFrame(header);
+    bool fitted = fits(headerFrame, open, logged);
+    if (!fitted) {
         const bool anyExcerpt =
             std::any_of(workspace.tasks.begin(), workspace.tasks.end(),
                         [](const WatchTask& task) { return task.notesExcerpt.has_value(); });
         if (anyExcerpt) {
             for (WatchTask& task : workspace.tasks)
                 task.notesExcerpt.reset();
-            workspace.header.notesOmitted = true;
-            bytes = WatchWorkspaceCodec::encode(workspace);
+            header.notesOmitted = true;
+            open.changedFrom(0);
+            headerFrame = WatchWorkspaceCodec::headerFrame(header);
+            fitted = fits(headerFrame, open, logged);
         }
     }
-    WatchWorkspaceHeader& header = workspace.header;
-    while (over() && header.loggedSince <= header.today) {
+    while (!fitted && header.loggedSince <= header.today) {
         const DayDate cutOff = header.loggedSince;
         header.loggedSince = cutOff.addingDays(1);
-        std::erase_if(workspace.logged, [&](const WatchTask& task) {
-            return !task.completedAt || DayDate::fromInstant(*task.completedAt, calendar) <= cutOff;
-        });
+        // Completed on or before the cut-off day is completed before the next day begins: one instant
+        // to compare with instead of a day in the calendar's zone for every task.
+        const QDateTime kept = header.loggedSince.date(calendar);
+        const auto dropped = [&](const WatchTask& task) {
+            return !task.completedAt || *task.completedAt < kept;
+        };
+        const auto first = std::find_if(workspace.logged.begin(), workspace.logged.end(), dropped);
+        logged.changedFrom(size_t(first - workspace.logged.begin()));
+        workspace.logged.erase(std::remove_if(first, workspace.logged.end(), dropped),
+                               workspace.logged.end());
         header.loggedCount = qint64(workspace.logged.size());
-        bytes = WatchWorkspaceCodec::encode(workspace);
+        headerFrame = WatchWorkspaceCodec::headerFrame(header);
+        fitted = fits(headerFrame, open, logged);
+    }
+    QByteArray bytes = WatchWorkspaceCodec::magic;
+    bytes.append(headerFrame);
+    for (TaskFrames* frames : {&open, &logged}) {
+        for (size_t i = 0; i < frames->count(); ++i)
+            bytes.append(frames->frame(i));
     }
     return {std::move(bytes), std::move(workspace)};
 }

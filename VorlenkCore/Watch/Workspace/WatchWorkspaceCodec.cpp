@@ -16,22 +16,22 @@ namespace {
 // Room is made ahead for at most this many tasks, whatever a header announces.
 constexpr qint64 reserveLimit = 1 << 16;
 
-void appendFrame(QByteArray& out, const JsonValue& document) {
+QByteArray frame(const JsonValue& document) {
     const QByteArray compressed = Lzfse::compress(CanonicalJson::write(document));
     const auto length = quint32(compressed.size());
+    QByteArray out;
+    out.reserve(compressed.size() + 4);
     for (int i = 0; i < 4; ++i)
         out.append(char(length >> (8 * i)));
     out.append(compressed);
+    return out;
 }
 
-void appendTasks(QByteArray& out, const std::vector<WatchTask>& tasks, WatchTaskFrame::Section section,
+void appendTasks(QByteArray& out, std::span<const WatchTask> tasks, WatchTaskFrame::Section section,
                  qsizetype frameSize) {
-    for (size_t start = 0; start < tasks.size(); start += size_t(frameSize)) {
-        const size_t stop = std::min(tasks.size(), start + size_t(frameSize));
-        WatchTaskFrame frame{section, std::vector<WatchTask>(tasks.begin() + qsizetype(start),
-                                                             tasks.begin() + qsizetype(stop))};
-        appendFrame(out, JsonCodec<WatchTaskFrame>::encode(frame));
-    }
+    for (size_t start = 0; start < tasks.size(); start += size_t(frameSize))
+        out.append(WatchWorkspaceCodec::taskFrame(
+            section, tasks.subspan(start, std::min(tasks.size() - start, size_t(frameSize)))));
 }
 
 class FrameCursor {
@@ -87,10 +87,18 @@ WatchWorkspaceHeader readHeader(FrameCursor& cursor) {
 QByteArray WatchWorkspaceCodec::encode(const WatchWorkspace& workspace, qsizetype frameSize) {
     frameSize = std::max<qsizetype>(frameSize, 1);
     QByteArray out = magic;
-    appendFrame(out, JsonCodec<WatchWorkspaceHeader>::encode(workspace.header));
+    out.append(headerFrame(workspace.header));
     appendTasks(out, workspace.tasks, WatchTaskFrame::Section::open, frameSize);
     appendTasks(out, workspace.logged, WatchTaskFrame::Section::logged, frameSize);
     return out;
+}
+
+QByteArray WatchWorkspaceCodec::headerFrame(const WatchWorkspaceHeader& header) {
+    return frame(JsonCodec<WatchWorkspaceHeader>::encode(header));
+}
+
+QByteArray WatchWorkspaceCodec::taskFrame(WatchTaskFrame::Section section, std::span<const WatchTask> tasks) {
+    return frame(WatchTaskFrame::encode(section, tasks));
 }
 
 WatchWorkspaceHeader WatchWorkspaceCodec::decodeHeader(QByteArrayView data) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "VorlenkCore/Watch/Workspace/WatchTaskFrame.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspace.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <span>
 
 namespace vorlenk {
 
@@ -21,6 +23,11 @@ public:
     // Throws JsonError for a value JSON cannot carry. A frame size below 1 writes one task a frame.
     static QByteArray encode(const WatchWorkspace& workspace,
                              qsizetype frameSize = WatchWorkspaceCodec::frameSize);
+    // One frame as the file holds it, length and compressed JSON; a file is the signature followed by
+    // its frames, so frames compressed once can be put together again without compressing anew.
+    static QByteArray headerFrame(const WatchWorkspaceHeader& header);
+    static QByteArray taskFrame(WatchTaskFrame::Section section, std::span<const WatchTask> tasks);
+
     // Reads the signature and the header frame only. Throws WatchWorkspaceError (notAWorkspace,
     // truncated, unsupportedSchema) or JsonError.
     static WatchWorkspaceHeader decodeHeader(QByteArrayView data);

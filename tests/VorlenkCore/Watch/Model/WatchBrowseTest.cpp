@@ -1,71 +1,10 @@
-#include "VorlenkCore/Watch/Model/WatchBrowse.h"
+#include "WatchModelFixture.h"
 
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
 
-namespace {
-
-const DayDate today{2025, 3, 30};
-
-QDateTime created(int n) {
-    return QDateTime(QDate(2025, 1, 1), QTime(12, 0), Qt::UTC).addSecs(n);
-}
-
-WatchTask task(const char* id, int n = 0) {
-    WatchTask t;
-    t.id = ID<TaskItem>(id);
-    t.title = QString::fromUtf8(id);
-    t.createdAt = created(n);
-    return t;
-}
-
-WatchProject project(const char* id, const char* name, std::optional<ID<Area>> area = std::nullopt) {
-    Project p;
-    p.id = ID<Project>(id);
-    p.name = QString::fromUtf8(name);
-    p.areaId = std::move(area);
-    p.order = LexoRank::fromRaw(QStringLiteral("0|") + QString::fromUtf8(id));
-    return {p, {}};
-}
-
-Area area(const char* id, const char* name) {
-    Area a;
-    a.id = ID<Area>(id);
-    a.name = QString::fromUtf8(name);
-    a.order = LexoRank::fromRaw(QStringLiteral("0|") + QString::fromUtf8(id));
-    return a;
-}
-
-// Two areas, a project in each and one without area; dueSoonDays 1.
-WatchWorkspace fixture(std::vector<WatchTask> tasks) {
-    WatchWorkspace w;
-    w.header.today = today;
-    w.header.dueSoonDays = 1;
-    w.header.projects = {project("p1", "Garden", ID<Area>("a1")), project("p2", "Taxes"),
-                         project("p3", "Trip", ID<Area>("a2"))};
-    w.header.areas = {area("a1", "Home"), area("a2", "Travel")};
-    w.tasks = std::move(tasks);
-    w.header.taskCount = qint64(w.tasks.size());
-    return w;
-}
-
-std::vector<QString> sectionIds(const WatchBrowsePage& page) {
-    std::vector<QString> ids;
-    for (const auto& s : page.sections)
-        ids.push_back(s.id);
-    return ids;
-}
-
-std::vector<QString> rowIds(const WatchBrowsePage& page) {
-    std::vector<QString> ids;
-    for (const auto& id : page.rowIds())
-        ids.push_back(id.rawValue);
-    return ids;
-}
-
-} // namespace
+using namespace vorlenk::watchtest;
 
 TEST(WatchBrowseTest, IndexKeepsFirstIdAndFilesSubtasksOnlyUnderTheirParent) {
     WatchTask dup1 = task("t"), dup2 = task("t", 1), sub = task("s"), top = task("top");

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Watch/Protocol/WatchCommand.h"
+#include "VorlenkCore/Watch/Command/WatchCommand.h"
 
 #include "Platform/Json/JsonError.h"
 

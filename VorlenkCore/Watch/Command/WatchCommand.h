@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Platform/Json/JsonValue.h"
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Tags/Tag.h"
 #include "VorlenkCore/Records/TaskItem.h"
-#include "VorlenkCore/Watch/Protocol/WatchContainer.h"
-#include "VorlenkCore/Watch/Protocol/WatchWhen.h"
+#include "VorlenkCore/Watch/Command/WatchContainer.h"
+#include "VorlenkCore/Watch/Command/WatchWhen.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -109,6 +110,10 @@ struct WatchCommand {
     // Throws JsonError: not JSON, a missing or mistyped member, an id that is no UUID, a date that is no
     // ISO 8601 instant, or an action without exactly one known case.
     static WatchCommand decode(QByteArrayView json);
+    // The same object before it is written, and read from one, for stores that keep commands inside
+    // JSON of their own.
+    JsonObject toJson() const;
+    static WatchCommand fromJson(const JsonObject& object);
 
     bool operator==(const WatchCommand&) const = default;
 };

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Watch/Protocol/WatchContainer.h"
+#include "VorlenkCore/Watch/Command/WatchContainer.h"
 
 namespace vorlenk {
 

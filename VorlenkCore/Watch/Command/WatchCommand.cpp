@@ -1,4 +1,4 @@
-#include "VorlenkCore/Watch/Protocol/WatchCommand.h"
+#include "VorlenkCore/Watch/Command/WatchCommand.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonCodec.h"
@@ -115,6 +115,14 @@ QString WatchCommand::targetId() const {
 }
 
 QByteArray WatchCommand::encoded() const {
+    return CanonicalJson::write(toJson());
+}
+
+WatchCommand WatchCommand::decode(QByteArrayView json) {
+    return fromJson(CanonicalJson::parseObject(json));
+}
+
+JsonObject WatchCommand::toJson() const {
     JsonObject fields = std::visit(
         Overloaded{
             [](const SetCompleted& a) {
@@ -177,11 +185,10 @@ QByteArray WatchCommand::encoded() const {
         {"id", id.toString(QUuid::WithoutBraces).toUpper()},
         {"issuedAt", InstantText::toJsonText(issuedAt)},
         {"action", single(QString::fromLatin1(caseNames[action.index()]), std::move(fields))}};
-    return CanonicalJson::write(command);
+    return command;
 }
 
-WatchCommand WatchCommand::decode(QByteArrayView json) {
-    const JsonObject o = CanonicalJson::parseObject(json);
+WatchCommand WatchCommand::fromJson(const JsonObject& o) {
     WatchCommand command;
     const QString idText = jsonRequired<QString>(o, "id");
     command.id = QUuid::fromString(idText);

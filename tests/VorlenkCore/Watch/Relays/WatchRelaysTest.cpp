@@ -1,0 +1,243 @@
+#include "../../Mutations/MutationFixture.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkCore/Watch/Model/WatchBrowse.h"
+#include "VorlenkCore/Watch/Protocol/PendingCommands.h"
+#include "VorlenkCore/Watch/Protocol/WatchPayload.h"
+#include "VorlenkCore/Watch/Relays/WatchRelayInbox.h"
+#include "VorlenkCore/Watch/Relays/WatchSnapshotRelay.h"
+#include "VorlenkCore/Watch/Relays/WatchWorkspaceRelay.h"
+#include "VorlenkCore/Watch/Workspace/WatchWorkspaceCodec.h"
+#include "support/LogCapture.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vorlenk;
+using namespace vorlenk::test;
+
+namespace {
+
+// The watch's side of the link, played with the watch's own readers: it reads each workspace file it is
+// handed into a browse value, and what it sends back goes to the phone's inbox as a message.
+class InMemoryWatch final : public WatchLink {
+public:
+    bool installed = true;
+    std::vector<WatchMessage> contexts;
+    std::vector<WatchCredential> credentials;
+    std::vector<std::pair<QString, WatchMessage>> files;
+    int willSend = 0;
+    std::optional<WatchWorkspace> workspace;
+    std::optional<QDateTime> generatedAt;
+    PendingCommands pending;
+    std::function<void(const WatchMessage&)> toPhone;
+
+    bool canSendToWatch() const override { return installed; }
+    void sendContext(const WatchMessage& context) override { contexts.push_back(context); }
+    void willSendFile() override { ++willSend; }
+    void sendFile(const QString& path, const WatchMessage& metadata) override {
+        files.emplace_back(path, metadata);
+        if (!WatchPayload::isWorkspace(metadata))
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        workspace = WatchWorkspaceCodec::decode(file.readAll());
+        generatedAt = WatchPayload::workspaceGeneratedAt(metadata);
+        pending.retire(generatedAt, *generatedAt);
+    }
+    void sendCredential(const WatchCredential& credential) override { credentials.push_back(credential); }
+
+    WatchBrowse browse(const DayDate& today) const { return WatchBrowse(*workspace, today, Calendar::utc()); }
+    // An edit on the watch: shown at once through the overlay, and sent to the phone.
+    void issue(WatchCommand::Action action, const QDateTime& at) {
+        const WatchCommand command{QUuid::createUuid(), at, std::move(action)};
+        pending.record(command);
+        toPhone(WatchPayload::userInfo(command));
+    }
+};
+
+class WatchRelaysTest : public MutationFixture {
+protected:
+    WatchRelaysTest() : store(database, Calendar::utc(), clock) {}
+
+    std::unique_ptr<WatchWorkspaceRelay> relay(const QString& folder) {
+        return std::make_unique<WatchWorkspaceRelay>(store, QStringLiteral("dev"), watch, folder,
+                                                     std::chrono::milliseconds(0), Calendar::utc(),
+                                                     [this] { return clock->now(); });
+    }
+    DayDate today() const { return DayDate::fromInstant(clock->now(), Calendar::utc()); }
+
+    WorkspaceStore store;
+    InMemoryWatch watch;
+};
+
+} // namespace
+
+TEST_F(WatchRelaysTest, AWorkspaceGoesOutACommandComesBackAndTheNewWorkspaceShowsIt) {
+    TaskItem milk = task("t-milk", "Buy milk");
+    seed(milk);
+    store.sweepTrashAndLoad();
+    WatchRelayInbox inbox(
+        [](const CaptureRequest&) {},
+        [this](const WatchCommand& command) { return handler.importWatchCommand(command); });
+    watch.toPhone = [&](const WatchMessage& message) { inbox.receive(message); };
+    const auto workspaceRelay = relay(dir.file(QStringLiteral("watch")));
+
+    runTask(workspaceRelay->send(false));
+    ASSERT_EQ(watch.files.size(), 1u);
+    EXPECT_EQ(watch.willSend, 1);
+    ASSERT_TRUE(watch.workspace.has_value());
+    const WatchBrowsePage inboxPage = watch.browse(today()).list(GtdList::inbox);
+    ASSERT_EQ(inboxPage.rowIds(), (std::vector<ID<TaskItem>>{"t-milk"}));
+
+    // The watch ticks the task off: its overlay shows it done before the phone has answered.
+    const WatchBrowseRow row = inboxPage.sections[0].rows[0];
+    watch.issue(WatchCommand::SetCompleted{"t-milk", true}, clock->now());
+    EXPECT_EQ(watch.pending.ring(row.ring, row.id, std::nullopt).state, RingState::done);
+    EXPECT_TRUE(stored(ID<TaskItem>("t-milk"))->model.isCompleted);
+    EXPECT_EQ(inbox.pendingCount(), 0);
+
+    // The unchanged workspace is not sent again; the changed one is, and the watch's edit is then part
+    // of its data.
+    clock->advance(5000);
+    runTask(workspaceRelay->send(false));
+    EXPECT_EQ(watch.files.size(), 1u);
+    store.sweepTrashAndLoad();
+    runTask(workspaceRelay->send(false));
+    ASSERT_EQ(watch.files.size(), 2u);
+    const auto& received = *watch.workspace;
+    const auto sent = std::find_if(received.tasks.begin(), received.tasks.end(),
+                                   [](const WatchTask& t) { return t.id == ID<TaskItem>("t-milk"); });
+    ASSERT_NE(sent, received.tasks.end());
+    EXPECT_TRUE(sent->isCompleted);
+    EXPECT_EQ(watch.browse(today()).detail("t-milk")->ring.state, RingState::done);
+    EXPECT_TRUE(watch.pending.entries.isEmpty());
+    EXPECT_EQ(watch.generatedAt, clock->now());
+
+    // The watch asks for one task's detail; another environment is refused.
+    EXPECT_EQ(workspaceRelay->answerDetailRequest("t-milk", "dev").status, WatchDetailReply::Status::found);
+    EXPECT_EQ(workspaceRelay->answerDetailRequest("t-milk", "prod").status,
+              WatchDetailReply::Status::wrongEnvironment);
+}
+
+TEST_F(WatchRelaysTest, FilesAreNamedByBuildTimeAndOnlyTheTwoNewestStay) {
+    EXPECT_EQ(WatchWorkspaceRelay::fileName(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).addMSecs(250)),
+              QStringLiteral("workspace-250.vlnw"));
+    EXPECT_EQ(WatchWorkspaceRelay::fileName(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 58), Qt::UTC)),
+              QStringLiteral("workspace--2000.vlnw"));
+    const QString folder = dir.file(QStringLiteral("deep/watch"));
+    QDir().mkpath(folder);
+    for (const char* name :
+         {"workspace-1.vlnw", "workspace-2.vlnw", "workspace-3.vlnw", "keep.VLNW", "keep.txt"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    store.sweepTrashAndLoad();
+    const auto workspaceRelay = relay(folder);
+    runTask(workspaceRelay->send(true));
+    QStringList left = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, (QStringList{"keep.VLNW", "keep.txt", "workspace-3.vlnw",
+                                 WatchWorkspaceRelay::fileName(clock->now())}));
+
+    // A forced send hands the same workspace over again; without a watch nothing is built, logged once.
+    runTask(workspaceRelay->send(true));
+    EXPECT_EQ(watch.files.size(), 2u);
+    LogCapture log;
+    watch.installed = false;
+    runTask(workspaceRelay->send(true));
+    runTask(workspaceRelay->send(true));
+    EXPECT_EQ(watch.files.size(), 2u);
+    EXPECT_EQ(log.containing(QStringLiteral("the watch workspace is not sent")).size(), 1);
+    workspaceRelay->resend();
+    runTask(workspaceRelay->send(true));
+    EXPECT_EQ(log.containing(QStringLiteral("the watch workspace is not sent")).size(), 2);
+}
+
+TEST_F(WatchRelaysTest, TheInboxKeepsWhatFailedForTheNextArrival) {
+    std::vector<QString> imported;
+    QSet<QString> failing;
+    WatchRelayInbox inbox(
+        [&](const CaptureRequest& c) {
+            if (failing.contains(c.text))
+                throw std::runtime_error("disk full");
+            imported.push_back(c.text);
+        },
+        [&](const WatchCommand& c) {
+            const QString name = std::get<WatchCommand::Rename>(c.action).to;
+            if (failing.contains(name))
+                throw std::runtime_error("disk full");
+            imported.push_back(name);
+            return WatchCommandOutcome::skip(WatchCommandOutcome::Skip::unchanged);
+        });
+    const auto capture = [&](const char* text) {
+        return CaptureRequest{QUuid::createUuid(), QString::fromUtf8(text),       std::nullopt,
+                              std::nullopt,        CaptureRequest::Source::watch, at(5)};
+    };
+    const auto rename = [&](const char* to, int second) {
+        return WatchCommand{QUuid::createUuid(), at(5).addSecs(second),
+                            WatchCommand::Rename{"t", "", QString::fromUtf8(to)}};
+    };
+    failing = {"B", "Z"};
+    inbox.receiveCapture(capture("A"));
+    inbox.receiveCapture(capture("B"));
+    inbox.receiveCapture(capture("C"));
+    EXPECT_EQ(imported, (std::vector<QString>{"A", "C"}));
+    EXPECT_EQ(inbox.pendingCount(), 1);
+    imported.clear();
+    // Arrival order X, Y, Z, issued Y and Z (the same second) before X; all kept while they fail.
+    failing = {"B", "X", "Y", "Z"};
+    inbox.receiveCommand(rename("X", 2));
+    inbox.receiveCommand(rename("Y", 1));
+    inbox.receiveCommand(rename("Z", 1));
+    EXPECT_TRUE(imported.empty());
+    EXPECT_EQ(inbox.pendingCount(), 4);
+    // Y goes, Z fails, and X waits behind it untried.
+    failing = {"Z"};
+    inbox.drain();
+    EXPECT_EQ(imported, (std::vector<QString>{"B", "Y"}));
+    EXPECT_EQ(inbox.pendingCount(), 2);
+    imported.clear();
+    failing.clear();
+    inbox.drain();
+    EXPECT_EQ(imported, (std::vector<QString>{"Z", "X"}));
+    EXPECT_EQ(inbox.pendingCount(), 0);
+
+    // A message whose command does not read is dropped, not kept and not fatal.
+    LogCapture log;
+    inbox.receive({{WatchPayload::commandKey, QByteArray("{\"id\":1}")}});
+    EXPECT_EQ(inbox.pendingCount(), 0);
+    EXPECT_EQ(log.containing(QStringLiteral("Watch command dropped")).size(), 1);
+}
+
+TEST_F(WatchRelaysTest, TheSnapshotGoesOutWhenItOrTheLayoutChanges) {
+    seed(task("t1"));
+    store.sweepTrashAndLoad();
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    WatchLayoutStore layouts(defaults);
+    EXPECT_EQ(layouts.layout(), WatchLayout::defaultLayout());
+    WatchSnapshotRelay snapshots(store, QStringLiteral("qa"), layouts, watch, std::chrono::milliseconds(0),
+                                 Calendar::utc(), [this] { return clock->now(); });
+    // Started, the loop sends once its interval has passed.
+    snapshots.start();
+    runTask(snapshots.settle());
+    ASSERT_EQ(watch.contexts.size(), 1u);
+    EXPECT_EQ(WatchPayload::snapshot(watch.contexts[0])->environment, QStringLiteral("qa"));
+    EXPECT_EQ(WatchPayload::layout(watch.contexts[0]), WatchLayout::defaultLayout());
+
+    clock->advance(1000);
+    snapshots.sendSnapshot();
+    EXPECT_EQ(watch.contexts.size(), 1u);
+    const WatchLayout changed = *WatchLayout::defaultLayout().moving(
+        WatchViewSlot::of(WatchViewSlot::Kind::tags), WatchLayoutGroup::unused);
+    layouts.setLayout(changed);
+    runTask(snapshots.settle());
+    ASSERT_EQ(watch.contexts.size(), 2u);
+    EXPECT_EQ(WatchPayload::layout(watch.contexts[1]), changed);
+    EXPECT_EQ(WatchLayoutStore(defaults).layout(), changed);
+    snapshots.resend();
+    runTask(snapshots.settle());
+    EXPECT_EQ(watch.contexts.size(), 3u);
+
+    defaults->set(WatchLayoutStore::key, QStringLiteral("not json"));
+    EXPECT_EQ(WatchLayoutStore(defaults).layout(), WatchLayout::defaultLayout());
+}
