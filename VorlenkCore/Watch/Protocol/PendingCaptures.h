@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureRequest.h"
-#include "VorlenkCore/Capture/CaptureTarget.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
+#include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
 #include "VorlenkCore/Integration/WidgetTask.h"
 #include "VorlenkCore/Records/Tags/Tag.h"
 #include "VorlenkCore/Records/TaskItem.h"

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Watch/Protocol/WatchDirectRead.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
 #include "VorlenkCore/Wire/Records/TaskWire.h"
 
 namespace vorlenk {

@@ -1,8 +1,8 @@
 #include "VorlenkCore/Watch/Protocol/WatchDirectSend.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkCore/API/ClientIdentity.h"
-#include "VorlenkCore/Capture/CaptureLines.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
+#include "VorlenkCore/Capture/Text/CaptureLines.h"
 #include "VorlenkCore/Dates/LocalDayString.h"
 
 #include <QStringList>

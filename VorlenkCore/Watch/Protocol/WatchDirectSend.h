@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Watch/Protocol/WatchCredential.h"
 #include "VorlenkCore/Watch/Protocol/WatchHttpRequest.h"

@@ -1,7 +1,7 @@
 #include "VorlenkCore/Watch/Protocol/WatchHttpRequest.h"
 
 #include "Platform/Concurrency/NetworkReplyWait.h"
-#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Integration/WidgetSnapshot.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/TaskItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Capture/CaptureRequest.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Mutations/Watch/WatchCommandOutcome.h"
 #include "VorlenkCore/Watch/Command/WatchCommand.h"
 #include "VorlenkCore/Watch/Protocol/WatchMessage.h"

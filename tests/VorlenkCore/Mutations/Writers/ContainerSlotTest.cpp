@@ -1,5 +1,5 @@
 #include "VorlenkCore/Lists/Grouping/ContainerRows.h"
-#include "VorlenkCore/Mutations/Writers/TaskPlacementWriter.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskPlacementWriter.h"
 #include "VorlenkCore/Ranks/RankResolver.h"
 #include "WriterFixture.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/API/ClientIdentity.h"
+#include "VorlenkCore/API/Requests/ClientIdentity.h"
 #include "VorlenkCore/Watch/Protocol/WatchCommandDirectSend.h"
 #include "VorlenkCore/Watch/Protocol/WatchDirectRead.h"
 #include "VorlenkCore/Watch/Protocol/WatchDirectSend.h"
