@@ -4,14 +4,18 @@
 #include "Vorlenk/DesktopApplicationService.h"
 
 #include <QDBusConnection>
+#include <QMetaObject>
 #include <memory>
 
 namespace vorlenk {
 
 class AppEnvironment;
+class WorkspaceStore;
 
 // The running application on the session bus: the name "app.vorlenk.Vorlenk" and, on the object
-// "/app/vorlenk/Vorlenk", the automation interface and the desktop's activation interface. Only one
+// "/app/vorlenk/Vorlenk", the automation interface and the desktop's activation interface. The name is
+// taken only once the read model holds the workspace (or could not read it), so a call that started the
+// program is answered from the workspace, never from the empty model before its first read. Only one
 // process of the user holds the name; a later one (another server environment) runs without it. Main
 // thread only.
 class AutomationBus {
@@ -19,14 +23,23 @@ public:
     AutomationBus(AppEnvironment& environment, QDBusConnection bus);
     ~AutomationBus();
 
-    // Registers the objects and asks for the name; false (logged) when the bus refused either.
+    // Registers the objects and takes the name now or once the workspace is read; false (logged) when
+    // the bus refused the objects.
     bool publish();
+    // Whether this process holds the name.
+    bool holdsName() const { return named_; }
 
 private:
+    void nameWhenRead();
+
     QDBusConnection bus_;
+    WorkspaceStore& store_;
+    // The one object on the bus path; the desktop's interface is an adaptor it owns.
     std::unique_ptr<AutomationService> automation_;
-    std::unique_ptr<DesktopApplicationService> desktop_;
+    QMetaObject::Connection versions_;
+    QMetaObject::Connection failures_;
     bool registered_ = false;
+    bool named_ = false;
 };
 
 } // namespace vorlenk

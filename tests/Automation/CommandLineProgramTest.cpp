@@ -131,7 +131,7 @@ TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReach
         << notRunning.err.toStdString();
 }
 
-TEST_F(CommandLineProgram, DISABLED_CommandsStartTheProgramAndDriveItsWorkspace) {
+TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     const QString services = servicesWithProgram();
     PrivateSessionBus bus(services, environment());
     ASSERT_TRUE(bus.isAvailable());

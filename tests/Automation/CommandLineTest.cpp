@@ -77,7 +77,9 @@ TEST(DesktopApplicationService, TheDesktopEntrysActionsOpenTheirLinks) {
               QStringLiteral("vorlenk://open/list/today"));
     EXPECT_TRUE(DesktopApplicationService::actionLink(QStringLiteral("other")).isEmpty());
     QStringList received;
-    DesktopApplicationService service([&](const QStringList& arguments) { received = arguments; });
+    QObject object;
+    DesktopApplicationService& service =
+        *new DesktopApplicationService(&object, [&](const QStringList& arguments) { received = arguments; });
     service.ActivateAction(QStringLiteral("inbox"), {}, {});
     EXPECT_EQ(received, (QStringList{QString(), QStringLiteral("vorlenk://open/list/inbox")}));
     service.Open({QStringLiteral("vorlenk://open/list/today")}, {});
