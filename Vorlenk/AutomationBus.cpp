@@ -14,12 +14,15 @@ Q_LOGGING_CATEGORY(busLog, "vorlenk.app")
 
 } // namespace
 
-AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus)
+AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
+                             std::optional<QString> answersPath)
     : bus_(std::move(bus)), store_(environment.services().store()),
-      automation_(std::make_unique<AutomationService>([&environment] {
-          CaptureQueueImport* import = environment.services().captureImport();
-          return import ? QCoro::waitFor(import->importNow()) : 0;
-      })) {
+      automation_(std::make_unique<AutomationService>(
+          [&environment] {
+              CaptureQueueImport* import = environment.services().captureImport();
+              return import ? QCoro::waitFor(import->importNow()) : 0;
+          },
+          AnsweredAdds(std::move(answersPath)))) {
     new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
         environment.handleArguments(arguments);
     });

@@ -20,7 +20,8 @@ class WorkspaceStore;
 // thread only.
 class AutomationBus {
 public:
-    AutomationBus(AppEnvironment& environment, QDBusConnection bus);
+    // `answersPath` keeps the keyed adds' answers across restarts; none keeps them in memory.
+    AutomationBus(AppEnvironment& environment, QDBusConnection bus, std::optional<QString> answersPath);
     ~AutomationBus();
 
     // Registers the objects and takes the name now or once the workspace is read; false (logged) when

@@ -94,7 +94,12 @@ int main(int argc, char** argv) {
     AppEnvironment environment(AppServices::make(arguments));
     instance.setHandler(
         [&environment](const QStringList& handed) { return environment.handleArguments(handed); });
-    AutomationBus bus(environment, QDBusConnection::sessionBus());
+    // A retried add is recognised after a restart too, except on a throw-away workspace.
+    std::optional<QString> answersPath;
+    if (!options.ephemeral)
+        answersPath = QDir(WorkspaceFolders::standard().workspaceFolder(resolveAPIEnvironmentFromProcess()))
+                          .filePath(QString::fromLatin1(AnsweredAdds::fileName));
+    AutomationBus bus(environment, QDBusConnection::sessionBus(), answersPath);
     bus.publish();
     // The main window opens at launch, also when the first start only asks for quick entry; a start by
     // the session bus (a call to a program not yet running) opens none until it is asked to.

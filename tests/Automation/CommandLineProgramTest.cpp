@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -196,6 +197,62 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(after.status, 0) << after.err.toStdString();
     EXPECT_EQ(after.out, first.out);
+    // So is the keyed add's answer: the call repeated after the restart adds nothing either.
+    const ProgramRun retried = run(bread, env);
+    EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+    EXPECT_EQ(retried.out, first.out);
+    const ProgramRun stillOne =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
+    EXPECT_EQ(stillOne.out, first.out);
+    stopActivated(watcher);
+}
+
+TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
+    const QString monitor = QStandardPaths::findExecutable(QStringLiteral("dbus-monitor"));
+    ASSERT_FALSE(monitor.isEmpty()) << "dbus-monitor is part of the D-Bus tools setup installs";
+    const QString services = servicesWithProgram();
+    PrivateSessionBus bus(services, environment());
+    ASSERT_TRUE(bus.isAvailable());
+    const QProcessEnvironment env = environment(bus.address());
+    ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
+    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+    ASSERT_TRUE(pid.isValid());
+
+    QProcess calls;
+    calls.start(monitor, {QStringLiteral("--address"), bus.address(),
+                          QStringLiteral("type='method_call',member='AddTask'")});
+    ASSERT_TRUE(calls.waitForStarted());
+    // The monitor says it is in place before it shows any call.
+    ASSERT_TRUE(calls.waitForReadyRead(60000));
+    QByteArray seen = calls.readAll();
+
+    // A program that stops answering (frozen, swapping) lets the first call time out.
+    struct Frozen {
+        pid_t program;
+        ~Frozen() { ::kill(program, SIGCONT); }
+    } frozen{static_cast<pid_t>(pid.value())};
+    ASSERT_EQ(::kill(frozen.program, SIGSTOP), 0);
+    QProcess add;
+    add.setProcessEnvironment(env);
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("add"), QStringLiteral("Buy eggs")});
+    ASSERT_TRUE(add.waitForStarted());
+    // Both calls wait at the program once the command has asked again.
+    while (seen.count("member=AddTask") < 2 && add.state() == QProcess::Running) {
+        calls.waitForReadyRead(1000);
+        seen += calls.readAll();
+    }
+    ASSERT_EQ(seen.count("member=AddTask"), 2) << seen.toStdString();
+    ::kill(frozen.program, SIGCONT);
+    ASSERT_TRUE(add.waitForFinished(120000));
+    EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+    const QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy eggs"))) << answer.toStdString();
+    const ProgramRun eggs =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("eggs")}, env);
+    EXPECT_EQ(eggs.out, answer);
+    calls.kill();
+    calls.waitForFinished();
     stopActivated(watcher);
 }
 
