@@ -90,10 +90,24 @@ void AnsweredAdds::write() const {
         answer.insert(titleField, task.title);
         array.append(std::move(answer));
     }
+    // Whole or not at all, but not flushed to the disk: the file must outlive the program, not the
+    // machine, and a flush per add would cost the command more than the add itself.
+    const QString written = *path_ + QStringLiteral(".new");
+    QFile file(written);
+    const QByteArray bytes = CanonicalJson::write(array);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        qCWarning(answersLog, "Could not keep the answered adds: %s", qUtf8Printable(file.errorString()));
+        file.close();
+        QFile::remove(written);
+        return;
+    }
+    file.close();
     try {
-        AppGroupContainer::writeAtomically(*path_, CanonicalJson::write(array));
+        AppGroupContainer::replace(written, *path_);
     } catch (const SharedFileError& error) {
         qCWarning(answersLog, "Could not keep the answered adds: %s", error.what());
+        QFile::remove(written);
     }
 }
 

@@ -11,7 +11,7 @@ namespace vorlenk {
 
 // The answers of the last keyed adds from automation, so that a call repeated with its key (a retry
 // after a lost answer) gets the first call's task instead of adding another. Kept in a file beside the
-// workspace, rewritten whole after every answer, so a retry after the program restarted is recognised
+// workspace, replaced whole after every answer, so a retry after the program restarted is recognised
 // too; without a file (an ephemeral run) they last as long as the process. At most `capacity` keys
 // (1,000 unless told), the oldest dropped first. A file that cannot be read is logged and counts as empty.
 // Main thread only.
