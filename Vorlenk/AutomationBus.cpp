@@ -22,7 +22,9 @@ AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
               CaptureQueueImport* import = environment.services().captureImport();
               return import ? QCoro::waitFor(import->importNow()) : 0;
           },
-          AnsweredAdds(std::move(answersPath)))) {
+          AnsweredAdds(std::move(answersPath)))),
+      search_(std::make_unique<SearchProviderService>(
+          [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {
     new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
         environment.handleArguments(arguments);
     });
@@ -33,8 +35,10 @@ AutomationBus::~AutomationBus() {
     QObject::disconnect(failures_);
     if (named_)
         bus_.unregisterService(AutomationService::serviceName());
-    if (registered_)
+    if (registered_) {
+        bus_.unregisterObject(SearchProviderService::objectPath());
         bus_.unregisterObject(AutomationService::objectPath());
+    }
 }
 
 bool AutomationBus::publish() {
@@ -44,7 +48,9 @@ bool AutomationBus::publish() {
     }
     // A path holds one object: the automation slots are its own, the desktop's interface its adaptor.
     registered_ = bus_.registerObject(AutomationService::objectPath(), automation_.get(),
-                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors);
+                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors) &&
+                  bus_.registerObject(SearchProviderService::objectPath(), search_.get(),
+                                      QDBusConnection::ExportAllSlots);
     if (!registered_) {
         qCWarning(busLog, "Could not publish automation on %s",
                   qUtf8Printable(AutomationService::objectPath()));

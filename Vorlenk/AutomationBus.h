@@ -2,6 +2,7 @@
 
 #include "Vorlenk/AutomationService.h"
 #include "Vorlenk/DesktopApplicationService.h"
+#include "Vorlenk/SearchProviderService.h"
 
 #include <QDBusConnection>
 #include <QMetaObject>
@@ -13,7 +14,8 @@ class AppEnvironment;
 class WorkspaceStore;
 
 // The running application on the session bus: the name "app.vorlenk.Vorlenk" and, on the object
-// "/app/vorlenk/Vorlenk", the automation interface and the desktop's activation interface. The name is
+// "/app/vorlenk/Vorlenk", the automation interface and the desktop's activation interface, and the
+// desktop shell's search provider on "/app/vorlenk/Vorlenk/SearchProvider". The name is
 // taken only once the read model holds the workspace (or could not read it), so a call that started the
 // program is answered from the workspace, never from the empty model before its first read. Only one
 // process of the user holds the name; a later one (another server environment) runs without it. Main
@@ -37,6 +39,7 @@ private:
     WorkspaceStore& store_;
     // The one object on the bus path; the desktop's interface is an adaptor it owns.
     std::unique_ptr<AutomationService> automation_;
+    std::unique_ptr<SearchProviderService> search_;
     QMetaObject::Connection versions_;
     QMetaObject::Connection failures_;
     bool registered_ = false;

@@ -1,8 +1,11 @@
 #include "Vorlenk/AutomationService.h"
+#include "Vorlenk/SearchProviderService.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -254,6 +258,73 @@ TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     calls.kill();
     calls.waitForFinished();
     stopActivated(watcher);
+}
+
+// The desktop shell's side: it reads the provider file, starts the program by its bus name and asks.
+TEST_F(CommandLineProgram, TheShellsSearchFindsOpenTasksInTheWorkspaceAsItIsNow) {
+    QSettings provider(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/app.vorlenk.Vorlenk.search-provider.ini"),
+                       QSettings::IniFormat);
+    provider.beginGroup(QStringLiteral("Shell Search Provider"));
+    EXPECT_EQ(provider.value(QStringLiteral("BusName")).toString(), AutomationService::serviceName());
+    EXPECT_EQ(provider.value(QStringLiteral("ObjectPath")).toString(), SearchProviderService::objectPath());
+    EXPECT_EQ(provider.value(QStringLiteral("DesktopId")).toString(),
+              QStringLiteral("app.vorlenk.Vorlenk.desktop"));
+    EXPECT_EQ(provider.value(QStringLiteral("Version")).toInt(), 2);
+
+    const QString services = servicesWithProgram();
+    PrivateSessionBus bus(services, environment());
+    ASSERT_TRUE(bus.isAvailable());
+    const QProcessEnvironment env = environment(bus.address());
+    const QDBusConnection shell = bus.connect(QStringLiteral("shell"));
+    auto ask = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            AutomationService::serviceName(), SearchProviderService::objectPath(),
+            QStringLiteral("org.gnome.Shell.SearchProvider2"), method);
+        message.setArguments(arguments);
+        return shell.call(message, QDBus::Block, 120000);
+    };
+    // The first question starts the program; the empty workspace has nothing to find.
+    const QDBusMessage nothing =
+        ask(QStringLiteral("GetInitialResultSet"), {QStringList{QStringLiteral("milk")}});
+    ASSERT_EQ(nothing.type(), QDBusMessage::ReplyMessage) << nothing.errorMessage().toStdString();
+    EXPECT_TRUE(nothing.arguments().value(0).toStringList().isEmpty());
+
+    const QString oat =
+        run({QStringLiteral("add"), QStringLiteral("Buy oat milk")}, env).out.section(u'\t', 0, 0);
+    const QString soy =
+        run({QStringLiteral("add"), QStringLiteral("Buy soy MILK")}, env).out.section(u'\t', 0, 0);
+    const QString done =
+        run({QStringLiteral("add"), QStringLiteral("Buy milk powder")}, env).out.section(u'\t', 0, 0);
+    ASSERT_FALSE(oat.isEmpty());
+    ASSERT_EQ(run({QStringLiteral("complete"), done}, env).status, 0);
+
+    const QDBusMessage both = ask(QStringLiteral("GetInitialResultSet"),
+                                  {QStringList{QStringLiteral("buy"), QStringLiteral("Milk")}});
+    EXPECT_EQ(both.arguments().value(0).toStringList(), (QStringList{oat, soy}));
+    const QDBusMessage narrowed =
+        ask(QStringLiteral("GetSubsearchResultSet"),
+            {QStringList{oat, soy}, QStringList{QStringLiteral("milk"), QStringLiteral("soy")}});
+    EXPECT_EQ(narrowed.arguments().value(0).toStringList(), QStringList{soy});
+
+    const QDBusMessage metas = ask(QStringLiteral("GetResultMetas"), {QStringList{soy, done, oat}});
+    ASSERT_EQ(metas.type(), QDBusMessage::ReplyMessage) << metas.errorMessage().toStdString();
+    EXPECT_EQ(metas.signature(), QStringLiteral("aa{sv}"));
+    QList<QVariantMap> read;
+    metas.arguments().value(0).value<QDBusArgument>() >> read;
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].value(QStringLiteral("id")).toString(), soy);
+    EXPECT_EQ(read[0].value(QStringLiteral("name")).toString(), QStringLiteral("Buy soy MILK"));
+    EXPECT_EQ(read[1].value(QStringLiteral("name")).toString(), QStringLiteral("Buy oat milk"));
+
+    for (const QString& chosen : {oat, QStringLiteral("vorlenk://add?title=Injected")}) {
+        const QDBusMessage activated =
+            ask(QStringLiteral("ActivateResult"), {chosen, QStringList{QStringLiteral("milk")}, 0u});
+        EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage) << activated.errorMessage().toStdString();
+    }
+    // An identifier that is no result of ours opens nothing and adds nothing.
+    EXPECT_EQ(run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("Injected")}, env).out,
+              QString());
+    stopActivated(shell);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ else()
   endforeach()
 endif()
 expect(share/applications/app.vorlenk.Vorlenk.Widgets.desktop)
+# The desktop shell's search reaches the program through its provider file.
+expect(share/gnome-shell/search-providers/app.vorlenk.Vorlenk.search-provider.ini)
 # The D-Bus activation file and the systemd user units go wherever the tree has them.
 file(GLOB dbus_services "${SOURCE_DIR}/Vorlenk/*.service")
 foreach(source IN LISTS dbus_services)
