@@ -69,6 +69,14 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
         // answer with that task.
         if (timedOut(reply))
             reply = call(bus, QStringLiteral("AddTask"), arguments);
+        // Still no answer: the task may be there or not, and only the key can tell a later try.
+        if (timedOut(reply)) {
+            print(stderr,
+                  QStringLiteral("Vorlenk could not be reached: %1 Repeat with --key %2 to add the task "
+                                 "at most once.")
+                      .arg(reply.errorMessage(), key));
+            return 3;
+        }
         if (reply.type() == QDBusMessage::ErrorMessage)
             return failure(reply);
         const QList<QVariant> answer = reply.arguments();

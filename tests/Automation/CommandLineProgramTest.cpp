@@ -1,5 +1,6 @@
 #include "Vorlenk/AutomationService.h"
 #include "Vorlenk/SearchProviderService.h"
+#include "support/EventLoop.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
@@ -239,7 +240,9 @@ TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     ASSERT_EQ(::kill(frozen.program, SIGSTOP), 0);
     QProcess add;
     add.setProcessEnvironment(env);
-    add.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("add"), QStringLiteral("Buy eggs")});
+    const QStringList eggs{QStringLiteral("add"), QStringLiteral("Buy eggs"), QStringLiteral("--key"),
+                           QStringLiteral("k-eggs")};
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), eggs);
     ASSERT_TRUE(add.waitForStarted());
     // Both calls wait at the program once the command has asked again.
     while (seen.count("member=AddTask") < 2 && add.state() == QProcess::Running) {
@@ -249,14 +252,62 @@ TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     ASSERT_EQ(seen.count("member=AddTask"), 2) << seen.toStdString();
     ::kill(frozen.program, SIGCONT);
     ASSERT_TRUE(add.waitForFinished(120000));
-    EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
-    const QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    // On a machine too busy for the program to answer the second call in time either, the command
+    // names the key, and the try it asks for still adds nothing more.
+    if (add.exitCode() == 3) {
+        const QString said = QString::fromUtf8(add.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("--key k-eggs"))) << said.toStdString();
+        const ProgramRun repeated = run(eggs, env);
+        EXPECT_EQ(repeated.status, 0) << repeated.err.toStdString();
+        answer = repeated.out;
+    } else {
+        EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+    }
     EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy eggs"))) << answer.toStdString();
-    const ProgramRun eggs =
+    const ProgramRun found =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("eggs")}, env);
-    EXPECT_EQ(eggs.out, answer);
+    EXPECT_EQ(found.out, answer);
     calls.kill();
     calls.waitForFinished();
+    stopActivated(watcher);
+}
+
+// Captures queued by other processes while the program runs reach its workspace once each, without a
+// command asking for them: the program follows the queue folder.
+TEST_F(CommandLineProgram, CapturesQueuedWhileTheProgramRunsArriveOnceEach) {
+    const QString services = servicesWithProgram();
+    PrivateSessionBus bus(services, environment());
+    ASSERT_TRUE(bus.isAvailable());
+    const QProcessEnvironment env = environment(bus.address());
+    ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
+    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    constexpr int queued = 6;
+    for (int number = 1; number <= queued; ++number) {
+        const ProgramRun written = run(
+            {QStringLiteral("add"), QStringLiteral("--queue"), QStringLiteral("Errand %1").arg(number)}, env);
+        ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    }
+    auto errands = [&] {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
+                                           AutomationService::interfaceName(), QStringLiteral("Tasks"));
+        message << QStringLiteral("Errand");
+        return watcher.call(message).arguments().value(1).toStringList();
+    };
+    ASSERT_TRUE(waitUntil([&] { return errands().size() >= queued; }, 120000))
+        << errands().join(u',').toStdString();
+    const ProgramRun again = run({QStringLiteral("import-queue")}, env);
+    EXPECT_EQ(again.out, QStringLiteral("0 imported"));
+    QStringList titles = errands();
+    titles.sort();
+    QStringList expected;
+    for (int number = 1; number <= queued; ++number)
+        expected << QStringLiteral("Errand %1").arg(number);
+    EXPECT_EQ(titles, expected);
+    EXPECT_TRUE(QDir(dir.file(QStringLiteral("data/Vorlenk/group/capture")))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
     stopActivated(watcher);
 }
 
