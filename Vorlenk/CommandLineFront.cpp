@@ -3,7 +3,12 @@
 #include "Vorlenk/AutomationClient.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusSignature>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVariant>
 #include <cstdio>
 
 namespace vorlenk {
@@ -22,6 +27,14 @@ std::optional<int> CommandLineFront::answer(const CommandLine& line, int& argc, 
         return 2;
     case CommandLine::Mode::automation: {
         QCoreApplication application(argc, argv);
+        // Qt D-Bus registers its own types on its connection thread while the first message may already be
+        // read here, which then warns of an "invalid type" on standard error (QTBUG-108822); registered on
+        // this thread first, they are known to both.
+        qRegisterMetaType<QDBusArgument>();
+        qRegisterMetaType<QDBusVariant>();
+        qRegisterMetaType<QDBusObjectPath>();
+        qRegisterMetaType<QDBusSignature>();
+        qRegisterMetaType<QDBusUnixFileDescriptor>();
         return AutomationClient::run(line, QDBusConnection::sessionBus());
     }
     case CommandLine::Mode::application:

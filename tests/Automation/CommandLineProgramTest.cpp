@@ -1,6 +1,7 @@
 #include "Vorlenk/AutomationService.h"
 #include "Vorlenk/SearchProviderService.h"
 #include "support/EventLoop.h"
+#include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
@@ -37,25 +38,20 @@ public:
     TempDir dir;
 
     QProcessEnvironment environment(const QString& busAddress = {}) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString runtime = dir.file(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        environment.remove(QStringLiteral("VORLENK_ENV"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        if (busAddress.isEmpty())
-            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        else
+        QProcessEnvironment environment = IsolatedProgramEnvironment::under(dir.path());
+        if (!busAddress.isEmpty())
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         return environment;
+    }
+
+    // A bus of the test's own that starts this build's program, and the environment of commands on it.
+    std::unique_ptr<PrivateSessionBus> bus;
+    QProcessEnvironment env;
+
+    void startBus() {
+        bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), environment());
+        ASSERT_TRUE(bus->isAvailable());
+        env = environment(bus->address());
     }
 
     ProgramRun run(const QStringList& arguments, const QProcessEnvironment& environment) const {
@@ -129,19 +125,16 @@ TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReach
     EXPECT_EQ(noBus.status, 3) << noBus.err.toStdString();
     const QString empty = dir.file(QStringLiteral("empty-services"));
     QDir().mkpath(empty);
-    PrivateSessionBus bus(empty, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(bus.address()));
+    PrivateSessionBus emptyBus(empty, environment());
+    ASSERT_TRUE(emptyBus.isAvailable());
+    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(emptyBus.address()));
     EXPECT_EQ(notRunning.status, 3);
     EXPECT_TRUE(notRunning.err.startsWith(QStringLiteral("Vorlenk could not be reached")))
         << notRunning.err.toStdString();
 }
 
 TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
-    const QString services = servicesWithProgram();
-    PrivateSessionBus bus(services, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const QProcessEnvironment env = environment(bus.address());
+    ASSERT_NO_FATAL_FAILURE(startBus());
 
     // Nothing runs yet: the bus starts the program for the first command.
     const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk tomorrow #errands")}, env);
@@ -150,7 +143,7 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     ASSERT_EQ(fields.size(), 2) << added.out.toStdString();
     const QString milk = fields[0];
     EXPECT_EQ(fields[1], QStringLiteral("Buy milk"));
-    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
 
     const ProgramRun searched = run({QStringLiteral("tasks"), QStringLiteral("--search"),
                                      QStringLiteral("MILK"), QStringLiteral("--json")},
@@ -183,10 +176,10 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
 
     const ProgramRun unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err, QStringLiteral("That task no longer exists."));
+    EXPECT_EQ(unknown.err.toStdString(), "That task no longer exists.");
     const ProgramRun empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, QStringLiteral("The title has no text to add."));
+    EXPECT_EQ(empty.err.toStdString(), "The title has no text to add.");
 
     const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
     EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -215,17 +208,14 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
 TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     const QString monitor = QStandardPaths::findExecutable(QStringLiteral("dbus-monitor"));
     ASSERT_FALSE(monitor.isEmpty()) << "dbus-monitor is part of the D-Bus tools setup installs";
-    const QString services = servicesWithProgram();
-    PrivateSessionBus bus(services, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const QProcessEnvironment env = environment(bus.address());
+    ASSERT_NO_FATAL_FAILURE(startBus());
     ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
-    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
     const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
     ASSERT_TRUE(pid.isValid());
 
     QProcess calls;
-    calls.start(monitor, {QStringLiteral("--address"), bus.address(),
+    calls.start(monitor, {QStringLiteral("--address"), bus->address(),
                           QStringLiteral("type='method_call',member='AddTask'")});
     ASSERT_TRUE(calls.waitForStarted());
     // The monitor says it is in place before it shows any call.
@@ -276,12 +266,9 @@ TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
 // Captures queued by other processes while the program runs reach its workspace once each, without a
 // command asking for them: the program follows the queue folder.
 TEST_F(CommandLineProgram, CapturesQueuedWhileTheProgramRunsArriveOnceEach) {
-    const QString services = servicesWithProgram();
-    PrivateSessionBus bus(services, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const QProcessEnvironment env = environment(bus.address());
+    ASSERT_NO_FATAL_FAILURE(startBus());
     ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
-    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
     constexpr int queued = 6;
     for (int number = 1; number <= queued; ++number) {
         const ProgramRun written = run(
@@ -322,11 +309,8 @@ TEST_F(CommandLineProgram, TheShellsSearchFindsOpenTasksInTheWorkspaceAsItIsNow)
               QStringLiteral("app.vorlenk.Vorlenk.desktop"));
     EXPECT_EQ(provider.value(QStringLiteral("Version")).toInt(), 2);
 
-    const QString services = servicesWithProgram();
-    PrivateSessionBus bus(services, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const QProcessEnvironment env = environment(bus.address());
-    const QDBusConnection shell = bus.connect(QStringLiteral("shell"));
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const QDBusConnection shell = bus->connect(QStringLiteral("shell"));
     auto ask = [&](const QString& method, const QVariantList& arguments) {
         QDBusMessage message = QDBusMessage::createMethodCall(
             AutomationService::serviceName(), SearchProviderService::objectPath(),
