@@ -12,7 +12,9 @@ namespace vorlenk {
 // reached. An add that times out is asked once more with the same key, so it never adds twice; when that
 // times out too, the message names the key for a later try. Needs a core application object, no display.
 struct AutomationClient {
-    // How long one call may take, an activation included.
+    // How long starting the program may take, when it is not running (the bus may give up sooner).
+    static constexpr int startTimeoutMs = 120000;
+    // How long one call to the running program may take.
     static constexpr int callTimeoutMs = 30000;
 
     static int run(const CommandLine& line, const QDBusConnection& bus);
