@@ -10,6 +10,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
+#include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QCoreApplication>
@@ -96,28 +97,16 @@ void writeWorkspace(const QString& path) {
 // The program running on its own folders and bus, as after a login, with its workspace written first.
 struct RunningProgram {
     QTemporaryDir dir;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     std::unique_ptr<test::PrivateSessionBus> bus;
     QProcess program;
 
     RunningProgram() {
         if (!dir.isValid())
             cannotMeasure(QStringLiteral("no temporary folder"));
-        const QString runtime = dir.filePath(QStringLiteral("run"));
         const QString services = dir.filePath(QStringLiteral("services"));
-        QDir().mkpath(runtime);
         QDir().mkpath(services);
-        QFile::setPermissions(runtime,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        environment.remove(QStringLiteral("VORLENK_ENV"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment = test::IsolatedProgramEnvironment::under(dir.path());
 
         const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
         QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
