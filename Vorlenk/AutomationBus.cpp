@@ -14,19 +14,31 @@ Q_LOGGING_CATEGORY(busLog, "vorlenk.app")
 
 } // namespace
 
-AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus)
-    : bus_(std::move(bus)), automation_(std::make_unique<AutomationService>([&environment] {
-          CaptureQueueImport* import = environment.services().captureImport();
-          return import ? QCoro::waitFor(import->importNow()) : 0;
-      })),
-      desktop_(std::make_unique<DesktopApplicationService>(
-          [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {}
+AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
+                             std::optional<QString> answersPath)
+    : bus_(std::move(bus)), store_(environment.services().store()),
+      automation_(std::make_unique<AutomationService>(
+          [&environment] {
+              CaptureQueueImport* import = environment.services().captureImport();
+              return import ? QCoro::waitFor(import->importNow()) : 0;
+          },
+          AnsweredAdds(std::move(answersPath)))),
+      search_(std::make_unique<SearchProviderService>(
+          [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {
+    new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
+        environment.handleArguments(arguments);
+    });
+}
 
 AutomationBus::~AutomationBus() {
-    if (!registered_)
-        return;
-    bus_.unregisterObject(AutomationService::objectPath());
-    bus_.unregisterService(AutomationService::serviceName());
+    QObject::disconnect(versions_);
+    QObject::disconnect(failures_);
+    if (named_)
+        bus_.unregisterService(AutomationService::serviceName());
+    if (registered_) {
+        bus_.unregisterObject(SearchProviderService::objectPath());
+        bus_.unregisterObject(AutomationService::objectPath());
+    }
 }
 
 bool AutomationBus::publish() {
@@ -34,21 +46,33 @@ bool AutomationBus::publish() {
         qCInfo(busLog, "No session bus: automation is off (%s)", qUtf8Printable(bus_.lastError().message()));
         return false;
     }
-    const QString path = AutomationService::objectPath();
-    registered_ = bus_.registerObject(path, AutomationService::interfaceName(), automation_.get(),
-                                      QDBusConnection::ExportAllSlots) &&
-                  bus_.registerObject(path, QStringLiteral("org.freedesktop.Application"), desktop_.get(),
+    // A path holds one object: the automation slots are its own, the desktop's interface its adaptor.
+    registered_ = bus_.registerObject(AutomationService::objectPath(), automation_.get(),
+                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors) &&
+                  bus_.registerObject(SearchProviderService::objectPath(), search_.get(),
                                       QDBusConnection::ExportAllSlots);
     if (!registered_) {
-        qCWarning(busLog, "Could not publish automation: %s", qUtf8Printable(bus_.lastError().message()));
+        qCWarning(busLog, "Could not publish automation on %s",
+                  qUtf8Printable(AutomationService::objectPath()));
         return false;
     }
-    if (!bus_.registerService(AutomationService::serviceName())) {
+    versions_ = QObject::connect(&store_, &WorkspaceStore::snapshotVersionChanged, automation_.get(),
+                                 [this] { nameWhenRead(); });
+    failures_ = QObject::connect(&store_, &WorkspaceStore::observationFailureChanged, automation_.get(),
+                                 [this] { nameWhenRead(); });
+    nameWhenRead();
+    return true;
+}
+
+void AutomationBus::nameWhenRead() {
+    if (named_ || (store_.snapshotVersion() < 1 && store_.observationFailure().isEmpty()))
+        return;
+    QObject::disconnect(versions_);
+    QObject::disconnect(failures_);
+    named_ = bus_.registerService(AutomationService::serviceName());
+    if (!named_)
         qCWarning(busLog, "Another Vorlenk holds %s: automation reaches that one",
                   qUtf8Printable(AutomationService::serviceName()));
-        return false;
-    }
-    return true;
 }
 
 } // namespace vorlenk

@@ -2,6 +2,7 @@
 
 #include "Vorlenk/AutomationService.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QJsonArray>
@@ -58,6 +59,19 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
                           .arg(bus.lastError().message()));
         return 3;
     }
+    // Starting the program has a wait of its own: on a busy machine a start takes longer than a call. A
+    // program already running is called as it is, installed or not.
+    if (!bus.interface()->isServiceRegistered(AutomationService::serviceName()).value()) {
+        QDBusMessage start = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("StartServiceByName"));
+        start << AutomationService::serviceName() << 0u;
+        const QDBusMessage started = bus.call(start, QDBus::Block, startTimeoutMs);
+        if (started.type() == QDBusMessage::ErrorMessage) {
+            print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(started.errorMessage()));
+            return 3;
+        }
+    }
     const QString& command = line.command;
     QDBusMessage reply;
     if (command == QStringLiteral("add")) {
@@ -69,6 +83,14 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
         // answer with that task.
         if (timedOut(reply))
             reply = call(bus, QStringLiteral("AddTask"), arguments);
+        // Still no answer: the task may be there or not, and only the key can tell a later try.
+        if (timedOut(reply)) {
+            print(stderr,
+                  QStringLiteral("Vorlenk could not be reached: %1 Repeat with --key %2 to add the task "
+                                 "at most once.")
+                      .arg(reply.errorMessage(), key));
+            return 3;
+        }
         if (reply.type() == QDBusMessage::ErrorMessage)
             return failure(reply);
         const QList<QVariant> answer = reply.arguments();

@@ -14,8 +14,8 @@
 
 namespace vorlenk {
 
-AutomationService::AutomationService(std::function<int()> importQueue, QObject* parent)
-    : QObject(parent), importQueue_(std::move(importQueue)) {}
+AutomationService::AutomationService(std::function<int()> importQueue, AnsweredAdds answers, QObject* parent)
+    : QObject(parent), importQueue_(std::move(importQueue)), answers_(std::move(answers)) {}
 
 void AutomationService::refuse(const QString& name, const QString& text) {
     if (calledFromDBus())
@@ -25,7 +25,7 @@ void AutomationService::refuse(const QString& name, const QString& text) {
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
     if (!key.isEmpty())
-        if (const auto answer = answered_.constFind(key); answer != answered_.constEnd()) {
+        if (const std::optional<TaskEntity> answer = answers_.find(key)) {
             createdTitle = answer->title;
             return answer->id;
         }
@@ -50,12 +50,8 @@ QString AutomationService::AddTask(const QString& title, const QString& notes, c
     }
     try {
         const TaskEntity created = intent.perform();
-        if (!key.isEmpty()) {
-            answered_.insert(key, created);
-            answeredOrder_ << key;
-            if (answeredOrder_.size() > rememberedKeys)
-                answered_.remove(answeredOrder_.takeFirst());
-        }
+        if (!key.isEmpty())
+            answers_.remember(key, created);
         createdTitle = created.title;
         return created.id;
     } catch (const IntentError& error) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "VorlenkIntents/TaskEntity.h"
+#include "Vorlenk/AnsweredAdds.h"
 
 #include <QDBusContext>
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -22,11 +21,11 @@ public:
     static QString objectPath() { return QStringLiteral("/app/vorlenk/Vorlenk"); }
     static QString interfaceName() { return QStringLiteral("app.vorlenk.Vorlenk.Automation"); }
     static QString errorPrefix() { return QStringLiteral("app.vorlenk.Vorlenk.Error."); }
-    // How many answered keys are remembered for repeated calls.
-    static constexpr qsizetype rememberedKeys = 1000;
 
-    // `importQueue` imports the queued captures now and answers how many became tasks.
-    explicit AutomationService(std::function<int()> importQueue, QObject* parent = nullptr);
+    // `importQueue` imports the queued captures now and answers how many became tasks; `answers` holds
+    // the keyed adds answered before.
+    explicit AutomationService(std::function<int()> importQueue, AnsweredAdds answers = AnsweredAdds(),
+                               QObject* parent = nullptr);
 
 public slots:
     // The new task's id and cleaned title. Empty notes, list and project are absent; a non-empty key
@@ -46,8 +45,7 @@ private:
     void refuse(const QString& name, const QString& text);
 
     std::function<int()> importQueue_;
-    QHash<QString, TaskEntity> answered_;
-    QStringList answeredOrder_;
+    AnsweredAdds answers_;
 };
 
 } // namespace vorlenk

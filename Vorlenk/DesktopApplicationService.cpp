@@ -10,9 +10,9 @@ Q_LOGGING_CATEGORY(desktopLog, "vorlenk.app")
 
 } // namespace
 
-DesktopApplicationService::DesktopApplicationService(std::function<void(const QStringList&)> handleArguments,
-                                                     QObject* parent)
-    : QObject(parent), handleArguments_(std::move(handleArguments)) {}
+DesktopApplicationService::DesktopApplicationService(QObject* object,
+                                                     std::function<void(const QStringList&)> handleArguments)
+    : QDBusAbstractAdaptor(object), handleArguments_(std::move(handleArguments)) {}
 
 QString DesktopApplicationService::actionLink(const QString& action) {
     if (action == QStringLiteral("quick-entry"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QDBusAbstractAdaptor>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -10,16 +10,16 @@ namespace vorlenk {
 
 // The desktop's way to start and reach a D-Bus activatable application ("org.freedesktop.Application"
 // on the application's object): a launcher activates it, opens links with it and runs the actions of
-// its desktop entry. Each call does what starting `vorlenk` with the same links would do. Main thread
-// only.
-class DesktopApplicationService : public QObject {
+// its desktop entry. Each call does what starting `vorlenk` with the same links would do. An adaptor, so
+// it shares the application's one object on the bus with the automation interface. Main thread only.
+class DesktopApplicationService : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    // `handleArguments` gets an argument list as the program's own (its path first).
-    explicit DesktopApplicationService(std::function<void(const QStringList&)> handleArguments,
-                                       QObject* parent = nullptr);
+    // Adds the interface to `object` (never null), which owns the adaptor. `handleArguments` gets an
+    // argument list as the program's own (its path first).
+    DesktopApplicationService(QObject* object, std::function<void(const QStringList&)> handleArguments);
 
     // The link each action of the desktop entry opens; empty for an unknown action.
     static QString actionLink(const QString& action);

@@ -1,11 +1,12 @@
-// The program a person runs: one instance per user and server environment, which opens the workspace
-// and shows the main window. A later start hands its arguments (links among them) to the running one.
+// The application program the `vorlenk` command becomes: one instance per user and server environment,
+// which opens the workspace and shows the main window. A later start hands its arguments (links among
+// them) to the running one.
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/AutomationBus.h"
-#include "Vorlenk/AutomationClient.h"
 #include "Vorlenk/BackgroundRun.h"
 #include "Vorlenk/CommandLine.h"
+#include "Vorlenk/CommandLineFront.h"
 #include "Vorlenk/FirstFrameReport.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
@@ -32,31 +33,18 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
     const CommandLine line = CommandLine::parse(arguments);
+    if (const std::optional<int> status = CommandLineFront::answer(line, argc, argv))
+        return status;
     switch (line.mode) {
-    case CommandLine::Mode::application:
-        return std::nullopt;
-    case CommandLine::Mode::help:
-        std::fputs(CommandLine::usage().toUtf8().constData(), stdout);
-        return 0;
-    case CommandLine::Mode::version:
-        std::fputs("vorlenk " VORLENK_VERSION "\n", stdout);
-        return 0;
-    case CommandLine::Mode::usageError:
-        std::fprintf(stderr, "vorlenk: %s\n\n%s", qUtf8Printable(line.error),
-                     qUtf8Printable(CommandLine::usage()));
-        return 2;
     case CommandLine::Mode::queueCapture: {
         QCoreApplication application(argc, argv);
         return QueuedCapture::run(line);
     }
-    case CommandLine::Mode::automation: {
-        QCoreApplication application(argc, argv);
-        return AutomationClient::run(line, QDBusConnection::sessionBus());
-    }
     case CommandLine::Mode::backgroundRefresh:
         return BackgroundRun::run(argc, argv);
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace
@@ -108,7 +96,12 @@ int main(int argc, char** argv) {
     AppEnvironment environment(AppServices::make(arguments));
     instance.setHandler(
         [&environment](const QStringList& handed) { return environment.handleArguments(handed); });
-    AutomationBus bus(environment, QDBusConnection::sessionBus());
+    // A retried add is recognised after a restart too, except on a throw-away workspace.
+    std::optional<QString> answersPath;
+    if (!options.ephemeral)
+        answersPath = QDir(WorkspaceFolders::standard().workspaceFolder(resolveAPIEnvironmentFromProcess()))
+                          .filePath(QString::fromLatin1(AnsweredAdds::fileName));
+    AutomationBus bus(environment, QDBusConnection::sessionBus(), answersPath);
     bus.publish();
     // The main window opens at launch, also when the first start only asks for quick entry; a start by
     // the session bus (a call to a program not yet running) opens none until it is asked to.

@@ -219,6 +219,15 @@ void AppServices::start() {
         notificationScheduler_->start();
     widgetSnapshotWriter_->start();
     if (!options_.ephemeral) {
+        // Timers count time awake only: after a resume the day and the waiting notifications look again.
+        wake_ = std::make_unique<SystemWake>(QDBusConnection::systemBus());
+        if (!wake_->isAvailable())
+            qCInfo(lcNotifications, "Wake from sleep not followed: %s",
+                   qUtf8Printable(wake_->unavailableReason()));
+        connect(wake_.get(), &SystemWake::woke, dayChanges_.get(), &DayChangeNotifier::notifyDayChanged);
+        if (notificationCenter_)
+            connect(wake_.get(), &SystemWake::woke, notificationCenter_.get(),
+                    &SystemNotificationCenter::deliverDue);
         const SearchIndex searchIndex;
         if (!searchIndex.isAvailable())
             qCInfo(lcSpotlight, "Search index unavailable: %s",

@@ -4,6 +4,7 @@
 #include "Platform/Clock/DayChangeNotifier.h"
 #include "Platform/Defaults/UserDefaults.h"
 #include "Platform/Keychain/SecretStore.h"
+#include "Platform/Power/SystemWake.h"
 #include "VorlenkCore/API/Auth/AuthService.h"
 #include "VorlenkCore/API/Auth/CredentialStoring.h"
 #include "VorlenkCore/API/Requests/APIClient.h"
@@ -168,6 +169,8 @@ private:
     std::shared_ptr<const Clock> clock_;
     Calendar calendar_;
     std::unique_ptr<DayChangeNotifier> dayChanges_;
+    // The machine's resume from sleep; none for an ephemeral run.
+    std::unique_ptr<SystemWake> wake_;
     std::shared_ptr<APIClient> apiClient_;
     std::shared_ptr<CredentialStoring> credentials_;
     std::shared_ptr<StoredSessionProvider> session_;

@@ -1,8 +1,13 @@
 #include "Vorlenk/AutomationService.h"
+#include "Vorlenk/SearchProviderService.h"
+#include "support/EventLoop.h"
+#include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
@@ -10,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -31,25 +38,20 @@ public:
     TempDir dir;
 
     QProcessEnvironment environment(const QString& busAddress = {}) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString runtime = dir.file(QStringLiteral("run"));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        environment.insert(QStringLiteral("HOME"), dir.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.file(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.file(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        environment.remove(QStringLiteral("VORLENK_ENV"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        if (busAddress.isEmpty())
-            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        else
+        QProcessEnvironment environment = IsolatedProgramEnvironment::under(dir.path());
+        if (!busAddress.isEmpty())
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         return environment;
+    }
+
+    // A bus of the test's own that starts this build's program, and the environment of commands on it.
+    std::unique_ptr<PrivateSessionBus> bus;
+    QProcessEnvironment env;
+
+    void startBus() {
+        bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), environment());
+        ASSERT_TRUE(bus->isAvailable());
+        env = environment(bus->address());
     }
 
     ProgramRun run(const QStringList& arguments, const QProcessEnvironment& environment) const {
@@ -123,19 +125,16 @@ TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReach
     EXPECT_EQ(noBus.status, 3) << noBus.err.toStdString();
     const QString empty = dir.file(QStringLiteral("empty-services"));
     QDir().mkpath(empty);
-    PrivateSessionBus bus(empty, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(bus.address()));
+    PrivateSessionBus emptyBus(empty, environment());
+    ASSERT_TRUE(emptyBus.isAvailable());
+    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(emptyBus.address()));
     EXPECT_EQ(notRunning.status, 3);
     EXPECT_TRUE(notRunning.err.startsWith(QStringLiteral("Vorlenk could not be reached")))
         << notRunning.err.toStdString();
 }
 
-TEST_F(CommandLineProgram, DISABLED_CommandsStartTheProgramAndDriveItsWorkspace) {
-    const QString services = servicesWithProgram();
-    PrivateSessionBus bus(services, environment());
-    ASSERT_TRUE(bus.isAvailable());
-    const QProcessEnvironment env = environment(bus.address());
+TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
 
     // Nothing runs yet: the bus starts the program for the first command.
     const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk tomorrow #errands")}, env);
@@ -144,7 +143,7 @@ TEST_F(CommandLineProgram, DISABLED_CommandsStartTheProgramAndDriveItsWorkspace)
     ASSERT_EQ(fields.size(), 2) << added.out.toStdString();
     const QString milk = fields[0];
     EXPECT_EQ(fields[1], QStringLiteral("Buy milk"));
-    const QDBusConnection watcher = bus.connect(QStringLiteral("watcher"));
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
 
     const ProgramRun searched = run({QStringLiteral("tasks"), QStringLiteral("--search"),
                                      QStringLiteral("MILK"), QStringLiteral("--json")},
@@ -177,10 +176,10 @@ TEST_F(CommandLineProgram, DISABLED_CommandsStartTheProgramAndDriveItsWorkspace)
 
     const ProgramRun unknown = run({QStringLiteral("complete"), QStringLiteral("no-such-task")}, env);
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err, QStringLiteral("That task no longer exists."));
+    EXPECT_EQ(unknown.err.toStdString(), "That task no longer exists.");
     const ProgramRun empty = run({QStringLiteral("add"), QStringLiteral("#errands")}, env);
     EXPECT_EQ(empty.status, 1);
-    EXPECT_EQ(empty.err, QStringLiteral("The title has no text to add."));
+    EXPECT_EQ(empty.err.toStdString(), "The title has no text to add.");
 
     const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
     EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -196,7 +195,171 @@ TEST_F(CommandLineProgram, DISABLED_CommandsStartTheProgramAndDriveItsWorkspace)
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(after.status, 0) << after.err.toStdString();
     EXPECT_EQ(after.out, first.out);
+    // So is the keyed add's answer: the call repeated after the restart adds nothing either.
+    const ProgramRun retried = run(bread, env);
+    EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+    EXPECT_EQ(retried.out, first.out);
+    const ProgramRun stillOne =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
+    EXPECT_EQ(stillOne.out, first.out);
     stopActivated(watcher);
+}
+
+TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
+    const QString monitor = QStandardPaths::findExecutable(QStringLiteral("dbus-monitor"));
+    ASSERT_FALSE(monitor.isEmpty()) << "dbus-monitor is part of the D-Bus tools setup installs";
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+    ASSERT_TRUE(pid.isValid());
+
+    QProcess calls;
+    calls.start(monitor, {QStringLiteral("--address"), bus->address(),
+                          QStringLiteral("type='method_call',member='AddTask'")});
+    ASSERT_TRUE(calls.waitForStarted());
+    // The monitor says it is in place before it shows any call.
+    ASSERT_TRUE(calls.waitForReadyRead(60000));
+    QByteArray seen = calls.readAll();
+
+    // A program that stops answering (frozen, swapping) lets the first call time out.
+    struct Frozen {
+        pid_t program;
+        ~Frozen() { ::kill(program, SIGCONT); }
+    } frozen{static_cast<pid_t>(pid.value())};
+    ASSERT_EQ(::kill(frozen.program, SIGSTOP), 0);
+    QProcess add;
+    add.setProcessEnvironment(env);
+    const QStringList eggs{QStringLiteral("add"), QStringLiteral("Buy eggs"), QStringLiteral("--key"),
+                           QStringLiteral("k-eggs")};
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), eggs);
+    ASSERT_TRUE(add.waitForStarted());
+    // Both calls wait at the program once the command has asked again.
+    while (seen.count("member=AddTask") < 2 && add.state() == QProcess::Running) {
+        calls.waitForReadyRead(1000);
+        seen += calls.readAll();
+    }
+    ASSERT_EQ(seen.count("member=AddTask"), 2) << seen.toStdString();
+    ::kill(frozen.program, SIGCONT);
+    ASSERT_TRUE(add.waitForFinished(120000));
+    QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    // On a machine too busy for the program to answer the second call in time either, the command
+    // names the key, and the try it asks for still adds nothing more.
+    if (add.exitCode() == 3) {
+        const QString said = QString::fromUtf8(add.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("--key k-eggs"))) << said.toStdString();
+        const ProgramRun repeated = run(eggs, env);
+        EXPECT_EQ(repeated.status, 0) << repeated.err.toStdString();
+        answer = repeated.out;
+    } else {
+        EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+    }
+    EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy eggs"))) << answer.toStdString();
+    const ProgramRun found =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("eggs")}, env);
+    EXPECT_EQ(found.out, answer);
+    calls.kill();
+    calls.waitForFinished();
+    stopActivated(watcher);
+}
+
+// Captures queued by other processes while the program runs reach its workspace once each, without a
+// command asking for them: the program follows the queue folder.
+TEST_F(CommandLineProgram, CapturesQueuedWhileTheProgramRunsArriveOnceEach) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    constexpr int queued = 6;
+    for (int number = 1; number <= queued; ++number) {
+        const ProgramRun written = run(
+            {QStringLiteral("add"), QStringLiteral("--queue"), QStringLiteral("Errand %1").arg(number)}, env);
+        ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    }
+    auto errands = [&] {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
+                                           AutomationService::interfaceName(), QStringLiteral("Tasks"));
+        message << QStringLiteral("Errand");
+        return watcher.call(message).arguments().value(1).toStringList();
+    };
+    ASSERT_TRUE(waitUntil([&] { return errands().size() >= queued; }, 120000))
+        << errands().join(u',').toStdString();
+    const ProgramRun again = run({QStringLiteral("import-queue")}, env);
+    EXPECT_EQ(again.out, QStringLiteral("0 imported"));
+    QStringList titles = errands();
+    titles.sort();
+    QStringList expected;
+    for (int number = 1; number <= queued; ++number)
+        expected << QStringLiteral("Errand %1").arg(number);
+    EXPECT_EQ(titles, expected);
+    EXPECT_TRUE(QDir(dir.file(QStringLiteral("data/Vorlenk/group/capture")))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .isEmpty());
+    stopActivated(watcher);
+}
+
+// The desktop shell's side: it reads the provider file, starts the program by its bus name and asks.
+TEST_F(CommandLineProgram, TheShellsSearchFindsOpenTasksInTheWorkspaceAsItIsNow) {
+    QSettings provider(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/app.vorlenk.Vorlenk.search-provider.ini"),
+                       QSettings::IniFormat);
+    provider.beginGroup(QStringLiteral("Shell Search Provider"));
+    EXPECT_EQ(provider.value(QStringLiteral("BusName")).toString(), AutomationService::serviceName());
+    EXPECT_EQ(provider.value(QStringLiteral("ObjectPath")).toString(), SearchProviderService::objectPath());
+    EXPECT_EQ(provider.value(QStringLiteral("DesktopId")).toString(),
+              QStringLiteral("app.vorlenk.Vorlenk.desktop"));
+    EXPECT_EQ(provider.value(QStringLiteral("Version")).toInt(), 2);
+
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const QDBusConnection shell = bus->connect(QStringLiteral("shell"));
+    auto ask = [&](const QString& method, const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            AutomationService::serviceName(), SearchProviderService::objectPath(),
+            QStringLiteral("org.gnome.Shell.SearchProvider2"), method);
+        message.setArguments(arguments);
+        return shell.call(message, QDBus::Block, 120000);
+    };
+    // The first question starts the program; the empty workspace has nothing to find.
+    const QDBusMessage nothing =
+        ask(QStringLiteral("GetInitialResultSet"), {QStringList{QStringLiteral("milk")}});
+    ASSERT_EQ(nothing.type(), QDBusMessage::ReplyMessage) << nothing.errorMessage().toStdString();
+    EXPECT_TRUE(nothing.arguments().value(0).toStringList().isEmpty());
+
+    const QString oat =
+        run({QStringLiteral("add"), QStringLiteral("Buy oat milk")}, env).out.section(u'\t', 0, 0);
+    const QString soy =
+        run({QStringLiteral("add"), QStringLiteral("Buy soy MILK")}, env).out.section(u'\t', 0, 0);
+    const QString done =
+        run({QStringLiteral("add"), QStringLiteral("Buy milk powder")}, env).out.section(u'\t', 0, 0);
+    ASSERT_FALSE(oat.isEmpty());
+    ASSERT_EQ(run({QStringLiteral("complete"), done}, env).status, 0);
+
+    const QDBusMessage both = ask(QStringLiteral("GetInitialResultSet"),
+                                  {QStringList{QStringLiteral("buy"), QStringLiteral("Milk")}});
+    EXPECT_EQ(both.arguments().value(0).toStringList(), (QStringList{oat, soy}));
+    const QDBusMessage narrowed =
+        ask(QStringLiteral("GetSubsearchResultSet"),
+            {QStringList{oat, soy}, QStringList{QStringLiteral("milk"), QStringLiteral("soy")}});
+    EXPECT_EQ(narrowed.arguments().value(0).toStringList(), QStringList{soy});
+
+    const QDBusMessage metas = ask(QStringLiteral("GetResultMetas"), {QStringList{soy, done, oat}});
+    ASSERT_EQ(metas.type(), QDBusMessage::ReplyMessage) << metas.errorMessage().toStdString();
+    EXPECT_EQ(metas.signature(), QStringLiteral("aa{sv}"));
+    QList<QVariantMap> read;
+    metas.arguments().value(0).value<QDBusArgument>() >> read;
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].value(QStringLiteral("id")).toString(), soy);
+    EXPECT_EQ(read[0].value(QStringLiteral("name")).toString(), QStringLiteral("Buy soy MILK"));
+    EXPECT_EQ(read[1].value(QStringLiteral("name")).toString(), QStringLiteral("Buy oat milk"));
+
+    for (const QString& chosen : {oat, QStringLiteral("vorlenk://add?title=Injected")}) {
+        const QDBusMessage activated =
+            ask(QStringLiteral("ActivateResult"), {chosen, QStringList{QStringLiteral("milk")}, 0u});
+        EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage) << activated.errorMessage().toStdString();
+    }
+    // An identifier that is no result of ours opens nothing and adds nothing.
+    EXPECT_EQ(run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("Injected")}, env).out,
+              QString());
+    stopActivated(shell);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "Vorlenk/CommandLine.h"
 
+#include "Vorlenk/ApplicationProgram.h"
 #include "Vorlenk/DesktopApplicationService.h"
+#include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -70,6 +74,40 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     }
 }
 
+// The command finds the application program beside it in a build tree and in libexec/vorlenk once
+// installed; a file it may not run is no program.
+TEST(ApplicationProgram, IsFoundBesideTheCommandOrInItsLibexecFolder) {
+    struct Case {
+        const char* program;
+        bool executable;
+        const char* command;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"build/vorlenk-application", true, "build/vorlenk", "build/vorlenk-application"},
+        {"usr/libexec/vorlenk/vorlenk-application", true, "usr/bin/vorlenk",
+         "usr/libexec/vorlenk/vorlenk-application"},
+        {"usr/libexec/vorlenk/vorlenk-application", false, "usr/bin/vorlenk", ""},
+        {"usr/libexec/other/vorlenk-application", true, "usr/bin/vorlenk", ""},
+    };
+    for (const Case& entry : cases) {
+        TempDir root;
+        const QString program = root.file(QString::fromLatin1(entry.program));
+        QDir().mkpath(QFileInfo(program).path());
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (entry.executable)
+            permissions |= QFileDevice::ExeOwner;
+        file.setPermissions(permissions);
+        const std::string command = root.file(QString::fromLatin1(entry.command)).toStdString();
+        const std::string expected =
+            *entry.found ? root.file(QString::fromLatin1(entry.found)).toStdString() : std::string();
+        EXPECT_EQ(ApplicationProgram::locate(command), expected) << entry.program << " for " << entry.command;
+    }
+}
+
 TEST(DesktopApplicationService, TheDesktopEntrysActionsOpenTheirLinks) {
     EXPECT_EQ(DesktopApplicationService::actionLink(QStringLiteral("quick-entry")),
               QStringLiteral("vorlenk://add"));
@@ -77,7 +115,9 @@ TEST(DesktopApplicationService, TheDesktopEntrysActionsOpenTheirLinks) {
               QStringLiteral("vorlenk://open/list/today"));
     EXPECT_TRUE(DesktopApplicationService::actionLink(QStringLiteral("other")).isEmpty());
     QStringList received;
-    DesktopApplicationService service([&](const QStringList& arguments) { received = arguments; });
+    QObject object;
+    DesktopApplicationService& service =
+        *new DesktopApplicationService(&object, [&](const QStringList& arguments) { received = arguments; });
     service.ActivateAction(QStringLiteral("inbox"), {}, {});
     EXPECT_EQ(received, (QStringList{QString(), QStringLiteral("vorlenk://open/list/inbox")}));
     service.Open({QStringLiteral("vorlenk://open/list/today")}, {});

@@ -28,6 +28,8 @@ macro(expect path)
 endmacro()
 
 expect(bin/vorlenk)
+# The application program the command becomes for every start it does not answer itself.
+expect(libexec/vorlenk/vorlenk-application)
 expect(bin/vorlenk-widgets)
 expect(share/metainfo/app.vorlenk.Vorlenk.metainfo.xml)
 expect(share/icons/hicolor/scalable/apps/vorlenk.svg)
@@ -46,6 +48,8 @@ else()
   endforeach()
 endif()
 expect(share/applications/app.vorlenk.Vorlenk.Widgets.desktop)
+# The desktop shell's search reaches the program through its provider file.
+expect(share/gnome-shell/search-providers/app.vorlenk.Vorlenk.search-provider.ini)
 # The D-Bus activation file and the systemd user units go wherever the tree has them.
 file(GLOB dbus_services "${SOURCE_DIR}/Vorlenk/*.service")
 foreach(source IN LISTS dbus_services)
@@ -85,18 +89,16 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env ${offline_env} "${ROOT}/usr/bin/
 if(NOT status EQUAL 0 OR NOT out MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
   message(FATAL_ERROR "vorlenk-widgets --version from the installed root gave ${status}: ${out}")
 endif()
-# Until the program has a --version option it would start its window instead, so the check runs only
-# when its entry point offers one.
-file(READ "${SOURCE_DIR}/Vorlenk/main.cpp" entry)
-string(FIND "${entry}" "addVersionOption" parser_version)
-string(FIND "${entry}" "--version" literal_version)
-if(NOT parser_version EQUAL -1 OR NOT literal_version EQUAL -1)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${offline_env} "${ROOT}/usr/bin/vorlenk" --version
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
-  if(NOT status EQUAL 0 OR NOT out MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
-    message(FATAL_ERROR "vorlenk --version from the installed root gave ${status}: ${out}")
-  endif()
-else()
-  message(STATUS "vorlenk has no --version option yet; only vorlenk-widgets --version was run")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${offline_env} "${ROOT}/usr/bin/vorlenk" --version
+                RESULT_VARIABLE status OUTPUT_VARIABLE out TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "[0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "vorlenk --version from the installed root gave ${status}: ${out}")
+endif()
+# A start the command does not answer itself reaches the installed application program: a queued
+# capture is written by it, into the throw-away home.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${offline_env} "${ROOT}/usr/bin/vorlenk" add --queue "Installed"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 0 OR NOT out MATCHES "capture")
+  message(FATAL_ERROR "vorlenk add --queue from the installed root gave ${status}: ${out}${err}")
 endif()
 file(REMOVE_RECURSE "${ROOT}")

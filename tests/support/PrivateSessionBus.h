@@ -14,7 +14,8 @@ class PrivateSessionBus {
 public:
     PrivateSessionBus();
     // A bus that starts the services of `servicesDirectory` on demand, in `environment` (the daemon's
-    // own, which activated programs inherit). Its configuration file is written beside that folder.
+    // own, which activated programs inherit), giving each five minutes to take its name, as a busy
+    // machine may need. Its configuration file is written beside that folder.
     PrivateSessionBus(const QString& servicesDirectory, const QProcessEnvironment& environment);
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;

@@ -1,0 +1,16 @@
+// The `vorlenk` command: answers help, the version, usage errors and the automation commands itself, on
+// Qt Core and the session bus alone, so a script's call starts fast; every other start becomes the
+// application program in the same process.
+#include "Vorlenk/ApplicationProgram.h"
+#include "Vorlenk/CommandLine.h"
+#include "Vorlenk/CommandLineFront.h"
+
+int main(int argc, char** argv) {
+    using namespace vorlenk;
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (const std::optional<int> status = CommandLineFront::answer(CommandLine::parse(arguments), argc, argv))
+        return *status;
+    return ApplicationProgram::execute(argv);
+}

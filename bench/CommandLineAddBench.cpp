@@ -1,0 +1,241 @@
+// `vorlenk add` as a script runs it: a whole process of the Release program, from its start to its exit,
+// against a running Vorlenk whose workspace holds 50,000 tasks, on a session bus of the benchmark's own.
+// For comparison, `vorlenk --version` times the start and exit of the same program doing nothing.
+// Anything that keeps it from measuring (no dbus-daemon, a program that does not come up, a refused add)
+// ends the benchmark with an error and a failing status.
+#include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Rows/ProjectRow.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "support/IsolatedProgramEnvironment.h"
+#include "support/PrivateSessionBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace vorlenk;
+
+constexpr int workspaceTasks = 50000;
+constexpr int workspaceProjects = 200;
+constexpr int workspaceTags = 40;
+const QDateTime created(QDate(2026, 1, 5), QTime(8, 30), QTimeZone::utc());
+
+[[noreturn]] void cannotMeasure(const QString& why) {
+    std::fprintf(stderr, "CommandLineAddBench cannot measure: %s\n", qUtf8Printable(why));
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+// Inbox, Today, Anytime and Someday tasks, half of them in projects, some tagged or with subtasks, a
+// tenth done; ranks in insertion order.
+void writeWorkspace(const QString& path) {
+    const SyncMeta synced{SyncState::synced, created, created, {}, 0, {}};
+    const auto database = AppDatabase::atPath(path, APIEnvironment::prod);
+    database->writer().write([&](Connection& db) {
+        for (int p = 0; p < workspaceProjects; ++p) {
+            Project project;
+            project.id = ID<Project>(QStringLiteral("bench-project-%1").arg(p));
+            project.name = QStringLiteral("Errands batch %1").arg(p);
+            project.createdAt = project.updatedAt = created;
+            TableRows::insert(db, Synced<Project>{project, synced});
+        }
+        for (int t = 0; t < workspaceTags; ++t) {
+            Tag tag;
+            tag.id = ID<Tag>(QStringLiteral("bench-tag-%1").arg(t));
+            tag.name = QStringLiteral("label%1").arg(t);
+            tag.createdAt = tag.updatedAt = created;
+            TableRows::insert(db, Synced<Tag>{tag, synced});
+        }
+        for (int n = 0; n < workspaceTasks; ++n) {
+            TaskItem task;
+            task.id = ID<TaskItem>(QStringLiteral("bench-task-%1").arg(n));
+            task.title = QStringLiteral("Pick up parcel number %1").arg(n);
+            switch (n % 4) {
+            case 0:
+                task.isInInbox = true;
+                break;
+            case 1:
+                task.isInToday = true;
+                break;
+            case 2:
+                task.isAnytime = true;
+                break;
+            default:
+                task.isInSomedayMaybe = true;
+            }
+            if (n % 2 == 1)
+                task.projectId = ID<Project>(QStringLiteral("bench-project-%1").arg(n % workspaceProjects));
+            if (n % 6 == 0)
+                task.tagIds = {ID<Tag>(QStringLiteral("bench-tag-%1").arg(n % workspaceTags))};
+            if (n % 10 == 9)
+                task.parentId = ID<TaskItem>(QStringLiteral("bench-task-%1").arg(n - 1));
+            if (n % 10 == 3)
+                task.isCompleted = task.isLogged = true;
+            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(n, 7, 36, QLatin1Char('0')));
+            task.createdAt = task.updatedAt = created.addSecs(n);
+            TableRows::insert(db, Synced<TaskItem>{task, synced});
+        }
+    });
+}
+
+// The program running on its own folders and bus, as after a login, with its workspace written first.
+struct RunningProgram {
+    QTemporaryDir dir;
+    QProcessEnvironment environment;
+    std::unique_ptr<test::PrivateSessionBus> bus;
+    QProcess program;
+
+    RunningProgram() {
+        if (!dir.isValid())
+            cannotMeasure(QStringLiteral("no temporary folder"));
+        const QString services = dir.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        environment = test::IsolatedProgramEnvironment::under(dir.path());
+
+        const WorkspaceFolders folders(dir.filePath(QStringLiteral("data")));
+        QDir().mkpath(folders.workspaceFolder(APIEnvironment::prod));
+        writeWorkspace(folders.databasePath(APIEnvironment::prod));
+
+        bus = std::make_unique<test::PrivateSessionBus>(services, environment);
+        if (!bus->isAvailable())
+            cannotMeasure(QStringLiteral("no dbus-daemon to run a session bus on"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+
+        program.setProcessEnvironment(environment);
+        program.setStandardOutputFile(dir.filePath(QStringLiteral("program.out")));
+        program.setStandardErrorFile(dir.filePath(QStringLiteral("program.err")));
+        program.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("--service")});
+        if (!program.waitForStarted(30000))
+            cannotMeasure(QStringLiteral("vorlenk did not start: %1").arg(program.errorString()));
+        const QDBusConnection watcher = bus->connect(QStringLiteral("bench"));
+        QDeadlineTimer deadline(180000);
+        while (!watcher.interface()->isServiceRegistered(QStringLiteral("app.vorlenk.Vorlenk")).value()) {
+            if (program.state() == QProcess::NotRunning)
+                cannotMeasure(QStringLiteral("vorlenk ended before it took its name on the bus; see %1")
+                                  .arg(dir.filePath(QStringLiteral("program.err"))));
+            if (deadline.hasExpired())
+                cannotMeasure(QStringLiteral("vorlenk took no name on the bus within three minutes"));
+            QThread::msleep(20);
+        }
+    }
+
+    ~RunningProgram() {
+        program.terminate();
+        if (!program.waitForFinished(60000))
+            program.kill();
+        program.waitForFinished();
+    }
+
+    // One whole `vorlenk` process; its output, after checking it ended well.
+    QString run(const QStringList& arguments, qint64* nanoseconds) const {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), arguments);
+        if (!process.waitForFinished(60000))
+            cannotMeasure(
+                QStringLiteral("`vorlenk %1` did not end within a minute").arg(arguments.join(u' ')));
+        *nanoseconds = clock.nsecsElapsed();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            cannotMeasure(QStringLiteral("`vorlenk %1` failed (%2): %3")
+                              .arg(arguments.join(u' '))
+                              .arg(process.exitCode())
+                              .arg(QString::fromUtf8(process.readAllStandardError())));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+// Made by the first benchmark that needs it and ended before the application object goes.
+std::unique_ptr<RunningProgram> running;
+
+RunningProgram& runningProgram() {
+    if (!running)
+        running = std::make_unique<RunningProgram>();
+    return *running;
+}
+
+// One `vorlenk add`, its answer checked; the process's whole time.
+double timedAdd(RunningProgram& program) {
+    static int added = 0;
+    qint64 elapsed = 0;
+    const QString answer = program.run(
+        {QStringLiteral("add"), QStringLiteral("Call the plumber %1 #label3").arg(++added)}, &elapsed);
+    if (!answer.contains(u'\t'))
+        cannotMeasure(QStringLiteral("`vorlenk add` answered no task: %1").arg(answer));
+    return double(elapsed) / 1e9;
+}
+
+// As a person or a hook adds: each add finds the program done with the one before (a second and a
+// half later, untimed).
+void BM_AddFromIdle(benchmark::State& state) {
+    RunningProgram& program = runningProgram();
+    for (auto _ : state) {
+        QThread::msleep(1500);
+        state.SetIterationTime(timedAdd(program));
+    }
+    state.counters["tasks"] = workspaceTasks;
+}
+BENCHMARK(BM_AddFromIdle)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true);
+
+// As a script adds a batch: each add right after the one before, so it waits for whatever the program
+// still does about the last one.
+void BM_AddInARow(benchmark::State& state) {
+    RunningProgram& program = runningProgram();
+    for (auto _ : state)
+        state.SetIterationTime(timedAdd(program));
+    state.counters["tasks"] = workspaceTasks;
+}
+BENCHMARK(BM_AddInARow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true);
+
+void BM_VersionProcess(benchmark::State& state) {
+    const RunningProgram& program = runningProgram();
+    for (auto _ : state) {
+        qint64 elapsed = 0;
+        program.run({QStringLiteral("--version")}, &elapsed);
+        state.SetIterationTime(double(elapsed) / 1e9);
+    }
+}
+BENCHMARK(BM_VersionProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(41)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    running.reset();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "Vorlenk/AnsweredAdds.h"
+
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vorlenk::test {
+namespace {
+
+// The answers of keyed adds in a real file, read back by a new instance as by a restarted program.
+class AnsweredAddsFile : public ::testing::Test {
+public:
+    TempDir dir;
+    QString path = dir.file(QString::fromLatin1(AnsweredAdds::fileName));
+
+    static TaskEntity task(int number) {
+        return {QStringLiteral("task-%1").arg(number), QStringLiteral("Errand %1").arg(number)};
+    }
+};
+
+TEST_F(AnsweredAddsFile, AnAnswerHoldsAfterARestartAndOnlyTheNewestAreKept) {
+    constexpr int capacity = 5;
+    {
+        AnsweredAdds answers(path, capacity);
+        for (int number = 0; number <= capacity; ++number)
+            answers.remember(QStringLiteral("key-%1").arg(number), task(number));
+        // A key answered again is the newest, so it outlives keys answered after its first answer.
+        answers.remember(QStringLiteral("key-1"), task(1));
+        answers.remember(QStringLiteral("key-extra"), task(9999));
+    }
+    const AnsweredAdds restarted(path, capacity);
+    EXPECT_EQ(restarted.find(QStringLiteral("key-1")), task(1));
+    EXPECT_EQ(restarted.find(QStringLiteral("key-5")), task(5));
+    EXPECT_EQ(restarted.find(QStringLiteral("key-extra")), task(9999));
+    EXPECT_FALSE(restarted.find(QStringLiteral("key-0")));
+    EXPECT_FALSE(restarted.find(QStringLiteral("key-2")));
+    EXPECT_TRUE(restarted.find(QStringLiteral("key-3")));
+    EXPECT_FALSE(restarted.find(QStringLiteral("never")));
+    // A file written by a program that kept more is cut to the newest on reading.
+    const AnsweredAdds smaller(path, 2);
+    EXPECT_TRUE(smaller.find(QStringLiteral("key-extra")));
+    EXPECT_TRUE(smaller.find(QStringLiteral("key-1")));
+    EXPECT_FALSE(smaller.find(QStringLiteral("key-5")));
+}
+
+TEST_F(AnsweredAddsFile, AFileThatCannotBeReadCountsAsEmptyAndIsReplacedByTheNextAnswer) {
+    for (const QByteArray& unreadable :
+         {QByteArray("{not json"), QByteArray(R"({"key":"k"})"), QByteArray(R"([{"key":"k"}, 3])")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(unreadable);
+        file.close();
+        AnsweredAdds answers(path);
+        EXPECT_FALSE(answers.find(QStringLiteral("k"))) << unreadable.toStdString();
+        answers.remember(QStringLiteral("k"), task(1));
+        EXPECT_EQ(AnsweredAdds(path).find(QStringLiteral("k")), task(1)) << unreadable.toStdString();
+    }
+}
+
+TEST_F(AnsweredAddsFile, WithoutAFileAnswersLastAsLongAsTheProcess) {
+    AnsweredAdds answers;
+    answers.remember(QStringLiteral("k"), task(1));
+    EXPECT_EQ(answers.find(QStringLiteral("k")), task(1));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+} // namespace vorlenk::test
