@@ -168,6 +168,13 @@ void DragSession::updateTarget(std::optional<DropTarget> target, std::optional<D
     setLandsAsSubtask(landsAsSubtask);
 }
 
+void DragSession::targetFixed(std::optional<DropTarget> target) {
+    setKeepsNestGap(false);
+    setTarget(std::move(target));
+    setSlot(std::nullopt);
+    setLandsAsSubtask(false);
+}
+
 std::optional<DropSlot> DragSession::stableSlot(std::optional<DropSlot> proposed,
                                                 const std::optional<ID<TaskItem>>& rowAbove,
                                                 const QString& sectionId, bool isFirstInSection) const {

@@ -115,6 +115,8 @@ public:
     // whole (target included), so the gap does not hop between neighbours on a small move.
     void updateTarget(std::optional<DropTarget> target, std::optional<DropSlot> slot, QPointF point,
                       bool landsAsSubtask);
+    // A header or another fixed place under the pointer: its target at once, with no gap and no nesting.
+    void targetFixed(std::optional<DropTarget> target);
     // The slot a row reports: the current slot when the proposed one opens the gap right above the row
     // and that is where the gap stands, so a gap above a row is never re-proposed under another name.
     std::optional<DropSlot> stableSlot(std::optional<DropSlot> proposed,

@@ -780,6 +780,11 @@ QString TaskListViewModel::trackDrag(QObject* session, const QString& draggedRow
         if (afterRow && drag->travellers().contains(afterRow->id))
             slot.reset();
     }
+    // A header takes the drop as soon as the pointer is over it, wherever the gap stood.
+    if (target->kind == TaskListEntry::Kind::section) {
+        drag->targetFixed(drop);
+        return hint;
+    }
     const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr;
     drag->updateTarget(drop, slot, point, row && row->zone == DropZone::nest);
     return hint;
