@@ -305,6 +305,9 @@ void TaskEditor::startBlurCheck() {
         if (!self || self->field_ || self->actions_.navigation().presentation().activePopover() ||
             !self->isExpanded())
             return;
+        // Another view's editor of the same task took the keyboard: the edit goes on there.
+        if (self->keyboardElsewhere_ && self->keyboardElsewhere_())
+            return;
         if (self->popoverClosedAt_ && self->now() - *self->popoverClosedAt_ < popoverGraceSeconds)
             return;
         self->commit(QStringLiteral("blur"));

@@ -96,6 +96,8 @@ public:
     EditorOpenMotion* openMotion() const { return openMotion_; }
     QObject* openMotionObject() const { return openMotion_; }
     void setOpenMotion(EditorOpenMotion* motion) { openMotion_ = motion; }
+    // Whether another editor of the same task holds a field; a blur here then ends nothing.
+    void setKeyboardElsewhere(std::function<bool()> elsewhere) { keyboardElsewhere_ = std::move(elsewhere); }
     static QVariantList openCurve();
     // What the view shows of the editor at an openness (RevealLeg).
     Q_INVOKABLE static double detailOpacity(double openness);
@@ -163,6 +165,7 @@ private:
     EditorOpenMotion* openMotion_ = nullptr;
     Later later_;
     std::function<double()> seconds_;
+    std::function<bool()> keyboardElsewhere_;
     bool disappeared_ = false;
 };
 

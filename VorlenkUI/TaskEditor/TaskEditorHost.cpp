@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QQmlEngine>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -35,6 +36,13 @@ QObject* TaskEditorHost::open(const QString& taskId) {
     auto* motion = new EditorOpenMotion(navigation ? &navigation->motion() : nullptr, task->id, editor);
     QQmlEngine::setObjectOwnership(motion, QQmlEngine::CppOwnership);
     editor->setOpenMotion(motion);
+    // Two views may show the task's editor at once (a page built ahead, a line made again); focus
+    // passing between them is no blur.
+    editor->setKeyboardElsewhere([this, editor] {
+        return std::ranges::any_of(editors(), [editor](const TaskEditor* other) {
+            return other != editor && other->task().id == editor->task().id && other->field().has_value();
+        });
+    });
     editors_.emplace_back(editor);
     editor->appeared();
     return editor;

@@ -19,15 +19,49 @@ Item {
 
     readonly property bool isRow: kind !== "section"
     objectName: "line-" + rowId
-    implicitHeight: content.item ? content.item.implicitHeight : 0
+    readonly property real contentHeight: content.item ? content.item.implicitHeight : 0
+    // The window's drag session opens a gap above or below the row where dragged rows would land: room
+    // as high as the row itself, holding a faint box (or an accent line while the row is unmeasured).
+    readonly property QtObject session: host.session !== undefined ? host.session : null
+    readonly property string gapEdge: session !== null && line.isRow
+                                      ? (session.gapVersion, list.gapEdge(session, rowId)) : ""
+    readonly property real gapHeight: gapEdge !== "" ? contentHeight : 0
+    // The room above the content, which pointer positions over the row leave out.
+    readonly property real topGap: gapEdge === "top" ? gapHeight : 0
+    implicitHeight: contentHeight + gapHeight
     height: implicitHeight
     // Where an opening or closing editor above draws this row meanwhile.
     readonly property QtObject rowsTable: ListView.view ? ListView.view.rowsTable : null
     readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
-    transform: Translate { y: line.motionOffset }
+    transform: [
+        Translate { y: line.motionOffset },
+        Translate { id: shift }
+    ]
+    // A row that changes place while dragged rows move slides from where it stood instead of jumping.
+    property real lastY: NaN
+    onYChanged: {
+        const dy = y - lastY
+        lastY = y
+        if (isNaN(dy) || line.session === null || (rowsTable && rowsTable.moving))
+            return
+        if (!list.easesRowShift(dy, height, line.session.hasRowsInMotion))
+            return
+        shiftEase.stop()
+        shift.y = shift.y - dy
+        shiftEase.from = shift.y
+        shiftEase.start()
+    }
+    NumberAnimation {
+        id: shiftEase
+        target: shift
+        property: "y"
+        to: 0
+        duration: 220
+        easing.type: Easing.OutQuad
+    }
     // The row's height before its editor opened: the editor unfolds from it.
     property real collapsedRowHeight: 0
-    onImplicitHeightChanged: if (kind !== "editor" && implicitHeight > 0) collapsedRowHeight = implicitHeight
+    onContentHeightChanged: if (kind !== "editor" && contentHeight > 0) collapsedRowHeight = contentHeight
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName
@@ -69,7 +103,10 @@ Item {
         color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
     }
     Rectangle {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: line.topGap
+        height: line.contentHeight
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: 5
@@ -95,6 +132,7 @@ Item {
             const moved = Math.abs(mouse.y - pressedAt.y) + Math.abs(mouse.x - pressedAt.x)
             if (!dragging && moved > 6) {
                 dragging = true
+                line.host.dragPointer = pointer
                 line.host.dragTitle = line.entry.title
                 line.host.draggedRowId = line.rowId
             }
@@ -136,28 +174,58 @@ Item {
     // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
     // its place.
     readonly property bool lifted: line.isRow && line.entry.taskId !== ""
-                                   && line.host.dragOrigins.indexOf(line.entry.taskId) >= 0
+                                   && line.host.liftedIds.indexOf(line.entry.taskId) >= 0
     Rectangle {
         objectName: "drag-origin-spacer"
-        anchors.fill: parent
-        anchors.leftMargin: 2
-        anchors.rightMargin: 2
-        anchors.topMargin: -1.5
-        anchors.bottomMargin: -1.5
+        x: content.x - 6
+        width: content.width + 12
+        y: line.topGap - 1.5
+        height: line.contentHeight + 3
         radius: 8
         opacity: line.lifted ? 1 : 0
         visible: opacity > 0
-        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.05)
+        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
         border.width: 1
-        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
-        Behavior on opacity { NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad } }
+        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+        Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
     }
+
+    // The drop gap's box: it fills the room and fades in; a gap that stands for nesting stays empty.
+    Rectangle {
+        objectName: "drop-gap-line"
+        readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
+        readonly property real indent: line.session !== null && line.session.gapIndents ? list.gapIndentWidth() : 0
+        visible: line.gapEdge !== ""
+        x: content.x + indent - (line2pt ? 4 : 6)
+        width: content.x + content.width + (line2pt ? 4 : 6) - x
+        y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
+                   : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
+        height: line2pt ? 2 : line.gapHeight + 3
+        radius: line2pt ? 1 : 8
+        opacity: line2pt || shownBox ? 1 : 0
+        property bool shownBox: false
+        readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
+        onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
+        Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+        color: line2pt ? palette.highlight
+                       : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
+        border.width: line2pt ? 0 : 1
+        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+        Accessible.ignored: true
+    }
+
+    // A row that has just landed from a drop and appears at its new place fades in there.
+    readonly property bool landed: line.isRow && line.entry.taskId !== "" && line.session !== null
+                                   && line.session.recentlyDropped.indexOf(line.entry.taskId) >= 0
+    property bool landedShown: true
+    Component.onCompleted: if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
 
     Loader {
         id: content
-        opacity: line.lifted ? 0 : line.entry.opacity
+        y: line.topGap
+        opacity: line.lifted || !line.landedShown ? 0 : line.entry.opacity
         Behavior on opacity {
-            enabled: line.host.draggedRowId !== "" || line.lifted
+            enabled: line.host.draggedRowId !== "" || line.lifted || line.landed
             NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad }
         }
         anchors.left: parent.left

@@ -26,6 +26,21 @@ Item {
     property Item sidebarTarget: null
     // The tasks travelling with the drag under way, whose rows stand as spacers meanwhile.
     property var dragOrigins: []
+    // The window's one drag session, which the sidebar shares: rows lift, gaps open and drops land
+    // through it. Without a sidebar the list keeps its drag to itself.
+    readonly property QtObject session: sidebarTarget !== null && sidebarTarget.sidebar !== undefined
+                                        ? sidebarTarget.sidebar.drag : null
+    readonly property var liftedIds: session !== null ? session.origins : dragOrigins
+    // The mouse area of the row being dragged, which the session's drag-end watch follows.
+    property Item dragPointer: null
+    // A drop's rows appear at their new place once the list shows the snapshot that moved them.
+    Connections {
+        target: taskList.list
+        function onSnapshotShown() {
+            if (taskList.session !== null)
+                taskList.session.settleLanding()
+        }
+    }
 
     // Lines in the list's content, found by the pointer's place in this item.
     function lineAt(x, y) {
@@ -80,6 +95,8 @@ Item {
             list.dropOnSubtask(draggedRowId, subtask.id, subtask.zone)
         } else if (outsideTarget !== null && draggedRowId !== "" && outsideTarget.over(scene)) {
             outsideTarget.drop(scene, list, draggedRowId)
+        } else if (line !== null && draggedRowId !== "" && session !== null) {
+            list.dropDragged(session, draggedRowId)
         } else if (line !== null && draggedRowId !== "") {
             const local = mapToItem(line, x, y)
             list.dropRow(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
@@ -119,7 +136,10 @@ Item {
             return
         }
         const ids = list.dragTaskIds(draggedRowId)
-        dragOrigins = ids
+        if (session !== null)
+            list.beginDrag(session, draggedRowId, dragPointer)
+        else
+            dragOrigins = ids
         dragGhost = list.dragGhost(draggedRowId, dragTitle)
         if (sidebarTarget !== null)
             sidebarTarget.begin(ids)
@@ -138,6 +158,8 @@ Item {
         if (sidebarTarget !== null) {
             const scene = mapToItem(null, dragPoint.x, dragPoint.y)
             if (sidebarTarget.over(scene)) {
+                if (session !== null)
+                    list.leaveDrag(session, scene)
                 sidebarTarget.hover(scene)
                 hoverLine = null
                 hoverHint = ""
@@ -158,13 +180,18 @@ Item {
         const line = lineAt(dragPoint.x, dragPoint.y)
         hoverSubtask = subtaskAt(line, mapToItem(null, dragPoint.x, dragPoint.y))
         if (line === null || hoverSubtask !== null) {
+            if (session !== null)
+                list.leaveDrag(session, mapToItem(null, dragPoint.x, dragPoint.y))
             hoverLine = null
             hoverHint = ""
             return
         }
         const local = mapToItem(line, dragPoint.x, dragPoint.y)
         hoverLine = line
-        hoverHint = list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
+        hoverHint = session !== null
+            ? list.trackDrag(session, draggedRowId, line.rowId, local.y - line.topGap, line.contentHeight,
+                             mapToItem(null, dragPoint.x, dragPoint.y))
+            : list.dropHint(draggedRowId, line.rowId, list.dropZone(line.rowId, local.y, line.height))
     }
 
     // The row at the top is remembered once a scroll comes to rest and as the page leaves the screen, and
@@ -308,11 +335,12 @@ Item {
         readonly property point origin: taskList.hoverLine
             ? taskList.hoverLine.mapToItem(taskList, 0, 0) : Qt.point(0, 0)
         visible: taskList.draggedRowId !== "" && taskList.hoverLine !== null && taskList.hoverHint !== ""
+                 && (framed || taskList.session === null)
         x: 12
         width: taskList.width - 24
-        y: !taskList.hoverLine ? 0 : framed ? origin.y
+        y: !taskList.hoverLine ? 0 : framed ? origin.y + taskList.hoverLine.topGap - 1.5
             : taskList.hoverHint === "before" ? origin.y - 1 : origin.y + taskList.hoverLine.height - 1
-        height: !taskList.hoverLine ? 0 : framed ? taskList.hoverLine.height : 2
+        height: !taskList.hoverLine ? 0 : framed ? taskList.hoverLine.contentHeight + 3 : 2
         radius: framed ? 6 : 1
         color: framed ? "transparent" : palette.highlight
         border.width: framed ? 2 : 0

@@ -9,13 +9,16 @@
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/HexColor.h"
 #include "VorlenkUI/Design/Motion.h"
+#include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/ListChrome/EmptySpaceDoubleClick.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Sidebar/DragSession.h"
 #include "VorlenkUI/Sidebar/TaskDragGhost.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
+#include "VorlenkUI/TaskList/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 #include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
@@ -246,6 +249,10 @@ void TaskListViewModel::refresh() {
     std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
     rows_.apply(std::move(lines));
     dropGoneGhostMenus();
+    if (const qint64 version = actions_.store().snapshotVersion(); version != shownSnapshot_) {
+        shownSnapshot_ = version;
+        emit snapshotShown();
+    }
     std::optional<ProjectHeaderActions::CompleteButton> complete;
     if (model.projectId)
         complete = ProjectHeaderActions::completeButton(actions_.store().project(*model.projectId));
@@ -677,8 +684,11 @@ bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targ
                                 const QString& zone) {
     lastRowZone_.reset();
     const std::optional<DropTarget> drop = dropTarget(draggedRowId, targetRowId, zone);
-    if (!drop)
-        return false;
+    return drop && performDrop(draggedRowId, *drop);
+}
+
+bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarget& target) {
+    const std::optional<DropTarget> drop = target;
     const quint64 before = undoSerial();
     if (const TaskListEntry* dragged = entry(draggedRowId);
         dragged && !dragged->taskId && dragged->projectId) {
@@ -704,6 +714,122 @@ bool TaskListViewModel::dropRow(const QString& draggedRowId, const QString& targ
     actions_.dropTasks(ids, *drop);
     emit dropped();
     return undoSerial() != before;
+}
+
+void TaskListViewModel::beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
+    auto* drag = qobject_cast<DragSession*>(session);
+    if (!drag)
+        return;
+    const std::vector<ID<TaskItem>> ids = draggedTasks(rowId);
+    std::vector<ID<TaskItem>> subtasks;
+    for (const ID<TaskItem>& id : ids)
+        for (const TaskItem& sub : actions_.store().subtasks(id))
+            subtasks.push_back(sub.id);
+    drag->beginTaskDrag(ids, subtasks);
+    if (ids.empty())
+        return;
+    const QPointer<QObject> area(pointer);
+    const auto position = [area] {
+        return area ? QPointF(area->property("mouseX").toDouble(), area->property("mouseY").toDouble())
+                    : QPointF();
+    };
+    drag->watchDragEnd(drag->travellers(), position(),
+                       {[area] { return area && area->property("pressed").toBool(); }, position});
+}
+
+QString TaskListViewModel::trackDrag(QObject* session, const QString& draggedRowId,
+                                     const QString& targetRowId, double y, double height,
+                                     const QPointF& point) {
+    auto* drag = qobject_cast<DragSession*>(session);
+    const TaskListEntry* target = entry(targetRowId);
+    if (!drag || !target)
+        return dropHint(draggedRowId, targetRowId, dropZone(targetRowId, y, height));
+    DropZone zone = DropZone::after;
+    if (target->taskId) {
+        // A row takes subtasks only when every dragged task may nest under it.
+        const std::optional<TaskItem> parent = actions_.store().task(*target->taskId);
+        const bool nestable = target->nestable && parent &&
+                              drag->canNestDraggedTasks(*parent, actions_.store(), actions_.now());
+        const std::optional<DropZone> previous =
+            drag->lastRowZone && drag->lastRowZone->first == *target->taskId
+                ? std::optional(drag->lastRowZone->second)
+                : std::nullopt;
+        zone = DropZones::resolve(y, height, nestable, previous, DropZones::hysteresis,
+                                  DropZones::edgeBandRatio);
+        drag->lastRowZone = std::pair(*target->taskId, zone);
+    }
+    const QString hint = dropHint(draggedRowId, targetRowId, toRaw(zone));
+    std::optional<DropTarget> drop =
+        hint.isEmpty() ? std::nullopt : dropTarget(draggedRowId, targetRowId, toRaw(zone));
+    std::optional<DropSlot> slot;
+    if (const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr) {
+        // The row above in the same section, for the slot above this one.
+        std::optional<ID<TaskItem>> above;
+        const int index = rows_.indexOf(targetRowId);
+        if (index > 0) {
+            const TaskListEntry& previous = rows_.entries()[size_t(index - 1)];
+            if (previous.sectionId == target->sectionId && previous.taskId)
+                above = previous.taskId;
+        }
+        const bool first = target->index == 0;
+        slot = drag->stableSlot(DropSlot::resolve(row->zone, row->taskId, above, target->sectionId, first),
+                                above, target->sectionId, first);
+        // Right below a lifted row the drop would leave the rows where they are: no gap opens there,
+        // so the rows under the pointer do not shift for nothing.
+        const auto* afterRow = slot ? std::get_if<DropSlot::After>(&slot->value) : nullptr;
+        if (afterRow && drag->travellers().contains(afterRow->id))
+            slot.reset();
+    }
+    // A header takes the drop as soon as the pointer is over it, wherever the gap stood.
+    if (target->kind == TaskListEntry::Kind::section) {
+        drag->targetFixed(drop);
+        return hint;
+    }
+    const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr;
+    drag->updateTarget(drop, slot, point, row && row->zone == DropZone::nest);
+    return hint;
+}
+
+void TaskListViewModel::leaveDrag(QObject* session, const QPointF& point) {
+    if (auto* drag = qobject_cast<DragSession*>(session))
+        drag->updateTarget(std::nullopt, std::nullopt, point, false);
+}
+
+QString TaskListViewModel::gapEdge(QObject* session, const QString& rowId) const {
+    const auto* drag = qobject_cast<DragSession*>(session);
+    const TaskListEntry* found = entry(rowId);
+    if (!drag || !found || !found->taskId || !found->draggable)
+        return {};
+    const std::optional<DropGapEdge> edge =
+        drag->gapEdge(*found->taskId, found->sectionId, found->index == 0);
+    if (!edge)
+        return {};
+    return *edge == DropGapEdge::top ? QStringLiteral("top") : QStringLiteral("bottom");
+}
+
+bool TaskListViewModel::dropDragged(QObject* session, const QString& draggedRowId) {
+    auto* drag = qobject_cast<DragSession*>(session);
+    if (!drag)
+        return false;
+    const std::optional<DropTarget> drop = drag->target();
+    bool changed = false;
+    const TaskListEntry* dragged = entry(draggedRowId);
+    if (drop && dragged) {
+        // The rows stay lifted and the gap open until the move arrives.
+        if (dragged->taskId)
+            drag->land(draggedTasks(draggedRowId));
+        changed = performDrop(draggedRowId, *drop);
+    }
+    drag->endDrag();
+    return changed;
+}
+
+bool TaskListViewModel::easesRowShift(double dy, double rowHeight, bool rowsInMotion) {
+    return RowShiftEasing::eases(dy, rowHeight, rowsInMotion, DisplayAccessibility::current().reduceMotion);
+}
+
+double TaskListViewModel::gapIndentWidth() const {
+    return RowRhythm::indentWidth(density_);
 }
 
 bool TaskListViewModel::dropOnList(const QString& draggedRowId) {

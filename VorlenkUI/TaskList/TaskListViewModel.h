@@ -197,6 +197,22 @@ public:
     // something.
     Q_INVOKABLE bool dropTasksOnLine(const QStringList& taskIds, const QString& targetRowId,
                                      const QString& zone);
+    // The window's drag session (a DragSession) takes the list's row drags: `beginDrag` starts one for
+    // the row, with the mouse area that follows the pointer for the drag-end watch (its "pressed",
+    // "mouseX" and "mouseY"); `trackDrag` resolves the row under the pointer (y over the row's content,
+    // which sits `topGap` below the line's top), writes target, slot and nesting to the session and
+    // answers the mark as `dropHint` does; `gapEdge` is where the row's gap opens ("top", "bottom" or
+    // ""); `dropDragged` performs the drop on the session's target, with its landing, and ends the drag.
+    Q_INVOKABLE void beginDrag(QObject* session, const QString& rowId, QObject* pointer);
+    Q_INVOKABLE QString trackDrag(QObject* session, const QString& draggedRowId, const QString& targetRowId,
+                                  double y, double height, const QPointF& point);
+    Q_INVOKABLE void leaveDrag(QObject* session, const QPointF& point);
+    Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const;
+    Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId);
+    // Whether a row that moved by `dy` during a drag slides there (RowShiftEasing).
+    Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion);
+    // The room a drop gap of a subtask drop leaves at its leading edge: one indent step.
+    Q_INVOKABLE double gapIndentWidth() const;
     // A row let go over the list's empty space: a project row becomes a task at the page's default
     // place; dragged tasks are refused. True when something changed.
     Q_INVOKABLE bool dropOnList(const QString& draggedRowId);
@@ -242,6 +258,8 @@ public:
 signals:
     void changed();
     void dropped();
+    // The rows show a snapshot of the workspace they had not shown before (a drop's move among them).
+    void snapshotShown();
     void projectDetailsChanged();
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
@@ -255,6 +273,8 @@ private:
     // The menus of rows gone or changed go.
     void dropGoneGhostMenus();
     std::optional<TaskItem> rowTask(const QString& rowId) const;
+    // The drop of the dragged row (with its selection) on a resolved target; true when it changed something.
+    bool performDrop(const QString& draggedRowId, const DropTarget& target);
     quint64 undoSerial() const;
 
     ViewPage page_;
@@ -269,6 +289,7 @@ private:
     std::optional<DayRange> agendaDays_;
     bool hasEvents_ = false;
     QString lastDropDescription_;
+    qint64 shownSnapshot_ = -1;
     // The row and zone the last drop-zone reading found; not shown, only held for the next reading.
     mutable std::optional<std::pair<QString, DropZone>> lastRowZone_{};
     std::optional<TaskDragPayload> lastDragOut_{};

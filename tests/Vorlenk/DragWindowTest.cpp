@@ -214,6 +214,61 @@ TEST_F(DragWindowTest, SeveralSelectedRowsTravelTogetherInPageOrder) {
         [&] { return store.task(bank)->projectId == kitchen && store.task(plants)->projectId == kitchen; }));
 }
 
+// Within the page: the dragged row stands as a spacer, the row under the pointer opens a gap below itself
+// where the row would land, and the dropped row lands there, counted as just dropped for a moment before
+// the session is idle again.
+TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
+    DragSession& session = sidebar().drag();
+    std::vector<QSet<ID<TaskItem>>> landed;
+    QObject watcher;
+    QObject::connect(&session, &DragSession::recentlyDroppedChanged, &watcher, [&] {
+        if (!session.recentlyDroppedIds().isEmpty())
+            landed.push_back(session.recentlyDroppedIds());
+    });
+    QQuickItem* target = line(plants);
+    ASSERT_NE(target, nullptr);
+    // Low on the row below: past its middle band, so the drop goes after it.
+    const QPointF low = target->mapToScene(QPointF(target->width() / 2, target->height() - 3));
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, low, [&] { return session.slot().has_value(); }, false))
+        << "dragging " << session.draggingTasks() << " watching " << session.watchingDragEnd();
+    EXPECT_EQ(session.slot(), (DropSlot{DropSlot::After{plants}}));
+    EXPECT_TRUE(waitUntil([&] { return session.isOrigin(bank); }));
+    QQuickItem* gap = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        gap = WindowDriver::find(line(plants), QStringLiteral("drop-gap-line"));
+        return gap && gap->isVisible() && gap->opacity() == 1;
+    }));
+    // The gap is as high as the row and lies below it.
+    QQuickItem* row = line(plants);
+    EXPECT_NEAR(row->height(), 2 * row->property("contentHeight").toDouble(), 0.5);
+    EXPECT_EQ(row->property("gapEdge").toString(), QStringLiteral("bottom"));
+    QQuickItem* spacer = WindowDriver::find(line(bank), QStringLiteral("drag-origin-spacer"));
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_TRUE(spacer->isVisible());
+    screen(QStringLiteral("drag-07-gap-below-a-row"));
+
+    mouse(QEvent::MouseButtonRelease, low, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> a = store.task(bank);
+        const std::optional<TaskItem> b = store.task(plants);
+        return a && b && a->order && b->order && *b->order < *a->order;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return !landed.empty(); }));
+    EXPECT_EQ(landed.front(), QSet<ID<TaskItem>>{bank});
+    // The page shows the row at its new place.
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* upper = line(plants);
+        QQuickItem* lower = line(bank);
+        return upper && lower && upper->mapToScene({0, 0}).y() < lower->mapToScene({0, 0}).y();
+    }));
+    screen(QStringLiteral("drag-08-landed"));
+    EXPECT_TRUE(waitUntil([&] { return !session.hasRowsInMotion(); }));
+    EXPECT_FALSE(session.slot().has_value());
+    EXPECT_FALSE(line(plants)->property("gapEdge").toString().size());
+    EXPECT_FALSE(spacer->isVisible() && spacer->opacity() > 0 && session.isOrigin(bank));
+}
+
 // A status group's header takes tasks into its group and washes the group's rows meanwhile.
 TEST_F(DragWindowTest, AStatusGroupsHeaderTakesTasksIntoTheGroupAndWashesItsRows) {
     const ID<TaskItem> later{"6b0f4c1e-0000-4000-8000-0000000000d1"};
@@ -251,7 +306,7 @@ TEST_F(DragWindowTest, AStatusGroupsHeaderTakesTasksIntoTheGroupAndWashesItsRows
 
 // The open editor's checklist takes a row of the list as a subtask, and gives a subtask back to the list
 // when it is dragged out onto a row there.
-TEST_F(DragWindowTest, DISABLED_RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
+TEST_F(DragWindowTest, RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
     const ID<TaskItem> address{"6b0f4c1e-0000-4000-8000-0000000000e1"};
     const ID<TaskItem> letter{"6b0f4c1e-0000-4000-8000-0000000000e2"};
     published([&] {
@@ -275,6 +330,11 @@ TEST_F(DragWindowTest, DISABLED_RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
         editor = WindowDriver::find(quick()->contentItem(), QStringLiteral("task-editor"));
         return editor && editor->property("openness").toDouble() == 1;
     }));
+    // The editor holds the keyboard, as after a person's double-click.
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* focused = quick()->activeFocusItem();
+        return focused && focused->objectName() == QStringLiteral("task-title-field");
+    }));
     const auto subtaskRow = [&](const ID<TaskItem>& id) -> QQuickItem* {
         QQuickItem* found = nullptr;
         const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
@@ -284,8 +344,11 @@ TEST_F(DragWindowTest, DISABLED_RowsGoIntoAndOutOfTheOpenEditorsChecklist) {
             for (QQuickItem* child : item->childItems())
                 look(child);
         };
+        // The editor is found afresh each time: the list may have made it again meanwhile.
         waitUntil([&] {
-            look(editor);
+            found = nullptr;
+            if (QQuickItem* open = WindowDriver::find(quick()->contentItem(), QStringLiteral("task-editor")))
+                look(open);
             return found != nullptr;
         });
         WindowDriver::waitAtRest(found);

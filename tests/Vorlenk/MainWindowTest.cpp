@@ -437,6 +437,29 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
 }
 
+// The View menu's Trash switch shows the Trash and stays on there (turning it off leaves the Trash shown);
+// its Search entry opens quick find.
+TEST_F(MainWindowTest, TheViewMenuSwitchesToTheTrashAndOpensSearch) {
+    const auto item = [&](const char* id) {
+        return window->window()->findChild<QObject*>(QStringLiteral("menu-item-") + QString::fromLatin1(id));
+    };
+    openMenu(QStringLiteral("view"));
+    ASSERT_NE(item("viewMenuTrash"), nullptr);
+    EXPECT_FALSE(item("viewMenuTrash")->property("checked").toBool());
+    click(QStringLiteral("menu-item-viewMenuTrash"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::trash; }));
+    openMenu(QStringLiteral("view"));
+    EXPECT_TRUE(waitUntil([&] { return item("viewMenuTrash")->property("checked").toBool(); }));
+    screen(QStringLiteral("14-view-menu-on-trash"));
+    click(QStringLiteral("menu-item-viewMenuTrash"));
+    settle(50);
+    EXPECT_EQ(stores->navigation().shownView(), AppView::trash);
+
+    openMenu(QStringLiteral("view"));
+    click(QStringLiteral("menu-item-viewMenuSearch"));
+    EXPECT_TRUE(waitUntil([&] { return stores->quickFind().isPresented(); }));
+}
+
 TEST_F(MainWindowTest, MenuShortcutsReachTheWindowAndTheShortcutsSheetOpensAndCloses) {
     press(Qt::Key_3, Qt::ControlModifier, QStringLiteral("3"));
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().shownView() == AppView::forecast; }));

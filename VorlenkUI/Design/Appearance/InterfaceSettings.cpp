@@ -39,6 +39,10 @@ int InterfaceSettings::smooth() const {
     return milliseconds(Motion::standardInOut());
 }
 
+int InterfaceSettings::lift() const {
+    return milliseconds(Motion::dropLanding());
+}
+
 int InterfaceSettings::fold() const {
     return int(std::lround(FoldMotion::duration() * 1000));
 }

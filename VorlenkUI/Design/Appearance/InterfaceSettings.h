@@ -21,6 +21,7 @@ class InterfaceSettings : public QObject {
     Q_PROPERTY(int quick READ quick NOTIFY displayChanged)
     Q_PROPERTY(int standard READ standard NOTIFY displayChanged)
     Q_PROPERTY(int smooth READ smooth NOTIFY displayChanged)
+    Q_PROPERTY(int lift READ lift NOTIFY displayChanged)
     Q_PROPERTY(int fold READ fold NOTIFY displayChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
     Q_PROPERTY(bool increaseContrast READ increaseContrast NOTIFY displayChanged)
@@ -39,6 +40,8 @@ public:
     int quick() const;
     int standard() const;
     int smooth() const;
+    // The lift of dragged rows and the fade of a drop gap's box (Motion.dropLanding).
+    int lift() const;
     int fold() const;
     bool reduceMotion() const;
     bool increaseContrast() const;

@@ -266,6 +266,20 @@ AppMenu AppCommands::viewMenu() const {
         const AppView view = allAppViews[i];
         items.push_back(command(viewCommands[i], true, [&navigation, view] { navigation.show(view); }));
     }
+    // Search opens quick find (and leaves it open when it is open); Trash is on while Trash is shown, and
+    // turning it off leaves Trash shown: another view is chosen to leave it.
+    QuickFindStore& quickFind = stores_->quickFind();
+    items.push_back(plain("viewMenuSearch", uiText("viewMenu.search", "Search"), {}, {}, true, [&quickFind] {
+        if (!quickFind.isPresented())
+            quickFind.setPresented(true);
+    }));
+    AppMenuItem trash = plain("viewMenuTrash", uiText("view.trash", "Trash"), {}, {}, true, [&navigation] {
+        if (navigation.shownView() != AppView::trash)
+            navigation.show(AppView::trash);
+    });
+    trash.kind = Kind::toggle;
+    trash.checked = navigation.shownView() == AppView::trash;
+    items.push_back(std::move(trash));
     items.push_back(command(CommandID::previousView, true, [&navigation] { navigation.stepView(false); }));
     items.push_back(command(CommandID::nextView, true, [&navigation] { navigation.stepView(true); }));
     items.push_back(AppMenuItem::separator());

@@ -73,6 +73,8 @@ TEST_F(AppCommandsTest, TheMenusStandInOrderWithTheirEntries) {
           "showReview",
           "showCollections",
           "showLogbook",
+          "viewMenuSearch",
+          "viewMenuTrash",
           "previousView",
           "nextView",
           "-",
