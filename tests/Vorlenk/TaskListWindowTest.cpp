@@ -712,7 +712,16 @@ TEST_F(TaskListWindowTest, DropsOnAStatusGroupAndOfAProjectRowGoThroughTheModel)
     ASSERT_FALSE(someday.isEmpty());
     QQuickItem* header = item(someday);
     ASSERT_NE(header, nullptr);
-    drag(line(dig), centre(header));
+    // The gap the drag opens on its way moves the header down: the pointer follows it there.
+    QQuickItem* dragged = line(dig);
+    ASSERT_NE(dragged, nullptr);
+    const QPointF start = centre(dragged);
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        mouse(QEvent::MouseMove, start + (centre(header) - start) * step / 8.0, Qt::LeftButton);
+    settle(30);
+    mouse(QEvent::MouseMove, centre(header), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, centre(header), Qt::NoButton);
     EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isInSomedayMaybe; }));
     EXPECT_EQ(shown->lastDropDescription(), QStringLiteral("group:someday"));
     stores->navigation().setGtdStatusGrouped(false);
