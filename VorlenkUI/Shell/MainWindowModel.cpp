@@ -112,10 +112,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         if (titleBar_.title() != before)
             emit contentChanged();
     });
-    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this, [this](const QString& rowId) {
-        if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
-            emit rowMenuOpened();
-    });
+    connect(&forecastPage_.list(), &TaskListViewModel::contextMenuRequested, this,
+            [this](const QString& rowId) {
+                if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+                    emit rowMenuOpened();
+            });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
     connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -367,6 +368,8 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
     const bool chord =
         (Qt::KeyboardModifiers(modifiers) & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (chord && menuBar_.handleShortcut(key, modifiers))
+        return true;
+    if (!chord && !textInputFocused && taskEditor_.typeAhead(key, text))
         return true;
     if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))
         return true;

@@ -161,8 +161,12 @@ void TaskEditor::setField(const std::optional<EditorField>& field) {
 }
 
 void TaskEditor::focusGained(const QString& token) {
-    if (const std::optional<EditorField> field = EditorField::fromToken(token))
-        setField(field);
+    const std::optional<EditorField> field = EditorField::fromToken(token);
+    if (!field)
+        return;
+    setField(field);
+    if (field == EditorField::of(Kind::title))
+        emit titleFocused();
 }
 
 void TaskEditor::focusLost(const QString& token) {

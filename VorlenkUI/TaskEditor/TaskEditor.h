@@ -142,6 +142,8 @@ public:
 signals:
     void modelChanged();
     void fieldChanged();
+    // The title's control took the keyboard (not only was chosen to have it).
+    void titleFocused();
     void taskChanged();
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QQmlEngine>
 #include <algorithm>
+#include <utility>
 
 namespace vorlenk {
 
@@ -45,6 +46,7 @@ QObject* TaskEditorHost::open(const QString& taskId) {
     });
     editors_.emplace_back(editor);
     editor->appeared();
+    connect(editor, &TaskEditor::titleFocused, this, [this, editor] { titleFocused(editor); });
     return editor;
 }
 
@@ -65,7 +67,50 @@ std::vector<TaskEditor*> TaskEditorHost::editors() const {
     return live;
 }
 
+void TaskEditorHost::titleFocused(TaskEditor* editor) {
+    titleReached_ = editor->task().id;
+    if (!typedAhead_ || typedAhead_->taskId != editor->task().id)
+        return;
+    const TypedAhead typed = *std::exchange(typedAhead_, std::nullopt);
+    if (!typed.title.isEmpty())
+        editor->typeTitle(typed.title);
+    // After the focus change in progress, as a Return in the title would.
+    if (typed.submitted)
+        QMetaObject::invokeMethod(editor, &TaskEditor::submitTitle, Qt::QueuedConnection);
+}
+
+bool TaskEditorHost::typeAhead(int key, const QString& text) {
+    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    if (!expanded || titleReached_ == expanded)
+        return false;
+    if (!typedAhead_ || typedAhead_->taskId != *expanded) {
+        const std::optional<TaskItem> task = actions_.store().task(*expanded);
+        if (task && !task->title.isEmpty())
+            return false;
+        typedAhead_ = TypedAhead{*expanded, {}, false};
+    }
+    if (typedAhead_->submitted)
+        return true;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        typedAhead_->submitted = true;
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        typedAhead_->title.chop(1);
+        return true;
+    }
+    if (text.isEmpty() || std::ranges::any_of(text, [](QChar c) { return !c.isPrint(); }))
+        return false;
+    typedAhead_->title += text;
+    return true;
+}
+
 void TaskEditorHost::expandedTaskChanged() {
+    const std::optional<ID<TaskItem>> expanded = actions_.navigation().expandedTaskId();
+    if (typedAhead_ && expanded != typedAhead_->taskId)
+        typedAhead_.reset();
+    if (titleReached_ != expanded)
+        titleReached_.reset();
     for (TaskEditor* editor : editors())
         editor->expandedTaskChanged();
 }

@@ -42,12 +42,30 @@ public:
     void focusedSubtaskChanged();
     void storeChanged();
 
+    // Keys that arrive after a new task was asked for and before its editor's title took the keyboard,
+    // which a quick typist means for that title: text and Backspace shape it, Return closes the editor
+    // once it opens. True when the key was taken; nothing is taken once the title has had the keyboard or
+    // for a task that already has a title.
+    bool typeAhead(int key, const QString& text);
+
 private:
+    void titleFocused(TaskEditor* editor);
+
+    // What was typed ahead for the expanded task, handed to its editor when it opens.
+    struct TypedAhead {
+        ID<TaskItem> taskId;
+        QString title;
+        bool submitted = false;
+    };
+
     WorkspaceActions& actions_;
     const NotificationSettingsStore* notifications_;
     std::vector<QPointer<TaskEditor>> editors_;
     std::optional<EditorPopover> popover_;
     QPointer<QObject> popovers_;
+    std::optional<TypedAhead> typedAhead_;
+    // The expanded task whose title has had the keyboard: keys then go where the person put them.
+    std::optional<ID<TaskItem>> titleReached_;
 };
 
 } // namespace vorlenk

@@ -9,7 +9,9 @@ import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 import Vorlenk.TaskRow
 
-Item {
+// A focus scope: the list hands its current line the keyboard when rows arrive, and the line passes it
+// on to the control within that had it (a new task's title) instead of taking it from that control.
+FocusScope {
     id: line
     required property string rowId
     required property string kind

@@ -154,7 +154,7 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
 
 // Held back: run after a drag within a list in the same process, Escape saves the title without the
 // notes typed after Tab (a second editor of the task is the likely cause).
-TEST_F(TaskEditorWindowTest, DISABLED_EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoTheNotes) {
+TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoTheNotes) {
     openEditor();
     type(QStringLiteral(" today"));
     // Tab goes from the title to the notes: what is typed next lands there, not on the flag.
@@ -187,6 +187,22 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
     const std::optional<TaskItem> task = store.task(created);
     ASSERT_TRUE(task) << "a named new task is not an empty draft";
     EXPECT_EQ(task->title, QStringLiteral("Pay rent"));
+}
+
+// A quick typist's keys reach the window before the new task's editor is on screen: they still make its
+// title (a Space among them adds no second task), and the Return among them closes the editor.
+TEST_F(TaskEditorWindowTest, KeysTypedBeforeANewTasksEditorOpensMakeItsTitle) {
+    const qsizetype before = qsizetype(store.snapshot().tasks.size());
+    key(Qt::Key_N, Qt::ControlModifier);
+    type(QStringLiteral("Pay rentt"));
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return store.task(created) && store.task(created)->title == QStringLiteral("Pay rent"); }));
+    EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
 }
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
