@@ -22,8 +22,9 @@ Item {
                                 : isRepeat && repeat.count > 0 ? repeat.itemAt(0)
                                 : isOptions && options.count > 0 ? options.itemAt(0) : null
 
-    implicitWidth: shown ? shown.implicitWidth : 0
-    implicitHeight: shown ? shown.implicitHeight : 0
+    // A view of a fixed width is wider than its own layout asks: the surface holds the width it takes.
+    implicitWidth: shown ? Math.max(shown.implicitWidth, shown.width) : 0
+    implicitHeight: shown ? Math.max(shown.implicitHeight, shown.height) : 0
 
     TagPickerView {
         id: picker

@@ -152,8 +152,6 @@ TEST_F(TaskEditorWindowTest, TheEditorShowsItsBlocksAndReturnSavesTheTitle) {
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 }
 
-// Held back: run after a drag within a list in the same process, Escape saves the title without the
-// notes typed after Tab (a second editor of the task is the likely cause).
 TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoTheNotes) {
     openEditor();
     type(QStringLiteral(" today"));
@@ -254,9 +252,9 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
     EXPECT_NE(repeat->property("text").toString(), QStringLiteral("Custom repeat"));
 }
 
-// Held back: at the window's default height the popover has room neither under nor over its button and
-// is clamped over it, and its surface is narrower than the date popover it holds.
-TEST_F(TaskEditorWindowTest, DISABLED_TheWhenButtonShowsTheDatePopoverOnceUnderItself) {
+// At the window's default height the open editor leaves the date popover room neither under nor over
+// its button: it opens beside it, whole inside its surface.
+TEST_F(TaskEditorWindowTest, TheWhenButtonShowsOneDatePopoverBesideItselfWholeInItsSurface) {
     openEditor();
     QQuickItem* button = editorItem(QStringLiteral("editor-when"));
     click(button);
@@ -265,12 +263,16 @@ TEST_F(TaskEditorWindowTest, DISABLED_TheWhenButtonShowsTheDatePopoverOnceUnderI
     EXPECT_EQ(WindowDriver::find(root(), QStringLiteral("editor-choice-today")), nullptr);
     EXPECT_EQ(countVisible(QStringLiteral("when-popover")), 1) << "one date popover, nothing behind it";
     WindowDriver::waitAtRest(popover);
-    // Beside its button: the popover's span across the window takes in the button's.
     const QRectF at = popover->mapRectToScene(QRectF(0, 0, popover->width(), popover->height()));
     const QRectF from = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-    EXPECT_LT(at.left(), from.right());
-    EXPECT_GT(at.right(), from.left());
     EXPECT_FALSE(at.intersects(from)) << "it does not cover its button";
+    EXPECT_GE(at.left(), from.right()) << "to the button's right, where the window has room";
+    EXPECT_LT(at.top(), from.bottom());
+    EXPECT_GT(at.bottom(), from.top());
+    QQuickItem* surface = visible(QStringLiteral("picker-surface"));
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height())).contains(at))
+        << "the surface holds the whole popover";
     WindowDriver::screens(window->window(), QStringLiteral("task-editor-when"));
     published([&] { click(visible(QStringLiteral("preset-tomorrow"))); });
     EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 2}));

@@ -16,28 +16,33 @@ std::optional<QPointF> PickerPlacement::origin(Edge edge, const QRectF& anchor, 
     const double h = size.height();
     if (!(w > 0) || !(h > 0))
         return std::nullopt;
+    const double below = anchor.bottom() + gap;
+    const double above = anchor.top() - gap - h;
+    const bool belowFits = below + h <= visible.bottom();
+    const bool aboveFits = above >= visible.top();
+    const double right = anchor.right() + gap;
+    const double left = anchor.left() - gap - w;
+    const bool rightFits = right + w <= visible.right();
+    const bool leftFits = left >= visible.left();
+    const bool vertical = edge == Edge::top || edge == Edge::bottom;
+    // A surface with room on neither side asked for opens on one of the other two rather than over the
+    // control that opened it.
+    const bool turned = vertical ? !belowFits && !aboveFits && (rightFits || leftFits)
+                                 : !rightFits && !leftFits && (belowFits || aboveFits);
     double x = 0;
     double y = 0;
-    if (edge == Edge::top || edge == Edge::bottom) {
-        const double below = anchor.bottom() + gap;
-        const double above = anchor.top() - gap - h;
-        const bool belowFits = below + h <= visible.bottom();
-        const bool aboveFits = above >= visible.top();
+    if (vertical != turned) {
         x = anchor.left();
-        if (edge == Edge::bottom)
-            y = !belowFits && aboveFits ? above : below;
-        else
+        if (edge == Edge::top)
             y = !aboveFits && belowFits ? below : above;
-    } else {
-        const double right = anchor.right() + gap;
-        const double left = anchor.left() - gap - w;
-        const bool rightFits = right + w <= visible.right();
-        const bool leftFits = left >= visible.left();
-        y = anchor.top();
-        if (edge == Edge::trailing)
-            x = !rightFits && leftFits ? left : right;
         else
+            y = !belowFits && aboveFits ? above : below;
+    } else {
+        y = anchor.top();
+        if (edge == Edge::leading)
             x = !leftFits && rightFits ? right : left;
+        else
+            x = !rightFits && leftFits ? left : right;
     }
     return QPointF(clamp(x, visible.left(), visible.right(), w),
                    clamp(y, visible.top(), visible.bottom(), h));

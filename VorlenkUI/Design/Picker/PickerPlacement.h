@@ -8,7 +8,8 @@
 namespace vorlenk {
 
 // Where a picker surface opens: 6 points beside the control that opened it, on the asked side unless
-// only the other side has room, then clamped into the visible area (the window). Coordinates grow
+// only the other side has room, on a side across when neither has room (never over the control while
+// any side has room), then clamped into the visible area (the window). Coordinates grow
 // down and to the right; leading and trailing are left and right whatever the layout direction.
 struct PickerPlacement {
     enum class Edge { top, leading, bottom, trailing };

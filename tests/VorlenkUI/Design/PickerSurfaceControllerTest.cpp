@@ -31,9 +31,9 @@ TEST(PickerSurfaceController, SizeChangesWithinOneTurnPlaceOnceAndKeepTheSideWhi
     surface.contentSizeChanged({200, 500});
     EXPECT_EQ(moves.count(), 0);
     QCoreApplication::processEvents();
-    // 126 + 500 passes 600 and above has no room: still below, clamped to the window's bottom.
+    // 126 + 500 passes 600 and above has no room: beside the control on the right, clamped to the bottom.
     EXPECT_EQ(moves.count(), 1);
-    EXPECT_EQ(surface.origin(), QPointF(100, 100));
+    EXPECT_EQ(surface.origin(), QPointF(186, 100));
     surface.contentSizeChanged({200, 0});
     QCoreApplication::processEvents();
     EXPECT_EQ(moves.count(), 1);
