@@ -145,7 +145,7 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     text: window.settings.hotKeyNote
                     wrapMode: Text.Wrap
-                    font.pointSize: Qt.application.font.pointSize * 0.9
+                    font.pointSize: Application.font.pointSize * 0.9
                     opacity: 0.7
                 }
                 MenuSeparator {
