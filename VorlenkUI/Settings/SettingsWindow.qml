@@ -36,7 +36,9 @@ ApplicationWindow {
                 delegate: TabButton {
                     required property var modelData
                     objectName: "settings-tab-" + modelData.value
-                    width: Math.max(implicitWidth, tabs.width / Math.max(1, tabs.count))
+                    // A share of the panes' width, not of the bar's: the window, and so the bar, widens to
+                    // the tabs' widths.
+                    width: Math.max(implicitWidth, window.settings.width / Math.max(1, tabs.count))
                     text: modelData.title
                     Accessible.name: text
                 }
