@@ -4,41 +4,20 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QQmlEngine>
 #include <algorithm>
 
 namespace vorlenk {
-
-WidgetSymbolItem::WidgetSymbolItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
-void WidgetSymbolItem::setName(const QString& name) {
-    if (name_ == name)
-        return;
-    name_ = name;
-    emit nameChanged();
-    update();
-}
-
-void WidgetSymbolItem::setColor(const QColor& color) {
-    if (color_ == color)
-        return;
-    color_ = color;
-    emit colorChanged();
-    update();
-}
 
 void WidgetSymbolItem::paint(QPainter* painter) {
     const double side = std::min(width(), height());
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
     painter->setRenderHint(QPainter::Antialiasing);
-    if (name_ == QStringLiteral("circle") || name_ == QStringLiteral("checkmark.circle.fill")) {
+    if (name() == QStringLiteral("circle") || name() == QStringLiteral("checkmark.circle.fill")) {
         const double stroke = std::max(1.0, side / 12);
         const QRectF disc =
             square.adjusted(stroke / 2 + 0.5, stroke / 2 + 0.5, -stroke / 2 - 0.5, -stroke / 2 - 0.5);
-        if (name_ == QStringLiteral("circle")) {
-            painter->setPen(QPen(color_, stroke));
+        if (name() == QStringLiteral("circle")) {
+            painter->setPen(QPen(color(), stroke));
             painter->setBrush(Qt::NoBrush);
             painter->drawEllipse(disc);
             return;
@@ -54,11 +33,11 @@ void WidgetSymbolItem::paint(QPainter* painter) {
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(color_);
+        painter->setBrush(color());
         painter->drawPath(ring.subtracted(stroker.createStroke(check)));
         return;
     }
-    GlyphImage::make(Glyph::system(name_), side, FontWeight::medium).paint(*painter, square, color_);
+    GlyphImage::make(Glyph::system(name()), side, FontWeight::medium).paint(*painter, square, color());
 }
 
 } // namespace vorlenk

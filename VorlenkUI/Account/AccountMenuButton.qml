@@ -2,14 +2,16 @@
 // and whether sync needs attention, and a popup of the model's entries (sections, the status line,
 // buttons and the sweep options). Layout and bindings only: texts, order, enabled states and the glyph
 // come from the account menu model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Account
 import Vorlenk.Design
 
 Item {
     id: root
-    required property QtObject menu
+    required property AccountMenuModel menu
     // The smallest width and height of the button's hit area.
     property real minimumTarget: 28
 
@@ -33,6 +35,8 @@ Item {
         Keys.onEnterPressed: popup.open()
         Keys.onSpacePressed: popup.open()
 
+        // The ids inside make this content built at once rather than deferred, as it always was.
+        // qmllint disable deferred-property-id
         contentItem: Row {
             id: content
             spacing: 6
@@ -47,6 +51,7 @@ Item {
                 text: root.menu.label
             }
         }
+        // qmllint enable deferred-property-id
     }
 
     Popup {
@@ -64,6 +69,8 @@ Item {
             radius: 6
         }
 
+        // The ids inside make this content built at once rather than deferred, as it always was.
+        // qmllint disable deferred-property-id
         contentItem: ColumnLayout {
             spacing: 0
 
@@ -128,6 +135,7 @@ Item {
                 }
             }
         }
+        // qmllint enable deferred-property-id
     }
 
     component EntryButton: ItemDelegate {

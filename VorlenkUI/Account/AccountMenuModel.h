@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // and the command layer on every change; the model keeps nothing of its own. Main thread only.
 class AccountMenuModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY changed)
     Q_PROPERTY(QString glyphTint READ glyphTint NOTIFY changed)
     Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY changed)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // never logged or kept elsewhere. Main thread only.
 class SignInModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString step READ stepName NOTIFY changed)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)

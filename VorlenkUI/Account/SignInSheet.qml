@@ -1,13 +1,15 @@
 // The sign-in sheet: the form of the sign-in model's step (title, notice, fields, error, links, Cancel and
 // the submit button), over the window while the account store asks for it. Layout and bindings only:
 // every text, field list, link and enabled state comes from the model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Account
 
 Popup {
     id: sheet
-    required property QtObject model
+    required property SignInModel model
 
     objectName: "sign-in-sheet"
     modal: true
@@ -36,11 +38,16 @@ Popup {
         function onChanged() {
             if (sheet.model.step !== lastStep) {
                 lastStep = sheet.model.step
+                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                // qmllint disable
                 Qt.callLater(sheet.focusFirstField)
+                // qmllint enable
             }
         }
     }
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 14
         Accessible.role: Accessible.Dialog
@@ -132,4 +139,5 @@ Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // gate opens. Main thread only.
 class WelcomeView : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WelcomeViewModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ isShown NOTIFY changed)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)

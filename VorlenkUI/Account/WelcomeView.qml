@@ -1,14 +1,16 @@
 // The welcome card shown instead of the workspace while the account gate is closed: the brand, the
 // invitation, Sign In… and Create Account…. Layout and bindings only; texts, colours and what the
 // buttons do are the welcome model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Account
 import Vorlenk.Design
 
 Rectangle {
     id: root
-    required property QtObject welcome
+    required property WelcomeViewModel welcome
     readonly property bool dark: root.palette.window.hslLightness < 0.5
     objectName: "welcome"
     color: root.welcome.brandColor("paper", root.dark)
@@ -56,7 +58,7 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         text: root.welcome.title
                         font.bold: true
-                        font.pointSize: Qt.application.font.pointSize * 1.6
+                        font.pointSize: Application.font.pointSize * 1.6
                         color: root.welcome.brandColor("ink", root.dark)
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -102,12 +104,15 @@ Rectangle {
                             Accessible.role: Accessible.Button
                             Accessible.name: root.welcome.createAccountTitle
                             onClicked: root.welcome.createAccount()
+                            // The ids inside make this content built at once rather than deferred, as it always was.
+                            // qmllint disable deferred-property-id
                             contentItem: Label {
                                 id: createLabel
                                 text: root.welcome.createAccountTitle
                                 font.bold: true
                                 color: root.welcome.brandColor("accent", root.dark)
                             }
+                            // qmllint enable deferred-property-id
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 // The attachments of one task or project: a row of tiles, the add control when the host wants it, and
 // the store's rejection and error banners. Shows nothing while the owner has no attachments. Everything
 // it shows and does comes from its strip (AttachmentStrip in C++).
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlenk.Design
 

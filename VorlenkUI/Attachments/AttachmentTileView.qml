@@ -28,7 +28,10 @@ Item {
 
     // Produced once per attachment by the store; a tile shown again finds it. A tile keeps its
     // attachment for life (the strip's lines are keyed), so it asks once, after it is made.
+    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+    // qmllint disable
     Component.onCompleted: Qt.callLater(() => { if (tile.strip) tile.strip.loadThumbnail(tile.lineId, tile.displayScale) })
+    // qmllint enable
 
     HoverHandler { id: hover }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // until the store's run has ended. Without a store it never opens. Main thread only.
 class AttachmentTransferSheet : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AttachmentTransferSheetModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool presented READ isPresented NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(double progressValue READ progressValue NOTIFY changed)

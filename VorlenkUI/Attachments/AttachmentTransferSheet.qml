@@ -4,10 +4,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Attachments
 
 Popup {
     id: root
-    required property QtObject sheet
+    required property AttachmentTransferSheetModel sheet
 
     objectName: "attachment-transfer-popup"
     modal: true
@@ -24,6 +25,8 @@ Popup {
         onActivated: root.sheet.cancel()
     }
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         objectName: "attachment-transfer-sheet"
         spacing: 12
@@ -79,4 +82,5 @@ Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

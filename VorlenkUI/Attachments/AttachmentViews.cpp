@@ -42,19 +42,19 @@ AttachmentStrip::Store AttachmentViews::bind(AttachmentsStore& store) {
     return bound;
 }
 
-QObject* AttachmentViews::taskStrip(const QString& taskId, bool showsAttachControl) {
+AttachmentStrip* AttachmentViews::taskStrip(const QString& taskId, bool showsAttachControl) {
     return strip(AttachmentOwner::task(ID<TaskItem>(taskId)), showsAttachControl);
 }
 
-QObject* AttachmentViews::projectStrip(const QString& projectId, bool showsAttachControl) {
+AttachmentStrip* AttachmentViews::projectStrip(const QString& projectId, bool showsAttachControl) {
     return strip(AttachmentOwner::project(ID<Project>(projectId)), showsAttachControl);
 }
 
-QObject* AttachmentViews::taskDropTarget(const QString& taskId) {
+AttachmentDropTarget* AttachmentViews::taskDropTarget(const QString& taskId) {
     return dropTarget(AttachmentOwner::task(ID<TaskItem>(taskId)));
 }
 
-QObject* AttachmentViews::projectDropTarget(const QString& projectId) {
+AttachmentDropTarget* AttachmentViews::projectDropTarget(const QString& projectId) {
     return dropTarget(AttachmentOwner::project(ID<Project>(projectId)));
 }
 

@@ -35,10 +35,10 @@ public:
 
     void setPickFiles(AttachmentStrip::PickFiles pickFiles) { pickFiles_ = std::move(pickFiles); }
 
-    Q_INVOKABLE QObject* taskStrip(const QString& taskId, bool showsAttachControl);
-    Q_INVOKABLE QObject* projectStrip(const QString& projectId, bool showsAttachControl);
-    Q_INVOKABLE QObject* taskDropTarget(const QString& taskId);
-    Q_INVOKABLE QObject* projectDropTarget(const QString& projectId);
+    Q_INVOKABLE vorlenk::AttachmentStrip* taskStrip(const QString& taskId, bool showsAttachControl);
+    Q_INVOKABLE vorlenk::AttachmentStrip* projectStrip(const QString& projectId, bool showsAttachControl);
+    Q_INVOKABLE vorlenk::AttachmentDropTarget* taskDropTarget(const QString& taskId);
+    Q_INVOKABLE vorlenk::AttachmentDropTarget* projectDropTarget(const QString& projectId);
     // The view left the screen: its strip or drop target goes after this turn.
     Q_INVOKABLE void release(QObject* view);
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ namespace vorlenk {
 // never writes data itself. Setters notify only on change. Main thread only.
 class CollectionEditorModel : public QObject, public CollectionEditorCommitting {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its sheet")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     // The icon identifier; the empty text stands for none.
     Q_PROPERTY(QString icon READ iconText WRITE setIconText NOTIFY iconChanged)

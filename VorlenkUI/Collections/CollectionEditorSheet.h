@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -18,9 +19,11 @@ namespace vorlenk {
 // with what was typed. Every way of closing clears the target. Main thread only.
 class CollectionEditorSheet : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CollectionEditorSheetModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool presented READ presented NOTIFY editorChanged)
-    Q_PROPERTY(QObject* editor READ editorObject NOTIFY editorChanged)
-    Q_PROPERTY(QObject* rules READ rulesObject NOTIFY editorChanged)
+    Q_PROPERTY(vorlenk::CollectionEditorModel* editor READ editor NOTIFY editorChanged)
+    Q_PROPERTY(vorlenk::CollectionRuleRows* rules READ rules NOTIFY editorChanged)
     Q_PROPERTY(QString title READ title NOTIFY editorChanged)
     // The reduced form (summaries, delete and reorder only) instead of the full editor.
     Q_PROPERTY(bool reduced READ reduced NOTIFY reducedChanged)
@@ -36,9 +39,7 @@ public:
 
     bool presented() const { return editor_ != nullptr; }
     CollectionEditorModel* editor() const { return editor_; }
-    QObject* editorObject() const { return editor_; }
     CollectionRuleRows* rules() const { return rules_; }
-    QObject* rulesObject() const { return rules_; }
     QString title() const;
     bool reduced() const { return reduced_; }
     void setReduced(bool reduced);

@@ -2,17 +2,19 @@
 // the read-only notice, the name with the icon menu, the match logic, the rules area and Cancel and OK.
 // Return saves while OK is enabled, Escape cancels; the sheet goes once the save succeeded. Layout and
 // bindings only: everything it shows comes from the sheet model, the editor model and the rule rows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Collections
 import Vorlenk.Design
 
 Popup {
     id: root
-    required property QtObject sheet
+    required property CollectionEditorSheetModel sheet
     readonly property var texts: sheet.texts
-    readonly property QtObject form: sheet.editor
-    readonly property QtObject rules: sheet.rules
+    readonly property CollectionEditorModel form: sheet.editor
+    readonly property CollectionRuleRows rules: sheet.rules
 
     objectName: "collection-editor"
     modal: true
@@ -25,6 +27,8 @@ Popup {
     onClosed: if (root.sheet.editor !== null) root.sheet.cancel()
     onOpened: nameField.forceActiveFocus()
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 14
         Accessible.role: Accessible.Dialog
@@ -184,4 +188,5 @@ Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

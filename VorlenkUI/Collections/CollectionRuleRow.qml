@@ -2,14 +2,16 @@
 // compact field or the operator picker and the value editor, then the remove and add buttons. Layout and
 // bindings only: every choice and its position comes from the rule rows model, and every choice goes
 // back to it with the row's id.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Collections
 import Vorlenk.Design
 
 Rectangle {
     id: line
-    required property QtObject rules
+    required property CollectionRuleRows rules
     required property int index
     required property string rowId
     required property bool alternate

@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -16,6 +17,8 @@ namespace vorlenk {
 // goes back to the editor model, addressed by the row's id; nothing is changed here. Main thread only.
 class CollectionRuleRows : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its sheet")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The field picker's titles, in menu order; the unit picker's; the keyword picker's.
     Q_PROPERTY(QStringList fieldTitles READ fieldTitles CONSTANT)

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -16,6 +17,8 @@ namespace vorlenk {
 // empty state offers "New Collection". Nothing is written here. Main thread only.
 class CollectionsSidebar : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CollectionsSidebarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)

@@ -2,14 +2,16 @@
 // Edit Collection… and Delete Collection…, and the empty state with its New Collection button. Layout
 // and bindings only: rows, texts and states come from the sidebar model, and every click, drag and key
 // goes back to it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Collections
 import Vorlenk.Design
 
 FocusScope {
     id: column
-    required property QtObject sidebar
+    required property CollectionsSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
 
     ListView {

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -20,6 +21,8 @@ namespace vorlenk {
 // again in the new ink). Main thread only.
 class CalendarEventSheet : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CalendarEventSheetModel)
+    QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString eventTitle READ eventTitle NOTIFY changed)
     Q_PROPERTY(QStringList dateLines READ dateLines NOTIFY changed)

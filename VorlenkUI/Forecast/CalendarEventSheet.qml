@@ -1,14 +1,16 @@
 // The read-only sheet of one calendar event: its title and when it takes place, its calendar with the
 // calendar's colour, the location and the notes when there are any, and Done. Escape closes it too; the
 // location and notes can be selected and copied, and their web and mail links open through the model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Forecast
 
 Dialog {
     id: sheet
-    required property QtObject model
+    required property CalendarEventSheetModel model
     objectName: "calendar-event-sheet"
     modal: true
     focus: true

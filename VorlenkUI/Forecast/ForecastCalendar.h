@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,8 @@ namespace vorlenk {
 // mode. Turning the month changes only what is shown. Main thread only.
 class ForecastCalendar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ForecastCalendarModel)
+    QML_UNCREATABLE("Made by its sidebar")
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY changed)
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)

@@ -1,14 +1,16 @@
 // The month calendar of the Forecast sidebar: month title with previous and next, weekday initials, six
 // weeks of days and Clear. Clicks, Shift-clicks and drags pick the forecast's days; the calendar model
 // decides every text, tint and pick.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Forecast
 
 ColumnLayout {
     id: root
-    required property QtObject calendar
+    required property ForecastCalendarModel calendar
 
     objectName: "forecast-calendar"
     spacing: 6

@@ -11,6 +11,7 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -23,26 +24,28 @@ namespace vorlenk {
 // rows take no drops. Every change of data goes through the command layer. Main thread only.
 class ForecastPage : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* list READ listObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
+    Q_PROPERTY(vorlenk::TaskListViewModel* list READ listObject CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
     Q_PROPERTY(bool showsStrip READ showsStrip NOTIFY changed)
-    Q_PROPERTY(QObject* strip READ stripObject CONSTANT)
-    Q_PROPERTY(QObject* eventSheet READ eventSheetObject CONSTANT)
+    Q_PROPERTY(vorlenk::ForecastTimelineStrip* strip READ stripObject CONSTANT)
+    Q_PROPERTY(vorlenk::CalendarEventSheet* eventSheet READ eventSheetObject CONSTANT)
 
 public:
     ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
                  QObject* parent = nullptr);
 
     TaskListViewModel& list() { return *list_; }
-    QObject* listObject() { return list_; }
+    TaskListViewModel* listObject() { return list_; }
     QString title() const { return title_; }
     ForecastTimelineStrip& strip() { return strip_; }
-    QObject* stripObject() { return &strip_; }
+    ForecastTimelineStrip* stripObject() { return &strip_; }
     // The detail sheet of the event row last clicked, until it is dismissed.
     CalendarEventSheet& eventSheet() { return eventSheet_; }
-    QObject* eventSheetObject() { return &eventSheet_; }
+    CalendarEventSheet* eventSheetObject() { return &eventSheet_; }
     // Shows the sheet of the event behind a list row ("event:" and the agenda row's id); other rows and
     // events gone from the page do nothing.
     void openEvent(const QString& rowId);

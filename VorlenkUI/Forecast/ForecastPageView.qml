@@ -1,15 +1,17 @@
 // The Forecast page's content: the day strip in window mode, then the forecast's sections as a task list
 // (calendar events under their days), or the empty state. Layout and bindings only: every text, state and
 // rule comes from the page model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Forecast
 import Vorlenk.TaskList
 
 Rectangle {
     id: pageView
-    required property QtObject page
+    required property ForecastPage page
     property bool shown: false
 
     objectName: "forecast-content"

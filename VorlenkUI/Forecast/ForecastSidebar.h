@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -17,7 +18,9 @@ namespace vorlenk {
 // content column forward in a window showing one column at a time. Main thread only.
 class ForecastSidebar : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* calendar READ calendarObject CONSTANT)
+    QML_NAMED_ELEMENT(ForecastSidebarModel)
+    QML_UNCREATABLE("Made by the window")
+    Q_PROPERTY(vorlenk::ForecastCalendar* calendar READ calendarObject CONSTANT)
     Q_PROPERTY(QString showStartDatesTitle READ showStartDatesTitle CONSTANT)
     Q_PROPERTY(bool showsStartDates READ showsStartDates NOTIFY changed)
     // Each of "past" and "future": "title", "symbol", "pill" (count segments), "selected", "identifier",
@@ -36,7 +39,7 @@ public:
                     QObject* parent = nullptr);
 
     ForecastCalendar& calendar() { return calendar_; }
-    QObject* calendarObject() { return &calendar_; }
+    ForecastCalendar* calendarObject() { return &calendar_; }
     QString showStartDatesTitle() const;
     bool showsStartDates() const { return forecast_.placement() == ForecastPlacement::startOrDue; }
     QVariantMap past() const;

@@ -1,15 +1,17 @@
 // The Forecast page's sidebar column: the start-date switch, Past, the month calendar, the presets with
 // Extend by 1 Week, and Future. Layout and bindings only: the sidebar model decides every text, count,
 // selection and what a click does.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Forecast
 import Vorlenk.Sidebar
 
 ScrollView {
     id: sidebar
-    required property QtObject sidebar
+    required property ForecastSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
 
     objectName: "forecast-sidebar"

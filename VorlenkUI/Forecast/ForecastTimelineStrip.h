@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace vorlenk {
 // Main thread only.
 class ForecastTimelineStrip : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ForecastTimelineStripModel)
+    QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
     Q_PROPERTY(int todayIndex READ todayIndex NOTIFY changed)

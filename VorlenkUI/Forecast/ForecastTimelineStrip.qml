@@ -1,13 +1,15 @@
 // The Forecast page's day strip: one cell per day with its weekday or month, number and marks; clicks,
 // drags and the arrow keys pick days. Layout and bindings only: the strip model decides every text, mark
 // and pick.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.Forecast
 
 FocusScope {
     id: strip
-    required property QtObject strip
+    required property ForecastTimelineStripModel strip
     readonly property real cellWidth: strip.strip.cellWidth
     readonly property real cellSpacing: strip.strip.cellSpacing
     readonly property real rowPadding: strip.strip.rowPadding

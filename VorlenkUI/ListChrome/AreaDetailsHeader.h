@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -20,6 +21,8 @@ class WorkspaceActions;
 // data. The panel's content takes no area cue tint. Main thread only.
 class AreaDetailsHeader : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString areaKey READ areaKey NOTIFY changed)
     // The area's cue as stored (empty for none), so the picker's marks follow a pick.

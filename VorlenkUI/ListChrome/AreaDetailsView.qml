@@ -1,14 +1,16 @@
 // The details panel of an area page: the cue colour's title and hint over the cue picker, which keeps its
 // natural size. Picking a colour leaves the panel open. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListChrome
 import Vorlenk.Sidebar
 
 ColumnLayout {
     id: panel
-    required property QtObject details
+    required property AreaDetailsHeader details
     objectName: "area-details"
     spacing: 2
     Accessible.role: Accessible.Grouping

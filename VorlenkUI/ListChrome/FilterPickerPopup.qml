@@ -2,7 +2,6 @@
 // check at the current choice), one click or the arrow keys and Return to pick, Escape to close; a long
 // list puts a filter field above the rows. Layout and bindings only: the list model decides.
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Design
 
 PickerSurface {
@@ -13,9 +12,12 @@ PickerSurface {
 
     onOpened: rows.begin()
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: PickerListView {
         id: rows
         list: picker.list
         listName: "filter-picker-list"
     }
+    // qmllint enable deferred-property-id
 }

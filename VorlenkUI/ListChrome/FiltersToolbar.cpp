@@ -159,10 +159,6 @@ FilterStripMetrics::Key FiltersToolbar::stripKey() const {
             containerName(current, store).value_or(QString()), isGroupingPage(item()), current.isActive()};
 }
 
-QObject* FiltersToolbar::pickerListObject() const {
-    return pickerList_.data();
-}
-
 QString FiltersToolbar::tagTitle() const {
     return chosenTagName(filters(), actions_.store()).value_or(uiText("filters.anyTag", "Any Tag"));
 }

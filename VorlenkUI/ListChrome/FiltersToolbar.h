@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -30,6 +31,8 @@ class WorkspaceStore;
 // Main thread only.
 class FiltersToolbar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(FiltersToolbarModel)
+    QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QString viewTitle READ viewTitle NOTIFY changed)
     Q_PROPERTY(bool viewOn READ viewOn NOTIFY changed)
     Q_PROPERTY(bool flaggedOn READ flaggedOn NOTIFY changed)
@@ -50,7 +53,7 @@ class FiltersToolbar : public QObject {
     Q_PROPERTY(int measureKey READ measureKey NOTIFY changed)
     Q_PROPERTY(QString openPicker READ openPickerName NOTIFY changed)
     // The open picker's list; none while no picker of this page is open.
-    Q_PROPERTY(QObject* pickerList READ pickerListObject NOTIFY changed)
+    Q_PROPERTY(vorlenk::PickerList* pickerList READ pickerList NOTIFY changed)
     Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
     Q_PROPERTY(QString summaryNumber READ summaryNumber NOTIFY changed)
     Q_PROPERTY(QString summarySentence READ summarySentence NOTIFY changed)
@@ -102,7 +105,6 @@ public:
     const FilterStripMetrics::Measured& measured() const { return measured_; }
     const std::optional<FilterSummary>& summary() const { return summary_; }
     PickerList* pickerList() const { return pickerList_; }
-    QObject* pickerListObject() const;
 
     QString viewTitle() const { return viewTitle(filters().viewFilter); }
     bool viewOn() const { return filters().viewFilter != ViewFilter::all; }

@@ -2,20 +2,22 @@
 // the filters hide. Behind the row, while its content has not been measured yet, two hidden copies (with
 // titles, with glyphs only) report their natural widths, from which the model decides whether the
 // toggles drop their titles. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListChrome
 
 Column {
     id: root
-    required property QtObject bar
+    required property FiltersToolbarModel bar
     spacing: 0
 
     // A flat pull-down: the current choice's title and a chevron; opens or closes its picker.
     component PullDown: AbstractButton {
         id: pull
-        property QtObject model
+        property FiltersToolbarModel model
         property string kind
         property string role: "ghost"
         property bool on: false
@@ -38,17 +40,17 @@ Column {
                 text: pull.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: model.controlInk(pull.role, pull.on, pull.enabled)
+                color: pull.model.controlInk(pull.role, pull.on, pull.enabled)
             }
             SymbolIcon {
                 name: "chevron.down"
                 size: 9
-                color: model.controlInk(pull.role, pull.on, pull.enabled)
+                color: pull.model.controlInk(pull.role, pull.on, pull.enabled)
             }
         }
         background: Rectangle {
             radius: 6
-            color: model.controlWash(pull.role, pull.on, pull.pressed, pull.hovered, pull.enabled)
+            color: pull.model.controlWash(pull.role, pull.on, pull.pressed, pull.hovered, pull.enabled)
         }
         onClicked: if (!copy) model.togglePicker(kind)
     }
@@ -56,7 +58,7 @@ Column {
     // A flat toggle: its glyph, and its title unless the row is short of room.
     component FilterToggle: AbstractButton {
         id: toggle
-        property QtObject model
+        property FiltersToolbarModel model
         property string symbol
         property bool glyphsOnly: false
         property bool copy: false
@@ -78,7 +80,7 @@ Column {
             SymbolIcon {
                 name: toggle.symbol
                 size: 13
-                color: model.controlInk("ghost", toggle.checked, toggle.enabled)
+                color: toggle.model.controlInk("ghost", toggle.checked, toggle.enabled)
             }
             Label {
                 Layout.fillWidth: true
@@ -86,19 +88,19 @@ Column {
                 text: toggle.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: model.controlInk("ghost", toggle.checked, toggle.enabled)
+                color: toggle.model.controlInk("ghost", toggle.checked, toggle.enabled)
             }
         }
         background: Rectangle {
             radius: 6
-            color: model.controlWash("ghost", toggle.checked, toggle.pressed, toggle.hovered, toggle.enabled)
+            color: toggle.model.controlWash("ghost", toggle.checked, toggle.pressed, toggle.hovered, toggle.enabled)
         }
     }
 
     // One row of the bar's controls; the measuring copies are made of the same row.
     component Strip: RowLayout {
         id: row
-        property QtObject model
+        property FiltersToolbarModel model
         property bool glyphsOnly: false
         property bool copy: false
         spacing: 10
@@ -164,10 +166,10 @@ Column {
         AbstractButton {
             id: clear
             objectName: row.copy ? "" : "filter-clear"
-            visible: model.showsClear
+            visible: row.model.showsClear
             opacity: visible ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-            text: model.clearTitle
+            text: row.model.clearTitle
             hoverEnabled: !row.copy
             leftPadding: 7
             rightPadding: 7
@@ -179,13 +181,13 @@ Column {
                 text: clear.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: model.controlInk("action", false, true)
+                color: row.model.controlInk("action", false, true)
             }
             background: Rectangle {
                 radius: 6
-                color: model.controlWash("action", false, clear.pressed, clear.hovered, true)
+                color: row.model.controlWash("action", false, clear.pressed, clear.hovered, true)
             }
-            onClicked: if (!row.copy) model.clearFilters()
+            onClicked: if (!row.copy) row.model.clearFilters()
         }
         FilterToggle {
             model: row.model
@@ -228,7 +230,10 @@ Column {
                 readonly property int key: root.bar.measureKey
                 onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, false, implicitWidth + 40)
                 Component.onCompleted: root.bar.recordWidth(key, false, implicitWidth + 40)
+                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                // qmllint disable
                 onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, false, implicitWidth + 40))
+                // qmllint enable
             }
             Strip {
                 id: glyphCopy
@@ -238,7 +243,10 @@ Column {
                 readonly property int key: root.bar.measureKey
                 onImplicitWidthChanged: if (root.bar.measuring) root.bar.recordWidth(key, true, implicitWidth + 40)
                 Component.onCompleted: root.bar.recordWidth(key, true, implicitWidth + 40)
+                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                // qmllint disable
                 onKeyChanged: Qt.callLater(() => root.bar.recordWidth(key, true, implicitWidth + 40))
+                // qmllint enable
             }
         }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -17,6 +18,8 @@ namespace vorlenk {
 // the open flag. Every change goes through the command layer. Main thread only.
 class GhostMenu : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its list")
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(QString page READ pageName NOTIFY stateChanged)
     Q_PROPERTY(QVariantList entries READ entriesVariant NOTIFY stateChanged)

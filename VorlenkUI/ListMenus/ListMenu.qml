@@ -1,13 +1,15 @@
 // A context menu of list rows as a menu model (MenuModel) lists it: buttons, dividers, submenus and
 // titled sections, built afresh each time the model's entries change. A chosen entry runs through
 // model.activate(path). An in-window popup, so it places alike under X11 and Wayland.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.ListMenus
 
 Menu {
     id: root
-    required property QtObject model
+    required property MenuModel model
 
     objectName: "list-menu"
     // The items draw their submenu arrow as a painted symbol and show no check mark: the style's
@@ -56,7 +58,10 @@ Menu {
     // selection): the menu is rebuilt after that returns, never under the entry's own handler.
     Connections {
         target: root.model
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
         function onEntriesChanged() { Qt.callLater(root.rebuild) }
+        // qmllint enable
     }
 
     Component {
@@ -79,11 +84,12 @@ Menu {
     Component {
         id: plainItem
         MenuItem {
+            id: plain
             indicator: Item {}
             arrow: SymbolIcon {
                 x: parent.width - width - 8
                 y: (parent.height - height) / 2
-                visible: parent.subMenu !== null
+                visible: plain.subMenu !== null
                 name: "chevron.down"
                 rotation: -90
                 size: 10

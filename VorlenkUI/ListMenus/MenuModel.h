@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -11,6 +12,8 @@ namespace vorlenk {
 // One open menu as the views see it: its entries, and the choice of one by its path. Main thread only.
 class MenuModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its menus")
     Q_PROPERTY(QVariantList entries READ entriesVariant NOTIFY entriesChanged)
 
 public:

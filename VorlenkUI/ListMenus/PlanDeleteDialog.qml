@@ -2,11 +2,11 @@
 // plan; Cancel, Escape or a click outside delete nothing and clear the request.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import Vorlenk.ListMenus
 
 Dialog {
     id: root
-    required property QtObject dialogs
+    required property PlanDialogs dialogs
 
     objectName: "plan-delete-dialog"
     modal: true
@@ -26,13 +26,18 @@ Dialog {
         Button {
             objectName: "plan-delete-cancel"
             text: root.dialogs.deleteCancelTitle
+            // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+            // qmllint disable
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            // qmllint enable
             onClicked: root.dialogs.cancelDelete()
         }
         Button {
             objectName: "plan-delete-confirm"
             text: root.dialogs.deleteConfirmTitle
+            // qmllint disable
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+            // qmllint enable
             onClicked: root.dialogs.confirmDelete()
         }
     }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -14,7 +15,9 @@ namespace vorlenk {
 // deletion is pending. Every way of closing either leaves its request cleared. Main thread only.
 class PlanDialogs : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* editor READ editorObject NOTIFY editorChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
+    Q_PROPERTY(vorlenk::PlanEditorModel* editor READ editor NOTIFY editorChanged)
     Q_PROPERTY(bool isDeletePending READ isDeletePending NOTIFY deletionChanged)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY deletionChanged)
     Q_PROPERTY(QString deleteMessage READ deleteMessage CONSTANT)
@@ -26,7 +29,6 @@ public:
     explicit PlanDialogs(WorkspaceActions& actions, QObject* parent = nullptr);
 
     PlanEditorModel* editor() const { return editor_; }
-    QObject* editorObject() const { return editor_; }
     bool isDeletePending() const;
     // "Delete “<name>”?", the name empty when the plan is gone.
     QString deleteTitle() const;

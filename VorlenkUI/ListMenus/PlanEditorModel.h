@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ class WorkspaceActions;
 // only on change. Main thread only.
 class PlanEditorModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its dialogs")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString glyph READ glyphText WRITE setGlyphText NOTIFY glyphChanged)
     Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY glyphChanged)

@@ -1,15 +1,17 @@
 // The plan editor: a modal sheet over the window while PlanDialogs holds an editor form. Return saves
 // when the name holds more than blanks, Escape cancels; the sheet goes once the save succeeded.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListMenus
 
 Popup {
     id: root
-    required property QtObject dialogs
+    required property PlanDialogs dialogs
     readonly property var texts: dialogs.texts
-    readonly property QtObject form: dialogs.editor
+    readonly property PlanEditorModel form: dialogs.editor
 
     objectName: "plan-editor"
     modal: true
@@ -22,6 +24,8 @@ Popup {
     onClosed: if (root.dialogs.editor !== null) root.dialogs.cancelEditor()
     onOpened: nameField.forceActiveFocus()
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 14
         Accessible.role: Accessible.Dialog
@@ -134,4 +138,5 @@ Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

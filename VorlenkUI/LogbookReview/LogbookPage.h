@@ -5,6 +5,7 @@
 #include "VorlenkUI/Model/KeyedRows.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -16,6 +17,8 @@ namespace vorlenk {
 // Main thread only.
 class LogbookPage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)

@@ -2,14 +2,16 @@
 // mark, title, where it came from and when it was completed; projects and parent tasks unfold the tasks
 // they involved. Clicks select rows, Delete moves the selection to the Trash. Every rule is the page
 // model's; this view lays out and forwards.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.LogbookReview
 import Vorlenk.Sidebar
 
 FocusScope {
     id: pageView
-    required property QtObject page
+    required property LogbookPage page
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.6)
     readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
@@ -93,12 +95,12 @@ FocusScope {
                     Label {
                         text: entry.line.title
                         font.weight: Font.DemiBold
-                        font.pointSize: Qt.application.font.pointSize * 1.1
+                        font.pointSize: Application.font.pointSize * 1.1
                     }
                     Label {
                         text: entry.isHeader ? entry.line.count : ""
                         color: pageView.secondaryInk
-                        font.pointSize: Qt.application.font.pointSize * 0.85
+                        font.pointSize: Application.font.pointSize * 0.85
                     }
                 }
 
@@ -146,7 +148,7 @@ FocusScope {
                             text: entry.isHeader ? "" : entry.line.context
                             color: pageView.tertiaryInk
                             elide: Text.ElideRight
-                            font.pointSize: Qt.application.font.pointSize * 0.85
+                            font.pointSize: Application.font.pointSize * 0.85
                         }
                     }
                     Label {
@@ -154,7 +156,7 @@ FocusScope {
                         visible: !entry.isHeader && entry.line.time !== ""
                         text: entry.isHeader ? "" : entry.line.time
                         color: pageView.secondaryInk
-                        font.pointSize: Qt.application.font.pointSize * 0.85
+                        font.pointSize: Application.font.pointSize * 0.85
                     }
                 }
 
@@ -168,6 +170,7 @@ FocusScope {
                     Repeater {
                         model: entry.isHeader ? [] : entry.line.manifest
                         delegate: RowLayout {
+                            id: manifestLine
                             required property var modelData
                             Layout.fillWidth: true
                             spacing: 6
@@ -180,23 +183,23 @@ FocusScope {
                                 ink: pageView.tertiaryInk
                             }
                             Label {
-                                text: modelData.title
+                                text: manifestLine.modelData.title
                                 color: pageView.secondaryInk
                                 elide: Text.ElideRight
-                                font.pointSize: Qt.application.font.pointSize * 0.85
+                                font.pointSize: Application.font.pointSize * 0.85
                             }
                             Label {
                                 objectName: "logbook-manifest-out-of-range"
-                                visible: modelData.outOfRange
+                                visible: manifestLine.modelData.outOfRange
                                 text: pageView.page.outOfRangeText
                                 color: pageView.tertiaryInk
-                                font.pointSize: Qt.application.font.pointSize * 0.75
+                                font.pointSize: Application.font.pointSize * 0.75
                             }
                             Item { Layout.fillWidth: true }
                             Label {
-                                text: modelData.time
+                                text: manifestLine.modelData.time
                                 color: pageView.tertiaryInk
-                                font.pointSize: Qt.application.font.pointSize * 0.75
+                                font.pointSize: Application.font.pointSize * 0.75
                             }
                         }
                     }
@@ -225,7 +228,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
-            font.pointSize: Qt.application.font.pointSize * 1.2
+            font.pointSize: Application.font.pointSize * 1.2
         }
         Label {
             Layout.fillWidth: true

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -12,6 +13,8 @@ namespace vorlenk {
 // selection what the period no longer shows. Main thread only.
 class LogbookSidebar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(LogbookSidebarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)

@@ -1,14 +1,16 @@
 // The Logbook page's sidebar column: the periods with their symbols and counts; choosing one narrows the
 // page. Up and down step through the periods.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.LogbookReview
 import Vorlenk.Sidebar
 
 ListView {
     id: filters
-    required property QtObject sidebar
+    required property LogbookSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
 
     objectName: "logbook-filters"

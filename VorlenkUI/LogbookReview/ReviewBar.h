@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -13,6 +14,8 @@ namespace vorlenk {
 // nothing to review. Main thread only.
 class ReviewBar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ReviewBarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString lastReviewedText READ lastReviewedText NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)

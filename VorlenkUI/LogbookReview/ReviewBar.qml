@@ -1,14 +1,16 @@
 // The bar above the Review page's project: when it was last reviewed, previous and next project, and
 // Mark as Reviewed, on the tint of the project's review group.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.LogbookReview
 import Vorlenk.Sidebar
 
 Rectangle {
     id: reviewBar
-    required property QtObject bar
+    required property ReviewBarModel bar
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.6)
 

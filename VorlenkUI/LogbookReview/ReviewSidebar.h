@@ -1,9 +1,10 @@
 #pragma once
 
-#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // way to the first project. Main thread only.
 class ReviewSidebar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ReviewSidebarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(bool upToDateShown READ upToDateShown NOTIFY changed)
     Q_PROPERTY(bool emptyShown READ emptyShown NOTIFY changed)

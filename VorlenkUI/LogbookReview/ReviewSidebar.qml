@@ -2,15 +2,17 @@
 // projects), the up-to-date note when only upcoming projects are left, the empty state, and the footer
 // switch for upcoming projects. Up and down step through the queue; a project's context menu marks it
 // reviewed. Everything the rows show and do comes from the sidebar model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.LogbookReview
 import Vorlenk.Sidebar
 
 FocusScope {
     id: column
-    required property QtObject sidebar
+    required property ReviewSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
 
     objectName: "review-queue"
@@ -47,7 +49,7 @@ FocusScope {
                 }
                 Label {
                     text: column.sidebar.upToDateHint
-                    font.pointSize: Qt.application.font.pointSize * 0.85
+                    font.pointSize: Application.font.pointSize * 0.85
                     color: column.secondaryInk
                 }
             }
@@ -138,7 +140,7 @@ FocusScope {
                         color: column.secondaryInk
                         elide: Text.ElideRight
                         Layout.maximumWidth: content.width * 0.45
-                        font.pointSize: Qt.application.font.pointSize * 0.9
+                        font.pointSize: Application.font.pointSize * 0.9
                     }
                     SidebarCountPill {
                         visible: entry.isHeader
@@ -203,7 +205,7 @@ FocusScope {
                 }
                 text: column.sidebar.showUpcomingLabel
                 checked: column.sidebar.showsUpcoming
-                font.pointSize: Qt.application.font.pointSize * 0.9
+                font.pointSize: Application.font.pointSize * 0.9
                 Accessible.name: text
                 onToggled: column.sidebar.setShowsUpcoming(checked)
             }

@@ -7,6 +7,7 @@
 #include "VorlenkUI/Popovers/SurfaceCalendarModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ class WorkspaceActions;
 // field and today as the read model has it. Main thread only.
 class DateFieldContent : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its popover host")
     Q_PROPERTY(bool isDefer READ isDefer CONSTANT)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     Q_PROPERTY(QString fieldLabel READ fieldLabel CONSTANT)
@@ -34,8 +37,8 @@ class DateFieldContent : public QObject {
     Q_PROPERTY(QVariantList presetTiles READ presetTiles CONSTANT)
     Q_PROPERTY(QString somedayTitle READ somedayTitle NOTIFY storeChanged)
     Q_PROPERTY(QString somedaySymbol READ somedaySymbol NOTIFY storeChanged)
-    Q_PROPERTY(QObject* field READ fieldObject CONSTANT)
-    Q_PROPERTY(QObject* calendar READ calendarObject CONSTANT)
+    Q_PROPERTY(vorlenk::DateFieldModel* field READ fieldObject CONSTANT)
+    Q_PROPERTY(vorlenk::SurfaceCalendarModel* calendar READ calendarObject CONSTANT)
 
 public:
     using Commit = std::function<void(const std::optional<DayDate>&)>;
@@ -61,8 +64,8 @@ public:
     QString somedaySymbol() const;
     DateFieldModel& field() { return *field_; }
     SurfaceCalendarModel& calendar() { return *calendar_; }
-    QObject* fieldObject() { return field_.get(); }
-    QObject* calendarObject() { return calendar_.get(); }
+    DateFieldModel* fieldObject() { return field_.get(); }
+    SurfaceCalendarModel* calendarObject() { return calendar_.get(); }
 
     // Return in the field: whether it committed (and closed).
     Q_INVOKABLE bool submit();

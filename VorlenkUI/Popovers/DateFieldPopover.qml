@@ -2,14 +2,16 @@
 // unreadable-date message and its suggested days, the month calendar and Clear, and the Someday toggle
 // at the foot. Typing starts at once. Layout and bindings only; the content decides what every control
 // writes and when the popover closes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Popovers
 
 ColumnLayout {
     id: root
-    required property QtObject content
+    required property DateFieldContent content
     objectName: content.identifier
     spacing: 6
 
@@ -97,7 +99,7 @@ ColumnLayout {
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         text: tile.text
-                        font.pointSize: Qt.application.font.pointSize * 0.85
+                        font.pointSize: Application.font.pointSize * 0.85
                         elide: Text.ElideRight
                     }
                 }
@@ -137,7 +139,7 @@ ColumnLayout {
             visible: root.content.field.isUnreadable
             text: root.content.invalidText
             color: "#d93025"
-            font.pointSize: Qt.application.font.pointSize * 0.9
+            font.pointSize: Application.font.pointSize * 0.9
         }
     }
 
@@ -165,6 +167,8 @@ ColumnLayout {
                            ? Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.85)
                            : "transparent"
                 }
+                // The ids inside make this content built at once rather than deferred, as it always was.
+                // qmllint disable deferred-property-id
                 contentItem: RowLayout {
                     Label {
                         id: label
@@ -175,10 +179,11 @@ ColumnLayout {
                     Label {
                         Layout.rightMargin: 8
                         text: suggestion.modelData.description
-                        font.pointSize: Qt.application.font.pointSize * 0.9
+                        font.pointSize: Application.font.pointSize * 0.9
                         opacity: 0.6
                     }
                 }
+                // qmllint enable deferred-property-id
             }
         }
     }

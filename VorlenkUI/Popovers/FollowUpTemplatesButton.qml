@@ -2,13 +2,14 @@
 // form), "Save as new template", and the Update, Rename and Delete submenus, with the name prompt, the
 // confirmation and the failure alert. Lists the templates when it comes on screen. Layout and bindings
 // only; the menu model talks to the server.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import Vorlenk.Popovers
 
 Item {
     id: root
-    required property QtObject menu
+    required property FollowUpTemplatesMenu menu
     readonly property var texts: menu.texts
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -116,7 +117,10 @@ Item {
         footer: DialogButtonBox {
             Button {
                 text: root.texts.cancel
+                // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+                // qmllint disable
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // qmllint enable
             }
             Button {
                 text: root.texts.save
@@ -136,7 +140,10 @@ Item {
         footer: DialogButtonBox {
             Button {
                 text: root.texts.cancel
+                // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+                // qmllint disable
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // qmllint enable
             }
             Button {
                 text: root.texts.confirm

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -23,6 +24,8 @@ namespace vorlenk {
 // or the undo manager. Main thread only.
 class FollowUpTemplatesMenu : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its pane")
     Q_PROPERTY(bool available READ available NOTIFY changed)
     Q_PROPERTY(QVariantList templates READ templateRows NOTIFY changed)
     Q_PROPERTY(QString naming READ namingKind NOTIFY changed)

@@ -3,14 +3,16 @@
 // of the grid for slides. Wheel and trackpad scrolling over it go to the model and are claimed here, so
 // nothing around the calendar scrolls. Layout, bindings and the slide animation only; every rule (the
 // cells, their states, when a slide starts and what its end does) is the model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Popovers
 
 ColumnLayout {
     id: root
-    required property QtObject model
+    required property SurfaceCalendarModel model
     objectName: "date-calendar"
     spacing: 6
 
@@ -109,7 +111,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                font.pointSize: Qt.application.font.pointSize * 0.8
+                font.pointSize: Application.font.pointSize * 0.8
                 font.weight: Font.DemiBold
                 opacity: 0.6
                 Accessible.ignored: true
@@ -125,6 +127,7 @@ ColumnLayout {
         Repeater {
             model: 6
             delegate: Row {
+                id: weekRow
                 required property int index
                 readonly property int rowIndex: index
                 Repeater {
@@ -132,7 +135,7 @@ ColumnLayout {
                     delegate: AbstractButton {
                         id: cell
                         required property int index
-                        readonly property var day: month.cells[rowIndex * 7 + index] || ({})
+                        readonly property var day: month.cells[weekRow.rowIndex * 7 + cell.index] || ({})
                         readonly property bool isHovered: root.model.hovered === day.day
                         readonly property string dayText: day.day || ""
                         objectName: month.live ? "date-day" : ""

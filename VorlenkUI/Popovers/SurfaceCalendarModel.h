@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,8 @@ namespace vorlenk {
 // Every cell can be picked. Main thread only.
 class SurfaceCalendarModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its popover")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols CONSTANT)
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,8 @@ class WorkspaceActions;
 // what was typed stays until the form closes. Cancel writes nothing. Main thread only.
 class TaskOptionsPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TaskOptionsPaneModel)
+    QML_UNCREATABLE("Made by its popover host")
     Q_PROPERTY(bool showsMirror READ showsMirror CONSTANT)
     Q_PROPERTY(bool mirror READ mirror WRITE setMirror NOTIFY changed)
     Q_PROPERTY(bool followUp READ followUp WRITE setFollowUp NOTIFY changed)
@@ -39,7 +42,7 @@ class TaskOptionsPane : public QObject {
     Q_PROPERTY(bool showsNoDue READ showsNoDue NOTIFY changed)
     Q_PROPERTY(QString preview READ preview NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    Q_PROPERTY(QObject* templates READ templatesObject CONSTANT)
+    Q_PROPERTY(vorlenk::FollowUpTemplatesMenu* templates READ templatesObject CONSTANT)
 
 public:
     // `templates` gives the account's template service; none (or a source giving none): no menu.
@@ -48,7 +51,7 @@ public:
     ~TaskOptionsPane() override;
 
     FollowUpTemplatesMenu& templates() { return *templates_; }
-    QObject* templatesObject() { return templates_.get(); }
+    FollowUpTemplatesMenu* templatesObject() { return templates_.get(); }
 
     const TaskItem& task() const { return task_; }
     const FollowUpForm& form() const { return form_; }

@@ -1,13 +1,15 @@
 // The task options form: the mirror toggle (for a task without a parent), the follow-up toggle and,
 // while it is on, the follow-up fields with the preview of the follow-up's title; Cancel and OK. Return
 // presses OK. Layout and bindings only; the pane model holds the form and decides what OK writes.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Popovers
 
 FocusScope {
     id: root
-    required property QtObject pane
+    required property TaskOptionsPaneModel pane
     readonly property var texts: pane.texts
     objectName: "task-options"
     implicitWidth: 320
@@ -44,7 +46,7 @@ FocusScope {
                 wrapMode: Text.WordWrap
                 text: root.texts.mirrorDescription
                 opacity: 0.6
-                font.pointSize: Qt.application.font.pointSize * 0.85
+                font.pointSize: Application.font.pointSize * 0.85
             }
         }
         CheckBox {
@@ -94,7 +96,7 @@ FocusScope {
                     text: root.texts.tokensHint
                     color: palette.windowText
                     opacity: 0.6
-                    font.pointSize: Qt.application.font.pointSize * 0.85
+                    font.pointSize: Application.font.pointSize * 0.85
                 }
             }
             ScrollView {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ namespace vorlenk {
 // list is decided here; the view lays them out. Main thread only.
 class RepeatPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RepeatPaneForm)
+    QML_UNCREATABLE("Made by its popover host")
     Q_PROPERTY(bool isNew READ isNew NOTIFY changed)
     Q_PROPERTY(bool isSchedule READ isSchedule NOTIFY changed)
     // Kind rows.
@@ -64,7 +67,7 @@ class RepeatPane : public QObject {
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY changed)
     Q_PROPERTY(QString deleteConfirmation READ deleteConfirmation CONSTANT)
-    Q_PROPERTY(QObject* picker READ picker NOTIFY pickerChanged)
+    Q_PROPERTY(vorlenk::SurfaceCalendarModel* picker READ picker NOTIFY pickerChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
 public:
@@ -132,7 +135,7 @@ public:
     bool canSave() const { return errorText().isEmpty(); }
     bool confirmingDelete() const { return confirmingDelete_; }
     QString deleteConfirmation() const;
-    QObject* picker() const { return picker_.get(); }
+    SurfaceCalendarModel* picker() const { return picker_.get(); }
     // The pane's fixed words, by name.
     static QVariantMap texts();
     // A day in the form's own words: day and month, with the year only outside today's year.

@@ -6,10 +6,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Popovers
+import Vorlenk.RepeatEditor
 
 FocusScope {
     id: root
-    required property QtObject pane
+    required property RepeatPaneForm pane
     readonly property var texts: pane.texts
     objectName: "recurrence-editor"
     implicitWidth: 332
@@ -35,9 +36,15 @@ FocusScope {
                 required property int index
                 text: modelData
                 checkable: true
+                // This file holds a Loader, so its components cannot be bound (a Loader of Qt 6.4 cannot make a
+                // bound one), and the linter of Qt 6.4 sees the ids around a delegate only in bound components.
+                // qmllint disable unqualified
                 checked: index === segmented.current
+                // qmllint enable unqualified
                 Accessible.name: text
+                // qmllint disable unqualified
                 onClicked: segmented.chosen(index)
+                // qmllint enable unqualified
             }
         }
     }
@@ -49,7 +56,7 @@ FocusScope {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         opacity: 0.6
-        font.pointSize: Qt.application.font.pointSize * 0.92
+        font.pointSize: Application.font.pointSize * 0.92
     }
 
     ColumnLayout {
@@ -143,7 +150,9 @@ FocusScope {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.on
+                    // qmllint disable unqualified
                     onClicked: root.pane.toggleWeekday(modelData.code)
+                    // qmllint enable unqualified
                     background: Rectangle {
                         radius: width / 2
                         color: toggle.modelData.on ? palette.highlight
@@ -217,7 +226,7 @@ FocusScope {
             Label {
                 text: root.texts.then
                 opacity: 0.6
-                font.pointSize: Qt.application.font.pointSize * 0.85
+                font.pointSize: Application.font.pointSize * 0.85
             }
             Label {
                 Layout.fillWidth: true
@@ -232,7 +241,7 @@ FocusScope {
             Label {
                 text: root.texts.skipped
                 opacity: 0.6
-                font.pointSize: Qt.application.font.pointSize * 0.85
+                font.pointSize: Application.font.pointSize * 0.85
             }
             Flow {
                 Layout.fillWidth: true
@@ -246,7 +255,9 @@ FocusScope {
                         font.strikeout: true
                         icon.name: "edit-undo"
                         Accessible.name: modelData.accessibleName
+                        // qmllint disable unqualified
                         onClicked: root.pane.restore(modelData.day)
+                        // qmllint enable unqualified
                     }
                 }
                 Button {
@@ -416,7 +427,9 @@ FocusScope {
             active: root.pane.picker !== null
             sourceComponent: SurfaceCalendar {
                 width: 260
+                // qmllint disable unqualified
                 model: root.pane.picker
+                // qmllint enable unqualified
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -19,6 +20,8 @@ class WorkspaceActions;
 // Main thread only.
 class SeriesStripModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its editor")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY changed)

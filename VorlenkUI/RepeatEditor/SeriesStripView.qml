@@ -2,13 +2,15 @@
 // open, projected, skipped). Completed and open chips open their occurrence; projected and skipped ones
 // offer Skip or Restore in a one-item menu. Takes no space when the task is in no running series.
 // Layout and bindings only; the model decides the chips, their words and what each does.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.RepeatEditor
 
 Flickable {
     id: root
-    required property QtObject strip
+    required property SeriesStripModel strip
     objectName: "series-strip"
     visible: !strip.isEmpty
     implicitHeight: visible ? row.implicitHeight : 0

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -16,6 +17,8 @@ namespace vorlenk {
 // popover is the page's own when the row belongs to a page, else the window's. Main thread only.
 class TaskRowPopovers : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TaskRowPopoversModel)
+    QML_UNCREATABLE("Made by its row")
     Q_PROPERTY(bool isScheduleOpen READ isScheduleOpen NOTIFY popoverChanged)
     Q_PROPERTY(bool hasRowPopover READ hasRowPopover NOTIFY popoverChanged)
     Q_PROPERTY(bool buttonVisible READ buttonVisible NOTIFY buttonVisibleChanged)

@@ -6,10 +6,11 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.RowParts
 
 Item {
     id: root
-    required property QtObject popovers
+    required property TaskRowPopoversModel popovers
     // How far left of the row the button sits, and its height (TaskRowPopovers::gutterOffset and
     // buttonHeight for the row density).
     property real gutterOffset: -32

@@ -23,7 +23,7 @@ Popup {
         Label {
             text: popup.sheet.title
             font.bold: true
-            font.pointSize: Qt.application.font.pointSize * 1.2
+            font.pointSize: Application.font.pointSize * 1.2
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

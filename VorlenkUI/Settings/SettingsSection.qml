@@ -38,7 +38,7 @@ ColumnLayout {
         visible: section.footer.length > 0
         text: section.footer
         wrapMode: Text.Wrap
-        font.pointSize: Qt.application.font.pointSize * 0.9
+        font.pointSize: Application.font.pointSize * 0.9
         opacity: 0.7
         Accessible.name: text
     }

@@ -36,7 +36,9 @@ ApplicationWindow {
                 delegate: TabButton {
                     required property var modelData
                     objectName: "settings-tab-" + modelData.value
-                    width: Math.max(implicitWidth, tabs.width / Math.max(1, tabs.count))
+                    // A share of the panes' width, not of the bar's: the window, and so the bar, widens to
+                    // the tabs' widths.
+                    width: Math.max(implicitWidth, window.settings.width / Math.max(1, tabs.count))
                     text: modelData.title
                     Accessible.name: text
                 }
@@ -145,7 +147,7 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     text: window.settings.hotKeyNote
                     wrapMode: Text.Wrap
-                    font.pointSize: Qt.application.font.pointSize * 0.9
+                    font.pointSize: Application.font.pointSize * 0.9
                     opacity: 0.7
                 }
                 MenuSeparator {

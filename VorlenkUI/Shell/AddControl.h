@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,8 @@ namespace vorlenk {
 // shown differs. Main thread only.
 class AddControl : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString tapTitle READ tapTitle NOTIFY changed)
     Q_PROPERTY(QString tapSymbol READ tapSymbol NOTIFY changed)

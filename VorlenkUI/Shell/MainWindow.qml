@@ -285,7 +285,7 @@ ApplicationWindow {
                             Layout.alignment: Qt.AlignHCenter
                             text: root.shell.reviewBar.emptyTitle
                             font.weight: Font.DemiBold
-                            font.pointSize: Qt.application.font.pointSize * 1.2
+                            font.pointSize: Application.font.pointSize * 1.2
                         }
                         Label {
                             Layout.fillWidth: true

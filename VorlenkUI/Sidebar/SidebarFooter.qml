@@ -51,7 +51,7 @@ ColumnLayout {
                         text: root.footer.avatarLetter
                         color: "white"
                         font.bold: true
-                        font.pointSize: Qt.application.font.pointSize * 0.8
+                        font.pointSize: Application.font.pointSize * 0.8
                     }
                 }
                 Label {
@@ -101,7 +101,7 @@ ColumnLayout {
             objectName: "sidebar-footer-sign-in"
             visible: !root.footer.isAccount
             text: root.footer.signInTitle
-            font.pointSize: Qt.application.font.pointSize * 0.9
+            font.pointSize: Application.font.pointSize * 0.9
             Accessible.name: text
             onClicked: root.footer.signIn()
         }
@@ -201,13 +201,13 @@ ColumnLayout {
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 opacity: 0.7
-                                font.pointSize: Qt.application.font.pointSize * 0.85
+                                font.pointSize: Application.font.pointSize * 0.85
                             }
                         }
                         Button {
                             text: root.popover.discardTitle
                             Accessible.name: text
-                            font.pointSize: Qt.application.font.pointSize * 0.85
+                            font.pointSize: Application.font.pointSize * 0.85
                             onClicked: root.popover.discard(modelData.id)
                         }
                     }

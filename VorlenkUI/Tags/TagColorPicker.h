@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // colour that has no sRGB form is ignored. Main thread only.
 class TagColorPicker : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TagColorPickerModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     Q_PROPERTY(QString tagId READ tagId NOTIFY changed)
     Q_PROPERTY(QString tagName READ tagName NOTIFY changed)

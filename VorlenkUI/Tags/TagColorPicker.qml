@@ -1,16 +1,18 @@
 // The colour popover of a tag: fifteen preset swatches five to a row, a custom colour typed as hex and
 // "No Colour". A preset closes it; a custom colour or "No Colour" leaves it open. Every state and text
 // comes from the picker model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Tags
 
 PickerSurface {
     id: popover
-    required property QtObject picker
+    required property TagColorPickerModel picker
     // The shortcut key editor; none leaves the popover without it.
-    property QtObject shortcutField: null
+    property TagShortcutField shortcutField: null
     objectName: "tag-colour-picker"
     width: 220
     padding: 12
@@ -28,6 +30,8 @@ PickerSurface {
         function onChanged() { popover.follow() }
     }
 
+    // The ids inside make this content built at once rather than deferred, as it always was.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 10
         // The popover is exactly 220 points wide; the rows share what is left inside its padding.
@@ -49,6 +53,7 @@ PickerSurface {
             Repeater {
                 model: popover.picker.swatches
                 delegate: AbstractButton {
+                    id: swatch
                     required property var modelData
                     objectName: modelData.identifier
                     width: 22
@@ -63,12 +68,12 @@ PickerSurface {
                         width: 20
                         height: 20
                         radius: 10
-                        color: modelData.hex
+                        color: swatch.modelData.hex
                         border.color: parent.activeFocus ? palette.highlight : Qt.rgba(0, 0, 0, 0.15)
                         border.width: parent.activeFocus ? 2 : 0.5
                         Text {
                             anchors.centerIn: parent
-                            visible: modelData.selected
+                            visible: swatch.modelData.selected
                             text: "\u2713"
                             font.pixelSize: 10
                             font.bold: true
@@ -195,4 +200,5 @@ PickerSurface {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // identifier, or an empty text for the top level. Main thread only.
 class TagOutlineDrops : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     // Changes whenever the drag or its target does, for bindings on highlighted() and rootTargeted.
     Q_PROPERTY(int version READ version NOTIFY changed)
     Q_PROPERTY(bool dragging READ dragging NOTIFY changed)

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -17,6 +18,8 @@ namespace vorlenk {
 // refusal, the reason a stored key does nothing is shown instead. Main thread only.
 class TagShortcutField : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString draft READ draft NOTIFY changed)
     // The leader shown before the field; empty for none.
     Q_PROPERTY(QString leader READ leader NOTIFY changed)

@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace vorlenk {
 // rows have none. Main thread only.
 class TagsSidebar : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TagsSidebarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY emptyChanged)
     // The filter's text; absent (the field closed) reads as an empty text with filterOpen false.

@@ -2,17 +2,19 @@
 // field, mirror badge, shortcut key, count pill, disclosure), a tag's context menu (right click or the
 // menu key) and the empty state with its New Tag button. Layout and bindings only: every row, text and
 // state comes from the sidebar model, and every click and key goes back to it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Sidebar
+import Vorlenk.Tags
 
 FocusScope {
     id: outline
-    required property QtObject sidebar
+    required property TagsSidebarModel sidebar
     // Tag drags: a tag dropped on a tag becomes its child, on the outline's free space a top-level tag.
-    property QtObject drops: null
+    property TagOutlineDrops drops: null
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.55)
 

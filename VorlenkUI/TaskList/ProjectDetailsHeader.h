@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // being typed alone. Main thread only.
 class ProjectDetailsHeader : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its list")
     Q_PROPERTY(QString projectId READ projectIdText NOTIFY projectChanged)
     Q_PROPERTY(bool flagged READ flagged NOTIFY projectChanged)
     Q_PROPERTY(QString flagSymbol READ flagSymbol NOTIFY projectChanged)

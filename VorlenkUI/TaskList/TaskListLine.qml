@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListMenus
 import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 import Vorlenk.TaskRow

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <map>
 
@@ -28,6 +29,8 @@ namespace vorlenk {
 // Main thread only.
 class TaskListViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its page")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)

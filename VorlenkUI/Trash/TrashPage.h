@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -19,6 +20,8 @@ namespace vorlenk {
 // command layer. Main thread only.
 class TrashPage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     // "" while rows are listed, "band" for a band with nothing in it, "trash" for an empty Trash.

@@ -3,14 +3,16 @@
 // selection bar over them while rows are selected; or the empty state. Clicks select rows, the context
 // menu restores or deletes, Delete asks to delete the selection for good. Every rule is the page
 // model's; this view lays out and forwards.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Sidebar
+import Vorlenk.Trash
 
 FocusScope {
     id: pageView
-    required property QtObject page
+    required property TrashPage page
     readonly property color secondaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                   palette.windowText.b, 0.6)
     readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
@@ -197,7 +199,7 @@ FocusScope {
                                     text: pageView.page.loggedPill
                                     leftPadding: 6
                                     rightPadding: 6
-                                    font.pointSize: Qt.application.font.pointSize * 0.75
+                                    font.pointSize: Application.font.pointSize * 0.75
                                     font.weight: Font.Medium
                                     color: pageView.secondaryInk
                                     background: Rectangle {
@@ -215,7 +217,7 @@ FocusScope {
                                 opacity: part.modelData.breadcrumbOpacity
                                 color: pageView.secondaryInk
                                 elide: Text.ElideRight
-                                font.pointSize: Qt.application.font.pointSize * 0.85
+                                font.pointSize: Application.font.pointSize * 0.85
                             }
                             Label {
                                 objectName: "trash-row-meta"
@@ -224,7 +226,7 @@ FocusScope {
                                 text: part.modelData.meta
                                 color: pageView.tertiaryInk
                                 elide: Text.ElideRight
-                                font.pointSize: Qt.application.font.pointSize * 0.85
+                                font.pointSize: Application.font.pointSize * 0.85
                             }
                         }
                     }
@@ -271,7 +273,7 @@ FocusScope {
             Layout.alignment: Qt.AlignHCenter
             text: pageView.page.emptyTitle
             font.weight: Font.DemiBold
-            font.pointSize: Qt.application.font.pointSize * 1.2
+            font.pointSize: Application.font.pointSize * 1.2
         }
         Label {
             Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // row. Main thread only.
 class TrashSidebar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TrashSidebarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString glyph READ glyph CONSTANT)

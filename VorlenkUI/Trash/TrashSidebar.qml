@@ -1,15 +1,17 @@
 // The Trash view's sidebar column: the header with the view's title, how many items the Trash holds and
 // how long they stay, then the time bands with their symbols and counts; choosing a band shows it. Up and
 // down step through the bands.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Sidebar
+import Vorlenk.Trash
 
 ColumnLayout {
     id: column
-    required property QtObject sidebar
+    required property TrashSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
     readonly property color tertiaryInk: Qt.rgba(palette.windowText.r, palette.windowText.g,
                                                  palette.windowText.b, 0.4)
@@ -43,7 +45,7 @@ ColumnLayout {
             objectName: "trash-count"
             text: column.sidebar.countText
             color: column.secondaryInk
-            font.pointSize: Qt.application.font.pointSize * 0.85
+            font.pointSize: Application.font.pointSize * 0.85
         }
         Label {
             objectName: "trash-retention"
@@ -51,7 +53,7 @@ ColumnLayout {
             text: column.sidebar.retentionText
             wrapMode: Text.WordWrap
             color: column.tertiaryInk
-            font.pointSize: Qt.application.font.pointSize * 0.85
+            font.pointSize: Application.font.pointSize * 0.85
         }
     }
 

@@ -28,6 +28,9 @@ RowLayout {
             Layout.maximumWidth: modelData.isChip ? implicitWidth : Number.POSITIVE_INFINITY
             sourceComponent: modelData.isChip ? chip : badge
 
+            // A Loader makes each badge: the linter of Qt 6.4 sees the ids around it only in bound
+            // components, and a Loader of Qt 6.4 cannot make a bound one.
+            // qmllint disable unqualified
             Component {
                 id: chip
                 RepeatChip {
@@ -84,6 +87,7 @@ RowLayout {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -5,10 +5,11 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.Shell
 
 Item {
     id: root
-    required property QtObject control
+    required property AddControl control
     // Pressing the button and dragging it away places a new task where it is let go: the window follows
     // the pointer (window coordinates) and decides what the drop makes.
     signal placeStarted(point scenePoint)

@@ -8,12 +8,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.RowParts
+import Vorlenk.TaskList
 import Vorlenk.TaskRow
 
 Item {
     id: row
     required property var entry
-    required property QtObject list
+    required property TaskListViewModel list
     property bool editing: false
     // Where the trailing badges and chips of the row go.
     default property alias trailingBadges: badges.data
@@ -23,7 +24,7 @@ Item {
     readonly property real ringSize: list.compact ? 18 : 20
     // The title's face and size under the reading font, from the row's model.
     readonly property real titleSize: entry.titleSize !== undefined ? entry.titleSize : (list.compact ? 13 : 14)
-    readonly property string titleFamily: entry.titleFamily !== undefined ? entry.titleFamily : Qt.application.font.family
+    readonly property string titleFamily: entry.titleFamily !== undefined ? entry.titleFamily : Application.font.family
     readonly property real chipSize: list.compact ? 10 : 11
     readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
     readonly property string layout: entry.layout !== undefined ? entry.layout : "singleLine"

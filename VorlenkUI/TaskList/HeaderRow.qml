@@ -2,11 +2,12 @@
 // field in the same font (Return saves, Escape keeps the old title). Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.TaskList
 
 Item {
     id: header
     required property var entry
-    required property QtObject list
+    required property TaskListViewModel list
     property bool editing: false
 
     objectName: "header-row"

@@ -1,15 +1,17 @@
 // A projected occurrence of a repeating series: a faded row with an empty ring column, the title with the
 // repeat glyph and the series rhythm beneath. A click opens the occurrence menu (GhostMenu); Skip and
 // Move… show while the pointer is over the row or the menu is open. `row` is GhostRowModel::toVariant.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListMenus
 
 Item {
     id: root
     property var row: ({})
-    required property QtObject menu
+    required property GhostMenu menu
     property color secondaryInk: palette.windowText
     property Component repeatEditor: null
 

@@ -2,15 +2,17 @@
 // interval in one row, then the project's notes and attachments; files dropped on the band attach to
 // the project. Layout and bindings only: every text, state and change
 // goes through the header's model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
+import Vorlenk.TaskList
 
 Pane {
     id: root
-    required property QtObject details
+    required property ProjectDetailsHeader details
 
     objectName: "project-details"
     leftPadding: 20
@@ -27,8 +29,8 @@ Pane {
 
     // The strip and the drop target follow the project the band shows.
     property string attachedProjectId: ""
-    property QtObject attachments: null
-    property QtObject attachmentDrop: null
+    property AttachmentStrip attachments: null
+    property AttachmentDropTarget attachmentDrop: null
     function followProject() {
         if (attachedProjectId === details.projectId)
             return

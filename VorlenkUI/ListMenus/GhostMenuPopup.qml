@@ -5,10 +5,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.ListMenus
 
 PickerSurface {
     id: root
-    required property QtObject menu
+    required property GhostMenu menu
     property Component repeatEditor: null
 
     objectName: "ghost-popover"
@@ -21,6 +22,9 @@ PickerSurface {
                        : root.menu.page === "repeatEditor" ? editorPage : actionsPage
     }
 
+    // A Loader makes each page: the linter of Qt 6.4 sees the ids around it only in bound
+    // components, and a Loader of Qt 6.4 cannot make a bound one.
+    // qmllint disable unqualified
     Component {
         id: actionsPage
         ColumnLayout {
@@ -30,6 +34,7 @@ PickerSurface {
             Repeater {
                 model: root.menu.entries
                 delegate: ItemDelegate {
+                    id: entry
                     required property var modelData
                     objectName: modelData.objectName
                     Layout.fillWidth: true
@@ -44,10 +49,10 @@ PickerSurface {
                     onClicked: root.menu.activate(modelData.path)
                     contentItem: RowLayout {
                         spacing: 8
-                        SymbolIcon { name: modelData.symbol; size: 13; color: palette.windowText }
+                        SymbolIcon { name: entry.modelData.symbol; size: 13; color: palette.windowText }
                         Text {
                             Layout.fillWidth: true
-                            text: modelData.title
+                            text: entry.modelData.title
                             color: palette.windowText
                             font.pointSize: 12
                         }
@@ -74,7 +79,6 @@ PickerSurface {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.fillWidth: true
-                locale: grid.locale
             }
             MonthGrid {
                 id: grid
@@ -106,4 +110,5 @@ PickerSurface {
             sourceComponent: root.repeatEditor
         }
     }
+    // qmllint enable unqualified
 }
