@@ -68,6 +68,10 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
       calendarDriver_(stores.calendar(), stores.store(), stores.forecast(), stores.actions().calendar()),
       keys_(stores.keyboardScheme(), stores.navigation(), keyCommands_, stores.clock()) {
     taskEditor_.setPopovers(editorPopovers_.get());
+    // The title's slot menu is the Today row's own.
+    titleBar_.setSlotMenu(
+        [this] { return listsSidebar_.menu(QStringLiteral("list:today")); },
+        [this](const QString& command) { listsSidebar_.runMenu(QStringLiteral("list:today"), command); });
     if (AccountStore* account = stores_.account()) {
         // Settings opens through the application's hook, known only once the menu bar has its hooks.
         accountMenu_ = std::make_unique<AccountMenuModel>(*account, stores_.actions(), [this] {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowDriver.h"
 
 #include <QKeyEvent>
 
@@ -136,6 +137,56 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Next 14 Days"); }));
     expectLaidOut(false);
     screen(QStringLiteral("forecast"));
+}
+
+// Today's title offers the Today slot menu by its button and by a secondary click; a plan chosen there
+// takes the slot and its page keeps the menu; Inbox offers none.
+TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
+    published([&] {
+        Plan plan;
+        plan.id = ID<Plan>("weekend");
+        plan.name = QStringLiteral("Weekend");
+        plan.sortOrder = 1;
+        plan.createdAt = plan.updatedAt = at(2024, 1, 1);
+        put(plan);
+    });
+    stores->navigation().select(SidebarItem::list(GtdList::inbox));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Inbox"); }));
+    settle(100);
+    EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("view-title-slot-menu")), nullptr);
+
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    QQuickItem* button = item(QStringLiteral("view-title-slot-menu"));
+    ASSERT_NE(button, nullptr);
+    WindowDriver::click(window->window(), button);
+    QQuickItem* weekend = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* root = window->window()->contentItem()->parentItem();
+        return (weekend = find(root ? root : window->window()->contentItem(),
+                               QStringLiteral("today-slot-plan-weekend"))) != nullptr;
+    }));
+    screen(QStringLiteral("today-slot-menu"));
+    WindowDriver::waitAtRest(weekend);
+    published([&] { WindowDriver::click(window->window(), weekend); });
+    EXPECT_TRUE(store.plan(ID<Plan>("weekend"))->isActive);
+    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Weekend"); }));
+    EXPECT_NE(item(QStringLiteral("view-title-slot-menu")), nullptr) << "a plan's page keeps the menu";
+
+    // A secondary click on the title opens the same menu, now with the plan's own commands.
+    QQuickItem* title = item(QStringLiteral("view-title-text"));
+    ASSERT_NE(title, nullptr);
+    WindowDriver::click(window->window(), title, Qt::RightButton);
+    QQuickItem* today = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* root = window->window()->contentItem()->parentItem();
+        return (today = find(root ? root : window->window()->contentItem(),
+                             QStringLiteral("today-slot-today"))) != nullptr;
+    }));
+    WindowDriver::waitAtRest(today);
+    published([&] { WindowDriver::click(window->window(), today); });
+    EXPECT_FALSE(store.plan(ID<Plan>("weekend"))->isActive);
+    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
 }
 
 // Each heading shows whole however long the title before it was, on list, project and view pages, and

@@ -129,6 +129,9 @@ WindowTitle KeptPage::makeWindowTitle() const {
     }
     title.title = model.title;
     title.glyph = model.glyph;
+    // Today and every plan offer the Today slot menu from their title.
+    if (const std::optional<SidebarItem> item = actions_.navigation().item(page_))
+        title.slotMenu = *item == SidebarItem::list(GtdList::today) || item->get<ID<Plan>>() != nullptr;
     const WorkspaceStore& store = actions_.store();
     if (model.projectId) {
         if (const std::optional<Project> project = store.project(*model.projectId)) {

@@ -1,8 +1,29 @@
 #include "VorlenkUI/Shell/Title/WindowTitleBar.h"
 
+#include "VorlenkUI/Model/UiText.h"
+
 namespace vorlenk {
 
 WindowTitleBar::WindowTitleBar(QObject* parent) : QObject(parent) {}
+
+void WindowTitleBar::setSlotMenu(SlotMenuEntries entries, SlotMenuRun run) {
+    slotMenuEntries_ = std::move(entries);
+    runSlotMenu_ = std::move(run);
+    emit changed();
+}
+
+QString WindowTitleBar::slotMenuLabel() const {
+    return uiText("menu.todaySlot", "Today Slot");
+}
+
+QVariantList WindowTitleBar::slotMenuEntries() const {
+    return slotMenu() ? slotMenuEntries_() : QVariantList();
+}
+
+void WindowTitleBar::runSlotMenu(const QString& command) {
+    if (slotMenu() && runSlotMenu_)
+        runSlotMenu_(command);
+}
 
 void WindowTitleBar::show(const WindowTitle& title, const ViewPage& page) {
     const bool samePage = page_ == page;

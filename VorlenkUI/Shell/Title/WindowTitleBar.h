@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QObject>
 #include <QUrl>
+#include <QVariantList>
+#include <functional>
 
 namespace vorlenk {
 
@@ -28,6 +30,10 @@ class WindowTitleBar : public QObject {
     // The rename field, or none where the title is plain text.
     Q_PROPERTY(QObject* editor READ editorObject NOTIFY changed)
     Q_PROPERTY(QUrl accessory READ accessory NOTIFY changed)
+    // Today and a plan's page offer the Today slot menu from their title: a button after it, and a
+    // secondary click on it.
+    Q_PROPERTY(bool slotMenu READ slotMenu NOTIFY changed)
+    Q_PROPERTY(QString slotMenuLabel READ slotMenuLabel CONSTANT)
     Q_PROPERTY(int spacing READ spacing CONSTANT)
     Q_PROPERTY(int verticalPadding READ verticalPadding CONSTANT)
     Q_PROPERTY(int leadingPadding READ leadingPadding CONSTANT)
@@ -37,7 +43,12 @@ class WindowTitleBar : public QObject {
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
 
 public:
+    // The slot menu's items as its view takes them, and what runs a chosen one.
+    using SlotMenuEntries = std::function<QVariantList()>;
+    using SlotMenuRun = std::function<void(const QString& command)>;
+
     explicit WindowTitleBar(QObject* parent = nullptr);
+    void setSlotMenu(SlotMenuEntries entries, SlotMenuRun run);
 
     // Shows the title of the page on screen.
     void show(const WindowTitle& title, const ViewPage& page);
@@ -53,6 +64,11 @@ public:
     EditableWindowTitle* editor() const { return editor_; }
     QObject* editorObject() const { return editor_; }
     QUrl accessory() const { return title_.accessory.value_or(QUrl()); }
+    bool slotMenu() const { return title_.slotMenu && slotMenuEntries_; }
+    QString slotMenuLabel() const;
+    // Built anew at each opening, so its marks follow the workspace; empty where the title has none.
+    Q_INVOKABLE QVariantList slotMenuEntries() const;
+    Q_INVOKABLE void runSlotMenu(const QString& command);
 
     int spacing() const { return 8; }
     int verticalPadding() const { return 10; }
@@ -70,6 +86,8 @@ private:
     WindowTitle title_;
     std::optional<ViewPage> page_;
     EditableWindowTitle* editor_ = nullptr;
+    SlotMenuEntries slotMenuEntries_;
+    SlotMenuRun runSlotMenu_;
 };
 
 } // namespace vorlenk

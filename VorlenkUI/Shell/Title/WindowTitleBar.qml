@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Shell
+import Vorlenk.Sidebar
 
 Item {
     id: bar
@@ -18,6 +19,22 @@ Item {
     implicitHeight: row.implicitHeight + 2 * model.verticalPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: model.title
+
+    function openSlotMenu(under) {
+        slotMenu.entries = bar.model.slotMenuEntries()
+        slotMenu.rebuild()
+        slotMenu.popup(under, 0, under.height)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        enabled: bar.model.slotMenu
+        onTapped: bar.openSlotMenu(slotButton)
+    }
+    SidebarMenu {
+        id: slotMenu
+        objectName: "view-title-slot-menu-items"
+        onChosen: (command) => bar.model.runSlotMenu(command)
+    }
 
     RowLayout {
         id: row
@@ -78,6 +95,20 @@ Item {
             onTextEdited: bar.editor.text = text
             onAccepted: bar.editor.submit()
             onActiveFocusChanged: if (bar.editor) bar.editor.setFocused(activeFocus)
+        }
+
+        // Today's and a plan's title open the Today slot menu here, by click or by Space.
+        FlatButton {
+            id: slotButton
+            objectName: "view-title-slot-menu"
+            Layout.alignment: Qt.AlignVCenter
+            visible: bar.model.slotMenu
+            symbol: "chevron.down"
+            Accessible.name: bar.model.slotMenuLabel
+            ToolTip.text: bar.model.slotMenuLabel
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            onClicked: bar.openSlotMenu(slotButton)
         }
 
         Loader {
