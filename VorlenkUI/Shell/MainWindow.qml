@@ -595,9 +595,14 @@ ApplicationWindow {
         modal: true
         title: root.shell.dialogs.title
         closePolicy: Popup.CloseOnEscape
+        focus: true
         onClosed: root.shell.dialogs.dismiss()
 
+        // Return and Enter press the default button, as in every desktop alert.
         contentItem: Label {
+            focus: true
+            Keys.onReturnPressed: root.shell.dialogs.chooseDefault()
+            Keys.onEnterPressed: root.shell.dialogs.chooseDefault()
             text: root.shell.dialogs.message
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
@@ -619,7 +624,7 @@ ApplicationWindow {
                     objectName: "confirmation-button-" + index
                     Layout.margins: 8
                     text: modelData.title
-                    highlighted: modelData.role === "destructive"
+                    highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
                     Accessible.name: text
                     onClicked: root.shell.dialogs.choose(index)
                 }

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QLoggingCategory>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -251,6 +252,14 @@ QVariantList WorkspaceDialogs::buttonEntries() const {
         entries << QVariantMap{{QStringLiteral("title"), button.title}, {QStringLiteral("role"), role}};
     }
     return entries;
+}
+
+int WorkspaceDialogs::defaultButton() const {
+    if (!pending())
+        return -1;
+    const std::vector<Button> offered = buttons(*pending());
+    const auto found = std::ranges::find_if(offered, [](const Button& b) { return b.role != Role::cancel; });
+    return found == offered.end() ? -1 : int(found - offered.begin());
 }
 
 void WorkspaceDialogs::choose(int index) {

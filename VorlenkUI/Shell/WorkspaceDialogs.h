@@ -20,6 +20,8 @@ class WorkspaceDialogs : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QVariantList buttons READ buttonEntries NOTIFY changed)
+    // The button Return presses: the first one offered that is not Cancel; -1 when there is none.
+    Q_PROPERTY(int defaultButton READ defaultButton NOTIFY changed)
 
 public:
     // What a button asks the command layer to do with the dialog's payload.
@@ -66,8 +68,12 @@ public:
     // One entry per button: title, role ("none", "destructive", "cancel").
     QVariantList buttonEntries() const;
 
+    int defaultButton() const;
+
     // The button at that position of the pending dialog.
     Q_INVOKABLE void choose(int index);
+    // Return in the dialog: its default button, where it has one.
+    Q_INVOKABLE void chooseDefault() { choose(defaultButton()); }
     // The dialog was closed without a button.
     Q_INVOKABLE void dismiss();
 

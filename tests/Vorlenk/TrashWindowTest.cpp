@@ -116,7 +116,8 @@ TEST_F(TrashWindowTest, TheViewOptionsMenuEmptiesTheTrashAfterAsking) {
     EXPECT_EQ(stores->navigation().presentation().pendingDialog(),
               PendingDialog{PendingDialog::EmptyTrash{2}});
     screens(QStringLiteral("trash-empty-asked"));
-    click(QStringLiteral("confirmation-button-0"));
+    // Return presses the default button, Empty Trash.
+    WindowDriver::key(window->window(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return store.trashCount() == 0; }));
 
     // The Logbook's page offers nothing: the button goes.
