@@ -517,6 +517,7 @@ ApplicationWindow {
     // The open editor popover (When, Deadline): over the page, below the title bar.
     EditorPopoverLayer {
         host: root.shell.editorPopovers
+        tags: root.shell.windowTagPicker
     }
 
     StatusToast {

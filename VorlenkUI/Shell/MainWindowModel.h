@@ -43,6 +43,7 @@
 #include "VorlenkUI/Tags/TagsContentView.h"
 #include "VorlenkUI/Tags/TagsSidebar.h"
 #include "VorlenkUI/TaskEditor/TaskEditorHost.h"
+#include "VorlenkUI/TaskEditor/WindowTagPicker.h"
 #include "VorlenkUI/Trash/TrashPage.h"
 #include "VorlenkUI/Trash/TrashSidebar.h"
 
@@ -132,6 +133,8 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
     // The open editor popover's content (date popover, repeat editor).
     Q_PROPERTY(QObject* editorPopovers READ editorPopoversObject CONSTANT)
+    // The tag popover of selected rows, shown in the window's own popover layer.
+    Q_PROPERTY(QObject* windowTagPicker READ windowTagPickerObject CONSTANT)
     // The process's attachments store (none without one) and the sheet of its download runs.
     Q_PROPERTY(QObject* attachments READ attachmentsObject CONSTANT)
     Q_PROPERTY(QObject* attachmentTransfer READ attachmentTransferObject CONSTANT)
@@ -250,6 +253,8 @@ public:
     QObject* viewActionsObject() { return &viewActions_; }
     EditorPopoverHost& editorPopovers() { return *editorPopovers_; }
     QObject* editorPopoversObject() { return editorPopovers_.get(); }
+    WindowTagPicker& windowTagPicker() { return windowTagPicker_; }
+    QObject* windowTagPickerObject() { return &windowTagPicker_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }
@@ -383,6 +388,7 @@ private:
             const AccountStore* account = stores.account();
             return account ? account->followUpTemplateService() : std::nullopt;
         });
+    WindowTagPicker windowTagPicker_{stores_.actions()};
     std::unique_ptr<AttachmentTransferSheet> attachmentTransfer_ =
         std::make_unique<AttachmentTransferSheet>(stores_.attachments());
 };

@@ -2,7 +2,8 @@
 // popover, the repeat editor or the task options) and tells the host when the window takes it down
 // (Escape, a click outside), which clears the window's popover only while it is still the one shown. A
 // popover anchored at the task open in the inline editor shows under the editor's button instead, never
-// here as well. A new content replaces the view entirely.
+// here as well. The tag popover of selected rows shows here too (`tags`). A new content replaces the
+// view entirely.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Popovers
@@ -11,6 +12,8 @@ import Vorlenk.RepeatEditor
 Popup {
     id: root
     required property QtObject host
+    required property QtObject tags
+    readonly property bool tagging: tags !== null && tags.picker !== null
     objectName: "editor-popover"
     x: Math.round((parent.width - width) / 2)
     y: 56
@@ -18,9 +21,14 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Handed over to the editor's bar: the popover itself stays open.
-    onClosed: if (!host.inEditor) host.dismissed()
+    onClosed: {
+        if (tagging)
+            tags.dismissed()
+        else if (!host.inEditor)
+            host.dismissed()
+    }
 
-    readonly property bool wanted: host.kind !== "" && !host.inEditor
+    readonly property bool wanted: tagging || (host.kind !== "" && !host.inEditor)
     function follow() {
         if (wanted && !visible)
             open()
@@ -31,11 +39,19 @@ Popup {
     onWantedChanged: follow()
 
     contentItem: Item {
-        implicitWidth: root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
+        implicitWidth: root.tagging ? 268 : root.host.kind === "repeat" ? 332 : root.host.kind === "options" ? 320 : 268
         implicitHeight: childrenRect.height
         // One view per content: a popover opened anew gets a new view with an empty field or form.
         Repeater {
-            model: root.wanted && root.host.kind === "date" && root.host.content ? [root.host.content] : []
+            model: root.tagging ? [root.tags.picker] : []
+            delegate: TagPickerView {
+                required property QtObject modelData
+                width: 268
+                picker: modelData
+            }
+        }
+        Repeater {
+            model: root.wanted && !root.tagging && root.host.kind === "date" && root.host.content ? [root.host.content] : []
             delegate: DateFieldPopover {
                 required property QtObject modelData
                 width: 268

@@ -318,6 +318,28 @@ TEST_F(TaskEditorWindowTest, TheTagsButtonOpensThePickerThatCreatesATag) {
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
 }
 
+// Add Tags on a selected row with no editor open shows the tag picker in the window's popover layer.
+TEST_F(TaskEditorWindowTest, AddTagsOnASelectedRowShowsThePickerWithoutAnEditor) {
+    click(anywhere(QStringLiteral("line-") + bank.rawValue));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{bank}; }));
+    key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    QQuickItem* search = anywhere(QStringLiteral("tag-search"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return search->hasActiveFocus(); }));
+    EXPECT_FALSE(stores->navigation().expandedTaskId().has_value());
+    type(QStringLiteral("Bills"));
+    screen(QStringLiteral("selection-tag-picker"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<Tag> bills = store.tagNamed(u"Bills");
+        return bills && store.task(bank)->tagIds.back() == bills->id;
+    }));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    EXPECT_EQ(countVisible(QStringLiteral("tag-search")), 0);
+}
+
 TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAddsAReminder) {
     openEditor();
     QQuickItem* row = editorItem(QStringLiteral("subtask-title-field"));
