@@ -819,8 +819,9 @@ TEST_F(MainWindowTest, ReviewAndCollectionsDrawOneEmptyState) {
         ASSERT_TRUE(waitUntil([&] { return visibleNamed(note) == 1; }));
         settle(100);
         EXPECT_EQ(visibleNamed(QStringLiteral("task-list-empty")), 0);
-        // Nothing chosen lists nothing: no other page's tasks under the note.
+        // Nothing chosen lists nothing: no other page's tasks under the note, and no filters for them.
         EXPECT_EQ(visibleNamed(QStringLiteral("line-*")), 0);
+        EXPECT_EQ(visibleNamed(QStringLiteral("filter-flagged")), 0);
         screen(QStringLiteral("20-one-empty-state-") + note);
     }
 }

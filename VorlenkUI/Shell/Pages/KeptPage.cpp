@@ -44,7 +44,23 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
             connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::workspaceChanged,
                     Qt::QueuedConnection);
+    if (page_.view == AppView::review)
+        if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+            connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::followFilterBar,
+                    Qt::QueuedConnection);
     refresh();
+}
+
+void KeptPage::followFilterBar() {
+    // The Review, Collections and Tags pages list nothing until something is chosen in their sidebar:
+    // nothing to filter.
+    const bool choosing =
+        page_.view == AppView::review || page_.view == AppView::collections || page_.view == AppView::tags;
+    const bool shows = filterBar_ && (!choosing || actions_.navigation().item(page_).has_value());
+    if (shows == showsFilterBar_)
+        return;
+    showsFilterBar_ = shows;
+    emit showsFilterBarChanged();
 }
 
 void KeptPage::setValues(PageValues* values) {
@@ -92,6 +108,7 @@ void KeptPage::refresh() {
     } else {
         title = AppViewLabels::title(page_.view);
     }
+    followFilterBar();
     windowTitle_ = makeWindowTitle();
     route_.evaluate(windowTitle_);
     if (title == title_ && rows == rows_)

@@ -31,6 +31,8 @@ class KeptPage : public QObject {
     // A list page's filter bar and area details panel; none for the other views.
     Q_PROPERTY(QObject* filterBar READ filterBarObject CONSTANT)
     Q_PROPERTY(QObject* areaDetails READ areaDetailsObject CONSTANT)
+    // Whether the filter bar shows: not on the Review, Collections and Tags pages while nothing is chosen.
+    Q_PROPERTY(bool showsFilterBar READ showsFilterBar NOTIFY showsFilterBarChanged)
 
 public:
     KeptPage(ViewPage page, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -48,6 +50,7 @@ public:
     QObject* listObject() const { return list_; }
     FiltersToolbar* filterBar() const { return filterBar_; }
     QObject* filterBarObject() const { return filterBar_; }
+    bool showsFilterBar() const { return showsFilterBar_; }
     AreaDetailsHeader* areaDetails() const { return areaDetails_; }
     QObject* areaDetailsObject() const { return areaDetails_; }
     // For finding the page in the view: "page-" and the page's description.
@@ -64,11 +67,13 @@ public:
 signals:
     void contentChanged();
     void shownChanged();
+    void showsFilterBarChanged();
     void valuesChanged();
 
 private:
     QPointer<PageValues> values_;
     void refresh();
+    void followFilterBar();
     WindowTitle makeWindowTitle() const;
 
     ViewPage page_;
@@ -81,6 +86,7 @@ private:
     bool stale_ = false;
     TaskListViewModel* list_ = nullptr;
     FiltersToolbar* filterBar_ = nullptr;
+    bool showsFilterBar_ = false;
     AreaDetailsHeader* areaDetails_ = nullptr;
 };
 

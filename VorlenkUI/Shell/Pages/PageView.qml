@@ -167,7 +167,7 @@ Item {
         Loader {
             Layout.fillWidth: true
             Layout.maximumWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
-            active: pageView.page.filterBar !== null
+            active: pageView.page.filterBar !== null && pageView.page.showsFilterBar
             visible: active
             sourceComponent: FiltersToolbar {
                 bar: pageView.page.filterBar
