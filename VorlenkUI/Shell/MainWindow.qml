@@ -593,6 +593,7 @@ ApplicationWindow {
         id: confirmation
         objectName: "confirmation"
         anchors.centerIn: parent
+        width: Math.min(root.width - 80, 440)
         modal: true
         title: root.shell.dialogs.title
         closePolicy: Popup.CloseOnEscape
@@ -691,6 +692,8 @@ ApplicationWindow {
         id: errorAlert
         objectName: "errorAlert"
         anchors.centerIn: parent
+        // A fixed width: the wrapped message would otherwise size the dialog that sizes it.
+        width: Math.min(root.width - 80, 440)
         modal: true
         title: root.shell.errorTitle
         closePolicy: Popup.CloseOnEscape

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
@@ -349,9 +350,12 @@ TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {
     QObject* alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
     ASSERT_NE(alert, nullptr);
     EXPECT_FALSE(alert->property("visible").toBool());
+    const LogCapture log;
     stores->actions().setLastError(QStringLiteral("The workspace is read-only."));
     EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
     screen(QStringLiteral("05-error"));
+    EXPECT_EQ(log.containing(QStringLiteral("Binding loop")), QStringList())
+        << "the wrapped message sizes nothing";
     click(QStringLiteral("errorAlert-ok"));
     EXPECT_TRUE(waitUntil([&] { return stores->actions().lastError().isEmpty(); }));
     EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
