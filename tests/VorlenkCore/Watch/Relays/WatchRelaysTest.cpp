@@ -336,9 +336,12 @@ TEST_F(WatchRelaysTest, TheCredentialFollowsTheSessionTheModeAndTheGrammarAndSki
 
     const QStringList sent = log.containing(QStringLiteral("Watch credential sent"));
     EXPECT_EQ(sent.size(), 7);
-    EXPECT_TRUE(sent[0].endsWith(QStringLiteral("(signed in: false, capture grammar: none)"))) << sent[0].toStdString();
-    EXPECT_TRUE(sent[2].endsWith(QStringLiteral("(signed in: true, capture grammar: 4)"))) << sent[2].toStdString();
-    EXPECT_TRUE(sent[6].endsWith(QStringLiteral("(signed in: false, capture grammar: 3)"))) << sent[6].toStdString();
+    EXPECT_TRUE(sent[0].endsWith(QStringLiteral("(signed in: false, capture grammar: none)")))
+        << sent[0].toStdString();
+    EXPECT_TRUE(sent[2].endsWith(QStringLiteral("(signed in: true, capture grammar: 4)")))
+        << sent[2].toStdString();
+    EXPECT_TRUE(sent[6].endsWith(QStringLiteral("(signed in: false, capture grammar: 3)")))
+        << sent[6].toStdString();
     for (const QString& line : log.captured())
         EXPECT_FALSE(line.contains(QStringLiteral("token-"))) << line.toStdString();
 
@@ -370,4 +373,74 @@ TEST_F(WatchRelaysTest, WithoutTheWatchAppNoCredentialIsHandedOverOrRemembered) 
     EXPECT_EQ(relay.lastSent(), watch.credentials[0]);
     relay.stop();
     settle(20);
+}
+
+TEST_F(WatchRelaysTest, ABurstOfChangesLeadsToOneSendOfTheNewestState) {
+    store.sweepTrashAndLoad();
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    WatchLayoutStore layouts(defaults);
+    WatchSnapshotRelay snapshots(store, QStringLiteral("dev"), layouts, watch, std::chrono::milliseconds(0),
+                                 Calendar::utc(), [this] { return clock->now(); });
+    const auto workspaceRelay = relay(dir.file(QStringLiteral("watch")));
+    snapshots.start();
+    workspaceRelay->start();
+
+    // Twenty store changes and two layout changes within one turn of the event loop, each restarting
+    // the wait.
+    for (int i = 0; i < 20; ++i) {
+        seed(task(QStringLiteral("t-%1").arg(i).toUtf8().constData()));
+        store.sweepTrashAndLoad();
+    }
+    WatchLayout layout = WatchLayout::defaultLayout();
+    for (const auto kind : {WatchViewSlot::Kind::tags, WatchViewSlot::Kind::logbook}) {
+        layout = *layout.moving(WatchViewSlot::of(kind), WatchLayoutGroup::unused);
+        layouts.setLayout(layout);
+    }
+    runTask(snapshots.settle());
+    ASSERT_TRUE(waitUntil([&] { return watch.files.size() == 1; }));
+    runTask(workspaceRelay->settle());
+    settle(50);
+    ASSERT_EQ(watch.contexts.size(), 1u);
+    EXPECT_EQ(WatchPayload::layout(watch.contexts[0]), layout);
+    EXPECT_EQ(watch.files.size(), 1u);
+    EXPECT_EQ(watch.workspace->tasks.size(), 20u);
+}
+
+TEST_F(WatchRelaysTest, RequestsDuringASendCollapseIntoOneFollowUpForcedWhenAnyWas) {
+    struct Case {
+        const char* name;
+        std::vector<bool> during;
+        bool changeDuring;
+        size_t handedOver;
+    };
+    const Case cases[] = {
+        {"three plain requests, nothing changed", {false, false, false}, false, 1},
+        {"three requests, the second forced", {false, true, false}, false, 2},
+        {"a forced request before two plain ones", {true, false, false}, false, 2},
+        {"three plain requests after a change", {false, false, false}, true, 2},
+        {"no request during the send", {}, true, 1},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watch.files.clear();
+        store.sweepTrashAndLoad();
+        const auto workspaceRelay = relay(dir.file(QStringLiteral("watch-%1").arg(added)));
+        // The first send waits for its build away from the main thread while the others arrive.
+        QCoro::Task<> running = workspaceRelay->send(false);
+        if (c.changeDuring) {
+            seed(task(QStringLiteral("t-during-%1").arg(added).toUtf8().constData()));
+            store.sweepTrashAndLoad();
+        }
+        for (const bool force : c.during)
+            runTask(workspaceRelay->send(force));
+        EXPECT_TRUE(watch.files.empty());
+        runTask(std::move(running));
+        EXPECT_EQ(watch.files.size(), c.handedOver);
+        // The follow-up builds from the store as it is when it runs.
+        const bool followUpSawTheChange = c.changeDuring && c.handedOver == 2;
+        EXPECT_EQ(watch.workspace->tasks.size(), static_cast<size_t>(added + (followUpSawTheChange ? 1 : 0)));
+        if (c.changeDuring)
+            ++added;
+    }
 }
