@@ -388,6 +388,10 @@ QByteArray CanonicalJson::write(const JsonValue& value) {
     return out;
 }
 
+void CanonicalJson::append(QByteArray& out, const JsonValue& value) {
+    writeValue(out, value, Location{});
+}
+
 QString CanonicalJson::writeText(const JsonValue& value) {
     return QString::fromUtf8(write(value));
 }

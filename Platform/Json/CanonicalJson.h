@@ -22,6 +22,9 @@ namespace vorlenk {
 class CanonicalJson {
 public:
     static QByteArray write(const JsonValue& value);
+    // Appends the canonical text of `value`, for a writer that puts a large document together itself,
+    // giving the keys of its own objects in sorted order. A failure names no path.
+    static void append(QByteArray& out, const JsonValue& value);
     static QString writeText(const JsonValue& value);
 
     // Throws JsonError (malformed).

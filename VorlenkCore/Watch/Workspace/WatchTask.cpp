@@ -1,5 +1,6 @@
 #include "VorlenkCore/Watch/Workspace/WatchTask.h"
 
+#include "Platform/Json/CanonicalJson.h"
 #include "VorlenkCore/Watch/Workspace/WatchInstant.h"
 
 #include <algorithm>
@@ -174,6 +175,68 @@ JsonValue JsonCodec<WatchTask>::encode(const WatchTask& t) {
     jsonPut(o, QStringLiteral("reminderCount"), t.reminderCount);
     jsonPut(o, QStringLiteral("nextReminderAt"), wrap(t.nextReminderAt));
     return o;
+}
+
+namespace {
+
+// Writes the members of one object in the order they are given, which must be the sorted order.
+class MemberWriter {
+public:
+    explicit MemberWriter(QByteArray& out) : out_(out) { out_ += '{'; }
+    ~MemberWriter() { out_ += '}'; }
+
+    template <class T> void put(const char* key, const T& value) {
+        out_ += first_ ? "\"" : ",\"";
+        first_ = false;
+        out_ += key;
+        out_ += "\":";
+        CanonicalJson::append(out_, JsonCodec<T>::encode(value));
+    }
+    template <class T> void put(const char* key, const std::optional<T>& value) {
+        if (value)
+            put(key, *value);
+    }
+
+private:
+    QByteArray& out_;
+    bool first_ = true;
+};
+
+} // namespace
+
+void JsonCodec<WatchTask>::write(QByteArray& out, const WatchTask& t) {
+    // The keys of encode() in the order of their bytes, as the canonical writer sorts them.
+    MemberWriter o(out);
+    o.put("areaId", t.areaId);
+    o.put("attachmentCount", t.attachmentCount);
+    o.put("completedAt", wrap(t.completedAt));
+    o.put("completion", t.completion);
+    o.put("createdAt", Instant{t.createdAt});
+    o.put("dueDate", t.dueDate);
+    o.put("id", t.id);
+    o.put("isAnytime", t.isAnytime);
+    o.put("isCompleted", t.isCompleted);
+    o.put("isDelegated", t.isDelegated);
+    o.put("isFlagged", t.isFlagged);
+    o.put("isInInbox", t.isInInbox);
+    o.put("isInSomedayMaybe", t.isInSomedayMaybe);
+    o.put("isInToday", t.isInToday);
+    o.put("isLogged", t.isLogged);
+    o.put("isWaitingFor", t.isWaitingFor);
+    o.put("loggedAreaName", t.loggedAreaName);
+    o.put("loggedParentTitle", t.loggedParentTitle);
+    o.put("loggedProjectName", t.loggedProjectName);
+    o.put("nextReminderAt", wrap(t.nextReminderAt));
+    o.put("notesExcerpt", t.notesExcerpt);
+    o.put("order", t.order);
+    o.put("parentId", t.parentId);
+    o.put("projectId", t.projectId);
+    o.put("reminderCount", t.reminderCount);
+    o.put("startDate", t.startDate);
+    o.put("tagIds", t.tagIds);
+    o.put("templateId", t.templateId);
+    o.put("title", t.title);
+    o.put("type", t.type);
 }
 
 WatchTask JsonCodec<WatchTask>::decode(const JsonValue& json, const QString& path) {

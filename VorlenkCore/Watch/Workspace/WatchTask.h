@@ -80,6 +80,10 @@ size_t qHash(const WatchTask& task, size_t seed = 0);
 // ignored.
 template <> struct JsonCodec<WatchTask> {
     static JsonValue encode(const WatchTask& task);
+    // The canonical text of encode(), appended to `out` without building the value first: the file
+    // writes tens of thousands of tasks. Throws JsonError, without a path, for a completion that is
+    // not finite.
+    static void write(QByteArray& out, const WatchTask& task);
     static WatchTask decode(const JsonValue& json, const QString& path);
 };
 

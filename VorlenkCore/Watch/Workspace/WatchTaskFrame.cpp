@@ -1,5 +1,7 @@
 #include "VorlenkCore/Watch/Workspace/WatchTaskFrame.h"
 
+#include "Platform/Json/CanonicalJson.h"
+
 namespace vorlenk {
 
 QString toRaw(WatchTaskFrame::Section section) {
@@ -23,6 +25,29 @@ JsonValue WatchTaskFrame::encode(Section section, std::span<const WatchTask> tas
     jsonPut(o, QStringLiteral("section"), toRaw(section));
     o.insert(QStringLiteral("tasks"), std::move(array));
     return o;
+}
+
+QByteArray WatchTaskFrame::write(Section section, std::span<const WatchTask> tasks) {
+    QByteArray out;
+    // Room for tasks of a usual size, so the text is not moved as it grows.
+    out.reserve(qsizetype(tasks.size()) * 512);
+    // "section" sorts before "tasks".
+    out += "{\"section\":";
+    CanonicalJson::append(out, toRaw(section));
+    out += ",\"tasks\":[";
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        try {
+            JsonCodec<WatchTask>::write(out, tasks[i]);
+        } catch (const JsonError&) {
+            // Written again as a value, which fails at the same task and says where it is.
+            CanonicalJson::write(encode(section, tasks));
+            throw;
+        }
+    }
+    out += "]}";
+    return out;
 }
 
 JsonValue JsonCodec<WatchTaskFrame>::encode(const WatchTaskFrame& frame) {

@@ -18,6 +18,9 @@ struct WatchTaskFrame {
 
     // The JSON of a run of tasks without copying them into a frame first.
     static JsonValue encode(Section section, std::span<const WatchTask> tasks);
+    // Its canonical text, written straight from the tasks. Throws JsonError as the canonical writer
+    // does for encode()'s value, naming the task.
+    static QByteArray write(Section section, std::span<const WatchTask> tasks);
 };
 
 // "open" and "logged", exactly.

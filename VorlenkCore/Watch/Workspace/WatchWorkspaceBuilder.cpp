@@ -9,7 +9,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace vorlenk {
@@ -73,15 +76,18 @@ WatchWorkspace WatchWorkspaceBuilder::make(const WorkspaceIndexes& indexes, cons
         if (!task.isTrashed && task.completedAt && *task.completedAt >= since)
             logged.push_back(&task);
     }
-    // Newest completion first; the instants are read once rather than at every comparison.
+    // Newest completion first, then in manual order; the instants are read once rather than at every
+    // comparison. The read model keeps its logged tasks in manual order too, and a stable sort then
+    // keeps ties in it without comparing them again.
     std::vector<std::pair<qint64, const TaskItem*>> byCompletion;
     byCompletion.reserve(logged.size());
     for (const TaskItem* task : logged)
         byCompletion.emplace_back(task->completedAt->toMSecsSinceEpoch(), task);
-    std::stable_sort(byCompletion.begin(), byCompletion.end(), [](const auto& a, const auto& b) {
+    const bool inManualOrder = std::is_sorted(logged.begin(), logged.end(), precedes);
+    std::stable_sort(byCompletion.begin(), byCompletion.end(), [inManualOrder](const auto& a, const auto& b) {
         if (a.first != b.first)
             return a.first > b.first;
-        return WorkspaceSnapshot::rankPrecedes(*a.second, *b.second);
+        return !inManualOrder && WorkspaceSnapshot::rankPrecedes(*a.second, *b.second);
     });
     for (size_t i = 0; i < logged.size(); ++i)
         logged[i] = byCompletion[i].second;
@@ -142,20 +148,37 @@ public:
 
     size_t count() const { return (tasks_->size() + frameSize - 1) / frameSize; }
 
-    const QByteArray& frame(size_t i) {
+    // Compresses the frames from `first` on, up to `ahead` of them, side by side: each is a function of
+    // its own tasks, so the bytes are the same whichever thread makes them.
+    void prepare(size_t first, size_t ahead) {
         if (current_.size() < count())
             current_.resize(count());
-        QByteArray& slot = current_[i];
-        if (slot.isEmpty()) {
-            const size_t start = i * frameSize;
-            const size_t stop = std::min(tasks_->size(), start + frameSize);
-            slot = WatchWorkspaceCodec::taskFrame(section_, std::span(*tasks_).subspan(start, stop - start));
+        std::vector<size_t> missing;
+        for (size_t i = first; i < std::min(count(), first + ahead); ++i) {
+            if (current_[i].isEmpty())
+                missing.push_back(i);
         }
-        return slot;
+        // Handing work to the pool costs more than a frame already made; one frame is made here.
+        if (missing.size() == 1)
+            current_[missing[0]] = make(missing[0]);
+        else if (!missing.empty())
+            QtConcurrent::blockingMap(missing, [this](size_t i) { current_[i] = make(i); });
+    }
+
+    const QByteArray& frame(size_t i) {
+        prepare(i, 1);
+        return current_[i];
     }
 
 private:
     static constexpr size_t frameSize = size_t(WatchWorkspaceCodec::frameSize);
+
+    QByteArray make(size_t i) const {
+        const size_t start = i * frameSize;
+        const size_t stop = std::min(tasks_->size(), start + frameSize);
+        return WatchWorkspaceCodec::taskFrame(section_, std::span(*tasks_).subspan(start, stop - start));
+    }
+
     WatchTaskFrame::Section section_;
     const std::vector<WatchTask>* tasks_;
     std::vector<QByteArray> current_;
@@ -167,11 +190,17 @@ std::pair<QByteArray, WatchWorkspace>
 WatchWorkspaceBuilder::encoded(WatchWorkspace workspace, const Calendar& calendar, const Options& options) {
     // The file is the signature and its frames; whether it fits is summed frame by frame and stops at the
     // first byte over the budget, so a workspace far too large is never compressed whole.
+    // Frames are compressed a batch at a time, one per thread; a batch may reach a few frames past the
+    // budget, which costs time on threads that would otherwise wait.
+    const size_t batch = size_t(std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
     const auto fits = [&](const QByteArray& header, TaskFrames& open, TaskFrames& logged) {
         qint64 size = qint64(WatchWorkspaceCodec::magic.size()) + header.size();
         for (TaskFrames* frames : {&open, &logged}) {
-            for (size_t i = 0; i < frames->count() && size <= options.byteBudget; ++i)
+            for (size_t i = 0; i < frames->count() && size <= options.byteBudget; ++i) {
+                if (i % batch == 0)
+                    frames->prepare(i, batch);
                 size += frames->frame(i).size();
+            }
         }
         return size <= options.byteBudget;
     };
@@ -193,19 +222,33 @@ WatchWorkspaceBuilder::encoded(WatchWorkspace workspace, const Calendar& calenda
             fitted = fits(headerFrame, open, logged);
         }
     }
+    // The completion instants of the logged tasks, read once for every cut below; none sorts first.
+    std::vector<qint64> completed;
+    if (!fitted) {
+        completed.reserve(workspace.logged.size());
+        for (const WatchTask& task : workspace.logged)
+            completed.push_back(task.completedAt ? task.completedAt->toMSecsSinceEpoch()
+                                                 : std::numeric_limits<qint64>::min());
+    }
     while (!fitted && header.loggedSince <= header.today) {
         const DayDate cutOff = header.loggedSince;
         header.loggedSince = cutOff.addingDays(1);
         // Completed on or before the cut-off day is completed before the next day begins: one instant
         // to compare with instead of a day in the calendar's zone for every task.
-        const QDateTime kept = header.loggedSince.date(calendar);
-        const auto dropped = [&](const WatchTask& task) {
-            return !task.completedAt || *task.completedAt < kept;
-        };
-        const auto first = std::find_if(workspace.logged.begin(), workspace.logged.end(), dropped);
-        logged.changedFrom(size_t(first - workspace.logged.begin()));
-        workspace.logged.erase(std::remove_if(first, workspace.logged.end(), dropped),
-                               workspace.logged.end());
+        const qint64 kept = header.loggedSince.date(calendar).toMSecsSinceEpoch();
+        const size_t first =
+            size_t(std::find_if(completed.begin(), completed.end(), [kept](qint64 at) { return at < kept; }) -
+                   completed.begin());
+        logged.changedFrom(first);
+        size_t keptCount = first;
+        for (size_t i = first; i < completed.size(); ++i) {
+            if (completed[i] >= kept) {
+                completed[keptCount] = completed[i];
+                workspace.logged[keptCount++] = std::move(workspace.logged[i]);
+            }
+        }
+        completed.resize(keptCount);
+        workspace.logged.erase(workspace.logged.begin() + qsizetype(keptCount), workspace.logged.end());
         header.loggedCount = qint64(workspace.logged.size());
         headerFrame = WatchWorkspaceCodec::headerFrame(header);
         fitted = fits(headerFrame, open, logged);

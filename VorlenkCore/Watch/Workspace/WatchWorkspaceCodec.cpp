@@ -6,8 +6,13 @@
 #include "VorlenkCore/Watch/Workspace/WatchTaskFrame.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceError.h"
 
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace vorlenk {
 
@@ -16,8 +21,8 @@ namespace {
 // Room is made ahead for at most this many tasks, whatever a header announces.
 constexpr qint64 reserveLimit = 1 << 16;
 
-QByteArray frame(const JsonValue& document) {
-    const QByteArray compressed = Lzfse::compress(CanonicalJson::write(document));
+QByteArray frame(const QByteArray& json) {
+    const QByteArray compressed = Lzfse::compress(json);
     const auto length = quint32(compressed.size());
     QByteArray out;
     out.reserve(compressed.size() + 4);
@@ -34,6 +39,17 @@ void appendTasks(QByteArray& out, std::span<const WatchTask> tasks, WatchTaskFra
             section, tasks.subspan(start, std::min(tasks.size() - start, size_t(frameSize)))));
 }
 
+// The JSON of one frame's compressed bytes; damaged bytes count as a file cut short.
+JsonValue inflate(QByteArrayView payload) {
+    QByteArray json;
+    try {
+        json = Lzfse::decompress(payload, WatchWorkspaceCodec::frameOutputLimit);
+    } catch (const LzfseError&) {
+        throw WatchWorkspaceError(WatchWorkspaceError::Kind::truncated);
+    }
+    return CanonicalJson::parse(QByteArrayView(json));
+}
+
 class FrameCursor {
 public:
     explicit FrameCursor(QByteArrayView data) : data_(data) {
@@ -43,8 +59,8 @@ public:
         at_ = 4;
     }
 
-    // The next frame's JSON, or none at the end of the data.
-    std::optional<JsonValue> next() {
+    // The next frame's compressed bytes, or none at the end of the data.
+    std::optional<QByteArrayView> next() {
         if (at_ >= data_.size())
             return std::nullopt;
         if (data_.size() - at_ < 4)
@@ -57,13 +73,7 @@ public:
             throw WatchWorkspaceError(WatchWorkspaceError::Kind::truncated);
         const QByteArrayView payload = data_.sliced(at_, qsizetype(length));
         at_ += qsizetype(length);
-        QByteArray json;
-        try {
-            json = Lzfse::decompress(payload, WatchWorkspaceCodec::frameOutputLimit);
-        } catch (const LzfseError&) {
-            throw WatchWorkspaceError(WatchWorkspaceError::Kind::truncated);
-        }
-        return CanonicalJson::parse(QByteArrayView(json));
+        return payload;
     }
 
 private:
@@ -71,11 +81,28 @@ private:
     qsizetype at_ = 0;
 };
 
+// The threads that read task frames. Few: each may hold a frame inflated to its limit, and a damaged
+// file can announce that much for every frame.
+QThreadPool& readers() {
+    struct Readers : QThreadPool {
+        Readers() { setMaxThreadCount(std::min(4, QThread::idealThreadCount())); }
+    };
+    static Readers pool;
+    return pool;
+}
+
+// One task frame read on a thread of its own: its tasks, or what reading it threw.
+struct FrameRead {
+    QByteArrayView payload;
+    std::optional<WatchTaskFrame> frame;
+    std::exception_ptr error;
+};
+
 WatchWorkspaceHeader readHeader(FrameCursor& cursor) {
-    const std::optional<JsonValue> document = cursor.next();
-    if (!document)
+    const std::optional<QByteArrayView> payload = cursor.next();
+    if (!payload)
         throw WatchWorkspaceError(WatchWorkspaceError::Kind::truncated);
-    WatchWorkspaceHeader header = JsonCodec<WatchWorkspaceHeader>::decode(*document, QString());
+    WatchWorkspaceHeader header = JsonCodec<WatchWorkspaceHeader>::decode(inflate(*payload), QString());
     if (header.schemaVersion > WatchWorkspaceHeader::currentSchemaVersion) {
         throw WatchWorkspaceError(WatchWorkspaceError::Kind::unsupportedSchema, header.schemaVersion);
     }
@@ -94,11 +121,11 @@ QByteArray WatchWorkspaceCodec::encode(const WatchWorkspace& workspace, qsizetyp
 }
 
 QByteArray WatchWorkspaceCodec::headerFrame(const WatchWorkspaceHeader& header) {
-    return frame(JsonCodec<WatchWorkspaceHeader>::encode(header));
+    return frame(CanonicalJson::write(JsonCodec<WatchWorkspaceHeader>::encode(header)));
 }
 
 QByteArray WatchWorkspaceCodec::taskFrame(WatchTaskFrame::Section section, std::span<const WatchTask> tasks) {
-    return frame(WatchTaskFrame::encode(section, tasks));
+    return frame(WatchTaskFrame::write(section, tasks));
 }
 
 WatchWorkspaceHeader WatchWorkspaceCodec::decodeHeader(QByteArrayView data) {
@@ -112,12 +139,34 @@ WatchWorkspace WatchWorkspaceCodec::decode(QByteArrayView data) {
     workspace.header = readHeader(cursor);
     workspace.tasks.reserve(size_t(std::clamp<qint64>(workspace.header.taskCount, 0, reserveLimit)));
     workspace.logged.reserve(size_t(std::clamp<qint64>(workspace.header.loggedCount, 0, reserveLimit)));
-    while (const std::optional<JsonValue> document = cursor.next()) {
-        WatchTaskFrame frame = JsonCodec<WatchTaskFrame>::decode(*document, QString());
-        auto& into = frame.section == WatchTaskFrame::Section::open ? workspace.tasks : workspace.logged;
-        into.insert(into.end(), std::make_move_iterator(frame.tasks.begin()),
-                    std::make_move_iterator(frame.tasks.end()));
+    // The frames are found one after the other, then inflated and read side by side; whatever fails is
+    // reported as a reading in file order would meet it: the first frame's fault, a cut in the layout
+    // counting as the fault of the frame where it lies.
+    std::vector<FrameRead> reads;
+    std::exception_ptr layoutFault;
+    try {
+        while (const std::optional<QByteArrayView> payload = cursor.next())
+            reads.push_back({*payload, std::nullopt, nullptr});
+    } catch (const WatchWorkspaceError&) {
+        layoutFault = std::current_exception();
     }
+    QtConcurrent::blockingMap(&readers(), reads, [](FrameRead& read) {
+        try {
+            read.frame = JsonCodec<WatchTaskFrame>::decode(inflate(read.payload), QString());
+        } catch (...) {
+            read.error = std::current_exception();
+        }
+    });
+    for (FrameRead& read : reads) {
+        if (read.error)
+            std::rethrow_exception(read.error);
+        auto& into =
+            read.frame->section == WatchTaskFrame::Section::open ? workspace.tasks : workspace.logged;
+        into.insert(into.end(), std::make_move_iterator(read.frame->tasks.begin()),
+                    std::make_move_iterator(read.frame->tasks.end()));
+    }
+    if (layoutFault)
+        std::rethrow_exception(layoutFault);
     if (qint64(workspace.tasks.size()) != workspace.header.taskCount ||
         qint64(workspace.logged.size()) != workspace.header.loggedCount) {
         throw WatchWorkspaceError(WatchWorkspaceError::Kind::countMismatch);

@@ -1,12 +1,15 @@
 #include "../../Mutations/MutationFixture.h"
+#include "VorlenkCore/API/Auth/SessionBroadcast.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Watch/Model/WatchBrowse.h"
 #include "VorlenkCore/Watch/Protocol/PendingCommands.h"
 #include "VorlenkCore/Watch/Protocol/WatchPayload.h"
+#include "VorlenkCore/Watch/Relays/WatchCredentialRelay.h"
 #include "VorlenkCore/Watch/Relays/WatchRelayInbox.h"
 #include "VorlenkCore/Watch/Relays/WatchSnapshotRelay.h"
 #include "VorlenkCore/Watch/Relays/WatchWorkspaceRelay.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceCodec.h"
+#include "support/EventLoop.h"
 #include "support/LogCapture.h"
 
 #include <QDir>
@@ -45,7 +48,10 @@ public:
         generatedAt = WatchPayload::workspaceGeneratedAt(metadata);
         pending.retire(generatedAt, *generatedAt);
     }
-    void sendCredential(const WatchCredential& credential) override { credentials.push_back(credential); }
+    // Read back from the message the watch receives.
+    void sendCredential(const WatchCredential& credential) override {
+        credentials.push_back(*WatchPayload::credential(WatchPayload::userInfo(credential)));
+    }
 
     WatchBrowse browse(const DayDate& today) const { return WatchBrowse(*workspace, today, Calendar::utc()); }
     // An edit on the watch: shown at once through the overlay, and sent to the phone.
@@ -240,4 +246,201 @@ TEST_F(WatchRelaysTest, TheSnapshotGoesOutWhenItOrTheLayoutChanges) {
 
     defaults->set(WatchLayoutStore::key, QStringLiteral("not json"));
     EXPECT_EQ(WatchLayoutStore(defaults).layout(), WatchLayout::defaultLayout());
+}
+
+// The account service's side: a broadcast whose streams start with the current session.
+struct SessionSource {
+    std::shared_ptr<SessionBroadcast> broadcast = SessionBroadcast::make();
+    std::optional<AuthSession> current;
+
+    std::function<SessionStream()> updates() {
+        return [this] { return broadcast->stream(current); };
+    }
+    void change(std::optional<AuthSession> session) {
+        current = session;
+        broadcast->publish(session);
+        // The listener reads on the next turn of the event loop.
+        settle(20);
+    }
+};
+
+TEST_F(WatchRelaysTest, TheCredentialFollowsTheSessionTheModeAndTheGrammarAndSkipsRepeats) {
+    store.sweepTrashAndLoad();
+    const AuthSession alice{"alice@example.test", "user-1", "token-one", "refresh-one", at(10).addSecs(3600)};
+    SessionSource sessions;
+    sessions.current = alice;
+    const QUrl api(QStringLiteral("https://api.example.test/v1/"));
+    LogCapture log;
+    auto relay =
+        std::make_unique<WatchCredentialRelay>(sessions.updates(), store, QStringLiteral("qa"), api, watch);
+    const auto setWorkspace = [this](WorkspaceMode mode, std::optional<qint64> grammar) {
+        database->updateWorkspace([&](WorkspaceRecord& record) {
+            record.mode = mode;
+            record.captureGrammar = grammar;
+        });
+        store.sweepTrashAndLoad();
+    };
+
+    // Signed in, but the workspace is the local one: the token stays on the phone.
+    relay->start();
+    ASSERT_TRUE(waitUntil([&] { return relay->sessionUpdatesReceived() == 1; }));
+    ASSERT_EQ(watch.credentials.size(), 1u);
+    EXPECT_EQ(watch.credentials[0], (WatchCredential{"qa", std::nullopt, std::nullopt, api, std::nullopt}));
+
+    // Attached to the account: the token and its expiry go over; then the announced grammar.
+    setWorkspace(WorkspaceMode::account, std::nullopt);
+    ASSERT_EQ(watch.credentials.size(), 2u);
+    EXPECT_EQ(watch.credentials[1].accessToken, QStringLiteral("token-one"));
+    EXPECT_EQ(watch.credentials[1].expiresAt, alice.expiresAt);
+    setWorkspace(WorkspaceMode::account, 4);
+    ASSERT_EQ(watch.credentials.size(), 3u);
+    EXPECT_EQ(watch.credentials[2].captureGrammar, 4);
+    EXPECT_TRUE(watch.credentials[2].isValid(at(10)));
+
+    // A store change that leaves mode and grammar alone hands nothing over, nor does the same session.
+    seed(task("t1"));
+    store.sweepTrashAndLoad();
+    sessions.change(alice);
+    EXPECT_EQ(relay->sessionUpdatesReceived(), 2);
+    EXPECT_EQ(watch.credentials.size(), 3u);
+
+    // A refreshed token does; a second start does not open a second listener.
+    relay->start();
+    AuthSession refreshed = alice;
+    refreshed.idToken = QStringLiteral("token-two");
+    refreshed.expiresAt = alice.expiresAt.addSecs(3600);
+    sessions.change(refreshed);
+    EXPECT_EQ(relay->sessionUpdatesReceived(), 3);
+    ASSERT_EQ(watch.credentials.size(), 4u);
+    EXPECT_EQ(watch.credentials[3].accessToken, QStringLiteral("token-two"));
+    EXPECT_EQ(watch.credentials[3].expiresAt, refreshed.expiresAt);
+
+    // Resend hands the same credential over again.
+    relay->resend();
+    ASSERT_EQ(watch.credentials.size(), 5u);
+    EXPECT_EQ(watch.credentials[4], watch.credentials[3]);
+
+    // Stopped, the session is no longer followed, but store changes still check with the last one.
+    relay->stop();
+    sessions.change(std::nullopt);
+    EXPECT_EQ(relay->sessionUpdatesReceived(), 3);
+    EXPECT_EQ(watch.credentials.size(), 5u);
+    setWorkspace(WorkspaceMode::account, 3);
+    ASSERT_EQ(watch.credentials.size(), 6u);
+    EXPECT_EQ(watch.credentials[5].accessToken, QStringLiteral("token-two"));
+    // Started again, the stream's first value is the signed-out state.
+    relay->start();
+    ASSERT_TRUE(waitUntil([&] { return relay->sessionUpdatesReceived() == 4; }));
+    ASSERT_EQ(watch.credentials.size(), 7u);
+    EXPECT_EQ(watch.credentials[6], (WatchCredential{"qa", std::nullopt, std::nullopt, api, 3}));
+
+    const QStringList sent = log.containing(QStringLiteral("Watch credential sent"));
+    EXPECT_EQ(sent.size(), 7);
+    EXPECT_TRUE(sent[0].endsWith(QStringLiteral("(signed in: false, capture grammar: none)")))
+        << sent[0].toStdString();
+    EXPECT_TRUE(sent[2].endsWith(QStringLiteral("(signed in: true, capture grammar: 4)")))
+        << sent[2].toStdString();
+    EXPECT_TRUE(sent[6].endsWith(QStringLiteral("(signed in: false, capture grammar: 3)")))
+        << sent[6].toStdString();
+    for (const QString& line : log.captured())
+        EXPECT_FALSE(line.contains(QStringLiteral("token-"))) << line.toStdString();
+
+    // Gone, the relay's listener ends with it and later changes reach nothing.
+    relay.reset();
+    sessions.change(alice);
+    EXPECT_EQ(sessions.broadcast->streamCount(), 0);
+    EXPECT_EQ(watch.credentials.size(), 7u);
+}
+
+TEST_F(WatchRelaysTest, WithoutTheWatchAppNoCredentialIsHandedOverOrRemembered) {
+    store.sweepTrashAndLoad();
+    SessionSource sessions;
+    LogCapture log;
+    watch.installed = false;
+    WatchCredentialRelay relay(sessions.updates(), store, QStringLiteral("dev"),
+                               QUrl(QStringLiteral("https://api.example.test/")), watch);
+    relay.start();
+    ASSERT_TRUE(waitUntil([&] { return relay.sessionUpdatesReceived() == 1; }));
+    relay.resend();
+    EXPECT_TRUE(watch.credentials.empty());
+    EXPECT_FALSE(relay.lastSent().has_value());
+    EXPECT_TRUE(log.containing(QStringLiteral("vorlenk.watch")).isEmpty());
+
+    watch.installed = true;
+    relay.resend();
+    ASSERT_EQ(watch.credentials.size(), 1u);
+    EXPECT_EQ(watch.credentials[0].environment, QStringLiteral("dev"));
+    EXPECT_EQ(relay.lastSent(), watch.credentials[0]);
+    relay.stop();
+    settle(20);
+}
+
+TEST_F(WatchRelaysTest, ABurstOfChangesLeadsToOneSendOfTheNewestState) {
+    store.sweepTrashAndLoad();
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    WatchLayoutStore layouts(defaults);
+    WatchSnapshotRelay snapshots(store, QStringLiteral("dev"), layouts, watch, std::chrono::milliseconds(0),
+                                 Calendar::utc(), [this] { return clock->now(); });
+    const auto workspaceRelay = relay(dir.file(QStringLiteral("watch")));
+    snapshots.start();
+    workspaceRelay->start();
+
+    // Twenty store changes and two layout changes within one turn of the event loop, each restarting
+    // the wait.
+    for (int i = 0; i < 20; ++i) {
+        seed(task(QStringLiteral("t-%1").arg(i).toUtf8().constData()));
+        store.sweepTrashAndLoad();
+    }
+    WatchLayout layout = WatchLayout::defaultLayout();
+    for (const auto kind : {WatchViewSlot::Kind::tags, WatchViewSlot::Kind::logbook}) {
+        layout = *layout.moving(WatchViewSlot::of(kind), WatchLayoutGroup::unused);
+        layouts.setLayout(layout);
+    }
+    runTask(snapshots.settle());
+    ASSERT_TRUE(waitUntil([&] { return watch.files.size() == 1; }));
+    runTask(workspaceRelay->settle());
+    settle(50);
+    ASSERT_EQ(watch.contexts.size(), 1u);
+    EXPECT_EQ(WatchPayload::layout(watch.contexts[0]), layout);
+    EXPECT_EQ(watch.files.size(), 1u);
+    EXPECT_EQ(watch.workspace->tasks.size(), 20u);
+}
+
+TEST_F(WatchRelaysTest, RequestsDuringASendCollapseIntoOneFollowUpForcedWhenAnyWas) {
+    struct Case {
+        const char* name;
+        std::vector<bool> during;
+        bool changeDuring;
+        size_t handedOver;
+    };
+    const Case cases[] = {
+        {"three plain requests, nothing changed", {false, false, false}, false, 1},
+        {"three requests, the second forced", {false, true, false}, false, 2},
+        {"a forced request before two plain ones", {true, false, false}, false, 2},
+        {"three plain requests after a change", {false, false, false}, true, 2},
+        {"no request during the send", {}, true, 1},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watch.files.clear();
+        store.sweepTrashAndLoad();
+        const auto workspaceRelay = relay(dir.file(QStringLiteral("watch-%1").arg(added)));
+        // The first send waits for its build away from the main thread while the others arrive.
+        QCoro::Task<> running = workspaceRelay->send(false);
+        if (c.changeDuring) {
+            seed(task(QStringLiteral("t-during-%1").arg(added).toUtf8().constData()));
+            store.sweepTrashAndLoad();
+        }
+        for (const bool force : c.during)
+            runTask(workspaceRelay->send(force));
+        EXPECT_TRUE(watch.files.empty());
+        runTask(std::move(running));
+        EXPECT_EQ(watch.files.size(), c.handedOver);
+        // The follow-up builds from the store as it is when it runs.
+        const bool followUpSawTheChange = c.changeDuring && c.handedOver == 2;
+        EXPECT_EQ(watch.workspace->tasks.size(), static_cast<size_t>(added + (followUpSawTheChange ? 1 : 0)));
+        if (c.changeDuring)
+            ++added;
+    }
 }

@@ -1,9 +1,12 @@
 #include "VorlenkCore/Watch/Workspace/WatchTask.h"
 
 #include "Platform/Json/CanonicalJson.h"
+#include "Platform/Json/JsonError.h"
+#include "VorlenkCore/Watch/Workspace/WatchTaskFrame.h"
 #include "WatchWorkspaceSamples.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vorlenk;
 using vorlenk::test::WatchWorkspaceSamples;
@@ -114,4 +117,32 @@ TEST(WatchTaskTest, JsonReadsBackAndRequiresItsKeys) {
     JsonObject textDate = json;
     textDate.insert("createdAt", "2025-01-01T00:00:00Z");
     EXPECT_THROW(JsonCodec<WatchTask>::decode(textDate, {}), JsonError);
+}
+
+TEST(WatchTaskTest, FramesAreWrittenAsTheCanonicalWriterWritesTheirValue) {
+    std::vector<WatchTask> tasks;
+    for (int n : {0, 1, 2, 3, 97})
+        tasks.push_back(WatchWorkspaceSamples::task(n, n == 1));
+    // Text that must be escaped, characters beyond the basic plane, and instants before 2001.
+    tasks[1].title = QStringLiteral("Quote \" back\\slash\ttab\x01 𝄞 end");
+    tasks[2].createdAt = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    tasks[2].completion = 1.0 / 3;
+    for (const WatchTaskFrame::Section section :
+         {WatchTaskFrame::Section::open, WatchTaskFrame::Section::logged}) {
+        EXPECT_EQ(WatchTaskFrame::write(section, tasks),
+                  CanonicalJson::write(WatchTaskFrame::encode(section, tasks)));
+        EXPECT_EQ(WatchTaskFrame::write(section, {}),
+                  CanonicalJson::write(WatchTaskFrame::encode(section, {})));
+    }
+
+    // A completion JSON cannot carry fails as the value would, naming the task.
+    tasks[3].completion = std::numeric_limits<double>::quiet_NaN();
+    try {
+        WatchTaskFrame::write(WatchTaskFrame::Section::open, tasks);
+        ADD_FAILURE() << "a frame with NaN written";
+    } catch (const JsonError& error) {
+        EXPECT_EQ(error.kind(), JsonError::Kind::nonFiniteNumber);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("tasks[3].completion")))
+            << error.what();
+    }
 }

@@ -139,6 +139,14 @@ TEST(WatchWorkspaceCodecTest, RefusesWhatIsNotACompleteWorkspace) {
             EXPECT_NO_THROW(WatchWorkspaceCodec::decodeHeader(c.data));
         }
     }
+
+    // Of several faults, the one met first in file order is reported, however the frames are read.
+    const QByteArray header = "VLNW" + frameOf(headerJson(workspace.header));
+    const QByteArray cut = QByteArray("\xff\x00\x00\x00", 4);
+    const QByteArray notCompressed = QByteArray("\x03\x00\x00\x00", 4) + "abc";
+    EXPECT_THROW(WatchWorkspaceCodec::decode(header + frameOf("{}") + cut), JsonError);
+    EXPECT_EQ(failureOf(header + notCompressed + frameOf("{}")), Kind::truncated);
+    EXPECT_THROW(WatchWorkspaceCodec::decode(header + frameOf("[]") + notCompressed), JsonError);
 }
 
 TEST(WatchWorkspaceCodecTest, ReadsSchemasUpToItsOwnAndFramesInAnyOrder) {
