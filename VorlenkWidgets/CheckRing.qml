@@ -5,6 +5,7 @@ import Vorlenk.Widgets
 // otherwise. A press shows the check at once; the host queues the check-off.
 Item {
     id: ring
+    required property WidgetWindow host
     required property var line
     objectName: "check-ring-" + line.id
     property bool pressedDone: false
@@ -21,20 +22,20 @@ Item {
         if (!ring.line.ringButton)
             return
         ring.pressedDone = true
-        widget.checkOff(ring.line.id)
+        ring.host.widget.checkOff(ring.line.id)
     }
 
     WidgetSymbol {
         anchors.fill: parent
         name: ring.done ? "checkmark.circle.fill" : ring.line.ringSymbol
-        color: ring.line.ringRed && !ring.done ? "#FF3B30" : Qt.rgba(ink.r, ink.g, ink.b, 0.5)
+        color: ring.line.ringRed && !ring.done ? "#FF3B30" : Qt.rgba(ring.host.ink.r, ring.host.ink.g, ring.host.ink.b, 0.5)
     }
     Rectangle {
         anchors.fill: parent
         anchors.margins: -2
         radius: width / 2
         color: "transparent"
-        border.color: accent
+        border.color: ring.host.accent
         border.width: 1.5
         visible: ring.activeFocus
     }

@@ -1,12 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Vorlenk.Widgets
 
 // As many of the leading task lines as fit the height offered (at least one), top-aligned.
 Item {
     id: fitting
+    required property WidgetWindow host
     required property var lines
     required property real spacing
     required property int limit
-    readonly property int shown: widget.fitCount(lines, spacing, height, limit)
+    readonly property int shown: fitting.host.widget.fitCount(lines, spacing, height, limit)
     clip: true
 
     Column {
@@ -15,8 +18,9 @@ Item {
         Repeater {
             model: fitting.lines.slice(0, fitting.shown)
             delegate: TaskLine {
+                host: fitting.host
                 required property var modelData
-                width: parent.width
+                width: fitting.width
                 line: modelData
             }
         }

@@ -1,23 +1,28 @@
 import QtQuick
 import QtQuick.Layouts
+import Vorlenk.Widgets
 
 // The next days' counts as bars under a header with the total.
 ColumnLayout {
+    id: view
+    required property WidgetWindow host
     spacing: 8
 
     WidgetHeader {
+        host: view.host
         Layout.fillWidth: true
-        model: content.header
+        model: view.host.content.header
     }
     Text {
-        visible: content.emptyText !== ""
-        text: content.emptyText
-        font.pixelSize: metrics.footnote
-        color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+        visible: view.host.content.emptyText !== ""
+        text: view.host.content.emptyText
+        font.pixelSize: view.host.metrics.footnote
+        color: Qt.rgba(view.host.ink.r, view.host.ink.g, view.host.ink.b, 0.55)
     }
     Item { Layout.fillHeight: true }
     ForecastBars {
+        host: view.host
         Layout.fillWidth: true
-        model: content.bars
+        model: view.host.content.bars
     }
 }

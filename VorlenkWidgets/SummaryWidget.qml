@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vorlenk.Widgets
@@ -6,71 +7,81 @@ import Vorlenk.Widgets
 // stacked in the large size, in two halves in the extra-large one.
 Item {
     id: summary
+    required property WidgetWindow host
 
     component Header: RowLayout {
+        id: header
+        required property WidgetWindow host
         spacing: 6
         Text {
-            text: content.date
-            font.pixelSize: metrics.headline
+            text: header.host.content.date
+            font.pixelSize: header.host.metrics.headline
             font.weight: Font.DemiBold
-            color: ink
+            color: header.host.ink
         }
         Item { Layout.fillWidth: true }
         Text {
-            visible: content.footnote !== ""
-            text: content.footnote
-            font.pixelSize: metrics.caption2
+            visible: header.host.content.footnote !== ""
+            text: header.host.content.footnote
+            font.pixelSize: header.host.metrics.caption2
             font.weight: Font.DemiBold
-            color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+            color: Qt.rgba(header.host.ink.r, header.host.ink.g, header.host.ink.b, 0.55)
         }
     }
 
     component Bars: Item {
+        id: barsItem
+        required property WidgetWindow host
         implicitHeight: chart.implicitHeight
         Accessible.role: Accessible.Link
-        Accessible.name: content.bars.name
+        Accessible.name: barsItem.host.content.bars.name
         ForecastBars {
             id: chart
+            host: barsItem.host
             anchors.fill: parent
-            model: content.bars
+            model: barsItem.host.content.bars
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: widget.open(content.bars.link)
+            onClicked: barsItem.host.widget.open(barsItem.host.content.bars.link)
         }
     }
 
     component NextUp: ColumnLayout {
-        visible: content.nextUp.length > 0
+        id: nextUp
+        required property WidgetWindow host
+        visible: nextUp.host.content.nextUp.length > 0
         spacing: 7
         Text {
-            text: content.nextUpTitle
-            font.pixelSize: metrics.caption
+            text: nextUp.host.content.nextUpTitle
+            font.pixelSize: nextUp.host.metrics.caption
             font.weight: Font.DemiBold
-            color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+            color: Qt.rgba(nextUp.host.ink.r, nextUp.host.ink.g, nextUp.host.ink.b, 0.55)
         }
         Repeater {
-            model: content.nextUp
+            model: nextUp.host.content.nextUp
             delegate: RowLayout {
+                id: nextUpRow
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 6
                 TaskLine {
+                    host: nextUp.host
                     Layout.fillWidth: true
-                    line: modelData.line
+                    line: nextUpRow.modelData.line
                 }
                 Rectangle {
                     Layout.preferredWidth: chip.implicitWidth + 12
                     Layout.preferredHeight: chip.implicitHeight + 2
                     radius: height / 2
-                    color: Qt.rgba(modelData.tint.r, modelData.tint.g, modelData.tint.b, 0.15)
+                    color: Qt.rgba(nextUpRow.modelData.tint.r, nextUpRow.modelData.tint.g, nextUpRow.modelData.tint.b, 0.15)
                     Text {
                         id: chip
                         anchors.centerIn: parent
-                        text: modelData.reason
-                        font.pixelSize: metrics.caption2
+                        text: nextUpRow.modelData.reason
+                        font.pixelSize: nextUp.host.metrics.caption2
                         font.weight: Font.DemiBold
-                        color: modelData.tint
+                        color: nextUpRow.modelData.tint
                     }
                 }
             }
@@ -79,11 +90,13 @@ Item {
 
     component Columns: RowLayout {
         id: columns
+        required property WidgetWindow host
         required property int rowLimit
         spacing: 12
         Repeater {
-            model: content.columns
+            model: columns.host.content.columns
             delegate: ColumnLayout {
+                id: columnView
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -94,52 +107,53 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: columnHeader.implicitHeight
                     Accessible.role: Accessible.Link
-                    Accessible.name: modelData.title
+                    Accessible.name: columnView.modelData.title
                     RowLayout {
                         id: columnHeader
                         anchors.fill: parent
                         spacing: 4
                         WidgetSymbol {
-                            Layout.preferredWidth: metrics.subheadline + 2
-                            Layout.preferredHeight: metrics.subheadline + 2
-                            name: modelData.symbol
-                            color: modelData.tint
+                            Layout.preferredWidth: columns.host.metrics.subheadline + 2
+                            Layout.preferredHeight: columns.host.metrics.subheadline + 2
+                            name: columnView.modelData.symbol
+                            color: columnView.modelData.tint
                         }
                         Text {
-                            text: modelData.title
-                            font.pixelSize: metrics.subheadline
+                            text: columnView.modelData.title
+                            font.pixelSize: columns.host.metrics.subheadline
                             font.weight: Font.DemiBold
-                            color: ink
+                            color: columns.host.ink
                         }
                         Item { Layout.fillWidth: true }
                         Text {
-                            text: modelData.count
-                            font.pixelSize: metrics.subheadline
+                            text: columnView.modelData.count
+                            font.pixelSize: columns.host.metrics.subheadline
                             font.weight: Font.DemiBold
-                            color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+                            color: Qt.rgba(columns.host.ink.r, columns.host.ink.g, columns.host.ink.b, 0.55)
                         }
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: widget.open(modelData.link)
+                        onClicked: columns.host.widget.open(columnView.modelData.link)
                     }
                 }
                 FittingTaskLines {
-                    visible: modelData.lines.length > 0
+                    host: columns.host
+                    visible: columnView.modelData.lines.length > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    lines: modelData.lines
-                    spacing: content.spacing
+                    lines: columnView.modelData.lines
+                    spacing: columns.host.content.spacing
                     limit: columns.rowLimit
                 }
                 Text {
-                    visible: modelData.emptyText !== ""
-                    text: modelData.emptyText
-                    font.pixelSize: metrics.footnote
-                    color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+                    visible: columnView.modelData.emptyText !== ""
+                    text: columnView.modelData.emptyText
+                    font.pixelSize: columns.host.metrics.footnote
+                    color: Qt.rgba(columns.host.ink.r, columns.host.ink.g, columns.host.ink.b, 0.55)
                 }
                 Item {
-                    visible: modelData.lines.length === 0
+                    visible: columnView.modelData.lines.length === 0
                     Layout.fillHeight: true
                 }
             }
@@ -148,48 +162,61 @@ Item {
 
     component Events: Item {
         id: events
-        visible: content.events.length > 0
-        readonly property int shown: widget.fitCount(content.events, 3, height, -1)
-        implicitHeight: content.events.length * (metrics.eventLine + 3) - 3
+        required property WidgetWindow host
+        visible: events.host.content.events.length > 0
+        readonly property int shown: events.host.widget.fitCount(events.host.content.events, 3, height, -1)
+        implicitHeight: events.host.content.events.length * (events.host.metrics.eventLine + 3) - 3
         clip: true
         Column {
             width: parent.width
             spacing: 3
             Repeater {
-                model: content.events.slice(0, events.shown)
+                model: events.host.content.events.slice(0, events.shown)
                 delegate: EventLine {
+                    host: events.host
                     required property var modelData
-                    width: parent.width
+                    width: events.width
                     event: modelData
                 }
             }
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: widget.open(content.eventsLink)
+            onClicked: events.host.widget.open(events.host.content.eventsLink)
         }
     }
 
     ColumnLayout {
-        visible: !content.extraLarge
+        visible: !summary.host.content.extraLarge
         anchors.fill: parent
         spacing: 12
-        Header { Layout.fillWidth: true }
-        Bars { Layout.fillWidth: true }
-        NextUp { Layout.fillWidth: true }
+        Header {
+            Layout.fillWidth: true
+            host: summary.host
+        }
+        Bars {
+            Layout.fillWidth: true
+            host: summary.host
+        }
+        NextUp {
+            Layout.fillWidth: true
+            host: summary.host
+        }
         Columns {
+            host: summary.host
             Layout.fillWidth: true
             Layout.fillHeight: true
-            rowLimit: content.rowLimit
+            rowLimit: summary.host.content.rowLimit
         }
         Events {
+            host: summary.host
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
         }
     }
 
     RowLayout {
-        visible: content.extraLarge
+        visible: summary.host.content.extraLarge
         anchors.fill: parent
         spacing: 16
         ColumnLayout {
@@ -197,10 +224,20 @@ Item {
             Layout.fillHeight: true
             Layout.preferredWidth: 1
             spacing: 10
-            Header { Layout.fillWidth: true }
-            Bars { Layout.fillWidth: true }
-            NextUp { Layout.fillWidth: true }
+            Header {
+            Layout.fillWidth: true
+            host: summary.host
+        }
+            Bars {
+            Layout.fillWidth: true
+            host: summary.host
+        }
+            NextUp {
+            Layout.fillWidth: true
+            host: summary.host
+        }
             Events {
+                host: summary.host
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.maximumHeight: implicitHeight
@@ -208,10 +245,11 @@ Item {
             Item { Layout.fillHeight: true }
         }
         Columns {
+            host: summary.host
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 1
-            rowLimit: content.rowLimit
+            rowLimit: summary.host.content.rowLimit
         }
     }
 }

@@ -1,30 +1,35 @@
 import QtQuick
 import QtQuick.Layouts
+import Vorlenk.Widgets
 
 // The Today list: its header with the count, then as many task lines as fit.
 ColumnLayout {
-    spacing: content.spacing
+    id: view
+    required property WidgetWindow host
+    spacing: view.host.content.spacing
 
     WidgetHeader {
+        host: view.host
         Layout.fillWidth: true
-        model: content.header
+        model: view.host.content.header
     }
     FittingTaskLines {
-        visible: content.lines.length > 0
+        host: view.host
+        visible: view.host.content.lines.length > 0
         Layout.fillWidth: true
         Layout.fillHeight: true
-        lines: content.lines
-        spacing: content.spacing
-        limit: content.limit
+        lines: view.host.content.lines
+        spacing: view.host.content.spacing
+        limit: view.host.content.limit
     }
     Text {
-        visible: content.emptyText !== ""
-        text: content.emptyText
-        font.pixelSize: metrics.footnote
-        color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+        visible: view.host.content.emptyText !== ""
+        text: view.host.content.emptyText
+        font.pixelSize: view.host.metrics.footnote
+        color: Qt.rgba(view.host.ink.r, view.host.ink.g, view.host.ink.b, 0.55)
     }
     Item {
-        visible: content.lines.length === 0
+        visible: view.host.content.lines.length === 0
         Layout.fillHeight: true
     }
 }

@@ -5,28 +5,29 @@ import Vorlenk.Widgets
 // The title row: symbol and title, the environment footnote, and the count pill.
 RowLayout {
     id: header
+    required property WidgetWindow host
     required property var model
     spacing: 6
 
     WidgetSymbol {
-        Layout.preferredWidth: metrics.headline + 2
-        Layout.preferredHeight: metrics.headline + 2
+        Layout.preferredWidth: header.host.metrics.headline + 2
+        Layout.preferredHeight: header.host.metrics.headline + 2
         name: header.model.symbol
         color: header.model.tint
     }
     Text {
         text: header.model.title
-        font.pixelSize: metrics.headline
+        font.pixelSize: header.host.metrics.headline
         font.weight: Font.DemiBold
-        color: ink
+        color: header.host.ink
     }
     Item { Layout.fillWidth: true }
     Text {
         visible: header.model.footnote !== ""
         text: header.model.footnote
-        font.pixelSize: metrics.caption2
+        font.pixelSize: header.host.metrics.caption2
         font.weight: Font.DemiBold
-        color: Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+        color: Qt.rgba(header.host.ink.r, header.host.ink.g, header.host.ink.b, 0.55)
     }
     Rectangle {
         Layout.preferredWidth: pill.implicitWidth + 14
@@ -37,9 +38,9 @@ RowLayout {
             id: pill
             anchors.centerIn: parent
             text: header.model.count
-            font.pixelSize: metrics.subheadline
+            font.pixelSize: header.host.metrics.subheadline
             font.weight: Font.DemiBold
-            color: ink
+            color: header.host.ink
         }
     }
 }

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Vorlenk.Widgets
 
 // One widget on the desktop: a frameless window of the widget's size, kept where the user drops it.
 // A click opens the widget's link; a drag moves it; the context menu (or the menu key) changes its
@@ -85,11 +85,17 @@ Window {
             id: body
             anchors.fill: parent
             anchors.margins: window.metrics.padding
-            source: window.content.placeholder ? "PlaceholderView.qml"
+            readonly property string view: window.content.placeholder ? "PlaceholderView.qml"
                   : window.content.kind === "today" ? "TodayWidget.qml"
                   : window.content.kind === "inbox" ? "InboxCountWidget.qml"
                   : window.content.kind === "forecast" ? "ForecastWidget.qml"
                   : "SummaryWidget.qml"
+            // The views read the widget, its content and the inks through the window handed to them.
+            function show() {
+                setSource(view, { host: window })
+            }
+            onViewChanged: show()
+            Component.onCompleted: show()
         }
     }
 

@@ -1,5 +1,6 @@
 // A row's count pill: number segments in one capsule (overdue in red in front of the total), spoken as
 // one text. Absent when the model gives no segments.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlenk.Design
 
@@ -24,10 +25,11 @@ Rectangle {
         Repeater {
             model: pill.segments
             delegate: Row {
+                id: part
                 required property var modelData
                 required property int index
                 Rectangle {
-                    visible: index > 0
+                    visible: part.index > 0
                     width: 1
                     height: number.height
                     color: pill.border.color
@@ -37,16 +39,16 @@ Rectangle {
                     width: number.width
                     height: number.height
                     // The capsule's ends are round: the first and last segments round their outer side.
-                    radius: (index === 0 || index === pill.segments.length - 1) ? height / 2 : 0
+                    radius: (part.index === 0 || part.index === pill.segments.length - 1) ? height / 2 : 0
                     Rectangle {
                         visible: pill.segments.length > 1 && segment.radius > 0
-                        x: index === 0 ? parent.width / 2 : 0
+                        x: part.index === 0 ? parent.width / 2 : 0
                         width: parent.width / 2
                         height: parent.height
                         color: parent.color
                     }
-                    color: modelData.kind === "overdue" ? Qt.rgba(0.9, 0.2, 0.2, 0.7)
-                         : modelData.kind === "highlight" ? Qt.rgba(palette.highlight.r, palette.highlight.g,
+                    color: part.modelData.kind === "overdue" ? Qt.rgba(0.9, 0.2, 0.2, 0.7)
+                         : part.modelData.kind === "highlight" ? Qt.rgba(palette.highlight.r, palette.highlight.g,
                                                                     palette.highlight.b, 0.25)
                          : "transparent"
                     Text {
@@ -55,10 +57,10 @@ Rectangle {
                         rightPadding: 6
                         topPadding: 2
                         bottomPadding: 2
-                        text: modelData.text
+                        text: part.modelData.text
                         font: Chrome.countPill
-                        color: modelData.kind === "overdue" ? "white"
-                             : modelData.kind === "highlight" ? palette.windowText
+                        color: part.modelData.kind === "overdue" ? "white"
+                             : part.modelData.kind === "highlight" ? palette.windowText
                              : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
                     }
                 }

@@ -40,6 +40,7 @@ Menu {
     Component {
         id: item
         MenuItem {
+            id: entryItem
             property var entry
             objectName: entry.identifier !== "" ? entry.identifier : "menu-" + entry.command
             text: entry.title
@@ -48,14 +49,14 @@ Menu {
             checked: entry.checked
             // Destructive commands read in red.
             contentItem: Text {
-                leftPadding: parent.checkable ? parent.indicator.width + parent.spacing : 0
-                text: parent.text
-                font: parent.font
+                leftPadding: entryItem.checkable ? entryItem.indicator.width + entryItem.spacing : 0
+                text: entryItem.text
+                font: entryItem.font
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                color: !parent.enabled ? Qt.rgba(parent.palette.windowText.r, parent.palette.windowText.g,
-                                                 parent.palette.windowText.b, 0.4)
-                       : entry.destructive ? "#d93025" : parent.palette.windowText
+                color: !entryItem.enabled ? Qt.rgba(entryItem.palette.windowText.r, entryItem.palette.windowText.g,
+                                                 entryItem.palette.windowText.b, 0.4)
+                       : entryItem.entry.destructive ? "#d93025" : entryItem.palette.windowText
             }
             Accessible.name: entry.title
             onTriggered: menu.chosen(entry.command)
