@@ -433,6 +433,20 @@ Item {
         }
     }
 
+    // The drop diagnostics' line at the list's foot.
+    Label {
+        objectName: "drop-result"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        visible: taskList.list !== null && taskList.list.showsDropDiagnostics
+        padding: 4
+        text: taskList.list !== null ? taskList.list.dropResult : ""
+        font.family: "monospace"
+        font.pixelSize: Chrome.detail.pixelSize
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     // Text and web addresses from another application become tasks, as a copy; anything else is refused.
     DropArea {
         anchors.fill: parent

@@ -716,6 +716,10 @@ bool TaskListViewModel::performDrop(const QString& draggedRowId, const DropTarge
     return undoSerial() != before;
 }
 
+bool TaskListViewModel::showsDropDiagnostics() const {
+    return actions_.showsDropDiagnostics();
+}
+
 void TaskListViewModel::beginDrag(QObject* session, const QString& rowId, QObject* pointer) {
     auto* drag = qobject_cast<DragSession*>(session);
     if (!drag)

@@ -42,6 +42,10 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
     Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed)
     Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped)
+    // With drop diagnostics on ("--drop-spike" at launch) the list's foot tells what the last drop let go
+    // on it would do, "none" before the first; its drops are only described.
+    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT)
+    Q_PROPERTY(QString dropResult READ dropResult NOTIFY dropped)
     // The project page's complete or reopen button: its title, help and whether it reopens.
     Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed)
     Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed)
@@ -103,6 +107,10 @@ public:
     int quickMilliseconds() const;
     const ListModel& listModel() const { return model_; }
     QString lastDropDescription() const { return lastDropDescription_; }
+    bool showsDropDiagnostics() const;
+    QString dropResult() const {
+        return lastDropDescription_.isEmpty() ? QStringLiteral("none") : lastDropDescription_;
+    }
     QString completeTitle() const { return complete_ ? complete_->title : QString(); }
     QString completeHelp() const { return complete_ ? complete_->help : QString(); }
     QString completeIdentifier() const { return complete_ ? complete_->identifier : QString(); }

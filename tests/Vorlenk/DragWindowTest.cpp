@@ -217,6 +217,33 @@ TEST_F(DragWindowTest, SeveralSelectedRowsTravelTogetherInPageOrder) {
 // Within the page: the dragged row stands as a spacer, the row under the pointer opens a gap below itself
 // where the row would land, and the dropped row lands there, counted as just dropped for a moment before
 // the session is idle again.
+// With drop diagnostics on, the list's foot reads "none", then what a drop let go on the list would do,
+// and the drop changes nothing.
+TEST_F(DragWindowTest, DropDiagnosticsDescribeADropInsteadOfMakingIt) {
+    window.reset();
+    stores->actions().setShowsDropDiagnostics(true);
+    ASSERT_NO_FATAL_FAILURE(openMainWindow());
+    QQuickItem* result = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        result = WindowDriver::find(window->window()->contentItem(), QStringLiteral("drop-result"));
+        return result && result->isVisible();
+    }));
+    EXPECT_EQ(result->property("text").toString(), QStringLiteral("none"));
+    const std::optional<LexoRank> before = store.task(bank)->order;
+    QQuickItem* target = line(plants);
+    ASSERT_NE(target, nullptr);
+    const QPointF low = target->mapToScene(QPointF(target->width() / 2, target->height() - 3));
+    DragSession& session = sidebar().drag();
+    ASSERT_NO_FATAL_FAILURE(dragRow(bank, low, [&] { return session.slot().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return result->property("text").toString() != QStringLiteral("none"); }));
+    EXPECT_EQ(store.task(bank)->order, before) << "described, not made";
+    // The row comes back where it was once the drag has ended.
+    EXPECT_TRUE(waitUntil([&] { return !session.isOrigin(bank); }));
+    settle(200);
+    screen(QStringLiteral("drag-diagnostics"));
+    EXPECT_EQ(store.task(bank)->order, before);
+}
+
 TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     DragSession& session = sidebar().drag();
     std::vector<QSet<ID<TaskItem>>> landed;
