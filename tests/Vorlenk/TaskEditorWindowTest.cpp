@@ -120,6 +120,24 @@ public:
                 QString(c));
     }
     void screen(const QString& name) { WindowDriver::screen(window->window(), name); }
+    // With the tag picker's search holding the keyboard: "Bills" typed and created onto "Call the bank",
+    // then Escape, which closes the picker. The picture is taken with the name typed.
+    void createBillsInThePicker(const QString& picture) {
+        QQuickItem* search = anywhere(QStringLiteral("tag-search"));
+        ASSERT_NE(search, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return search->hasActiveFocus(); }));
+        type(QStringLiteral("Bills"));
+        EXPECT_NE(anywhere(QStringLiteral("tag-create")), nullptr);
+        screen(picture);
+        key(Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<Tag> bills = store.tagNamed(u"Bills");
+            return bills && store.task(bank)->tagIds.back() == bills->id;
+        }));
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(
+            waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    }
     void openEditor() {
         QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
         ASSERT_NE(row, nullptr);
@@ -303,19 +321,7 @@ TEST_F(TaskEditorWindowTest, TheNotesTickAndTurnIntoTheirSourceOnAClick) {
 TEST_F(TaskEditorWindowTest, TheTagsButtonOpensThePickerThatCreatesATag) {
     openEditor();
     click(editorItem(QStringLiteral("editor-tags")));
-    QQuickItem* search = anywhere(QStringLiteral("tag-search"));
-    ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return search->hasActiveFocus(); }));
-    type(QStringLiteral("Bills"));
-    EXPECT_NE(anywhere(QStringLiteral("tag-create")), nullptr);
-    screen(QStringLiteral("task-editor-tag-picker"));
-    key(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] {
-        const std::optional<Tag> bills = store.tagNamed(u"Bills");
-        return bills && store.task(bank)->tagIds.back() == bills->id;
-    }));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    createBillsInThePicker(QStringLiteral("task-editor-tag-picker"));
 }
 
 // Add Tags on a selected row with no editor open shows the tag picker in the window's popover layer.
@@ -324,19 +330,8 @@ TEST_F(TaskEditorWindowTest, AddTagsOnASelectedRowShowsThePickerWithoutAnEditor)
     ASSERT_TRUE(
         waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{bank}; }));
     key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
-    QQuickItem* search = anywhere(QStringLiteral("tag-search"));
-    ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return search->hasActiveFocus(); }));
-    EXPECT_FALSE(stores->navigation().expandedTaskId().has_value());
-    type(QStringLiteral("Bills"));
-    screen(QStringLiteral("selection-tag-picker"));
-    key(Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] {
-        const std::optional<Tag> bills = store.tagNamed(u"Bills");
-        return bills && store.task(bank)->tagIds.back() == bills->id;
-    }));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    createBillsInThePicker(QStringLiteral("selection-tag-picker"));
+    EXPECT_FALSE(stores->navigation().expandedTaskId().has_value()) << "no editor opened for it";
     EXPECT_EQ(countVisible(QStringLiteral("tag-search")), 0);
 }
 

@@ -60,13 +60,14 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     rest();
     Desktop::picture(QStringLiteral("editor-1-dates-and-tag"));
 
-    // Repeat with the mouse: the button, a weekday, Save (which stands over the window's add button).
+    // Repeat with the mouse: the button, a weekday, Save. With no room under or over the button the repeat
+    // editor opens beside it, on its left.
     Desktop::click(at(630, 214));
     rest();
     Desktop::picture(QStringLiteral("editor-2-repeat"));
-    Desktop::click(at(612, 382));
+    Desktop::click(at(250, 371));
     rest();
-    Desktop::click(at(888, 615));
+    Desktop::click(at(527, 603));
     EXPECT_EQ(
         workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE recurrence LIKE '%BYDAY=MO%'"),
                           {QStringLiteral("1")}),

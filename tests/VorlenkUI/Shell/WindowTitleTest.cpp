@@ -103,7 +103,8 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
             EXPECT_EQ(bar().current().project, c.ring);
             EXPECT_EQ(bar().ring(), c.ring.has_value());
             EXPECT_EQ(bar().editor() != nullptr, c.renames);
-            EXPECT_FALSE(bar().current().slotMenu);
+            // Only Today offers the Today slot menu from its title.
+            EXPECT_EQ(bar().current().slotMenu, std::string(c.name) == "Today");
             EXPECT_FALSE(bar().current().scope);
             EXPECT_TRUE(bar().accessory().isEmpty());
         }
