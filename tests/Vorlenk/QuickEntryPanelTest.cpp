@@ -3,6 +3,7 @@
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -143,11 +144,61 @@ TEST_F(QuickEntryPanelTest, ControlReturnAddsAndKeepsThePanelOpenForTheNext) {
     EXPECT_EQ(controller->model().text(), QString());
     EXPECT_EQ(controller->model().focusToken(), focus + 1);
     EXPECT_EQ(controller->model().lastCommitSummary(), QStringLiteral("Added Learn the banjo to Someday"));
+    QQuickItem* alert = item(QStringLiteral("quick-entry-announcement"));
+    ASSERT_NE(alert, nullptr);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(alert);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Added Learn the banjo to Someday"));
+    EXPECT_TRUE(alert->isVisible());
     // Return in the emptied field adds nothing and leaves the panel open.
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QGuiApplication::sendEvent(field, &again);
     settle(50);
     EXPECT_TRUE(controller->isVisible());
+    controller->hide();
+}
+
+TEST_F(QuickEntryPanelTest, TheFieldGrowsWithItsLinesUpToEightThenScrollsAndShowsThePlaceholderWhileEmpty) {
+    controller->show();
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+    QQuickItem* scroll = item(QStringLiteral("quick-entry-field-scroll"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(field->property("placeholderText").toString(),
+              QStringLiteral("New task — #tag, @project, tomorrow, (notes)"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item(QStringLiteral("quick-entry-announcement")))
+                  ->text(QAccessible::Name),
+              QString());
+    std::vector<double> heights;
+    for (int lines = 1; lines <= 11; ++lines) {
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("Line %1").arg(i);
+        controller->model().setText(text.join(u'\n'));
+        settle(20);
+        heights.push_back(scroll->height());
+    }
+    const double empty = [&] {
+        controller->model().setText(QString());
+        settle(20);
+        return scroll->height();
+    }();
+    EXPECT_DOUBLE_EQ(heights[0], empty);
+    const double line = heights[1] - heights[0];
+    EXPECT_GT(line, 10);
+    for (int lines = 2; lines <= 8; ++lines)
+        EXPECT_NEAR(heights[lines - 1] - heights[lines - 2], line, 1.0) << lines;
+    for (int lines = 9; lines <= 11; ++lines)
+        EXPECT_DOUBLE_EQ(heights[lines - 1], heights[7]) << lines;
+    // A trailing line break already counts as the next line.
+    controller->model().setText(QStringLiteral("One\n"));
+    settle(20);
+    EXPECT_NEAR(scroll->height(), heights[1], 1.0);
+    controller->model().setText(QStringLiteral("A long first line\n").repeated(12));
+    settle(50);
+    screen(QStringLiteral("20-quick-entry-eight-lines"));
     controller->hide();
 }
 
@@ -192,7 +243,7 @@ TEST_F(QuickEntryPanelTest, ChipsHintAndDestinationPickerInLightAndDark) {
         EXPECT_TRUE(item(QStringLiteral("quick-entry-chip-when")));
         EXPECT_TRUE(item(QStringLiteral("quick-entry-chip-notes")));
         // The chips sit between the field and the destination row, never over either.
-        QQuickItem* field = item(QStringLiteral("quick-entry-field"));
+        QQuickItem* field = item(QStringLiteral("quick-entry-field-scroll"));
         QQuickItem* destination = item(QStringLiteral("quick-entry-destination"));
         const QRectF chipsRect =
             feedback->mapRectToScene(QRectF(0, 0, feedback->width(), feedback->height()));

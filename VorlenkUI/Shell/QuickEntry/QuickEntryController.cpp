@@ -68,6 +68,10 @@ void QuickEntryController::show(const std::optional<CaptureDestination>& destina
             ? *destination
             : (isApplicationActive() ? actions_.defaultCaptureDestination() : CaptureDestination::inbox());
     model_.open(seed, text, notes);
+    if (!announcement_.isEmpty()) {
+        announcement_.clear();
+        emit announcementChanged();
+    }
     if (!panel_->isVisible())
         place();
     panel_->show();
@@ -94,6 +98,7 @@ void QuickEntryController::toggle() {
 bool QuickEntryController::commit() {
     if (!model_.commit())
         return false;
+    announce(model_.lastCommitSummary());
     hide();
     return true;
 }
@@ -101,8 +106,19 @@ bool QuickEntryController::commit() {
 bool QuickEntryController::commitKeepingOpen() {
     if (!model_.commit(true))
         return false;
+    announce(model_.lastCommitSummary());
     model_.requestFocus();
     return true;
+}
+
+void QuickEntryController::announce(const QString& text) {
+    // Two captures with the same summary are two announcements: the alert is emptied in between.
+    if (!announcement_.isEmpty()) {
+        announcement_.clear();
+        emit announcementChanged();
+    }
+    announcement_ = text;
+    emit announcementChanged();
 }
 
 void QuickEntryController::contentHeightChanged(double height) {

@@ -23,6 +23,7 @@ namespace vorlenk {
 class QuickEntryController : public QObject {
     Q_OBJECT
     Q_PROPERTY(int panelWidth READ panelWidth CONSTANT)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
 public:
     static inline const QString frameKey = QStringLiteral("quickEntryPanelFrame");
@@ -46,6 +47,17 @@ public:
     Q_INVOKABLE bool commit();
     // Commits and keeps the panel open for the next capture: the field is emptied and takes the keys again.
     Q_INVOKABLE bool commitKeepingOpen();
+    // What the last commit added, for assistive technology; told before the panel closes and empty again
+    // once the panel is shown.
+    QString announcement() const { return announcement_; }
+    // The capture field's height for its text's laid-out height and one line's height, and whether its
+    // text then scrolls.
+    Q_INVOKABLE double fieldHeight(double textHeight, double lineHeight) const {
+        return QuickEntryPlacement::fieldHeight(textHeight, lineHeight);
+    }
+    Q_INVOKABLE bool fieldScrolls(double textHeight, double lineHeight) const {
+        return QuickEntryPlacement::fieldScrolls(textHeight, lineHeight);
+    }
     // The view's report of the height its content needs.
     Q_INVOKABLE void contentHeightChanged(double height);
     // The destination picker's list, made afresh from the workspace (the previous one goes); a pick
@@ -63,10 +75,12 @@ public:
 
 signals:
     void visibleChanged();
+    void announcementChanged();
 
 private:
     void makePanel();
     void place();
+    void announce(const QString& text);
 
     WorkspaceActions& actions_;
     std::shared_ptr<UserDefaults> defaults_;
@@ -74,6 +88,7 @@ private:
     QQmlEngine engine_;
     QPointer<QQuickWindow> panel_;
     QPointer<PickerList> picker_;
+    QString announcement_;
 };
 
 } // namespace vorlenk

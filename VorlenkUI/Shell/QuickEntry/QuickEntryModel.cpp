@@ -160,7 +160,7 @@ QString QuickEntryModel::title() const {
 }
 
 QString QuickEntryModel::placeholder() const {
-    return uiText("quickEntry.placeholder", "New task: #tag @project tomorrow (notes)");
+    return uiText("quickEntry.placeholder", "New task — #tag, @project, tomorrow, (notes)");
 }
 
 QString QuickEntryModel::addTitle() const {

@@ -47,33 +47,58 @@ Window {
             anchors.top: parent.top
             spacing: 8
 
-            TextArea {
-                id: field
-                objectName: "quick-entry-field"
+            // The field grows a line at a time up to its last line, then its text scrolls.
+            ScrollView {
+                id: fieldScroll
+                objectName: "quick-entry-field-scroll"
                 Layout.fillWidth: true
-                placeholderText: panel.model.placeholder
-                wrapMode: TextEdit.Wrap
-                text: panel.model.text
-                onTextChanged: if (text !== panel.model.text) panel.model.text = text
-                Accessible.name: panel.model.title
-                Accessible.description: panel.model.placeholder
-                Keys.onReturnPressed: (event) => {
-                    if (event.modifiers & Qt.ShiftModifier)
-                        event.accepted = false
-                    else if (event.modifiers & Qt.ControlModifier)
-                        panel.controller.commitKeepingOpen()
-                    else
-                        panel.controller.commit()
-                }
-                Keys.onEnterPressed: panel.controller.commit()
-                Keys.onEscapePressed: panel.controller.hide()
-                Connections {
-                    target: panel.model
-                    function onFocusTokenChanged() {
-                        panel.requestActivate()
-                        field.forceActiveFocus()
+                Layout.preferredHeight: panel.controller.fieldHeight(field.contentHeight, lineMetrics.contentHeight)
+                contentWidth: availableWidth
+                ScrollBar.vertical.policy: panel.controller.fieldScrolls(field.contentHeight, lineMetrics.contentHeight)
+                                           ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+                TextArea {
+                    id: field
+                    objectName: "quick-entry-field"
+                    font: Chrome.entryTitle
+                    leftPadding: 5
+                    rightPadding: 5
+                    topPadding: 4
+                    bottomPadding: 4
+                    background: null
+                    placeholderText: panel.model.placeholder
+                    wrapMode: TextEdit.Wrap
+                    text: panel.model.text
+                    onTextChanged: if (text !== panel.model.text) panel.model.text = text
+                    Accessible.name: panel.model.title
+                    Accessible.description: panel.model.placeholder
+                    Keys.onReturnPressed: (event) => {
+                        if (event.modifiers & Qt.ShiftModifier)
+                            event.accepted = false
+                        else if (event.modifiers & Qt.ControlModifier)
+                            panel.controller.commitKeepingOpen()
+                        else
+                            panel.controller.commit()
+                    }
+                    Keys.onEnterPressed: panel.controller.commit()
+                    Keys.onEscapePressed: panel.controller.hide()
+                    Connections {
+                        target: panel.model
+                        function onFocusTokenChanged() {
+                            panel.requestActivate()
+                            field.forceActiveFocus()
+                        }
                     }
                 }
+            }
+            // One line laid out as the field lays out its text.
+            TextEdit {
+                id: lineMetrics
+                visible: false
+                font: field.font
+                text: "X"
+                Accessible.ignored: true
             }
 
             QuickEntryChips {
@@ -135,5 +160,13 @@ Window {
         y: destinationButton.mapToItem(content, 0, destinationButton.height).y + 4
         onVisibleChanged: panel.reportHeight()
         onHeightChanged: if (visible) panel.reportHeight()
+    }
+
+    // What a commit added, told to assistive technology as an alert before the panel closes.
+    Item {
+        objectName: "quick-entry-announcement"
+        visible: panel.controller.announcement.length > 0
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: panel.controller.announcement
     }
 }

@@ -30,6 +30,14 @@ std::optional<int> QuickEntryPlacement::fittedHeight(int currentHeight, int chro
     return static_cast<int>(std::ceil(wanted));
 }
 
+double QuickEntryPlacement::fieldHeight(double textHeight, double lineHeight) {
+    return std::min(std::max(textHeight, lineHeight), maxFieldLines * lineHeight) + fieldPadding;
+}
+
+bool QuickEntryPlacement::fieldScrolls(double textHeight, double lineHeight) {
+    return textHeight > maxFieldLines * lineHeight + 1;
+}
+
 QString QuickEntryPlacement::frameText(const QRect& frame) {
     return QStringLiteral("{{%1, %2}, {%3, %4}}")
         .arg(frame.x())

@@ -27,6 +27,14 @@ struct QuickEntryPlacement {
     // The new height for the content's, when it differs from the current one by more than half a pixel.
     static std::optional<int> fittedHeight(int currentHeight, int chrome, double contentHeight);
 
+    // The capture field starts one line high, grows a line with each line of text and stops at
+    // maxFieldLines, after which its text scrolls; the field adds fieldPadding to its text's height.
+    static constexpr int maxFieldLines = 8;
+    static constexpr double fieldPadding = 8;
+    static double fieldHeight(double textHeight, double lineHeight);
+    // Whether the text is taller than the field holds (a pixel of slack keeps a full eighth line still).
+    static bool fieldScrolls(double textHeight, double lineHeight);
+
     // The stored text form of a frame, "{{x, y}, {width, height}}", and back; unreadable text reads as none.
     static QString frameText(const QRect& frame);
     static std::optional<QRect> frameFromText(const QString& text);

@@ -47,6 +47,19 @@ TEST(QuickEntryPlacement, FitsOnlyChangesOfMoreThanHalfAPixel) {
         EXPECT_EQ(QuickEntryPlacement::fittedHeight(current, chrome, content), expected) << content;
 }
 
+TEST(QuickEntryPlacement, TheFieldGrowsALineAtATimeUpToEightThenScrolls) {
+    constexpr double line = 20;
+    // text height, field height, scrolls
+    const std::vector<std::tuple<double, double, bool>> cases{
+        {0, 28, false},    {12, 28, false},   {20, 28, false},  {40, 48, false},
+        {160, 168, false}, {161, 168, false}, {162, 168, true}, {400, 168, true},
+    };
+    for (const auto& [text, height, scrolls] : cases) {
+        EXPECT_DOUBLE_EQ(QuickEntryPlacement::fieldHeight(text, line), height) << text;
+        EXPECT_EQ(QuickEntryPlacement::fieldScrolls(text, line), scrolls) << text;
+    }
+}
+
 TEST(QuickEntryPlacement, TheStoredFrameTextReadsBack) {
     const QRect frame(-40, 120, 680, 152);
     EXPECT_EQ(QuickEntryPlacement::frameText(frame), QStringLiteral("{{-40, 120}, {680, 152}}"));
