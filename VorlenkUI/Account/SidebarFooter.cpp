@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Account/AccountMenuModel.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
@@ -10,6 +11,8 @@ SidebarFooter::SidebarFooter(AccountStore& account, QObject* parent) : QObject(p
     for (auto signal :
          {&AccountStore::workspaceChanged, &AccountStore::syncStatusChanged, &AccountStore::flaggedChanged})
         connect(&account_, signal, this, &SidebarFooter::changed);
+    connect(&InterfaceSettings::instance(), &InterfaceSettings::displayChanged, this,
+            &SidebarFooter::changed);
 }
 
 QString SidebarFooter::avatarLetter() const {
@@ -27,7 +30,12 @@ QColor SidebarFooter::glyphColor() const {
 }
 
 bool SidebarFooter::glyphSpins() const {
-    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins;
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).spins &&
+           !InterfaceSettings::instance().reduceMotion();
+}
+
+QString SidebarFooter::glyphLabel() const {
+    return SyncStatusPresentation::of(account_.syncStatus(), qint64(account_.flagged().size())).text;
 }
 
 QString SidebarFooter::accessibleLabel() const {

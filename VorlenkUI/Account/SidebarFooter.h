@@ -19,6 +19,7 @@ class SidebarFooter : public QObject {
     Q_PROPERTY(QString glyphSymbol READ glyphSymbol NOTIFY changed)
     Q_PROPERTY(QColor glyphColor READ glyphColor NOTIFY changed)
     Q_PROPERTY(bool glyphSpins READ glyphSpins NOTIFY changed)
+    Q_PROPERTY(QString glyphLabel READ glyphLabel NOTIFY changed)
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed)
     Q_PROPERTY(QString accessibleHint READ accessibleHint CONSTANT)
     Q_PROPERTY(QString localTitle READ localTitle CONSTANT)
@@ -34,7 +35,10 @@ public:
     QString email() const { return account_.email().value_or(QString()); }
     QString glyphSymbol() const;
     QColor glyphColor() const;
+    // Only while syncing, and never while the desktop asks to reduce motion.
     bool glyphSpins() const;
+    // The status in words, as the glyph is read out.
+    QString glyphLabel() const;
     // "Account <e-mail>, <sync status>".
     QString accessibleLabel() const;
     QString accessibleHint() const;

@@ -220,6 +220,25 @@ ApplicationWindow {
                     shell: root.shell
                 }
 
+                // While the server asks for a newer version; it slides in from the top and fades in.
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 1008
+                    active: root.shell.updateBanner !== null && root.shell.updateBanner.shown
+                    visible: active
+                    sourceComponent: UpdateRequiredBanner {
+                        banner: root.shell.updateBanner
+                        opacity: 0
+                        y: -12
+                        Component.onCompleted: {
+                            opacity = 1
+                            y = 0
+                        }
+                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                        Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+                    }
+                }
+
                 ReviewBar {
                     Layout.fillWidth: true
                     Layout.maximumWidth: 1008

@@ -80,6 +80,7 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
         });
         accountDialogs_ = std::make_unique<AccountDialogs>(*account);
         sidebarFooter_ = std::make_unique<SidebarFooter>(*account);
+        updateBanner_ = std::make_unique<UpdateRequiredBanner>(*account);
         syncStatusPopover_ = std::make_unique<SyncStatusPopover>(
             *account, stores_.actions(), [clock = stores_.clock()] { return clock->now(); });
         welcome_ = std::make_unique<WelcomeView>(*account);

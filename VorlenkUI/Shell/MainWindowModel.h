@@ -5,6 +5,7 @@
 #include "VorlenkUI/Account/SidebarFooter.h"
 #include "VorlenkUI/Account/SignInModel.h"
 #include "VorlenkUI/Account/SyncStatusPopover.h"
+#include "VorlenkUI/Account/UpdateRequiredBanner.h"
 #include "VorlenkUI/Account/WelcomeView.h"
 #include "VorlenkUI/Attachments/AttachmentTransferSheet.h"
 #include "VorlenkUI/Attachments/AttachmentViews.h"
@@ -112,6 +113,9 @@ class MainWindowModel : public QObject {
     // The lists sidebar's account footer and the content of its popovers; none without an account store.
     Q_PROPERTY(QObject* sidebarFooter READ sidebarFooterObject CONSTANT)
     Q_PROPERTY(QObject* syncStatusPopover READ syncStatusPopoverObject CONSTANT)
+    // The strip over the content column while the server asks for a newer version; none without an
+    // account store.
+    Q_PROPERTY(QObject* updateBanner READ updateBannerObject CONSTANT)
     // The welcome card the window shows instead of the workspace while the account gate is closed.
     Q_PROPERTY(QObject* welcome READ welcomeObject CONSTANT)
     // The colour popover of the tag the Tags page's store names.
@@ -217,6 +221,7 @@ public:
     QObject* signInObject() const { return signIn_; }
     SidebarFooter* sidebarFooter() const { return sidebarFooter_.get(); }
     QObject* sidebarFooterObject() const { return sidebarFooter_.get(); }
+    QObject* updateBannerObject() const { return updateBanner_.get(); }
     SyncStatusPopover* syncStatusPopover() const { return syncStatusPopover_.get(); }
     QObject* syncStatusPopoverObject() const { return syncStatusPopover_.get(); }
     WelcomeView* welcome() const { return welcome_.get(); }
@@ -377,6 +382,7 @@ private:
     std::unique_ptr<AccountDialogs> accountDialogs_;
     QPointer<SignInModel> signIn_;
     std::unique_ptr<SidebarFooter> sidebarFooter_;
+    std::unique_ptr<UpdateRequiredBanner> updateBanner_;
     std::unique_ptr<SyncStatusPopover> syncStatusPopover_;
     std::unique_ptr<WelcomeView> welcome_;
     KeyboardShell keys_;

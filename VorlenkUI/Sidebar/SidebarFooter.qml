@@ -62,16 +62,22 @@ ColumnLayout {
                     maximumLineCount: 1
                 }
                 SymbolIcon {
+                    id: syncGlyph
+                    objectName: "sidebar-sync-status"
                     Layout.leftMargin: 4
                     name: root.footer.glyphSymbol
                     size: 14
                     color: root.footer.glyphColor
+                    Accessible.name: root.footer.glyphLabel
+                    // Under Reduce Motion the syncing symbol stands still, upright.
+                    rotation: 0
                     RotationAnimator on rotation {
                         running: root.footer.glyphSpins
                         from: 0
                         to: 360
                         duration: 1200
                         loops: Animation.Infinite
+                        onRunningChanged: if (!running) syncGlyph.rotation = 0
                     }
                 }
             }

@@ -4,12 +4,14 @@
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"
 #include "VorlenkUI/Account/ServiceAuthenticator.h"
 #include "VorlenkUI/Account/SyncStatusPresentation.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QPointer>
 
 namespace vorlenk::test {
@@ -233,6 +235,8 @@ public:
                                                             std::make_shared<ServiceAuthenticator>(auth)});
     }
     void TearDown() override {
+        DisplayAccessibility::setCurrent({});
+        stores->account()->stop();
         window.reset();
         stores.reset();
         for (int round = 0; round < 3; ++round) {
@@ -241,6 +245,19 @@ public:
         }
         client->setTokenProvider(nullptr);
         QGuiApplication::setPalette(before);
+    }
+    // Sync Now from the account menu (the sync popover has a button of the same name).
+    void syncFromTheMenu() {
+        openMenu();
+        QObject* popup = view()->findChild<QObject*>(QStringLiteral("account-menu-popup"));
+        ASSERT_NE(popup, nullptr);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            entry = WindowDriver::find(popup->property("contentItem").value<QQuickItem*>(),
+                                       QStringLiteral("sync-now"));
+            return entry != nullptr && entry->isEnabled();
+        }));
+        WindowDriver::click(view(), entry);
     }
     void type(const QString& field, const QString& text) {
         QQuickItem* item = WindowDriver::waitFor(view(), field);
@@ -289,6 +306,83 @@ TEST_F(SignInWindowTest, SigningInFromTheSheetAsksToKeepTheRowsAndMergesThem) {
         waitUntil([&] { return stores->account()->isSignedIn() && !stores->account()->isBusy(); }, 10000));
     EXPECT_EQ(database->workspace().accountEmail, QStringLiteral("alice@example.test"));
     EXPECT_TRUE(accountEngine->isStarted());
+}
+
+TEST_F(SignInWindowTest,
+       AServerThatAsksForANewerVersionBringsTheUpdateBannerAndSyncingStandsStillUnderReduceMotion) {
+    // The account store follows the engine's status, as the program starts it.
+    stores->account()->start();
+    open();
+    EXPECT_EQ(WindowDriver::find(view()->contentItem(), QStringLiteral("update-required-banner")), nullptr);
+    openMenu();
+    WindowDriver::click(view(), WindowDriver::waitFor(view(), QStringLiteral("sidebar-sign-in")));
+    QQuickItem* submit = WindowDriver::waitFor(view(), QStringLiteral("signin-submit"));
+    ASSERT_NE(submit, nullptr);
+    type(QStringLiteral("signin-email"), QStringLiteral("alice@example.test"));
+    type(QStringLiteral("signin-password"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitUntil([&] { return submit->isEnabled(); }, 10000));
+    WindowDriver::click(view(), submit);
+    QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
+    ASSERT_NE(merge, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }, 10000));
+    WindowDriver::click(view(), merge);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return stores->account()->isSignedIn() && !stores->account()->isBusy() &&
+                   !stores->account()->syncStatus().isSyncing();
+        },
+        10000));
+
+    // While a sync is under way the footer's glyph turns, except under Reduce Motion, where the
+    // syncing symbol stands upright in the accent colour.
+    QQuickItem* glyph = WindowDriver::waitFor(view(), QStringLiteral("sidebar-sync-status"));
+    ASSERT_NE(glyph, nullptr);
+    TestServer::Fault slow = TestServer::Fault::delayed(std::chrono::milliseconds(1500));
+    for (const char* method : {"GET", "HEAD"})
+        server.addFault(QString::fromLatin1(method), QStringLiteral("sync/.*"), slow);
+    DisplayAccessibility::setCurrent({.reduceMotion = true});
+    syncFromTheMenu();
+    ASSERT_TRUE(waitUntil([&] { return stores->account()->syncStatus().isSyncing(); }, 10000));
+    settle(200);
+    EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("arrow.triangle.2.circlepath"));
+    EXPECT_EQ(glyph->rotation(), 0.0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(glyph)->text(QAccessible::Name),
+              QStringLiteral("Syncing…"));
+    EXPECT_FALSE(window->model().sidebarFooter()->glyphSpins());
+    DisplayAccessibility::setCurrent({});
+    EXPECT_TRUE(!stores->account()->syncStatus().isSyncing() ||
+                window->model().sidebarFooter()->glyphSpins());
+    ASSERT_TRUE(waitUntil([&] { return !stores->account()->syncStatus().isSyncing(); }, 10000));
+    EXPECT_FALSE(window->model().sidebarFooter()->glyphSpins());
+
+    TestServer::Fault outdated =
+        TestServer::Fault::status(426, {{ClientIdentity::minimumVersionHeader, "9.9.9"}});
+    outdated.times = -1;
+    for (const char* method : {"GET", "HEAD"})
+        server.addFault(QString::fromLatin1(method), QStringLiteral("sync/.*"), outdated);
+    syncFromTheMenu();
+    QQuickItem* banner = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (banner = WindowDriver::find(view()->contentItem(),
+                                                QStringLiteral("update-required-banner"))) != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(waitUntil([&] { return banner->isVisible() && banner->opacity() == 1.0; }, 10000));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(banner);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name),
+              *syncStatusDetail(SyncStatus{SyncStatus::ClientOutdated{}}, clock->now()));
+    // A strip across the top of the content column, beside the sidebar.
+    const QRectF frame = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+    EXPECT_GT(frame.left(), 150);
+    EXPECT_LT(frame.top(), 120);
+    EXPECT_GT(frame.width(), 300);
+    screen(QStringLiteral("update-required"));
+
+    // The engine stops until the program is updated: Sync Now offers nothing more and the strip stays.
+    settle(300);
+    EXPECT_TRUE(banner->isVisible());
 }
 
 } // namespace

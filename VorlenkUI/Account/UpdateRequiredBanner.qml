@@ -1,0 +1,44 @@
+// The strip over the content column while the server asks for a newer version of the program. Layout
+// and bindings only; the window moves it in from the top edge and fades it in.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Design
+import Vorlenk.Account
+
+Rectangle {
+    id: root
+    required property UpdateRequiredBannerModel banner
+    objectName: "update-required-banner"
+    implicitHeight: row.implicitHeight + 12
+    color: root.banner.wash
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: root.banner.text
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
+        spacing: 8
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignVCenter
+            name: root.banner.symbol
+            size: 14
+            color: palette.windowText
+            Accessible.ignored: true
+        }
+        Label {
+            Layout.fillWidth: true
+            text: root.banner.text
+            font: Chrome.control
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+}
