@@ -31,6 +31,8 @@ Rectangle {
     required property string toText
     required property int keywordIndex
     required property string percent
+    // The rule in one sentence, as a screen reader says the line.
+    required property string summary
     readonly property var texts: rules.texts
 
     objectName: "collection-rule-" + index
@@ -39,6 +41,7 @@ Rectangle {
                      : "transparent"
     Accessible.role: Accessible.Grouping
     Accessible.name: texts.rule
+    Accessible.description: summary
 
     // A picker whose shown choice follows the model again after each choice the user makes.
     component Choice: ComboBox {

@@ -2,11 +2,15 @@
 
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/Motion.h"
 #include "VorlenkUI/Design/PresentationTexts.h"
 #include "VorlenkUI/LogbookReview/LogbookTexts.h"
 #include "VorlenkUI/Model/ClickSelection.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
+
+#include <QPointer>
+#include <span>
 
 namespace vorlenk {
 
@@ -68,13 +72,44 @@ double LogbookPage::verticalInset() const {
     return currentRowDensity() == RowDensity::compact ? 2 : 5;
 }
 
+void LogbookPage::setShown(bool shown) {
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    if (shown_ && stale_)
+        refresh();
+}
+
 void LogbookPage::refresh() {
+    if (!shown_) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    // The Logbook is one page: the first time it is drawn it lays out its leading lines, and the rest
+    // follows once that frame is out.
+    static const QString page = QStringLiteral("logbook");
+    const std::vector<LogbookRowItem>& all = logbook_.items();
+    const qsizetype shownCount = gate_.cutFlatCount(qsizetype(all.size()), page);
+    if (shownCount < qsizetype(all.size()) && !fullScheduled_) {
+        fullScheduled_ = true;
+        const QPointer<LogbookPage> self(this);
+        Motion::afterCommit([self] {
+            if (!self)
+                return;
+            self->fullScheduled_ = false;
+            if (self->gate_.markShown(page))
+                self->refresh();
+        });
+    } else if (shownCount == qsizetype(all.size())) {
+        gate_.markShown(page);
+    }
     const QTimeZone zone = actions_.calendar().timeZone;
     // One reading of the time and of the parents' manifests for every line.
     const QDateTime now = actions_.now();
     const QHash<ID<TaskItem>, std::vector<LogbookManifestEntry>>& manifests = logbook_.manifests();
     std::vector<KeyedRows::Line> lines;
-    for (const LogbookRowItem& item : logbook_.items()) {
+    for (const LogbookRowItem& item : std::span(all).first(size_t(shownCount))) {
         if (const LogbookRowItem::Header* header = item.headerValue()) {
             const QString title = LogbookTexts::title(header->bucket);
             const QString count = QLocale().toString(qint64(header->count));

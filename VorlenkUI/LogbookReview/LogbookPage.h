@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
 
@@ -49,6 +50,10 @@ public:
     // Moves the selected rows to the Trash and selects the row after them; nothing without a selection.
     Q_INVOKABLE void deleteSelection();
 
+    // The page on screen follows every change; one off screen catches up when shown. The first time it
+    // is shown a long Logbook draws its leading lines first and the rest right after that frame.
+    void setShown(bool shown);
+    bool isShown() const { return shown_; }
     void refresh();
 
 signals:
@@ -63,6 +68,10 @@ private:
     QString anchor_;
     bool emptyShown_ = true;
     LogbookDateFilter shownFilter_ = LogbookDateFilter::all;
+    FirstFrameGate gate_;
+    bool shown_ = true;
+    bool stale_ = false;
+    bool fullScheduled_ = false;
 };
 
 } // namespace vorlenk

@@ -180,6 +180,7 @@ void MainWindowModel::refresh() {
     sidebar_ = navigation.shownView() == AppView::lists ? SidebarEntry::listsView(stores_.store())
                                                         : std::vector<SidebarEntry>{};
     forecastPage_.setShown(navigation.shownView() == AppView::forecast);
+    logbookPage_.setShown(navigation.shownView() == AppView::logbook);
     showPage();
     showTitle();
     emit contentChanged();

@@ -6,7 +6,7 @@
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
-#include "VorlenkUI/TaskList/FirstFrameGate.h"
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"

@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 namespace vorlenk::test {
@@ -100,6 +101,13 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
         return item(QStringLiteral("collection-rule-id-0")) == nullptr ||
                !item(QStringLiteral("collection-rule-id-0"))->isVisible();
     }));
+    // The line reads out as the rule's sentence.
+    EXPECT_TRUE(waitUntil([&] {
+        return QAccessible::queryAccessibleInterface(item(QStringLiteral("collection-rule-0")))
+                   ->text(QAccessible::Description) == QStringLiteral("Project is not set");
+    })) << QAccessible::queryAccessibleInterface(item(QStringLiteral("collection-rule-0")))
+               ->text(QAccessible::Description)
+               .toStdString();
     const qint64 before = store.snapshotVersion();
     click(QStringLiteral("collection-editor-ok"));
     ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && named("Inbox work"); }));

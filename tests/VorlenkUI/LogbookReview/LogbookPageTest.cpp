@@ -4,6 +4,9 @@
 #include "VorlenkUI/LogbookReview/LogbookReviewFixture.h"
 #include "VorlenkUI/LogbookReview/LogbookSidebar.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace vorlenk::test {
 namespace {
 
@@ -206,6 +209,48 @@ TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
     EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older) << "no step past the end";
     sidebar.choose(QStringLiteral("no such period"));
     EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older);
+}
+
+// A Logbook longer than one first frame.
+class LongLogbookPageTest : public LogbookReviewFixture {
+public:
+    void seed() override {
+        for (int i = 0; i < 150; ++i) {
+            TaskItem t = task(QStringLiteral("7e000000-0000-4000-8000-%1")
+                                  .arg(i, 12, 10, QLatin1Char('0'))
+                                  .toUtf8()
+                                  .constData());
+            t.title = QStringLiteral("Logged %1").arg(i);
+            t.isCompleted = true, t.completion = 1, t.isLogged = true;
+            t.completedAt = at(2024, 5, 1 + i % 28, 9);
+            put(t);
+        }
+    }
+};
+
+TEST_F(LongLogbookPageTest, ItsFirstShowingDrawsEightyLinesThenTheRestAndWhileHiddenItWaits) {
+    LogbookPage page(logbook, actions);
+    const int all = int(logbook.items().size());
+    ASSERT_GT(all, 150);
+    EXPECT_EQ(page.rows().count(), 80);
+    // The rest comes once the event loop has nothing left to do for that frame and waits.
+    QEventLoop frame;
+    QTimer::singleShot(20, &frame, &QEventLoop::quit);
+    frame.exec();
+    EXPECT_EQ(page.rows().count(), all);
+
+    // Off screen it leaves its lines as they were and catches up when shown, in full at once.
+    page.setShown(false);
+    logbook.setFilter(LogbookDateFilter::older);
+    EXPECT_EQ(page.rows().count(), all);
+    logbook.setFilter(LogbookDateFilter::all);
+    page.setShown(true);
+    EXPECT_EQ(page.rows().count(), all);
+    page.setShown(false);
+    logbook.setFilter(LogbookDateFilter::older);
+    page.setShown(true);
+    EXPECT_EQ(page.rows().count(), 0);
+    EXPECT_TRUE(page.emptyShown());
 }
 
 } // namespace

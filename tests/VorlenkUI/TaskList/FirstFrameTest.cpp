@@ -1,6 +1,6 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"
-#include "VorlenkUI/TaskList/FirstFrameGate.h"
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 #include <QEventLoop>

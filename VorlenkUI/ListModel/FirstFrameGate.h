@@ -1,7 +1,6 @@
 #pragma once
 
 #include "VorlenkUI/ListModel/ListModel.h"
-#include "VorlenkUI/TaskList/AgendaSectionItem.h"
 
 #include <QString>
 #include <optional>
@@ -27,16 +26,35 @@ public:
 
     // The sections to show now for the page.
     std::vector<ListModel::Section> cut(std::vector<ListModel::Section> sections, const QString& page);
-    // The same over agenda items: a kept item keeps its events with its cut section; items whose section
-    // was dropped go with their events.
-    std::vector<AgendaSectionItem> cut(std::vector<AgendaSectionItem> items, const QString& page);
-    // A flat list (bucket headers included): more than the budget shows the first 80 items.
-    template <class Item> std::vector<Item> cutFlat(std::vector<Item> items, const QString& page) {
-        if (shown_ == page || qsizetype(items.size()) <= rowBudget)
+    // The same over items that each carry a `section` (the forecast's agenda items): a kept item keeps
+    // what it carries beside its cut section; items whose section was dropped go with it.
+    template <class Item> std::vector<Item> cut(std::vector<Item> items, const QString& page) {
+        if (shown_ == page)
+            return items;
+        std::vector<ListModel::Section> sections;
+        sections.reserve(items.size());
+        for (const Item& item : items)
+            sections.push_back(item.section);
+        if (!needsCut(sections))
             return items;
         cutFrame_ = page;
-        items.resize(size_t(rowBudget));
+        std::vector<ListModel::Section> kept = cutToBudget(sections);
+        items.resize(kept.size());
+        for (size_t index = 0; index < kept.size(); ++index)
+            items[index].section = std::move(kept[index]);
         return items;
+    }
+    // A flat list (bucket headers included): more than the budget shows the first 80 items.
+    template <class Item> std::vector<Item> cutFlat(std::vector<Item> items, const QString& page) {
+        items.resize(size_t(cutFlatCount(qsizetype(items.size()), page)));
+        return items;
+    }
+    // How many of a flat list's `count` items to show now, by the same rule, without copying them.
+    qsizetype cutFlatCount(qsizetype count, const QString& page) {
+        if (shown_ == page || count <= rowBudget)
+            return count;
+        cutFrame_ = page;
+        return rowBudget;
     }
     // The page's first frame has been drawn: records it as shown; true when that frame was cut, and the
     // caller then shows the page again in full.

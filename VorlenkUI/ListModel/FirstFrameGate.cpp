@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/FirstFrameGate.h"
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 
 namespace vorlenk {
 
@@ -40,24 +40,6 @@ std::vector<ListModel::Section> FirstFrameGate::cut(std::vector<ListModel::Secti
         return sections;
     cutFrame_ = page;
     return cutToBudget(sections);
-}
-
-std::vector<AgendaSectionItem> FirstFrameGate::cut(std::vector<AgendaSectionItem> items,
-                                                   const QString& page) {
-    if (shown_ == page)
-        return items;
-    std::vector<ListModel::Section> sections;
-    sections.reserve(items.size());
-    for (const AgendaSectionItem& item : items)
-        sections.push_back(item.section);
-    if (!needsCut(sections))
-        return items;
-    cutFrame_ = page;
-    std::vector<ListModel::Section> kept = cutToBudget(sections);
-    items.resize(kept.size());
-    for (size_t index = 0; index < kept.size(); ++index)
-        items[index].section = std::move(kept[index]);
-    return items;
 }
 
 bool FirstFrameGate::markShown(const QString& page) {
