@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Forecast/ForecastSections.h"
 #include "VorlenkUI/Forecast/ForecastTexts.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
 
 namespace vorlenk {
 
@@ -39,6 +40,11 @@ ForecastPage::ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore
             &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastPage::follow);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastPage::follow);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+        filterBar_ =
+            new FiltersToolbar(ViewPage{AppView::forecast, std::nullopt}, actions_, *navigation, this);
+        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastPage::follow);
+    }
     refresh();
 }
 
@@ -74,14 +80,6 @@ void ForecastPage::follow() {
         stale_ = true;
 }
 
-ListFilters ForecastPage::pageFilters(const WindowNavigation& navigation) {
-    ListFilters filters;
-    const std::optional<ID<Area>> focus = navigation.focusAreaId();
-    if (focus && navigation.filters().areaId == focus)
-        filters.areaId = focus;
-    return filters;
-}
-
 ListModel ForecastPage::pageModel() {
     ListModel model;
     model.title = title_;
@@ -98,6 +96,8 @@ void ForecastPage::refresh() {
     title_ = ForecastTexts::title(forecast_.mode(), forecast_.highlightedInterval(),
                                   forecast_.window().range(today, calendar), calendar);
     list_->refresh();
+    if (filterBar_)
+        filterBar_->refresh();
     emptyShown_ = items_.empty();
     // The mode alone changes the strip and the empty text, so the view reads everything again.
     emit changed();

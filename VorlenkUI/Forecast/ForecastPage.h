@@ -6,6 +6,7 @@
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
 #include "VorlenkUI/Forecast/ForecastTimelineStrip.h"
+#include "VorlenkUI/ListChrome/FiltersToolbar.h"
 #include "VorlenkUI/Model/Glyph.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
@@ -19,9 +20,9 @@ namespace vorlenk {
 // The Forecast page's content column: the forecast's sections as a task list (dated days with their tasks
 // and projected occurrences, the overdue tasks, or the days after next month), with each day's calendar
 // events while a window of days is shown; its title (the preset's name, the window's days, "Past" or
-// "Future"), and the empty state when neither tasks nor events fall in view. Tasks dropped on a single
-// day's header take that day as their due date, or as their start date while start dates are shown;
-// rows take no drops. Every change of data goes through the command layer. Main thread only.
+// "Future"), the filter bar over them, and the empty state when neither tasks nor events fall in view. Tasks
+// dropped on a single day's header take that day as their due date, or as their start date while start dates
+// are shown; rows take no drops. Every change of data goes through the command layer. Main thread only.
 class ForecastPage : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +34,8 @@ class ForecastPage : public QObject {
     Q_PROPERTY(bool showsStrip READ showsStrip NOTIFY changed)
     Q_PROPERTY(vorlenk::ForecastTimelineStrip* strip READ stripObject CONSTANT)
     Q_PROPERTY(vorlenk::CalendarEventSheet* eventSheet READ eventSheetObject CONSTANT)
+    // None without the window's navigation store.
+    Q_PROPERTY(vorlenk::FiltersToolbar* filterBar READ filterBar CONSTANT)
 
 public:
     ForecastPage(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
@@ -46,6 +49,7 @@ public:
     // The detail sheet of the event row last clicked, until it is dismissed.
     CalendarEventSheet& eventSheet() { return eventSheet_; }
     CalendarEventSheet* eventSheetObject() { return &eventSheet_; }
+    FiltersToolbar* filterBar() const { return filterBar_; }
     // Shows the sheet of the event behind a list row ("event:" and the agenda row's id); other rows and
     // events gone from the page do nothing.
     void openEvent(const QString& rowId);
@@ -73,9 +77,8 @@ public:
     void setShown(bool shown);
     void refresh();
 
-    // What narrows the page: the page has no filter bar to show or clear the window's list filters, so
-    // only a focused area narrows it, as it narrows every page that gathers tasks from all areas.
-    static ListFilters pageFilters(const WindowNavigation& navigation);
+    // What narrows the page: the window's list filters, which its filter bar shows and clears.
+    static ListFilters pageFilters(const WindowNavigation& navigation) { return navigation.filters(); }
 
 signals:
     void changed();
@@ -90,6 +93,7 @@ private:
     TaskListViewModel* list_ = nullptr;
     ForecastTimelineStrip strip_;
     CalendarEventSheet eventSheet_;
+    FiltersToolbar* filterBar_ = nullptr;
     std::vector<AgendaSectionItem> items_;
     QString title_;
     bool emptyShown_ = true;

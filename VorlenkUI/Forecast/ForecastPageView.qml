@@ -1,4 +1,4 @@
-// The Forecast page's content: the day strip in window mode, then the forecast's sections as a task list
+// The Forecast page's content: the filter bar, the day strip in window mode, then the forecast's sections as a task list
 // (calendar events under their days), or the empty state. Layout and bindings only: every text, state and
 // rule comes from the page model.
 pragma ComponentBehavior: Bound
@@ -7,6 +7,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Forecast
+import Vorlenk.ListChrome
 import Vorlenk.TaskList
 
 Rectangle {
@@ -22,6 +23,12 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        // The filter bar and what its filters hide.
+        FiltersToolbar {
+            Layout.fillWidth: true
+            bar: pageView.page.filterBar
+        }
 
         ForecastTimelineStrip {
             id: timeline

@@ -287,27 +287,43 @@ TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {
     EXPECT_TRUE(waitUntil([&] { return !sheet.shown() && !popup->property("visible").toBool(); }));
 }
 
-// The Forecast page has no filter bar, so the filters set on a list page do not hide its days' tasks;
-// the focus on an area still narrows it.
-TEST_F(ForecastWindowTest, TheWindowsListFiltersDoNotHideTheForecastsTasks) {
+// The Forecast page shows the window's list filters in its own filter bar: they narrow its days' tasks
+// as they narrow a list page, and Clear Filters there shows every task again.
+TEST_F(ForecastWindowTest, TheFilterBarShowsAndClearsTheFiltersThatNarrowTheForecast) {
+    const QString invoice = QStringLiteral("line-6b0f4c1e-0000-4000-8000-000000000050");
     ListFilters flagged;
     flagged.flaggedOnly = true;
     stores->navigation().setFilters(flagged);
     click(QStringLiteral("view-switcher-forecast"));
     ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
     ForecastPage& page = window->model().forecastPage();
-    EXPECT_TRUE(waitUntil([&] { return page.items().size() == 3; }));
-    EXPECT_NE(item(QStringLiteral("line-6b0f4c1e-0000-4000-8000-000000000050")), nullptr);
+    ASSERT_NE(page.filterBar(), nullptr);
+    QQuickItem* content = item(QStringLiteral("forecast-content"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* bar = WindowDriver::find(content, QStringLiteral("filters-toolbar"));
+        return bar != nullptr && bar->isVisible();
+    }));
+    EXPECT_TRUE(page.filterBar()->flaggedOn());
+    EXPECT_TRUE(waitUntil([&] { return item(invoice) == nullptr; })) << "no task of the fixture is flagged";
+    screens(QStringLiteral("forecast-filtered"));
 
-    EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), ListFilters::none());
-    // Focused on an area, the window's filters hold the area too: that narrowing alone stays.
-    stores->navigation().setFocusAreaId(home);
-    flagged.areaId = home;
-    stores->navigation().setFilters(flagged);
-    ListFilters area;
-    area.areaId = home;
-    EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), area);
-    stores->navigation().setFocusAreaId(std::nullopt);
+    // The list pages keep bars of their own: the Forecast's is the one in its content.
+    const auto press = [&](const char* name) {
+        QQuickItem* target = WindowDriver::find(content, QString::fromLatin1(name));
+        ASSERT_NE(target, nullptr) << name;
+        WindowDriver::click(window->window(), target);
+    };
+    press("filter-clear");
+    EXPECT_EQ(stores->navigation().filters(), ListFilters::none());
+    EXPECT_TRUE(waitUntil([&] { return item(invoice) != nullptr; }));
+    EXPECT_FALSE(page.filterBar()->flaggedOn());
+
+    // The Flagged toggle of the bar narrows it again; a focused area narrows it as every page.
+    press("filter-flagged");
+    EXPECT_TRUE(stores->navigation().filters().flaggedOnly);
+    EXPECT_TRUE(waitUntil([&] { return item(invoice) == nullptr; }));
+    EXPECT_EQ(ForecastPage::pageFilters(stores->navigation()), stores->navigation().filters());
 }
 
 } // namespace
