@@ -1,7 +1,9 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+
+#include <QQmlEngine>
+#include <QTimer>
 
 namespace vorlenk {
 
@@ -19,7 +21,35 @@ void GhostMenu::setState(GhostMenuState state) {
     if (state_ == state)
         return;
     state_ = state;
+    // A page's content is there before the page shows, and goes only once the page is gone.
+    const bool showsContent = state_.isOpen && state_.page != GhostMenuState::Page::menu;
+    if (showsContent)
+        followPage();
     emit stateChanged();
+    if (!showsContent)
+        followPage();
+}
+
+void GhostMenu::followPage() {
+    const std::optional<GhostMenuState::Page> wanted =
+        state_.isOpen && state_.page != GhostMenuState::Page::menu ? std::optional(state_.page)
+                                                                   : std::nullopt;
+    if (wanted == contentPage_ && (!wanted || pageContent_))
+        return;
+    // The old page may be what answered, and its view goes after this turn: the page goes a turn later,
+    // so its view never outlives it.
+    if (pageContent_)
+        QTimer::singleShot(0, pageContent_.data(), &QObject::deleteLater);
+    pageContent_ = nullptr;
+    contentPage_ = wanted;
+    if (wanted && pageMaker_) {
+        pageContent_ = pageMaker_(*this, *wanted);
+        if (pageContent_) {
+            pageContent_->setParent(this);
+            QQmlEngine::setObjectOwnership(pageContent_, QQmlEngine::CppOwnership);
+        }
+    }
+    emit pageContentChanged();
 }
 
 QString GhostMenu::pageName() const {
@@ -67,12 +97,7 @@ std::vector<MenuEntry> GhostMenu::entries() {
         MenuEntry::button(
             uiText("ghost.editRepeat", "Edit repeat…"),
             [this] {
-                close();
-                EditorPopover popover;
-                popover.kind = EditorPopover::Kind::recurrence;
-                popover.anchorTaskId = ghost_.templateId;
-                popover.targetIds = {ghost_.templateId};
-                actions_.navigation().presentation().setActivePopover(std::move(popover));
+                setState({true, GhostMenuState::Page::repeatEditor});
             },
             QStringLiteral("ghost-edit-repeat")),
     };

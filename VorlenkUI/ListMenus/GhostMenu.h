@@ -5,17 +5,21 @@
 #include "VorlenkUI/ListMenus/MenuEntry.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
 
 namespace vorlenk {
 
 // The menu of one projected occurrence: a click on the row opens its action list (Add now, Skip this
 // occurrence, Move this occurrence…, Edit repeat…); the row's Move… opens it on the move calendar.
-// Add now, Skip and a picked day close the menu before their command runs. Edit repeat… closes it and
-// opens the series' repeat editor as the window's popover; the repeat editor's save, stop and delete,
-// when answered here, close it only when their command succeeded. A dismissal by the system only clears
-// the open flag. Every change goes through the command layer. Main thread only.
+// Add now, Skip and a picked day close the menu before their command runs. Edit repeat… turns the menu to
+// the series' repeat editor, whose save, stop and delete close it only when their command succeeded and
+// whose cancel closes it. The move calendar and the repeat editor are made by the menu's maker each time
+// their page opens, so an unsaved form never comes back, and go once their page closes. A dismissal by
+// the system only clears the open flag. Every change goes through the command layer. Main thread only.
 class GhostMenu : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,9 +30,17 @@ class GhostMenu : public QObject {
     Q_PROPERTY(QString slotDay READ slotDay NOTIFY stateChanged)
     Q_PROPERTY(QString addNowTitle READ addNowTitle CONSTANT)
     Q_PROPERTY(QString skipTitle READ skipTitle CONSTANT)
+    // What the move or repeat editor page shows while it is open; none on the action list.
+    Q_PROPERTY(QObject* pageContent READ pageContent NOTIFY pageContentChanged)
 
 public:
+    // Makes the content of the move or repeat editor page for this menu; the menu owns what it returns.
+    using PageMaker = std::function<QObject*(GhostMenu& menu, GhostMenuState::Page page)>;
+
     GhostMenu(WorkspaceActions& actions, SeriesGhost ghost, QObject* parent = nullptr);
+
+    void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
+    QObject* pageContent() const { return pageContent_; }
 
     const GhostMenuState& state() const { return state_; }
     void setState(GhostMenuState state);
@@ -67,13 +79,18 @@ public:
 
 signals:
     void stateChanged();
+    void pageContentChanged();
 
 private:
     void close() { setState(GhostMenuState::closed()); }
+    void followPage();
 
     WorkspaceActions& actions_;
     SeriesGhost ghost_;
     GhostMenuState state_;
+    PageMaker pageMaker_;
+    QPointer<QObject> pageContent_;
+    std::optional<GhostMenuState::Page> contentPage_;
 };
 
 } // namespace vorlenk

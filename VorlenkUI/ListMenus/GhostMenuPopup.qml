@@ -1,6 +1,6 @@
 // The popover of a projected occurrence below its row: the action list, the move calendar opened on
-// the occurrence's month, or the series' repeat editor (the host's `repeatEditor`), as the GhostMenu
-// says. A click outside or Escape only clears its open flag.
+// the occurrence's month (the host's `moveCalendar`), or the series' repeat editor (the host's
+// `repeatEditor`), as the GhostMenu says. A click outside or Escape only clears its open flag.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +11,7 @@ PickerSurface {
     id: root
     required property GhostMenu menu
     property Component repeatEditor: null
+    property Component moveCalendar: null
 
     objectName: "ghost-popover"
     visible: menu.isOpen
@@ -65,46 +66,18 @@ PickerSurface {
 
     Component {
         id: movePage
-        ColumnLayout {
+        // The month calendar is the host's (`moveCalendar`), over the menu's page content; its pick
+        // answers through the content.
+        Loader {
             objectName: "ghost-move-calendar"
-            spacing: 6
-            readonly property date slot: new Date(root.menu.slotDay + "T12:00:00")
-            Label {
-                Layout.margins: 12
-                Layout.bottomMargin: 0
-                text: Qt.locale().standaloneMonthName(grid.month) + " " + grid.year
-                font.bold: true
-            }
-            DayOfWeekRow {
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.fillWidth: true
-            }
-            MonthGrid {
-                id: grid
-                Layout.margins: 12
-                Layout.topMargin: 0
-                Layout.minimumWidth: 276
-                month: parent.slot.getMonth()
-                year: parent.slot.getFullYear()
-                onClicked: (date) => root.menu.pickDay(Qt.formatDate(date, "yyyy-MM-dd"))
-                delegate: Label {
-                    required property var model
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: model.month === grid.month ? 1 : 0.35
-                    text: model.day
-                    font.bold: Qt.formatDate(model.date, "yyyy-MM-dd") === root.menu.slotDay
-                    color: font.bold ? palette.highlight : palette.windowText
-                }
-            }
+            sourceComponent: root.moveCalendar
         }
     }
 
     Component {
         id: editorPage
-        // The series' repeat editor is the host's; it answers through menu.stop(), menu.remove(),
-        // menu.cancel() and the menu's save.
+        // The series' repeat editor is the host's, over the menu's page content, which answers to the
+        // menu.
         Loader {
             objectName: "ghost-repeat-editor"
             sourceComponent: root.repeatEditor

@@ -13,7 +13,9 @@ Item {
     property var row: ({})
     required property GhostMenu menu
     property color secondaryInk: palette.windowText
+    // What the menu's move and repeat editor pages show, made by the list that holds the row.
     property Component repeatEditor: null
+    property Component moveCalendar: null
 
     readonly property bool hovered: hover.hovered
     objectName: "ghost-row"
@@ -109,5 +111,6 @@ Item {
         anchorItem: main
         menu: root.menu
         repeatEditor: root.repeatEditor
+        moveCalendar: root.moveCalendar
     }
 }

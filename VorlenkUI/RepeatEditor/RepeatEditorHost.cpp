@@ -44,25 +44,37 @@ std::optional<QString> RepeatEditorHost::repeatSummary(const WorkspaceActions& a
     return RepeatSummary::summary(model->summaryInputs(), calendar);
 }
 
-std::unique_ptr<RepeatPane> RepeatEditorHost::editor(WorkspaceActions& actions,
-                                                     const EditorPopover& popover) {
-    const ID<TaskItem> taskId = popover.anchorTaskId;
+std::unique_ptr<RepeatPane> RepeatEditorHost::host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                                   Answers answers, QObject* parent) {
     std::optional<RepeatPaneModel> model = paneModel(actions, taskId);
     if (!model)
         return nullptr;
-    WorkspaceActions* commands = &actions;
     RepeatPane::Context context{
         actions.store().today(),
         actions.calendar(),
         openCount(actions, taskId),
-        [commands, taskId](const RecurrenceRule& rule, const RepeatPaneModel::SummaryInputs&) {
-            commands->setRepeat(taskId, rule);
+        [save = std::move(answers.save)](const RecurrenceRule& rule, const RepeatPaneModel::SummaryInputs&) {
+            if (save)
+                save(rule);
         },
-        [commands, taskId] { commands->stopRepeating(taskId); },
-        [commands, taskId] { commands->deleteSeries(taskId); },
-        [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
+        std::move(answers.stop),
+        std::move(answers.remove),
+        std::move(answers.cancel),
     };
-    return std::make_unique<RepeatPane>(std::move(*model), std::move(context));
+    return std::make_unique<RepeatPane>(std::move(*model), std::move(context), parent);
+}
+
+std::unique_ptr<RepeatPane> RepeatEditorHost::editor(WorkspaceActions& actions,
+                                                     const EditorPopover& popover) {
+    const ID<TaskItem> taskId = popover.anchorTaskId;
+    WorkspaceActions* commands = &actions;
+    return host(actions, taskId,
+                {
+                    [commands, taskId](const RecurrenceRule& rule) { commands->setRepeat(taskId, rule); },
+                    [commands, taskId] { commands->stopRepeating(taskId); },
+                    [commands, taskId] { commands->deleteSeries(taskId); },
+                    [commands] { commands->navigation().presentation().setActivePopover(std::nullopt); },
+                });
 }
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@
 #include "VorlenkUI/RepeatEditor/RepeatPane.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,16 @@ struct RepeatEditorHost {
     // The summary sentence of the task's series; none for a task that does not repeat or is gone.
     static std::optional<QString> repeatSummary(const WorkspaceActions& actions, const ID<TaskItem>& id,
                                                 const Calendar& calendar);
+    // What the owner of a repeat editor does with its answers.
+    struct Answers {
+        std::function<void(const RecurrenceRule&)> save;
+        std::function<void()> stop;
+        std::function<void()> remove;
+        std::function<void()> cancel;
+    };
+    // A repeat editor of the task whose answers go to `answers`; none when the task is gone.
+    static std::unique_ptr<RepeatPane> host(WorkspaceActions& actions, const ID<TaskItem>& taskId,
+                                            Answers answers, QObject* parent = nullptr);
     // The repeat editor of the window's popover; none when the task is gone.
     static std::unique_ptr<RepeatPane> editor(WorkspaceActions& actions, const EditorPopover& popover);
 };

@@ -1,6 +1,7 @@
 // The strip of a repeating series: one horizontally scrolling line of date chips (completed, this one,
 // open, projected, skipped). Completed and open chips open their occurrence; projected and skipped ones
-// offer Skip or Restore in a one-item menu. Takes no space when the task is in no running series.
+// offer Skip or Restore in a one-item menu. Takes no space when the task is in no running series, or
+// while it has no strip yet.
 // Layout and bindings only; the model decides the chips, their words and what each does.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -12,7 +13,7 @@ Flickable {
     id: root
     required property SeriesStripModel strip
     objectName: "series-strip"
-    visible: !strip.isEmpty
+    visible: strip !== null && !strip.isEmpty
     implicitHeight: visible ? row.implicitHeight : 0
     contentWidth: row.implicitWidth
     contentHeight: row.implicitHeight
@@ -21,13 +22,13 @@ Flickable {
     clip: true
 
     Accessible.role: Accessible.List
-    Accessible.name: strip.accessibleName
+    Accessible.name: strip ? strip.accessibleName : ""
 
     Row {
         id: row
         spacing: 4
         Repeater {
-            model: root.strip.chips
+            model: root.strip ? root.strip.chips : []
             delegate: AbstractButton {
                 id: chip
                 required property var modelData

@@ -4,7 +4,7 @@
 #include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/RowParts/SeriesSummaryMemo.h"
+#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
 #include <QLocale>
@@ -71,11 +71,13 @@ QString EditorBar::deadlineTitle() const {
 }
 
 QString EditorBar::repeatTitle() const {
-    if (const auto series = actions_.editableSeries(task_))
-        if (const std::optional<QString> summary =
-                SeriesSummaryMemo::summary(series->first, actions_.store().today(), actions_.calendar()))
-            return *summary;
-    return uiText("editor.repeat", "Repeat");
+    // The sentence the repeat editor would show for the task's form: the button reads as its editor does.
+    return RepeatEditorHost::repeatSummary(actions_, task_.id, actions_.calendar())
+        .value_or(uiText("editor.repeat", "Repeat"));
+}
+
+QString EditorBar::attachLabel() {
+    return uiText("attachment.add", "Attach File…");
 }
 
 std::vector<EditorBar::Button> EditorBar::buttonList() const {

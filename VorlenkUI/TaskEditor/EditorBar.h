@@ -19,13 +19,17 @@ class WorkspaceActions;
 // window's one editor popover, anchored at this task; a button's surface shows while the window's popover
 // is of its kind and anchored at the task open in the editor, and holds that popover's own content (the
 // tag picker here, the date popover, repeat editor and task options from the window's popover host). The
-// bar keeps no state but the tag picker of the surface shown. Main thread only.
+// bar keeps no state but the tag picker of the surface shown. After the buttons comes the attach control,
+// which asks the task's attachments for a file. Main thread only.
 class EditorBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
     // The kind ("when", "deadline", "tags", "recurrence", "options") whose surface shows; empty for none.
     Q_PROPERTY(QString presentedKind READ presentedKind NOTIFY presentedChanged)
     Q_PROPERTY(QObject* tagPicker READ tagPickerObject NOTIFY presentedChanged)
+    // The attach control after the buttons, which asks the editor's attachments for the file picker.
+    Q_PROPERTY(QString attachLabel READ attachLabel CONSTANT)
+    Q_PROPERTY(QString attachSymbol READ attachSymbol CONSTANT)
 
 public:
     struct Button {
@@ -50,6 +54,8 @@ public:
     QString whenTitle() const;
     QString deadlineTitle() const;
     QString repeatTitle() const;
+    static QString attachLabel();
+    static QString attachSymbol() { return QStringLiteral("paperclip"); }
 
     // Whether the surface of that kind shows.
     bool presented(EditorPopover::Kind kind) const;

@@ -1,7 +1,8 @@
 // The editor's bar: When, Deadline, Tags, Repeat and Options (EditorBar), each a flat button that opens
 // the window's popover of its kind, shown in a surface under the button while the window's popover is
 // that kind for this editor's task; the surface holds that popover's content, so a click in it stays in
-// it. Layout and bindings only.
+// it. The attach control comes last and asks the editor's attachments for the file picker. Layout and
+// bindings only.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -12,6 +13,8 @@ Row {
     readonly property QtObject bar: editor ? editor.bar : null
     // The window's editor popovers, whose content a surface shows for When, Deadline, Repeat and Options.
     property QtObject popovers: null
+    // The task's attachment strip, which shows the file picker and attaches what is picked.
+    property QtObject attachments: null
 
     objectName: "editor-bar"
     leftPadding: 21
@@ -54,5 +57,16 @@ Row {
                 }
             }
         }
+    }
+
+    FlatButton {
+        objectName: "editor-attach"
+        visible: root.bar !== null && root.attachments !== null
+        symbol: root.bar ? root.bar.attachSymbol : ""
+        Accessible.name: root.bar ? root.bar.attachLabel : ""
+        ToolTip.visible: hovered
+        ToolTip.text: Accessible.name
+        onClicked: root.attachments.requestAttach()
+        Keys.onSpacePressed: root.attachments.requestAttach()
     }
 }

@@ -7,7 +7,10 @@ import Vorlenk.Design
 
 Item {
     id: root
+    // The inline editor, or any host that offers the same (the project details band).
     property QtObject editor: null
+    // How far the notes sit in from the leading edge: under the title in the inline editor.
+    property real indent: 28
     readonly property QtObject notes: editor ? editor.notesEditor : null
     readonly property string text: editor ? editor.model.notes : ""
     readonly property bool rendered: notes !== null && (notes.isEditing, notes.showsRendered(text))
@@ -18,8 +21,8 @@ Item {
         id: area
         objectName: "task-notes"
         visible: !root.rendered
-        x: 28
-        width: root.width - 28
+        x: root.indent
+        width: root.width - root.indent
         text: root.text
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
@@ -54,8 +57,8 @@ Item {
         id: preview
         objectName: "task-notes-preview"
         visible: root.rendered
-        x: 28
-        width: root.width - 28
+        x: root.indent
+        width: root.width - root.indent
         implicitHeight: note.implicitHeight
         activeFocusOnTab: true
         Accessible.role: Accessible.Grouping

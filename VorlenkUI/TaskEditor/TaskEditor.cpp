@@ -60,6 +60,7 @@ TaskEditor::TaskEditor(WorkspaceActions& actions, const NotificationSettingsStor
                 self->commit(QStringLiteral("command-return"));
         },
         this);
+    seriesStrip_ = new SeriesStripModel(actions_, task_.id, this);
     bar_ = new EditorBar(actions_, task_, this);
     reminders_ = new ReminderSection(actions_, notifications_, task_, getField, this);
 }

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
+#include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
@@ -22,13 +23,13 @@ class NotificationSettingsStore;
 class WorkspaceActions;
 
 // The inline editor of one task, as its view shows it: the title row (ring, title, flag), the notes, the
-// tag chips, the subtasks, the bar and the reminders, and the one control that holds the keyboard focus.
-// It owns the current edit (TaskEditorModel) and decides when it ends: Return in the title, Command-Return
-// anywhere, Escape, another selection, focus gone from every control for 0.3 s (not while a popover is
-// open or just closed), the view leaving the screen. Every end writes what was typed (title, notes, a
-// reminder's message): nothing typed is lost without an explicit discard, and only a new task left
-// without a title or notes goes, as an empty draft. Every other change is written at once through the
-// command layer. The window's navigation is only read. Main thread only.
+// strip of its series, the tag chips, the subtasks, the bar and the reminders, and the one control that
+// holds the keyboard focus. It owns the current edit (TaskEditorModel) and decides when it ends: Return in
+// the title, Command-Return anywhere, Escape, another selection, focus gone from every control for 0.3 s (not
+// while a popover is open or just closed), the view leaving the screen. Every end writes what was typed
+// (title, notes, a reminder's message): nothing typed is lost without an explicit discard, and only a new
+// task left without a title or notes goes, as an empty draft. Every other change is written at once through
+// the command layer. The window's navigation is only read. Main thread only.
 class TaskEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* model READ modelObject NOTIFY modelChanged)
@@ -44,6 +45,7 @@ class TaskEditor : public QObject {
     Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY taskChanged)
     Q_PROPERTY(QObject* notesEditor READ notesEditorObject CONSTANT)
     Q_PROPERTY(QObject* checklist READ checklistObject CONSTANT)
+    Q_PROPERTY(vorlenk::SeriesStripModel* seriesStrip READ seriesStrip CONSTANT)
     Q_PROPERTY(QObject* bar READ barObject CONSTANT)
     Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT)
     // The opening leg the view plays: its length (0 while motion is reduced) and its curve's control
@@ -86,6 +88,7 @@ public:
     NotesEditor& notesEditor() { return *notes_; }
     QObject* notesEditorObject() { return notes_; }
     SubtaskChecklist& checklist() { return *checklist_; }
+    SeriesStripModel* seriesStrip() const { return seriesStrip_; }
     QObject* checklistObject() { return checklist_; }
     EditorBar& bar() { return *bar_; }
     QObject* barObject() { return bar_; }
@@ -162,6 +165,7 @@ private:
     std::optional<double> popoverClosedAt_;
     NotesEditor* notes_ = nullptr;
     SubtaskChecklist* checklist_ = nullptr;
+    SeriesStripModel* seriesStrip_ = nullptr;
     EditorBar* bar_ = nullptr;
     ReminderSection* reminders_ = nullptr;
     EditorOpenMotion* openMotion_ = nullptr;

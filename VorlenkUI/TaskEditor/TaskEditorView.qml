@@ -1,13 +1,14 @@
-// The inline task editor in place of its row: the title row (ring, title, flag), the notes, the
-// attachments (which also take files dropped on the editor), the tag chips, the subtasks, the bar and
-// the reminders. The editor (TaskEditor) decides every text, the focus and when the edit ends; this
-// lays it out, keeps each control's focus in step with the editor's and passes keys and clicks on.
-// Layout and bindings only.
+// The inline task editor in place of its row: the title row (ring, title, flag), the notes, the strip
+// of the task's series, the attachments (which also take files dropped on the editor), the tag chips,
+// the subtasks, the bar and the reminders. The editor (TaskEditor) decides every text, the focus and
+// when the edit ends; this lays it out, keeps each control's focus in step with the editor's and passes
+// keys and clicks on. Layout and bindings only.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
+import Vorlenk.RepeatEditor
 import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 import Vorlenk.TaskRow
@@ -121,6 +122,16 @@ FocusScope {
         anchors.fill: parent
         visible: view.attachmentDrop.isTargeted
         z: 1
+    }
+
+    // A closing editor stays in its row until its close has played; the keyboard goes back to the list
+    // once the key that closed it has been handled.
+    Connections {
+        target: view.motion
+        function onClosingChanged() {
+            if (view.motion.closing)
+                Qt.callLater(() => { if (view.motion && view.motion.closing && view.activeFocus) view.focus = false })
+        }
     }
 
     // Command-Return from any control that leaves it; plain Return goes on to the control.
@@ -256,6 +267,13 @@ FocusScope {
             editor: view.editor
         }
 
+        SeriesStripView {
+            Layout.fillWidth: true
+            Layout.leftMargin: 28
+            opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
+            strip: view.editor ? view.editor.seriesStrip : null
+        }
+
         AttachmentStripView {
             Layout.fillWidth: true
             Layout.leftMargin: 28
@@ -291,6 +309,7 @@ FocusScope {
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
             popovers: view.host.popovers
+            attachments: view.attachments
         }
 
         ReminderSectionView {

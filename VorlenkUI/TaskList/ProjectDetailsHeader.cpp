@@ -2,15 +2,30 @@
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
-#include "VorlenkCore/Dates/NaturalLanguageDate.h"
 #include "VorlenkUI/Model/UiText.h"
+
+#include <QQmlEngine>
+#include <QTimer>
+#include <utility>
 
 namespace vorlenk {
 
 ProjectDetailsHeader::ProjectDetailsHeader(const Project& project, WorkspaceActions& actions, QObject* parent,
                                            QLocale locale)
     : QObject(parent), project_(project), actions_(actions), locale_(std::move(locale)),
-      notes_(project.notes.value_or(QString())) {}
+      notes_(project.notes.value_or(QString())) {
+    const QPointer<ProjectDetailsHeader> self(this);
+    notesEditor_ = new NotesEditor([self] { return self ? self->notes_ : QString(); },
+                                   [self](std::optional<EditorField> field) {
+                                       if (self)
+                                           self->setField(field);
+                                   },
+                                   [self](std::function<void()> step) {
+                                       if (self)
+                                           QTimer::singleShot(0, self, std::move(step));
+                                   },
+                                   this);
+}
 
 void ProjectDetailsHeader::setProject(const Project& project) {
     if (project == project_)
@@ -80,14 +95,6 @@ QString ProjectDetailsHeader::notesLabel() const {
     return uiText("editor.notes", "Notes");
 }
 
-QString ProjectDetailsHeader::datePlaceholder() const {
-    return uiText("project.dateWords", "Type a day: tomorrow, fri, 12 jun");
-}
-
-QString ProjectDetailsHeader::clearLabel() const {
-    return uiText("editor.clearDate", "Clear");
-}
-
 void ProjectDetailsHeader::setNotes(const QString& notes) {
     if (notes == notes_)
         return;
@@ -105,7 +112,55 @@ void ProjectDetailsHeader::setDatePopover(std::optional<DatePopoverKind> kind) {
     if (kind == datePopover_)
         return;
     datePopover_ = kind;
+    // The old body may be what asked to close, and its view goes after this turn: the body goes a turn
+    // later, so its view never outlives it.
+    if (dateContent_)
+        QTimer::singleShot(0, dateContent_.data(), &QObject::deleteLater);
+    dateContent_ = nullptr;
+    if (kind) {
+        const bool isWhen = *kind == DatePopoverKind::when;
+        const ID<Project> id = project_.id;
+        WorkspaceActions* actions = &actions_;
+        const QPointer<ProjectDetailsHeader> self(this);
+        dateContent_ = new DateFieldContent(
+            actions_, isWhen, isWhen ? project_.startDate : project_.dueDate, std::nullopt,
+            [actions, id, isWhen](const std::optional<DayDate>& day) {
+                if (isWhen)
+                    actions->setProjectWhen(day, id);
+                else
+                    actions->setProjectDeadline(day, id);
+            },
+            [self] {
+                if (self)
+                    self->closeDatePopover();
+            },
+            this);
+        QQmlEngine::setObjectOwnership(dateContent_, QQmlEngine::CppOwnership);
+    }
     emit datePopoverChanged();
+}
+
+void ProjectDetailsHeader::setField(std::optional<EditorField> field) {
+    if (field == field_)
+        return;
+    const std::optional<EditorField> old = std::exchange(field_, field);
+    notesEditor_->fieldChanged(old, field_);
+    emit fieldChanged();
+    setNotesFocused(field_ && field_->kind == EditorField::Kind::notes);
+}
+
+void ProjectDetailsHeader::focusGained(const QString& token) {
+    if (const std::optional<EditorField> field = EditorField::fromToken(token))
+        setField(field);
+}
+
+void ProjectDetailsHeader::focusLost(const QString& token) {
+    if (EditorField::token(field_) == token)
+        setField(std::nullopt);
+}
+
+void ProjectDetailsHeader::commandReturn() {
+    setField(std::nullopt);
 }
 
 void ProjectDetailsHeader::toggleFlag() {
@@ -135,29 +190,6 @@ void ProjectDetailsHeader::openDatePopover(const QString& kind) {
 
 void ProjectDetailsHeader::closeDatePopover() {
     setDatePopover(std::nullopt);
-}
-
-bool ProjectDetailsHeader::commitDate(const QString& typed) {
-    if (!datePopover_)
-        return false;
-    const QString words = typed.trimmed();
-    std::optional<DayDate> day;
-    if (!words.isEmpty()) {
-        const std::optional<NaturalLanguageDate::Resolution> resolved = NaturalLanguageDate::resolve(
-            words, actions_.store().today(), actions_.calendar(), Weekday::monday);
-        if (!resolved)
-            return false;
-        day = resolved->day;
-    }
-    if (*datePopover_ == DatePopoverKind::when)
-        actions_.setProjectWhen(day, project_.id);
-    else
-        actions_.setProjectDeadline(day, project_.id);
-    return true;
-}
-
-void ProjectDetailsHeader::clearDate() {
-    commitDate(QString());
 }
 
 void ProjectDetailsHeader::setNotesFocused(bool focused) {

@@ -2,9 +2,12 @@
 
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Popovers/DateFieldContent.h"
+#include "VorlenkUI/TaskEditor/NotesEditor.h"
 
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -14,9 +17,12 @@ namespace vorlenk {
 // The band of project details at the top of a project's page: flag, When, deadline, Someday and the
 // review interval, then the project's notes. Every change is a change of that one project through the
 // command layer; the header keeps only the notes being typed, whether the notes have the keyboard and
-// which date popover is open. Leaving the notes saves them as one "Edit Notes" step (an emptied text
-// stores no notes; an unchanged one writes nothing). A newer record of the same project leaves the text
-// being typed alone. Main thread only.
+// which date popover is open. The date popovers are the shared date field (the start-date variant for
+// When, with no presets), made afresh each time one opens. The notes show rendered, with live
+// checkboxes, until they are clicked or reached by Tab, and are edited as their source (NotesEditor).
+// Leaving the notes saves them as one "Edit Notes" step (an emptied text stores no notes; an unchanged
+// one writes nothing). A newer record of the same project leaves the text being typed alone. Main thread
+// only.
 class ProjectDetailsHeader : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,8 +47,13 @@ class ProjectDetailsHeader : public QObject {
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(QString notesLabel READ notesLabel CONSTANT)
     Q_PROPERTY(QString datePopover READ datePopover NOTIFY datePopoverChanged)
-    Q_PROPERTY(QString datePlaceholder READ datePlaceholder CONSTANT)
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+    // The open date popover's body; none while no popover is open.
+    Q_PROPERTY(vorlenk::DateFieldContent* dateContent READ dateContent NOTIFY datePopoverChanged)
+    // What the notes view reads, as it reads an inline editor's: the notes face, the text (`model.notes`),
+    // the control that has the keyboard ("notes", "notesPreview" or "").
+    Q_PROPERTY(QObject* notesEditor READ notesEditorObject CONSTANT)
+    Q_PROPERTY(QObject* model READ modelObject CONSTANT)
+    Q_PROPERTY(QString field READ fieldToken NOTIFY fieldChanged)
 
 public:
     enum class DatePopoverKind { when, deadline };
@@ -76,13 +87,16 @@ public:
     QString reviewSoonerLabel() const;
     QString reviewLaterLabel() const;
     const QString& notes() const { return notes_; }
-    void setNotes(const QString& notes);
+    Q_INVOKABLE void setNotes(const QString& notes);
     QString notesLabel() const;
     // "", "when" or "deadline".
     QString datePopover() const;
     std::optional<DatePopoverKind> datePopoverKind() const { return datePopover_; }
-    QString datePlaceholder() const;
-    QString clearLabel() const;
+    DateFieldContent* dateContent() const { return dateContent_; }
+    NotesEditor& notesEditor() { return *notesEditor_; }
+    QObject* notesEditorObject() { return notesEditor_; }
+    QObject* modelObject() { return this; }
+    QString fieldToken() const { return EditorField::token(field_); }
 
     Q_INVOKABLE void toggleFlag();
     Q_INVOKABLE void toggleSomeday();
@@ -91,25 +105,29 @@ public:
     // Opening one date popover closes the other.
     Q_INVOKABLE void openDatePopover(const QString& kind);
     Q_INVOKABLE void closeDatePopover();
-    // The open popover's day typed as date words ("tomorrow", "fri", "12 jun"); false, changing
-    // nothing, when the words name no day. An empty text clears the day.
-    Q_INVOKABLE bool commitDate(const QString& typed);
-    Q_INVOKABLE void clearDate();
     // The notes field took or left the keyboard; leaving it saves what was typed.
     Q_INVOKABLE void setNotesFocused(bool focused);
+    // The notes view's controls took or left the keyboard ("notes", "notesPreview").
+    Q_INVOKABLE void focusGained(const QString& token);
+    Q_INVOKABLE void focusLost(const QString& token);
+    // Command-Return in the notes: they let the keyboard go, which saves them.
+    Q_INVOKABLE void commandReturn();
     // Saves the typed notes unless they equal the stored ones.
     void commitNotes();
     // Flips the checkbox of the notes shown and saves them.
     Q_INVOKABLE void toggleCheckbox(int index);
+    Q_INVOKABLE void toggleNoteCheckbox(int index) { toggleCheckbox(index); }
 
 signals:
     void projectChanged();
     void notesChanged();
     void datePopoverChanged();
+    void fieldChanged();
 
 private:
     QString dayText(const std::optional<DayDate>& day, const QString& placeholder) const;
     void setDatePopover(std::optional<DatePopoverKind> kind);
+    void setField(std::optional<EditorField> field);
 
     Project project_;
     WorkspaceActions& actions_;
@@ -117,6 +135,9 @@ private:
     QString notes_;
     bool notesFocused_ = false;
     std::optional<DatePopoverKind> datePopover_{};
+    QPointer<DateFieldContent> dateContent_;
+    NotesEditor* notesEditor_ = nullptr;
+    std::optional<EditorField> field_;
 };
 
 } // namespace vorlenk

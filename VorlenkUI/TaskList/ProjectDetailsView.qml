@@ -1,13 +1,16 @@
 // The details band at the top of a project's page: flag, When, deadline, Someday and the review
-// interval in one row, then the project's notes and attachments; files dropped on the band attach to
-// the project. Layout and bindings only: every text, state and change
-// goes through the header's model.
+// interval in one row, then the project's notes (rendered with live checkboxes until clicked) and
+// attachments; files dropped on the band attach to the project. The date buttons open the shared date
+// field under themselves. Layout and bindings only: every text, state and change goes through the
+// header's model.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Attachments
 import Vorlenk.Design
+import Vorlenk.Popovers
+import Vorlenk.TaskEditor
 import Vorlenk.TaskList
 
 Pane {
@@ -142,19 +145,13 @@ Pane {
             }
         }
 
-        TextArea {
-            id: notesField
+        // The notes rendered with live checkboxes, their source while they are edited.
+        NotesEditorView {
             objectName: "project-notes"
             Layout.fillWidth: true
-            wrapMode: TextEdit.Wrap
-            // Notes are read in the reading font.
-            font.family: Interface.notesFont.family
-            placeholderText: root.details.notesLabel
-            text: root.details.notes
+            indent: 0
+            editor: root.details
             Accessible.name: root.details.notesLabel
-            onTextChanged: if (activeFocus) root.details.notes = text
-            onActiveFocusChanged: root.details.setNotesFocused(activeFocus)
-            Keys.onEscapePressed: focus = false
         }
 
         AttachmentStripView {
@@ -163,39 +160,25 @@ Pane {
         }
     }
 
-    // The one date popover, below the button it belongs to: typed date words, or Clear.
+    // The one date popover, below the button it belongs to: the shared date field, made afresh each time
+    // one opens.
     PickerSurface {
         id: datePopup
         objectName: "project-date-popover"
         readonly property Item anchorButton: root.details.datePopover === "deadline" ? deadlineButton : whenButton
         anchorItem: anchorButton
         visible: root.details.datePopover !== ""
-        padding: 8
+        padding: 12
         onClosed: root.details.closeDatePopover()
-        onOpened: {
-            dateField.text = ""
-            dateField.forceActiveFocus()
-        }
-        contentItem: RowLayout {
-            spacing: 6
-            TextField {
-                id: dateField
-                objectName: "project-date-field"
-                Layout.preferredWidth: 220
-                placeholderText: root.details.datePlaceholder
-                Accessible.name: datePopup.anchorButton.Accessible.name
-                onAccepted: {
-                    if (root.details.commitDate(text))
-                        root.details.closeDatePopover()
-                }
-            }
-            PickerSurfaceButton {
-                objectName: "project-date-clear"
-                kind: PickerSurfaceInk.Chip
-                text: root.details.clearLabel
-                onClicked: {
-                    root.details.clearDate()
-                    root.details.closeDatePopover()
+        contentItem: Item {
+            implicitWidth: 268
+            implicitHeight: childrenRect.height
+            Repeater {
+                model: root.details.dateContent ? [root.details.dateContent] : []
+                delegate: DateFieldPopover {
+                    required property DateFieldContent modelData
+                    width: 268
+                    content: modelData
                 }
             }
         }

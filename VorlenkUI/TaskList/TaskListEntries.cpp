@@ -227,6 +227,11 @@ struct Builder {
             const TaskItem* task = row.taskItem();
             return task && context.openTask && *context.openTask == task->id;
         }();
+        // A closing editor stays in its row until its close has played; then the plain row returns.
+        const bool closing = !open && [&] {
+            const TaskItem* task = row.taskItem();
+            return task && context.closingEditor && *context.closingEditor == task->id;
+        }();
 
         if (const auto* header = row.get<ListRow::Header>()) {
             entry.kind = open ? TaskListEntry::Kind::headerEditor : TaskListEntry::Kind::header;
@@ -279,7 +284,7 @@ struct Builder {
             entry.enabled = false;
         } else if (const TaskItem* task = row.taskItem()) {
             const bool isSubtask = row.isSubtask();
-            entry.kind = open ? TaskListEntry::Kind::editor : TaskListEntry::Kind::task;
+            entry.kind = open || closing ? TaskListEntry::Kind::editor : TaskListEntry::Kind::task;
             fillTaskRow(entry, section, *task, isSubtask, true);
             entry.indent = isSubtask ? RowRhythm::indentWidth(density) : 0;
             entry.opacity = TaskListRowRules::opacity(section, *task, isSubtask, context.store.today());

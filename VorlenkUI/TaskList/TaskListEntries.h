@@ -19,8 +19,9 @@ class WorkspaceStore;
 
 // Turns a page's list model into the lines its list shows, in order: for each shown section its header
 // (when its kind has one) and its visible rows, each row with the view its kind and the window's state
-// call for. The open editor's task shows as an editor line (a header as its rename field); a
-// collapsed section keeps its header and shows no rows. Pure: the same inputs give the same lines.
+// call for. The open editor's task shows as an editor line (a header as its rename field), and so does a
+// task whose editor is closing, until its close has played; a collapsed section keeps its header and
+// shows no rows. Pure: the same inputs give the same lines.
 struct TaskListEntries {
     struct Context {
         const WorkspaceStore& store;

@@ -6,6 +6,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.ListMenus
+import Vorlenk.Popovers
+import Vorlenk.RepeatEditor
 import Vorlenk.RowParts
 import Vorlenk.TaskEditor
 import Vorlenk.TaskRow
@@ -345,9 +347,42 @@ FocusScope {
     Component {
         id: ghostView
         GhostRow {
+            id: ghostRow
             row: line.entry.ghost
             menu: line.list.ghostMenu(line.rowId)
             secondaryInk: palette.windowText
+            // The menu's pages: the series' repeat editor and the month calendar a day is moved to, one
+            // view per content, gone with it.
+            repeatEditor: Component {
+                Item {
+                    implicitWidth: 332
+                    implicitHeight: childrenRect.height
+                    Repeater {
+                        model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
+                        delegate: RepeatPane {
+                            required property QtObject modelData
+                            width: 332
+                            pane: modelData
+                        }
+                    }
+                }
+            }
+            moveCalendar: Component {
+                Item {
+                    implicitWidth: 300
+                    implicitHeight: childrenRect.height + 24
+                    Repeater {
+                        model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
+                        delegate: SurfaceCalendar {
+                            required property QtObject modelData
+                            x: 12
+                            y: 12
+                            width: 276
+                            model: modelData
+                        }
+                    }
+                }
+            }
         }
     }
     // The open task's inline editor, from the window's maker of editors.

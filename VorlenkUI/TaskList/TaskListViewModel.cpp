@@ -17,6 +17,7 @@
 #include "VorlenkUI/Sidebar/DragSession.h"
 #include "VorlenkUI/Sidebar/TaskDragGhost.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
+#include "VorlenkUI/TaskList/GhostMenuPages.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
@@ -98,10 +99,15 @@ QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
     if (!found || !found->seriesGhost)
         return nullptr;
     QPointer<GhostMenu>& menu = ghostMenus_[rowId];
-    if (!menu)
-        menu = new GhostMenu(actions_, *found->seriesGhost, this);
-    else
+    if (menu) {
         menu->setGhost(*found->seriesGhost);
+        return menu.data();
+    }
+    menu = new GhostMenu(actions_, *found->seriesGhost, this);
+    WorkspaceActions* actions = &actions_;
+    menu->setPageMaker([actions](GhostMenu& owner, GhostMenuState::Page page) {
+        return GhostMenuPages::make(*actions, owner, page);
+    });
     return menu.data();
 }
 

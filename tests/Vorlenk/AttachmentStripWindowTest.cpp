@@ -190,6 +190,37 @@ TEST_F(AttachmentStripWindowTest, TheEditorShowsTheTilesRemovesOneAndTakesADropp
     screen(QStringLiteral("attachments-editor-after-drop"));
 }
 
+// The attach control at the end of the editor's bar asks for the file picker once; the file picked joins
+// the task's tiles, and a picker cancelled attaches nothing.
+TEST_F(AttachmentStripWindowTest, TheBarsAttachControlAttachesThePickedFile) {
+    const AttachmentDraft picked =
+        draft(QStringLiteral("receipt.txt"), "Paid\n", QStringLiteral("text/plain"));
+    int asked = 0;
+    std::optional<QList<QUrl>> answer = QList<QUrl>{std::get<AttachmentDraft::File>(picked.source).url};
+    window->model().attachmentViews().setPickFiles([&](std::function<void(std::optional<QList<QUrl>>)> done) {
+        ++asked;
+        done(answer);
+    });
+    openEditor();
+    QQuickItem* attach = editorItem(QStringLiteral("editor-attach"));
+    ASSERT_NE(attach, nullptr);
+    clock->advance(60'000);
+    WindowDriver::click(window->window(), attach);
+    ASSERT_TRUE(waitUntil([&] { return rows().size() == 3; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rows().back().filename, QStringLiteral("receipt.txt"));
+    ASSERT_NE(editorItem(QStringLiteral("attachment-tile-") + rows().back().id.rawValue), nullptr);
+    screen(QStringLiteral("attachments-editor-bar-attach"));
+
+    // The keyboard reaches it too; a cancelled picker leaves the tiles as they are.
+    answer.reset();
+    attach->forceActiveFocus();
+    WindowDriver::key(window->window(), Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return asked == 2; }));
+    settle(100);
+    EXPECT_EQ(rows().size(), 3u);
+}
+
 TEST_F(AttachmentStripWindowTest, TheProjectBandShowsItsAttachmentsWithTheAddControlAndTakesDrops) {
     published([&] {
         const AttachmentAttachResult result = stores->attachments()->service()->attach(

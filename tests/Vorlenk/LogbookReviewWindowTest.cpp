@@ -88,7 +88,8 @@ TEST_F(LogbookReviewWindowTest, TheReviewMenuMarksTheChosenProjectAndMovesOn) {
                     titles << entry.row.title;
         return titles;
     };
-    EXPECT_TRUE(waitUntil([&] { return shownRows() == QStringList({"Dig the beds"}); })) << shownRows().join(", ").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownRows() == QStringList({"Dig the beds"}); }))
+        << shownRows().join(", ").toStdString();
     EXPECT_NE(item(QStringLiteral("line-") + dig.rawValue), nullptr);
     screens(QStringLiteral("review-queue"));
 

@@ -1,6 +1,8 @@
 #include "VorlenkCore/Database/Rows/ReminderRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Gtd/FollowUps/TaskOptions.h"
 #include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
+#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
@@ -267,7 +269,8 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
     EXPECT_TRUE(waitUntil([&] {
         return repeat->property("text").toString().contains(QStringLiteral("Mon"));
     })) << repeat->property("text").toString().toStdString();
-    EXPECT_NE(repeat->property("text").toString(), QStringLiteral("Custom repeat"));
+    EXPECT_EQ(repeat->property("text").toString(),
+              RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar()));
 }
 
 // At the window's default height the open editor leaves the date popover room neither under nor over
@@ -296,6 +299,116 @@ TEST_F(TaskEditorWindowTest, TheWhenButtonShowsOneDatePopoverBesideItselfWholeIn
     EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 2}));
     EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
     EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+}
+
+// Deadline and Options from the bar: each shows the real popover once, under its own button, and what
+// it writes comes back as the button's title or symbol.
+TEST_F(TaskEditorWindowTest, TheDeadlineAndOptionsButtonsShowTheirRealPopovers) {
+    openEditor();
+    QQuickItem* deadline = editorItem(QStringLiteral("editor-deadline"));
+    ASSERT_NE(deadline, nullptr);
+    EXPECT_EQ(deadline->property("text").toString(), QStringLiteral("Deadline"));
+    click(deadline);
+    ASSERT_NE(visible(QStringLiteral("deadline-popover")), nullptr);
+    EXPECT_EQ(countVisible(QStringLiteral("deadline-popover")), 1) << "one date popover, nothing behind it";
+    EXPECT_EQ(findVisible(root(), QStringLiteral("preset-today")), nullptr) << "no presets for a deadline";
+    QQuickItem* field = visible(QStringLiteral("date-field"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    type(QStringLiteral("tomorrow"));
+    WindowDriver::screens(window->window(), QStringLiteral("task-editor-deadline"));
+    published([&] { key(Qt::Key_Return); });
+    EXPECT_EQ(store.task(bank)->dueDate, (DayDate{2024, 6, 2}));
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    // The bar's buttons are made anew with the task's new value.
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* now = editorItem(QStringLiteral("editor-deadline"));
+        return now && now->property("text").toString() == QStringLiteral("Jun 2");
+    }));
+
+    QQuickItem* options = editorItem(QStringLiteral("editor-options"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->property("symbol").toString(), QStringLiteral("circle"));
+    click(options);
+    ASSERT_NE(visible(QStringLiteral("task-options")), nullptr);
+    EXPECT_EQ(countVisible(QStringLiteral("task-options")), 1) << "one options pane, nothing behind it";
+    EXPECT_EQ(stores->navigation().presentation().activePopover()->kind, EditorPopover::Kind::options);
+    click(visible(QStringLiteral("options-follow-up")));
+    WindowDriver::screens(window->window(), QStringLiteral("task-editor-options"));
+    published([&] { click(visible(QStringLiteral("options-ok"))); });
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    EXPECT_FALSE(TaskOptions::of(*store.task(bank)).isEmpty());
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* now = editorItem(QStringLiteral("editor-options"));
+        return now && now->property("symbol").toString() == QStringLiteral("circle.dotted");
+    }));
+}
+
+// A repeating task's editor shows the strip of its series under the notes: this occurrence filled, the
+// next ones projected; Skip on a projected chip skips that slot and Restore brings it back.
+TEST_F(TaskEditorWindowTest, TheEditorShowsTheSeriesStripWhoseChipsSkipAndRestore) {
+    RecurrenceRule daily;
+    daily.rruleString = QStringLiteral("FREQ=DAILY");
+    daily.dtstart = DayDate{2024, 6, 1};
+    published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, daily)); });
+    openEditor();
+    QQuickItem* strip = editorItem(QStringLiteral("series-strip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_GT(strip->height(), 0);
+    QQuickItem* current = editorItem(QStringLiteral("series-chip-current"));
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(current->isEnabled()) << "this occurrence is not a button";
+    const QRectF notes = editorItem(QStringLiteral("task-notes-preview"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    EXPECT_GT(strip->mapToScene(QPointF(0, 0)).y(), notes.y()) << "under the notes";
+    screen(QStringLiteral("task-editor-series-strip"));
+
+    const auto skippedCount = [&] {
+        const std::optional<TaskItem> series = store.seriesTemplate(*store.task(bank));
+        return series && series->recurrence ? series->recurrence->exdates.size() : size_t(0);
+    };
+    click(editorItem(QStringLiteral("series-chip-projected")));
+    QQuickItem* skip = visible(QStringLiteral("series-chip-action"));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->property("text").toString(), QStringLiteral("Skip"));
+    published([&] { click(skip); });
+    EXPECT_EQ(skippedCount(), size_t(1));
+    QQuickItem* skipped = editorItem(QStringLiteral("series-chip-skipped"));
+    ASSERT_NE(skipped, nullptr);
+    screen(QStringLiteral("task-editor-series-strip-skipped"));
+    click(skipped);
+    QQuickItem* restore = visible(QStringLiteral("series-chip-action"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->property("text").toString(), QStringLiteral("Restore"));
+    published([&] { click(restore); });
+    EXPECT_EQ(skippedCount(), size_t(0));
+    EXPECT_EQ(stores->navigation().expandedTaskId(), bank) << "the editor stays open";
+}
+
+// A task of a running series carries the repeat chip on its row, worded as its repeat editor words the
+// rule; the editor's Repeat button says the same.
+TEST_F(TaskEditorWindowTest, TheRowsRepeatChipSaysWhatTheRepeatEditorSays) {
+    RecurrenceRule weekly;
+    weekly.rruleString = QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
+    weekly.dtstart = DayDate{2024, 6, 1};
+    published([&] { ASSERT_TRUE(stores->actions().setRepeat(bank, weekly)); });
+    const std::optional<QString> sentence =
+        RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar());
+    ASSERT_TRUE(sentence);
+    QQuickItem* row = anywhere(QStringLiteral("line-") + bank.rawValue);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        chip = WindowDriver::find(row, QStringLiteral("badge-repeat"));
+        return chip && chip->isVisible();
+    }));
+    EXPECT_EQ(chip->property("summary").toString(), *sentence);
+    EXPECT_TRUE(sentence->contains(QStringLiteral("Mon"))) << sentence->toStdString();
+    screen(QStringLiteral("task-row-repeat-chip"));
+    openEditor();
+    QQuickItem* repeat = editorItem(QStringLiteral("editor-repeat"));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_EQ(repeat->property("text").toString(), *sentence);
 }
 
 TEST_F(TaskEditorWindowTest, TheNotesTickAndTurnIntoTheirSourceOnAClick) {
@@ -355,7 +468,7 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
 
 // The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where
 // they stood and travel with the opening leg to where the list puts them, the edited row stays where
-// it was, and closing brings them back up.
+// it was, and closing brings them back up while the editor stays in its row until the close has played.
 TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowStaysPut) {
     // Ten rows: the open editor pushes the last ones out of sight, so they travel in from below.
     published([&] {
@@ -456,16 +569,21 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return motion.closingEditorId() == bank; }));
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::closing; }));
     now += 0.1;
-    // The list collapses the row at once; the rows below are drawn from where they stood below the open
-    // editor and travel up with the closing leg.
+    // The editor stays in its row while it closes, folding back over it; the rows below travel up from
+    // where they stood below the open editor to where they stood before it opened.
+    const QPointer<QQuickItem> closingEditor = WindowDriver::find(row, QStringLiteral("task-editor"));
+    ASSERT_TRUE(closingEditor) << "the closing editor is still in its row";
+    EXPECT_GT(row->height(), collapsed + extra - 1);
     EXPECT_TRUE(waitUntil([&] {
         const double offset = next ? next->property("motionOffset").toDouble() : 0;
-        return offset > 1 && offset < extra - 1;
+        return offset < -1 && offset > -extra + 1;
     }));
+    screen(QStringLiteral("task-editor-motion-closing"));
     now += 1;
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::finished; }));
     EXPECT_TRUE(shift.clock().landed());
     ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
+    EXPECT_TRUE(waitUntil([&] { return closingEditor.isNull(); })) << "the plain row is back";
     for (size_t i = 0; i < below.size(); ++i)
         if (held(i))
             EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;

@@ -680,12 +680,53 @@ TEST_F(TaskListWindowTest, AProjectPageShowsItsDetailsBandAndItsControlsChangeTh
     // Notes typed into the band are saved once the field lets the keyboard go.
     QQuickItem* notes = item(QStringLiteral("project-notes"));
     ASSERT_NE(notes, nullptr);
-    click(notes);
-    ASSERT_TRUE(waitUntil([&] { return notes->hasActiveFocus(); }));
+    QQuickItem* source = find(notes, QStringLiteral("task-notes"));
+    ASSERT_NE(source, nullptr);
+    click(source);
+    ASSERT_TRUE(waitUntil([&] { return source->hasActiveFocus(); }));
     type(QStringLiteral("Buy seeds"));
-    notes->setFocus(false);
     click(item(QStringLiteral("project-flag")));
     EXPECT_TRUE(waitUntil([&] { return store.project(garden)->notes == QStringLiteral("Buy seeds"); }));
+
+    // At rest the notes are rendered, and a click on a checkbox ticks it and saves the notes at once.
+    published([&] {
+        ProjectPatch patch;
+        patch.notes = FieldChange<QString>::set(QStringLiteral("Seeds:\n\n- [ ] beans\n- [ ] peas"));
+        stores->actions().perform(Mutation::UpdateProject{garden, patch}, QStringLiteral("Edit Notes"));
+    });
+    QQuickItem* box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        box = find(notes, QStringLiteral("note-checkbox-1"));
+        return box && box->isVisible();
+    }));
+    EXPECT_FALSE(source->isVisible()) << "the rendered face, not the source";
+    screen(QStringLiteral("tasklist-project-details-notes"));
+    WindowDriver::waitAtRest(box);
+    published([&] { click(box); });
+    EXPECT_EQ(store.project(garden)->notes, QStringLiteral("Seeds:\n\n- [ ] beans\n- [x] peas"));
+
+    // When opens the shared date field under its button: typed words set the start date.
+    click(item(QStringLiteral("project-when")));
+    const QPointer<QQuickItem> when = anywhere(QStringLiteral("when-popover"));
+    ASSERT_NE(when, nullptr);
+    QQuickItem* field = anywhere(QStringLiteral("date-field"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    ASSERT_NE(anywhere(QStringLiteral("date-calendar")), nullptr);
+    type(QStringLiteral("tomorrow"));
+    WindowDriver::screens(window->window(), QStringLiteral("tasklist-project-details-when"));
+    published([&] { key(Qt::Key_Return); });
+    EXPECT_EQ(store.project(garden)->startDate, (DayDate{2024, 6, 2}));
+    EXPECT_TRUE(waitUntil([&] { return !when || !when->isVisible(); })) << "a commit closes the popover";
+    // Deadline opens the deadline's field; its calendar picks the day and Clear takes it away again.
+    click(item(QStringLiteral("project-deadline")));
+    ASSERT_NE(anywhere(QStringLiteral("deadline-popover")), nullptr);
+    QQuickItem* clear = anywhere(QStringLiteral("date-clear"));
+    ASSERT_NE(clear, nullptr);
+    published([&] { stores->actions().setProjectDeadline(DayDate{2024, 6, 9}, garden); });
+    WindowDriver::waitAtRest(clear);
+    published([&] { click(clear); });
+    EXPECT_EQ(store.project(garden)->dueDate, std::nullopt);
 
     click(item(QStringLiteral("project-details-toggle")));
     EXPECT_TRUE(waitUntil([&] { return find(page(), QStringLiteral("project-details")) == nullptr; }));
@@ -1063,7 +1104,8 @@ TEST_F(TaskListWindowTest, ASeriesCommandThatWritesNothingOffersNoUndo) {
 }
 
 // A projected row's menu is the row's for as long as the row lives: after its series changes, a click
-// still opens it, and its Edit repeat… opens the series' own repeat editor.
+// still opens it, and its Edit repeat… turns the menu to the series' own repeat editor, whose Stop
+// repeating stops the series and closes the menu.
 TEST_F(TaskListWindowTest, AProjectedRowsMenuStaysLiveAfterItsSeriesChangesAndEditsItsRepeat) {
     const ID<TaskItem> mow("6b0f4c1e-0000-4000-8000-000000000015");
     show(SidebarItem::list(GtdList::upcoming));
@@ -1097,20 +1139,97 @@ TEST_F(TaskListWindowTest, AProjectedRowsMenuStaysLiveAfterItsSeriesChangesAndEd
     ASSERT_NE(edit, nullptr);
     WindowDriver::waitAtRest(edit);
     click(edit);
-    // The series' repeat editor, with the form of the running series.
-    EXPECT_TRUE(waitUntil([&] { return !menu->isOpen(); }));
-    const std::optional<EditorPopover> popover = stores->navigation().presentation().activePopover();
-    ASSERT_TRUE(popover);
-    EXPECT_EQ(popover->kind, EditorPopover::Kind::recurrence);
-    EXPECT_EQ(popover->anchorTaskId, mow);
+    // The series' repeat editor in the menu's own popover, with the form of the running series.
+    EXPECT_TRUE(
+        waitUntil([&] { return menu->isOpen() && menu->pageName() == QStringLiteral("repeatEditor"); }));
+    EXPECT_FALSE(stores->navigation().presentation().activePopover().has_value());
     QQuickItem* stop = anywhere(QStringLiteral("repeat-stop"));
     ASSERT_NE(stop, nullptr);
     EXPECT_TRUE(waitUntil([&] { return stop->isVisible(); }));
+    QQuickItem* popover = anywhere(QStringLiteral("ghost-repeat-editor"));
+    ASSERT_NE(popover, nullptr);
+    EXPECT_TRUE(popover->isAncestorOf(stop)) << "the repeat editor sits in the occurrence's popover";
     WindowDriver::screens(window->window(), QStringLiteral("tasklist-ghost-edit-repeat"));
-    QQuickItem* cancel = anywhere(QStringLiteral("repeat-cancel"));
-    ASSERT_NE(cancel, nullptr);
-    click(cancel);
-    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+    WindowDriver::waitAtRest(stop);
+    // A stopped series has no projected rows left: the row, and its menu, go.
+    const QPointer<GhostMenu> watched = menu;
+    published([&] { click(stop); });
+    EXPECT_TRUE(waitUntil([&] { return !watched || !watched->isOpen(); }));
+    const TaskItem* series = store.indexes().templatesById.value(mow);
+    ASSERT_NE(series, nullptr);
+    ASSERT_TRUE(series->recurrence);
+    EXPECT_TRUE(series->recurrence->stoppedAt.has_value());
+}
+
+// The row's Move… opens the menu on a month calendar at the occurrence's month with its day marked; the
+// calendar changes month, and a day picked there moves the occurrence.
+TEST_F(TaskListWindowTest, AProjectedRowMovesToADayOfAnotherMonth) {
+    const ID<TaskItem> mow("6b0f4c1e-0000-4000-8000-000000000015");
+    show(SidebarItem::list(GtdList::upcoming));
+    QString ghostId;
+    std::optional<DayDate> slot;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.kind == TaskListEntry::Kind::ghost && entry.seriesGhost) {
+                ghostId = entry.id;
+                slot = entry.seriesGhost->slot;
+                return true;
+            }
+        return false;
+    }));
+    auto* menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
+    ASSERT_NE(menu, nullptr);
+    QQuickItem* ghostLine = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (ghostLine = find(page(), QStringLiteral("line-") + ghostId)) != nullptr; }));
+    QQuickItem* title = find(ghostLine, QStringLiteral("ghost-title"));
+    ASSERT_NE(title, nullptr);
+    WindowDriver::waitAtRest(title);
+    QTest::mouseMove(window->window(), WindowDriver::centre(title).toPoint());
+    QQuickItem* move = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        move = find(ghostLine, QStringLiteral("ghost-move"));
+        return move && move->isVisible();
+    }));
+    click(move);
+    ASSERT_TRUE(waitUntil([&] { return menu->isOpen() && menu->pageName() == QStringLiteral("move"); }));
+    QQuickItem* month = anywhere(QStringLiteral("date-calendar-title"));
+    ASSERT_NE(month, nullptr);
+    const QString slotMonth = QLocale().standaloneMonthName(slot->month) + u' ' + QString::number(slot->year);
+    EXPECT_EQ(month->property("text").toString(), slotMonth);
+    QQuickItem* next = anywhere(QStringLiteral("date-next-month"));
+    ASSERT_NE(next, nullptr);
+    WindowDriver::waitAtRest(next);
+    click(next);
+    EXPECT_TRUE(waitUntil([&] { return month->property("text").toString() != slotMonth; }));
+    EXPECT_TRUE(menu->isOpen()) << "changing month keeps the calendar open";
+    WindowDriver::screens(window->window(), QStringLiteral("tasklist-ghost-move-calendar"));
+    const DayDate target =
+        DayDate::fromText(QStringLiteral("%1-%2-12")
+                              .arg(slot->month == 12 ? slot->year + 1 : slot->year)
+                              .arg(slot->month == 12 ? 1 : slot->month + 1, 2, 10, QLatin1Char('0')))
+            .value();
+    QQuickItem* day = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* content = window->window()->contentItem();
+        QList<QQuickItem*> stack{content->parentItem() ? content->parentItem() : content};
+        while (!stack.isEmpty() && !day) {
+            QQuickItem* item = stack.takeLast();
+            if (item->isVisible() && item->objectName() == QStringLiteral("date-day") &&
+                item->property("dayText").toString() == target.description())
+                day = item;
+            stack.append(item->childItems());
+        }
+        return day != nullptr;
+    }));
+    WindowDriver::waitAtRest(day);
+    published([&] { click(day); });
+    EXPECT_FALSE(menu->isOpen());
+    bool moved = false;
+    for (const TaskItem& t : store.snapshot().tasks)
+        moved |= t.templateId == mow && t.occurrenceDate == *slot &&
+                 (t.startDate == target || t.dueDate == target);
+    EXPECT_TRUE(moved) << target.description().toStdString();
 }
 
 } // namespace

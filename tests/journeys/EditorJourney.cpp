@@ -73,8 +73,8 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
                           {QStringLiteral("1")}),
         QStringList{QStringLiteral("1")});
     rest();
-    // A reminder from its button.
-    Desktop::click(at(364, 241));
+    // A reminder from its button, below the bar, which the series' strip under the notes has moved down.
+    Desktop::click(at(364, 271));
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT count(*) FROM reminder"), {QStringLiteral("1")}),
               QStringList{QStringLiteral("1")});
     rest();

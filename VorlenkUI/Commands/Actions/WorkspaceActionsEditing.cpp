@@ -29,21 +29,24 @@ void WorkspaceActions::closeEditor() {
     const std::optional<ID<TaskItem>> closing = navigation_.expandedTaskId();
     // The popover first: one shown under the editor's bar never moves out to the window as the editor goes.
     navigation_.presentation().setActivePopover(std::nullopt);
+    if (closing) {
+        const bool reselect = store_.task(*closing).has_value() && navigation_.selectedTaskIds().isEmpty();
+        QPointer<WorkspaceActions> self(this);
+        const ID<TaskItem> id = *closing;
+        // The close starts while the task is still the expanded one, so its row keeps the editor until the
+        // close has played. Without motion it ends at once, before the task stops being expanded.
+        navigation_.motion().beginEditorClose(id, [self, reselect, id] {
+            if (!reselect || !self)
+                return;
+            WindowNavigation& navigation = self->navigation_;
+            const std::optional<ID<TaskItem>> expanded = navigation.expandedTaskId();
+            if (navigation.selectedTaskIds().isEmpty() && (!expanded || *expanded == id))
+                navigation.setSelectedTaskIds({id});
+        });
+    }
     navigation_.setExpandedTaskId(std::nullopt);
     if (navigation_.focusedSubtaskId())
         navigation_.setFocusedSubtaskId(std::nullopt);
-    if (!closing)
-        return;
-    const bool reselect = store_.task(*closing).has_value() && navigation_.selectedTaskIds().isEmpty();
-    QPointer<WorkspaceActions> self(this);
-    const ID<TaskItem> id = *closing;
-    navigation_.motion().beginEditorClose(id, [self, reselect, id] {
-        if (!reselect || !self)
-            return;
-        WindowNavigation& navigation = self->navigation_;
-        if (navigation.selectedTaskIds().isEmpty() && !navigation.expandedTaskId())
-            navigation.setSelectedTaskIds({id});
-    });
 }
 
 void WorkspaceActions::commitEdit(const QString& title, const QString& notes, const ID<TaskItem>& taskId) {

@@ -3,6 +3,8 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 
+#include <QCoreApplication>
+
 namespace vorlenk::test {
 namespace {
 
@@ -58,8 +60,9 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
         {"Move this occurrence…", [](GhostMenu& m) { m.activate(QStringLiteral("2")); }, "open move"},
         {"a click outside", [](GhostMenu& m) { m.dismissed(); }, "closed move"},
         {"a click on the row again shows the action list", [](GhostMenu& m) { m.open(); }, "open menu"},
-        {"Edit repeat… hands over to the window's repeat editor",
-         [](GhostMenu& m) { m.activate(QStringLiteral("3")); }, "closed menu"},
+        {"Edit repeat… turns to the series' repeat editor",
+         [](GhostMenu& m) { m.activate(QStringLiteral("3")); }, "open repeatEditor"},
+        {"its cancel", [](GhostMenu& m) { m.cancel(); }, "closed menu"},
         {"the row's Move… opens straight on the calendar", [](GhostMenu& m) { m.openOnMove(); }, "open move"},
         {"Escape", [](GhostMenu& m) { m.dismissed(); }, "closed move"},
         {"the row's Move… again", [](GhostMenu& m) { m.openOnMove(); }, "open move"},
@@ -68,12 +71,8 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
         s.run(menu);
         EXPECT_EQ(state(menu), QString::fromUtf8(s.after)) << s.event;
     }
-    // Edit repeat… opened the series' own repeat editor as the window's popover.
-    const std::optional<EditorPopover> popover = actions.navigation().presentation().activePopover();
-    ASSERT_TRUE(popover);
-    EXPECT_EQ(popover->kind, EditorPopover::Kind::recurrence);
-    EXPECT_EQ(popover->anchorTaskId, ID<TaskItem>(tpl));
-    EXPECT_EQ(popover->targetIds, std::vector<ID<TaskItem>>{ID<TaskItem>(tpl)});
+    // The repeat editor is the menu's own page, not the window's popover.
+    EXPECT_FALSE(actions.navigation().presentation().activePopover().has_value());
     EXPECT_EQ(menu.slotDay(), QStringLiteral("2024-06-05"));
     QStringList titles;
     for (const QVariant& entry : menu.entriesVariant())
@@ -81,6 +80,35 @@ TEST_F(GhostMenuTest, ThePagesOfThePopoverFollowTheRowAndTheActionList) {
                       entry.toMap().value(QStringLiteral("symbol")).toString();
     EXPECT_EQ(titles, (QStringList{"Add now:plus.circle", "Skip this occurrence:forward",
                                    "Move this occurrence…:calendar", "Edit repeat…:repeat"}));
+}
+
+// The move and repeat editor pages get their content from the menu's maker each time they open, and let
+// it go once they close; the action list has none.
+TEST_F(GhostMenuTest, EachOpeningOfAPageMakesItsContentAnew) {
+    GhostMenu menu(actions, ghost());
+    std::vector<GhostMenuState::Page> made;
+    menu.setPageMaker([&](GhostMenu&, GhostMenuState::Page page) {
+        made.push_back(page);
+        return new QObject;
+    });
+    menu.open();
+    EXPECT_EQ(menu.pageContent(), nullptr);
+    menu.openOnMove();
+    QPointer<QObject> first = menu.pageContent();
+    ASSERT_NE(first, nullptr);
+    menu.dismissed();
+    EXPECT_EQ(menu.pageContent(), nullptr);
+    menu.openOnMove();
+    EXPECT_NE(menu.pageContent(), nullptr);
+    menu.setState({true, GhostMenuState::Page::repeatEditor});
+    EXPECT_EQ(made, (std::vector<GhostMenuState::Page>{GhostMenuState::Page::move, GhostMenuState::Page::move,
+                                                       GhostMenuState::Page::repeatEditor}));
+    menu.cancel();
+    EXPECT_EQ(menu.pageContent(), nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return first.isNull();
+    })) << "a closed page's content goes once its view has gone";
 }
 
 TEST_F(GhostMenuTest, SkipAndAddNowCloseTheMenuBeforeTheirCommand) {

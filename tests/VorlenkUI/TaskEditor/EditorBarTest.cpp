@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 
+#include "VorlenkUI/RepeatEditor/RepeatEditorHost.h"
 #include "VorlenkUI/TaskEditor/EditorFixture.h"
 
 namespace vorlenk::test {
@@ -77,9 +78,20 @@ TEST_F(EditorBarTest, TheRepeatTitleIsTheSeriesSummary) {
     rule.dtstart = DayDate{2024, 6, 1};
     ASSERT_TRUE(actions.setRepeat(ID<TaskItem>("a"), rule));
     ASSERT_TRUE(waitUntil([&] { return stored("a").templateId.has_value(); }));
-    const QString title = barOf("a").repeatTitle();
-    EXPECT_NE(title, "Repeat");
-    EXPECT_FALSE(title.isEmpty());
+    // The repeat editor's own sentence for the task's form, on the occurrence and on its template.
+    EXPECT_EQ(barOf("a").repeatTitle(), "Daily");
+    EXPECT_EQ(barOf("a").repeatTitle(),
+              RepeatEditorHost::repeatSummary(actions, ID<TaskItem>("a"), actions.calendar()));
+    const ID<TaskItem> templateId = *stored("a").templateId;
+    EXPECT_EQ(EditorBar(actions, *store.seriesTemplate(stored("a"))).repeatTitle(), "Daily");
+    // A stopped series no longer repeats for its occurrence: the button says Repeat again.
+    ASSERT_TRUE(actions.stopRepeating(ID<TaskItem>("a")));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> series = store.seriesTemplate(stored("a"));
+        return series && series->recurrence && series->recurrence->stoppedAt.has_value();
+    }));
+    EXPECT_EQ(barOf("a").repeatTitle(), "Repeat");
+    EXPECT_EQ(templateId, store.seriesTemplate(stored("a"))->id);
 }
 
 TEST_F(EditorBarTest, AButtonMakesItsPopoverTheWindowsOnlyOne) {

@@ -132,17 +132,25 @@ TEST_F(ProjectDetailsHeaderTest, FlagSomedayAndDatesGoThroughTheCommandLayer) {
     EXPECT_TRUE(storedProject().isFlagged);
     EXPECT_EQ(header->flagSymbol(), QStringLiteral("flag.fill"));
 
-    // A day typed into the When popover; opening Deadline closes When.
+    // The shared date field: the start-date variant for When, the deadline's for Deadline, neither with
+    // presets; opening Deadline closes When, and each opening makes a fresh body.
     header->openDatePopover(QStringLiteral("when"));
     EXPECT_EQ(header->datePopover(), QStringLiteral("when"));
+    ASSERT_NE(header->dateContent(), nullptr);
+    EXPECT_TRUE(header->dateContent()->isDefer());
+    EXPECT_FALSE(header->dateContent()->hasPresets());
     header->openDatePopover(QStringLiteral("deadline"));
     EXPECT_EQ(header->datePopover(), QStringLiteral("deadline"));
-    acted([&] { EXPECT_TRUE(header->commitDate(QStringLiteral("2024-06-20"))); });
+    ASSERT_NE(header->dateContent(), nullptr);
+    EXPECT_FALSE(header->dateContent()->isDefer());
+    header->dateContent()->field().setText(QStringLiteral("no day at all"));
+    EXPECT_FALSE(header->dateContent()->submit()) << "unreadable words commit nothing";
+    EXPECT_EQ(header->datePopover(), QStringLiteral("deadline"));
+    header->dateContent()->field().setText(QStringLiteral("2024-06-20"));
+    acted([&] { EXPECT_TRUE(header->dateContent()->submit()); });
     EXPECT_EQ(storedProject().dueDate, (DayDate{2024, 6, 20}));
-    EXPECT_FALSE(header->commitDate(QStringLiteral("no day at all")));
-    header->closeDatePopover();
-    EXPECT_EQ(header->datePopover(), QString());
-    EXPECT_FALSE(header->commitDate(QStringLiteral("tomorrow"))) << "no popover open";
+    EXPECT_EQ(header->datePopover(), QString()) << "a commit closes the popover";
+    EXPECT_EQ(header->dateContent(), nullptr);
 
     // Someday on clears the start; a When day takes the project out of Someday again.
     change([](ProjectPatch& p) { p.startDate = FieldChange<DayDate>::set(DayDate{2024, 6, 3}); });
@@ -151,11 +159,13 @@ TEST_F(ProjectDetailsHeaderTest, FlagSomedayAndDatesGoThroughTheCommandLayer) {
     EXPECT_EQ(storedProject().startDate, std::nullopt);
     EXPECT_EQ(header->whenText(), QStringLiteral("When"));
     header->openDatePopover(QStringLiteral("when"));
-    acted([&] { EXPECT_TRUE(header->commitDate(QStringLiteral("tomorrow"))); });
+    header->dateContent()->field().setText(QStringLiteral("tomorrow"));
+    acted([&] { EXPECT_TRUE(header->dateContent()->submit()); });
     EXPECT_EQ(storedProject().startDate, (DayDate{2024, 6, 2}));
     EXPECT_FALSE(storedProject().isSomedayMaybe);
     EXPECT_TRUE(header->whenOn());
-    acted([&] { header->clearDate(); });
+    header->openDatePopover(QStringLiteral("when"));
+    acted([&] { header->dateContent()->clear(); });
     EXPECT_EQ(storedProject().startDate, std::nullopt);
 }
 

@@ -149,6 +149,10 @@ TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
     refreshed(*list, [&] { list->commitTitle(id, QStringLiteral("Buy milk")); });
     EXPECT_EQ(store.task(ID<TaskItem>(id))->title, QStringLiteral("Buy milk"));
     EXPECT_FALSE(navigation.expanded.has_value());
+    // The editor stays in its row while it closes; the plain row comes back once the close has played.
+    EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::editor);
+    navigation.motionStore.settlePendingEditorClose();
+    list->refresh();
     EXPECT_EQ(line(*list, id).kind, TaskListEntry::Kind::task);
 
     // A new task left without a title goes away.
@@ -620,22 +624,26 @@ TEST_F(TaskListViewModelTest, TheNotesBadgeReadsAsRevealedWhileTheTasksEditorIsO
 
 TEST_F(TaskListViewModelTest, ARowReturningFromItsEditorHoldsItsDecorationsBackUntilItLands) {
     auto list = open(inbox);
+    using Kind = TaskListEntry::Kind;
     struct Case {
         const char* name;
         std::function<void()> step;
         bool arrives;
         bool landed;
+        Kind kind;
     };
     const ID<TaskItem> a("a");
+    // The closing editor keeps its row until the close has played.
     const Case cases[] = {
-        {"at rest", [] {}, false, true},
-        {"its editor closing", [&] { navigation.motionStore.beginEditorClose(a, [] {}); }, true, false},
-        {"just closed", [&] { navigation.motionStore.settlePendingEditorClose(); }, true, true},
+        {"at rest", [] {}, false, true, Kind::task},
+        {"its editor closing", [&] { navigation.motionStore.beginEditorClose(a, [] {}); }, true, false,
+         Kind::editor},
+        {"just closed", [&] { navigation.motionStore.settlePendingEditorClose(); }, true, true, Kind::task},
         {"settled",
          [&] {
              ASSERT_TRUE(waitUntil([&] { return !navigation.motionStore.editorClosedId().has_value(); }));
          },
-         false, true},
+         false, true, Kind::task},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -644,7 +652,9 @@ TEST_F(TaskListViewModelTest, ARowReturningFromItsEditorHoldsItsDecorationsBackU
         const TaskListEntry& row = line(*list, QStringLiteral("a"));
         EXPECT_EQ(row.decorationsArrive, c.arrives);
         EXPECT_EQ(row.decorationsLanded, c.landed);
+        EXPECT_EQ(row.kind, c.kind);
         EXPECT_FALSE(line(*list, QStringLiteral("b")).decorationsArrive);
+        EXPECT_EQ(line(*list, QStringLiteral("b")).kind, Kind::task);
     }
     const struct {
         const char* event;
