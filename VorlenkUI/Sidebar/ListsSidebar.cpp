@@ -7,6 +7,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/SidebarRowChrome.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
@@ -84,6 +85,12 @@ QVariantMap ListsSidebar::texts() const {
         {QStringLiteral("focusClear"), uiText("focus.clear", "Show All Areas")},
         {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
     };
+}
+
+QColor ListsSidebar::washColor(bool selected, bool dropTargeted, bool windowActive, bool sidebarFocused,
+                               bool increasedContrast, const QColor& accent) const {
+    const bool emphasised = SidebarRowChrome::isEmphasised(windowActive, true, sidebarFocused);
+    return SidebarRowChrome::washColor(selected, dropTargeted, emphasised, increasedContrast, accent);
 }
 
 void ListsSidebar::select(const QString& key) {

@@ -6,6 +6,7 @@
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -55,6 +56,11 @@ public:
     bool bandTargeted() const;
     // Every fixed text of the sidebar's view, by name.
     QVariantMap texts() const;
+    // A row's wash behind its content: the drop highlight while it takes what is dragged over it, else
+    // for a selected row the accent, strong while the window is active and the sidebar has the keyboard,
+    // faint otherwise, both stronger with increased contrast; clear for other rows.
+    Q_INVOKABLE QColor washColor(bool selected, bool dropTargeted, bool windowActive, bool sidebarFocused,
+                                 bool increasedContrast, const QColor& accent) const;
     // How far a project row's drop area reaches beyond the row at the density of the window.
     double dropOverhang() const { return SidebarDropBands::overhang(currentRowDensity()); }
     // Rebuilds the rows from the stores; the model keeps rows that stay.

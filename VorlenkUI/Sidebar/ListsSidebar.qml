@@ -84,6 +84,7 @@ FocusScope {
             sidebar: root.sidebar
             dragProxy: proxy
             current: ListView.isCurrentItem && list.activeFocus
+            sidebarFocused: root.activeFocus
         }
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With

@@ -36,6 +36,8 @@ Item {
     required property real foldOpacity
     required property real foldOffset
     property bool current: false
+    // The sidebar has the keyboard: a selected row's wash is then the strong one.
+    property bool sidebarFocused: false
     // The insertion line of a drag over a project row: "top", "bottom" or "".
     property string edge: ""
     property bool targeted: false
@@ -52,8 +54,6 @@ Item {
     readonly property bool isHeading: kind === "focusHeading"
     readonly property bool selectable: kind === "list" || isProject || isArea || isHeading
     readonly property color secondaryInk: Chrome.secondary
-    readonly property color accentWash: Qt.rgba(palette.highlight.r, palette.highlight.g,
-                                                 palette.highlight.b, 0.25)
 
     objectName: identifier !== "" ? identifier : "sidebar-" + rowKey
     width: ListView.view ? ListView.view.width : 240
@@ -89,7 +89,8 @@ Item {
         radius: 5
         objectName: "sidebar-row-wash"
         visible: row.selected || row.shownTargeted || row.current
-        color: row.shownTargeted || row.selected ? row.accentWash : "transparent"
+        color: row.sidebar.washColor(row.selected, row.shownTargeted, Window.active, row.sidebarFocused,
+                                     Interface.increaseContrast, palette.highlight)
         border.width: row.current ? 1 : 0
         border.color: palette.highlight
     }
