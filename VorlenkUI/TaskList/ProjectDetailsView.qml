@@ -176,6 +176,8 @@ Pane {
             dateField.text = ""
             dateField.forceActiveFocus()
         }
+        // The ids inside make this content built at once rather than deferred, as it always was.
+        // qmllint disable deferred-property-id
         contentItem: RowLayout {
             spacing: 6
             TextField {
@@ -199,5 +201,6 @@ Pane {
                 }
             }
         }
+        // qmllint enable deferred-property-id
     }
 }
