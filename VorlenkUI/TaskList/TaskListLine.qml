@@ -18,16 +18,15 @@ FocusScope {
     required property string kind
     required property var entry
     required property TaskListViewModel list
-    // The list view the line sits in, which carries the drag under way. Typed as its view, the two
-    // views would name each other, which the engine refuses.
-    required property Item host
+    // The list the line sits in, which carries the drag under way.
+    required property TaskListHost host
 
     readonly property bool isRow: kind !== "section"
     objectName: "line-" + rowId
     readonly property real contentHeight: content.item ? (content.item as Item).implicitHeight : 0
     // The window's drag session opens a gap above or below the row where dragged rows would land: room
     // as high as the row itself, holding a faint box (or an accent line while the row is unmeasured).
-    readonly property DragSession session: host.session !== undefined ? host.session : null
+    readonly property DragSession session: host.session
     readonly property string gapEdge: session !== null && line.isRow
                                       ? (session.gapVersion, list.gapEdge(session, rowId)) : ""
     readonly property real gapHeight: gapEdge !== "" ? contentHeight : 0
@@ -36,7 +35,7 @@ FocusScope {
     implicitHeight: contentHeight + gapHeight
     height: implicitHeight
     // Where an opening or closing editor above draws this row meanwhile.
-    readonly property ListRowsTable rowsTable: host.rowsTable !== undefined ? host.rowsTable : null
+    readonly property ListRowsTable rowsTable: host.rowsTable
     readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
     transform: [
         Translate { y: line.motionOffset },
@@ -148,7 +147,7 @@ FocusScope {
             if (dragging) {
                 const point = mapToItem(line.host, mouse.x, mouse.y)
                 dragging = false
-                line.host.finishDrag(point.x, point.y)
+                line.host.dragFinished(point.x, point.y)
             }
         }
         onCanceled: {

@@ -4,33 +4,17 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
-import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
 import Vorlenk.TaskList
 
-Item {
+TaskListHost {
     id: taskList
     required property TaskListViewModel list
     property bool shown: false
-    // The window's maker of inline editors; without one the open row edits only its title.
-    property QtObject editorHost: null
-    // The row being dragged, while a drag is on.
-    property string draggedRowId: ""
-    property string dragTitle: ""
-    property point dragPoint: Qt.point(0, 0)
     // A place beside the list that takes dragged rows (the Forecast page's day strip).
     property ListDropPlace outsideTarget: null
-    // The window's Lists sidebar, which takes dragged tasks on its lists, areas and projects: asked like
-    // `outsideTarget`, and told when a drag begins (with the tasks it carries) and when Escape cancels it.
-    property ListsSidebar sidebarTarget: null
-    // The tasks travelling with the drag under way, whose rows stand as spacers meanwhile.
-    property var dragOrigins: []
-    // The window's one drag session, which the sidebar shares: rows lift, gaps open and drops land
-    // through it. Without a sidebar the list keeps its drag to itself.
-    readonly property DragSession session: sidebarTarget !== null ? sidebarTarget.sidebar.drag : null
-    readonly property var liftedIds: session !== null ? session.origins : dragOrigins
-    // The mouse area of the row being dragged, which the session's drag-end watch follows.
-    property Item dragPointer: null
+    rowsTable: rows.rowsTable
+    onDragFinished: (x, y) => finishDrag(x, y)
     // A drop's rows appear at their new place once the list shows the snapshot that moved them.
     Connections {
         target: taskList.list
@@ -108,8 +92,6 @@ Item {
     // Where the dragged row would land: the line under the pointer and the model's hint for it.
     property TaskListLine hoverLine: null
     property string hoverHint: ""
-    // The status group whose rows are washed while its header would take the dragged tasks.
-    property string washSection: ""
     onHoverLineChanged: washSection = hoverLine !== null && draggedRowId !== ""
                                       ? list.washedSection(draggedRowId, hoverLine.rowId) : ""
     // Escape while a row is dragged: the drag ends where it started and nothing changes.
@@ -229,8 +211,6 @@ Item {
 
     // The list the keyboard lands on when the page is switched to from another page.
     readonly property alias listView: rows
-    // The list as an opening editor's motion reads it and moves its rows.
-    readonly property ListRowsTable rowsTable: rows.rowsTable
 
     ListView {
         id: rows
