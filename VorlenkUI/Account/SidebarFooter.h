@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -13,6 +14,8 @@ namespace vorlenk {
 // but the store's sign-in flag. Main thread only.
 class SidebarFooter : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SidebarFooterModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool isAccount READ isAccount NOTIFY changed)
     Q_PROPERTY(QString avatarLetter READ avatarLetter NOTIFY changed)
     Q_PROPERTY(QString email READ email NOTIFY changed)

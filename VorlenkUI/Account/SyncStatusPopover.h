@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // action and returns at once. Main thread only.
 class SyncStatusPopover : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString accountLine READ accountLine NOTIFY changed)
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed)
     Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)

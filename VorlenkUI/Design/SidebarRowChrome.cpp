@@ -39,7 +39,12 @@ double SidebarRowChrome::selectionOpacity(bool emphasised, bool increasedContras
 
 QColor SidebarRowChrome::washColor(bool isSelected, bool isDropTargeted, bool emphasised,
                                    bool increasedContrast, const QPalette& palette) {
-    const QColor accent = SystemInks::resolve(SystemInk::accent, palette);
+    return washColor(isSelected, isDropTargeted, emphasised, increasedContrast,
+                     SystemInks::resolve(SystemInk::accent, palette));
+}
+
+QColor SidebarRowChrome::washColor(bool isSelected, bool isDropTargeted, bool emphasised,
+                                   bool increasedContrast, const QColor& accent) {
     if (isDropTargeted)
         return SystemInks::withOpacity(accent, 0.25);
     if (!isSelected)

@@ -43,6 +43,9 @@ struct SidebarRowChrome {
     // Clear, the drop highlight (accent at 0.25), or the selection wash.
     static QColor washColor(bool isSelected, bool isDropTargeted, bool emphasised, bool increasedContrast,
                             const QPalette& palette);
+    // The same with the accent given, as a view's palette holds it.
+    static QColor washColor(bool isSelected, bool isDropTargeted, bool emphasised, bool increasedContrast,
+                            const QColor& accent);
 
     // The leading indent of a nested row and its guide line: 1 point wide at 8.5 points, reaching 5 (3
     // compact) points beyond the row at top and bottom so the guides of consecutive rows meet.

@@ -6,8 +6,9 @@ import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 import Vorlenk.Forecast
+import Vorlenk.TaskList
 
-FocusScope {
+ListDropPlace {
     id: strip
     required property ForecastTimelineStripModel strip
     readonly property real cellWidth: strip.strip.cellWidth
@@ -29,14 +30,14 @@ FocusScope {
     onVisibleChanged: if (visible) scroller.centreToday()
 
     // Task rows dragged from the page's list: the pointer in window coordinates.
-    function over(scenePoint) {
+    function over(scenePoint: point): bool {
         const p = strip.mapFromItem(null, scenePoint.x, scenePoint.y)
         return strip.visible && strip.enabled && p.x >= 0 && p.y >= 0 && p.x < strip.width && p.y < strip.height
     }
-    function hover(scenePoint, list, rowId) {
+    function hover(scenePoint: point, list: TaskListViewModel, rowId: string) {
         strip.strip.hoverTasks(row.mapFromItem(null, scenePoint.x, scenePoint.y).x)
     }
-    function drop(scenePoint, list, rowId) {
+    function drop(scenePoint: point, list: TaskListViewModel, rowId: string): bool {
         return strip.strip.dropRow(list, rowId, row.mapFromItem(null, scenePoint.x, scenePoint.y).x)
     }
     function leave() { strip.strip.leaveTasks() }

@@ -9,7 +9,8 @@ namespace vorlenk {
 
 AreaDetailsHeader::AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
                                      QObject* parent)
-    : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation) {
+    : QObject(parent), page_(std::move(page)), actions_(actions), navigation_(navigation),
+      cues_(actions, [this](const QString& key) { return liveArea(key); }) {
     const auto follow = [this] { refresh(); };
     connect(&navigation_, &NavigationStore::expandedAreaDetailsChanged, this, follow);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, follow);
@@ -34,43 +35,10 @@ QString AreaDetailsHeader::hint() {
     return AreaCuePicker::hint();
 }
 
-QVariantMap AreaDetailsHeader::texts() {
-    return AreaCuePicker::texts();
-}
-
-QVariantList AreaDetailsHeader::cueRows() {
-    return AreaCuePicker::swatchRows();
-}
-
-std::optional<ID<Area>> AreaDetailsHeader::liveArea(const QString& key) const {
+std::optional<Area> AreaDetailsHeader::liveArea(const QString& key) const {
     if (!area_ || key != area_->rawValue)
         return std::nullopt;
-    return area_;
-}
-
-bool AreaDetailsHeader::cueSelected(const QString& key, const QString& hex) const {
-    const std::optional<ID<Area>> id = liveArea(key);
-    if (!id)
-        return false;
-    const std::optional<Area> area = actions_.store().area(*id);
-    return area && AreaCuePicker::isSelected(area->cueColor, hex);
-}
-
-void AreaDetailsHeader::chooseCue(const QString& key, const QString& hex) {
-    if (const std::optional<ID<Area>> id = liveArea(key))
-        AreaCuePicker::choose(actions_, *id, hex);
-}
-
-void AreaDetailsHeader::clearCue(const QString& key) {
-    if (const std::optional<ID<Area>> id = liveArea(key))
-        AreaCuePicker::clearCue(actions_, *id);
-}
-
-void AreaDetailsHeader::pickCustomCue(const QString& key, const QColor& color) {
-    const std::optional<ID<Area>> id = liveArea(key);
-    const std::optional<QString> hex = AreaCuePicker::hexString(color);
-    if (id && hex)
-        actions_.setAreaCue(*id, hex);
+    return actions_.store().area(*area_);
 }
 
 void AreaDetailsHeader::refresh() {

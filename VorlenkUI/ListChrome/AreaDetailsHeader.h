@@ -2,11 +2,9 @@
 
 #include "VorlenkCore/Records/Area.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Sidebar/AreaCueChoices.h"
 
-#include <QColor>
 #include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -29,9 +27,8 @@ class AreaDetailsHeader : public QObject {
     Q_PROPERTY(QString cue READ cue NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString hint READ hint CONSTANT)
-    // What the cue picker shows, under the names the sidebar's picker uses.
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    Q_PROPERTY(QVariantList cueRows READ cueRows CONSTANT)
+    // The cue picker, for the shown area by its key.
+    Q_PROPERTY(vorlenk::AreaCueChoices* cues READ cues CONSTANT)
 
 public:
     AreaDetailsHeader(ViewPage page, WorkspaceActions& actions, NavigationStore& navigation,
@@ -47,14 +44,7 @@ public:
     QString cue() const { return cue_; }
     static QString title();
     static QString hint();
-    static QVariantMap texts();
-    static QVariantList cueRows();
-
-    // The picker's choices, for the area named by its key.
-    Q_INVOKABLE bool cueSelected(const QString& key, const QString& hex) const;
-    Q_INVOKABLE void chooseCue(const QString& key, const QString& hex);
-    Q_INVOKABLE void clearCue(const QString& key);
-    Q_INVOKABLE void pickCustomCue(const QString& key, const QColor& color);
+    AreaCueChoices* cues() { return &cues_; }
 
     void refresh();
 
@@ -62,13 +52,15 @@ signals:
     void changed();
 
 private:
-    std::optional<ID<Area>> liveArea(const QString& key) const;
+    // The shown area when the key names it.
+    std::optional<Area> liveArea(const QString& key) const;
 
     ViewPage page_;
     WorkspaceActions& actions_;
     NavigationStore& navigation_;
     std::optional<ID<Area>> area_;
     QString cue_;
+    AreaCueChoices cues_;
 };
 
 } // namespace vorlenk

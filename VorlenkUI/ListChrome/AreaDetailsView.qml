@@ -41,7 +41,7 @@ ColumnLayout {
         Layout.topMargin: 8
         Layout.bottomMargin: 12
         Layout.fillWidth: false
-        host: panel.details
+        choices: panel.details.cues
         areaKey: panel.details.areaKey
         showsHeader: false
         revision: panel.details.cue

@@ -39,13 +39,12 @@ QString AreaCuePicker::hint() {
                   "A soft hint of this colour while you’re in this area or one of its projects.");
 }
 
-QVariantMap AreaCuePicker::texts() {
-    return {
-        {QStringLiteral("cueTitle"), title()},
-        {QStringLiteral("cueHint"), hint()},
-        {QStringLiteral("cueCustom"), uiText("area.cue.custom", "Custom")},
-        {QStringLiteral("cueNone"), uiText("area.cue.none", "No Cue")},
-    };
+QString AreaCuePicker::customTitle() {
+    return uiText("area.cue.custom", "Custom");
+}
+
+QString AreaCuePicker::noneTitle() {
+    return uiText("area.cue.none", "No Cue");
 }
 
 bool AreaCuePicker::isSelected(const std::optional<QString>& cue, const QString& hex) {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -25,10 +24,10 @@ struct AreaCuePicker {
     // What every cue picker's view shows: the palette's rows of swatches, each a hex, its identifier and
     // its checkmark's ink.
     static QVariantList swatchRows();
-    // The panel's texts: "cueTitle", "cueHint", "cueCustom" and "cueNone".
-    static QVariantMap texts();
     static QString title();
     static QString hint();
+    static QString customTitle();
+    static QString noneTitle();
     // Marked when the area has a cue equal to the swatch's text ignoring case.
     static bool isSelected(const std::optional<QString>& cue, const QString& hex);
     // "area-cue-" and the six digits.

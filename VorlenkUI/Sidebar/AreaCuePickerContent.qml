@@ -1,15 +1,16 @@
 // The cue colour choice of an area: its title and hint (unless the holder draws its own), the 40
 // swatches ten to a row, a custom colour and "No Cue". A swatch or "No Cue" asks to be dismissed; a
 // custom colour does not. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Sidebar
 
 ColumnLayout {
     id: content
-    // Whoever holds the area: its texts, swatches and choices (cueSelected, chooseCue, clearCue,
-    // pickCustomCue) for the area named by the key.
-    required property QtObject host
+    // The texts, swatches and choices of whoever holds the area, for the area named by the key.
+    required property AreaCueChoices choices
     required property string areaKey
     // Draws its own title and hint.
     property bool showsHeader: true
@@ -21,7 +22,7 @@ ColumnLayout {
     signal dismiss()
     spacing: 10
     Accessible.role: Accessible.Grouping
-    Accessible.name: content.host.texts.cueTitle
+    Accessible.name: content.choices.title
 
     ColumnLayout {
         objectName: "area-cue-header"
@@ -29,13 +30,13 @@ ColumnLayout {
         spacing: 2
         Layout.maximumWidth: 274
         Label {
-            text: content.host.texts.cueTitle
+            text: content.choices.title
             font.bold: true
             Accessible.role: Accessible.Heading
         }
         Label {
             Layout.fillWidth: true
-            text: content.host.texts.cueHint
+            text: content.choices.hint
             wrapMode: Text.Wrap
             font.pixelSize: 11
             opacity: 0.6
@@ -48,18 +49,19 @@ ColumnLayout {
         Repeater {
             model: {
                 let cells = []
-                for (const row of content.host.cueRows)
+                for (const row of content.choices.cueRows)
                     for (const cell of row)
                         cells.push(cell)
                 return cells
             }
             delegate: AbstractButton {
+                id: swatch
                 required property var modelData
                 objectName: modelData.identifier
                 width: 22
                 height: 20
                 checkable: false
-                readonly property bool marked: content.active && content.revision !== null && content.host.cueSelected(content.areaKey, modelData.hex)
+                readonly property bool marked: content.active && content.revision !== null && content.choices.cueSelected(content.areaKey, swatch.modelData.hex)
                 Accessible.name: modelData.hex
                 Accessible.role: Accessible.Button
                 Accessible.checked: marked
@@ -69,20 +71,20 @@ ColumnLayout {
                     width: 20
                     height: 20
                     radius: 10
-                    color: modelData.hex
+                    color: swatch.modelData.hex
                     border.color: Qt.rgba(0, 0, 0, 0.15)
                     border.width: 0.5
                     Text {
                         anchors.centerIn: parent
-                        visible: parent.parent.marked
+                        visible: swatch.marked
                         text: "✓"
                         font.pixelSize: 10
                         font.bold: true
-                        color: modelData.check
+                        color: swatch.modelData.check
                     }
                 }
                 onClicked: {
-                    content.host.chooseCue(content.areaKey, modelData.hex)
+                    content.choices.chooseCue(content.areaKey, swatch.modelData.hex)
                     content.dismiss()
                 }
             }
@@ -100,12 +102,12 @@ ColumnLayout {
             Layout.preferredWidth: 90
             placeholderText: "#RRGGBB"
             font.pixelSize: 11
-            Accessible.name: content.host.texts.cueCustom
+            Accessible.name: content.choices.customTitle
             validator: RegularExpressionValidator { regularExpression: /#?[0-9A-Fa-f]{0,6}/ }
-            onAccepted: content.host.pickCustomCue(content.areaKey, text.startsWith("#") ? text : "#" + text)
+            onAccepted: content.choices.pickCustomCue(content.areaKey, text.startsWith("#") ? text : "#" + text)
         }
         Label {
-            text: content.host.texts.cueCustom
+            text: content.choices.customTitle
             font.pixelSize: 11
         }
         Item {
@@ -115,11 +117,11 @@ ColumnLayout {
         Button {
             objectName: "area-cue-none"
             flat: true
-            text: content.host.texts.cueNone
+            text: content.choices.noneTitle
             font.pixelSize: 11
             Accessible.name: text
             onClicked: {
-                content.host.clearCue(content.areaKey)
+                content.choices.clearCue(content.areaKey)
                 content.dismiss()
             }
         }

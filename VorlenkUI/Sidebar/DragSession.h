@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ class WorkspaceStore;
 // Main thread only.
 class DragSession : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool draggingProjects READ draggingProjects NOTIFY changed)
     Q_PROPERTY(bool draggingTasks READ draggingTasks NOTIFY changed)
     // Task ids of the rows lifted out of their list (they stand as spacers) and of the rows that have just

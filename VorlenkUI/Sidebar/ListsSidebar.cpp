@@ -7,10 +7,9 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/SidebarRowChrome.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
-#include "VorlenkUI/Sidebar/AreaCuePicker.h"
-#include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Sidebar/SidebarRows.h"
 
@@ -37,8 +36,10 @@ QString edgeName(const std::optional<SidebarDropBands::Edge>& edge) {
 
 ListsSidebar::ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
                            QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation), actions_(actions) {
+    : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
+      cues_(actions, [this](const QString& key) { return liveArea(key); }) {
     const auto rebuild = [this] { refresh(); };
+    connect(&filter_, &SidebarFilterField::changed, this, rebuild);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, [this] {
         // Focus ends with the first snapshot that no longer holds the focused area; a focus restored at
         // launch waits for the first snapshot.
@@ -62,15 +63,7 @@ ListsSidebar::ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, W
 }
 
 void ListsSidebar::refresh() {
-    rows_.update(SidebarRows::build({store_, navigation_, filter_, currentRowDensity()}));
-}
-
-void ListsSidebar::setFilter(std::optional<QString> text) {
-    if (filter_ == text)
-        return;
-    filter_ = std::move(text);
-    emit filterChanged();
-    refresh();
+    rows_.update(SidebarRows::build({store_, navigation_, filter(), currentRowDensity()}));
 }
 
 QString ListsSidebar::noAreaTarget() const {
@@ -82,11 +75,8 @@ bool ListsSidebar::bandTargeted() const {
 }
 
 QVariantMap ListsSidebar::texts() const {
-    QVariantMap texts{
+    return {
         {QStringLiteral("sidebar"), uiText("sidebar.label", "Lists")},
-        {QStringLiteral("filterOpen"), uiText("sidebar.filter.open", "Filter")},
-        {QStringLiteral("filterPrompt"), uiText("sidebar.filter.prompt", "Filter")},
-        {QStringLiteral("filterClear"), uiText("sidebar.filter.clear", "Clear Filter")},
         {QStringLiteral("expandArea"), uiText("area.expand", "Expand area")},
         {QStringLiteral("collapseArea"), uiText("area.collapse", "Collapse area")},
         {QStringLiteral("expandAll"), uiText("area.expandAll", "Expand All Areas")},
@@ -95,12 +85,12 @@ QVariantMap ListsSidebar::texts() const {
         {QStringLiteral("focusClear"), uiText("focus.clear", "Show All Areas")},
         {QStringLiteral("focusHeading"), uiText("focus.heading", "Focused on %@")},
     };
-    texts.insert(AreaCuePicker::texts());
-    return texts;
 }
 
-QVariantList ListsSidebar::cueRows() const {
-    return AreaCuePicker::swatchRows();
+QColor ListsSidebar::washColor(bool selected, bool dropTargeted, bool windowActive, bool sidebarFocused,
+                               bool increasedContrast, const QColor& accent) const {
+    const bool emphasised = SidebarRowChrome::isEmphasised(windowActive, true, sidebarFocused);
+    return SidebarRowChrome::washColor(selected, dropTargeted, emphasised, increasedContrast, accent);
 }
 
 void ListsSidebar::select(const QString& key) {
@@ -203,28 +193,6 @@ void ListsSidebar::runMenu(const QString& key, const QString& command) {
 void ListsSidebar::deleteSelected() {
     if (const std::optional<SidebarItem> item = navigation_.item(std::nullopt))
         actions_.deleteSidebarItem(*item);
-}
-
-void ListsSidebar::openFilter() {
-    setFilter(SidebarFilterField::open());
-}
-
-void ListsSidebar::editFilter(const QString& text) {
-    if (filter_)
-        setFilter(text);
-}
-
-bool ListsSidebar::clearFilter() {
-    setFilter(SidebarFilterField::clear(filter_));
-    return !filter_;
-}
-
-void ListsSidebar::escapeFilter() {
-    setFilter(SidebarFilterField::escape());
-}
-
-void ListsSidebar::filterFocusLost() {
-    setFilter(SidebarFilterField::focusLost(filter_));
 }
 
 void ListsSidebar::startProjectDrag(const QString& key) {
@@ -553,7 +521,7 @@ bool ListsSidebar::promoteDraggedTask(qsizetype index, const std::vector<Project
 }
 
 bool ListsSidebar::moveArea(const QString& key, const QString& beforeKey) {
-    if (SidebarFilter::query(filter_))
+    if (SidebarFilter::query(filter()))
         return false;
     const std::vector<Area> shown = SidebarRows::visibleAreas(store_, std::nullopt);
     const std::optional<ID<Area>> moving = areaOf(key);
@@ -587,33 +555,6 @@ std::optional<Area> ListsSidebar::liveArea(const QString& key) const {
     // An area gone from the store keeps showing its last copy.
     const std::optional<Area> live = store_.area(row->area->id);
     return live ? live : row->area;
-}
-
-bool ListsSidebar::cueSelected(const QString& key, const QString& hex) const {
-    const std::optional<Area> area = liveArea(key);
-    return area && AreaCuePicker::isSelected(area->cueColor, hex);
-}
-
-void ListsSidebar::chooseCue(const QString& key, const QString& hex) {
-    if (const std::optional<ID<Area>> area = areaOf(key))
-        AreaCuePicker::choose(actions_, *area, hex);
-}
-
-void ListsSidebar::clearCue(const QString& key) {
-    if (const std::optional<ID<Area>> area = areaOf(key))
-        AreaCuePicker::clearCue(actions_, *area);
-}
-
-void ListsSidebar::pickCustomCue(const QString& key, const QColor& color) {
-    const std::optional<ID<Area>> area = areaOf(key);
-    const std::optional<QString> hex = AreaCuePicker::hexString(color);
-    if (area && hex)
-        actions_.setAreaCue(*area, hex);
-}
-
-QColor ListsSidebar::cueWellColor(const QString& key, const QColor& accent) const {
-    const std::optional<Area> area = liveArea(key);
-    return AreaCuePicker::wellColor(area ? area->cueColor : std::nullopt, accent);
 }
 
 } // namespace vorlenk

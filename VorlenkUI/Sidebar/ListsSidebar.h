@@ -1,13 +1,16 @@
 #pragma once
 
+#include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/DragSession.h"
 #include "VorlenkUI/Sidebar/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
 #include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -23,14 +26,15 @@ class WorkspaceStore;
 // navigation store. Main thread only.
 class ListsSidebar : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
-    Q_PROPERTY(QObject* drag READ dragObject CONSTANT)
-    Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY filterChanged)
-    Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
+    QML_NAMED_ELEMENT(ListsSidebarModel)
+    QML_UNCREATABLE("Made by the window")
+    Q_PROPERTY(vorlenk::SidebarListModel* rows READ rowsModel CONSTANT)
+    Q_PROPERTY(vorlenk::DragSession* drag READ dragSession CONSTANT)
+    Q_PROPERTY(vorlenk::SidebarFilterField* filterField READ filterField CONSTANT)
+    Q_PROPERTY(vorlenk::AreaCueChoices* cues READ cues CONSTANT)
     Q_PROPERTY(QString noAreaTarget READ noAreaTarget NOTIFY bandChanged)
     Q_PROPERTY(bool bandTargeted READ bandTargeted NOTIFY bandChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    Q_PROPERTY(QVariantList cueRows READ cueRows CONSTANT)
     Q_PROPERTY(double dropOverhang READ dropOverhang CONSTANT)
     Q_PROPERTY(QString pageDragKey READ pageDragKey NOTIFY pageDragChanged)
     Q_PROPERTY(QString pageDragMark READ pageDragMark NOTIFY pageDragChanged)
@@ -40,19 +44,23 @@ public:
                  QObject* parent = nullptr);
 
     SidebarListModel& rows() { return rows_; }
-    QObject* rowsObject() { return &rows_; }
+    SidebarListModel* rowsModel() { return &rows_; }
     DragSession& drag() { return drag_; }
-    QObject* dragObject() { return &drag_; }
-    const std::optional<QString>& filter() const { return filter_; }
-    void setFilter(std::optional<QString> text);
-    bool filterOpen() const { return filter_.has_value(); }
-    QString filterText() const { return filter_.value_or(QString()); }
+    DragSession* dragSession() { return &drag_; }
+    SidebarFilterField* filterField() { return &filter_; }
+    const std::optional<QString>& filter() const { return filter_.filter(); }
+    void setFilter(std::optional<QString> text) { filter_.setFilter(std::move(text)); }
+    // The cue picker of an area row or heading, for the area of the row named by its key.
+    AreaCueChoices* cues() { return &cues_; }
     QString noAreaTarget() const;
     bool bandTargeted() const;
     // Every fixed text of the sidebar's view, by name.
     QVariantMap texts() const;
-    // The cue palette, ten to a row.
-    QVariantList cueRows() const;
+    // A row's wash behind its content: the drop highlight while it takes what is dragged over it, else
+    // for a selected row the accent, strong while the window is active and the sidebar has the keyboard,
+    // faint otherwise, both stronger with increased contrast; clear for other rows.
+    Q_INVOKABLE QColor washColor(bool selected, bool dropTargeted, bool windowActive, bool sidebarFocused,
+                                 bool increasedContrast, const QColor& accent) const;
     // How far a project row's drop area reaches beyond the row at the density of the window.
     double dropOverhang() const { return SidebarDropBands::overhang(currentRowDensity()); }
     // Rebuilds the rows from the stores; the model keeps rows that stay.
@@ -80,14 +88,6 @@ public:
     Q_INVOKABLE void runMenu(const QString& key, const QString& command);
     // The platform's Delete while the sidebar has the keyboard.
     Q_INVOKABLE void deleteSelected();
-
-    // The filter field.
-    Q_INVOKABLE void openFilter();
-    Q_INVOKABLE void editFilter(const QString& text);
-    // True when the field closed (and gives up the keyboard).
-    Q_INVOKABLE bool clearFilter();
-    Q_INVOKABLE void escapeFilter();
-    Q_INVOKABLE void filterFocusLost();
 
     // Drags. A project row starts a drag of its project; tasks come from the page.
     Q_INVOKABLE void startProjectDrag(const QString& key);
@@ -140,15 +140,7 @@ public:
     bool promoteDraggedTask(qsizetype index, const std::vector<Project>& group,
                             const std::optional<ID<Area>>& area);
 
-    // The cue picker of an area row or heading.
-    Q_INVOKABLE bool cueSelected(const QString& key, const QString& hex) const;
-    Q_INVOKABLE void chooseCue(const QString& key, const QString& hex);
-    Q_INVOKABLE void clearCue(const QString& key);
-    Q_INVOKABLE void pickCustomCue(const QString& key, const QColor& color);
-    Q_INVOKABLE QColor cueWellColor(const QString& key, const QColor& accent) const;
-
 signals:
-    void filterChanged();
     void bandChanged();
     // The row's cue picker should open.
     void cuePickerRequested(const QString& key);
@@ -165,7 +157,8 @@ private:
     WorkspaceActions& actions_;
     SidebarListModel rows_;
     DragSession drag_;
-    std::optional<QString> filter_;
+    SidebarFilterField filter_;
+    AreaCueChoices cues_;
     QString pageDragKey_;
     QString pageDragMark_;
 };

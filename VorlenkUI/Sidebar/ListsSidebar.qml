@@ -2,12 +2,16 @@
 // their projects, or the focused area. Keyboard: arrows move, Return or Space selects, F2 renames, the
 // menu key or Shift+F10 opens the row's menu, Delete deletes the selected item, Control+Return toggles
 // area focus. Layout and bindings only; the sidebar model decides everything.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Sidebar
 
 FocusScope {
     id: root
-    required property QtObject sidebar
+    required property ListsSidebarModel sidebar
+    // The sidebar's fixed texts by name.
+    readonly property var texts: sidebar.texts
 
     // Rows of a page dragged here: the page asks with the pointer in window coordinates. Which row is
     // under the pointer is the list's; what that row does with the tasks is the sidebar model's.
@@ -18,7 +22,7 @@ FocusScope {
     }
     function rowAt(scenePoint) {
         const p = list.contentItem.mapFromItem(null, scenePoint.x, scenePoint.y)
-        const item = list.itemAt(p.x, p.y)
+        const item = list.itemAt(p.x, p.y) as SidebarRowView
         return item === null ? null : { key: item.rowKey, y: p.y - item.y, height: item.height }
     }
     function hover(scenePoint) {
@@ -45,9 +49,10 @@ FocusScope {
         highlightFollowsCurrentItem: false
         currentIndex: -1
         Accessible.role: Accessible.List
-        Accessible.name: root.sidebar.texts.sidebar
+        Accessible.name: root.texts.sidebar
 
-        function currentKey() { return currentItem ? currentItem.rowKey : "" }
+        readonly property SidebarRowView currentRow: currentItem as SidebarRowView
+        function currentKey() { return currentRow ? currentRow.rowKey : "" }
         Keys.onReturnPressed: (event) => {
             if (event.modifiers & Qt.ControlModifier)
                 root.sidebar.toggleFocus(currentKey())
@@ -57,18 +62,19 @@ FocusScope {
         Keys.onSpacePressed: root.sidebar.select(currentKey())
         Keys.onDeletePressed: root.sidebar.deleteSelected()
         Keys.onPressed: (event) => {
-            if (!currentItem)
+            const row = currentRow
+            if (!row)
                 return
             if (event.key === Qt.Key_F2) {
-                currentItem.startRename()
+                row.startRename()
                 event.accepted = true
             } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
-                currentItem.openMenu()
+                row.openMenu()
                 event.accepted = true
-            } else if (event.key === Qt.Key_Left && currentItem.kind === "area" && !currentItem.collapsed) {
+            } else if (event.key === Qt.Key_Left && row.kind === "area" && !row.collapsed) {
                 root.sidebar.toggleArea(currentKey(), false)
                 event.accepted = true
-            } else if (event.key === Qt.Key_Right && currentItem.kind === "area" && currentItem.collapsed) {
+            } else if (event.key === Qt.Key_Right && row.kind === "area" && row.collapsed) {
                 root.sidebar.toggleArea(currentKey(), false)
                 event.accepted = true
             }
@@ -78,6 +84,7 @@ FocusScope {
             sidebar: root.sidebar
             dragProxy: proxy
             current: ListView.isCurrentItem && list.activeFocus
+            sidebarFocused: root.activeFocus
         }
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With

@@ -1,5 +1,6 @@
 // The sidebar's collapsible filter: a funnel button while closed, a borderless field with a clear button
-// while open. Every change goes to the sidebar, which keeps the text and decides what it means.
+// while open. Every change goes to the sidebar's filter, which keeps the text; the sidebar decides what
+// it means.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,37 +8,32 @@ import Vorlenk.Design
 import Vorlenk.Sidebar
 
 Item {
-    id: filter
-    required property QtObject sidebar
+    id: root
+    required property SidebarFilterFieldModel filter
     implicitHeight: 20
 
     ToolButton {
         id: openButton
         objectName: "sidebar-filter-button"
         anchors.fill: parent
-        visible: !filter.sidebar.filterOpen
+        visible: !root.filter.isOpen
         padding: 0
-        Accessible.name: filter.sidebar.texts.filterOpen
+        Accessible.name: root.filter.openTitle
         ToolTip.visible: hovered
-        ToolTip.text: filter.sidebar.texts.filterOpen
+        ToolTip.text: root.filter.openTitle
         // The icon says what it does beside it: a lone symbol in the band read as nothing in particular.
-        contentItem: Item {
+        contentItem: RowLayout {
+            spacing: 6
             SidebarIcon {
-                id: filterIcon
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
                 glyph: "symbol:line.3.horizontal.decrease"
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
             }
             Label {
                 objectName: "sidebar-filter-label"
-                anchors.left: filterIcon.right
-                anchors.leftMargin: 6
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: filter.sidebar.texts.filterOpen
+                Layout.fillWidth: true
+                text: root.filter.openTitle
                 elide: Text.ElideRight
                 font.pixelSize: 12
                 color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.6)
@@ -45,14 +41,14 @@ Item {
         }
         background: Item {}
         onClicked: {
-            filter.sidebar.openFilter()
+            root.filter.open()
             field.forceActiveFocus()
         }
     }
 
     RowLayout {
         anchors.fill: parent
-        visible: filter.sidebar.filterOpen
+        visible: root.filter.isOpen
         spacing: 6
 
         SidebarIcon {
@@ -71,15 +67,15 @@ Item {
             background: Item {}
             font: Chrome.sidebarRow
             placeholderTextColor: Chrome.tertiary
-            placeholderText: filter.sidebar.texts.filterPrompt
-            text: filter.sidebar.filterText
+            placeholderText: root.filter.prompt
+            text: root.filter.text
             inputMethodHints: Qt.ImhNoPredictiveText
-            Accessible.name: filter.sidebar.texts.filterPrompt
-            onTextEdited: filter.sidebar.editFilter(text)
-            onActiveFocusChanged: if (!activeFocus && filter.sidebar.filterOpen) filter.sidebar.filterFocusLost()
+            Accessible.name: root.filter.prompt
+            onTextEdited: root.filter.edit(text)
+            onActiveFocusChanged: if (!activeFocus && root.filter.isOpen) root.filter.leave()
             Keys.onEscapePressed: (event) => {
                 event.accepted = true
-                filter.sidebar.escapeFilter()
+                root.filter.escape()
                 field.focus = false
             }
         }
@@ -89,13 +85,13 @@ Item {
             Layout.preferredHeight: 20
             padding: 0
             focusPolicy: Qt.NoFocus
-            Accessible.name: filter.sidebar.texts.filterClear
+            Accessible.name: root.filter.clearTitle
             background: Item {}
             contentItem: SidebarIcon {
                 glyph: "symbol:xmark.circle.fill"
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
             }
-            onClicked: if (filter.sidebar.clearFilter()) field.focus = false
+            onClicked: if (root.filter.clear()) field.focus = false
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Sidebar/SidebarRow.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -12,6 +13,8 @@ namespace vorlenk {
 // reports only a data change, so the view keeps its delegates (and an open rename field) in place.
 class SidebarListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

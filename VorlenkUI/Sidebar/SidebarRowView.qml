@@ -10,7 +10,9 @@ import Vorlenk.Sidebar
 
 Item {
     id: row
-    required property QtObject sidebar
+    required property ListsSidebarModel sidebar
+    // The sidebar's fixed texts by name.
+    readonly property var texts: sidebar.texts
     required property Item dragProxy
     required property int index
     required property string kind
@@ -34,6 +36,8 @@ Item {
     required property real foldOpacity
     required property real foldOffset
     property bool current: false
+    // The sidebar has the keyboard: a selected row's wash is then the strong one.
+    property bool sidebarFocused: false
     // The insertion line of a drag over a project row: "top", "bottom" or "".
     property string edge: ""
     property bool targeted: false
@@ -50,8 +54,6 @@ Item {
     readonly property bool isHeading: kind === "focusHeading"
     readonly property bool selectable: kind === "list" || isProject || isArea || isHeading
     readonly property color secondaryInk: Chrome.secondary
-    readonly property color accentWash: Qt.rgba(palette.highlight.r, palette.highlight.g,
-                                                 palette.highlight.b, 0.25)
 
     objectName: identifier !== "" ? identifier : "sidebar-" + rowKey
     width: ListView.view ? ListView.view.width : 240
@@ -64,7 +66,7 @@ Item {
         Behavior on y { NumberAnimation { duration: Interface.fold } }
     }
     Accessible.role: selectable ? Accessible.ListItem : Accessible.Pane
-    Accessible.name: isHeading ? sidebar.texts.focusHeading.replace("%@", title)
+    Accessible.name: isHeading ? row.texts.focusHeading.replace("%@", title)
                                : (pillText !== "" ? title + ", " + pillText : title)
     Accessible.selected: selected
     Accessible.ignored: kind === "gap" || kind === "promoteGap"
@@ -87,7 +89,8 @@ Item {
         radius: 5
         objectName: "sidebar-row-wash"
         visible: row.selected || row.shownTargeted || row.current
-        color: row.shownTargeted || row.selected ? row.accentWash : "transparent"
+        color: row.sidebar.washColor(row.selected, row.shownTargeted, Window.active, row.sidebarFocused,
+                                     Interface.increaseContrast, palette.highlight)
         border.width: row.current ? 1 : 0
         border.color: palette.highlight
     }
@@ -236,9 +239,13 @@ Item {
             visible: active && row.sidebar.noAreaTarget === ""
             Layout.fillWidth: true
             Layout.preferredHeight: 20
+            // The row holds a Loader, so its components cannot be bound (a Loader of Qt 6.4 cannot make a
+            // bound one), and the linter of Qt 6.4 sees the ids around a component only in bound ones.
+            // qmllint disable unqualified
             sourceComponent: SidebarFilterField {
-                sidebar: row.sidebar
+                filter: row.sidebar.filterField
             }
+            // qmllint enable unqualified
         }
         Label {
             objectName: "sidebar-no-area-label"
@@ -267,9 +274,9 @@ Item {
             Layout.preferredHeight: 16
             padding: 0
             background: Item {}
-            Accessible.name: row.sidebar.texts.focusExit
+            Accessible.name: row.texts.focusExit
             ToolTip.visible: hovered
-            ToolTip.text: row.sidebar.texts.focusExit
+            ToolTip.text: row.texts.focusExit
             contentItem: SidebarIcon {
                 glyph: "symbol:eye"
                 ink: row.cue !== "" ? row.cue : row.secondaryInk
@@ -318,7 +325,10 @@ Item {
                     text = row.storedName
                     forceActiveFocus()
                     selectAll()
+                    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                    // qmllint disable
                     Qt.callLater(forceActiveFocus)
+                    // qmllint enable
                 }
             }
             Component.onCompleted: if (visible) { text = row.storedName; forceActiveFocus(); selectAll() }
@@ -340,9 +350,9 @@ Item {
             Layout.preferredHeight: 16
             padding: 0
             background: Item {}
-            Accessible.name: row.sidebar.texts.focusClear
+            Accessible.name: row.texts.focusClear
             ToolTip.visible: hovered
-            ToolTip.text: row.sidebar.texts.focusClear
+            ToolTip.text: row.texts.focusClear
             contentItem: SidebarIcon {
                 glyph: "symbol:xmark"
                 ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
@@ -364,8 +374,8 @@ Item {
             Layout.preferredHeight: 16
             padding: 0
             background: Item {}
-            Accessible.name: row.collapsed ? row.sidebar.texts.expandArea : row.sidebar.texts.collapseArea
-            Accessible.description: row.collapsed ? row.sidebar.texts.expandAll : row.sidebar.texts.collapseAll
+            Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
+            Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll
             contentItem: SidebarIcon {
                 glyph: "symbol:chevron.right"
                 rotation: row.collapsed ? 0 : 90
@@ -390,13 +400,15 @@ Item {
         active: false
         y: row.height
         x: 16
+        // qmllint disable unqualified
         sourceComponent: AreaCuePicker {
             anchorItem: row
-            sidebar: row.sidebar
+            choices: row.sidebar.cues
             areaKey: row.rowKey
             onClosed: cuePicker.active = false
         }
-        onLoaded: item.open()
+        // qmllint enable unqualified
+        onLoaded: (item as AreaCuePicker).open()
     }
     Connections {
         target: row.sidebar

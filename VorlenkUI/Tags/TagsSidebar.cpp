@@ -18,6 +18,7 @@ TagsSidebar::TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcut
           &NavigationStore::selectionsChanged, &NavigationStore::renamingItemChanged})
         connect(&navigation, signal, this, &TagsSidebar::refresh);
     connect(&tags_, &TagsStore::workspaceChanged, this, &TagsSidebar::refresh);
+    connect(&filter_, &SidebarFilterField::changed, this, &TagsSidebar::refresh);
     if (shortcuts_)
         connect(shortcuts_, &TagShortcutStore::leaderChanged, this, &TagsSidebar::refresh);
     refresh();
@@ -130,21 +131,8 @@ QString TagsSidebar::mirrorLabel() const {
     return uiText("tags.mirror", "Mirror");
 }
 
-QVariantMap TagsSidebar::texts() const {
-    return {
-        {QStringLiteral("filterOpen"), uiText("sidebar.filter.open", "Filter")},
-        {QStringLiteral("filterPrompt"), uiText("sidebar.filter.prompt", "Filter")},
-        {QStringLiteral("filterClear"), uiText("sidebar.filter.clear", "Clear Filter")},
-    };
-}
-
 QString TagsSidebar::accessibleName() const {
     return uiText("view.tags", "Tags");
-}
-
-bool TagsSidebar::clearFilter() {
-    setFilter(SidebarFilterField::clear(filter_));
-    return !filter_;
 }
 
 std::vector<TagTreeRow> TagsSidebar::buildRows() const {
@@ -152,7 +140,7 @@ std::vector<TagTreeRow> TagsSidebar::buildRows() const {
     const NavigationStore& navigation = tags_.navigation();
     const TagTree& tree = store.tagTree();
     std::vector<TagDisplayRow> display;
-    if (const std::optional<QString> query = SidebarFilter::query(filter_)) {
+    if (const std::optional<QString> query = SidebarFilter::query(filter())) {
         for (const TagRow& row : TagTreeSearch::filteredRows(tree, query))
             display.push_back(TagDisplayRow::fromRow(row));
     } else {
@@ -246,14 +234,6 @@ int TagsSidebar::indexOf(const QString& key) const {
 const TagTreeRow* TagsSidebar::row(const QString& key) const {
     const int index = indexOf(key);
     return index < 0 ? nullptr : &rows_[size_t(index)];
-}
-
-void TagsSidebar::setFilter(const std::optional<QString>& text) {
-    if (text == filter_)
-        return;
-    filter_ = text;
-    emit filterChanged();
-    refresh();
 }
 
 void TagsSidebar::select(const QString& key) {

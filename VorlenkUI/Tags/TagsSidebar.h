@@ -8,7 +8,6 @@
 
 #include <QAbstractListModel>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
@@ -28,17 +27,13 @@ class TagsSidebar : public QAbstractListModel {
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY emptyChanged)
-    // The filter's text; absent (the field closed) reads as an empty text with filterOpen false.
-    Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
-    Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY filterChanged)
+    Q_PROPERTY(vorlenk::SidebarFilterField* filterField READ filterField CONSTANT)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
     Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
     Q_PROPERTY(QString newTagTitle READ newTagTitle CONSTANT)
     Q_PROPERTY(QString topLevelTitle READ topLevelTitle CONSTANT)
     Q_PROPERTY(QString renamePlaceholder READ renamePlaceholder CONSTANT)
     Q_PROPERTY(QString mirrorLabel READ mirrorLabel CONSTANT)
-    // The filter field's texts: filterOpen, filterPrompt, filterClear.
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
 
 public:
@@ -76,29 +71,20 @@ public:
     int count() const { return int(rows_.size()); }
     const std::vector<TagTreeRow>& rows() const { return rows_; }
     bool isEmpty() const;
-    QString filterText() const { return filter_.value_or(QString()); }
-    bool filterOpen() const { return filter_.has_value(); }
-    const std::optional<QString>& filter() const { return filter_; }
+    SidebarFilterField* filterField() { return &filter_; }
+    const std::optional<QString>& filter() const { return filter_.filter(); }
     QString emptyTitle() const;
     QString emptyHint() const;
     QString newTagTitle() const;
     QString topLevelTitle() const;
     QString renamePlaceholder() const;
     QString mirrorLabel() const;
-    QVariantMap texts() const;
     QString accessibleName() const;
 
     // The row's position by key; -1 when absent.
     Q_INVOKABLE int indexOf(const QString& key) const;
     // None closes the filter.
-    void setFilter(const std::optional<QString>& text);
-    // The filter field's events, with the sidebar filter's rules.
-    Q_INVOKABLE void openFilter() { setFilter(SidebarFilterField::open()); }
-    Q_INVOKABLE void editFilter(const QString& text) { setFilter(text); }
-    // True when the field closed (and gives up the keyboard).
-    Q_INVOKABLE bool clearFilter();
-    Q_INVOKABLE void escapeFilter() { setFilter(SidebarFilterField::escape()); }
-    Q_INVOKABLE void filterFocusLost() { setFilter(SidebarFilterField::focusLost(filter_)); }
+    void setFilter(std::optional<QString> text) { filter_.setFilter(std::move(text)); }
 
     Q_INVOKABLE void select(const QString& key);
     Q_INVOKABLE void toggle(const QString& key);
@@ -120,7 +106,6 @@ public:
 signals:
     void countChanged();
     void emptyChanged();
-    void filterChanged();
 
 private:
     std::vector<TagTreeRow> buildRows() const;
@@ -130,7 +115,7 @@ private:
     WorkspaceActions& actions_;
     TagsStore& tags_;
     TagShortcutStore* shortcuts_;
-    std::optional<QString> filter_;
+    SidebarFilterField filter_;
     std::vector<TagTreeRow> rows_;
     bool empty_ = true;
 };

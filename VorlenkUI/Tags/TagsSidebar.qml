@@ -31,7 +31,7 @@ FocusScope {
             Layout.rightMargin: 10
             Layout.preferredHeight: 18
             visible: !outline.sidebar.isEmpty
-            sidebar: outline.sidebar
+            filter: outline.sidebar.filterField
         }
 
         ListView {

@@ -13,7 +13,7 @@ namespace vorlenk {
 // height), the visible rectangle is the content's scrolled window, and the ghost band is the list's
 // display margin below its end, where it keeps drawing rows that an opening editor pulls into sight.
 // Main thread only.
-class ListRowsTable : public RowsBelowTable {
+class ListRowsTable : public vorlenk::RowsBelowTable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)

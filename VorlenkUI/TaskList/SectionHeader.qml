@@ -8,12 +8,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.Sidebar
+import Vorlenk.TaskList
 import Vorlenk.TaskRow
 
 Item {
     id: section
     required property var entry
-    required property QtObject list
+    required property TaskListViewModel list
     readonly property var group: entry.group
     readonly property string kind: group ? group.kind : "none"
 
@@ -38,6 +39,10 @@ Item {
                        : section.kind === "title" ? plainTitle : null
     }
 
+    // The header's content is one of these components, which the Loader makes: a Loader of Qt 6.4 cannot
+    // make a bound component, and the linter of Qt 6.4 sees the ids around a component only in bound
+    // ones.
+    // qmllint disable unqualified
     Component {
         id: projectHeader
         RowLayout {
@@ -188,6 +193,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     Rectangle {
         visible: section.kind === "title" || section.kind === "status"

@@ -9,8 +9,9 @@ import Vorlenk.ListMenus
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
 import Vorlenk.RowParts
+import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
-import Vorlenk.TaskRow
+import Vorlenk.TaskList
 
 // A focus scope: the list hands its current line the keyboard when rows arrive, and the line passes it
 // on to the control within that had it (a new task's title) instead of taking it from that control.
@@ -19,15 +20,16 @@ FocusScope {
     required property string rowId
     required property string kind
     required property var entry
-    required property QtObject list
-    required property Item host
+    required property TaskListViewModel list
+    // The list the line sits in, which carries the drag under way.
+    required property TaskListHost host
 
     readonly property bool isRow: kind !== "section"
     objectName: "line-" + rowId
-    readonly property real contentHeight: content.item ? content.item.implicitHeight : 0
+    readonly property real contentHeight: content.item ? (content.item as Item).implicitHeight : 0
     // The window's drag session opens a gap above or below the row where dragged rows would land: room
     // as high as the row itself, holding a faint box (or an accent line while the row is unmeasured).
-    readonly property QtObject session: host.session !== undefined ? host.session : null
+    readonly property DragSession session: host.session
     readonly property string gapEdge: session !== null && line.isRow
                                       ? (session.gapVersion, list.gapEdge(session, rowId)) : ""
     readonly property real gapHeight: gapEdge !== "" ? contentHeight : 0
@@ -36,7 +38,7 @@ FocusScope {
     implicitHeight: contentHeight + gapHeight
     height: implicitHeight
     // Where an opening or closing editor above draws this row meanwhile.
-    readonly property QtObject rowsTable: ListView.view ? ListView.view.rowsTable : null
+    readonly property ListRowsTable rowsTable: host.rowsTable
     readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
     transform: [
         Translate { y: line.motionOffset },
@@ -148,7 +150,7 @@ FocusScope {
             if (dragging) {
                 const point = mapToItem(line.host, mouse.x, mouse.y)
                 dragging = false
-                line.host.finishDrag(point.x, point.y)
+                line.host.dragFinished(point.x, point.y)
             }
         }
         onCanceled: {
@@ -199,7 +201,7 @@ FocusScope {
     Rectangle {
         objectName: "drop-gap-line"
         readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
-        readonly property real indent: line.session !== null && line.session.gapIndents ? list.gapIndentWidth() : 0
+        readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
         visible: line.gapEdge !== ""
         x: content.x + indent - (line2pt ? 4 : 6)
         width: content.x + content.width + (line2pt ? 4 : 6) - x
@@ -210,7 +212,10 @@ FocusScope {
         opacity: line2pt || shownBox ? 1 : 0
         property bool shownBox: false
         readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
         onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
+        // qmllint enable
         Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
         color: line2pt ? palette.highlight
                        : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
@@ -223,7 +228,9 @@ FocusScope {
     readonly property bool landed: line.isRow && line.entry.taskId !== "" && line.session !== null
                                    && line.session.recentlyDropped.indexOf(line.entry.taskId) >= 0
     property bool landedShown: true
+    // qmllint disable
     Component.onCompleted: if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
+    // qmllint enable
 
     Loader {
         id: content
@@ -250,6 +257,11 @@ FocusScope {
             }
         }
     }
+
+    // The line's content is one of these components, which the Loader makes: a Loader of Qt 6.4 cannot
+    // make a bound component, and the linter of Qt 6.4 sees the ids around a component only in bound
+    // ones.
+    // qmllint disable unqualified
 
     // A calendar event under its section's header, one line of the section's tinted block of events:
     // the calendar's colour, the title and the time; or the line counting the events left out.
@@ -402,4 +414,5 @@ FocusScope {
             editing: line.kind === "editor"
         }
     }
+    // qmllint enable unqualified
 }

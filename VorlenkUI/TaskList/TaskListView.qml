@@ -4,35 +4,17 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
-import Vorlenk.ListChrome
 import Vorlenk.TaskEditor
+import Vorlenk.TaskList
 
-Item {
+TaskListHost {
     id: taskList
-    required property QtObject list
+    required property TaskListViewModel list
     property bool shown: false
-    // The window's maker of inline editors; without one the open row edits only its title.
-    property QtObject editorHost: null
-    // The row being dragged, while a drag is on.
-    property string draggedRowId: ""
-    property string dragTitle: ""
-    property point dragPoint: Qt.point(0, 0)
-    // A place beside the list that takes dragged rows (the Forecast page's day strip): asked with the
-    // pointer in window coordinates, the list's model and the dragged row; `over` says whether the
-    // pointer is on it, `drop` whether it took the rows, `leave` that the drag is gone.
-    property QtObject outsideTarget: null
-    // The window's Lists sidebar, which takes dragged tasks on its lists, areas and projects: asked like
-    // `outsideTarget`, and told when a drag begins (with the tasks it carries) and when Escape cancels it.
-    property Item sidebarTarget: null
-    // The tasks travelling with the drag under way, whose rows stand as spacers meanwhile.
-    property var dragOrigins: []
-    // The window's one drag session, which the sidebar shares: rows lift, gaps open and drops land
-    // through it. Without a sidebar the list keeps its drag to itself.
-    readonly property QtObject session: sidebarTarget !== null && sidebarTarget.sidebar !== undefined
-                                        ? sidebarTarget.sidebar.drag : null
-    readonly property var liftedIds: session !== null ? session.origins : dragOrigins
-    // The mouse area of the row being dragged, which the session's drag-end watch follows.
-    property Item dragPointer: null
+    // A place beside the list that takes dragged rows (the Forecast page's day strip).
+    property ListDropPlace outsideTarget: null
+    rowsTable: rows.rowsTable
+    onDragFinished: (x, y) => finishDrag(x, y)
     // A drop's rows appear at their new place once the list shows the snapshot that moved them.
     Connections {
         target: taskList.list
@@ -46,7 +28,7 @@ Item {
     function lineAt(x, y) {
         const point = mapToItem(rows.contentItem, x, y)
         const index = rows.indexAt(point.x, point.y)
-        return index < 0 ? null : rows.itemAtIndex(index)
+        return index < 0 ? null : rows.itemAtIndex(index) as TaskListLine
     }
     // The subtask row of an open editor's checklist under a window point, with where on it the point
     // lies; null elsewhere.
@@ -108,10 +90,8 @@ Item {
         hoverHint = ""
     }
     // Where the dragged row would land: the line under the pointer and the model's hint for it.
-    property Item hoverLine: null
+    property TaskListLine hoverLine: null
     property string hoverHint: ""
-    // The status group whose rows are washed while its header would take the dragged tasks.
-    property string washSection: ""
     onHoverLineChanged: washSection = hoverLine !== null && draggedRowId !== ""
                                       ? list.washedSection(draggedRowId, hoverLine.rowId) : ""
     // Escape while a row is dragged: the drag ends where it started and nothing changes.
@@ -223,7 +203,10 @@ Item {
     Component.onDestruction: rememberTop()
     Component.onCompleted: {
         restoring = true
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
         Qt.callLater(tryRestore)
+        // qmllint enable
     }
 
     // The list the keyboard lands on when the page is switched to from another page.
@@ -245,18 +228,24 @@ Item {
         interactive: taskList.draggedRowId === ""
         // The list as an opening editor's motion reads it and moves its rows.
         property ListRowsTable rowsTable: ListRowsTable { view: rows }
+        // qmllint disable
         onCountChanged: Qt.callLater(taskList.tryRestore)
         onHeightChanged: Qt.callLater(taskList.tryRestore)
+        // qmllint enable
         onContentYChanged: if (!taskList.restoring) scrollRest.restart()
         activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""
         ScrollBar.vertical: ScrollBar {}
 
+        // The header, the lines and the footer are components of the list, and the details band a
+        // Loader's: a Loader of Qt 6.4 cannot make a bound component, and the linter of Qt 6.4 sees the
+        // ids around a component only in bound ones.
+        // qmllint disable unqualified
         // A project page's details band sits above its rows and scrolls with them.
         header: Item {
             width: ListView.view.width
-            implicitHeight: detailsLoader.item ? detailsLoader.item.implicitHeight + 8 : 0
+            implicitHeight: detailsLoader.item ? (detailsLoader.item as Item).implicitHeight + 8 : 0
             height: implicitHeight
             Loader {
                 id: detailsLoader
@@ -274,6 +263,7 @@ Item {
             list: taskList.list
             host: taskList
         }
+        // qmllint enable unqualified
 
         // Rows move into place instead of jumping; lines that come and go fade. While an editor's motion
         // carries the rows, it alone moves them.
@@ -295,9 +285,11 @@ Item {
             height: 120
             objectName: "task-list-space"
             // Below the last line: the row above the click is the last one, so the task goes at the end.
+            // qmllint disable unqualified
             TapHandler {
                 onDoubleTapped: taskList.list.newTaskInSpace(rows.count - 1)
             }
+            // qmllint enable unqualified
         }
     }
 

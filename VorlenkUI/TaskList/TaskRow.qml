@@ -3,6 +3,7 @@
 // follow the title and the context sits under it; on two lines the context, chips and badges make the
 // second line; at large text sizes the title wraps and the chips and badges flow under it. While the
 // task is open the title is a field: Return saves it, Escape drops it. Layout, bindings and motion only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -56,7 +57,10 @@ Item {
         } else if (step === "fade") {
             arrivalFading = false
             arrivalShown = false
+            // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+            // qmllint disable
             Qt.callLater(() => { row.arrivalFading = true; row.arrivalShown = true })
+            // qmllint enable
         }
     }
     onArrivesChanged: arrival("arrives")
@@ -125,8 +129,9 @@ Item {
 
             // A start after today, before the title.
             TaskBadges {
+                id: deferBadges
                 objectName: "title-defer"
-                visible: !row.editing && badges.length > 0
+                visible: !row.editing && deferBadges.badges.length > 0
                 opacity: row.decorationsOpacity
                 badges: row.entry.leadingBadges !== undefined ? row.entry.leadingBadges : []
                 fontSize: row.badgeFont
@@ -139,7 +144,7 @@ Item {
                 // sizes it wraps instead.
                 Layout.preferredWidth: implicitWidth
                 // At large sizes the title takes the line up to its own unwrapped width and wraps beyond it.
-                Layout.maximumWidth: row.largeText ? Math.ceil(titleMetrics.advanceWidth) + 1 : Number.POSITIVE_INFINITY
+                Layout.maximumWidth: row.largeText ? Math.ceil(titleMetrics.advanceWidth) + 1 : Infinity
                 Layout.minimumWidth: 24
                 Layout.fillWidth: row.largeText
                 // Wrapped, the title is as tall as its lines at the width it was given.

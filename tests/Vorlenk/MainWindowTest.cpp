@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/MainWindow.h"
 
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
@@ -18,6 +19,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 namespace vorlenk::test {
 namespace {
@@ -559,6 +561,46 @@ TEST_F(MainWindowTest, TheSidebarReadsInLightAndDark) {
     QGuiApplication::setPalette(dark);
     sidebarScreen(QStringLiteral("sidebar-dark"));
     QGuiApplication::setPalette(before);
+}
+
+// A selected row's wash is the strong one while the sidebar has the keyboard and the faint one once the
+// task list has it; increased contrast makes both stronger.
+TEST_F(MainWindowTest, TheSelectedRowsWashFollowsTheKeyboardAndTheContrast) {
+    struct Restore {
+        ~Restore() { DisplayAccessibility::setCurrent({}); }
+    } restore;
+    const QString gardenRow = QStringLiteral("sidebar-project-") + garden.rawValue;
+    stores->navigation().select(SidebarItem::project(garden));
+    QQuickItem* sidebarList = item(QStringLiteral("sidebar"));
+    QQuickItem* taskList = item(QStringLiteral("task-list"));
+    ASSERT_NE(sidebarList, nullptr);
+    ASSERT_NE(taskList, nullptr);
+    const auto washAlpha = [&] {
+        QQuickItem* row = find(window->window()->contentItem(), gardenRow);
+        QQuickItem* wash = row ? find(row, QStringLiteral("sidebar-row-wash")) : nullptr;
+        return wash && wash->isVisible() ? wash->property("color").value<QColor>().alphaF() : -1.0;
+    };
+    const struct {
+        const char* name;
+        bool increasedContrast;
+        bool sidebarHasKeyboard;
+        double alpha;
+        const char* picture;
+    } cases[] = {
+        {"the sidebar has the keyboard", false, true, 0.25, "sidebar-wash-strong"},
+        {"the task list has the keyboard", false, false, 0.14, "sidebar-wash-faint"},
+        {"increased contrast, the sidebar has the keyboard", true, true, 0.40,
+         "sidebar-wash-strong-contrast"},
+        {"increased contrast, the task list has the keyboard", true, false, 0.25, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayAccessibility::setCurrent({.increaseContrast = c.increasedContrast});
+        (c.sidebarHasKeyboard ? sidebarList : taskList)->forceActiveFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(waitUntil([&] { return std::abs(washAlpha() - c.alpha) < 0.01; })) << washAlpha();
+        if (c.picture)
+            sidebarScreen(QString::fromLatin1(c.picture));
+    }
 }
 
 TEST_F(MainWindowTest, AnAreaIsFocusedColouredAndOffersItsMenu) {

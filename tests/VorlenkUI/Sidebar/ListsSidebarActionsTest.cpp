@@ -2,6 +2,7 @@
 #include "VorlenkUI/Sidebar/AreaCuePicker.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
+#include "support/SignalCount.h"
 
 namespace vorlenk::test {
 namespace {
@@ -11,24 +12,39 @@ TEST(SidebarFilterField, OpensClearsAndClosesAsItsStatesSay) {
     const struct {
         const char* name;
         std::optional<QString> before;
-        std::function<std::optional<QString>(const std::optional<QString>&)> step;
+        std::function<void(SidebarFilterField&)> step;
         std::optional<QString> after;
+        bool changes;
     } cases[] = {
-        {"the button opens an empty field", closed, [](auto) { return SidebarFilterField::open(); },
-         QString()},
-        {"escape closes an empty field", QString(), [](auto) { return SidebarFilterField::escape(); },
-         closed},
-        {"escape drops a filter at once", QStringLiteral("kit"),
-         [](auto) { return SidebarFilterField::escape(); }, closed},
-        {"clear empties a field with text", QStringLiteral("kit"), SidebarFilterField::clear, QString()},
-        {"clear closes an empty field", QString(), SidebarFilterField::clear, closed},
-        {"leaving an empty field closes it", QString(), SidebarFilterField::focusLost, closed},
-        {"leaving spaces closes the field", QStringLiteral("   "), SidebarFilterField::focusLost, closed},
-        {"leaving a filter keeps it", QStringLiteral(" kit "), SidebarFilterField::focusLost,
-         QStringLiteral(" kit ")},
+        {"the button opens an empty field", closed, &SidebarFilterField::open, QString(), true},
+        {"typing into a closed field does nothing", closed, [](auto& f) { f.edit(QStringLiteral("k")); },
+         closed, false},
+        {"typing sets the text", QString(), [](auto& f) { f.edit(QStringLiteral("k")); }, QStringLiteral("k"),
+         true},
+        {"escape closes an empty field", QString(), &SidebarFilterField::escape, closed, true},
+        {"escape drops a filter at once", QStringLiteral("kit"), &SidebarFilterField::escape, closed, true},
+        {"clear empties a field with text", QStringLiteral("kit"), &SidebarFilterField::clear, QString(),
+         true},
+        {"clear closes an empty field", QString(), &SidebarFilterField::clear, closed, true},
+        {"leaving an empty field closes it", QString(), &SidebarFilterField::leave, closed, true},
+        {"leaving spaces closes the field", QStringLiteral("   "), &SidebarFilterField::leave, closed, true},
+        {"leaving a filter keeps it", QStringLiteral(" kit "), &SidebarFilterField::leave,
+         QStringLiteral(" kit "), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.step(c.before), c.after) << c.name;
+    for (const auto& c : cases) {
+        SidebarFilterField field;
+        field.setFilter(c.before);
+        SignalCount changed(&field, &SidebarFilterField::changed);
+        c.step(field);
+        EXPECT_EQ(field.filter(), c.after) << c.name;
+        EXPECT_EQ(field.isOpen(), c.after.has_value()) << c.name;
+        EXPECT_EQ(changed.count() > 0, c.changes) << c.name;
+    }
+    SidebarFilterField field;
+    field.open();
+    field.edit(QStringLiteral("kit"));
+    EXPECT_FALSE(field.clear()) << "a field with text stays open";
+    EXPECT_TRUE(field.clear()) << "an empty field closes and gives up the keyboard";
 }
 
 TEST(AreaCuePicker, MarksTheStoredCueAndReadsTheColourWell) {
@@ -73,17 +89,17 @@ class ListsSidebarActions : public SidebarFixture {};
 
 TEST_F(ListsSidebarActions, ChoosingACueWritesItOnceAndNoCueRemovesIt) {
     const QString key = areaKey(home);
-    published([&] { sidebar->chooseCue(key, QStringLiteral("#EF4444")); });
+    published([&] { sidebar->cues()->chooseCue(key, QStringLiteral("#EF4444")); });
     EXPECT_EQ(store.area(home)->cueColor, QStringLiteral("#EF4444"));
-    EXPECT_TRUE(sidebar->cueSelected(key, QStringLiteral("#ef4444")));
+    EXPECT_TRUE(sidebar->cues()->cueSelected(key, QStringLiteral("#ef4444")));
     const qint64 version = store.snapshotVersion();
-    sidebar->chooseCue(key, QStringLiteral("#EF4444"));
+    sidebar->cues()->chooseCue(key, QStringLiteral("#EF4444"));
     settle(150);
     EXPECT_EQ(store.snapshotVersion(), version) << "the same cue again writes nothing";
-    published([&] { sidebar->clearCue(key); });
+    published([&] { sidebar->cues()->clearCue(key); });
     EXPECT_FALSE(store.area(home)->cueColor);
-    EXPECT_FALSE(sidebar->cueSelected(key, QStringLiteral("#EF4444")));
-    published([&] { sidebar->pickCustomCue(key, QColor::fromRgbF(1, 0.5, 0)); });
+    EXPECT_FALSE(sidebar->cues()->cueSelected(key, QStringLiteral("#EF4444")));
+    published([&] { sidebar->cues()->pickCustomCue(key, QColor::fromRgbF(1, 0.5, 0)); });
     EXPECT_EQ(store.area(home)->cueColor, QStringLiteral("#FF8000"));
 }
 

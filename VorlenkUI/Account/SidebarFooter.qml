@@ -1,15 +1,17 @@
 // The foot of the lists sidebar: the account (initial, e-mail, sync glyph) or the local workspace note
 // with Sign In…, each opening its popover. Layout and bindings only; texts, glyphs and actions are the
 // footer's and the popover's models.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Account
 import Vorlenk.Design
 
 ColumnLayout {
     id: root
-    required property QtObject footer
-    required property QtObject popover
+    required property SidebarFooterModel footer
+    required property SyncStatusPopover popover
     objectName: "sidebar-footer"
     spacing: 0
     Accessible.role: Accessible.Grouping
@@ -31,7 +33,7 @@ ColumnLayout {
             objectName: "sidebar-account"
             visible: root.footer.isAccount
             Layout.fillWidth: true
-            implicitHeight: accountContent.implicitHeight
+            implicitHeight: implicitContentHeight
             Accessible.role: Accessible.Button
             Accessible.name: root.footer.accessibleLabel
             Accessible.description: root.footer.accessibleHint
@@ -39,7 +41,6 @@ ColumnLayout {
             Keys.onReturnPressed: syncPopup.open()
             Keys.onSpacePressed: syncPopup.open()
             contentItem: RowLayout {
-                id: accountContent
                 spacing: 8
                 Rectangle {
                     implicitWidth: 20
@@ -87,8 +88,8 @@ ColumnLayout {
         AbstractButton {
             objectName: "sidebar-local-workspace"
             visible: !root.footer.isAccount
-            implicitHeight: localContent.implicitHeight
-            implicitWidth: localContent.implicitWidth
+            implicitHeight: implicitContentHeight
+            implicitWidth: implicitContentWidth
             Accessible.role: Accessible.Button
             Accessible.name: root.footer.localTitle
             Accessible.description: root.footer.localHint
@@ -96,7 +97,6 @@ ColumnLayout {
             Keys.onReturnPressed: localPopup.open()
             Keys.onSpacePressed: localPopup.open()
             contentItem: RowLayout {
-                id: localContent
                 spacing: 8
                 SymbolIcon { name: "internaldrive"; size: 14; color: root.palette.placeholderText }
                 Label { text: root.footer.localTitle; color: root.palette.placeholderText }
@@ -188,35 +188,7 @@ ColumnLayout {
                 }
                 Repeater {
                     model: root.popover.flaggedRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        objectName: "sync-flagged-row"
-                        Layout.fillWidth: true
-                        spacing: 6
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.title + (modelData.reason ? ", " + modelData.reason : "")
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 1
-                            Label { Layout.fillWidth: true; text: modelData.title; elide: Text.ElideRight }
-                            Label {
-                                Layout.fillWidth: true
-                                visible: text.length > 0
-                                text: modelData.reason
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                opacity: 0.7
-                                font.pointSize: Application.font.pointSize * 0.85
-                            }
-                        }
-                        Button {
-                            text: root.popover.discardTitle
-                            Accessible.name: text
-                            font.pointSize: Application.font.pointSize * 0.85
-                            onClicked: root.popover.discard(modelData.id)
-                        }
-                    }
+                    delegate: FlaggedRow { popover: root.popover }
                 }
                 Label {
                     visible: text.length > 0
@@ -225,7 +197,7 @@ ColumnLayout {
                 }
             }
             MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            TrashRow { popup: syncPopup }
+            TrashRow { popup: syncPopup; popover: root.popover }
             MenuSeparator { Layout.fillWidth: true; padding: 0 }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -280,28 +252,62 @@ ColumnLayout {
                 opacity: 0.7
             }
             MenuSeparator { Layout.fillWidth: true; padding: 0 }
-            TrashRow { popup: localPopup }
+            TrashRow { popup: localPopup; popover: root.popover }
+        }
+    }
+
+    // A change that failed too often: its title, why, and Discard.
+    component FlaggedRow: RowLayout {
+        id: flagged
+        required property var modelData
+        required property SyncStatusPopover popover
+        objectName: "sync-flagged-row"
+        Layout.fillWidth: true
+        spacing: 6
+        Accessible.role: Accessible.StaticText
+        Accessible.name: modelData.title + (modelData.reason ? ", " + modelData.reason : "")
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+            Label { Layout.fillWidth: true; text: flagged.modelData.title; elide: Text.ElideRight }
+            Label {
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: flagged.modelData.reason
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                opacity: 0.7
+                font.pointSize: Application.font.pointSize * 0.85
+            }
+        }
+        Button {
+            text: flagged.popover.discardTitle
+            Accessible.name: text
+            font.pointSize: Application.font.pointSize * 0.85
+            onClicked: flagged.popover.discard(flagged.modelData.id)
         }
     }
 
     component TrashRow: ItemDelegate {
         id: trash
-        property Popup popup
+        required property Popup popup
+        required property SyncStatusPopover popover
         objectName: "account-menu-trash"
         Layout.fillWidth: true
-        Accessible.name: root.popover.trashLabel
+        Accessible.name: trash.popover.trashLabel
         onClicked: {
             trash.popup.close()
-            root.popover.openTrash()
+            trash.popover.openTrash()
         }
         contentItem: RowLayout {
             spacing: 6
-            SymbolIcon { name: "trash"; size: 14; color: root.palette.windowText }
-            Label { Layout.fillWidth: true; text: root.popover.trashTitle }
+            SymbolIcon { name: "trash"; size: 14; color: trash.palette.windowText }
+            Label { Layout.fillWidth: true; text: trash.popover.trashTitle }
             Label {
                 objectName: "account-menu-trash-count"
                 visible: text.length > 0
-                text: root.popover.trashCount
+                text: trash.popover.trashCount
                 font.family: "monospace"
                 opacity: 0.7
             }
@@ -322,7 +328,7 @@ ColumnLayout {
                     anchors.centerIn: parent
                     name: action.symbol
                     size: 14
-                    color: root.palette.windowText
+                    color: action.palette.windowText
                 }
             }
             Label { Layout.fillWidth: true; text: action.text; opacity: action.enabled ? 1 : 0.4 }
