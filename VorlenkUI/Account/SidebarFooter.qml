@@ -63,22 +63,21 @@ ColumnLayout {
                     maximumLineCount: 1
                 }
                 SymbolIcon {
-                    id: syncGlyph
                     objectName: "sidebar-sync-status"
                     Layout.leftMargin: 4
                     name: root.footer.glyphSymbol
                     size: 14
                     color: root.footer.glyphColor
                     Accessible.name: root.footer.glyphLabel
-                    // Under Reduce Motion the syncing symbol stands still, upright.
-                    rotation: 0
-                    RotationAnimator on rotation {
+                    // It turns only while syncing, and under Reduce Motion not at all: then it stands upright.
+                    property real turn
+                    rotation: root.footer.glyphSpins ? turn : 0
+                    NumberAnimation on turn {
                         running: root.footer.glyphSpins
                         from: 0
                         to: 360
                         duration: 1200
                         loops: Animation.Infinite
-                        onRunningChanged: if (!running) syncGlyph.rotation = 0
                     }
                 }
             }

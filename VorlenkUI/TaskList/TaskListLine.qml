@@ -8,7 +8,6 @@ import Vorlenk.Design
 import Vorlenk.ListMenus
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
-import Vorlenk.RowParts
 import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
 import Vorlenk.TaskList
@@ -372,7 +371,7 @@ FocusScope {
                     Repeater {
                         model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
                         delegate: RepeatPane {
-                            required property QtObject modelData
+                            required property RepeatPaneForm modelData
                             width: 332
                             pane: modelData
                         }
@@ -386,7 +385,7 @@ FocusScope {
                     Repeater {
                         model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
                         delegate: SurfaceCalendar {
-                            required property QtObject modelData
+                            required property SurfaceCalendarModel modelData
                             x: 12
                             y: 12
                             width: 276

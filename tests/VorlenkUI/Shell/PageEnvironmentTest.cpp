@@ -116,6 +116,8 @@ TEST_F(PageEnvironmentTest, WithoutKeptPagesThePagesReadTheLiveWorkspace) {
         stores->navigation().show(AppView::forecast);
         published([&] { c.change(0); });
         EXPECT_EQ(&c.pageStore(), &store);
+        // A page off screen may wait to rebuild its rows (the Logbook does); shown, it shows the change.
+        stores->navigation().show(c.view);
         EXPECT_NE(c.shownRows(), rowsBefore) << "the page's views follow the live workspace";
     }
 }
