@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace vorlenk::journey {
 
@@ -35,11 +34,20 @@ QString VirtualDisplay::start(QString& error) {
         server_.start();
         if (!server_.waitForStarted(10000))
             continue;
+        // The display is ours once its socket is up and its lock names our server: a suite that lost the
+        // race for this number sees the winner's socket, and its own server has already given up.
         const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        const auto ours = [&] {
+            QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+            return QFile::exists(socket) && lock.open(QIODevice::ReadOnly) &&
+                   lock.readAll().trimmed().toLongLong() == server_.processId();
+        };
         const QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && server_.state() == QProcess::Running && !QFile::exists(socket))
-            QThread::msleep(20);
-        if (server_.state() == QProcess::Running && QFile::exists(socket)) {
+        bool exited = false;
+        while (!deadline.hasExpired() && !ours())
+            if ((exited = server_.waitForFinished(20)))
+                break;
+        if (!exited && ours()) {
             name_ = display;
             return name_;
         }
