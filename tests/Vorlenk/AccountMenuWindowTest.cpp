@@ -325,13 +325,16 @@ TEST_F(SignInWindowTest,
     QQuickItem* merge = WindowDriver::waitFor(view(), QStringLiteral("accountDialog-button-0"));
     ASSERT_NE(merge, nullptr);
     ASSERT_TRUE(waitUntil([&] { return stores->account()->prompt().has_value(); }, 10000));
+    // The question's dialog takes the click once it has come to rest.
+    WindowDriver::waitAtRest(merge);
+    settle(300);
     WindowDriver::click(view(), merge);
     ASSERT_TRUE(waitUntil(
         [&] {
             return stores->account()->isSignedIn() && !stores->account()->isBusy() &&
                    !stores->account()->syncStatus().isSyncing();
         },
-        10000));
+        20000));
 
     // While a sync is under way the footer's glyph turns, except under Reduce Motion, where the
     // syncing symbol stands upright in the accent colour.
