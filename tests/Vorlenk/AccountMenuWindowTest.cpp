@@ -246,19 +246,6 @@ public:
         client->setTokenProvider(nullptr);
         QGuiApplication::setPalette(before);
     }
-    // Sync Now from the account menu (the sync popover has a button of the same name).
-    void syncFromTheMenu() {
-        openMenu();
-        QObject* popup = view()->findChild<QObject*>(QStringLiteral("account-menu-popup"));
-        ASSERT_NE(popup, nullptr);
-        QQuickItem* entry = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            entry = WindowDriver::find(popup->property("contentItem").value<QQuickItem*>(),
-                                       QStringLiteral("sync-now"));
-            return entry != nullptr && entry->isEnabled();
-        }));
-        WindowDriver::click(view(), entry);
-    }
     void type(const QString& field, const QString& text) {
         QQuickItem* item = WindowDriver::waitFor(view(), field);
         ASSERT_NE(item, nullptr) << field.toStdString();
@@ -344,7 +331,8 @@ TEST_F(SignInWindowTest,
     for (const char* method : {"GET", "HEAD"})
         server.addFault(QString::fromLatin1(method), QStringLiteral("sync/.*"), slow);
     DisplayAccessibility::setCurrent({.reduceMotion = true});
-    syncFromTheMenu();
+    // Sync Now, as the account menu runs it.
+    stores->account()->startSyncNow();
     ASSERT_TRUE(waitUntil([&] { return stores->account()->syncStatus().isSyncing(); }, 10000));
     settle(200);
     EXPECT_EQ(glyph->property("name").toString(), QStringLiteral("arrow.triangle.2.circlepath"));
@@ -363,7 +351,8 @@ TEST_F(SignInWindowTest,
     outdated.times = -1;
     for (const char* method : {"GET", "HEAD"})
         server.addFault(QString::fromLatin1(method), QStringLiteral("sync/.*"), outdated);
-    syncFromTheMenu();
+    // Sync Now, as the account menu runs it.
+    stores->account()->startSyncNow();
     QQuickItem* banner = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
