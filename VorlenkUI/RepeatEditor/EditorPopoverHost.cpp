@@ -45,8 +45,10 @@ void EditorPopoverHost::follow() {
         content_->deleteLater();
     content_ = nullptr;
     shown_.reset();
-    if (active &&
-        (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
+    if (active && active->anchor == EditorPopover::Anchor::gutterButton) {
+        // The row's own button shows it.
+    } else if (active &&
+               (active->kind == EditorPopover::Kind::when || active->kind == EditorPopover::Kind::deadline)) {
         shown_ = active;
         content_ = DateFieldPopover::make(actions_, *active).release();
     } else if (active && active->kind == EditorPopover::Kind::recurrence) {

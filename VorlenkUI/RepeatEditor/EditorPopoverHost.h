@@ -19,8 +19,9 @@ class WorkspaceActions;
 // its own commit or close may be what closed it. A popover dismissed by the window (Escape, a click
 // outside) clears the window's popover only while it is still the one shown. A popover anchored at the
 // task open in the inline editor shows under its button in the editor's bar, not in the window's own
-// layer (`inEditor`), so there is only ever one of it on screen. Tag popovers are not shown here. Main
-// thread only.
+// layer (`inEditor`), so there is only ever one of it on screen. A row's schedule popover belongs to the
+// row's gutter button, which shows it under itself: nothing of it is made here. Tag popovers are not
+// shown here. Main thread only.
 class EditorPopoverHost : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)

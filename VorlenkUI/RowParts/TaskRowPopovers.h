@@ -46,7 +46,7 @@ public:
     // No popover open and nothing being dragged.
     bool canReveal() const;
     // A task or a project is being dragged in the window.
-    void setDragging(bool dragging) { dragging_ = dragging; }
+    Q_INVOKABLE void setDragging(bool dragging) { dragging_ = dragging; }
     EditorPopover schedulePopover() const;
     bool isScheduleOpen() const;
     // The open popover anchored on this row, else none.

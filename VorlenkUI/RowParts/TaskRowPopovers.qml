@@ -1,8 +1,9 @@
 // The popovers of a task row, laid over the row (anchors.fill the row): the editor popover anchored on
 // the row, shown below it (rowPopoverContent), and the schedule button, which follows the pointer for
 // TaskRowPopovers (it decides when the button shows) and sits in the gutter left of the row. The button,
-// or the row's accessibility action, opens the start-date popover (popoverContent). What the popovers
-// hold is the host's.
+// or the row's accessibility action, opens the start-date popover, which shows scheduleItem. What the
+// popovers hold is the host's. While something is dragged in the window (dragging) no button comes up.
+// A surface is made only while it is open: a list has many rows, and few ever open one.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -18,24 +19,33 @@ Item {
     property real buttonWidth: 24
     property color secondaryInk: palette.windowText
     property color tertiaryInk: Qt.rgba(secondaryInk.r, secondaryInk.g, secondaryInk.b, 0.26)
-    property Component popoverContent: null
+    // What the start-date popover shows, laid into it while it is open.
+    property Item scheduleItem: null
     property Component rowPopoverContent: null
+    property bool dragging: false
+    onDraggingChanged: popovers.setDragging(dragging)
 
     Accessible.role: Accessible.Row
     Accessible.name: popovers.scheduleLabel
     Accessible.onPressAction: popovers.openSchedule()
 
-    PickerSurface {
-        objectName: "row-popover"
-        anchorItem: root
-        visible: root.popovers.hasRowPopover
-        padding: 8
-        onClosed: root.popovers.dismissRowPopover()
-        contentItem: Loader { sourceComponent: root.rowPopoverContent }
+    Loader {
+        active: root.rowPopoverContent !== null && root.popovers.hasRowPopover
+        sourceComponent: PickerSurface {
+            objectName: "row-popover"
+            anchorItem: root
+            visible: true
+            padding: 8
+            onClosed: root.popovers.dismissRowPopover()
+            contentItem: Loader { sourceComponent: root.rowPopoverContent }
+        }
     }
 
     onWidthChanged: popovers.setRowWidth(width)
-    Component.onCompleted: popovers.setRowWidth(width)
+    Component.onCompleted: {
+        popovers.setRowWidth(width)
+        popovers.setDragging(dragging)
+    }
     Component.onDestruction: popovers.disappeared()
 
     HoverHandler {
@@ -78,16 +88,21 @@ Item {
             background: Item {}
         }
 
-        PickerSurface {
-            id: schedule
-            objectName: "schedule-popover"
-            anchorItem: slot
-            visible: root.popovers.isScheduleOpen
-            padding: 8
-            onClosed: root.popovers.dismissSchedule()
-            contentItem: Loader {
-                sourceComponent: root.popoverContent
-                HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+        Loader {
+            active: root.popovers.isScheduleOpen
+            sourceComponent: PickerSurface {
+                objectName: "schedule-popover"
+                anchorItem: slot
+                visible: true
+                padding: 8
+                onClosed: root.popovers.dismissSchedule()
+                contentItem: Item {
+                    id: body
+                    implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
+                    implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
+                    Component.onCompleted: if (root.scheduleItem) root.scheduleItem.parent = body
+                    HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+                }
             }
         }
     }

@@ -411,6 +411,8 @@ FocusScope {
             entry: line.entry
             list: line.list
             editing: line.kind === "editor"
+            dragging: line.host.draggedRowId !== ""
+                      || (line.session !== null && (line.session.draggingTasks || line.session.draggingProjects))
         }
     }
     // qmllint enable unqualified

@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <algorithm>
+#include <set>
 
 namespace vorlenk {
 
@@ -45,6 +46,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
                                      QObject* parent)
     : QObject(parent), page_(std::move(page)), actions_(actions), source_(std::move(source)) {
     rows_.setParent(this);
+    schedules_ = new RowSchedules(actions_, page_, this);
     if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
         const auto follow = [this] {
             if (active_)
@@ -188,6 +190,7 @@ bool TaskListViewModel::contextFitsBesideBadges(double available, double context
 
 void TaskListViewModel::setActive(bool active) {
     active_ = active;
+    schedules_->setActive(active);
     if (active_ && stale_)
         refresh();
 }
@@ -255,6 +258,14 @@ void TaskListViewModel::refresh() {
     std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
     rows_.apply(std::move(lines));
     dropGoneGhostMenus();
+    // Most lists have no button made yet: nothing to weigh then.
+    if (schedules_->count() > 0) {
+        std::set<QString> shownTasks;
+        for (const TaskListEntry& line : rows_.entries())
+            if (line.taskId)
+                shownTasks.insert(line.taskId->rawValue);
+        schedules_->keepOnly(shownTasks);
+    }
     if (const qint64 version = actions_.store().snapshotVersion(); version != shownSnapshot_) {
         shownSnapshot_ = version;
         emit snapshotShown();

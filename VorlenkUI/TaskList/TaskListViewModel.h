@@ -3,12 +3,13 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
+#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
-#include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/RowSchedules.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -57,6 +58,8 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QColor completeBorder READ completeBorder NOTIFY changed)
     // A project page's details header while the window shows it (none otherwise), and its switch.
     Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
+    // The schedule buttons in the gutter of the task rows.
+    Q_PROPERTY(RowSchedules* schedules READ schedules CONSTANT)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed)
@@ -121,6 +124,7 @@ public:
     ProjectDetailsHeader* projectDetails() const { return details_; }
     QObject* projectDetailsObject() const { return details_; }
     static QString detailsLabel();
+    RowSchedules* schedules() const { return schedules_; }
 
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
@@ -317,6 +321,7 @@ private:
     std::map<QString, QPointer<GhostMenu>> ghostMenus_;
     ProjectDetailsHeader* details_ = nullptr;
     void followProjectDetails();
+    RowSchedules* schedules_ = nullptr;
 };
 
 } // namespace vorlenk

@@ -8,6 +8,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Popovers
 import Vorlenk.RowParts
 import Vorlenk.TaskList
 import Vorlenk.TaskRow
@@ -17,6 +18,8 @@ Item {
     required property var entry
     required property TaskListViewModel list
     property bool editing: false
+    // A task or project is being dragged in the window: the schedule button stays down.
+    property bool dragging: false
     // Where the trailing badges and chips of the row go.
     default property alias trailingBadges: badges.data
 
@@ -382,6 +385,38 @@ Item {
                     badges: row.badgeList
                     fontSize: row.badgeFont
                     onToggled: (kind) => row.badgeToggled(kind)
+                }
+            }
+        }
+    }
+    // The schedule button in the gutter and the start-date popover it opens under itself; not on the
+    // open row, nor on rows that take no gestures.
+    readonly property TaskRowPopoversModel schedule: !editing && entry.enabled && entry.taskId !== undefined
+                                                     && entry.taskId !== ""
+                                                     ? list.schedules.forTask(entry.taskId) : null
+    Repeater {
+        model: row.schedule !== null ? [row.schedule] : []
+        delegate: TaskRowPopovers {
+            id: popovers
+            required property TaskRowPopoversModel modelData
+            width: row.width
+            height: row.height
+            popovers: modelData
+            gutterOffset: row.list.schedules.gutterOffset(row.list.compact)
+            buttonHeight: row.list.schedules.buttonHeight(row.list.compact)
+            secondaryInk: palette.windowText
+            dragging: row.dragging
+            scheduleItem: Item {
+                implicitWidth: 268
+                implicitHeight: childrenRect.height
+                Repeater {
+                    model: popovers.modelData.isScheduleOpen && row.list.schedules.content !== null
+                           ? [row.list.schedules.content] : []
+                    delegate: DateFieldPopover {
+                        required property DateFieldContent modelData
+                        width: 268
+                        content: modelData
+                    }
                 }
             }
         }

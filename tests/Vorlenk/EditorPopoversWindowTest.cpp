@@ -195,5 +195,51 @@ TEST_F(EditorPopoversWindow, RepeatMakesTheTaskRepeatThroughTheForm) {
     EXPECT_FALSE(popoverOpen());
 }
 
+// The schedule button in a row's gutter: the pointer resting at the row's leading edge brings it up, a
+// click opens the start-date popover under the button (the window's own layer stays shut), and a day
+// typed there sets the start date. Resting further right brings nothing up.
+TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopoverUnderItself) {
+    stores->navigation().setSelectedTaskIds({});
+    QQuickItem* line = item(QStringLiteral("line-") + bank.rawValue);
+    ASSERT_NE(line, nullptr);
+    WindowDriver::waitAtRest(line);
+    QQuickItem* row = WindowDriver::find(line, QStringLiteral("task-row"));
+    ASSERT_NE(row, nullptr);
+    const auto hover = [&](double x) {
+        WindowDriver::mouse(window->window(), QEvent::MouseMove, row->mapToScene(QPointF(x, row->height() / 2)),
+                            Qt::NoButton, Qt::NoButton);
+    };
+    QQuickItem* button = WindowDriver::find(line, QStringLiteral("defer-widget"));
+    ASSERT_NE(button, nullptr);
+    hover(row->width() * 0.5);
+    settle(600);
+    EXPECT_FALSE(button->isVisible());
+
+    hover(4);
+    ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->opacity() == 1; }));
+    const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF rowBox = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    EXPECT_EQ(box.right(), rowBox.left() - 8);
+    screen(QStringLiteral("popovers-schedule-button"));
+
+    WindowDriver::click(window->window(), button);
+    ASSERT_TRUE(popoverOpen());
+    EXPECT_EQ(stores->navigation().presentation().activePopover()->anchor, EditorPopover::Anchor::gutterButton);
+    QQuickItem* field = item(QStringLiteral("date-field"));
+    ASSERT_NE(field, nullptr);
+    const QRectF fieldBox = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    EXPECT_GT(fieldBox.top(), box.bottom());
+    EXPECT_EQ(findVisible(root(), QStringLiteral("editor-popover")), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    screen(QStringLiteral("popovers-schedule-open"));
+    type(QStringLiteral("fri"));
+    ASSERT_NE(item(QStringLiteral("date-suggestion")), nullptr);
+    WindowDriver::key(window->window(), Qt::Key_Down);
+    published([&] { WindowDriver::key(window->window(), Qt::Key_Return); });
+    EXPECT_EQ(store.task(bank)->startDate, (DayDate{2024, 6, 14}));
+    EXPECT_FALSE(popoverOpen());
+    EXPECT_TRUE(gone(QStringLiteral("date-field")));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -119,7 +119,7 @@ TEST(RowPartsWindow, TheScheduleButtonAppearsInTheGutterAndOpensItsPopover) {
                 TaskRowPopovers {
                     anchors.fill: parent
                     popovers: window.popovers
-                    popoverContent: Component { Text { objectName: "start-date"; text: "Start date"; color: palette.windowText } }
+                    scheduleItem: Text { objectName: "start-date"; text: "Start date"; color: palette.windowText }
                 }
             })");
         PartWindow part(body, {{QStringLiteral("popovers"), QVariant::fromValue<QObject*>(&popovers)}}, dark);

@@ -1,0 +1,90 @@
+#include "VorlenkUI/TaskList/RowSchedules.h"
+
+#include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Popovers/DateFieldPopover.h"
+
+#include <QTimer>
+
+namespace vorlenk {
+
+RowSchedules::RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent)
+    : QObject(parent), actions_(actions) {
+    if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+        page_ = &store->transient(page);
+    connect(&actions_.navigation().presentation(), &PresentationStore::activePopoverChanged, this,
+            &RowSchedules::follow);
+}
+
+RowSchedules::~RowSchedules() {
+    delete content_.data();
+}
+
+TaskRowPopovers* RowSchedules::forTask(const QString& taskId) {
+    if (taskId.isEmpty())
+        return nullptr;
+    QPointer<TaskRowPopovers>& row = rows_[taskId];
+    if (!row) {
+        row = new TaskRowPopovers(ID<TaskItem>(taskId), actions_.navigation().presentation(), page_.data(),
+                                  HoverTimer::eventLoop(), this);
+        row->setDragging(dragging_);
+    }
+    return row.data();
+}
+
+double RowSchedules::gutterOffset(bool compact) {
+    return TaskRowPopovers::gutterOffset(compact ? RowDensity::compact : RowDensity::normal);
+}
+
+double RowSchedules::buttonHeight(bool compact) {
+    return TaskRowPopovers::buttonHeight(compact ? RowDensity::compact : RowDensity::normal);
+}
+
+void RowSchedules::setDragging(bool dragging) {
+    dragging_ = dragging;
+    for (const auto& [id, row] : rows_)
+        if (row)
+            row->setDragging(dragging);
+}
+
+void RowSchedules::keepOnly(const std::set<QString>& taskIds) {
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (it->second && taskIds.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        // A row view may still hold its part this turn.
+        if (it->second)
+            it->second->deleteLater();
+        it = rows_.erase(it);
+    }
+    follow();
+}
+
+void RowSchedules::setActive(bool active) {
+    active_ = active;
+    follow();
+}
+
+void RowSchedules::follow() {
+    const std::optional<EditorPopover>& active = actions_.navigation().presentation().activePopover();
+    std::optional<EditorPopover> wanted;
+    if (active_ && active && active->anchor == EditorPopover::Anchor::gutterButton) {
+        const auto row = rows_.find(active->anchorTaskId.rawValue);
+        if (row != rows_.end() && row->second)
+            wanted = active;
+    }
+    if (wanted == shown_)
+        return;
+    // The old body may be what is committing or closing right now, and the views that show it go on the
+    // next turn: it goes after them.
+    if (content_)
+        QTimer::singleShot(0, content_.data(), &QObject::deleteLater);
+    content_ = nullptr;
+    shown_ = wanted;
+    if (shown_)
+        content_ = DateFieldPopover::make(actions_, *shown_).release();
+    emit contentChanged();
+}
+
+} // namespace vorlenk

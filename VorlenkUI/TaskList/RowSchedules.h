@@ -1,0 +1,61 @@
+#pragma once
+
+#include "VorlenkUI/Navigation/ViewPage.h"
+#include "VorlenkUI/Popovers/DateFieldContent.h"
+#include "VorlenkUI/RowParts/TaskRowPopovers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vorlenk {
+
+class WorkspaceActions;
+
+// The schedule buttons of one list's task rows: one row part a task, made when its row first asks and
+// let go once the task has left the list, and the start-date popover of the button that is open. Only
+// the list on screen makes that popover, so a task shown on two kept pages gets one. While a task or a
+// project is dragged no button comes up. Main thread only.
+class RowSchedules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its list")
+    // The date popover's body while one of this list's buttons has it open, else none.
+    Q_PROPERTY(DateFieldContent* content READ content NOTIFY contentChanged)
+
+public:
+    RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent = nullptr);
+    ~RowSchedules() override;
+
+    // The row part of the task's row; none for an empty id.
+    Q_INVOKABLE TaskRowPopovers* forTask(const QString& taskId);
+    // How far left of its row a button sits, and its height, at the list's density.
+    Q_INVOKABLE static double gutterOffset(bool compact);
+    Q_INVOKABLE static double buttonHeight(bool compact);
+    Q_INVOKABLE void setDragging(bool dragging);
+    // The tasks the list shows now: the parts of the others go.
+    void keepOnly(const std::set<QString>& taskIds);
+    void setActive(bool active);
+
+    DateFieldContent* content() const { return content_; }
+    size_t count() const { return rows_.size(); }
+
+signals:
+    void contentChanged();
+
+private:
+    void follow();
+
+    WorkspaceActions& actions_;
+    QPointer<PageTransient> page_;
+    std::map<QString, QPointer<TaskRowPopovers>> rows_;
+    QPointer<DateFieldContent> content_;
+    std::optional<EditorPopover> shown_;
+    bool dragging_ = false;
+    bool active_ = true;
+};
+
+} // namespace vorlenk
