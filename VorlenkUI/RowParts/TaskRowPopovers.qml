@@ -3,7 +3,6 @@
 // TaskRowPopovers (it decides when the button shows) and sits in the gutter left of the row. The button,
 // or the row's accessibility action, opens the start-date popover, which shows scheduleItem. What the
 // popovers hold is the host's. While something is dragged in the window (dragging) no button comes up.
-// A surface is made only while it is open: a list has many rows, and few ever open one.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -29,16 +28,13 @@ Item {
     Accessible.name: popovers.scheduleLabel
     Accessible.onPressAction: popovers.openSchedule()
 
-    Loader {
-        active: root.rowPopoverContent !== null && root.popovers.hasRowPopover
-        sourceComponent: PickerSurface {
-            objectName: "row-popover"
-            anchorItem: root
-            visible: true
-            padding: 8
-            onClosed: root.popovers.dismissRowPopover()
-            contentItem: Loader { sourceComponent: root.rowPopoverContent }
-        }
+    PickerSurface {
+        objectName: "row-popover"
+        anchorItem: root
+        visible: root.popovers.hasRowPopover && root.rowPopoverContent !== null
+        padding: 8
+        onClosed: root.popovers.dismissRowPopover()
+        contentItem: Loader { sourceComponent: root.rowPopoverContent }
     }
 
     onWidthChanged: popovers.setRowWidth(width)
@@ -88,21 +84,19 @@ Item {
             background: Item {}
         }
 
-        Loader {
-            active: root.popovers.isScheduleOpen
-            sourceComponent: PickerSurface {
-                objectName: "schedule-popover"
-                anchorItem: slot
-                visible: true
-                padding: 8
-                onClosed: root.popovers.dismissSchedule()
-                contentItem: Item {
-                    id: body
-                    implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
-                    implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
-                    Component.onCompleted: if (root.scheduleItem) root.scheduleItem.parent = body
-                    HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
-                }
+        PickerSurface {
+            id: schedule
+            objectName: "schedule-popover"
+            anchorItem: slot
+            visible: root.popovers.isScheduleOpen
+            padding: 8
+            onClosed: root.popovers.dismissSchedule()
+            // The host's item is laid into the surface when it opens.
+            onVisibleChanged: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
+            contentItem: Item {
+                implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
+                implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
+                HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
             }
         }
     }

@@ -53,9 +53,9 @@ void RowSchedules::keepOnly(const std::set<QString>& taskIds) {
             ++it;
             continue;
         }
-        // A row view may still hold its part this turn.
+        // The row's view goes on the next turn, and its part after it.
         if (it->second)
-            it->second->deleteLater();
+            QTimer::singleShot(0, it->second.data(), &QObject::deleteLater);
         it = rows_.erase(it);
     }
     follow();

@@ -24,14 +24,14 @@ class RowSchedules : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its list")
     // The date popover's body while one of this list's buttons has it open, else none.
-    Q_PROPERTY(DateFieldContent* content READ content NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::DateFieldContent* content READ content NOTIFY contentChanged)
 
 public:
     RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent = nullptr);
     ~RowSchedules() override;
 
     // The row part of the task's row; none for an empty id.
-    Q_INVOKABLE TaskRowPopovers* forTask(const QString& taskId);
+    Q_INVOKABLE vorlenk::TaskRowPopovers* forTask(const QString& taskId);
     // How far left of its row a button sits, and its height, at the list's density.
     Q_INVOKABLE static double gutterOffset(bool compact);
     Q_INVOKABLE static double buttonHeight(bool compact);

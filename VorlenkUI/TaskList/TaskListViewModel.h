@@ -59,7 +59,7 @@ class TaskListViewModel : public QObject {
     // A project page's details header while the window shows it (none otherwise), and its switch.
     Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
     // The schedule buttons in the gutter of the task rows.
-    Q_PROPERTY(RowSchedules* schedules READ schedules CONSTANT)
+    Q_PROPERTY(vorlenk::RowSchedules* schedules READ schedules CONSTANT)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed)
