@@ -4,7 +4,13 @@ namespace vorlenk {
 
 ColumnFocus::ColumnFocus(NavigationStore& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
                          KeyboardColumn column, QObject* parent)
-    : QObject(parent), navigation_(navigation), window_(window), page_(std::move(page)), column_(column),
+    : ColumnFocus(navigation, std::move(page), column, parent) {
+    window_ = &window;
+}
+
+ColumnFocus::ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> page, KeyboardColumn column,
+                         QObject* parent)
+    : QObject(parent), navigation_(navigation), window_(nullptr), page_(std::move(page)), column_(column),
       lastExpanded_(navigation.expandedTaskId()) {
     refocus_.setSingleShot(true);
     connect(&refocus_, &QTimer::timeout, this, [this] {
@@ -35,7 +41,7 @@ bool ColumnFocus::pageShowing() {
 }
 
 bool ColumnFocus::mayTakeFocusBack() const {
-    return window_.hardwareKeyboardAttached() && column_ == KeyboardColumn::content &&
+    return (!window_ || window_->hardwareKeyboardAttached()) && column_ == KeyboardColumn::content &&
            !navigation_.collapsesColumns();
 }
 

@@ -25,6 +25,9 @@ public:
 
     ColumnFocus(NavigationStore& navigation, KeyboardCommands& window, std::optional<ViewPage> page,
                 KeyboardColumn column, QObject* parent = nullptr);
+    // For a desktop window, whose keyboard is always there.
+    ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> page, KeyboardColumn column,
+                QObject* parent = nullptr);
 
     bool isFocused() const { return isFocused_; }
     // The view's own focus changed.
@@ -47,7 +50,8 @@ private:
     void revealedTaskChanged();
 
     NavigationStore& navigation_;
-    KeyboardCommands& window_;
+    // None: a hardware keyboard is attached.
+    const KeyboardCommands* window_;
     std::optional<ViewPage> page_;
     KeyboardColumn column_;
     bool isFocused_ = false;

@@ -38,6 +38,7 @@ ListsSidebar::ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, W
                            QObject* parent)
     : QObject(parent), store_(store), navigation_(navigation), actions_(actions),
       cues_(actions, [this](const QString& key) { return liveArea(key); }) {
+    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &ListsSidebar::keyboardFocusedChanged);
     const auto rebuild = [this] { refresh(); };
     connect(&filter_, &SidebarFilterField::changed, this, rebuild);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, [this] {

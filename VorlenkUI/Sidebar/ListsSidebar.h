@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
 #include "VorlenkUI/Sidebar/DragSession.h"
 #include "VorlenkUI/Sidebar/SidebarDropBands.h"
@@ -38,6 +39,10 @@ class ListsSidebar : public QObject {
     Q_PROPERTY(double dropOverhang READ dropOverhang CONSTANT)
     Q_PROPERTY(QString pageDragKey READ pageDragKey NOTIFY pageDragChanged)
     Q_PROPERTY(QString pageDragMark READ pageDragMark NOTIFY pageDragChanged)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (the window moved the column here).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
     ListsSidebar(WorkspaceStore& store, NavigationStore& navigation, WorkspaceActions& actions,
@@ -65,6 +70,8 @@ public:
     double dropOverhang() const { return SidebarDropBands::overhang(currentRowDensity()); }
     // Rebuilds the rows from the stores; the model keeps rows that stay.
     void refresh();
+    bool keyboardFocused() const { return focus_.isFocused(); }
+    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
 
     // A click: selects the row's page (a second click on the selected row changes nothing). The band and
     // gaps, and project rows while projects are being picked, are not selectable.
@@ -142,6 +149,7 @@ public:
 
 signals:
     void bandChanged();
+    void keyboardFocusedChanged();
     // The row's cue picker should open.
     void cuePickerRequested(const QString& key);
     void pageDragChanged();
@@ -159,6 +167,7 @@ private:
     DragSession drag_;
     SidebarFilterField filter_;
     AreaCueChoices cues_;
+    ColumnFocus focus_{navigation_, ViewPage{AppView::lists, std::nullopt}, KeyboardColumn::sidebar};
     QString pageDragKey_;
     QString pageDragMark_;
 };

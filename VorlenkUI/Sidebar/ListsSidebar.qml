@@ -36,6 +36,17 @@ FocusScope {
     function leave() { root.sidebar.leavePageDrag() }
     function cancel() { root.sidebar.cancelPageDrag() }
 
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: root.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: root.sidebar
+        function onKeyboardFocusedChanged() {
+            if (root.sidebar.keyboardFocused && !root.activeFocus && root.visible)
+                list.forceActiveFocus()
+        }
+    }
+
     ListView {
         id: list
         objectName: "sidebar"

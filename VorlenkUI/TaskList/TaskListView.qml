@@ -236,6 +236,17 @@ TaskListHost {
         activeFocusOnTab: true
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""
+        // The list is the window's content column: it tells the window when it holds the keyboard, and
+        // takes it when the window moves the keyboard here or an editor closing gives it back.
+        onActiveFocusChanged: if (taskList.list) taskList.list.keyboardFocused = activeFocus
+        Connections {
+            target: taskList.list
+            function onKeyboardFocusedChanged() {
+                if (taskList.list.keyboardFocused && !rows.activeFocus && taskList.visible)
+                    rows.forceActiveFocus()
+            }
+        }
+        Component.onCompleted: if (taskList.list) taskList.list.viewShown()
         ScrollBar.vertical: ScrollBar {}
 
         // The header, the lines and the footer are components of the list, and the details band a
@@ -369,11 +380,16 @@ TaskListHost {
         width: ghostRow.implicitWidth + 20
         height: 30
         Accessible.ignored: true
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
-            anchors.bottomMargin: -1
-            radius: 8
+        // Its soft shadow, in a margin of 6 points around the card.
+        SoftShadow {
+            x: -inset
+            y: -inset
+            width: parent.width + 2 * inset
+            height: parent.height + 2 * inset
+            inset: 6
+            cornerRadius: 8
+            blurRadius: 4
+            offsetY: 1
             color: Qt.rgba(0, 0, 0, 0.2)
         }
         Rectangle {

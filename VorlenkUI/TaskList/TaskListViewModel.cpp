@@ -69,6 +69,14 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         // A row returning from its editor holds its decorations back until the closing motion ends.
         connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
         connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
+        focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
+        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
+        const auto editing = [this] {
+            focus_->setEditing(actions_.editingTaskId().has_value() ||
+                               actions_.newTaskFormSeed().has_value());
+        };
+        connect(&actions_, &WorkspaceActions::editingTaskIdChanged, this, editing);
+        connect(&actions_, &WorkspaceActions::newTaskFormSeedChanged, this, editing);
     }
     // Density, contrast, text size and the reading font change the rows' look at once.
     const auto follow = [this] {
@@ -186,6 +194,16 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
 bool TaskListViewModel::contextFitsBesideBadges(double available, double contextWidth,
                                                 double badgesWidth) const {
     return TaskRowContent::contextFitsBesideBadges(available, contextWidth, badgesWidth);
+}
+
+void TaskListViewModel::setKeyboardFocused(bool focused) {
+    if (focus_)
+        focus_->setFocused(focused);
+}
+
+void TaskListViewModel::viewShown() {
+    if (focus_)
+        focus_->viewShown();
 }
 
 void TaskListViewModel::setActive(bool active) {

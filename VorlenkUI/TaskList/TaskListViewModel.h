@@ -4,6 +4,7 @@
 #include "VorlenkUI/ListMenus/GhostMenu.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
@@ -60,6 +61,10 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
     // The schedule buttons in the gutter of the task rows.
     Q_PROPERTY(vorlenk::RowSchedules* schedules READ schedules CONSTANT)
+    // The list holds the keyboard as the window's content column: the view reports its focus here and
+    // takes the keyboard when this turns true (the window moved the column here, an editor closed).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed)
@@ -125,6 +130,10 @@ public:
     QObject* projectDetailsObject() const { return details_; }
     static QString detailsLabel();
     RowSchedules* schedules() const { return schedules_; }
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused);
+    // The list's view came on screen.
+    Q_INVOKABLE void viewShown();
 
     // Reads the page afresh and applies the difference to the rows. The first showing of a long list
     // draws its leading lines and the rest right after that frame.
@@ -273,6 +282,7 @@ public:
 signals:
     void changed();
     void dropped();
+    void keyboardFocusedChanged();
     // The rows show a snapshot of the workspace they had not shown before (a drop's move among them).
     void snapshotShown();
     void projectDetailsChanged();
@@ -322,6 +332,7 @@ private:
     ProjectDetailsHeader* details_ = nullptr;
     void followProjectDetails();
     RowSchedules* schedules_ = nullptr;
+    ColumnFocus* focus_ = nullptr;
 };
 
 } // namespace vorlenk

@@ -275,6 +275,34 @@ TEST_F(MainWindowTest, TheKeyboardFollowsToTheNewPageOnlyFromTheOldPage) {
                 sidebar->isAncestorOf(window->window()->activeFocusItem()));
 }
 
+// The keyboard columns: the sidebar taking the keyboard makes it the window's focused column; Vim's "l"
+// moves the column, and with it the keyboard, to the list on screen, and "h" back to the sidebar. A page
+// built but not on screen takes nothing.
+TEST_F(MainWindowTest, TheFocusedColumnAndTheKeyboardFollowEachOther) {
+    QQuickItem* root = window->window()->contentItem();
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    stores->navigation().showList(GtdList::today);
+    ASSERT_TRUE(waitUntil([&] { return shownList(root) != nullptr; }));
+    QQuickItem* today = shownList(root);
+    QQuickItem* sidebar = item(QStringLiteral("lists-sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->forceActiveFocus();
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+
+    press(Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+    EXPECT_TRUE(waitUntil([&] { return today->hasActiveFocus(); }));
+    EXPECT_EQ(shownList(root), today);
+
+    press(Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* focused = window->window()->activeFocusItem();
+        return focused && (focused == sidebar || sidebar->isAncestorOf(focused));
+    }));
+    EXPECT_FALSE(today->hasActiveFocus());
+}
+
 TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {
     stores->keyboardScheme().setScheme(KeyboardScheme::vim);
     const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_G, QStringLiteral("g")},
