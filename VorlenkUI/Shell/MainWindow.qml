@@ -1,6 +1,7 @@
 // The main window: a sidebar with the view switcher and the sidebar rows, and the page on screen with
 // its history buttons, title and rows. Layout and bindings only; every text, state and order comes from
 // the window model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,12 +9,12 @@ import Vorlenk.Account
 import Vorlenk.Attachments
 import Vorlenk.Collections
 import Vorlenk.Design
-import Vorlenk.Drags
 import Vorlenk.Forecast
 import Vorlenk.Interactions
 import Vorlenk.ListMenus
 import Vorlenk.LogbookReview
 import Vorlenk.QuickFind
+import Vorlenk.Shell
 import Vorlenk.Sidebar
 import Vorlenk.Tags
 import Vorlenk.TaskEditor
@@ -21,7 +22,7 @@ import Vorlenk.Trash
 
 ApplicationWindow {
     id: root
-    required property QtObject shell
+    required property MainWindowModel shell
 
     width: 960
     height: 640
@@ -138,12 +139,12 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
-                    // Who the workspace belongs to and how sync goes, under the lists.
-                    Loader {
-                        Layout.fillWidth: true
-                        active: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
-                        visible: active
-                        sourceComponent: SidebarFooter {
+                    // Who the workspace belongs to and how sync goes, under the lists. Each view is made
+                    // while it shows (a Loader of Qt 6.4 cannot make a bound component).
+                    Repeater {
+                        model: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar ? 1 : 0
+                        delegate: SidebarFooter {
+                            Layout.fillWidth: true
                             footer: root.shell.sidebarFooter
                             popover: root.shell.syncStatusPopover
                         }
@@ -197,13 +198,18 @@ ApplicationWindow {
                                  && root.shell.shownView !== "forecast"
                         Layout.fillHeight: true
                     }
-                    // The account menu sits at the foot of the sidebar, in every view.
-                    Loader {
+                    // The account menu sits at the foot of the sidebar, in every view; its place stays
+                    // in the column without one.
+                    Item {
                         Layout.leftMargin: 8
                         Layout.bottomMargin: 8
-                        active: root.shell.accountMenu !== null
-                        sourceComponent: AccountMenuButton {
-                            menu: root.shell.accountMenu
+                        implicitWidth: childrenRect.width
+                        implicitHeight: childrenRect.height
+                        Repeater {
+                            model: root.shell.accountMenu !== null ? 1 : 0
+                            delegate: AccountMenuButton {
+                                menu: root.shell.accountMenu
+                            }
                         }
                     }
                 }
@@ -220,22 +226,29 @@ ApplicationWindow {
                     shell: root.shell
                 }
 
-                // While the server asks for a newer version; it slides in from the top and fades in.
-                Loader {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: 1008
-                    active: root.shell.updateBanner !== null && root.shell.updateBanner.shown
-                    visible: active
-                    sourceComponent: UpdateRequiredBanner {
-                        banner: root.shell.updateBanner
-                        opacity: 0
-                        y: -12
-                        Component.onCompleted: {
-                            opacity = 1
-                            y = 0
+                // While the server asks for a newer version; it slides in from the top of its place and
+                // fades in.
+                Repeater {
+                    model: root.shell.updateBanner !== null && root.shell.updateBanner.shown ? 1 : 0
+                    delegate: Item {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 1008
+                        implicitWidth: banner.implicitWidth
+                        implicitHeight: banner.implicitHeight
+                        UpdateRequiredBanner {
+                            id: banner
+                            width: parent.width
+                            height: parent.height
+                            banner: root.shell.updateBanner
+                            opacity: 0
+                            y: -12
+                            Component.onCompleted: {
+                                opacity = 1
+                                y = 0
+                            }
+                            Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                            Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
                         }
-                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-                        Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
                     }
                 }
 
@@ -280,7 +293,7 @@ ApplicationWindow {
                         model: root.shell.deck.pageModel
 
                         delegate: PageView {
-                            required property QtObject modelData
+                            required property KeptPage modelData
                             anchors.fill: parent
                             page: modelData
                             editorHost: root.shell.taskEditor
@@ -435,7 +448,8 @@ ApplicationWindow {
                     property Item placeLine: null
                     function shownPage() {
                         // The Forecast, Logbook and Trash draw their own rows over the deck.
-                        if (["forecast", "logbook", "trash"].indexOf(root.shell.shownView) >= 0)
+                        if (root.shell.shownView === "forecast" || root.shell.shownView === "logbook"
+                                || root.shell.shownView === "trash")
                             return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)
@@ -510,12 +524,13 @@ ApplicationWindow {
     }
 
     // The account gate: while it is closed the welcome card stands in for the workspace.
-    Loader {
-        anchors.fill: parent
-        z: 10
-        active: root.shell.welcome !== null && root.shell.welcome.shown
-        visible: active
-        sourceComponent: WelcomeView { welcome: root.shell.welcome }
+    Repeater {
+        model: root.shell.welcome !== null && root.shell.welcome.shown ? 1 : 0
+        delegate: WelcomeView {
+            anchors.fill: parent
+            z: 10
+            welcome: root.shell.welcome
+        }
     }
 
     TagColorPicker {
@@ -559,7 +574,10 @@ ApplicationWindow {
         if (accountShown !== accountDialog.visible)
             accountShown ? accountDialog.open() : accountDialog.close()
     }
-    Component.onCompleted: followDialogs()
+    Component.onCompleted: {
+        followDialogs()
+        followSignIn()
+    }
     Connections {
         target: root.shell
         function onContentChanged() { root.followDialogs() }
@@ -653,14 +671,28 @@ ApplicationWindow {
         }
     }
 
-    // The sign-in sheet, with a fresh form each time the account store asks for it.
-    Loader {
-        active: root.shell.signIn !== null
-        sourceComponent: SignInSheet {
+    // The sign-in sheet, with a fresh form each time the account store asks for it: made while the store
+    // holds a form, gone when it holds none.
+    Component {
+        id: signInSheet
+        SignInSheet {
             model: root.shell.signIn
             anchors.centerIn: Overlay.overlay
-            Component.onCompleted: open()
         }
+    }
+    property SignInSheet signInShown: null
+    function followSignIn() {
+        if (shell.signIn !== null && signInShown === null) {
+            signInShown = signInSheet.createObject(root.contentItem) as SignInSheet
+            signInShown.open()
+        } else if (shell.signIn === null && signInShown !== null) {
+            signInShown.destroy()
+            signInShown = null
+        }
+    }
+    Connections {
+        target: root.shell
+        function onSignInChanged() { root.followSignIn() }
     }
 
     // The account's question or failure; closing it without a button answers it as Cancel would.
@@ -730,7 +762,10 @@ ApplicationWindow {
                 objectName: "errorAlert-ok"
                 text: root.shell.errorOk
                 Accessible.name: text
+                // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+                // qmllint disable
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                // qmllint enable
             }
         }
     }
