@@ -1,7 +1,6 @@
 // The main window: a sidebar with the view switcher and the sidebar rows, and the page on screen with
 // its history buttons, title and rows. Layout and bindings only; every text, state and order comes from
 // the window model.
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -139,15 +138,21 @@ ApplicationWindow {
                         focus: true
                         sidebar: root.shell.listsSidebar
                     }
-                    // Who the workspace belongs to and how sync goes, under the lists. Each view is made
-                    // while it shows (a Loader of Qt 6.4 cannot make a bound component).
-                    Repeater {
-                        model: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar ? 1 : 0
-                        delegate: SidebarFooter {
-                            Layout.fillWidth: true
+                    // Who the workspace belongs to and how sync goes, under the lists.
+                    Loader {
+                        Layout.fillWidth: true
+                        active: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
+                        visible: active
+                        // This file holds Loaders, so its components cannot be bound (a Loader of Qt 6.4
+                        // cannot make a bound one, and what a Repeater makes is no child of the window's
+                        // objects), and the linter of Qt 6.4 sees the ids around a component only in
+                        // bound ones: so here and at each component below.
+                        // qmllint disable unqualified
+                        sourceComponent: SidebarFooter {
                             footer: root.shell.sidebarFooter
                             popover: root.shell.syncStatusPopover
                         }
+                        // qmllint enable unqualified
                     }
                     TagsSidebar {
                         objectName: "tags-sidebar"
@@ -198,19 +203,16 @@ ApplicationWindow {
                                  && root.shell.shownView !== "forecast"
                         Layout.fillHeight: true
                     }
-                    // The account menu sits at the foot of the sidebar, in every view; its place stays
-                    // in the column without one.
-                    Item {
+                    // The account menu sits at the foot of the sidebar, in every view.
+                    Loader {
                         Layout.leftMargin: 8
                         Layout.bottomMargin: 8
-                        implicitWidth: childrenRect.width
-                        implicitHeight: childrenRect.height
-                        Repeater {
-                            model: root.shell.accountMenu !== null ? 1 : 0
-                            delegate: AccountMenuButton {
-                                menu: root.shell.accountMenu
-                            }
+                        active: root.shell.accountMenu !== null
+                        // qmllint disable unqualified
+                        sourceComponent: AccountMenuButton {
+                            menu: root.shell.accountMenu
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -226,30 +228,25 @@ ApplicationWindow {
                     shell: root.shell
                 }
 
-                // While the server asks for a newer version; it slides in from the top of its place and
-                // fades in.
-                Repeater {
-                    model: root.shell.updateBanner !== null && root.shell.updateBanner.shown ? 1 : 0
-                    delegate: Item {
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: 1008
-                        implicitWidth: banner.implicitWidth
-                        implicitHeight: banner.implicitHeight
-                        UpdateRequiredBanner {
-                            id: banner
-                            width: parent.width
-                            height: parent.height
-                            banner: root.shell.updateBanner
-                            opacity: 0
-                            y: -12
-                            Component.onCompleted: {
-                                opacity = 1
-                                y = 0
-                            }
-                            Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-                            Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+                // While the server asks for a newer version; it slides in from the top and fades in.
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 1008
+                    active: root.shell.updateBanner !== null && root.shell.updateBanner.shown
+                    visible: active
+                    // qmllint disable unqualified
+                    sourceComponent: UpdateRequiredBanner {
+                        banner: root.shell.updateBanner
+                        opacity: 0
+                        y: -12
+                        Component.onCompleted: {
+                            opacity = 1
+                            y = 0
                         }
+                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                        Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
                     }
+                    // qmllint enable unqualified
                 }
 
                 ReviewBar {
@@ -292,6 +289,7 @@ ApplicationWindow {
                     Repeater {
                         model: root.shell.deck.pageModel
 
+                        // qmllint disable unqualified
                         delegate: PageView {
                             required property KeptPage modelData
                             anchors.fill: parent
@@ -302,6 +300,7 @@ ApplicationWindow {
                             // The bar above the page shows the wash's first piece.
                             washStart: -historyBar.height
                         }
+                        // qmllint enable unqualified
                     }
 
                     // With no project chosen in the queue, the Review page says so over its empty list.
@@ -524,13 +523,14 @@ ApplicationWindow {
     }
 
     // The account gate: while it is closed the welcome card stands in for the workspace.
-    Repeater {
-        model: root.shell.welcome !== null && root.shell.welcome.shown ? 1 : 0
-        delegate: WelcomeView {
-            anchors.fill: parent
-            z: 10
-            welcome: root.shell.welcome
-        }
+    Loader {
+        anchors.fill: parent
+        z: 10
+        active: root.shell.welcome !== null && root.shell.welcome.shown
+        visible: active
+        // qmllint disable unqualified
+        sourceComponent: WelcomeView { welcome: root.shell.welcome }
+        // qmllint enable unqualified
     }
 
     TagColorPicker {
@@ -574,10 +574,7 @@ ApplicationWindow {
         if (accountShown !== accountDialog.visible)
             accountShown ? accountDialog.open() : accountDialog.close()
     }
-    Component.onCompleted: {
-        followDialogs()
-        followSignIn()
-    }
+    Component.onCompleted: followDialogs()
     Connections {
         target: root.shell
         function onContentChanged() { root.followDialogs() }
@@ -657,6 +654,7 @@ ApplicationWindow {
             Repeater {
                 model: root.shell.dialogs.buttons
 
+                // qmllint disable unqualified
                 delegate: Button {
                     required property var modelData
                     required property int index
@@ -667,32 +665,21 @@ ApplicationWindow {
                     Accessible.name: text
                     onClicked: root.shell.dialogs.choose(index)
                 }
+                // qmllint enable unqualified
             }
         }
     }
 
-    // The sign-in sheet, with a fresh form each time the account store asks for it: made while the store
-    // holds a form, gone when it holds none.
-    Component {
-        id: signInSheet
-        SignInSheet {
+    // The sign-in sheet, with a fresh form each time the account store asks for it.
+    Loader {
+        active: root.shell.signIn !== null
+        // qmllint disable unqualified
+        sourceComponent: SignInSheet {
             model: root.shell.signIn
             anchors.centerIn: Overlay.overlay
+            Component.onCompleted: open()
         }
-    }
-    property SignInSheet signInShown: null
-    function followSignIn() {
-        if (shell.signIn !== null && signInShown === null) {
-            signInShown = signInSheet.createObject(root.contentItem) as SignInSheet
-            signInShown.open()
-        } else if (shell.signIn === null && signInShown !== null) {
-            signInShown.destroy()
-            signInShown = null
-        }
-    }
-    Connections {
-        target: root.shell
-        function onSignInChanged() { root.followSignIn() }
+        // qmllint enable unqualified
     }
 
     // The account's question or failure; closing it without a button answers it as Cancel would.
@@ -725,6 +712,7 @@ ApplicationWindow {
             Repeater {
                 model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
 
+                // qmllint disable unqualified
                 delegate: Button {
                     required property var modelData
                     required property int index
@@ -735,6 +723,7 @@ ApplicationWindow {
                     Accessible.name: text
                     onClicked: root.shell.accountDialogs.choose(index)
                 }
+                // qmllint enable unqualified
             }
         }
     }
