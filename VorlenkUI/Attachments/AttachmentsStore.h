@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ class AttachmentThumbnails;
 // is false and the reason stays in lastError. Main thread only.
 class AttachmentsStore : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(bool canAttach READ canAttach CONSTANT)
     Q_PROPERTY(bool isAttaching READ isAttaching NOTIFY isAttachingChanged)
     Q_PROPERTY(QString lastError READ lastErrorText WRITE setLastErrorText NOTIFY lastErrorChanged)
@@ -82,8 +85,8 @@ public:
     // the settings store made here; the given ones outlive this store.
     AttachmentsStore(WorkspaceStore& store, std::shared_ptr<AttachmentService> service,
                      std::shared_ptr<AttachmentCache> cache = {},
-                     AttachmentCacheSettingsStore* settings = nullptr, NetworkPathStore* networkPath = nullptr,
-                     std::shared_ptr<FilePreview> preview = {},
+                     AttachmentCacheSettingsStore* settings = nullptr,
+                     NetworkPathStore* networkPath = nullptr, std::shared_ptr<FilePreview> preview = {},
                      std::optional<QString> unavailableReason = std::nullopt, QObject* parent = nullptr);
     ~AttachmentsStore() override;
 
@@ -159,7 +162,8 @@ public:
 
     // The invokable faces of the views: each starts its operation and returns at once. An id the
     // workspace no longer holds does nothing; owner kinds are "task" and "project".
-    Q_INVOKABLE void startAttachFiles(const QList<QUrl>& urls, const QString& ownerKind, const QString& ownerId);
+    Q_INVOKABLE void startAttachFiles(const QList<QUrl>& urls, const QString& ownerKind,
+                                      const QString& ownerId);
     Q_INVOKABLE void startRemove(const QString& id);
     Q_INVOKABLE void startTogglePinned(const QString& id);
     Q_INVOKABLE void startOpen(const QString& id);
@@ -227,7 +231,8 @@ private:
     void reportFetchFailure(const std::exception_ptr& error, const ID<Attachment>& id, bool show);
     // Measures off the main thread; none when the measurement failed.
     QCoro::Task<std::optional<AttachmentCacheUsage>> measure(qint64 budgetBytes, bool background);
-    QCoro::Task<AttachmentTransferResult> runMaterialize(std::vector<Attachment> missing, std::stop_token stop);
+    QCoro::Task<AttachmentTransferResult> runMaterialize(std::vector<Attachment> missing,
+                                                         std::stop_token stop);
 
     WorkspaceStore& store_;
     std::shared_ptr<AttachmentService> service_;

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -15,6 +16,8 @@ namespace vorlenk {
 // list. The collection is read afresh on every change, never kept. Main thread only.
 class CollectionsContentView : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     // A collection is shown: the list is there (under any note).
     Q_PROPERTY(bool hasList READ hasList NOTIFY changed)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -22,6 +23,8 @@ class TaskListViewModel;
 // rectangles are in window coordinates. Main thread only.
 class AddPlaceDrag : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool active READ active NOTIFY changed)
     Q_PROPERTY(bool cancelled READ cancelled NOTIFY changed)
     Q_PROPERTY(QPointF point READ point NOTIFY changed)

@@ -5,6 +5,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -17,10 +18,12 @@ namespace vorlenk {
 // state of its own. Main thread only.
 class ViewActionsMenu : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString glyph READ glyph CONSTANT)
     Q_PROPERTY(bool hasActions READ hasActions NOTIFY changed)
-    Q_PROPERTY(QObject* menu READ menuObject CONSTANT)
+    Q_PROPERTY(vorlenk::MenuModel* menu READ menuObject CONSTANT)
 
 public:
     ViewActionsMenu(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent = nullptr);
@@ -36,7 +39,7 @@ public:
     static std::vector<MenuEntry> entries(const NavigationStore& navigation, WorkspaceActions& actions);
 
     MenuModel& menu() { return menu_; }
-    QObject* menuObject() { return &menu_; }
+    MenuModel* menuObject() { return &menu_; }
     // Fills the menu for the page on screen; the view calls it just before opening it.
     Q_INVOKABLE void prepare();
 

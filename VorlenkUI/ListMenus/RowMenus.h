@@ -4,6 +4,7 @@
 #include "VorlenkUI/ListMenus/MenuModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -12,13 +13,15 @@ namespace vorlenk {
 // menu model the window's menu view shows. Main thread only.
 class RowMenus : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* menu READ menuObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
+    Q_PROPERTY(vorlenk::MenuModel* menu READ menuObject CONSTANT)
 
 public:
     explicit RowMenus(WorkspaceActions& actions, QObject* parent = nullptr);
 
     MenuModel& menu() { return menu_; }
-    QObject* menuObject() { return &menu_; }
+    MenuModel* menuObject() { return &menu_; }
 
     // A task row of the page (none: the page on screen).
     void openTaskMenu(const ID<TaskItem>& taskId, const std::optional<ViewPage>& page = std::nullopt);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -24,6 +25,8 @@ class WorkspaceActions;
 // shown here. Main thread only.
 class EditorPopoverHost : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
     // The content belongs to the editor's bar: its popover is anchored at the task open in the editor.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -15,6 +16,8 @@ namespace vorlenk {
 // on first show and brought forward on every later one. Main thread only.
 class AboutPanel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AboutPanelModel)
+    QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)

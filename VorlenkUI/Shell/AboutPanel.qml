@@ -1,19 +1,21 @@
 // The About panel: the brand mark, the product's name and its version line. Layout and bindings only;
 // the texts are the panel model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Shell
 
 ApplicationWindow {
     id: window
-    required property QtObject about
+    required property AboutPanelModel about
     objectName: "about-panel"
-    title: about.title
+    title: window.about.title
     flags: Qt.Dialog
-    width: about.width
-    minimumWidth: about.width
-    maximumWidth: about.width
+    width: window.about.width
+    minimumWidth: window.about.width
+    maximumWidth: window.about.width
     height: layout.implicitHeight + 48
     minimumHeight: height
     maximumHeight: height

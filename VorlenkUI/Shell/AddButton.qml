@@ -2,6 +2,7 @@
 // button's spoken name), and its menu (the arrow beside it, the menu key, Shift+F10 or Alt+Down while
 // the button has the keyboard) offers the screen's other add commands. Layout and bindings only: what
 // shows and what runs comes from the add control model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -119,7 +120,7 @@ Item {
                         opacity: 0.6
                     }
                 }
-                onTriggered: root.control.run(modelData.command)
+                onTriggered: root.control.run(entry.modelData.command)
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)

@@ -1,15 +1,17 @@
 // Back and Forward through the window's history, enabled while there is somewhere to go, over the first
 // piece of the page's area cue wash (the page's title is tinted with the cue exactly when it has one).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.ListMenus
+import Vorlenk.Shell
 import Vorlenk.Sidebar
 import Vorlenk.TaskList
 
 ToolBar {
     id: toolbar
-    required property QtObject shell
+    required property MainWindowModel shell
 
     AreaCueWash {
         objectName: "bar-cue-wash"

@@ -8,12 +8,12 @@ import Vorlenk.Account
 import Vorlenk.Attachments
 import Vorlenk.Collections
 import Vorlenk.Design
-import Vorlenk.Drags
 import Vorlenk.Forecast
 import Vorlenk.Interactions
 import Vorlenk.ListMenus
 import Vorlenk.LogbookReview
 import Vorlenk.QuickFind
+import Vorlenk.Shell
 import Vorlenk.Sidebar
 import Vorlenk.Tags
 import Vorlenk.TaskEditor
@@ -21,7 +21,7 @@ import Vorlenk.Trash
 
 ApplicationWindow {
     id: root
-    required property QtObject shell
+    required property MainWindowModel shell
 
     width: 960
     height: 640
@@ -143,10 +143,16 @@ ApplicationWindow {
                         Layout.fillWidth: true
                         active: root.shell.sidebarFooter !== null && root.shell.showsListsSidebar
                         visible: active
+                        // This file holds Loaders, so its components cannot be bound (a Loader of Qt 6.4
+                        // cannot make a bound one, and what a Repeater makes is no child of the window's
+                        // objects), and the linter of Qt 6.4 sees the ids around a component only in
+                        // bound ones: so here and at each component below.
+                        // qmllint disable unqualified
                         sourceComponent: SidebarFooter {
                             footer: root.shell.sidebarFooter
                             popover: root.shell.syncStatusPopover
                         }
+                        // qmllint enable unqualified
                     }
                     TagsSidebar {
                         objectName: "tags-sidebar"
@@ -202,9 +208,11 @@ ApplicationWindow {
                         Layout.leftMargin: 8
                         Layout.bottomMargin: 8
                         active: root.shell.accountMenu !== null
+                        // qmllint disable unqualified
                         sourceComponent: AccountMenuButton {
                             menu: root.shell.accountMenu
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -226,6 +234,7 @@ ApplicationWindow {
                     Layout.maximumWidth: 1008
                     active: root.shell.updateBanner !== null && root.shell.updateBanner.shown
                     visible: active
+                    // qmllint disable unqualified
                     sourceComponent: UpdateRequiredBanner {
                         banner: root.shell.updateBanner
                         opacity: 0
@@ -237,6 +246,7 @@ ApplicationWindow {
                         Behavior on opacity { NumberAnimation { duration: Interface.quick } }
                         Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
                     }
+                    // qmllint enable unqualified
                 }
 
                 ReviewBar {
@@ -279,8 +289,9 @@ ApplicationWindow {
                     Repeater {
                         model: root.shell.deck.pageModel
 
+                        // qmllint disable unqualified
                         delegate: PageView {
-                            required property QtObject modelData
+                            required property KeptPage modelData
                             anchors.fill: parent
                             page: modelData
                             editorHost: root.shell.taskEditor
@@ -289,6 +300,7 @@ ApplicationWindow {
                             // The bar above the page shows the wash's first piece.
                             washStart: -historyBar.height
                         }
+                        // qmllint enable unqualified
                     }
 
                     // With no project chosen in the queue, the Review page says so over its empty list.
@@ -435,7 +447,8 @@ ApplicationWindow {
                     property Item placeLine: null
                     function shownPage() {
                         // The Forecast, Logbook and Trash draw their own rows over the deck.
-                        if (["forecast", "logbook", "trash"].indexOf(root.shell.shownView) >= 0)
+                        if (root.shell.shownView === "forecast" || root.shell.shownView === "logbook"
+                                || root.shell.shownView === "trash")
                             return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)
@@ -515,7 +528,9 @@ ApplicationWindow {
         z: 10
         active: root.shell.welcome !== null && root.shell.welcome.shown
         visible: active
+        // qmllint disable unqualified
         sourceComponent: WelcomeView { welcome: root.shell.welcome }
+        // qmllint enable unqualified
     }
 
     TagColorPicker {
@@ -639,6 +654,7 @@ ApplicationWindow {
             Repeater {
                 model: root.shell.dialogs.buttons
 
+                // qmllint disable unqualified
                 delegate: Button {
                     required property var modelData
                     required property int index
@@ -649,6 +665,7 @@ ApplicationWindow {
                     Accessible.name: text
                     onClicked: root.shell.dialogs.choose(index)
                 }
+                // qmllint enable unqualified
             }
         }
     }
@@ -656,11 +673,13 @@ ApplicationWindow {
     // The sign-in sheet, with a fresh form each time the account store asks for it.
     Loader {
         active: root.shell.signIn !== null
+        // qmllint disable unqualified
         sourceComponent: SignInSheet {
             model: root.shell.signIn
             anchors.centerIn: Overlay.overlay
             Component.onCompleted: open()
         }
+        // qmllint enable unqualified
     }
 
     // The account's question or failure; closing it without a button answers it as Cancel would.
@@ -693,6 +712,7 @@ ApplicationWindow {
             Repeater {
                 model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
 
+                // qmllint disable unqualified
                 delegate: Button {
                     required property var modelData
                     required property int index
@@ -703,6 +723,7 @@ ApplicationWindow {
                     Accessible.name: text
                     onClicked: root.shell.accountDialogs.choose(index)
                 }
+                // qmllint enable unqualified
             }
         }
     }
@@ -730,7 +751,10 @@ ApplicationWindow {
                 objectName: "errorAlert-ok"
                 text: root.shell.errorOk
                 Accessible.name: text
+                // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+                // qmllint disable
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                // qmllint enable
             }
         }
     }

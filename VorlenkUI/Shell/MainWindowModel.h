@@ -53,6 +53,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -64,6 +65,8 @@ namespace vorlenk {
 // Main thread only.
 class MainWindowModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
     Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
     Q_PROPERTY(int crossfadeMilliseconds READ crossfadeMilliseconds NOTIFY motionChanged)
@@ -74,74 +77,74 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(QString sidebarLabel READ sidebarLabel CONSTANT)
     Q_PROPERTY(QVariantList sidebarRows READ sidebarRows NOTIFY contentChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY contentChanged)
-    Q_PROPERTY(QObject* deck READ deckObject CONSTANT)
+    Q_PROPERTY(vorlenk::PageDeck* deck READ deckObject CONSTANT)
     // The toolbar's title bar of the page on screen.
-    Q_PROPERTY(QObject* titleBar READ titleBarObject CONSTANT)
-    Q_PROPERTY(QObject* listsSidebar READ listsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::WindowTitleBar* titleBar READ titleBarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ListsSidebar* listsSidebar READ listsSidebarObject CONSTANT)
     Q_PROPERTY(bool showsListsSidebar READ showsListsSidebar NOTIFY contentChanged)
     // The Review and Logbook pages' sidebar columns and the Logbook's content, shown with their view.
-    Q_PROPERTY(QObject* reviewSidebar READ reviewSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* logbookSidebar READ logbookSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* logbookPage READ logbookPageObject CONSTANT)
-    Q_PROPERTY(QObject* reviewBar READ reviewBarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ReviewSidebar* reviewSidebar READ reviewSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::LogbookSidebar* logbookSidebar READ logbookSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::LogbookPage* logbookPage READ logbookPageObject CONSTANT)
+    Q_PROPERTY(vorlenk::ReviewBar* reviewBar READ reviewBarObject CONSTANT)
     // The Forecast page's sidebar column and content.
-    Q_PROPERTY(QObject* forecastSidebar READ forecastSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* forecastPage READ forecastPageObject CONSTANT)
+    Q_PROPERTY(vorlenk::ForecastSidebar* forecastSidebar READ forecastSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::ForecastPage* forecastPage READ forecastPageObject CONSTANT)
     Q_PROPERTY(QString shownView READ shownViewName NOTIFY contentChanged)
-    Q_PROPERTY(QObject* tagsSidebar READ tagsSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* tagDrops READ tagDropsObject CONSTANT)
-    Q_PROPERTY(QObject* addPlaceDrag READ addPlaceDragObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagsSidebar* tagsSidebar READ tagsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagOutlineDrops* tagDrops READ tagDropsObject CONSTANT)
+    Q_PROPERTY(vorlenk::AddPlaceDrag* addPlaceDrag READ addPlaceDragObject CONSTANT)
     Q_PROPERTY(bool showsTagsSidebar READ showsTagsSidebar NOTIFY contentChanged)
-    Q_PROPERTY(QObject* dialogs READ dialogsObject CONSTANT)
-    Q_PROPERTY(QObject* menuBar READ menuBarObject CONSTANT)
-    Q_PROPERTY(QObject* shortcutsSheet READ shortcutsSheetObject CONSTANT)
+    Q_PROPERTY(vorlenk::WorkspaceDialogs* dialogs READ dialogsObject CONSTANT)
+    Q_PROPERTY(vorlenk::AppMenuBar* menuBar READ menuBarObject CONSTANT)
+    Q_PROPERTY(vorlenk::KeyboardShortcutsSheet* shortcutsSheet READ shortcutsSheetObject CONSTANT)
     // The one context menu of the window's rows and the plan editor and delete dialogs its entries open.
-    Q_PROPERTY(QObject* rowMenus READ rowMenusObject CONSTANT)
+    Q_PROPERTY(vorlenk::RowMenus* rowMenus READ rowMenusObject CONSTANT)
     // The maker of the inline editor the task list shows for the expanded task.
-    Q_PROPERTY(QObject* taskEditor READ taskEditorObject CONSTANT)
-    Q_PROPERTY(QObject* planDialogs READ planDialogsObject CONSTANT)
+    Q_PROPERTY(vorlenk::TaskEditorHost* taskEditor READ taskEditorObject CONSTANT)
+    Q_PROPERTY(vorlenk::PlanDialogs* planDialogs READ planDialogsObject CONSTANT)
     // The "+" button over the page and its menu.
-    Q_PROPERTY(QObject* addControl READ addControlObject CONSTANT)
+    Q_PROPERTY(vorlenk::AddControl* addControl READ addControlObject CONSTANT)
     // The quick-find panel over the whole window while its store presents it.
-    Q_PROPERTY(QObject* quickFind READ quickFindObject CONSTANT)
+    Q_PROPERTY(vorlenk::QuickFindPanel* quickFind READ quickFindObject CONSTANT)
     // The account menu; none without an account store.
-    Q_PROPERTY(QObject* accountMenu READ accountMenuObject CONSTANT)
+    Q_PROPERTY(vorlenk::AccountMenuModel* accountMenu READ accountMenu CONSTANT)
     // The account questions and failures; none without an account store.
-    Q_PROPERTY(QObject* accountDialogs READ accountDialogsObject CONSTANT)
+    Q_PROPERTY(vorlenk::AccountDialogs* accountDialogs READ accountDialogs CONSTANT)
     // The sign-in form while the account store asks for the sign-in sheet; a new one each time.
-    Q_PROPERTY(QObject* signIn READ signInObject NOTIFY signInChanged)
+    Q_PROPERTY(vorlenk::SignInModel* signIn READ signIn NOTIFY signInChanged)
     // The lists sidebar's account footer and the content of its popovers; none without an account store.
-    Q_PROPERTY(QObject* sidebarFooter READ sidebarFooterObject CONSTANT)
-    Q_PROPERTY(QObject* syncStatusPopover READ syncStatusPopoverObject CONSTANT)
+    Q_PROPERTY(vorlenk::SidebarFooter* sidebarFooter READ sidebarFooter CONSTANT)
+    Q_PROPERTY(vorlenk::SyncStatusPopover* syncStatusPopover READ syncStatusPopover CONSTANT)
     // The strip over the content column while the server asks for a newer version; none without an
     // account store.
-    Q_PROPERTY(QObject* updateBanner READ updateBannerObject CONSTANT)
+    Q_PROPERTY(vorlenk::UpdateRequiredBanner* updateBanner READ updateBanner CONSTANT)
     // The welcome card the window shows instead of the workspace while the account gate is closed.
-    Q_PROPERTY(QObject* welcome READ welcomeObject CONSTANT)
+    Q_PROPERTY(vorlenk::WelcomeView* welcome READ welcome CONSTANT)
     // The colour popover of the tag the Tags page's store names.
-    Q_PROPERTY(QObject* tagColorPicker READ tagColorPickerObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagColorPicker* tagColorPicker READ tagColorPickerObject CONSTANT)
     // The shortcut key editor under the colour popover's colours.
-    Q_PROPERTY(QObject* tagShortcutField READ tagShortcutFieldObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagShortcutField* tagShortcutField READ tagShortcutFieldObject CONSTANT)
     // The Tags view's empty states over its content column.
-    Q_PROPERTY(QObject* tagsContent READ tagsContentObject CONSTANT)
+    Q_PROPERTY(vorlenk::TagsContentView* tagsContent READ tagsContentObject CONSTANT)
     // The Collections view's sidebar, the notes over its content column and the collection editor sheet.
-    Q_PROPERTY(QObject* collectionsSidebar READ collectionsSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* collectionsContent READ collectionsContentObject CONSTANT)
-    Q_PROPERTY(QObject* collectionEditor READ collectionEditorObject CONSTANT)
+    Q_PROPERTY(vorlenk::CollectionsSidebar* collectionsSidebar READ collectionsSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::CollectionsContentView* collectionsContent READ collectionsContentObject CONSTANT)
+    Q_PROPERTY(vorlenk::CollectionEditorSheet* collectionEditor READ collectionEditorObject CONSTANT)
     // The Trash view's sidebar column and content, shown with their view.
-    Q_PROPERTY(QObject* trashSidebar READ trashSidebarObject CONSTANT)
-    Q_PROPERTY(QObject* trashPage READ trashPageObject CONSTANT)
+    Q_PROPERTY(vorlenk::TrashSidebar* trashSidebar READ trashSidebarObject CONSTANT)
+    Q_PROPERTY(vorlenk::TrashPage* trashPage READ trashPageObject CONSTANT)
     // The undo toast over the bottom of the window.
-    Q_PROPERTY(QObject* undoToast READ undoToastObject CONSTANT)
+    Q_PROPERTY(vorlenk::UndoToast* undoToast READ undoToastObject CONSTANT)
     // The page's View Options menu in the toolbar.
-    Q_PROPERTY(QObject* viewActions READ viewActionsObject CONSTANT)
+    Q_PROPERTY(vorlenk::ViewActionsMenu* viewActions READ viewActionsObject CONSTANT)
     // The open editor popover's content (date popover, repeat editor).
-    Q_PROPERTY(QObject* editorPopovers READ editorPopoversObject CONSTANT)
+    Q_PROPERTY(vorlenk::EditorPopoverHost* editorPopovers READ editorPopoversObject CONSTANT)
     // The tag popover of selected rows, shown in the window's own popover layer.
-    Q_PROPERTY(QObject* windowTagPicker READ windowTagPickerObject CONSTANT)
+    Q_PROPERTY(vorlenk::WindowTagPicker* windowTagPicker READ windowTagPickerObject CONSTANT)
     // The process's attachments store (none without one) and the sheet of its download runs.
-    Q_PROPERTY(QObject* attachments READ attachmentsObject CONSTANT)
-    Q_PROPERTY(QObject* attachmentTransfer READ attachmentTransferObject CONSTANT)
+    Q_PROPERTY(vorlenk::AttachmentsStore* attachments READ attachmentsObject CONSTANT)
+    Q_PROPERTY(vorlenk::AttachmentTransferSheet* attachmentTransfer READ attachmentTransferObject CONSTANT)
     Q_PROPERTY(QString backTitle READ backTitle CONSTANT)
     Q_PROPERTY(QString forwardTitle READ forwardTitle CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY contentChanged)
@@ -169,97 +172,91 @@ public:
     PageDeck& deck() { return deck_; }
     PageTitles& pageTitles() { return titles_; }
     WindowTitleBar& titleBar() { return titleBar_; }
-    QObject* titleBarObject() { return &titleBar_; }
+    WindowTitleBar* titleBarObject() { return &titleBar_; }
     // The title bar's title of the page on screen: with kept pages, the title that page routed, else its
     // fallback; without, the page's own.
     WindowTitle shownWindowTitle();
-    QObject* deckObject() { return &deck_; }
+    PageDeck* deckObject() { return &deck_; }
     WorkspaceDialogs& dialogs() { return dialogs_; }
     ListsSidebar& listsSidebar() { return listsSidebar_; }
-    QObject* listsSidebarObject() { return &listsSidebar_; }
+    ListsSidebar* listsSidebarObject() { return &listsSidebar_; }
     // The Lists and Tags views show their own sidebars; the other views keep the plain rows until theirs
     // arrive.
     bool showsListsSidebar() const { return stores_.navigation().shownView() == AppView::lists; }
     ReviewSidebar& reviewSidebar() { return reviewSidebar_; }
-    QObject* reviewSidebarObject() { return &reviewSidebar_; }
+    ReviewSidebar* reviewSidebarObject() { return &reviewSidebar_; }
     LogbookSidebar& logbookSidebar() { return logbookSidebar_; }
-    QObject* logbookSidebarObject() { return &logbookSidebar_; }
+    LogbookSidebar* logbookSidebarObject() { return &logbookSidebar_; }
     LogbookPage& logbookPage() { return logbookPage_; }
-    QObject* logbookPageObject() { return &logbookPage_; }
+    LogbookPage* logbookPageObject() { return &logbookPage_; }
     ForecastSidebar& forecastSidebar() { return forecastSidebar_; }
-    QObject* forecastSidebarObject() { return &forecastSidebar_; }
+    ForecastSidebar* forecastSidebarObject() { return &forecastSidebar_; }
     ForecastPage& forecastPage() { return forecastPage_; }
-    QObject* forecastPageObject() { return &forecastPage_; }
+    ForecastPage* forecastPageObject() { return &forecastPage_; }
     // What this window tells the process's calendar store.
     CalendarEventsDriver& calendarDriver() { return calendarDriver_; }
     ReviewBar& reviewBar() { return reviewBar_; }
-    QObject* reviewBarObject() { return &reviewBar_; }
+    ReviewBar* reviewBarObject() { return &reviewBar_; }
     // The shown view's raw name ("lists", "review", "logbook", …), for the view to choose its columns.
     QString shownViewName() const { return toRaw(stores_.navigation().shownView()); }
-    QObject* dialogsObject() { return &dialogs_; }
+    WorkspaceDialogs* dialogsObject() { return &dialogs_; }
     AppMenuBar& menuBar() { return menuBar_; }
-    QObject* menuBarObject() { return &menuBar_; }
+    AppMenuBar* menuBarObject() { return &menuBar_; }
     KeyboardShortcutsSheet& shortcutsSheet() { return shortcutsSheet_; }
     RowMenus& rowMenus() { return rowMenus_; }
-    QObject* rowMenusObject() { return &rowMenus_; }
+    RowMenus* rowMenusObject() { return &rowMenus_; }
     TaskEditorHost& taskEditor() { return taskEditor_; }
     // The attachment strips and drop targets of the editors and project headers.
     AttachmentViews& attachmentViews() { return attachmentViews_; }
-    QObject* taskEditorObject() { return &taskEditor_; }
+    TaskEditorHost* taskEditorObject() { return &taskEditor_; }
     PlanDialogs& planDialogs() { return planDialogs_; }
-    QObject* planDialogsObject() { return &planDialogs_; }
-    QObject* shortcutsSheetObject() { return &shortcutsSheet_; }
+    PlanDialogs* planDialogsObject() { return &planDialogs_; }
+    KeyboardShortcutsSheet* shortcutsSheetObject() { return &shortcutsSheet_; }
     AddControl& addControl() { return addControl_; }
-    QObject* addControlObject() { return &addControl_; }
+    AddControl* addControlObject() { return &addControl_; }
     QuickFindPanel& quickFind() { return quickFind_; }
-    QObject* quickFindObject() { return &quickFind_; }
+    QuickFindPanel* quickFindObject() { return &quickFind_; }
     AccountMenuModel* accountMenu() { return accountMenu_.get(); }
-    QObject* accountMenuObject() { return accountMenu_.get(); }
     AccountDialogs* accountDialogs() { return accountDialogs_.get(); }
-    QObject* accountDialogsObject() { return accountDialogs_.get(); }
     SignInModel* signIn() const { return signIn_; }
-    QObject* signInObject() const { return signIn_; }
     SidebarFooter* sidebarFooter() const { return sidebarFooter_.get(); }
-    QObject* sidebarFooterObject() const { return sidebarFooter_.get(); }
-    QObject* updateBannerObject() const { return updateBanner_.get(); }
+    UpdateRequiredBanner* updateBanner() const { return updateBanner_.get(); }
     SyncStatusPopover* syncStatusPopover() const { return syncStatusPopover_.get(); }
-    QObject* syncStatusPopoverObject() const { return syncStatusPopover_.get(); }
     WelcomeView* welcome() const { return welcome_.get(); }
-    QObject* welcomeObject() const { return welcome_.get(); }
-    QObject* attachmentsObject() const { return stores_.attachments(); }
+    AttachmentsStore* attachmentsObject() const { return stores_.attachments(); }
     AttachmentTransferSheet& attachmentTransfer() { return *attachmentTransfer_; }
-    QObject* attachmentTransferObject() const { return attachmentTransfer_.get(); }
+    AttachmentTransferSheet* attachmentTransferObject() const { return attachmentTransfer_.get(); }
     TagColorPicker& tagColorPicker() { return tagColorPicker_; }
     TagsSidebar& tagsSidebar() { return tagsSidebar_; }
     TagShortcutField& tagShortcutField() { return tagShortcutField_; }
-    QObject* tagShortcutFieldObject() { return &tagShortcutField_; }
+    TagShortcutField* tagShortcutFieldObject() { return &tagShortcutField_; }
     TagsContentView& tagsContent() { return tagsContent_; }
-    QObject* tagsContentObject() { return &tagsContent_; }
-    QObject* tagsSidebarObject() { return &tagsSidebar_; }
+    TagsContentView* tagsContentObject() { return &tagsContent_; }
+    TagsSidebar* tagsSidebarObject() { return &tagsSidebar_; }
     TagOutlineDrops& tagDrops() { return tagDrops_; }
-    QObject* tagDropsObject() { return &tagDrops_; }
+    TagOutlineDrops* tagDropsObject() { return &tagDrops_; }
     AddPlaceDrag& addPlaceDrag() { return addPlaceDrag_; }
-    QObject* addPlaceDragObject() { return &addPlaceDrag_; }
+    AddPlaceDrag* addPlaceDragObject() { return &addPlaceDrag_; }
     bool showsTagsSidebar() const { return stores_.navigation().shownView() == AppView::tags; }
-    QObject* tagColorPickerObject() { return &tagColorPicker_; }
+    TagColorPicker* tagColorPickerObject() { return &tagColorPicker_; }
     CollectionsSidebar& collectionsSidebar() { return collectionsSidebar_; }
-    QObject* collectionsSidebarObject() { return &collectionsSidebar_; }
+    CollectionsSidebar* collectionsSidebarObject() { return &collectionsSidebar_; }
     CollectionsContentView& collectionsContent() { return collectionsContent_; }
-    QObject* collectionsContentObject() { return &collectionsContent_; }
+    CollectionsContentView* collectionsContentObject() { return &collectionsContent_; }
     CollectionEditorSheet& collectionEditor() { return collectionEditor_; }
-    QObject* collectionEditorObject() { return &collectionEditor_; }
+    CollectionEditorSheet* collectionEditorObject() { return &collectionEditor_; }
     TrashSidebar& trashSidebar() { return trashSidebar_; }
-    QObject* trashSidebarObject() { return &trashSidebar_; }
+    TrashSidebar* trashSidebarObject() { return &trashSidebar_; }
     TrashPage& trashPage() { return trashPage_; }
-    QObject* trashPageObject() { return &trashPage_; }
+    TrashPage* trashPageObject() { return &trashPage_; }
     UndoToast& undoToast() { return undoToast_; }
-    QObject* undoToastObject() { return &undoToast_; }
+    UndoToast* undoToastObject() { return &undoToast_; }
     ViewActionsMenu& viewActions() { return viewActions_; }
-    QObject* viewActionsObject() { return &viewActions_; }
+    ViewActionsMenu* viewActionsObject() { return &viewActions_; }
     EditorPopoverHost& editorPopovers() { return *editorPopovers_; }
-    QObject* editorPopoversObject() { return editorPopovers_.get(); }
+    EditorPopoverHost* editorPopoversObject() { return editorPopovers_.get(); }
     WindowTagPicker& windowTagPicker() { return windowTagPicker_; }
-    QObject* windowTagPickerObject() { return &windowTagPicker_; }
+    WindowTagPicker* windowTagPickerObject() { return &windowTagPicker_; }
 
     int minimumWidth() const { return 720; }
     int minimumHeight() const { return 440; }

@@ -1,6 +1,7 @@
 // A passing notice. Each new notice (a new serial, even with the text of the last one) arrives afresh:
 // it fades in and, unless the desktop reduces motion, rises from the bottom edge; it leaves the same way
 // when the model clears it. Clicks pass through to the window below.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -25,8 +26,11 @@ Rectangle {
     transform: Translate { id: shift }
 
     // The text and the serial change together; follow them once both are in.
+    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+    // qmllint disable
     onTextChanged: Qt.callLater(follow)
     onSerialChanged: Qt.callLater(follow)
+    // qmllint enable
     function follow() {
         if (text.length === 0) {
             if (opacity > 0 && !leave.running) {

@@ -1,13 +1,15 @@
 // The row of view buttons; the model marks the shown view and names every button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Shell
 import Vorlenk.Sidebar
 
 Rectangle {
     id: switcher
-    required property QtObject shell
+    required property MainWindowModel shell
 
     implicitHeight: buttons.implicitHeight + 4
     radius: 7
@@ -15,7 +17,7 @@ Rectangle {
     border.color: palette.mid
     border.width: 1
     Accessible.role: Accessible.ToolBar
-    Accessible.name: shell.switcherLabel
+    Accessible.name: switcher.shell.switcherLabel
     objectName: "view-switcher"
     readonly property color secondaryInk: Chrome.secondary
 
@@ -31,17 +33,17 @@ Rectangle {
             delegate: AbstractButton {
                 id: button
                 required property var modelData
-                objectName: modelData.identifier
+                objectName: button.modelData.identifier
                 Layout.fillWidth: true
                 Layout.minimumHeight: 30
                 hoverEnabled: true
                 checkable: false
                 ToolTip.visible: hovered
-                ToolTip.text: modelData.title
+                ToolTip.text: button.modelData.title
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
-                Accessible.checked: modelData.selected
-                onClicked: switcher.shell.selectView(modelData.view)
+                Accessible.name: button.modelData.title
+                Accessible.checked: button.modelData.selected
+                onClicked: switcher.shell.selectView(button.modelData.view)
 
                 // The whole rounded rectangle takes the click, not only the icon.
                 background: Rectangle {
@@ -62,8 +64,8 @@ Rectangle {
                 }
 
                 Shortcut {
-                    sequence: modelData.shortcut
-                    onActivated: switcher.shell.selectView(modelData.view)
+                    sequence: button.modelData.shortcut
+                    onActivated: switcher.shell.selectView(button.modelData.view)
                 }
             }
         }

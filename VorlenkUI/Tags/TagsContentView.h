@@ -5,6 +5,7 @@
 #include "VorlenkUI/Tags/TagsStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -15,6 +16,8 @@ namespace vorlenk {
 // every change, never kept. Main thread only.
 class TagsContentView : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     // The selected tag exists: the list is shown.
     Q_PROPERTY(bool hasList READ hasList NOTIFY changed)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class WorkspaceActions;
 // snapshot) to every editor on screen. Main thread only.
 class TaskEditorHost : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     // The window's editor popovers (a "kind" and a "content"), whose content the editors' bars show under
     // their buttons; set once by the window.
     Q_PROPERTY(QObject* popovers READ popovers CONSTANT)

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -14,6 +15,8 @@ namespace vorlenk {
 // pressing its shortcut, looks it up afresh and runs it only while it is enabled. Main thread only.
 class AppMenuBar : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
     Q_PROPERTY(int menuWidth READ menuWidth CONSTANT)
     Q_PROPERTY(QString openKey READ openKey CONSTANT)

@@ -1,13 +1,15 @@
 // The menu bar: one menu per menu of the model, each entry bound to the model's entry at its place. The
 // menus are remade only when the entries' kinds or names change; titles, shortcuts, enabled and checked
 // states follow the model through bindings. Choosing an entry asks the model to run it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Shell
 
 MenuBar {
     id: bar
-    required property QtObject model
+    required property AppMenuBar model
     objectName: "menuBar"
     Accessible.name: bar.model.accessibleName
     // An int changes only when the number of menus does, so the menus are not remade on every change.
@@ -26,6 +28,13 @@ MenuBar {
         bar.rested()
     }
 
+    function restLater() {
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
+        Qt.callLater(bar.restWhenClosed)
+        // qmllint enable
+    }
+
     function openFirst() {
         if (bar.count > 0) {
             bar.currentIndex = 0
@@ -40,6 +49,12 @@ MenuBar {
             entries: bar.model.menus[index] ? bar.model.menus[index].items : []
             title: bar.model.menus[index] ? bar.model.menus[index].title : ""
             objectName: "menu-" + (bar.model.menus[index] ? bar.model.menus[index].id : index)
+            width: bar.model.menuWidth
+            owner: bar
+            separatorEntry: separatorItem
+            subMenuEntry: subMenu
+            plainEntry: entryItem
+            onClosed: bar.restLater()
         }
         onObjectAdded: (index, object) => bar.insertMenu(index, object)
         onObjectRemoved: (index, object) => bar.removeMenu(object)
@@ -49,7 +64,11 @@ MenuBar {
         id: menu
         property var entries: []
         property string shape: ""
-        width: bar.model.menuWidth
+        // The bar the entries belong to, and the components they are made of.
+        required property Item owner
+        required property Component separatorEntry
+        required property Component subMenuEntry
+        required property Component plainEntry
 
         function shapeOf(list) {
             return JSON.stringify(list.map(e => e.kind + ":" + e.id))
@@ -68,11 +87,11 @@ MenuBar {
                 for (let i = 0; i < menu.entries.length; ++i) {
                     const kind = menu.entries[i].kind
                     if (kind === "separator")
-                        menu.addItem(separatorItem.createObject(bar))
+                        menu.addItem(menu.separatorEntry.createObject(menu.owner))
                     else if (kind === "submenu")
-                        menu.addMenu(subMenu.createObject(bar))
+                        menu.addMenu(menu.subMenuEntry.createObject(menu.owner))
                     else
-                        menu.addItem(entryItem.createObject(bar))
+                        menu.addItem(menu.plainEntry.createObject(menu.owner))
                 }
             }
             for (let i = 0; i < menu.entries.length; ++i) {
@@ -87,7 +106,6 @@ MenuBar {
             }
         }
         onEntriesChanged: follow()
-        onClosed: Qt.callLater(bar.restWhenClosed)
     }
 
     Component {
@@ -101,6 +119,12 @@ MenuBar {
             property var entry: ({})
             title: entry.title || ""
             enabled: entry.enabled === true
+            width: bar.model.menuWidth
+            owner: bar
+            separatorEntry: separatorItem
+            subMenuEntry: subMenu
+            plainEntry: entryItem
+            onClosed: bar.restLater()
         }
     }
 
@@ -116,7 +140,7 @@ MenuBar {
             checked: entry.checked === true
             Accessible.name: text
             Accessible.description: entry.shortcut || ""
-            onTriggered: bar.model.trigger(entry.id)
+            onTriggered: bar.model.trigger(item.entry.id)
             // The check mark is drawn as text: the style's images would outlive the window's scene.
             indicator: null
             arrow: null

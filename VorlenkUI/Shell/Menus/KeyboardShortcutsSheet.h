@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -15,6 +16,8 @@ namespace vorlenk {
 // without a key. Main thread only.
 class KeyboardShortcutsSheet : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(bool presented READ presented NOTIFY presentedChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString doneTitle READ doneTitle CONSTANT)

@@ -1,11 +1,13 @@
 // The Keyboard Shortcuts sheet: every menu command with a shortcut, section by section, and Done.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Shell
 
 Dialog {
     id: sheet
-    required property QtObject model
+    required property KeyboardShortcutsSheet model
     objectName: "keyboard-shortcuts-sheet"
     modal: true
     title: sheet.model.title
@@ -15,7 +17,6 @@ Dialog {
     onClosed: sheet.model.dismiss()
 
     contentItem: ListView {
-        id: list
         objectName: "shortcuts-list"
         clip: true
         activeFocusOnTab: true
@@ -25,40 +26,7 @@ Dialog {
         Accessible.role: Accessible.List
         Accessible.name: sheet.title
 
-        delegate: ColumnLayout {
-            required property var modelData
-            width: ListView.view.width
-            spacing: 2
-
-            Label {
-                text: modelData.title
-                font.bold: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Repeater {
-                model: modelData.rows
-
-                delegate: RowLayout {
-                    required property var modelData
-                    objectName: modelData.id
-                    Layout.fillWidth: true
-                    Accessible.role: Accessible.Row
-                    Accessible.name: modelData.title + ", " + modelData.shortcut
-
-                    Label {
-                        Layout.fillWidth: true
-                        text: modelData.title
-                        elide: Text.ElideRight
-                    }
-                    Label {
-                        text: modelData.shortcut
-                        font.family: "monospace"
-                        opacity: 0.6
-                    }
-                }
-            }
-        }
+        delegate: ShortcutSection {}
     }
 
     footer: DialogButtonBox {
@@ -66,7 +34,48 @@ Dialog {
             objectName: "shortcuts-done"
             text: sheet.model.doneTitle
             Accessible.name: text
+            // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+            // qmllint disable
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            // qmllint enable
+        }
+    }
+
+    // One section: its heading and its commands, each with its shortcut.
+    component ShortcutSection: ColumnLayout {
+        id: section
+        required property var modelData
+        width: ListView.view.width
+        spacing: 2
+
+        Label {
+            text: section.modelData.title
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Repeater {
+            model: section.modelData.rows
+
+            delegate: RowLayout {
+                id: shortcutRow
+                required property var modelData
+                objectName: modelData.id
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Row
+                Accessible.name: modelData.title + ", " + modelData.shortcut
+
+                Label {
+                    Layout.fillWidth: true
+                    text: shortcutRow.modelData.title
+                    elide: Text.ElideRight
+                }
+                Label {
+                    text: shortcutRow.modelData.shortcut
+                    font.family: "monospace"
+                    opacity: 0.6
+                }
+            }
         }
     }
 }

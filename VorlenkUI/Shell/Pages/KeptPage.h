@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -20,17 +21,19 @@ namespace vorlenk {
 // screen never re-renders the pages behind it. Main thread only.
 class KeptPage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the deck")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QStringList rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString identifier READ identifier CONSTANT)
     // The deck's display values the page's root reads; null until the page joins a deck.
-    Q_PROPERTY(QObject* values READ valuesObject NOTIFY valuesChanged)
+    Q_PROPERTY(vorlenk::PageValues* values READ values NOTIFY valuesChanged)
     // The task list of a list page; none for the other views.
-    Q_PROPERTY(QObject* list READ listObject CONSTANT)
+    Q_PROPERTY(vorlenk::TaskListViewModel* list READ list CONSTANT)
     // A list page's filter bar and area details panel; none for the other views.
-    Q_PROPERTY(QObject* filterBar READ filterBarObject CONSTANT)
-    Q_PROPERTY(QObject* areaDetails READ areaDetailsObject CONSTANT)
+    Q_PROPERTY(vorlenk::FiltersToolbar* filterBar READ filterBar CONSTANT)
+    Q_PROPERTY(vorlenk::AreaDetailsHeader* areaDetails READ areaDetails CONSTANT)
     // Whether the filter bar shows: not on the Review, Collections and Tags pages while nothing is chosen.
     Q_PROPERTY(bool showsFilterBar READ showsFilterBar NOTIFY showsFilterBarChanged)
 
@@ -47,17 +50,13 @@ public:
     const QStringList& rows() const { return rows_; }
     bool shown() const { return shown_; }
     TaskListViewModel* list() const { return list_; }
-    QObject* listObject() const { return list_; }
     FiltersToolbar* filterBar() const { return filterBar_; }
-    QObject* filterBarObject() const { return filterBar_; }
     bool showsFilterBar() const { return showsFilterBar_; }
     AreaDetailsHeader* areaDetails() const { return areaDetails_; }
-    QObject* areaDetailsObject() const { return areaDetails_; }
     // For finding the page in the view: "page-" and the page's description.
     QString identifier() const { return QStringLiteral("page-") + page_.description(); }
 
     PageValues* values() const { return values_; }
-    QObject* valuesObject() const { return values_; }
     // The deck that holds the page gives it its display values.
     void setValues(PageValues* values);
     void setShown(bool shown);

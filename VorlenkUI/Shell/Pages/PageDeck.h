@@ -7,6 +7,7 @@
 #include "VorlenkUI/Shell/Pages/PageValues.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,10 +21,12 @@ namespace vorlenk {
 // Main thread only.
 class PageDeck : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QList<QObject*> pages READ pageObjects NOTIFY pagesChanged)
     // The same pages as a list model: the deck's view makes a page's view once and keeps it.
-    Q_PROPERTY(QObject* pageModel READ pageModelObject CONSTANT)
-    Q_PROPERTY(QObject* values READ valuesObject CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* pageModel READ pageModel CONSTANT)
+    Q_PROPERTY(vorlenk::PageValues* values READ valuesObject CONSTANT)
 
 public:
     struct Hooks {
@@ -43,12 +46,12 @@ public:
 
     // The display values every page of the deck reads; the window updates them.
     PageValues& values() { return values_; }
-    QObject* valuesObject() { return &values_; }
+    PageValues* valuesObject() { return &values_; }
 
     const std::optional<ViewPage>& showing() const { return showing_; }
     // Built pages in the order they were built.
     QList<QObject*> pageObjects() const;
-    QObject* pageModelObject() { return &pageModel_; }
+    QAbstractItemModel* pageModel() { return &pageModel_; }
     KeptPage* page(const ViewPage& page) const;
     // Pinned pages, least recently shown first.
     const std::vector<ViewPage>& recentPins() const { return recentPins_; }

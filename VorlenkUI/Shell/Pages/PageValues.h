@@ -5,6 +5,7 @@
 #include "VorlenkUI/Shell/AccessGatedToggle.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -14,6 +15,8 @@ namespace vorlenk {
 // the deck at once. Main thread only.
 class PageValues : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the deck")
     Q_PROPERTY(bool compact READ compact NOTIFY snapshotChanged)
     Q_PROPERTY(bool openDyslexic READ openDyslexic NOTIFY snapshotChanged)
     Q_PROPERTY(bool fullCapability READ fullCapability NOTIFY snapshotChanged)

@@ -1,19 +1,23 @@
 // One kept page: on a list page its task list over its area's cue wash; other views show their plain
 // rows. Hidden pages stay built, so their scroll position survives.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.ListChrome
+import Vorlenk.Shell
+import Vorlenk.Sidebar
+import Vorlenk.TaskEditor
 import Vorlenk.TaskList
 
 Item {
     id: pageView
-    required property QtObject page
-    property QtObject editorHost: null
+    required property KeptPage page
+    property TaskEditorHost editorHost: null
     // The window's Lists sidebar, where the page's rows can be dragged.
-    property Item sidebarTarget: null
-    readonly property QtObject list: page.list
+    property ListsSidebar sidebarTarget: null
+    readonly property TaskListViewModel list: page.list
     // Where the wash starts in the page's own coordinates: the bars above the page begin it.
     property real washStart: 0
 
@@ -23,7 +27,7 @@ Item {
     readonly property bool isKeptPage: true
     // The window's display values as the deck holds them once for all its pages: a kept page reads
     // them here rather than from the window.
-    readonly property QtObject values: page.values
+    readonly property PageValues values: page.values
     readonly property bool compact: values !== null && values.compact
     readonly property bool openDyslexic: values !== null && values.openDyslexic
     readonly property bool fullCapability: values === null || values.fullCapability
@@ -38,11 +42,14 @@ Item {
             return
         }
         pageView.forceActiveFocus()
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
         Qt.callLater(() => {
             const later = pageView.focusTarget()
             if (later && pageView.activeFocus)
                 later.forceActiveFocus()
         })
+        // qmllint enable
     }
     // The task list's line under a point of the window, for the add button's drag: the line item, the
     // list's model and the point's height within the line; null over anything else.
@@ -145,31 +152,37 @@ Item {
             }
         }
 
-        // An area page's details panel, while the window has them open; it slides in from the top.
-        Loader {
-            Layout.fillWidth: true
-            active: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
-            visible: active
-            sourceComponent: AreaDetailsView {
-                details: pageView.page.areaDetails
-                opacity: 0
-                y: -12
-                Component.onCompleted: {
-                    opacity = 1
-                    y = 0
+        // An area page's details panel, while the window has them open; it slides in from the top of its
+        // place. Made afresh each time it opens (a Loader of Qt 6.4 cannot make a bound component).
+        Repeater {
+            model: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown ? 1 : 0
+            delegate: Item {
+                Layout.fillWidth: true
+                implicitWidth: panel.implicitWidth
+                implicitHeight: panel.implicitHeight
+                AreaDetailsView {
+                    id: panel
+                    width: parent.width
+                    height: parent.height
+                    details: pageView.page.areaDetails
+                    opacity: 0
+                    y: -12
+                    Component.onCompleted: {
+                        opacity = 1
+                        y = 0
+                    }
+                    Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                    Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
                 }
-                Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-                Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
             }
         }
 
         // The filter bar and what its filters hide.
-        Loader {
-            Layout.fillWidth: true
-            Layout.maximumWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
-            active: pageView.page.filterBar !== null && pageView.page.showsFilterBar
-            visible: active
-            sourceComponent: FiltersToolbar {
+        Repeater {
+            model: pageView.page.filterBar !== null && pageView.page.showsFilterBar ? 1 : 0
+            delegate: FiltersToolbar {
+                Layout.fillWidth: true
+                Layout.maximumWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
                 bar: pageView.page.filterBar
             }
         }

@@ -1,7 +1,7 @@
 // The chips under the quick-entry field: what a commit would do with the text. A chip without text is
 // its symbol alone; the split chip is a button. Layout and bindings only; the chips are the model's.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Design
 
 Flow {

@@ -128,7 +128,7 @@ void QuickEntryController::contentHeightChanged(double height) {
         panel_->setHeight(*fitted);
 }
 
-QObject* QuickEntryController::openDestinationPicker() {
+PickerList* QuickEntryController::openDestinationPicker() {
     delete picker_.data();
     picker_ = new PickerList(model_.destinationLabel(), QuickEntryDestinations::entries(actions_.readModel()),
                              QVariant(), pickerWidth, this);

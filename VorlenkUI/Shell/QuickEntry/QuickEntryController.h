@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ namespace vorlenk {
 // Main thread only.
 class QuickEntryController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application")
     Q_PROPERTY(int panelWidth READ panelWidth CONSTANT)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
@@ -62,7 +65,7 @@ public:
     Q_INVOKABLE void contentHeightChanged(double height);
     // The destination picker's list, made afresh from the workspace (the previous one goes); a pick
     // becomes the model's picked destination and gives the field the focus back.
-    Q_INVOKABLE QObject* openDestinationPicker();
+    Q_INVOKABLE vorlenk::PickerList* openDestinationPicker();
     PickerList* destinationPicker() const { return picker_; }
     static constexpr double pickerWidth = 260;
 

@@ -2,8 +2,8 @@
 // click (or the arrow keys and Return) to pick, Escape to close. A long list puts a filter field above
 // the rows, which takes the keyboard: typing filters, the arrows and Return still drive the list.
 // Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Design
 
 PickerSurface {
@@ -21,10 +21,9 @@ PickerSurface {
         function onCloseRequested() { picker.close() }
     }
 
-    onOpened: rows.begin()
+    onOpened: (contentItem as PickerListView).begin()
 
     contentItem: PickerListView {
-        id: rows
         list: picker.list
         listName: "quick-entry-destination-list"
     }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
@@ -17,6 +18,8 @@ namespace vorlenk {
 // could name several places. Every change goes through the command layer. Main thread only.
 class QuickEntryModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its controller")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(QString destinationTitle READ destinationTitle NOTIFY changed)
     Q_PROPERTY(bool canCommit READ canCommit NOTIFY changed)

@@ -2,15 +2,17 @@
 // picker and Add. Return adds, Ctrl+Return adds and keeps the panel open for the next capture,
 // Shift+Return starts another line of an outline, Escape closes. While the
 // picker is open the panel grows to hold it. Layout and bindings only; the rules are the model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Shell
 
 Window {
     id: panel
-    required property QtObject controller
-    required property QtObject model
+    required property QuickEntryController controller
+    required property QuickEntryModel model
     objectName: "quick-entry-panel"
     title: panel.model.title
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint

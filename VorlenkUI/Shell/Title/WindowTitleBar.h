@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vorlenk {
@@ -19,6 +20,8 @@ namespace vorlenk {
 // field that is there. Main thread only.
 class WindowTitleBar : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WindowTitleBarModel)
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     // The mark's glyph: "symbol:<name>" or "drawn:<number>".
     Q_PROPERTY(QString glyph READ glyph NOTIFY changed)
@@ -28,8 +31,9 @@ class WindowTitleBar : public QObject {
     Q_PROPERTY(double ringCompletion READ ringCompletion NOTIFY changed)
     Q_PROPERTY(bool ringCompleted READ ringCompleted NOTIFY changed)
     // The rename field, or none where the title is plain text.
-    Q_PROPERTY(QObject* editor READ editorObject NOTIFY changed)
+    Q_PROPERTY(vorlenk::EditableWindowTitle* editor READ editor NOTIFY changed)
     Q_PROPERTY(QUrl accessory READ accessory NOTIFY changed)
+    Q_PROPERTY(bool hasAccessory READ hasAccessory NOTIFY changed)
     // Today and a plan's page offer the Today slot menu from their title: a button after it, and a
     // secondary click on it.
     Q_PROPERTY(bool slotMenu READ slotMenu NOTIFY changed)
@@ -62,8 +66,8 @@ public:
     double ringCompletion() const { return title_.project ? title_.project->completion : 0; }
     bool ringCompleted() const { return title_.project && title_.project->isCompleted; }
     EditableWindowTitle* editor() const { return editor_; }
-    QObject* editorObject() const { return editor_; }
     QUrl accessory() const { return title_.accessory.value_or(QUrl()); }
+    bool hasAccessory() const { return !accessory().isEmpty(); }
     bool slotMenu() const { return title_.slotMenu && slotMenuEntries_; }
     QString slotMenuLabel() const;
     // Built anew at each opening, so its marks follow the workspace; empty where the title has none.

@@ -1,6 +1,7 @@
 // The page's title bar at the leading end of the toolbar: its mark (symbol or project ring), its title
 // (a rename field where the page renames) and its accessory. Layout and bindings only; every text, size
 // and rule comes from the title bar model.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,8 +11,8 @@ import Vorlenk.Sidebar
 
 Item {
     id: bar
-    required property QtObject model
-    readonly property QtObject editor: model.editor
+    required property WindowTitleBarModel model
+    readonly property EditableWindowTitle editor: model.editor
     readonly property color secondaryInk: Chrome.secondary
 
     objectName: model.identifier
@@ -113,7 +114,7 @@ Item {
 
         Loader {
             Layout.alignment: Qt.AlignVCenter
-            active: bar.model.accessory.toString() !== ""
+            active: bar.model.hasAccessory
             source: bar.model.accessory
         }
     }

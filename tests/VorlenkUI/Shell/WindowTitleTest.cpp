@@ -107,6 +107,7 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
             EXPECT_EQ(bar().current().slotMenu, std::string(c.name) == "Today");
             EXPECT_FALSE(bar().current().scope);
             EXPECT_TRUE(bar().accessory().isEmpty());
+            EXPECT_FALSE(bar().hasAccessory());
         }
     }
 }
