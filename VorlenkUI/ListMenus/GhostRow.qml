@@ -7,6 +7,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.ListMenus
+import Vorlenk.RowParts
 
 Item {
     id: root
@@ -70,15 +71,11 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    Text {
+                    RowCaption {
                         objectName: "ghost-rhythm"
+                        Layout.fillWidth: true
                         visible: root.row.hasRhythm
                         text: root.row.rhythm
-                        textFormat: Text.PlainText
-                        font.pointSize: root.row.glyphSize
-                        color: Qt.rgba(root.secondaryInk.r, root.secondaryInk.g, root.secondaryInk.b, 0.55)
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
                     }
                 }
                 Item { Layout.minimumWidth: 8; Layout.fillWidth: true }

@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.LogbookReview
+import Vorlenk.RowParts
 import Vorlenk.Sidebar
 
 FocusScope {
@@ -141,14 +142,11 @@ FocusScope {
                             color: pageView.secondaryInk
                             elide: Text.ElideRight
                         }
-                        Label {
+                        RowCaption {
                             objectName: "logbook-row-breadcrumb"
                             Layout.fillWidth: true
                             visible: !entry.isHeader && entry.line.context !== ""
                             text: entry.isHeader ? "" : entry.line.context
-                            color: pageView.tertiaryInk
-                            elide: Text.ElideRight
-                            font.pointSize: Application.font.pointSize * 0.85
                         }
                     }
                     Label {

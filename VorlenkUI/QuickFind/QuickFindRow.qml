@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.QuickFind
+import Vorlenk.RowParts
 import Vorlenk.Sidebar
 
 Item {
@@ -82,14 +83,10 @@ Item {
                     elide: Text.ElideRight
                     font.strikeout: line.struck
                 }
-                Label {
+                RowCaption {
                     Layout.fillWidth: true
                     visible: line.subtitle !== ""
                     text: line.subtitle
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    color: line.secondaryInk
                 }
             }
             Rectangle {

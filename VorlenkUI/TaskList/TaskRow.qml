@@ -192,20 +192,10 @@ Item {
             }
 
             // The subtask badge, then the fold control beside it.
-            Label {
+            RowPill {
                 objectName: "badge-subtasks"
                 visible: row.entry.subtaskText !== ""
                 text: row.entry.subtaskText
-                font.pixelSize: row.chipSize
-                color: row.secondary
-                leftPadding: 6
-                rightPadding: 6
-                topPadding: 1
-                bottomPadding: 1
-                background: Rectangle {
-                    radius: height / 2
-                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-                }
                 Accessible.name: row.entry.subtaskLabel
             }
             ToolButton {
@@ -214,28 +204,18 @@ Item {
                 implicitWidth: 16
                 implicitHeight: 16
                 padding: 0
-                text: row.entry.chevronCollapsed ? "\u203A" : "\u2304"
-                font.pixelSize: row.chipSize + 1
-                font.bold: true
-                opacity: 0.6
+                contentItem: RowDisclosureChevron {
+                    isCollapsed: row.entry.chevronCollapsed
+                    size: row.chipSize
+                }
+                background: null
                 onClicked: row.list.toggleCollapse(row.entry.id)
                 Accessible.name: row.entry.chevronLabel
             }
-            Label {
+            RowPill {
                 objectName: "away-list-chip"
                 visible: row.entry.awayText !== ""
                 text: row.entry.awayText
-                font.pixelSize: row.chipSize
-                color: row.secondary
-                leftPadding: 6
-                rightPadding: 6
-                topPadding: 1
-                bottomPadding: 1
-                background: Rectangle {
-                    radius: height / 2
-                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-                }
-                Accessible.name: text
             }
             Repeater {
                 model: row.editing || !row.singleLine ? [] : row.chipList
@@ -287,17 +267,12 @@ Item {
             }
         }
 
-        Label {
+        RowCaption {
             objectName: "task-context"
             visible: row.singleLine && row.entry.context !== "" && !row.editing
             opacity: row.decorationsOpacity
             Layout.fillWidth: true
             text: row.entry.context
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.pixelSize: row.chipSize
-            color: row.secondary
-            Accessible.name: text
         }
 
         // The second line of a two-line row: the context, with the badges beside it while both fit and
@@ -315,18 +290,13 @@ Item {
             columnSpacing: 6
             rowSpacing: 2
 
-            Label {
+            RowCaption {
                 id: secondContext
                 objectName: "task-context"
                 visible: row.secondLine !== "chips"
                 Layout.fillWidth: !secondLine.besideContext
                 Layout.maximumWidth: secondLine.besideContext ? implicitWidth : -1
                 text: row.entry.context
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: row.chipSize
-                color: row.secondary
-                Accessible.name: text
             }
             Item {
                 visible: secondLine.besideContext

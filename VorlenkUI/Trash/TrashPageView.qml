@@ -7,6 +7,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.RowParts
 import Vorlenk.Sidebar
 import Vorlenk.Trash
 
@@ -194,30 +195,17 @@ FocusScope {
                                     font.strikeout: part.modelData.struck
                                     elide: Text.ElideRight
                                 }
-                                Label {
+                                RowPill {
                                     visible: part.modelData.logged
                                     text: pageView.page.loggedPill
-                                    leftPadding: 6
-                                    rightPadding: 6
-                                    font.pointSize: Application.font.pointSize * 0.75
-                                    font.weight: Font.Medium
-                                    color: pageView.secondaryInk
-                                    background: Rectangle {
-                                        radius: height / 2
-                                        color: Qt.rgba(palette.windowText.r, palette.windowText.g,
-                                                       palette.windowText.b, 0.08)
-                                    }
                                 }
                             }
-                            Label {
+                            RowCaption {
                                 objectName: "trash-row-breadcrumb"
                                 Layout.fillWidth: true
                                 visible: part.modelData.breadcrumb !== ""
                                 text: part.modelData.breadcrumb
                                 opacity: part.modelData.breadcrumbOpacity
-                                color: pageView.secondaryInk
-                                elide: Text.ElideRight
-                                font.pointSize: Application.font.pointSize * 0.85
                             }
                             Label {
                                 objectName: "trash-row-meta"
