@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -23,8 +24,15 @@ class WorkspaceActions;
 // thread only.
 class EditorPopoverHost : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+    // The content as what it is: the date popover's, the repeat editor's or the task options'; none while
+    // the content is another.
+    Q_PROPERTY(vorlenk::DateFieldContent* dateContent READ dateContent NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::RepeatPane* repeatPane READ repeatPane NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::TaskOptionsPane* optionsPane READ optionsPane NOTIFY contentChanged)
     // The content belongs to the editor's bar: its popover is anchored at the task open in the editor.
     Q_PROPERTY(bool inEditor READ inEditor NOTIFY inEditorChanged)
 

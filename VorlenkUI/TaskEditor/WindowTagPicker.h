@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -17,6 +18,8 @@ class WorkspaceActions;
 // search. Main thread only.
 class WindowTagPicker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(vorlenk::TagPicker* picker READ picker NOTIFY pickerChanged)
 
 public:
