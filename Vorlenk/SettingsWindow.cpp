@@ -14,7 +14,7 @@ namespace vorlenk {
 
 SettingsWindow::SettingsWindow(GlobalHotKey& hotKey, std::shared_ptr<UserDefaults> defaults, Panes panes,
                                QObject* parent)
-    : QObject(parent), hotKey_(hotKey), defaults_(std::move(defaults)), recording_(hotKey),
+    : SettingsWindowModel(parent), hotKey_(hotKey), defaults_(std::move(defaults)), recording_(hotKey),
       panes_(std::move(panes)) {
     connect(&recording_, &HotKeyRecording::recordingChanged, this, &SettingsWindow::hotKeyChanged);
     connect(&hotKey, &GlobalHotKey::specChanged, this, &SettingsWindow::hotKeyChanged);

@@ -2,12 +2,7 @@
 
 #include "Vorlenk/GlobalHotKey.h"
 #include "Vorlenk/HotKeyRecording.h"
-#include "VorlenkUI/Settings/AccountSettingsPane.h"
-#include "VorlenkUI/Settings/AttachmentsPane.h"
-#include "VorlenkUI/Settings/CalendarPane.h"
-#include "VorlenkUI/Settings/GeneralSettingsPane.h"
-#include "VorlenkUI/Settings/NotificationSettingsPane.h"
-#include "VorlenkUI/Settings/RemindersImportPane.h"
+#include "VorlenkUI/Settings/SettingsWindowModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,30 +18,8 @@ namespace vorlenk {
 // Attachments panes it was given. Only tabs whose pane exists are offered, in that order; the chosen one is
 // kept under "settingsTab" and a stored tab that is not offered opens the first. The window is made on first
 // show and kept. Main thread only.
-class SettingsWindow : public QObject {
+class SettingsWindow : public SettingsWindowModel {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(int width READ width CONSTANT)
-    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
-    Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
-    Q_PROPERTY(QString selectedTabValue READ selectedTabValue NOTIFY selectedTabChanged)
-    Q_PROPERTY(QObject* generalPane READ generalPane CONSTANT)
-    Q_PROPERTY(QObject* accountPane READ accountPane CONSTANT)
-    Q_PROPERTY(QObject* notificationsPane READ notificationsPane CONSTANT)
-    Q_PROPERTY(QObject* remindersImportPane READ remindersImportPane CONSTANT)
-    Q_PROPERTY(QObject* attachmentsPane READ attachmentsPane CONSTANT)
-    Q_PROPERTY(QObject* calendarPane READ calendarPane CONSTANT)
-    Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
-    Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
-    Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
-    Q_PROPERTY(bool offersClear READ offersClear NOTIFY hotKeyChanged)
-    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
-    Q_PROPERTY(QString hotKeyError READ hotKeyError NOTIFY hotKeyChanged)
-    Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable CONSTANT)
-    Q_PROPERTY(QString hotKeyNote READ hotKeyNote CONSTANT)
-    Q_PROPERTY(QString menuBarExtraLabel READ menuBarExtraLabel CONSTANT)
-    Q_PROPERTY(
-        bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)
 
 public:
     static inline const QString tabKey = QStringLiteral("settingsTab");
@@ -69,50 +42,45 @@ public:
 
     // The values of the tabs offered, in order.
     QStringList offeredTabs() const;
-    QString selectedTabValue() const { return offeredTabs().value(selectedTab()); }
-    GeneralSettingsPane* generalPane() const { return panes_.general.get(); }
-    AccountSettingsPane* accountPane() const { return panes_.account.get(); }
-    NotificationSettingsPane* notificationsPane() const { return panes_.notifications.get(); }
-    RemindersImportPane* remindersImportPane() const { return panes_.remindersImport.get(); }
-    AttachmentsPane* attachmentsPane() const { return panes_.attachments.get(); }
-    CalendarPane* calendarPane() const { return panes_.calendar.get(); }
+    QString selectedTabValue() const override { return offeredTabs().value(selectedTab()); }
+    GeneralSettingsPane* generalPane() const override { return panes_.general.get(); }
+    AccountSettingsPane* accountPane() const override { return panes_.account.get(); }
+    NotificationSettingsPane* notificationsPane() const override { return panes_.notifications.get(); }
+    RemindersImportPane* remindersImportPane() const override { return panes_.remindersImport.get(); }
+    AttachmentsPane* attachmentsPane() const override { return panes_.attachments.get(); }
+    CalendarPane* calendarPane() const override { return panes_.calendar.get(); }
 
-    QString title() const;
-    int width() const { return 460; }
-    QVariantList tabs() const;
+    QString title() const override;
+    int width() const override { return 460; }
+    QVariantList tabs() const override;
     // The index of the chosen tab among those offered.
-    int selectedTab() const;
-    void selectTab(int index);
+    int selectedTab() const override;
+    void selectTab(int index) override;
     // Opens the window, on the tab with that value when given (written first, as a menu would).
     void show(const std::optional<QString>& tab = std::nullopt);
     QQuickWindow* window() const { return window_; }
 
-    QString hotKeyLabel() const;
-    QString recorderLabel() const { return recording_.label(); }
-    bool recording() const { return recording_.isRecording(); }
-    bool offersClear() const { return hotKey_.isAvailable() && recording_.offersClear(); }
-    QString clearLabel() const;
-    QString hotKeyError() const { return hotKey_.registrationError().value_or(QString()); }
-    bool hotKeyAvailable() const { return hotKey_.isAvailable(); }
-    QString hotKeyNote() const;
-    QString menuBarExtraLabel() const;
-    bool showMenuBarExtra() const { return defaults_->boolValue(menuBarExtraKey).value_or(true); }
-    void setShowMenuBarExtra(bool shows);
+    QString hotKeyLabel() const override;
+    QString recorderLabel() const override { return recording_.label(); }
+    bool recording() const override { return recording_.isRecording(); }
+    bool offersClear() const override { return hotKey_.isAvailable() && recording_.offersClear(); }
+    QString clearLabel() const override;
+    QString hotKeyError() const override { return hotKey_.registrationError().value_or(QString()); }
+    bool hotKeyAvailable() const override { return hotKey_.isAvailable(); }
+    QString hotKeyNote() const override;
+    QString menuBarExtraLabel() const override;
+    bool showMenuBarExtra() const override { return defaults_->boolValue(menuBarExtraKey).value_or(true); }
+    void setShowMenuBarExtra(bool shows) override;
 
     // The recorder button: starts recording, or stops it. Does nothing where no global shortcut exists.
-    Q_INVOKABLE void toggleRecording();
-    Q_INVOKABLE void clearHotKey();
+    void toggleRecording() override;
+    void clearHotKey() override;
     // A key press while recording, with the toolkit's key code and modifiers; true when it was taken.
-    Q_INVOKABLE bool recordKey(int key, int modifiers, const QString& text);
+    bool recordKey(int key, int modifiers, const QString& text) override;
     // The pane leaves the screen: recording stops.
-    Q_INVOKABLE void paneHidden() { recording_.stop(); }
+    void paneHidden() override { recording_.stop(); }
 
     HotKeyRecording& recordingState() { return recording_; }
-
-signals:
-    void selectedTabChanged();
-    void hotKeyChanged();
-    void showMenuBarExtraChanged();
 
 private:
     // The chosen pane came on screen: the window opened or reopened on it, or its tab was chosen while

@@ -29,6 +29,11 @@ class EditorPopoverHost : public QObject {
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
+    // The content as what it is: the date popover's, the repeat editor's or the task options'; none while
+    // the content is another.
+    Q_PROPERTY(vorlenk::DateFieldContent* dateContent READ dateContent NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::RepeatPane* repeatPane READ repeatPane NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::TaskOptionsPane* optionsPane READ optionsPane NOTIFY contentChanged)
     // The content belongs to the editor's bar: its popover is anchored at the task open in the editor.
     Q_PROPERTY(bool inEditor READ inEditor NOTIFY inEditorChanged)
 

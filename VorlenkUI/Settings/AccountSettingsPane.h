@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ namespace vorlenk {
 // is up (the sheet's model lives while it is). Main thread only.
 class AccountSettingsPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AccountSettingsPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QVariantList rows READ rowEntries NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
     Q_PROPERTY(QVariantList limits READ limitEntries NOTIFY changed)
@@ -34,7 +37,7 @@ class AccountSettingsPane : public QObject {
     Q_PROPERTY(bool showsDelete READ showsDelete NOTIFY changed)
     Q_PROPERTY(bool deleteEnabled READ deleteEnabled NOTIFY changed)
     Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
-    Q_PROPERTY(QObject* deleteSheet READ deleteSheetObject NOTIFY deleteSheetChanged)
+    Q_PROPERTY(vorlenk::DeleteAccountSheet* deleteSheet READ deleteSheet NOTIFY deleteSheetChanged)
 
 public:
     struct Row {
@@ -87,8 +90,6 @@ signals:
     void deleteSheetChanged();
 
 private:
-    QObject* deleteSheetObject() const { return deleteSheet_.get(); }
-
     AccountStore& account_;
     std::function<void()> showMainWindow_;
     std::optional<BackgroundSyncStatus> backgroundSync_;

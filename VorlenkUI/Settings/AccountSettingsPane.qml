@@ -1,18 +1,20 @@
 // The Account pane: who the workspace belongs to and how sync stands, the background-sync limits a
 // host reports, Sign In… or Sign Out…, Delete Account… and its sheet. Layout and bindings only; rows,
 // texts and enabled states are the pane model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Settings
 
 Pane {
     id: root
-    required property QtObject pane
+    required property AccountSettingsPaneModel pane
     objectName: "settings-account"
     padding: 16
     // The window grows to hold the delete-account sheet while it is up.
-    implicitHeight: Math.max(column.implicitHeight, sheetLoader.item ? sheetLoader.item.implicitHeight : 0)
+    implicitHeight: Math.max(column.implicitHeight, sheetLoader.item ? (sheetLoader.item as DeleteAccountSheet).implicitHeight : 0)
                     + topPadding + bottomPadding
 
     ColumnLayout {
@@ -26,17 +28,18 @@ Pane {
             Repeater {
                 model: root.pane.rows
                 delegate: RowLayout {
+                    id: accountRow
                     required property var modelData
                     Layout.fillWidth: true
-                    objectName: modelData.accessibilityId
-                    Label { text: modelData.label; Layout.fillWidth: true }
+                    objectName: accountRow.modelData.accessibilityId
+                    Label { text: accountRow.modelData.label; Layout.fillWidth: true }
                     TextEdit {
                         readOnly: true
                         selectByMouse: true
-                        text: modelData.value
+                        text: accountRow.modelData.value
                         color: root.palette.windowText
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.label + " " + text
+                        Accessible.name: accountRow.modelData.label + " " + text
                     }
                 }
             }
@@ -48,12 +51,13 @@ Pane {
             Repeater {
                 model: root.pane.limits
                 delegate: RowLayout {
+                    id: limit
                     required property var modelData
                     objectName: "settings-background-limit"
                     Layout.fillWidth: true
                     spacing: 8
-                    SymbolIcon { name: modelData.symbol; size: 14; color: root.palette.windowText }
-                    Label { text: modelData.text; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    SymbolIcon { name: limit.modelData.symbol; size: 14; color: root.palette.windowText }
+                    Label { text: limit.modelData.text; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
             Button {
@@ -91,10 +95,17 @@ Pane {
     Loader {
         id: sheetLoader
         active: root.pane.deleteSheet !== null
-        sourceComponent: DeleteAccountSheet {
-            sheet: root.pane.deleteSheet
-            parent: Overlay.overlay
-            onClosed: root.pane.deleteSheetClosed()
+        // The sheet's view is made from its file, handed its model: a loader of Qt 6.4 cannot make a
+        // component bound to this file.
+        function show() {
+            if (active)
+                setSource("DeleteAccountSheet.qml", { sheet: root.pane.deleteSheet, parent: Overlay.overlay })
         }
+        onActiveChanged: show()
+        Component.onCompleted: show()
+    }
+    Connections {
+        target: sheetLoader.item as DeleteAccountSheet
+        function onClosed() { root.pane.deleteSheetClosed() }
     }
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <functional>
 
@@ -21,6 +22,8 @@ namespace vorlenk {
 // measured, downloaded or cleared and only the two preferences are written. Main thread only.
 class AttachmentsPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AttachmentsPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QString storageHeader READ storageHeader CONSTANT)
     Q_PROPERTY(QString storageFooter READ storageFooter CONSTANT)
     Q_PROPERTY(QVariantList storageRows READ storageRows NOTIFY changed)
@@ -58,7 +61,8 @@ public:
     AttachmentsPane(AttachmentCacheSettingsStore& settings, std::function<bool()> canDownload,
                     QObject* parent = nullptr);
     // Over the shared attachments store and its settings; the store outlives the pane.
-    AttachmentsPane(AttachmentsStore& attachments, std::function<bool()> canDownload, QObject* parent = nullptr);
+    AttachmentsPane(AttachmentsStore& attachments, std::function<bool()> canDownload,
+                    QObject* parent = nullptr);
 
     QString storageHeader() const;
     QString storageFooter() const;

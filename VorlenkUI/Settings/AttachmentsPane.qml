@@ -1,12 +1,14 @@
 // The Attachments pane: storage amounts, the cache limit, prefetching, Download All and Clear Cache.
 // Layout and bindings only; texts, options and enabled states are the pane model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Settings
 
 Pane {
     id: root
-    required property QtObject pane
+    required property AttachmentsPaneModel pane
     objectName: "settings-attachments"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
@@ -26,13 +28,14 @@ Pane {
             Repeater {
                 model: root.pane.storageRows
                 delegate: RowLayout {
+                    id: storageRow
                     required property var modelData
                     Layout.fillWidth: true
-                    Label { text: modelData.label; Layout.fillWidth: true }
+                    Label { text: storageRow.modelData.label; Layout.fillWidth: true }
                     Label {
-                        objectName: modelData.id
-                        text: modelData.value
-                        Accessible.name: modelData.label + " " + text
+                        objectName: storageRow.modelData.id
+                        text: storageRow.modelData.value
+                        Accessible.name: storageRow.modelData.label + " " + text
                     }
                 }
             }

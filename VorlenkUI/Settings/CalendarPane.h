@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace vorlenk {
 // comes on screen and after every request, not while it stays on screen. Main thread only.
 class CalendarPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CalendarPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QString toggleTitle READ toggleTitle CONSTANT)
     Q_PROPERTY(bool toggleOn READ toggleOn WRITE setToggleOn NOTIFY changed)
     Q_PROPERTY(QString hint READ hint CONSTANT)

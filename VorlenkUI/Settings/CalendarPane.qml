@@ -1,12 +1,14 @@
 // The Calendar pane: the events switch, the denied note, and the calendars grouped by account with a
 // switch each. Layout and bindings only; texts, groups and states are the pane model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Settings
 
 Pane {
     id: root
-    required property QtObject pane
+    required property CalendarPaneModel pane
     objectName: "settings-calendar"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
@@ -59,7 +61,7 @@ Pane {
             delegate: SettingsSection {
                 id: group
                 required property var modelData
-                header: modelData.title
+                header: group.modelData.title
 
                 Repeater {
                     model: group.modelData.calendars
@@ -67,10 +69,10 @@ Pane {
                     delegate: Switch {
                         id: row
                         required property var modelData
-                        objectName: modelData.name
+                        objectName: row.modelData.name
                         Layout.fillWidth: true
-                        text: modelData.title
-                        checked: root.pane.shownVersion >= 0 && root.pane.isShown(modelData.id)
+                        text: row.modelData.title
+                        checked: root.pane.shownVersion >= 0 && root.pane.isShown(row.modelData.id)
                         Accessible.name: text
                         onToggled: {
                             root.pane.setShown(row.modelData.id, checked)

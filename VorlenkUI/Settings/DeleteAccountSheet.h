@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -18,6 +19,8 @@ namespace vorlenk {
 // lives as long as the sheet. Main thread only.
 class DeleteAccountSheet : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(DeleteAccountSheetModel)
+    QML_UNCREATABLE("Made by the account pane")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString warning READ warning CONSTANT)
     Q_PROPERTY(QString timingLabel READ timingLabel CONSTANT)

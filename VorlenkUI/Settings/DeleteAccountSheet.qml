@@ -1,14 +1,16 @@
 // The delete-account sheet: the warning, the timing, feedback and the confirmation word, or the
 // outcome once the deletion was accepted. Layout and bindings only; texts and states are the sheet
 // model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.Settings
 
 Popup {
     id: popup
-    required property QtObject sheet
+    required property DeleteAccountSheetModel sheet
     objectName: "delete-account-sheet"
     modal: true
     visible: true
@@ -17,11 +19,23 @@ Popup {
     padding: 16
     closePolicy: popup.sheet.isDismissible ? Popup.CloseOnEscape : Popup.NoAutoClose
 
-    contentItem: ColumnLayout {
+    contentItem: SheetContent {
+        sheet: popup.sheet
+        ink: popup.palette.windowText
+        onCloseRequested: popup.close()
+    }
+
+    // The sheet's content is a component of its own: the feedback field's height reads the field by its
+    // id, and an id inside the popup's own content would build that content at once instead of deferred.
+    component SheetContent: ColumnLayout {
+        id: content
+        required property DeleteAccountSheetModel sheet
+        required property color ink
+        signal closeRequested()
         spacing: 12
 
         Label {
-            text: popup.sheet.title
+            text: content.sheet.title
             font.bold: true
             font.pointSize: Application.font.pointSize * 1.2
             Accessible.role: Accessible.Heading
@@ -30,30 +44,30 @@ Popup {
 
         ColumnLayout {
             Layout.fillWidth: true
-            visible: !popup.sheet.hasOutcome
-            enabled: !popup.sheet.isBusy
+            visible: !content.sheet.hasOutcome
+            enabled: !content.sheet.isBusy
             spacing: 10
 
             Label {
                 Layout.fillWidth: true
-                text: popup.sheet.warning
+                text: content.sheet.warning
                 wrapMode: Text.Wrap
             }
             SettingsSection {
-                footer: popup.sheet.timingNote
+                footer: content.sheet.timingNote
                 RowLayout {
                     Layout.fillWidth: true
-                    Label { text: popup.sheet.timingLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
+                    Label { text: content.sheet.timingLabel; Layout.fillWidth: true; wrapMode: Text.Wrap }
                     ComboBox {
                         objectName: "delete-account-timing"
-                        model: popup.sheet.timingOptions
+                        model: content.sheet.timingOptions
                         currentIndex: 0
-                        Accessible.name: popup.sheet.timingLabel
+                        Accessible.name: content.sheet.timingLabel
                     }
                 }
             }
             SettingsSection {
-                header: popup.sheet.feedbackHeader
+                header: content.sheet.feedbackHeader
                 ScrollView {
                     Layout.fillWidth: true
                     // Two lines at first, growing to five.
@@ -63,25 +77,25 @@ Popup {
                     TextArea {
                         id: feedback
                         objectName: "delete-account-feedback"
-                        placeholderText: popup.sheet.feedbackPlaceholder
-                        text: popup.sheet.feedback
+                        placeholderText: content.sheet.feedbackPlaceholder
+                        text: content.sheet.feedback
                         wrapMode: TextEdit.Wrap
-                        Accessible.name: popup.sheet.feedbackHeader
-                        onTextChanged: popup.sheet.feedback = text
+                        Accessible.name: content.sheet.feedbackHeader
+                        onTextChanged: content.sheet.feedback = text
                     }
                 }
             }
             SettingsSection {
-                footer: popup.sheet.errorMessage
+                footer: content.sheet.errorMessage
                 footerName: "delete-account-error"
                 TextField {
                     objectName: "delete-account-confirm-text"
                     Layout.fillWidth: true
-                    placeholderText: popup.sheet.confirmLabel
-                    text: popup.sheet.confirmText
+                    placeholderText: content.sheet.confirmLabel
+                    text: content.sheet.confirmText
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    Accessible.name: popup.sheet.confirmLabel
-                    onTextEdited: popup.sheet.confirmText = text
+                    Accessible.name: content.sheet.confirmLabel
+                    onTextEdited: content.sheet.confirmText = text
                 }
             }
         }
@@ -89,23 +103,23 @@ Popup {
         ColumnLayout {
             objectName: "delete-account-outcome"
             Layout.fillWidth: true
-            visible: popup.sheet.hasOutcome
+            visible: content.sheet.hasOutcome
             spacing: 12
             Accessible.role: Accessible.StaticText
-            Accessible.name: popup.sheet.outcomeTitle + " " + popup.sheet.outcomeMessage + " "
-                             + popup.sheet.signedOutNote
+            Accessible.name: content.sheet.outcomeTitle + " " + content.sheet.outcomeMessage + " "
+                             + content.sheet.signedOutNote
 
             SymbolIcon {
                 Layout.alignment: Qt.AlignHCenter
                 name: "checkmark.circle"
                 size: 34
-                color: popup.palette.windowText
+                color: content.ink
                 opacity: 0.6
             }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: popup.sheet.outcomeTitle
+                text: content.sheet.outcomeTitle
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -113,14 +127,14 @@ Popup {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 visible: text.length > 0
-                text: popup.sheet.outcomeMessage
+                text: content.sheet.outcomeMessage
                 wrapMode: Text.Wrap
                 opacity: 0.7
             }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: popup.sheet.signedOutNote
+                text: content.sheet.signedOutNote
                 wrapMode: Text.Wrap
                 opacity: 0.7
             }
@@ -132,35 +146,35 @@ Popup {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "delete-account-cancel"
-                visible: !popup.sheet.hasOutcome
-                text: popup.sheet.cancelTitle
-                enabled: popup.sheet.canCancel
+                visible: !content.sheet.hasOutcome
+                text: content.sheet.cancelTitle
+                enabled: content.sheet.canCancel
                 Accessible.name: text
-                onClicked: popup.close()
+                onClicked: content.closeRequested()
             }
             BusyIndicator {
                 objectName: "delete-account-progress"
-                visible: !popup.sheet.hasOutcome && popup.sheet.isBusy
+                visible: !content.sheet.hasOutcome && content.sheet.isBusy
                 running: visible
                 implicitWidth: 24
                 implicitHeight: 24
             }
             Button {
                 objectName: "delete-account-submit"
-                visible: !popup.sheet.hasOutcome && !popup.sheet.isBusy
-                text: popup.sheet.submitTitle
-                enabled: popup.sheet.canSubmit
+                visible: !content.sheet.hasOutcome && !content.sheet.isBusy
+                text: content.sheet.submitTitle
+                enabled: content.sheet.canSubmit
                 palette.buttonText: "#d70015"
                 Accessible.name: text
-                onClicked: popup.sheet.startSubmit()
+                onClicked: content.sheet.startSubmit()
             }
             Button {
                 objectName: "delete-account-done"
-                visible: popup.sheet.hasOutcome
-                text: popup.sheet.doneTitle
+                visible: content.sheet.hasOutcome
+                text: content.sheet.doneTitle
                 highlighted: true
                 Accessible.name: text
-                onClicked: popup.close()
+                onClicked: content.closeRequested()
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,14 @@ namespace vorlenk {
 // pane keeps nothing of its own. Main thread only.
 class GeneralSettingsPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(GeneralSettingsPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QString environmentLabel READ environmentLabel CONSTANT)
     Q_PROPERTY(QString environmentValue READ environmentValue CONSTANT)
     // The environment row shows only away from the production server (a developer's build).
     Q_PROPERTY(bool showsEnvironment READ showsEnvironment CONSTANT)
     Q_PROPERTY(QVariantList sections READ sectionEntries NOTIFY changed)
-    Q_PROPERTY(QObject* tagShortcutLeader READ tagShortcutLeader CONSTANT)
+    Q_PROPERTY(vorlenk::TagShortcutLeaderSection* tagShortcutLeader READ tagShortcutLeader CONSTANT)
 
 public:
     enum class SectionKind { appearance, keyboard, tagShortcutLeader, rowDensity, readingFont };
@@ -55,7 +58,7 @@ public:
     std::vector<Section> sections() const;
     QVariantList sectionEntries() const;
     // None without a tag shortcut store.
-    QObject* tagShortcutLeader() const { return leader_.get(); }
+    TagShortcutLeaderSection* tagShortcutLeader() const { return leader_.get(); }
 
     // Picks the option at that position of the section; false when there is no such section or option.
     Q_INVOKABLE bool choose(int section, int option);

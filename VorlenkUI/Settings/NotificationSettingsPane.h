@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vorlenk {
@@ -16,6 +17,8 @@ namespace vorlenk {
 // when the host has a way to open them. Main thread only.
 class NotificationSettingsPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NotificationSettingsPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QString dueAlertsLabel READ dueAlertsLabel CONSTANT)
     Q_PROPERTY(bool dueAlerts READ dueAlerts WRITE setDueAlerts NOTIFY changed)
     Q_PROPERTY(QString alertTimeLabel READ alertTimeLabel CONSTANT)

@@ -1,12 +1,14 @@
 // The Notifications pane: the due-date alert switch and time, and whether the desktop shows our
 // notifications. Layout and bindings only; texts and states are the pane model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Settings
 
 Pane {
     id: root
-    required property QtObject pane
+    required property NotificationSettingsPaneModel pane
     objectName: "settings-notifications"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding

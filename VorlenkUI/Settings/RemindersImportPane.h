@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ namespace vorlenk {
 // failure, all fresh for each pane. Main thread only.
 class RemindersImportPane : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RemindersImportPaneModel)
+    QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(QString toggleTitle READ toggleTitle CONSTANT)
     Q_PROPERTY(bool toggleOn READ toggleOn WRITE setToggleOn NOTIFY changed)
     Q_PROPERTY(QString hint READ hint CONSTANT)

@@ -1,12 +1,14 @@
 // The Reminders Import pane: the import switch, the denied note, the list and what happens after an
 // import. Layout and bindings only; texts, options and states are the pane model's.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Settings
 
 Pane {
     id: root
-    required property QtObject pane
+    required property RemindersImportPaneModel pane
     objectName: "settings-reminders-import"
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding

@@ -1,12 +1,14 @@
 // The Settings window: its tabs, the pane of the chosen tab, and the Quick Entry pane. Layout and bindings
 // only; the texts, states and what a key press does while recording are the settings models'.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Settings
 
 ApplicationWindow {
     id: window
-    required property QtObject settings
+    required property SettingsWindowModel settings
     objectName: "settings-window"
     title: window.settings.title
     // Wide enough for every tab's whole title, never narrower than the panes' own width.
@@ -34,12 +36,13 @@ ApplicationWindow {
                 model: window.settings.tabs
 
                 delegate: TabButton {
+                    id: tab
                     required property var modelData
-                    objectName: "settings-tab-" + modelData.value
+                    objectName: "settings-tab-" + tab.modelData.value
                     // A share of the panes' width, not of the bar's: the window, and so the bar, widens to
                     // the tabs' widths.
                     width: Math.max(implicitWidth, window.settings.width / Math.max(1, tabs.count))
-                    text: modelData.title
+                    text: tab.modelData.title
                     Accessible.name: text
                 }
             }
@@ -50,42 +53,35 @@ ApplicationWindow {
             Layout.fillWidth: true
             active: window.settings.selectedTabValue !== "quickEntry"
             visible: active
-            sourceComponent: {
+            // The chosen pane's view, made from its file and handed its model: a loader of Qt 6.4 cannot
+            // make a component bound to this file.
+            readonly property string view: {
                 switch (window.settings.selectedTabValue) {
-                case "general": return generalPane
-                case "account": return accountPane
-                case "notifications": return notificationsPane
-                case "remindersImport": return remindersPane
-                case "attachments": return attachmentsPane
-                case "calendar": return calendarPane
+                case "general": return "GeneralSettingsPane.qml"
+                case "account": return "AccountSettingsPane.qml"
+                case "notifications": return "NotificationSettingsPane.qml"
+                case "remindersImport": return "RemindersImportPane.qml"
+                case "attachments": return "AttachmentsPane.qml"
+                case "calendar": return "CalendarPane.qml"
                 }
-                return null
+                return ""
             }
-        }
-
-        Component {
-            id: generalPane
-            GeneralSettingsPane { pane: window.settings.generalPane }
-        }
-        Component {
-            id: accountPane
-            AccountSettingsPane { pane: window.settings.accountPane }
-        }
-        Component {
-            id: notificationsPane
-            NotificationSettingsPane { pane: window.settings.notificationsPane }
-        }
-        Component {
-            id: attachmentsPane
-            AttachmentsPane { pane: window.settings.attachmentsPane }
-        }
-        Component {
-            id: calendarPane
-            CalendarPane { pane: window.settings.calendarPane }
-        }
-        Component {
-            id: remindersPane
-            RemindersImportPane { pane: window.settings.remindersImportPane }
+            function show() {
+                const panes = {
+                    "GeneralSettingsPane.qml": window.settings.generalPane,
+                    "AccountSettingsPane.qml": window.settings.accountPane,
+                    "NotificationSettingsPane.qml": window.settings.notificationsPane,
+                    "RemindersImportPane.qml": window.settings.remindersImportPane,
+                    "AttachmentsPane.qml": window.settings.attachmentsPane,
+                    "CalendarPane.qml": window.settings.calendarPane
+                }
+                if (view !== "")
+                    setSource(view, { pane: panes[view] })
+                else
+                    source = ""
+            }
+            onViewChanged: show()
+            Component.onCompleted: show()
         }
 
         Pane {

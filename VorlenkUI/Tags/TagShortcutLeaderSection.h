@@ -3,6 +3,7 @@
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -15,6 +16,8 @@ namespace vorlenk {
 // the field and says why. Main thread only.
 class TagShortcutLeaderSection : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the general settings pane")
     Q_PROPERTY(QString draft READ draft NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString header READ header CONSTANT)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace vorlenk {
@@ -23,10 +24,12 @@ class WorkspaceActions;
 // which asks the task's attachments for a file. Main thread only.
 class EditorBar : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its editor")
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY changed)
     // The kind ("when", "deadline", "tags", "recurrence", "options") whose surface shows; empty for none.
     Q_PROPERTY(QString presentedKind READ presentedKind NOTIFY presentedChanged)
-    Q_PROPERTY(QObject* tagPicker READ tagPickerObject NOTIFY presentedChanged)
+    Q_PROPERTY(vorlenk::TagPicker* tagPicker READ tagPicker NOTIFY presentedChanged)
     // The attach control after the buttons, which asks the editor's attachments for the file picker.
     Q_PROPERTY(QString attachLabel READ attachLabel CONSTANT)
     Q_PROPERTY(QString attachSymbol READ attachSymbol CONSTANT)
@@ -61,7 +64,6 @@ public:
     bool presented(EditorPopover::Kind kind) const;
     QString presentedKind() const;
     TagPicker* tagPicker() const { return tagPicker_; }
-    QObject* tagPickerObject() const { return tagPicker_; }
 
     // A button: the window's popover becomes this kind, for this task alone.
     Q_INVOKABLE void open(const QString& kind);

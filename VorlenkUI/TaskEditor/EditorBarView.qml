@@ -3,18 +3,22 @@
 // that kind for this editor's task; the surface holds that popover's content, so a click in it stays in
 // it. The attach control comes last and asks the editor's attachments for the file picker. Layout and
 // bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Vorlenk.Attachments
 import Vorlenk.Design
+import Vorlenk.RepeatEditor
+import Vorlenk.TaskEditor
 
 Row {
     id: root
-    property QtObject editor: null
-    readonly property QtObject bar: editor ? editor.bar : null
+    property TaskEditor editor: null
+    readonly property EditorBar bar: editor ? editor.bar : null
     // The window's editor popovers, whose content a surface shows for When, Deadline, Repeat and Options.
-    property QtObject popovers: null
+    property EditorPopoverHost popovers: null
     // The task's attachment strip, which shows the file picker and attaches what is picked.
-    property QtObject attachments: null
+    property AttachmentStrip attachments: null
 
     objectName: "editor-bar"
     leftPadding: 21
@@ -25,15 +29,15 @@ Row {
         delegate: FlatButton {
             id: button
             required property var modelData
-            objectName: modelData.identifier
-            symbol: modelData.symbol
-            text: modelData.title
+            objectName: button.modelData.identifier
+            symbol: button.modelData.symbol
+            text: button.modelData.title
             isOn: surface.wanted
-            Accessible.name: modelData.label
-            onClicked: root.bar.open(modelData.kind)
-            Keys.onSpacePressed: root.bar.open(modelData.kind)
-            onActiveFocusChanged: activeFocus ? root.editor.focusGained(modelData.field)
-                                              : root.editor.focusLost(modelData.field)
+            Accessible.name: button.modelData.label
+            onClicked: root.bar.open(button.modelData.kind)
+            Keys.onSpacePressed: root.bar.open(button.modelData.kind)
+            onActiveFocusChanged: activeFocus ? root.editor.focusGained(button.modelData.field)
+                                              : root.editor.focusLost(button.modelData.field)
             Connections {
                 target: root.editor
                 function onFieldChanged() { if (root.editor.field === button.modelData.field) button.forceActiveFocus() }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -23,8 +24,10 @@ class RowMotionStore;
 // the editor until it finishes) or, without them, is the motion's own. Main thread only.
 class EditorOpenMotion : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the editor host")
     Q_PROPERTY(QObject* shift READ shiftObject NOTIFY shiftChanged)
-    Q_PROPERTY(QObject* reveal READ revealObject NOTIFY shiftChanged)
+    Q_PROPERTY(vorlenk::EditorReveal* reveal READ revealObject NOTIFY shiftChanged)
     Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
     // The list's style of the editor: inset, where the row's title stands, the card's reach, lifting.
     Q_PROPERTY(double inset READ inset CONSTANT)
@@ -48,7 +51,7 @@ public:
 
     RowsBelowShift& shift() const;
     QObject* shiftObject() const { return &shift(); }
-    QObject* revealObject() const { return &shift().reveal(); }
+    EditorReveal* revealObject() const { return &shift().reveal(); }
     bool closing() const { return closing_; }
     // Whether the editor's row is closing: starts the leg that way once the editor is on screen.
     void setClosing(bool closing);

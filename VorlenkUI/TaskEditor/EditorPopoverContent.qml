@@ -2,16 +2,16 @@
 // date popover, for Repeat the repeat editor and for Options the task options, each the content the
 // window's popover host made for the open popover (`popovers`). Layout and bindings only.
 import QtQuick
-import QtQuick.Controls
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
+import Vorlenk.TaskEditor
 
 Item {
     id: root
-    property QtObject bar: null
+    property EditorBar bar: null
     property string kind: ""
     // The window's editor popovers: their kind ("date", "repeat", "options") and content.
-    property QtObject popovers: null
+    property EditorPopoverHost popovers: null
     readonly property string contentKind: popovers && popovers.inEditor && popovers.content ? popovers.kind : ""
     readonly property bool isDate: (kind === "when" || kind === "deadline") && contentKind === "date"
     readonly property bool isRepeat: kind === "recurrence" && contentKind === "repeat"
@@ -34,9 +34,9 @@ Item {
     // One view per content: a popover opened anew gets a new view with an empty field or form.
     Repeater {
         id: date
-        model: root.isDate ? [root.popovers.content] : []
+        model: root.isDate ? [root.popovers.dateContent] : []
         delegate: DateFieldPopover {
-            required property QtObject modelData
+            required property DateFieldContent modelData
             implicitWidth: 268
             width: 268
             content: modelData
@@ -44,9 +44,9 @@ Item {
     }
     Repeater {
         id: repeat
-        model: root.isRepeat ? [root.popovers.content] : []
+        model: root.isRepeat ? [root.popovers.repeatPane] : []
         delegate: RepeatPane {
-            required property QtObject modelData
+            required property RepeatPaneForm modelData
             implicitWidth: 332
             width: 332
             pane: modelData
@@ -54,9 +54,9 @@ Item {
     }
     Repeater {
         id: options
-        model: root.isOptions ? [root.popovers.content] : []
+        model: root.isOptions ? [root.popovers.optionsPane] : []
         delegate: TaskOptionsPane {
-            required property QtObject modelData
+            required property TaskOptionsPaneModel modelData
             implicitWidth: 320
             width: 320
             pane: modelData

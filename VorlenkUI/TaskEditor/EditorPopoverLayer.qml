@@ -8,11 +8,12 @@ import QtQuick
 import QtQuick.Controls
 import Vorlenk.Popovers
 import Vorlenk.RepeatEditor
+import Vorlenk.TaskEditor
 
 Popup {
     id: root
-    required property QtObject host
-    required property QtObject tags
+    required property EditorPopoverHost host
+    required property WindowTagPicker tags
     readonly property bool tagging: tags !== null && tags.picker !== null
     objectName: "editor-popover"
     x: Math.round((parent.width - width) / 2)
@@ -45,31 +46,31 @@ Popup {
         Repeater {
             model: root.tagging ? [root.tags.picker] : []
             delegate: TagPickerView {
-                required property QtObject modelData
+                required property TagPicker modelData
                 width: 268
                 picker: modelData
             }
         }
         Repeater {
-            model: root.wanted && !root.tagging && root.host.kind === "date" && root.host.content ? [root.host.content] : []
+            model: root.wanted && !root.tagging && root.host.kind === "date" && root.host.content ? [root.host.dateContent] : []
             delegate: DateFieldPopover {
-                required property QtObject modelData
+                required property DateFieldContent modelData
                 width: 268
                 content: modelData
             }
         }
         Repeater {
-            model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.content] : []
+            model: root.wanted && root.host.kind === "options" && root.host.content ? [root.host.optionsPane] : []
             delegate: TaskOptionsPane {
-                required property QtObject modelData
+                required property TaskOptionsPaneModel modelData
                 width: 320
                 pane: modelData
             }
         }
         Repeater {
-            model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.content] : []
+            model: root.wanted && root.host.kind === "repeat" && root.host.content ? [root.host.repeatPane] : []
             delegate: RepeatPane {
-                required property QtObject modelData
+                required property RepeatPaneForm modelData
                 width: 332
                 pane: modelData
             }

@@ -4,15 +4,16 @@
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.TaskEditor
 
 Item {
     id: root
     // The inline editor, or any host that offers the same (the project details band).
-    property QtObject editor: null
+    property NotesEditorHost editor: null
     // How far the notes sit in from the leading edge: under the title in the inline editor.
     property real indent: 28
-    readonly property QtObject notes: editor ? editor.notesEditor : null
-    readonly property string text: editor ? editor.model.notes : ""
+    readonly property NotesEditor notes: editor ? editor.notesEditor : null
+    readonly property string text: editor ? editor.notesText : ""
     readonly property bool rendered: notes !== null && (notes.isEditing, notes.showsRendered(text))
 
     implicitHeight: rendered ? preview.implicitHeight : Math.max(22, area.implicitHeight)
@@ -48,7 +49,10 @@ Item {
             target: root.editor
             function onFieldChanged() {
                 if (root.editor.field === "notes")
+                    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                    // qmllint disable
                     Qt.callLater(() => { if (area.visible) area.forceActiveFocus() })
+                    // qmllint enable
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,8 +24,10 @@ class WorkspaceActions;
 // stored reminder when it changes, except a message typed and not yet stored. Adding uses the default
 // alert time. Headings and series templates take no
 // reminders, so the section is hidden for them. Main thread only.
-class ReminderSection : public KeyedListModel {
+class ReminderSection : public vorlenk::KeyedListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its editor")
     Q_PROPERTY(bool isShown READ isShown NOTIFY shownChanged)
     Q_PROPERTY(QString label READ label CONSTANT)
     Q_PROPERTY(QString addTitle READ addTitle CONSTANT)

@@ -1,14 +1,16 @@
 // The edited task's reminders (ReminderSection): per row the sent or pending bell, the time, the message
 // and the remove button, then the add button. Hidden for headings and series templates. Layout and
 // bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
+import Vorlenk.TaskEditor
 
 Column {
     id: root
-    property QtObject editor: null
-    readonly property QtObject section: editor ? editor.reminders : null
+    property TaskEditor editor: null
+    readonly property ReminderSection section: editor ? editor.reminders : null
 
     objectName: "task-reminders"
     visible: section !== null && section.isShown

@@ -5,6 +5,7 @@
 #include "VorlenkUI/TaskEditor/EditorField.h"
 
 #include <QHash>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,8 +20,10 @@ class WorkspaceActions;
 // (which also adds an empty subtask right below a titled row) and on Command-Return; Delete in an empty
 // row trashes the subtask and moves the focus up. The editor's focus and the navigation store's focused
 // subtask follow each other. Every change is one command. Main thread only.
-class SubtaskChecklist : public KeyedListModel {
+class SubtaskChecklist : public vorlenk::KeyedListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its editor")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
     Q_PROPERTY(QString fieldLabel READ fieldLabel CONSTANT)

@@ -1,23 +1,20 @@
 // The edited task's subtasks: a ring and a borderless title field per row (SubtaskChecklist), nothing at
 // all without subtasks. Return, Command-Return and Delete on an empty row go to the checklist; a row
 // dragged onto another lands above or below it. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import Vorlenk.TaskEditor
 import Vorlenk.TaskRow
 
 Column {
     id: root
-    property QtObject editor: null
-    readonly property QtObject checklist: editor ? editor.checklist : null
+    property TaskEditor editor: null
+    readonly property SubtaskChecklist checklist: editor ? editor.checklist : null
     property string draggedId: ""
-    // Hands subtasks let go outside the checklist to the task list that holds the editor.
-    function dropOutside(taskIds, scene) {
-        for (let it = root.parent; it; it = it.parent)
-            if (it.dropTasksAt !== undefined)
-                return it.dropTasksAt(taskIds, scene)
-        return false
-    }
+    // Subtasks were let go outside the checklist, at that point of the window: the task list that holds
+    // the editor takes them.
+    signal droppedOutside(var taskIds, point scene)
 
     visible: checklist !== null && !checklist.isEmpty
     leftPadding: 28
@@ -107,7 +104,7 @@ Column {
                         } else if (!target) {
                             // Out of the checklist: the list around the editor, or the sidebar, takes it.
                             const scene = row.mapToItem(null, drag.centroid.position.x, drag.centroid.position.y)
-                            root.dropOutside([row.subtaskId], scene)
+                            root.droppedOutside([row.subtaskId], scene)
                         }
                         root.draggedId = ""
                     }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace vorlenk {
@@ -19,6 +20,8 @@ class WorkspaceActions;
 // goes through the command layer with all the popover's targets. Main thread only.
 class TagPicker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its editor bar or the window")
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int highlighted READ highlighted NOTIFY highlightedChanged)
     Q_PROPERTY(QVariantList sharedChips READ sharedChips NOTIFY contentChanged)

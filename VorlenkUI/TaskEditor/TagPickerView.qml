@@ -1,14 +1,16 @@
 // The tag picker (TagPicker): a search field, the tags every target carries as removable chips, the
 // other matching tags as chips that add them (the highlighted one outlined), and the row that creates a
 // tag of the typed name. Arrows, Return and Escape go to the picker. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 import Vorlenk.RowParts
+import Vorlenk.TaskEditor
 
 Column {
     id: root
-    property QtObject picker: null
+    property TagPicker picker: null
 
     objectName: "tag-picker"
     width: 280
@@ -27,8 +29,11 @@ Column {
         Keys.onUpPressed: root.picker.move(-1)
         Keys.onDownPressed: root.picker.move(1)
         Keys.onEscapePressed: root.picker.cancel()
+        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+        // qmllint disable
         onVisibleChanged: if (visible) Qt.callLater(() => search.forceActiveFocus())
         Component.onCompleted: Qt.callLater(() => search.forceActiveFocus())
+        // qmllint enable
     }
 
     Flow {
@@ -38,9 +43,10 @@ Column {
         Repeater {
             model: root.picker ? root.picker.sharedChips : []
             delegate: TagChip {
+                id: shared
                 required property var modelData
                 chip: modelData
-                onRemoveClicked: root.picker.removeShared(modelData.id)
+                onRemoveClicked: root.picker.removeShared(shared.modelData.id)
             }
         }
     }
@@ -55,14 +61,13 @@ Column {
                 required property var modelData
                 required property int index
                 objectName: "tag-candidate"
-                implicitWidth: chip.implicitWidth
-                implicitHeight: chip.implicitHeight
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
                 focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
-                onClicked: root.picker.pickCandidate(index)
+                onClicked: root.picker.pickCandidate(candidate.index)
                 contentItem: TagChip {
-                    id: chip
                     chip: candidate.modelData
                 }
                 background: Rectangle {

@@ -35,8 +35,9 @@ double steadySeconds() {
 
 TaskEditor::TaskEditor(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
                        TaskItem task, QObject* parent)
-    : QObject(parent), actions_(actions), notifications_(notifications), task_(std::move(task)) {
+    : NotesEditorHost(parent), actions_(actions), notifications_(notifications), task_(std::move(task)) {
     model_ = new TaskEditorModel(task_, this);
+    connect(model_, &TaskEditorModel::notesChanged, this, &NotesEditorHost::notesTextChanged);
     QPointer<TaskEditor> self(this);
     const auto setField = [self](std::optional<EditorField> field) {
         if (self)
@@ -247,7 +248,9 @@ void TaskEditor::renewModelIfFinished() {
         return;
     TaskEditorModel* old = model_;
     model_ = new TaskEditorModel(task_, this);
+    connect(model_, &TaskEditorModel::notesChanged, this, &NotesEditorHost::notesTextChanged);
     emit modelChanged();
+    emit notesTextChanged();
     old->deleteLater();
 }
 

@@ -7,6 +7,7 @@
 #include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
 #include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/NotesEditorHost.h"
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
 #include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
@@ -30,11 +32,12 @@ class WorkspaceActions;
 // (title, notes, a reminder's message): nothing typed is lost without an explicit discard, and only a new
 // task left without a title or notes goes, as an empty draft. Every other change is written at once through
 // the command layer. The window's navigation is only read. Main thread only.
-class TaskEditor : public QObject {
+class TaskEditor : public vorlenk::NotesEditorHost {
     Q_OBJECT
-    Q_PROPERTY(QObject* model READ modelObject NOTIFY modelChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the editor host")
+    Q_PROPERTY(vorlenk::TaskEditorModel* model READ modelObject NOTIFY modelChanged)
     Q_PROPERTY(QString taskId READ taskIdText CONSTANT)
-    Q_PROPERTY(QString field READ fieldToken NOTIFY fieldChanged)
     Q_PROPERTY(QVariantMap ring READ ring NOTIFY taskChanged)
     Q_PROPERTY(int ringSize READ ringSize NOTIFY taskChanged)
     Q_PROPERTY(bool flagged READ flagged NOTIFY taskChanged)
@@ -43,17 +46,16 @@ class TaskEditor : public QObject {
     Q_PROPERTY(QString titlePlaceholder READ titlePlaceholder CONSTANT)
     Q_PROPERTY(QString titleLabel READ titleLabel CONSTANT)
     Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY taskChanged)
-    Q_PROPERTY(QObject* notesEditor READ notesEditorObject CONSTANT)
-    Q_PROPERTY(QObject* checklist READ checklistObject CONSTANT)
+    Q_PROPERTY(vorlenk::SubtaskChecklist* checklist READ checklistObject CONSTANT)
     Q_PROPERTY(vorlenk::SeriesStripModel* seriesStrip READ seriesStrip CONSTANT)
-    Q_PROPERTY(QObject* bar READ barObject CONSTANT)
-    Q_PROPERTY(QObject* reminders READ remindersObject CONSTANT)
+    Q_PROPERTY(vorlenk::EditorBar* bar READ barObject CONSTANT)
+    Q_PROPERTY(vorlenk::ReminderSection* reminders READ remindersObject CONSTANT)
     // The opening leg the view plays: its length (0 while motion is reduced) and its curve's control
     // points, as the view's Bézier easing takes them.
     Q_PROPERTY(int openMilliseconds READ openMilliseconds CONSTANT)
     Q_PROPERTY(QVariantList openCurve READ openCurve CONSTANT)
     // How the editor unfolds out of its row and the rows below travel with it; set by its maker.
-    Q_PROPERTY(QObject* openMotion READ openMotionObject CONSTANT)
+    Q_PROPERTY(vorlenk::EditorOpenMotion* openMotion READ openMotion CONSTANT)
 
 public:
     // Runs `step` after `milliseconds` (0: after the current update) unless this editor is gone.
@@ -74,9 +76,9 @@ public:
     const TaskItem& task() const { return task_; }
     QString taskIdText() const { return task_.id.rawValue; }
     TaskEditorModel& model() const { return *model_; }
-    QObject* modelObject() const { return model_; }
+    TaskEditorModel* modelObject() const { return model_; }
     const std::optional<EditorField>& field() const { return field_; }
-    QString fieldToken() const { return EditorField::token(field_); }
+    QString fieldToken() const override { return EditorField::token(field_); }
     QVariantMap ring() const;
     int ringSize() const;
     bool flagged() const { return task_.isFlagged; }
@@ -86,18 +88,18 @@ public:
     static QString titleLabel();
     QVariantList tagChips() const;
     NotesEditor& notesEditor() { return *notes_; }
-    QObject* notesEditorObject() { return notes_; }
+    NotesEditor* notesEditorObject() override { return notes_; }
+    QString notesText() const override { return model_ ? model_->notes() : QString(); }
     SubtaskChecklist& checklist() { return *checklist_; }
     SeriesStripModel* seriesStrip() const { return seriesStrip_; }
-    QObject* checklistObject() { return checklist_; }
+    SubtaskChecklist* checklistObject() { return checklist_; }
     EditorBar& bar() { return *bar_; }
-    QObject* barObject() { return bar_; }
+    EditorBar* barObject() { return bar_; }
     ReminderSection& reminders() { return *reminders_; }
-    QObject* remindersObject() { return reminders_; }
+    ReminderSection* remindersObject() { return reminders_; }
     const std::optional<double>& popoverClosedAt() const { return popoverClosedAt_; }
     static int openMilliseconds();
     EditorOpenMotion* openMotion() const { return openMotion_; }
-    QObject* openMotionObject() const { return openMotion_; }
     void setOpenMotion(EditorOpenMotion* motion) { openMotion_ = motion; }
     // Whether another editor of the same task holds a field; a blur here then ends nothing.
     void setKeyboardElsewhere(std::function<bool()> elsewhere) { keyboardElsewhere_ = std::move(elsewhere); }
@@ -108,24 +110,24 @@ public:
 
     void setField(const std::optional<EditorField>& field);
     // A control took the focus.
-    Q_INVOKABLE void focusGained(const QString& token);
+    void focusGained(const QString& token) override;
     // A control lost the focus: the editor's focus is gone unless another control took it meanwhile.
-    Q_INVOKABLE void focusLost(const QString& token);
+    void focusLost(const QString& token) override;
     // The title field's keystrokes, each timed as one interval.
     Q_INVOKABLE void typeTitle(const QString& text);
-    Q_INVOKABLE void setNotes(const QString& text);
+    void setNotes(const QString& text) override;
     // Return in the title field.
     Q_INVOKABLE void submitTitle();
     // Tab in the title field: the notes come next, so what is typed after it lands in them.
     Q_INVOKABLE void tabFromTitle();
     // Command-Return anywhere in the editor.
-    Q_INVOKABLE void commandReturn();
+    void commandReturn() override;
     // Escape: closes the editor keeping what was typed.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void toggleComplete();
     Q_INVOKABLE void toggleFlag();
     Q_INVOKABLE void removeTag(const QString& tagId);
-    Q_INVOKABLE void toggleNoteCheckbox(int index);
+    void toggleNoteCheckbox(int index) override;
     // The view came on screen, and left it.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void disappeared();
@@ -144,7 +146,6 @@ public:
 
 signals:
     void modelChanged();
-    void fieldChanged();
     // The title's control took the keyboard (not only was chosen to have it).
     void titleFocused();
     void taskChanged();

@@ -26,7 +26,7 @@ TaskEditorHost::TaskEditorHost(WorkspaceActions& actions, const NotificationSett
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &TaskEditorHost::storeChanged);
 }
 
-QObject* TaskEditorHost::open(const QString& taskId) {
+TaskEditor* TaskEditorHost::open(const QString& taskId) {
     const std::optional<TaskItem> task = actions_.store().task(ID<TaskItem>(taskId));
     if (!task)
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
+#include "VorlenkUI/RepeatEditor/EditorPopoverHost.h"
 #include "VorlenkUI/TaskEditor/TaskEditor.h"
 
 #include <QObject>
@@ -24,19 +25,19 @@ class TaskEditorHost : public QObject {
     QML_UNCREATABLE("Made by the window")
     // The window's editor popovers (a "kind" and a "content"), whose content the editors' bars show under
     // their buttons; set once by the window.
-    Q_PROPERTY(QObject* popovers READ popovers CONSTANT)
+    Q_PROPERTY(vorlenk::EditorPopoverHost* popovers READ popovers CONSTANT)
 
 public:
     TaskEditorHost(WorkspaceActions& actions, const NotificationSettingsStore* notifications,
                    QObject* parent = nullptr);
 
     // A new editor of the task's current value, come on screen; none when the store lacks the task.
-    Q_INVOKABLE QObject* open(const QString& taskId);
+    Q_INVOKABLE vorlenk::TaskEditor* open(const QString& taskId);
     // The editor's view left the screen: its edit ends, and the editor goes after this turn.
     Q_INVOKABLE void release(QObject* editor);
     std::vector<TaskEditor*> editors() const;
-    QObject* popovers() const { return popovers_; }
-    void setPopovers(QObject* popovers) { popovers_ = popovers; }
+    EditorPopoverHost* popovers() const { return popovers_; }
+    void setPopovers(EditorPopoverHost* popovers) { popovers_ = popovers; }
 
     // What the window announces; called by the window's own signals where it has them.
     void expandedTaskChanged();
@@ -65,7 +66,7 @@ private:
     const NotificationSettingsStore* notifications_;
     std::vector<QPointer<TaskEditor>> editors_;
     std::optional<EditorPopover> popover_;
-    QPointer<QObject> popovers_;
+    QPointer<EditorPopoverHost> popovers_;
     std::optional<TypedAhead> typedAhead_;
     // The expanded task whose title has had the keyboard: keys then go where the person put them.
     std::optional<ID<TaskItem>> titleReached_;

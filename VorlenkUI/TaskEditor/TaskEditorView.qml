@@ -3,6 +3,7 @@
 // the subtasks, the bar and the reminders. The editor (TaskEditor) decides every text, the focus and
 // when the edit ends; this lays it out, keeps each control's focus in step with the editor's and passes
 // keys and clicks on. Layout and bindings only.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,16 +16,20 @@ import Vorlenk.TaskRow
 
 FocusScope {
     id: view
-    required property QtObject host
+    required property TaskEditorHost host
     required property string taskId
-    property QtObject editor: null
-    readonly property QtObject model: editor ? editor.model : null
+    property TaskEditor editor: null
+    readonly property TaskEditorModel model: editor ? editor.model : null
+    // The ring's state, flag, someday mark, badge and completion.
+    readonly property var ring: editor ? editor.ring : ({})
+    // Subtasks dragged out of the checklist were let go at that point of the window.
+    signal subtasksDroppedOutside(var taskIds, point scene)
 
     // 0 the collapsed row, 1 the open editor: the list gives the editor its full height at once; it
     // unfolds out of its row on its card while the rows below travel with the same leg, and everything
     // under the title fades in late. Every value comes from the editor's reveal.
-    readonly property QtObject motion: editor ? editor.openMotion : null
-    readonly property QtObject reveal: motion ? motion.reveal : null
+    readonly property EditorOpenMotion motion: editor ? editor.openMotion : null
+    readonly property EditorReveal reveal: motion ? motion.reveal : null
     readonly property real openness: reveal && reveal.shown ? reveal.openness : 1
     readonly property real fullHeight: column.implicitHeight + 12
     // The height of the row the editor opened from, as the list measured it; 0 when unknown.
@@ -70,18 +75,19 @@ FocusScope {
 
     // The card: its wide and near shadows, then the bordered panel.
     component CardShadow: Rectangle {
+        id: shadow
         property real offset: 0
         property real spread: 0
         property real grow: 0
         property real strength: 0
         visible: view.reveal !== null && view.reveal.shown
-        x: view.reveal ? view.reveal.cardRect.x + spread - grow : 0
-        y: view.reveal ? view.reveal.cardRect.y + spread - grow + offset : 0
-        width: view.reveal ? view.reveal.cardRect.width - 2 * spread + 2 * grow : 0
-        height: view.reveal ? view.reveal.cardRect.height - 2 * spread + 2 * grow : 0
-        radius: Math.max(0, 8 - spread) + grow
+        x: view.reveal ? view.reveal.cardRect.x + shadow.spread - shadow.grow : 0
+        y: view.reveal ? view.reveal.cardRect.y + shadow.spread - shadow.grow + shadow.offset : 0
+        width: view.reveal ? view.reveal.cardRect.width - 2 * shadow.spread + 2 * shadow.grow : 0
+        height: view.reveal ? view.reveal.cardRect.height - 2 * shadow.spread + 2 * shadow.grow : 0
+        radius: Math.max(0, 8 - shadow.spread) + shadow.grow
         color: view.cardColors.shadow !== undefined ? view.cardColors.shadow : "black"
-        opacity: view.reveal ? strength * view.reveal.cardOpacity : 0
+        opacity: view.reveal ? shadow.strength * view.reveal.cardOpacity : 0
     }
     CardShadow {
         offset: view.reveal ? view.reveal.cardShadowOffset : 0
@@ -108,8 +114,8 @@ FocusScope {
         opacity: view.reveal ? view.reveal.cardOpacity : 0
     }
     // The task's attachments under its notes; files dropped anywhere on the editor attach to the task.
-    readonly property QtObject attachments: AttachmentViews.taskStrip(taskId, false)
-    readonly property QtObject attachmentDrop: AttachmentViews.taskDropTarget(taskId)
+    readonly property AttachmentStrip attachments: AttachmentViews.taskStrip(taskId, false)
+    readonly property AttachmentDropTarget attachmentDrop: AttachmentViews.taskDropTarget(taskId)
     DropArea {
         objectName: "task-editor-drop"
         anchors.fill: parent
@@ -130,20 +136,26 @@ FocusScope {
         target: view.motion
         function onClosingChanged() {
             if (view.motion.closing)
+                // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                // qmllint disable
                 Qt.callLater(() => { if (view.motion && view.motion.closing && view.activeFocus) view.focus = false })
+                // qmllint enable
         }
     }
 
     // Command-Return from any control that leaves it; plain Return goes on to the control.
     Keys.onPressed: (event) => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ControlModifier)) {
-            editor.commandReturn()
+            view.editor.commandReturn()
             event.accepted = true
         }
     }
-    Keys.onEscapePressed: editor.cancel()
+    Keys.onEscapePressed: view.editor.cancel()
     // The editor asked for the title's focus as it came on screen, before this view followed it.
+    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+    // qmllint disable
     onEditorChanged: if (editor && editor.field === "title") Qt.callLater(() => title.forceActiveFocus())
+    // qmllint enable
 
     // The content shows down to the revealed edge, and fades out over the soft edge below it.
     Item {
@@ -186,13 +198,13 @@ FocusScope {
                 objectName: "editor-ring"
                 Layout.preferredWidth: view.editor ? view.editor.ringSize : 20
                 Layout.preferredHeight: view.editor ? view.editor.ringSize : 20
-                ringState: view.editor ? view.editor.ring.state : "plain"
-                flagged: view.editor ? view.editor.ring.flagged : false
-                someday: view.editor ? view.editor.ring.someday : false
-                badge: view.editor ? view.editor.ring.badge : ""
+                ringState: view.editor ? view.ring.state : "plain"
+                flagged: view.editor ? view.ring.flagged : false
+                someday: view.editor ? view.ring.someday : false
+                badge: view.editor ? view.ring.badge : ""
                 ink: palette.windowText
-                shown: view.editor ? view.editor.ring.completion : 0
-                doneShown: view.editor && view.editor.ring.state === "done" ? 1 : 0
+                shown: view.editor ? view.ring.completion : 0
+                doneShown: view.editor && view.ring.state === "done" ? 1 : 0
                 onClicked: view.editor.toggleComplete()
                 Accessible.role: Accessible.CheckBox
                 Accessible.onPressAction: view.editor.toggleComplete()
@@ -291,9 +303,10 @@ FocusScope {
             Repeater {
                 model: view.editor ? view.editor.tagChips : []
                 delegate: TagChip {
+                    id: tagChip
                     required property var modelData
                     chip: modelData
-                    onRemoveClicked: view.editor.removeTag(modelData.id)
+                    onRemoveClicked: view.editor.removeTag(tagChip.modelData.id)
                 }
             }
         }
@@ -302,6 +315,7 @@ FocusScope {
             Layout.fillWidth: true
             opacity: view.editor ? view.editor.detailOpacity(view.openness) : 1
             editor: view.editor
+            onDroppedOutside: (taskIds, scene) => view.subtasksDroppedOutside(taskIds, scene)
         }
 
         EditorBarView {

@@ -12,8 +12,9 @@ namespace vorlenk {
 
 ProjectDetailsHeader::ProjectDetailsHeader(const Project& project, WorkspaceActions& actions, QObject* parent,
                                            QLocale locale)
-    : QObject(parent), project_(project), actions_(actions), locale_(std::move(locale)),
+    : NotesEditorHost(parent), project_(project), actions_(actions), locale_(std::move(locale)),
       notes_(project.notes.value_or(QString())) {
+    connect(this, &ProjectDetailsHeader::notesChanged, this, &NotesEditorHost::notesTextChanged);
     const QPointer<ProjectDetailsHeader> self(this);
     notesEditor_ = new NotesEditor([self] { return self ? self->notes_ : QString(); },
                                    [self](std::optional<EditorField> field) {

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
 #include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/NotesEditorHost.h"
 
 #include <QLocale>
 #include <QObject>
@@ -23,7 +24,7 @@ namespace vorlenk {
 // Leaving the notes saves them as one "Edit Notes" step (an emptied text stores no notes; an unchanged
 // one writes nothing). A newer record of the same project leaves the text being typed alone. Main thread
 // only.
-class ProjectDetailsHeader : public QObject {
+class ProjectDetailsHeader : public vorlenk::NotesEditorHost {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its list")
@@ -49,11 +50,6 @@ class ProjectDetailsHeader : public QObject {
     Q_PROPERTY(QString datePopover READ datePopover NOTIFY datePopoverChanged)
     // The open date popover's body; none while no popover is open.
     Q_PROPERTY(vorlenk::DateFieldContent* dateContent READ dateContent NOTIFY datePopoverChanged)
-    // What the notes view reads, as it reads an inline editor's: the notes face, the text (`model.notes`),
-    // the control that has the keyboard ("notes", "notesPreview" or "").
-    Q_PROPERTY(QObject* notesEditor READ notesEditorObject CONSTANT)
-    Q_PROPERTY(QObject* model READ modelObject CONSTANT)
-    Q_PROPERTY(QString field READ fieldToken NOTIFY fieldChanged)
 
 public:
     enum class DatePopoverKind { when, deadline };
@@ -87,16 +83,18 @@ public:
     QString reviewSoonerLabel() const;
     QString reviewLaterLabel() const;
     const QString& notes() const { return notes_; }
-    Q_INVOKABLE void setNotes(const QString& notes);
+    void setNotes(const QString& notes) override;
     QString notesLabel() const;
     // "", "when" or "deadline".
     QString datePopover() const;
     std::optional<DatePopoverKind> datePopoverKind() const { return datePopover_; }
     DateFieldContent* dateContent() const { return dateContent_; }
     NotesEditor& notesEditor() { return *notesEditor_; }
-    QObject* notesEditorObject() { return notesEditor_; }
-    QObject* modelObject() { return this; }
-    QString fieldToken() const { return EditorField::token(field_); }
+    // What the notes view reads, as it reads an inline editor's; the notes' control is "notes" or
+    // "notesPreview".
+    NotesEditor* notesEditorObject() override { return notesEditor_; }
+    QString notesText() const override { return notes_; }
+    QString fieldToken() const override { return EditorField::token(field_); }
 
     Q_INVOKABLE void toggleFlag();
     Q_INVOKABLE void toggleSomeday();
@@ -108,21 +106,20 @@ public:
     // The notes field took or left the keyboard; leaving it saves what was typed.
     Q_INVOKABLE void setNotesFocused(bool focused);
     // The notes view's controls took or left the keyboard ("notes", "notesPreview").
-    Q_INVOKABLE void focusGained(const QString& token);
-    Q_INVOKABLE void focusLost(const QString& token);
+    void focusGained(const QString& token) override;
+    void focusLost(const QString& token) override;
     // Command-Return in the notes: they let the keyboard go, which saves them.
-    Q_INVOKABLE void commandReturn();
+    void commandReturn() override;
     // Saves the typed notes unless they equal the stored ones.
     void commitNotes();
     // Flips the checkbox of the notes shown and saves them.
     Q_INVOKABLE void toggleCheckbox(int index);
-    Q_INVOKABLE void toggleNoteCheckbox(int index) { toggleCheckbox(index); }
+    void toggleNoteCheckbox(int index) override { toggleCheckbox(index); }
 
 signals:
     void projectChanged();
     void notesChanged();
     void datePopoverChanged();
-    void fieldChanged();
 
 private:
     QString dayText(const std::optional<DayDate>& day, const QString& placeholder) const;

@@ -6,7 +6,7 @@ import Vorlenk.TaskEditor
 
 Item {
     // The window's maker of inline editors; without one the open row edits only its title.
-    property QtObject editorHost: null
+    property TaskEditorHost editorHost: null
     // The window's Lists sidebar, which takes dragged tasks on its lists, areas and projects: asked with
     // the pointer in window coordinates, and told when a drag begins (with the tasks it carries) and when
     // Escape cancels it.
@@ -29,4 +29,6 @@ Item {
     property ListRowsTable rowsTable: null
     // A line's drag was let go at this point of this item.
     signal dragFinished(real x, real y)
+    // Subtasks dragged out of the open editor's checklist were let go at this point of the window.
+    signal subtasksDropped(var taskIds, point scene)
 }

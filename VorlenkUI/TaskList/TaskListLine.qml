@@ -403,6 +403,7 @@ FocusScope {
             host: line.host.editorHost
             taskId: line.entry.taskId
             startHeight: line.collapsedRowHeight
+            onSubtasksDroppedOutside: (taskIds, scene) => line.host.subtasksDropped(taskIds, scene)
         }
     }
     Component {

@@ -15,6 +15,7 @@ TaskListHost {
     property ListDropPlace outsideTarget: null
     rowsTable: rows.rowsTable
     onDragFinished: (x, y) => finishDrag(x, y)
+    onSubtasksDropped: (taskIds, scene) => dropTasksAt(taskIds, scene)
     // A drop's rows appear at their new place once the list shows the snapshot that moved them.
     Connections {
         target: taskList.list

@@ -1,0 +1,26 @@
+// A picker section of the General pane: its label and choices, and the footnote under them. Layout and
+// bindings only; the options and the choice are the pane model's.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorlenk.Settings
+
+SettingsSection {
+    id: picker
+    // The section's entry in the pane's sections, at that position.
+    required property var section
+    required property int index
+    required property GeneralSettingsPaneModel pane
+    footer: picker.section.footer
+    RowLayout {
+        Layout.fillWidth: true
+        Label { text: picker.section.label; Layout.fillWidth: true }
+        ComboBox {
+            objectName: picker.section.accessibilityId
+            model: picker.section.options
+            currentIndex: picker.section.selected
+            Accessible.name: picker.section.label
+            onActivated: (option) => picker.pane.choose(picker.index, option)
+        }
+    }
+}

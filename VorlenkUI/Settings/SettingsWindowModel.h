@@ -1,0 +1,91 @@
+#pragma once
+
+#include "VorlenkUI/Settings/AccountSettingsPane.h"
+#include "VorlenkUI/Settings/AttachmentsPane.h"
+#include "VorlenkUI/Settings/CalendarPane.h"
+#include "VorlenkUI/Settings/GeneralSettingsPane.h"
+#include "VorlenkUI/Settings/NotificationSettingsPane.h"
+#include "VorlenkUI/Settings/RemindersImportPane.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vorlenk {
+
+// What the Settings window's view binds: the window's title and width, the tabs offered and the chosen
+// one, the panes beside Quick Entry (none for a pane not given), and the Quick Entry pane's shortcut
+// recorder and tray switch. The program's settings window, which also holds the global shortcut, is the
+// one that implements it; the view knows nothing of the program beyond this. Main thread only.
+class SettingsWindowModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the program")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(int width READ width CONSTANT)
+    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString selectedTabValue READ selectedTabValue NOTIFY selectedTabChanged)
+    Q_PROPERTY(vorlenk::GeneralSettingsPane* generalPane READ generalPane CONSTANT)
+    Q_PROPERTY(vorlenk::AccountSettingsPane* accountPane READ accountPane CONSTANT)
+    Q_PROPERTY(vorlenk::NotificationSettingsPane* notificationsPane READ notificationsPane CONSTANT)
+    Q_PROPERTY(vorlenk::RemindersImportPane* remindersImportPane READ remindersImportPane CONSTANT)
+    Q_PROPERTY(vorlenk::AttachmentsPane* attachmentsPane READ attachmentsPane CONSTANT)
+    Q_PROPERTY(vorlenk::CalendarPane* calendarPane READ calendarPane CONSTANT)
+    Q_PROPERTY(QString hotKeyLabel READ hotKeyLabel CONSTANT)
+    Q_PROPERTY(QString recorderLabel READ recorderLabel NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool offersClear READ offersClear NOTIFY hotKeyChanged)
+    Q_PROPERTY(QString clearLabel READ clearLabel CONSTANT)
+    Q_PROPERTY(QString hotKeyError READ hotKeyError NOTIFY hotKeyChanged)
+    Q_PROPERTY(bool hotKeyAvailable READ hotKeyAvailable CONSTANT)
+    Q_PROPERTY(QString hotKeyNote READ hotKeyNote CONSTANT)
+    Q_PROPERTY(QString menuBarExtraLabel READ menuBarExtraLabel CONSTANT)
+    Q_PROPERTY(
+        bool showMenuBarExtra READ showMenuBarExtra WRITE setShowMenuBarExtra NOTIFY showMenuBarExtraChanged)
+
+public:
+    using QObject::QObject;
+
+    virtual QString title() const = 0;
+    virtual int width() const = 0;
+    virtual QVariantList tabs() const = 0;
+    // The index of the chosen tab among those offered, and its value.
+    virtual int selectedTab() const = 0;
+    virtual void selectTab(int index) = 0;
+    virtual QString selectedTabValue() const = 0;
+    virtual GeneralSettingsPane* generalPane() const = 0;
+    virtual AccountSettingsPane* accountPane() const = 0;
+    virtual NotificationSettingsPane* notificationsPane() const = 0;
+    virtual RemindersImportPane* remindersImportPane() const = 0;
+    virtual AttachmentsPane* attachmentsPane() const = 0;
+    virtual CalendarPane* calendarPane() const = 0;
+
+    virtual QString hotKeyLabel() const = 0;
+    virtual QString recorderLabel() const = 0;
+    virtual bool recording() const = 0;
+    virtual bool offersClear() const = 0;
+    virtual QString clearLabel() const = 0;
+    virtual QString hotKeyError() const = 0;
+    virtual bool hotKeyAvailable() const = 0;
+    virtual QString hotKeyNote() const = 0;
+    virtual QString menuBarExtraLabel() const = 0;
+    virtual bool showMenuBarExtra() const = 0;
+    virtual void setShowMenuBarExtra(bool shows) = 0;
+
+    // The recorder button: starts recording, or stops it.
+    Q_INVOKABLE virtual void toggleRecording() = 0;
+    Q_INVOKABLE virtual void clearHotKey() = 0;
+    // A key press while recording, with the toolkit's key code and modifiers; true when it was taken.
+    Q_INVOKABLE virtual bool recordKey(int key, int modifiers, const QString& text) = 0;
+    // The pane left the screen.
+    Q_INVOKABLE virtual void paneHidden() = 0;
+
+signals:
+    void selectedTabChanged();
+    void hotKeyChanged();
+    void showMenuBarExtraChanged();
+};
+
+} // namespace vorlenk
