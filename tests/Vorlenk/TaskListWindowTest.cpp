@@ -969,15 +969,21 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     window->model().menuBar().setHooks(std::move(hooks));
     QGuiApplication::clipboard()->clear();
 
+    // The list may make a row anew while it settles, and rows travel when one is added above them:
+    // take the row that is still there at rest.
+    const auto settled = [&](const ID<TaskItem>& id) {
+        QPointer<QQuickItem> found;
+        waitUntil([&] {
+            found = line(id);
+            if (found)
+                WindowDriver::waitAtRest(found);
+            return found && line(id) == found;
+        });
+        return found;
+    };
     // A double-click: the first click selects the row, the second opens it.
-    // The list may make the row anew while it settles: take the row that is still there at rest.
-    QPointer<QQuickItem> row;
-    ASSERT_TRUE(waitUntil([&] {
-        row = line(bank);
-        if (row)
-            WindowDriver::waitAtRest(row);
-        return row && line(bank) == row;
-    }));
+    QPointer<QQuickItem> row = settled(bank);
+    ASSERT_TRUE(row);
     QTest::mouseDClick(window->window(), Qt::LeftButton, Qt::NoModifier, centre(row).toPoint());
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId() == bank; }));
     screen(QStringLiteral("tasklist-double-click-opens"));
@@ -985,7 +991,7 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
 
     // Copy the selected row, paste it back on the same page: a second "Call the bank".
-    click(line(plants));
+    click(settled(plants));
     ASSERT_TRUE(
         waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{plants}; }));
     ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_C, Qt::ControlModifier));
@@ -999,7 +1005,7 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("Water plants")) == 2; }));
 
     // Cut moves the selection to the Trash and leaves its text on the clipboard.
-    click(line(bank));
+    click(settled(bank));
     ASSERT_TRUE(
         waitUntil([&] { return stores->navigation().selectedTaskIds() == QSet<ID<TaskItem>>{bank}; }));
     ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_X, Qt::ControlModifier));
