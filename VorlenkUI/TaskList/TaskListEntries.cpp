@@ -11,7 +11,7 @@
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 #include "VorlenkUI/RowParts/TagChipStyle.h"
 #include "VorlenkUI/TaskList/CalendarEventRows.h"
-#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionRules.h"
 #include "VorlenkUI/TaskList/TaskListSectionTitle.h"

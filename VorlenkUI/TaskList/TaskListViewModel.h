@@ -8,8 +8,8 @@
 #include "VorlenkUI/Navigation/ViewPage.h"
 #include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
-#include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
-#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
+#include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/RowSchedules.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/ProjectDetailsHeader.h"
+#include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 
 #include "VorlenkCore/Dates/DateFormatter.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
 #include "VorlenkUI/Design/HexColor.h"

@@ -7,7 +7,7 @@
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
-#include "VorlenkUI/TaskList/ProjectHeaderActions.h"
+#include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
 
 #include <cmath>
