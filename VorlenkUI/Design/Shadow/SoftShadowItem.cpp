@@ -94,33 +94,23 @@ void SoftShadowItem::assign(Shape shape) {
 }
 
 void SoftShadowItem::setCornerRadius(double radius) {
-    Shape next = shape_;
-    next.cornerRadius = radius;
-    assign(next);
+    assignField(&Shape::cornerRadius, radius);
 }
 
 void SoftShadowItem::setBlurRadius(double radius) {
-    Shape next = shape_;
-    next.blurRadius = radius;
-    assign(next);
+    assignField(&Shape::blurRadius, radius);
 }
 
 void SoftShadowItem::setInset(double inset) {
-    Shape next = shape_;
-    next.inset = inset;
-    assign(next);
+    assignField(&Shape::inset, inset);
 }
 
 void SoftShadowItem::setOffsetY(double offset) {
-    Shape next = shape_;
-    next.offsetY = offset;
-    assign(next);
+    assignField(&Shape::offsetY, offset);
 }
 
 void SoftShadowItem::setColor(const QColor& color) {
-    Shape next = shape_;
-    next.color = color;
-    assign(next);
+    assignField(&Shape::color, color);
 }
 
 } // namespace vorlenk

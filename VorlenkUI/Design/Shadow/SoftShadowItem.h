@@ -53,6 +53,11 @@ signals:
 
 private:
     void assign(Shape shape);
+    template <class T> void assignField(T Shape::*field, const T& value) {
+        Shape next = shape_;
+        next.*field = value;
+        assign(std::move(next));
+    }
 
     Shape shape_;
     // The last image and what it was made for: a drag repaints the card at every move of the pointer.
