@@ -1,4 +1,4 @@
-#include "Vorlenk/AutomationBus.h"
+#include "Vorlenk/Automation/AutomationBus.h"
 
 #include "Vorlenk/AppEnvironment.h"
 

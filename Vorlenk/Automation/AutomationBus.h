@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Vorlenk/AutomationService.h"
-#include "Vorlenk/DesktopApplicationService.h"
-#include "Vorlenk/SearchProviderService.h"
+#include "Vorlenk/Automation/AutomationService.h"
+#include "Vorlenk/Automation/DesktopApplicationService.h"
+#include "Vorlenk/Automation/SearchProviderService.h"
 
 #include <QDBusConnection>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "Vorlenk/AutomationService.h"
+#include "Vorlenk/Automation/AutomationService.h"
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkIntents/AddTaskIntent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vorlenk/AnsweredAdds.h"
+#include "Vorlenk/Automation/AnsweredAdds.h"
 
 #include <QDBusContext>
 #include <QObject>

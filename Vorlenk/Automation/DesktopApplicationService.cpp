@@ -1,4 +1,4 @@
-#include "Vorlenk/DesktopApplicationService.h"
+#include "Vorlenk/Automation/DesktopApplicationService.h"
 
 #include <QLoggingCategory>
 

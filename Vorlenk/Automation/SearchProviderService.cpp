@@ -1,4 +1,4 @@
-#include "Vorlenk/SearchProviderService.h"
+#include "Vorlenk/Automation/SearchProviderService.h"
 
 #include "VorlenkCore/DeepLinks/OpenRequest.h"
 #include "VorlenkIntents/EntityTextMatch.h"

@@ -1,4 +1,4 @@
-#include "Vorlenk/ApplicationProgram.h"
+#include "Vorlenk/CommandLine/ApplicationProgram.h"
 
 #include <cerrno>
 #include <cstdio>

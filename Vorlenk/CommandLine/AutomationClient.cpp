@@ -1,6 +1,6 @@
-#include "Vorlenk/AutomationClient.h"
+#include "Vorlenk/CommandLine/AutomationClient.h"
 
-#include "Vorlenk/AutomationService.h"
+#include "Vorlenk/Automation/AutomationService.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>

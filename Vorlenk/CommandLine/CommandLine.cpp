@@ -1,4 +1,4 @@
-#include "Vorlenk/CommandLine.h"
+#include "Vorlenk/CommandLine/CommandLine.h"
 
 namespace vorlenk {
 

@@ -1,6 +1,6 @@
-#include "Vorlenk/CommandLineFront.h"
+#include "Vorlenk/CommandLine/CommandLineFront.h"
 
-#include "Vorlenk/AutomationClient.h"
+#include "Vorlenk/CommandLine/AutomationClient.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>

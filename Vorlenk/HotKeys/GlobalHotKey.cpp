@@ -1,4 +1,4 @@
-#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeys/GlobalHotKey.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Defaults/UserDefaults.h"
-#include "Vorlenk/HotKeyGrabber.h"
+#include "Vorlenk/HotKeys/HotKeyGrabber.h"
 #include "VorlenkUI/Model/HotKeySpec.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "Vorlenk/HotKeyRecording.h"
+#include "Vorlenk/HotKeys/HotKeyRecording.h"
 
 #include "VorlenkUI/Model/UiText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeys/GlobalHotKey.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "Vorlenk/X11HotKeyGrabber.h"
+#include "Vorlenk/HotKeys/X11HotKeyGrabber.h"
 
 #include "Platform/HotKey/X11KeyTable.h"
 

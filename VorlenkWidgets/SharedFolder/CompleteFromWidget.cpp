@@ -1,8 +1,8 @@
-#include "VorlenkWidgets/CompleteFromWidget.h"
+#include "VorlenkWidgets/SharedFolder/CompleteFromWidget.h"
 
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/WidgetActionQueue.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
 
 #include <QUuid>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "VorlenkWidgets/SnapshotEntry.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotEntry.h"
 
 namespace vorlenk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetActionQueue.h"
-#include "VorlenkWidgets/SnapshotEntry.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotEntry.h"
 
 #include <QDateTime>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "VorlenkWidgets/CheckRing.h"
+#include "VorlenkWidgets/TaskLines/CheckRing.h"
 
 #include "VorlenkWidgets/WidgetMetrics.h"
 

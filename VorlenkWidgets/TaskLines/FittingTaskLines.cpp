@@ -1,4 +1,4 @@
-#include "VorlenkWidgets/FittingTaskLines.h"
+#include "VorlenkWidgets/TaskLines/FittingTaskLines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/NotificationPlan.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include "VorlenkCore/Dates/WallClock.h"
 

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Integration/PlannedNotification.h"
+#include "VorlenkCore/Integration/Notifications/PlannedNotification.h"
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/Reminder.h"
 #include "VorlenkCore/Records/TaskItem.h"

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Integration/NotificationReconciler.h"
+#include "VorlenkCore/Integration/Notifications/NotificationReconciler.h"
 
-#include "VorlenkCore/Integration/NotificationPlan.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include <QHash>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Integration/PendingNotification.h"
-#include "VorlenkCore/Integration/PlannedNotification.h"
+#include "VorlenkCore/Integration/Notifications/PendingNotification.h"
+#include "VorlenkCore/Integration/Notifications/PlannedNotification.h"
 #include "VorlenkCore/Records/Reminder.h"
 
 #include <QSet>

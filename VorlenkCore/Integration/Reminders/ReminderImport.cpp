@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/ReminderImport.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImport.h"
 
 #include "Platform/Identifiers/NameBasedIdentifier.h"
 #include "Platform/Util/Overloaded.h"

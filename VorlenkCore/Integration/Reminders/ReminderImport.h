@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/ImportedReminder.h"
-#include "VorlenkCore/Integration/ReminderImportPlan.h"
+#include "VorlenkCore/Integration/Reminders/ImportedReminder.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportPlan.h"
 
 #include <QUuid>
 

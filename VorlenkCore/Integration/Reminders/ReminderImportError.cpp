@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/ReminderImportError.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportError.h"
 
 namespace vorlenk {
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/ReminderSource.h"
+#include "VorlenkCore/Integration/Reminders/ReminderSource.h"
 
 namespace vorlenk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Integration/ImportedReminder.h"
-#include "VorlenkCore/Integration/ReminderAccess.h"
+#include "VorlenkCore/Integration/Reminders/ImportedReminder.h"
+#include "VorlenkCore/Integration/Reminders/ReminderAccess.h"
 #include "VorlenkCore/Settings/ReminderList.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Integration/WidgetCompletionRequest.h"
+#include "VorlenkCore/Integration/Widgets/WidgetCompletionRequest.h"
 
 #include <QSet>
 #include <QString>

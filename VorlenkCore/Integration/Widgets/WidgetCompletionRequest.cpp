@@ -1,8 +1,8 @@
-#include "VorlenkCore/Integration/WidgetCompletionRequest.h"
+#include "VorlenkCore/Integration/Widgets/WidgetCompletionRequest.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonCodec.h"
-#include "VorlenkCore/Integration/WidgetMoment.h"
+#include "VorlenkCore/Integration/Widgets/WidgetMoment.h"
 
 namespace vorlenk {
 

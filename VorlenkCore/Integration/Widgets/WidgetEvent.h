@@ -2,7 +2,7 @@
 
 #include "Platform/Json/JsonCodec.h"
 #include "Platform/Util/HashOptional.h"
-#include "VorlenkCore/Integration/WidgetMoment.h"
+#include "VorlenkCore/Integration/Widgets/WidgetMoment.h"
 
 #include <QDateTime>
 #include <optional>

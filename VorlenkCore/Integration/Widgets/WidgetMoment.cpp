@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetMoment.h"
+#include "VorlenkCore/Integration/Widgets/WidgetMoment.h"
 
 #include "VorlenkCore/Values/InstantText.h"
 

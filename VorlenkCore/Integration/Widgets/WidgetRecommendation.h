@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 #include "VorlenkCore/Lists/NextUpReason.h"
 
 namespace vorlenk {

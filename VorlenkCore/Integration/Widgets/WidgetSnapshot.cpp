@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 
 #include "Platform/Json/CanonicalJson.h"
 

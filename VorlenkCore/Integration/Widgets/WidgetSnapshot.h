@@ -1,9 +1,9 @@
 #pragma once
 
-#include "VorlenkCore/Integration/WidgetDayCount.h"
-#include "VorlenkCore/Integration/WidgetEvent.h"
-#include "VorlenkCore/Integration/WidgetRecommendation.h"
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Integration/Widgets/WidgetDayCount.h"
+#include "VorlenkCore/Integration/Widgets/WidgetEvent.h"
+#include "VorlenkCore/Integration/Widgets/WidgetRecommendation.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

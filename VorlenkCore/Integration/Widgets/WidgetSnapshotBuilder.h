@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 
 #include "Platform/Util/HashOptional.h"
 

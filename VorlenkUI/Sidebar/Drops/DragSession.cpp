@@ -1,9 +1,9 @@
-#include "VorlenkUI/Sidebar/DragSession.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Gtd/SubtaskRules.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Sidebar/TaskDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 
 #include <QMimeData>
 #include <QtMath>

@@ -4,11 +4,11 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Commands/DropTarget.h"
-#include "VorlenkUI/Sidebar/AddDragState.h"
-#include "VorlenkUI/Sidebar/SidebarDragState.h"
-#include "VorlenkUI/Sidebar/SidebarDropRows.h"
-#include "VorlenkUI/Sidebar/TagDragPayload.h"
-#include "VorlenkUI/Sidebar/TagDropTarget.h"
+#include "VorlenkUI/Sidebar/Drops/AddDragState.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDragState.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDropRows.h"
+#include "VorlenkUI/Sidebar/Drops/TagDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TagDropTarget.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Sidebar/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Sidebar/SidebarDropRows.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDropRows.h"
 
 #include <algorithm>
 #include <vector>

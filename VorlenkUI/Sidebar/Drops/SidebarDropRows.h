@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/Sidebar/SidebarDragState.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDragState.h"
 
 #include <QHash>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "VorlenkUI/Sidebar/TaskDragGhost.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragGhost.h"
 
 namespace vorlenk {
 

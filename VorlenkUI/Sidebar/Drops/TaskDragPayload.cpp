@@ -1,4 +1,4 @@
-#include "VorlenkUI/Sidebar/TaskDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 
 #include "Platform/Json/CanonicalJson.h"
 

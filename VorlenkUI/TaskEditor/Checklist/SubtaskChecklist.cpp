@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
+#include "VorlenkUI/TaskEditor/Checklist/SubtaskChecklist.h"
 
 #include "Platform/Text/TextBlanks.h"
 #include "VorlenkCore/Gtd/ListMembership.h"

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskEditor/NoteRendering.h"
+#include "VorlenkUI/TaskEditor/Notes/NoteRendering.h"
 
 #include "VorlenkCore/Notes/NoteStyledText.h"
 #include "VorlenkUI/Design/Appearance/ReadingFont.h"

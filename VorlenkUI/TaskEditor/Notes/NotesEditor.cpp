@@ -1,7 +1,7 @@
-#include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
 
 #include "VorlenkUI/Model/UiText.h"
-#include "VorlenkUI/TaskEditor/NoteRendering.h"
+#include "VorlenkUI/TaskEditor/Notes/NoteRendering.h"
 
 namespace vorlenk {
 

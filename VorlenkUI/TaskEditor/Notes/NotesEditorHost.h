@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
 
 #include <QObject>
 #include <QString>
