@@ -5,7 +5,7 @@
 #include "Platform/Handoff/HandoffService.h"
 #include "Platform/Network/NetworkPathMonitor.h"
 #include "Platform/Update/SelfUpdater.h"
-#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeys/GlobalHotKey.h"
 #include "Vorlenk/MainWindowPresenter.h"
 #include "Vorlenk/PerfDrive.h"
 #include "Vorlenk/ReminderImportBridge.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vorlenk/CommandLine.h"
+#include "Vorlenk/CommandLine/CommandLine.h"
 
 namespace vorlenk {
 

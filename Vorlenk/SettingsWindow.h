@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vorlenk/GlobalHotKey.h"
-#include "Vorlenk/HotKeyRecording.h"
+#include "Vorlenk/HotKeys/GlobalHotKey.h"
+#include "Vorlenk/HotKeys/HotKeyRecording.h"
 #include "VorlenkUI/Settings/SettingsWindowModel.h"
 
 #include <QObject>

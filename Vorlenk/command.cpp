@@ -1,9 +1,9 @@
 // The `vorlenk` command: answers help, the version, usage errors and the automation commands itself, on
 // Qt Core and the session bus alone, so a script's call starts fast; every other start becomes the
 // application program in the same process.
-#include "Vorlenk/ApplicationProgram.h"
-#include "Vorlenk/CommandLine.h"
-#include "Vorlenk/CommandLineFront.h"
+#include "Vorlenk/CommandLine/ApplicationProgram.h"
+#include "Vorlenk/CommandLine/CommandLine.h"
+#include "Vorlenk/CommandLine/CommandLineFront.h"
 
 int main(int argc, char** argv) {
     using namespace vorlenk;

@@ -3,10 +3,10 @@
 // them) to the running one.
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
-#include "Vorlenk/AutomationBus.h"
+#include "Vorlenk/Automation/AutomationBus.h"
 #include "Vorlenk/BackgroundRun.h"
-#include "Vorlenk/CommandLine.h"
-#include "Vorlenk/CommandLineFront.h"
+#include "Vorlenk/CommandLine/CommandLine.h"
+#include "Vorlenk/CommandLine/CommandLineFront.h"
 #include "Vorlenk/FirstFrameReport.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
@@ -19,8 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <qcoro/qcorotask.h>
 
 using namespace vorlenk;

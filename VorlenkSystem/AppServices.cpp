@@ -9,7 +9,7 @@
 #include "VorlenkCore/API/Requests/APIAddress.h"
 #include "VorlenkCore/API/Requests/ClientIdentity.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkCore/Lists/Agenda/FolderCalendarSource.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Sync/Remote/ClientSyncAPI.h"

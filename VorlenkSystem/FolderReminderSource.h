@@ -3,7 +3,7 @@
 #include "Platform/Calendar/TodoFolder.h"
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/ReminderSource.h"
+#include "VorlenkCore/Integration/Reminders/ReminderSource.h"
 
 #include <memory>
 

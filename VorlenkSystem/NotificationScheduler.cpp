@@ -3,7 +3,7 @@
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/NotificationReconciler.h"
+#include "VorlenkCore/Integration/Notifications/NotificationReconciler.h"
 
 #include <QHash>
 

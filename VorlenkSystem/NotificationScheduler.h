@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/NotificationPlan.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Settings/NotificationSettingsStore.h"
 #include "VorlenkSystem/SystemNotificationCenter.h"

@@ -2,7 +2,7 @@
 
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/ReminderImport.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImport.h"
 #include "VorlenkCore/Mutations/MutationError.h"
 
 #include <QCoroSignal>

@@ -7,9 +7,9 @@
 #include "VorlenkCore/Capture/Requests/CaptureImportOutcome.h"
 #include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/ReminderImportError.h"
-#include "VorlenkCore/Integration/ReminderImportResult.h"
-#include "VorlenkCore/Integration/ReminderSource.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportError.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportResult.h"
+#include "VorlenkCore/Integration/Reminders/ReminderSource.h"
 #include "VorlenkCore/Settings/RemindersImportSettingsStore.h"
 #include "VorlenkSystem/SerialRunGate.h"
 

@@ -1,7 +1,7 @@
 #include "VorlenkSystem/SystemNotificationCenter.h"
 
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/NotificationPlan.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include <QPointer>
 #include <algorithm>

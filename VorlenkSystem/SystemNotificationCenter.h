@@ -3,8 +3,8 @@
 #include "Platform/Clock/Clock.h"
 #include "Platform/Notifications/DesktopNotifications.h"
 #include "Platform/Notifications/NotificationSchedule.h"
-#include "VorlenkCore/Integration/PendingNotification.h"
-#include "VorlenkCore/Integration/PlannedNotification.h"
+#include "VorlenkCore/Integration/Notifications/PendingNotification.h"
+#include "VorlenkCore/Integration/Notifications/PlannedNotification.h"
 
 #include <QObject>
 #include <QSet>

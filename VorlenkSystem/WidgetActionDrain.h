@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "Platform/Concurrency/SerialExecutor.h"
-#include "VorlenkCore/Integration/WidgetActionQueue.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
 #include "VorlenkCore/Mutations/CompleteTaskOutcome.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkSystem/SerialRunGate.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetEvent.h"
+#include "VorlenkCore/Integration/Widgets/WidgetEvent.h"
 #include "VorlenkCore/Lists/Agenda/CalendarEvent.h"
 #include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"

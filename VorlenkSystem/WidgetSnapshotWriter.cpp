@@ -4,8 +4,8 @@
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/WidgetSnapshotBuilder.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include <QFileInfo>
 

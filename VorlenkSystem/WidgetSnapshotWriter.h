@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkSystem/WidgetEventFeed.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 
 #include <vector>
 

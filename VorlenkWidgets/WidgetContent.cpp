@@ -1,6 +1,6 @@
 #include "VorlenkWidgets/WidgetContent.h"
 
-#include "VorlenkWidgets/CheckRing.h"
+#include "VorlenkWidgets/TaskLines/CheckRing.h"
 #include "VorlenkWidgets/WidgetMetrics.h"
 #include "VorlenkWidgets/WidgetTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkWidgets/ForecastStrip.h"
-#include "VorlenkWidgets/SnapshotEntry.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotEntry.h"
 #include "VorlenkWidgets/WidgetFamily.h"
 #include "VorlenkWidgets/WidgetKind.h"
 

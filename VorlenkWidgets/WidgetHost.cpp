@@ -2,9 +2,9 @@
 
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Log/LogCategories.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkUI/Design/ViewModules.h"
-#include "VorlenkWidgets/CompleteFromWidget.h"
+#include "VorlenkWidgets/SharedFolder/CompleteFromWidget.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Platform/Clock/Clock.h"
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
-#include "VorlenkWidgets/SnapshotProvider.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotProvider.h"
 #include "VorlenkWidgets/WidgetView.h"
 
 #include <QObject>

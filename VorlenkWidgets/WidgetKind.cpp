@@ -1,6 +1,6 @@
 #include "VorlenkWidgets/WidgetKind.h"
 
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include <QCoreApplication>
 #include <algorithm>

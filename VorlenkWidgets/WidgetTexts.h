@@ -2,7 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Integration/WidgetEvent.h"
+#include "VorlenkCore/Integration/Widgets/WidgetEvent.h"
 #include "VorlenkCore/Lists/NextUpReason.h"
 
 #include <QColor>

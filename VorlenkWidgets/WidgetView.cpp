@@ -1,6 +1,6 @@
 #include "VorlenkWidgets/WidgetView.h"
 
-#include "VorlenkWidgets/FittingTaskLines.h"
+#include "VorlenkWidgets/TaskLines/FittingTaskLines.h"
 #include "VorlenkWidgets/WidgetContent.h"
 #include "VorlenkWidgets/WidgetMetrics.h"
 #include "VorlenkWidgets/WidgetTexts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkWidgets/SnapshotEntry.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotEntry.h"
 #include "VorlenkWidgets/WidgetPlacement.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/Process/SingleInstance.h"
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkWidgets/WidgetHost.h"
 
 #include <QCommandLineParser>

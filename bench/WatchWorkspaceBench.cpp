@@ -1,7 +1,7 @@
 // The watch workspace file of a 50,000-task workspace (10,000 open tasks with notes in 40 projects and
 // 40,000 completed over the last week): building and encoding it within its byte budget, and decoding
 // it on the watch's side.
-#include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceBuilder.h"

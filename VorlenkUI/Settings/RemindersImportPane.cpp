@@ -1,6 +1,6 @@
 #include "VorlenkUI/Settings/RemindersImportPane.h"
 
-#include "VorlenkCore/Integration/ReminderImportError.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportError.h"
 #include "VorlenkUI/Commands/Messages/UserMessage.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Settings/AccessGate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VorlenkCore/Integration/ReminderAccess.h"
+#include "VorlenkCore/Integration/Reminders/ReminderAccess.h"
 #include "VorlenkCore/Settings/ReminderList.h"
 
 #include <QCoroTask>

@@ -2,8 +2,8 @@
 
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/AreaCueChoices.h"
-#include "VorlenkUI/Sidebar/DragSession.h"
-#include "VorlenkUI/Sidebar/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 

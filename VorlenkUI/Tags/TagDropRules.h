@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/Sidebar/TagDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TagDragPayload.h"
 
 #include <optional>
 

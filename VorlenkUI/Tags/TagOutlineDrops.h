@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
-#include "VorlenkUI/Sidebar/DragSession.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 
 #include <QObject>
 #include <QString>

@@ -3,13 +3,13 @@
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkUI/Navigation/Presentation/EditorPopover.h"
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
+#include "VorlenkUI/TaskEditor/Checklist/SubtaskChecklist.h"
 #include "VorlenkUI/TaskEditor/EditorBar.h"
 #include "VorlenkUI/TaskEditor/EditorField.h"
 #include "VorlenkUI/TaskEditor/EditorOpenMotion.h"
-#include "VorlenkUI/TaskEditor/NotesEditor.h"
-#include "VorlenkUI/TaskEditor/NotesEditorHost.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditorHost.h"
 #include "VorlenkUI/TaskEditor/ReminderSection.h"
-#include "VorlenkUI/TaskEditor/SubtaskChecklist.h"
 #include "VorlenkUI/TaskEditor/TaskEditorModel.h"
 
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ViewPage.h"
-#include "VorlenkUI/Sidebar/TaskDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 #include "VorlenkUI/TaskList/AgendaSectionItem.h"
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"

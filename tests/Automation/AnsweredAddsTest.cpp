@@ -1,4 +1,4 @@
-#include "Vorlenk/AnsweredAdds.h"
+#include "Vorlenk/Automation/AnsweredAdds.h"
 
 #include "support/TempDir.h"
 

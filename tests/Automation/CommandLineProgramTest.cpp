@@ -1,5 +1,5 @@
-#include "Vorlenk/AutomationService.h"
-#include "Vorlenk/SearchProviderService.h"
+#include "Vorlenk/Automation/AutomationService.h"
+#include "Vorlenk/Automation/SearchProviderService.h"
 #include "support/EventLoop.h"
 #include "support/IsolatedProgramEnvironment.h"
 #include "support/PrivateSessionBus.h"
@@ -74,7 +74,7 @@ public:
     QString servicesWithProgram() const {
         const QString services = dir.file(QStringLiteral("services"));
         QDir().mkpath(services);
-        QFile shipped(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/app.vorlenk.Vorlenk.service"));
+        QFile shipped(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/desktop/app.vorlenk.Vorlenk.service"));
         EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(shipped.readAll());
         text.replace(QStringLiteral("@CMAKE_INSTALL_FULL_BINDIR@/vorlenk"),
@@ -300,8 +300,9 @@ TEST_F(CommandLineProgram, CapturesQueuedWhileTheProgramRunsArriveOnceEach) {
 
 // The desktop shell's side: it reads the provider file, starts the program by its bus name and asks.
 TEST_F(CommandLineProgram, TheShellsSearchFindsOpenTasksInTheWorkspaceAsItIsNow) {
-    QSettings provider(QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/app.vorlenk.Vorlenk.search-provider.ini"),
-                       QSettings::IniFormat);
+    QSettings provider(
+        QStringLiteral(VORLENK_SOURCE_DIR "/Vorlenk/desktop/app.vorlenk.Vorlenk.search-provider.ini"),
+        QSettings::IniFormat);
     provider.beginGroup(QStringLiteral("Shell Search Provider"));
     EXPECT_EQ(provider.value(QStringLiteral("BusName")).toString(), AutomationService::serviceName());
     EXPECT_EQ(provider.value(QStringLiteral("ObjectPath")).toString(), SearchProviderService::objectPath());

@@ -1,7 +1,7 @@
-#include "Vorlenk/CommandLine.h"
+#include "Vorlenk/CommandLine/CommandLine.h"
 
-#include "Vorlenk/ApplicationProgram.h"
-#include "Vorlenk/DesktopApplicationService.h"
+#include "Vorlenk/Automation/DesktopApplicationService.h"
+#include "Vorlenk/CommandLine/ApplicationProgram.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -140,7 +140,7 @@ QString readSource(const char* path) {
 // A launcher that starts the program over the bus runs the entry's actions through ActivateAction; each
 // must open what the entry's own command line opens.
 TEST(DesktopEntry, IsActivatableOverTheBusWithTheSameActions) {
-    const QString entry = readSource("Vorlenk/app.vorlenk.Vorlenk.desktop");
+    const QString entry = readSource("Vorlenk/desktop/app.vorlenk.Vorlenk.desktop");
     ASSERT_FALSE(entry.isEmpty());
     EXPECT_TRUE(entry.contains(QStringLiteral("\nDBusActivatable=true\n")));
     const QStringList lines = entry.split(u'\n');
@@ -156,7 +156,7 @@ TEST(DesktopEntry, IsActivatableOverTheBusWithTheSameActions) {
         }
     }
     EXPECT_EQ(checked, 3);
-    const QString service = readSource("Vorlenk/app.vorlenk.Vorlenk.service");
+    const QString service = readSource("Vorlenk/desktop/app.vorlenk.Vorlenk.service");
     EXPECT_TRUE(service.contains(QStringLiteral("\nName=app.vorlenk.Vorlenk\n")));
     EXPECT_TRUE(service.contains(QStringLiteral("/vorlenk --service\n")));
 }

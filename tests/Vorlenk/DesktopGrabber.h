@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vorlenk/HotKeyGrabber.h"
+#include "Vorlenk/HotKeys/HotKeyGrabber.h"
 #include "VorlenkUI/Model/HotKeySpec.h"
 
 #include <QList>

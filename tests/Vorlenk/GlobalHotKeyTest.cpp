@@ -1,8 +1,8 @@
-#include "Vorlenk/GlobalHotKey.h"
+#include "Vorlenk/HotKeys/GlobalHotKey.h"
 
 #include "Vorlenk/DesktopGrabber.h"
-#include "Vorlenk/HotKeyRecording.h"
-#include "Vorlenk/X11HotKeyGrabber.h"
+#include "Vorlenk/HotKeys/HotKeyRecording.h"
+#include "Vorlenk/HotKeys/X11HotKeyGrabber.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

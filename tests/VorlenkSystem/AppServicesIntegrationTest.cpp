@@ -1,5 +1,5 @@
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkSystem/AppServices.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"

@@ -1,6 +1,6 @@
-#include "VorlenkWidgets/SnapshotProvider.h"
+#include "VorlenkWidgets/SharedFolder/SnapshotProvider.h"
 
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "VorlenkWidgets/WidgetPlacement.h"
 #include "WidgetFixtures.h"
 #include "support/TempDir.h"

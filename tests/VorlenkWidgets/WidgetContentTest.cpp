@@ -1,8 +1,8 @@
 #include "VorlenkWidgets/WidgetContent.h"
 
-#include "VorlenkWidgets/CheckRing.h"
-#include "VorlenkWidgets/FittingTaskLines.h"
 #include "VorlenkWidgets/ForecastStrip.h"
+#include "VorlenkWidgets/TaskLines/CheckRing.h"
+#include "VorlenkWidgets/TaskLines/FittingTaskLines.h"
 #include "VorlenkWidgets/WidgetMetrics.h"
 #include "VorlenkWidgets/WidgetTexts.h"
 #include "WidgetFixtures.h"

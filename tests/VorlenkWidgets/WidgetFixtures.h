@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 
 #include <QTimeZone>
 

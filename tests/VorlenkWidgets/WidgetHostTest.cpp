@@ -1,6 +1,6 @@
 #include "VorlenkWidgets/WidgetHost.h"
 
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "WidgetFixtures.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"

@@ -3,8 +3,8 @@
 // as the same value and writes itself again.
 #include "FuzzInput.h"
 #include "Platform/Json/JsonError.h"
-#include "VorlenkCore/Integration/WidgetCompletionRequest.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetCompletionRequest.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 
 namespace {
 

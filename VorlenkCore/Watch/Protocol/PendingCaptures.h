@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
 #include "VorlenkCore/Capture/Grammar/CaptureTarget.h"
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Capture/Requests/CaptureRequest.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 #include "VorlenkCore/Records/Tags/Tag.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Values/GtdList.h"

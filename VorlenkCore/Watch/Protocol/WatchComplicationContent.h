@@ -1,8 +1,8 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 
 #include <QDateTime>
 #include <optional>

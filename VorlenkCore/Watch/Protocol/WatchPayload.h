@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Capture/Requests/CaptureRequest.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/Records/ID.h"
 #include "VorlenkCore/Records/TaskItem.h"
 #include "VorlenkCore/Watch/Command/WatchCommand.h"

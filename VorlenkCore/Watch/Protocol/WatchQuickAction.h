@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/DayDate.h"
-#include "VorlenkCore/Integration/WidgetTask.h"
+#include "VorlenkCore/Integration/Widgets/WidgetTask.h"
 #include "VorlenkCore/Values/GtdList.h"
 #include "VorlenkCore/Watch/Command/WatchCommand.h"
 #include "VorlenkCore/Watch/Protocol/PendingCommands.h"

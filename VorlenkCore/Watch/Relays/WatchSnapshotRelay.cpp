@@ -1,7 +1,7 @@
 #include "VorlenkCore/Watch/Relays/WatchSnapshotRelay.h"
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
-#include "VorlenkCore/Integration/WidgetSnapshotBuilder.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Watch/Protocol/WatchPayload.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VorlenkCore/Dates/Calendar.h"
-#include "VorlenkCore/Integration/WidgetSnapshot.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/Watch/Relays/WatchLayoutStore.h"
 #include "VorlenkCore/Watch/Relays/WatchLink.h"
 #include "VorlenkCore/Watch/Relays/WatchRelayLoop.h"

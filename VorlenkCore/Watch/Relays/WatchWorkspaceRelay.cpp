@@ -1,6 +1,6 @@
 #include "VorlenkCore/Watch/Relays/WatchWorkspaceRelay.h"
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkCore/Watch/Protocol/WatchPayload.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceBuilder.h"

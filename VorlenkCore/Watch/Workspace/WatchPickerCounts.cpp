@@ -1,6 +1,6 @@
 #include "VorlenkCore/Watch/Workspace/WatchPickerCounts.h"
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
 #include "VorlenkCore/Lists/Plans/PlanLayout.h"
 #include "VorlenkCore/Lists/ReviewQueue.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"

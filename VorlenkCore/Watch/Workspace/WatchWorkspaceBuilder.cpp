@@ -1,6 +1,6 @@
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceBuilder.h"
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"

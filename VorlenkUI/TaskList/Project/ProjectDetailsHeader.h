@@ -3,8 +3,8 @@
 #include "VorlenkCore/Records/Project.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Popovers/DateFieldContent.h"
-#include "VorlenkUI/TaskEditor/NotesEditor.h"
-#include "VorlenkUI/TaskEditor/NotesEditorHost.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditorHost.h"
 
 #include <QLocale>
 #include <QObject>

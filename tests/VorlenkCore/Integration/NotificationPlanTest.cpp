@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/NotificationPlan.h"
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
 
 #include "../ReadModel/WorkspaceFixture.h"
 #include "VorlenkCore/Database/Rows/ReminderRow.h"

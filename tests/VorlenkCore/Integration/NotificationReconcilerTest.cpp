@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/NotificationReconciler.h"
+#include "VorlenkCore/Integration/Notifications/NotificationReconciler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "VorlenkCore/Integration/ReminderImport.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImport.h"
 
-#include "VorlenkCore/Integration/ReminderImportError.h"
+#include "VorlenkCore/Integration/Reminders/ReminderImportError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetActionQueue.h"
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
 #include "support/TempDir.h"

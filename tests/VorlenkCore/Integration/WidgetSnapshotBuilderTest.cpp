@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetSnapshotBuilder.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
 
 #include "../ReadModel/WorkspaceFixture.h"
 

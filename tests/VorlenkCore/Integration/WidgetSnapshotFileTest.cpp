@@ -1,4 +1,4 @@
-#include "VorlenkCore/Integration/WidgetSnapshotFile.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include "Platform/Json/CanonicalJson.h"
 #include "support/TempDir.h"

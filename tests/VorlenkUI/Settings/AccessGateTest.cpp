@@ -1,6 +1,6 @@
 #include "VorlenkUI/Settings/AccessGate.h"
 
-#include "VorlenkCore/Integration/ReminderAccess.h"
+#include "VorlenkCore/Integration/Reminders/ReminderAccess.h"
 #include "VorlenkCore/Lists/Agenda/CalendarInfo.h"
 
 #include <coroutine>

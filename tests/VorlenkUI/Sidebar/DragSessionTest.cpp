@@ -1,4 +1,4 @@
-#include "VorlenkUI/Sidebar/DragSession.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
 #include "support/EventLoop.h"

@@ -1,6 +1,6 @@
-#include "VorlenkUI/Sidebar/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/Drops/SidebarDropBands.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 #include "VorlenkUI/Sidebar/SidebarFixture.h"
-#include "VorlenkUI/Sidebar/TaskDragPayload.h"
 #include "support/SignalCount.h"
 
 namespace vorlenk::test {

@@ -1,7 +1,7 @@
-#include "VorlenkUI/Sidebar/TaskDragPayload.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkUI/Sidebar/TaskDragGhost.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragGhost.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>

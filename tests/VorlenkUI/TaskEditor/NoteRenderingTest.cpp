@@ -1,7 +1,7 @@
-#include "VorlenkUI/TaskEditor/NoteRendering.h"
+#include "VorlenkUI/TaskEditor/Notes/NoteRendering.h"
 
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
-#include "VorlenkUI/TaskEditor/NotesEditor.h"
+#include "VorlenkUI/TaskEditor/Notes/NotesEditor.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

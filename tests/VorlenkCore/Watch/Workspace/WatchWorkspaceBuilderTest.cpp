@@ -1,6 +1,6 @@
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceBuilder.h"
 
-#include "VorlenkCore/Integration/SnapshotContext.h"
+#include "VorlenkCore/Integration/Widgets/SnapshotContext.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 #include "VorlenkCore/Watch/Workspace/WatchWorkspaceCodec.h"
 

@@ -1,0 +1,78 @@
+#include "Vorlenk/Automation/AutomationBus.h"
+
+#include "Vorlenk/AppEnvironment.h"
+
+#include <QCoroTask>
+#include <QDBusConnectionInterface>
+#include <QLoggingCategory>
+
+namespace vorlenk {
+
+namespace {
+
+Q_LOGGING_CATEGORY(busLog, "vorlenk.app")
+
+} // namespace
+
+AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
+                             std::optional<QString> answersPath)
+    : bus_(std::move(bus)), store_(environment.services().store()),
+      automation_(std::make_unique<AutomationService>(
+          [&environment] {
+              CaptureQueueImport* import = environment.services().captureImport();
+              return import ? QCoro::waitFor(import->importNow()) : 0;
+          },
+          AnsweredAdds(std::move(answersPath)))),
+      search_(std::make_unique<SearchProviderService>(
+          [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {
+    new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
+        environment.handleArguments(arguments);
+    });
+}
+
+AutomationBus::~AutomationBus() {
+    QObject::disconnect(versions_);
+    QObject::disconnect(failures_);
+    if (named_)
+        bus_.unregisterService(AutomationService::serviceName());
+    if (registered_) {
+        bus_.unregisterObject(SearchProviderService::objectPath());
+        bus_.unregisterObject(AutomationService::objectPath());
+    }
+}
+
+bool AutomationBus::publish() {
+    if (!bus_.isConnected()) {
+        qCInfo(busLog, "No session bus: automation is off (%s)", qUtf8Printable(bus_.lastError().message()));
+        return false;
+    }
+    // A path holds one object: the automation slots are its own, the desktop's interface its adaptor.
+    registered_ = bus_.registerObject(AutomationService::objectPath(), automation_.get(),
+                                      QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors) &&
+                  bus_.registerObject(SearchProviderService::objectPath(), search_.get(),
+                                      QDBusConnection::ExportAllSlots);
+    if (!registered_) {
+        qCWarning(busLog, "Could not publish automation on %s",
+                  qUtf8Printable(AutomationService::objectPath()));
+        return false;
+    }
+    versions_ = QObject::connect(&store_, &WorkspaceStore::snapshotVersionChanged, automation_.get(),
+                                 [this] { nameWhenRead(); });
+    failures_ = QObject::connect(&store_, &WorkspaceStore::observationFailureChanged, automation_.get(),
+                                 [this] { nameWhenRead(); });
+    nameWhenRead();
+    return true;
+}
+
+void AutomationBus::nameWhenRead() {
+    if (named_ || (store_.snapshotVersion() < 1 && store_.observationFailure().isEmpty()))
+        return;
+    QObject::disconnect(versions_);
+    QObject::disconnect(failures_);
+    named_ = bus_.registerService(AutomationService::serviceName());
+    if (!named_)
+        qCWarning(busLog, "Another Vorlenk holds %s: automation reaches that one",
+                  qUtf8Printable(AutomationService::serviceName()));
+}
+
+} // namespace vorlenk

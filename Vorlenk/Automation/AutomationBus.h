@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Vorlenk/Automation/AutomationService.h"
+#include "Vorlenk/Automation/DesktopApplicationService.h"
+#include "Vorlenk/Automation/SearchProviderService.h"
+
+#include <QDBusConnection>
+#include <QMetaObject>
+#include <memory>
+
+namespace vorlenk {
+
+class AppEnvironment;
+class WorkspaceStore;
+
+// The running application on the session bus: the name "app.vorlenk.Vorlenk" and, on the object
+// "/app/vorlenk/Vorlenk", the automation interface and the desktop's activation interface, and the
+// desktop shell's search provider on "/app/vorlenk/Vorlenk/SearchProvider". The name is
+// taken only once the read model holds the workspace (or could not read it), so a call that started the
+// program is answered from the workspace, never from the empty model before its first read. Only one
+// process of the user holds the name; a later one (another server environment) runs without it. Main
+// thread only.
+class AutomationBus {
+public:
+    // `answersPath` keeps the keyed adds' answers across restarts; none keeps them in memory.
+    AutomationBus(AppEnvironment& environment, QDBusConnection bus, std::optional<QString> answersPath);
+    ~AutomationBus();
+
+    // Registers the objects and takes the name now or once the workspace is read; false (logged) when
+    // the bus refused the objects.
+    bool publish();
+    // Whether this process holds the name.
+    bool holdsName() const { return named_; }
+
+private:
+    void nameWhenRead();
+
+    QDBusConnection bus_;
+    WorkspaceStore& store_;
+    // The one object on the bus path; the desktop's interface is an adaptor it owns.
+    std::unique_ptr<AutomationService> automation_;
+    std::unique_ptr<SearchProviderService> search_;
+    QMetaObject::Connection versions_;
+    QMetaObject::Connection failures_;
+    bool registered_ = false;
+    bool named_ = false;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,125 @@
+#include "Vorlenk/Automation/AutomationService.h"
+
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkIntents/AddTaskIntent.h"
+#include "VorlenkIntents/CompleteTaskIntent.h"
+#include "VorlenkIntents/IntentError.h"
+#include "VorlenkIntents/IntentHost.h"
+#include "VorlenkIntents/ProjectEntityQuery.h"
+#include "VorlenkIntents/ShowListIntent.h"
+#include "VorlenkIntents/TaskEntityQuery.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+namespace vorlenk {
+
+AutomationService::AutomationService(std::function<int()> importQueue, AnsweredAdds answers, QObject* parent)
+    : QObject(parent), importQueue_(std::move(importQueue)), answers_(std::move(answers)) {}
+
+void AutomationService::refuse(const QString& name, const QString& text) {
+    if (calledFromDBus())
+        sendErrorReply(errorPrefix() + name, text);
+}
+
+QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
+                                   const QString& project, const QString& key, QString& createdTitle) {
+    if (!key.isEmpty())
+        if (const std::optional<TaskEntity> answer = answers_.find(key)) {
+            createdTitle = answer->title;
+            return answer->id;
+        }
+    AddTaskIntent intent{title, std::nullopt, std::nullopt, std::nullopt};
+    if (!notes.isEmpty())
+        intent.notes = notes;
+    if (!list.isEmpty()) {
+        intent.list = gtdListAppEnumFromRaw(list);
+        if (!intent.list) {
+            refuse(QStringLiteral("UnknownList"), tr("There is no list named “%1”.").arg(list));
+            return {};
+        }
+    }
+    if (!project.isEmpty()) {
+        const std::vector<ProjectEntity> found = ProjectEntityQuery{}.entities({project});
+        if (found.empty()) {
+            refuse(QStringLiteral("UnknownProject"),
+                   tr("There is no open project with the id “%1”.").arg(project));
+            return {};
+        }
+        intent.project = found.front();
+    }
+    try {
+        const TaskEntity created = intent.perform();
+        if (!key.isEmpty())
+            answers_.remember(key, created);
+        createdTitle = created.title;
+        return created.id;
+    } catch (const IntentError& error) {
+        refuse(IntentError::toRaw(error.which()), error.text());
+        return {};
+    }
+}
+
+QString AutomationService::CompleteTask(const QString& id) {
+    // A task completed or logged meanwhile is still named, so the answer can say it is already done.
+    const IntentPerforming* performer = IntentHost::performer();
+    std::optional<TaskItem> task;
+    if (performer)
+        task = performer->readModel().task(ID<TaskItem>(id));
+    try {
+        if (performer && (!task || task->isTrashed))
+            throw IntentError(IntentError::Case::taskVanished);
+        return CompleteTaskIntent{TaskEntity{id, task ? task->title : QString()}}.perform();
+    } catch (const IntentError& error) {
+        refuse(IntentError::toRaw(error.which()), error.text());
+        return {};
+    }
+}
+
+void AutomationService::ShowList(const QString& list) {
+    const std::optional<GtdListAppEnum> chosen = gtdListAppEnumFromRaw(list);
+    if (!chosen) {
+        refuse(QStringLiteral("UnknownList"), tr("There is no list named “%1”.").arg(list));
+        return;
+    }
+    try {
+        ShowListIntent{*chosen}.perform();
+    } catch (const IntentError& error) {
+        refuse(IntentError::toRaw(error.which()), error.text());
+    }
+}
+
+QStringList AutomationService::Tasks(const QString& search, QStringList& titles) {
+    if (!IntentHost::performer()) {
+        refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
+               IntentError::text(IntentError::Case::workspaceUnavailable));
+        return {};
+    }
+    QStringList ids;
+    for (const TaskEntity& task : TaskEntityQuery{}.allMatching(search)) {
+        ids << task.id;
+        titles << task.title;
+    }
+    return ids;
+}
+
+QStringList AutomationService::Projects(const QString& search, QStringList& names, QStringList& areaIds) {
+    if (!IntentHost::performer()) {
+        refuse(IntentError::toRaw(IntentError::Case::workspaceUnavailable),
+               IntentError::text(IntentError::Case::workspaceUnavailable));
+        return {};
+    }
+    QStringList ids;
+    for (const ProjectEntity& project : ProjectEntityQuery{}.allMatching(search)) {
+        ids << project.id;
+        names << project.name;
+        areaIds << project.areaId.value_or(QString());
+    }
+    return ids;
+}
+
+int AutomationService::ImportCaptureQueue() {
+    return importQueue_ ? importQueue_() : 0;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vorlenk/Automation/AnsweredAdds.h"
+
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+namespace vorlenk {
+
+// The automation intents and entity queries on the session bus, as the interface
+// "app.vorlenk.Vorlenk.Automation" of the application's object. A refused intent answers the error
+// "app.vorlenk.Vorlenk.Error.<case>" carrying the intent's own text. Main thread only.
+class AutomationService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.vorlenk.Vorlenk.Automation")
+
+public:
+    static QString serviceName() { return QStringLiteral("app.vorlenk.Vorlenk"); }
+    static QString objectPath() { return QStringLiteral("/app/vorlenk/Vorlenk"); }
+    static QString interfaceName() { return QStringLiteral("app.vorlenk.Vorlenk.Automation"); }
+    static QString errorPrefix() { return QStringLiteral("app.vorlenk.Vorlenk.Error."); }
+
+    // `importQueue` imports the queued captures now and answers how many became tasks; `answers` holds
+    // the keyed adds answered before.
+    explicit AutomationService(std::function<int()> importQueue, AnsweredAdds answers = AnsweredAdds(),
+                               QObject* parent = nullptr);
+
+public slots:
+    // The new task's id and cleaned title. Empty notes, list and project are absent; a non-empty key
+    // already answered returns that answer again and adds nothing.
+    QString AddTask(const QString& title, const QString& notes, const QString& list, const QString& project,
+                    const QString& key, QString& createdTitle);
+    // The dialog text.
+    QString CompleteTask(const QString& id);
+    void ShowList(const QString& list);
+    // Open tasks (ids, with their titles) whose title holds the search text, in the workspace's order.
+    QStringList Tasks(const QString& search, QStringList& titles);
+    // Open projects (ids, with names and area ids, empty for none) whose name holds the search text.
+    QStringList Projects(const QString& search, QStringList& names, QStringList& areaIds);
+    int ImportCaptureQueue();
+
+private:
+    void refuse(const QString& name, const QString& text);
+
+    std::function<int()> importQueue_;
+    AnsweredAdds answers_;
+};
+
+} // namespace vorlenk

@@ -1,0 +1,150 @@
+#include "Vorlenk/CommandLine/AutomationClient.h"
+
+#include "Vorlenk/Automation/AutomationService.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+#include <cstdio>
+
+namespace vorlenk {
+
+namespace {
+
+void print(FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVariantList& arguments) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
+                                       AutomationService::interfaceName(), method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, AutomationClient::callTimeoutMs);
+}
+
+bool timedOut(const QDBusMessage& reply) {
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout || type == QDBusError::TimedOut;
+}
+
+// 1 for the application's refusals, 3 for a bus that could not deliver the call.
+int failure(const QDBusMessage& reply) {
+    if (reply.errorName().startsWith(AutomationService::errorPrefix())) {
+        print(stderr, reply.errorMessage());
+        return 1;
+    }
+    print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(reply.errorMessage()));
+    return 3;
+}
+
+QString lines(const QStringList& ids, const QStringList& texts) {
+    QStringList result;
+    for (qsizetype index = 0; index < ids.size(); ++index)
+        result << ids[index] + u'\t' + texts.value(index);
+    return result.join(u'\n');
+}
+
+} // namespace
+
+int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
+    if (!bus.isConnected()) {
+        print(stderr, QStringLiteral("Vorlenk could not be reached: no session bus (%1).")
+                          .arg(bus.lastError().message()));
+        return 3;
+    }
+    // Starting the program has a wait of its own: on a busy machine a start takes longer than a call. A
+    // program already running is called as it is, installed or not.
+    if (!bus.interface()->isServiceRegistered(AutomationService::serviceName()).value()) {
+        QDBusMessage start = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("StartServiceByName"));
+        start << AutomationService::serviceName() << 0u;
+        const QDBusMessage started = bus.call(start, QDBus::Block, startTimeoutMs);
+        if (started.type() == QDBusMessage::ErrorMessage) {
+            print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(started.errorMessage()));
+            return 3;
+        }
+    }
+    const QString& command = line.command;
+    QDBusMessage reply;
+    if (command == QStringLiteral("add")) {
+        const QString key = line.key.value_or(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        const QVariantList arguments{line.value, line.notes.value_or(QString()),
+                                     line.list.value_or(QString()), line.project.value_or(QString()), key};
+        reply = call(bus, QStringLiteral("AddTask"), arguments);
+        // The first call may have added the task before its answer was lost; the key makes the second
+        // answer with that task.
+        if (timedOut(reply))
+            reply = call(bus, QStringLiteral("AddTask"), arguments);
+        // Still no answer: the task may be there or not, and only the key can tell a later try.
+        if (timedOut(reply)) {
+            print(stderr,
+                  QStringLiteral("Vorlenk could not be reached: %1 Repeat with --key %2 to add the task "
+                                 "at most once.")
+                      .arg(reply.errorMessage(), key));
+            return 3;
+        }
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return failure(reply);
+        const QList<QVariant> answer = reply.arguments();
+        print(stdout, answer.value(0).toString() + u'\t' + answer.value(1).toString());
+        return 0;
+    }
+    if (command == QStringLiteral("complete"))
+        reply = call(bus, QStringLiteral("CompleteTask"), {line.value});
+    else if (command == QStringLiteral("show"))
+        reply = call(bus, QStringLiteral("ShowList"), {line.value});
+    else if (command == QStringLiteral("tasks"))
+        reply = call(bus, QStringLiteral("Tasks"), {line.search.value_or(QString())});
+    else if (command == QStringLiteral("projects"))
+        reply = call(bus, QStringLiteral("Projects"), {line.search.value_or(QString())});
+    else
+        reply = call(bus, QStringLiteral("ImportCaptureQueue"), {});
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return failure(reply);
+    const QList<QVariant> answer = reply.arguments();
+    if (command == QStringLiteral("complete")) {
+        print(stdout, answer.value(0).toString());
+    } else if (command == QStringLiteral("tasks")) {
+        const QStringList ids = answer.value(0).toStringList();
+        const QStringList titles = answer.value(1).toStringList();
+        if (line.json) {
+            QJsonArray array;
+            for (qsizetype index = 0; index < ids.size(); ++index)
+                array.append(QJsonObject{{QStringLiteral("id"), ids[index]},
+                                         {QStringLiteral("title"), titles.value(index)}});
+            print(stdout, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+        } else if (!ids.isEmpty()) {
+            print(stdout, lines(ids, titles));
+        }
+    } else if (command == QStringLiteral("projects")) {
+        const QStringList ids = answer.value(0).toStringList();
+        const QStringList names = answer.value(1).toStringList();
+        const QStringList areas = answer.value(2).toStringList();
+        if (line.json) {
+            QJsonArray array;
+            for (qsizetype index = 0; index < ids.size(); ++index) {
+                const QString area = areas.value(index);
+                array.append(QJsonObject{
+                    {QStringLiteral("id"), ids[index]},
+                    {QStringLiteral("name"), names.value(index)},
+                    {QStringLiteral("areaId"), area.isEmpty() ? QJsonValue() : QJsonValue(area)}});
+            }
+            print(stdout, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+        } else if (!ids.isEmpty()) {
+            print(stdout, lines(ids, names));
+        }
+    } else if (command == QStringLiteral("import-queue")) {
+        print(stdout, QStringLiteral("%1 imported").arg(answer.value(0).toInt()));
+    }
+    return 0;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,141 @@
+#include "VorlenkCore/Integration/Notifications/NotificationPlan.h"
+
+#include "VorlenkCore/Dates/WallClock.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+
+namespace vorlenk::NotificationPlan {
+
+namespace {
+
+const QString reminderInfix = QStringLiteral(":reminder:");
+
+bool isOpen(const TaskItem& task, const std::vector<Project>& projects) {
+    if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate ||
+        task.type == TaskType::header)
+        return false;
+    if (task.projectId) {
+        const auto project = std::find_if(projects.begin(), projects.end(),
+                                          [&](const Project& p) { return p.id == *task.projectId; });
+        if (project != projects.end() && (project->isLogged || project->isTrashed))
+            return false;
+    }
+    return true;
+}
+
+// The open tasks by id; when two share an id the first counts.
+QHash<ID<TaskItem>, const TaskItem*> openTasksById(const Inputs& inputs) {
+    QHash<ID<TaskItem>, const TaskItem*> open;
+    for (const TaskItem& task : inputs.tasks) {
+        if (isOpen(task, inputs.projects) && !open.contains(task.id))
+            open.insert(task.id, &task);
+    }
+    return open;
+}
+
+PlannedNotification reminderNotification(const Reminder& reminder, const TaskItem& task,
+                                         const QString& environment) {
+    return {reminderNotificationId(environment, reminder.id), reminder.scheduledAt, task.title,
+            reminder.message.value_or(QStringLiteral("Reminder")), OpenRequest::task(task.id)};
+}
+
+} // namespace
+
+QString titlesText(const QStringList& titles) {
+    QString text = titles.mid(0, titlesInBody).join(QStringLiteral(", "));
+    if (titles.size() > titlesInBody)
+        text += QStringLiteral(" and %1 more").arg(titles.size() - titlesInBody);
+    return text;
+}
+
+QDateTime alertTime(const NotificationSettings& settings, const DayDate& day, const Calendar& calendar) {
+    const qint64 minutes = NotificationSettings::clampMinutes(settings.dueAlertMinutes);
+    return WallClock::at(day, minutes, calendar).value_or(distantPast());
+}
+
+std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSettings& settings,
+                                      const QString& environment, const QDateTime& now,
+                                      const Calendar& calendar) {
+    const DayDate today = DayDate::fromInstant(now, calendar);
+    std::vector<const TaskItem*> open;
+    for (const TaskItem& task : inputs.tasks) {
+        if (isOpen(task, inputs.projects))
+            open.push_back(&task);
+    }
+
+    std::vector<PlannedNotification> result;
+    if (settings.dueAlertsEnabled) {
+        std::map<DayDate, QStringList> days;
+        for (const TaskItem* task : open) {
+            if (task->dueDate && *task->dueDate >= today)
+                days[*task->dueDate].append(task->title);
+        }
+        for (const auto& [day, titles] : days) {
+            const QDateTime fireAt = alertTime(settings, day, calendar);
+            if (fireAt <= now)
+                continue;
+            result.push_back({dueDayId(environment, day), fireAt, QStringLiteral("Due today"),
+                              titlesText(titles), OpenRequest::list(GtdList::today)});
+        }
+    }
+
+    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs);
+    for (const Reminder& reminder : inputs.reminders) {
+        if (reminder.isSent || reminder.scheduledAt < now)
+            continue;
+        if (const TaskItem* task = openById.value(reminder.taskId))
+            result.push_back(reminderNotification(reminder, *task, environment));
+    }
+
+    std::stable_sort(result.begin(), result.end(),
+                     [](const PlannedNotification& a, const PlannedNotification& b) {
+                         if (a.fireAt != b.fireAt)
+                             return a.fireAt < b.fireAt;
+                         return a.id < b.id;
+                     });
+    if (qsizetype(result.size()) > limit)
+        result.resize(limit);
+    return result;
+}
+
+std::vector<PlannedNotification> remindersNamed(const Inputs& inputs, const std::vector<ID<Reminder>>& ids,
+                                                const QString& environment) {
+    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs);
+    QHash<ID<Reminder>, const Reminder*> reminders;
+    for (const Reminder& reminder : inputs.reminders) {
+        if (!reminders.contains(reminder.id))
+            reminders.insert(reminder.id, &reminder);
+    }
+    std::vector<PlannedNotification> result;
+    for (const ID<Reminder>& id : ids) {
+        const Reminder* reminder = reminders.value(id);
+        const TaskItem* task = reminder ? openById.value(reminder->taskId) : nullptr;
+        if (task)
+            result.push_back(reminderNotification(*reminder, *task, environment));
+    }
+    return result;
+}
+
+QString reminderNotificationId(const QString& environment, const ID<Reminder>& id) {
+    return environment + reminderInfix + id.rawValue;
+}
+
+QString dueDayId(const QString& environment, const DayDate& day) {
+    return environment + QStringLiteral(":due:") + day.description();
+}
+
+std::optional<ID<Reminder>> reminderIdFromNotification(const QString& identifier,
+                                                       const QString& environment) {
+    const QString prefix = environment + reminderInfix;
+    if (!identifier.startsWith(prefix))
+        return std::nullopt;
+    return ID<Reminder>(identifier.mid(prefix.size()));
+}
+
+bool belongs(const QString& identifier, const QString& environment) {
+    return identifier.startsWith(environment + QLatin1Char(':'));
+}
+
+} // namespace vorlenk::NotificationPlan

@@ -1,0 +1,204 @@
+#include "VorlenkCore/Integration/Widgets/WidgetActionQueue.h"
+
+#include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Json/JsonError.h"
+#include "Platform/Log/LogCategories.h"
+#include "VorlenkCore/Dates/Calendar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+const QDir::Filters visibleEntries = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot;
+
+std::optional<WidgetCompletionRequest> readRequest(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    try {
+        return WidgetCompletionRequest::decode(file.readAll());
+    } catch (const JsonError& e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+qint64 wholeSeconds(const QDateTime& instant) {
+    return instant.toSecsSinceEpoch();
+}
+
+} // namespace
+
+std::optional<WidgetActionQueue> WidgetActionQueue::inContainer(const std::optional<QString>& container) {
+    if (!container)
+        return std::nullopt;
+    return WidgetActionQueue(QDir(*container).filePath(QStringLiteral("widget-actions")));
+}
+
+QString WidgetActionQueue::signalName(const QString& groupIdentifier) {
+    return groupIdentifier + QStringLiteral(".widget-actions");
+}
+
+QString WidgetActionQueue::queueDirectory() const {
+    return QDir(root_).filePath(QStringLiteral("queue"));
+}
+
+QString WidgetActionQueue::doneDirectory() const {
+    return QDir(root_).filePath(QStringLiteral("done"));
+}
+
+QString WidgetActionQueue::failedDirectory() const {
+    return QDir(root_).filePath(QStringLiteral("failed"));
+}
+
+QString WidgetActionQueue::enqueue(const WidgetCompletionRequest& request) const {
+    const QDir queue(queueDirectory());
+    AppGroupContainer::makeFolder(queue.path());
+    const QString finalPath = queue.filePath(request.fileName());
+    const QString temporary = queue.filePath(
+        QLatin1Char('.') + request.id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".tmp"));
+    const QByteArray bytes = request.encoded();
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.close();
+        QFile::remove(temporary);
+        throw SharedFileError(temporary, reason);
+    }
+    file.close();
+    try {
+        AppGroupContainer::publish(temporary, finalPath);
+    } catch (const SharedFileError&) {
+        QFile::remove(temporary);
+        throw;
+    }
+    return finalPath;
+}
+
+QString WidgetActionQueue::claimedDirectory() const {
+    return QDir(root_).filePath(QStringLiteral("claimed"));
+}
+
+std::vector<WidgetActionQueue::Item> WidgetActionQueue::load() const {
+    return loadFolder(queueDirectory());
+}
+
+std::vector<WidgetActionQueue::Item> WidgetActionQueue::loadClaimed() const {
+    return loadFolder(claimedDirectory());
+}
+
+QString WidgetActionQueue::claim(const QString& path) const {
+    const QDir claimed(claimedDirectory());
+    AppGroupContainer::makeFolder(claimed.path());
+    const QString destination = claimed.filePath(QFileInfo(path).fileName());
+    AppGroupContainer::publish(path, destination);
+    return destination;
+}
+
+void WidgetActionQueue::unclaim(const QString& path) const {
+    const QDir queue(queueDirectory());
+    AppGroupContainer::makeFolder(queue.path());
+    AppGroupContainer::publish(path, queue.filePath(QFileInfo(path).fileName()));
+}
+
+std::vector<WidgetActionQueue::Item> WidgetActionQueue::loadFolder(const QString& folder) const {
+    const QDir queue(folder);
+    if (!queue.exists())
+        return {};
+    if (!QFileInfo(queue.path()).isReadable()) {
+        qCWarning(lcWidgets, "widget action queue listing failed: %s", qPrintable(queue.path()));
+        return {};
+    }
+    std::vector<Item> items;
+    for (const QFileInfo& entry : queue.entryInfoList(visibleEntries, QDir::Name)) {
+        if (entry.suffix() != QStringLiteral("json"))
+            continue;
+        Item item{entry.absoluteFilePath(), std::nullopt, {}};
+        item.request = readRequest(item.path, &item.error);
+        items.push_back(std::move(item));
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        const qint64 keyA = a.request ? wholeSeconds(a.request->requestedAt) : wholeSeconds(distantPast());
+        const qint64 keyB = b.request ? wholeSeconds(b.request->requestedAt) : wholeSeconds(distantPast());
+        if (keyA != keyB)
+            return keyA < keyB;
+        return QFileInfo(a.path).fileName() < QFileInfo(b.path).fileName();
+    });
+    return items;
+}
+
+QSet<ID<TaskItem>> WidgetActionQueue::pendingTaskIds() const {
+    QSet<ID<TaskItem>> ids;
+    if (!QFileInfo::exists(queueDirectory()) && !QFileInfo::exists(claimedDirectory()))
+        return ids;
+    for (const Item& item : load()) {
+        if (item.request)
+            ids.insert(item.request->taskId);
+    }
+    for (const Item& item : loadClaimed()) {
+        if (item.request)
+            ids.insert(item.request->taskId);
+    }
+    return ids;
+}
+
+QSet<ID<TaskItem>> WidgetActionQueue::doneTaskIds(const QDateTime& after) const {
+    QSet<ID<TaskItem>> ids;
+    const QDir done(doneDirectory());
+    for (const QFileInfo& entry : done.entryInfoList(visibleEntries)) {
+        const std::optional<WidgetCompletionRequest> request = readRequest(entry.absoluteFilePath(), nullptr);
+        if (request && wholeSeconds(request->requestedAt) > wholeSeconds(after))
+            ids.insert(request->taskId);
+    }
+    return ids;
+}
+
+void WidgetActionQueue::markDone(const QString& path) const {
+    const QDir done(doneDirectory());
+    AppGroupContainer::makeFolder(done.path());
+    const QString destination = done.filePath(QFileInfo(path).fileName());
+    if (QFileInfo(destination).isDir())
+        AppGroupContainer::remove(destination);
+    AppGroupContainer::replace(path, destination);
+}
+
+void WidgetActionQueue::pruneDone(const QDateTime& before) const {
+    const QDir done(doneDirectory());
+    for (const QFileInfo& entry : done.entryInfoList(visibleEntries)) {
+        const std::optional<WidgetCompletionRequest> request = readRequest(entry.absoluteFilePath(), nullptr);
+        const qint64 date = request ? wholeSeconds(request->requestedAt) : wholeSeconds(distantPast());
+        if (date < wholeSeconds(before)) {
+            try {
+                AppGroupContainer::remove(entry.absoluteFilePath());
+            } catch (const SharedFileError&) {
+            }
+        }
+    }
+}
+
+void WidgetActionQueue::remove(const QString& path) const {
+    AppGroupContainer::remove(path);
+}
+
+void WidgetActionQueue::moveToFailed(const QString& path) const {
+    const QDir failed(failedDirectory());
+    AppGroupContainer::makeFolder(failed.path());
+    const QString name = QFileInfo(path).fileName();
+    QString destination = failed.filePath(name);
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
+                                      QLatin1Char('-') + name);
+    AppGroupContainer::publish(path, destination);
+}
+
+} // namespace vorlenk

@@ -1,0 +1,218 @@
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
+
+#include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Gtd/SubtaskRules.h"
+#include "VorlenkCore/Lists/Forecast/ForecastModel.h"
+#include "VorlenkCore/Lists/NextUpRecommender.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace vorlenk {
+
+namespace {
+
+// The working state of one build.
+struct Pass {
+    const WorkspaceSnapshot& snapshot;
+    const WorkspaceIndexes& indexes;
+    DayDate today;
+    Calendar calendar;
+    qint64 dueSoonDays;
+    QSet<ID<TaskItem>> dueOnly{};
+
+    bool contains(const TaskItem& task, GtdList list) const {
+        const TaskItem* parent = task.parentId ? indexes.parent(task) : nullptr;
+        return ListMembership::contains(task, list, parent, today, dueSoonDays);
+    }
+
+    std::vector<TaskItem> sortedByRank(std::vector<TaskItem> tasks) const {
+        std::sort(tasks.begin(), tasks.end(), WorkspaceSnapshot::rankPrecedes);
+        return tasks;
+    }
+
+    std::vector<TaskItem> upcomingTasks(const std::vector<TaskItem>& open) const {
+        const DayDate first = today.addingDays(1);
+        const DayDate last = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
+        std::vector<TaskItem> kept;
+        for (const TaskItem& task : open) {
+            if (contains(task, GtdList::upcoming) && task.startDate && first <= *task.startDate &&
+                *task.startDate <= last)
+                kept.push_back(task);
+        }
+        std::sort(kept.begin(), kept.end(), [](const TaskItem& a, const TaskItem& b) {
+            if (*a.startDate != *b.startDate)
+                return *a.startDate < *b.startDate;
+            return WorkspaceSnapshot::rankPrecedes(a, b);
+        });
+        return kept;
+    }
+
+    ForecastModel::Input forecastInput() const {
+        ForecastModel::Input input;
+        input.tasks = snapshot.tasks;
+        input.projects = snapshot.projects;
+        input.filters = ListFilters::none();
+        input.projectAreas = ProjectAreas(snapshot.projects);
+        input.placement = ForecastPlacement::due;
+        input.today = today;
+        input.calendar = calendar;
+        return input;
+    }
+
+    std::vector<WidgetDayCount> forecast(const ForecastModel::Input& input) const {
+        const QHash<DayDate, qint64> occupancy =
+            ForecastModel::occupancy(input, {today, today.addingDays(WidgetSnapshot::forecastDays - 1)});
+        std::vector<WidgetDayCount> days;
+        for (qint64 n = 0; n < WidgetSnapshot::forecastDays; ++n) {
+            const DayDate day = today.addingDays(n);
+            days.push_back({day, occupancy.value(day, 0)});
+        }
+        return days;
+    }
+
+    bool isCompletedToday(const TaskItem& task) const {
+        if (!task.isCompleted || task.isTrashed || !task.completedAt)
+            return false;
+        if (DayDate::fromInstant(*task.completedAt, calendar) != today)
+            return false;
+        TaskItem reopened = task;
+        reopened.isCompleted = false;
+        return contains(reopened, GtdList::today);
+    }
+
+    std::optional<QString> context(const TaskItem& task) const {
+        if (task.projectId) {
+            for (const Project& project : snapshot.projects) {
+                if (project.id == *task.projectId)
+                    return project.name;
+            }
+        }
+        if (task.areaId) {
+            for (const Area& area : snapshot.areas) {
+                if (area.id == *task.areaId)
+                    return area.name;
+            }
+        }
+        return std::nullopt;
+    }
+
+    WidgetTask widgetTask(const TaskItem& task) const {
+        const std::vector<const TaskItem*> childRows = indexes.childrenByParent.value(task.id);
+        std::vector<TaskItem> children;
+        children.reserve(childRows.size());
+        for (const TaskItem* child : childRows)
+            children.push_back(*child);
+        WidgetTask widget;
+        widget.id = task.id.rawValue;
+        widget.title = task.title;
+        widget.context = context(task);
+        widget.dueDate = task.dueDate;
+        widget.startDate = task.startDate;
+        widget.isFlagged = task.isFlagged;
+        widget.isDueOnly = dueOnly.contains(task.id);
+        widget.ring =
+            RingAppearance::of(task, SubtaskRules::aggregateCompletion(task, children), today, dueSoonDays);
+        widget.commandFacts = WatchCommandFacts::of(task, childRows);
+        return widget;
+    }
+
+    std::vector<WidgetTask> widgetTasks(const std::vector<TaskItem>& tasks, qsizetype limit) const {
+        std::vector<WidgetTask> result;
+        for (qsizetype i = 0; i < qsizetype(tasks.size()) && i < limit; ++i)
+            result.push_back(widgetTask(tasks[size_t(i)]));
+        return result;
+    }
+
+    std::vector<NextUpRecommender::Pick> nextUp(const std::vector<TaskItem>& todaySorted,
+                                                const std::vector<TaskItem>& inbox,
+                                                const std::vector<TaskItem>& open,
+                                                const std::vector<ID<TaskItem>>& todayOrder) const {
+        QSet<ID<TaskItem>> inToday;
+        for (const TaskItem& task : todaySorted)
+            inToday.insert(task.id);
+        std::vector<NextUpRecommender::Candidate> candidates;
+        for (const TaskItem& task : todaySorted)
+            candidates.push_back({task, true});
+        const auto consider = [&](const TaskItem& task) {
+            if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
+                candidates.push_back({task, false});
+        };
+        for (const TaskItem& task : inbox)
+            consider(task);
+        for (const TaskItem& task : open) {
+            if (contains(task, GtdList::anytime))
+                consider(task);
+        }
+        return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays,
+                                            NextUpRecommender::limit);
+    }
+};
+
+} // namespace
+
+WidgetSnapshot WidgetSnapshotBuilder::make(const std::shared_ptr<const WorkspaceSnapshot>& snapshot,
+                                           const SnapshotContext& context) {
+    return make(WorkspaceIndexes(snapshot), context);
+}
+
+WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, const SnapshotContext& context) {
+    const WorkspaceSnapshot& snapshot = *indexes.snapshot;
+    Pass pass{snapshot, indexes, context.today, context.calendar, context.dueSoonDays};
+
+    std::vector<TaskItem> open;
+    for (const TaskItem& task : snapshot.tasks) {
+        if (!task.isCompleted)
+            open.push_back(task);
+    }
+
+    std::vector<TaskItem> todaySorted;
+    std::vector<TaskItem> inbox;
+    for (const TaskItem& task : open) {
+        if (pass.contains(task, GtdList::today))
+            todaySorted.push_back(task);
+        if (pass.contains(task, GtdList::inbox))
+            inbox.push_back(task);
+    }
+    todaySorted = pass.sortedByRank(std::move(todaySorted));
+    inbox = pass.sortedByRank(std::move(inbox));
+
+    std::vector<TaskItem> display;
+    std::vector<TaskItem> dueOnlyTasks;
+    for (const TaskItem& task : todaySorted) {
+        if (ListMembership::isTodayDueOnly(task, pass.today, pass.dueSoonDays)) {
+            pass.dueOnly.insert(task.id);
+            dueOnlyTasks.push_back(task);
+        } else {
+            display.push_back(task);
+        }
+    }
+    display.insert(display.end(), dueOnlyTasks.begin(), dueOnlyTasks.end());
+    std::vector<ID<TaskItem>> todayOrder;
+    for (const TaskItem& task : display)
+        todayOrder.push_back(task.id);
+
+    const std::vector<TaskItem> upcoming = pass.upcomingTasks(open);
+    const ForecastModel::Input forecastInput = pass.forecastInput();
+
+    WidgetSnapshot result;
+    result.environment = context.environment;
+    result.generatedAt = context.now;
+    result.today = context.today;
+    result.todayCount = qint64(todaySorted.size());
+    result.inboxCount = qint64(inbox.size());
+    result.todayTasks = pass.widgetTasks(display, WidgetSnapshot::todayLimit);
+    result.forecast = pass.forecast(forecastInput);
+    result.overdueCount = ForecastModel::pastCount(forecastInput);
+    result.inboxTasks = pass.widgetTasks(inbox, WidgetSnapshot::inboxLimit);
+    result.upcomingTasks = pass.widgetTasks(upcoming, WidgetSnapshot::upcomingLimit);
+    result.upcomingCount = qint64(upcoming.size());
+    result.todayCompletedCount =
+        qint64(std::count_if(snapshot.tasks.begin(), snapshot.tasks.end(),
+                             [&](const TaskItem& task) { return pass.isCompletedToday(task); }));
+    for (const NextUpRecommender::Pick& pick : pass.nextUp(todaySorted, inbox, open, todayOrder))
+        result.nextUp.push_back({pick.reason, pass.widgetTask(pick.task)});
+    return result;
+}
+
+} // namespace vorlenk
