@@ -1,8 +1,8 @@
-// The popovers of a task row, laid over the row (anchors.fill the row): the editor popover anchored on
-// the row, shown below it (rowPopoverContent), and the schedule button, which follows the pointer for
-// TaskRowPopovers (it decides when the button shows) and sits in the gutter left of the row. The button,
-// or the row's accessibility action, opens the start-date popover, which shows scheduleItem. What the
-// popovers hold is the host's. While something is dragged in the window (dragging) no button comes up.
+// The schedule button of a task row, laid over the row (anchors.fill the row): it follows the pointer for
+// TaskRowPopovers (which decides when the button shows) and sits in the gutter left of the row. The
+// button, or the row's accessibility action, opens the start-date popover under it, which shows
+// scheduleItem. What the popover holds is the host's. While something is dragged in the window
+// (dragging) no button comes up. The other editor popovers of a row open in the window's popover layer.
 import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
@@ -20,22 +20,12 @@ Item {
     property color tertiaryInk: Qt.rgba(secondaryInk.r, secondaryInk.g, secondaryInk.b, 0.26)
     // What the start-date popover shows, laid into it while it is open.
     property Item scheduleItem: null
-    property Component rowPopoverContent: null
     property bool dragging: false
     onDraggingChanged: popovers.setDragging(dragging)
 
     Accessible.role: Accessible.Row
     Accessible.name: popovers.scheduleLabel
     Accessible.onPressAction: popovers.openSchedule()
-
-    PickerSurface {
-        objectName: "row-popover"
-        anchorItem: root
-        visible: root.popovers.hasRowPopover && root.rowPopoverContent !== null
-        padding: 8
-        onClosed: root.popovers.dismissRowPopover()
-        contentItem: Loader { sourceComponent: root.rowPopoverContent }
-    }
 
     onWidthChanged: popovers.setRowWidth(width)
     Component.onCompleted: {
