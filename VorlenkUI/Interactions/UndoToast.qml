@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.Interactions
 
 Item {
@@ -16,7 +17,7 @@ Item {
     visible: capsule.opacity > 0
     objectName: "undo-toast-host"
 
-    Rectangle {
+    GlassSurface {
         id: capsule
         objectName: "undo-toast"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -24,9 +25,7 @@ Item {
         implicitHeight: row.implicitHeight + 20
         width: implicitWidth
         height: implicitHeight
-        radius: height / 2
-        color: palette.window
-        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.12)
+        shape: "capsule"
         opacity: root.toast.shown ? 1 : 0
         y: root.toast.shown || !root.toast.movesOnEdge ? 0 : root.height + 24
         Accessible.role: Accessible.AlertMessage

@@ -35,7 +35,9 @@ QVariantList manifestList(const std::vector<LogbookManifestEntry>& entries, cons
 } // namespace
 
 LogbookPage::LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), logbook_(logbook), actions_(actions) {
+    : QObject(parent), logbook_(logbook), actions_(actions),
+      focus_(logbook.navigation(), ViewPage{AppView::logbook, std::nullopt}, KeyboardColumn::content) {
+    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &LogbookPage::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookPage::refresh);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this, &LogbookPage::refresh);
     connect(&logbook_, &LogbookStore::selectedRowIdsChanged, this, &LogbookPage::refresh);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/ListModel/FirstFrameGate.h"
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -28,6 +30,9 @@ class LogbookPage : public QObject {
     Q_PROPERTY(QString outOfRangeText READ outOfRangeText CONSTANT)
     Q_PROPERTY(double leadingInset READ leadingInset NOTIFY changed)
     Q_PROPERTY(double verticalInset READ verticalInset NOTIFY changed)
+    Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
     LogbookPage(LogbookStore& logbook, WorkspaceActions& actions, QObject* parent = nullptr);
@@ -41,6 +46,11 @@ public:
     QString outOfRangeText() const;
     double leadingInset() const;
     double verticalInset() const;
+    // The page's column keeps to the content column's width at the window's leading side.
+    static double columnWidth() { return ContentColumnChrome::maxWidth; }
+    // Whether the page's list holds the keyboard as the window's content column (see ColumnFocus).
+    bool keyboardFocused() const { return focus_.isFocused(); }
+    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
 
     // A click on a line: alone it selects the row; with Control it adds or removes the row; with Shift it
     // selects the rows from the last chosen one to this one. Headers take no selection.
@@ -58,6 +68,7 @@ public:
 
 signals:
     void changed();
+    void keyboardFocusedChanged();
 
 private:
     void consumeDeleteRequest();
@@ -72,6 +83,7 @@ private:
     bool shown_ = true;
     bool stale_ = false;
     bool fullScheduled_ = false;
+    ColumnFocus focus_;
 };
 
 } // namespace vorlenk

@@ -6,6 +6,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.LogbookReview
 import Vorlenk.RowParts
 import Vorlenk.Sidebar
@@ -22,182 +23,191 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: page.accessibleName
 
-    ListView {
-        id: list
-        objectName: "logbook-list"
+    // The list keeps to the content column and holds its keyboard focus.
+    ArchiveListChrome {
         anchors.fill: parent
-        anchors.topMargin: 8
-        visible: !pageView.page.emptyShown
-        clip: true
-        focus: true
-        activeFocusOnTab: true
-        model: pageView.page.rows
-        Accessible.role: Accessible.List
-        Accessible.name: pageView.page.accessibleName
-        Keys.onDeletePressed: pageView.page.deleteSelection()
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Backspace) {
-                pageView.page.deleteSelection()
-                event.accepted = true
-            }
-        }
+        columnWidth: pageView.page.columnWidth
+        focusTarget: list
+        keyboardFocused: pageView.page.keyboardFocused
+        onKeyboardFocusReported: (focused) => pageView.page.keyboardFocused = focused
 
-        delegate: Item {
-            id: entry
-            required property string lineId
-            required property var line
-            readonly property bool isHeader: line.kind === "header"
-
-            objectName: line.identifier
-            width: ListView.view.width
-            height: column.implicitHeight + (isHeader ? 12 : 2 * pageView.page.verticalInset)
-            Accessible.role: isHeader ? Accessible.StaticText : Accessible.ListItem
-            Accessible.name: line.accessibleName
-            Accessible.selected: line.selected
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                radius: 6
-                visible: entry.line.selected
-                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
-                               list.activeFocus ? 0.22 : 0.14)
-            }
-            // The row separator under a row.
-            Rectangle {
-                visible: !entry.isHeader
-                anchors.bottom: parent.bottom
-                x: pageView.page.leadingInset
-                width: parent.width - x - 16
-                height: 1
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !entry.isHeader
-                onClicked: (mouse) => {
-                    list.forceActiveFocus()
-                    pageView.page.click(entry.lineId, mouse.modifiers)
+        ListView {
+            id: list
+            objectName: "logbook-list"
+            anchors.fill: parent
+            anchors.topMargin: 8
+            visible: !pageView.page.emptyShown
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            model: pageView.page.rows
+            Accessible.role: Accessible.List
+            Accessible.name: pageView.page.accessibleName
+            Keys.onDeletePressed: pageView.page.deleteSelection()
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Backspace) {
+                    pageView.page.deleteSelection()
+                    event.accepted = true
                 }
             }
 
-            ColumnLayout {
-                id: column
-                x: entry.isHeader ? pageView.page.leadingInset - 12 : pageView.page.leadingInset - 20
-                y: entry.isHeader ? 12 : pageView.page.verticalInset
-                width: parent.width - x - 20
-                spacing: 4
+            delegate: Item {
+                id: entry
+                required property string lineId
+                required property var line
+                readonly property bool isHeader: line.kind === "header"
 
-                // A date section's title and count.
-                RowLayout {
-                    visible: entry.isHeader
-                    spacing: 6
-                    Label {
-                        text: entry.line.title
-                        font.weight: Font.DemiBold
-                        font.pointSize: Application.font.pointSize * 1.1
-                    }
-                    Label {
-                        text: entry.isHeader ? entry.line.count : ""
-                        color: pageView.secondaryInk
-                        font.pointSize: Application.font.pointSize * 0.85
-                    }
+                objectName: line.identifier
+                width: ListView.view.width
+                height: column.implicitHeight + (isHeader ? 12 : 2 * pageView.page.verticalInset)
+                Accessible.role: isHeader ? Accessible.StaticText : Accessible.ListItem
+                Accessible.name: line.accessibleName
+                Accessible.selected: line.selected
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    radius: 6
+                    visible: entry.line.selected
+                    color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
+                                   list.activeFocus ? 0.22 : 0.14)
                 }
-
-                RowLayout {
+                // The row separator under a row.
+                Rectangle {
                     visible: !entry.isHeader
-                    Layout.fillWidth: true
-                    spacing: 8
-                    // The fold of a project or parent task; an empty slot keeps the marks in line.
-                    ToolButton {
-                        objectName: "logbook-row-disclosure"
-                        Layout.preferredWidth: 12
-                        Layout.preferredHeight: 16
-                        padding: 0
-                        visible: !entry.isHeader
-                        enabled: entry.isHeader ? false : entry.line.unfoldable
-                        opacity: enabled ? 1 : 0
-                        Accessible.name: entry.isHeader ? "" : entry.line.foldLabel
-                        contentItem: SidebarIcon {
-                            glyph: "symbol:chevron.right"
-                            ink: pageView.secondaryInk
-                            rotation: !entry.isHeader && entry.line.expanded ? 90 : 0
-                        }
-                        onClicked: pageView.page.toggle(entry.lineId)
-                    }
-                    SidebarIcon {
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
-                        glyph: entry.line.kind === "project" ? "symbol:circle.circle" : "symbol:checkmark.circle"
-                        ink: pageView.secondaryInk
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 1
-                        Label {
-                            objectName: "logbook-row-title"
-                            Layout.fillWidth: true
-                            text: entry.line.title
-                            color: pageView.secondaryInk
-                            elide: Text.ElideRight
-                        }
-                        RowCaption {
-                            objectName: "logbook-row-breadcrumb"
-                            Layout.fillWidth: true
-                            visible: !entry.isHeader && entry.line.context !== ""
-                            text: entry.isHeader ? "" : entry.line.context
-                        }
-                    }
-                    Label {
-                        objectName: "logbook-row-completed"
-                        visible: !entry.isHeader && entry.line.time !== ""
-                        text: entry.isHeader ? "" : entry.line.time
-                        color: pageView.secondaryInk
-                        font.pointSize: Application.font.pointSize * 0.85
+                    anchors.bottom: parent.bottom
+                    x: pageView.page.leadingInset
+                    width: parent.width - x - 16
+                    height: 1
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !entry.isHeader
+                    onClicked: (mouse) => {
+                        list.forceActiveFocus()
+                        pageView.page.click(entry.lineId, mouse.modifiers)
                     }
                 }
 
-                // What an unfolded project or parent task involved.
                 ColumnLayout {
-                    objectName: "logbook-manifest"
-                    visible: !entry.isHeader && entry.line.expanded
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 32
-                    spacing: 2
-                    Repeater {
-                        model: entry.isHeader ? [] : entry.line.manifest
-                        delegate: RowLayout {
-                            id: manifestLine
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 6
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: modelData.title
-                            SidebarIcon {
-                                Layout.preferredWidth: 10
-                                Layout.preferredHeight: 10
-                                glyph: "symbol:checkmark"
-                                ink: pageView.tertiaryInk
+                    id: column
+                    x: entry.isHeader ? pageView.page.leadingInset - 12 : pageView.page.leadingInset - 20
+                    y: entry.isHeader ? 12 : pageView.page.verticalInset
+                    width: parent.width - x - 20
+                    spacing: 4
+
+                    // A date section's title and count.
+                    RowLayout {
+                        visible: entry.isHeader
+                        spacing: 6
+                        Label {
+                            text: entry.line.title
+                            font.weight: Font.DemiBold
+                            font.pointSize: Application.font.pointSize * 1.1
+                        }
+                        Label {
+                            text: entry.isHeader ? entry.line.count : ""
+                            color: pageView.secondaryInk
+                            font.pointSize: Application.font.pointSize * 0.85
+                        }
+                    }
+
+                    RowLayout {
+                        visible: !entry.isHeader
+                        Layout.fillWidth: true
+                        spacing: 8
+                        // The fold of a project or parent task; an empty slot keeps the marks in line.
+                        ToolButton {
+                            objectName: "logbook-row-disclosure"
+                            Layout.preferredWidth: 12
+                            Layout.preferredHeight: 16
+                            padding: 0
+                            visible: !entry.isHeader
+                            enabled: entry.isHeader ? false : entry.line.unfoldable
+                            opacity: enabled ? 1 : 0
+                            Accessible.name: entry.isHeader ? "" : entry.line.foldLabel
+                            contentItem: SidebarIcon {
+                                glyph: "symbol:chevron.right"
+                                ink: pageView.secondaryInk
+                                rotation: !entry.isHeader && entry.line.expanded ? 90 : 0
                             }
+                            onClicked: pageView.page.toggle(entry.lineId)
+                        }
+                        SidebarIcon {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            glyph: entry.line.kind === "project" ? "symbol:circle.circle" : "symbol:checkmark.circle"
+                            ink: pageView.secondaryInk
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
                             Label {
-                                text: manifestLine.modelData.title
+                                objectName: "logbook-row-title"
+                                Layout.fillWidth: true
+                                text: entry.line.title
                                 color: pageView.secondaryInk
                                 elide: Text.ElideRight
-                                font.pointSize: Application.font.pointSize * 0.85
                             }
-                            Label {
-                                objectName: "logbook-manifest-out-of-range"
-                                visible: manifestLine.modelData.outOfRange
-                                text: pageView.page.outOfRangeText
-                                color: pageView.tertiaryInk
-                                font.pointSize: Application.font.pointSize * 0.75
+                            RowCaption {
+                                objectName: "logbook-row-breadcrumb"
+                                Layout.fillWidth: true
+                                visible: !entry.isHeader && entry.line.context !== ""
+                                text: entry.isHeader ? "" : entry.line.context
                             }
-                            Item { Layout.fillWidth: true }
-                            Label {
-                                text: manifestLine.modelData.time
-                                color: pageView.tertiaryInk
-                                font.pointSize: Application.font.pointSize * 0.75
+                        }
+                        Label {
+                            objectName: "logbook-row-completed"
+                            visible: !entry.isHeader && entry.line.time !== ""
+                            text: entry.isHeader ? "" : entry.line.time
+                            color: pageView.secondaryInk
+                            font.pointSize: Application.font.pointSize * 0.85
+                        }
+                    }
+
+                    // What an unfolded project or parent task involved.
+                    ColumnLayout {
+                        objectName: "logbook-manifest"
+                        visible: !entry.isHeader && entry.line.expanded
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 32
+                        spacing: 2
+                        Repeater {
+                            model: entry.isHeader ? [] : entry.line.manifest
+                            delegate: RowLayout {
+                                id: manifestLine
+                                required property var modelData
+                                Layout.fillWidth: true
+                                spacing: 6
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: modelData.title
+                                SidebarIcon {
+                                    Layout.preferredWidth: 10
+                                    Layout.preferredHeight: 10
+                                    glyph: "symbol:checkmark"
+                                    ink: pageView.tertiaryInk
+                                }
+                                Label {
+                                    text: manifestLine.modelData.title
+                                    color: pageView.secondaryInk
+                                    elide: Text.ElideRight
+                                    font.pointSize: Application.font.pointSize * 0.85
+                                }
+                                Label {
+                                    objectName: "logbook-manifest-out-of-range"
+                                    visible: manifestLine.modelData.outOfRange
+                                    text: pageView.page.outOfRangeText
+                                    color: pageView.tertiaryInk
+                                    font.pointSize: Application.font.pointSize * 0.75
+                                }
+                                Item { Layout.fillWidth: true }
+                                Label {
+                                    text: manifestLine.modelData.time
+                                    color: pageView.tertiaryInk
+                                    font.pointSize: Application.font.pointSize * 0.75
+                                }
                             }
                         }
                     }

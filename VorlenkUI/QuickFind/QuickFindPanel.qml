@@ -70,7 +70,7 @@ Item {
         color: Qt.rgba(0, 0, 0, root.dark ? 0.35 : 0.12)
     }
 
-    Rectangle {
+    GlassSurface {
         id: card
         property real offset
         NumberAnimation on offset {
@@ -86,10 +86,8 @@ Item {
         y: root.panel.cardTop + offset
         width: root.panel.cardWidth
         height: column.implicitHeight
-        radius: root.panel.cornerRadius
-        color: palette.window
-        border.color: root.separator
-        border.width: 1
+        shape: "rounded"
+        corner: root.panel.cornerRadius
         Accessible.role: Accessible.Pane
         Accessible.name: root.panel.fieldLabel
 

@@ -1,27 +1,26 @@
-// Back and Forward through the window's history, enabled while there is somewhere to go, over the first
-// piece of the page's area cue wash (the page's title is tinted with the cue exactly when it has one).
+// Back and Forward through the window's history, enabled while there is somewhere to go, the page's
+// title and its View Options, over the window's bar material.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.ListMenus
 import Vorlenk.Shell
 import Vorlenk.Sidebar
-import Vorlenk.TaskList
 
 ToolBar {
     id: toolbar
     required property MainWindowModel shell
 
-    AreaCueWash {
-        objectName: "bar-cue-wash"
-        parent: toolbar.background ? toolbar.background : toolbar
-        anchors.fill: parent
-        shown: toolbar.shell.titleBar.tinted
+    // The bar material, or the first piece of the page's cue wash (the page's title is tinted with the
+    // cue exactly when it has one).
+    background: ChromeBarBackground {
+        objectName: "title-bar-background"
+        implicitHeight: 40
+        cued: toolbar.shell.titleBar.tinted
         cue: toolbar.shell.titleBar.tint
-        ground: palette.window
-        dark: palette.window.hslLightness < 0.5
-        start: 0
+        washStart: 0
     }
 
     RowLayout {

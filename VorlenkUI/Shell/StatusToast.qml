@@ -6,7 +6,7 @@ import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 
-Rectangle {
+GlassSurface {
     id: toast
     property string text
     property int serial: 0
@@ -18,9 +18,7 @@ Rectangle {
     objectName: "status-toast"
     implicitWidth: label.width + 28
     implicitHeight: label.implicitHeight + 16
-    radius: height / 2
-    color: palette.toolTipBase
-    border.color: palette.mid
+    shape: "capsule"
     Accessible.role: Accessible.AlertMessage
     Accessible.name: label.text
     transform: Translate { id: shift }
@@ -72,6 +70,6 @@ Rectangle {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: palette.toolTipText
+        color: palette.windowText
     }
 }

@@ -26,7 +26,9 @@ QString spoken(const QVariantMap& part) {
 } // namespace
 
 TrashPage::TrashPage(WorkspaceActions& actions, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), actions_(actions), navigation_(navigation) {
+    : QObject(parent), actions_(actions), navigation_(navigation),
+      focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::content) {
+    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashPage::keyboardFocusedChanged);
     connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &TrashPage::refresh);
     connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &TrashPage::refresh);
     connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashPage::refresh);

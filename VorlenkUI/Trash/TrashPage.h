@@ -1,7 +1,9 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
@@ -39,6 +41,9 @@ class TrashPage : public QObject {
     Q_PROPERTY(QString loggedPill READ loggedPill CONSTANT)
     Q_PROPERTY(double leadingInset READ leadingInset NOTIFY changed)
     Q_PROPERTY(double verticalInset READ verticalInset NOTIFY changed)
+    Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
     // How far a folded subtask's line starts right of its parent's.
@@ -87,8 +92,15 @@ public:
 
     void refresh();
 
+    // The page's column keeps to the content column's width at the window's leading side.
+    static double columnWidth() { return ContentColumnChrome::maxWidth; }
+    // Whether the page's list holds the keyboard as the window's content column (see ColumnFocus).
+    bool keyboardFocused() const { return focus_.isFocused(); }
+    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
+
 signals:
     void changed();
+    void keyboardFocusedChanged();
 
 private:
     // The row becomes the selection unless it belongs to it already.
@@ -101,6 +113,7 @@ private:
     NavigationStore& navigation_;
     KeyedRows rows_;
     QString anchor_;
+    ColumnFocus focus_;
     QString emptyState_ = QStringLiteral("trash");
 };
 

@@ -7,6 +7,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorlenk.Design
 import Vorlenk.RowParts
 import Vorlenk.Sidebar
 import Vorlenk.Trash
@@ -23,198 +24,206 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: page.accessibleName
 
-    // The selection bar, pinned above the rows while rows are selected.
-    Pane {
-        id: bar
-        objectName: "trash-selection-bar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        visible: pageView.page.barShown
-        height: visible ? implicitHeight : 0
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 6
-        bottomPadding: 6
-        Accessible.role: Accessible.ToolBar
-        Accessible.name: pageView.page.selectedCountText
+    // The bar and the list keep to the content column, which the list holds the keyboard focus of.
+    ArchiveListChrome {
+        anchors.fill: parent
+        columnWidth: pageView.page.columnWidth
+        focusTarget: list
+        keyboardFocused: pageView.page.keyboardFocused
+        onKeyboardFocusReported: (focused) => pageView.page.keyboardFocused = focused
 
-        RowLayout {
-            anchors.fill: parent
-            spacing: 12
-            Label {
-                objectName: "trash-selection-count"
-                text: pageView.page.selectedCountText
-                color: pageView.secondaryInk
-            }
-            Button {
-                objectName: "trash-bulk-restore"
-                text: pageView.page.restoreTitle
-                enabled: pageView.page.bulkEnabled
-                Accessible.name: text
-                onClicked: pageView.page.restoreSelection()
-            }
-            Button {
-                objectName: "trash-bulk-delete"
-                text: pageView.page.deleteTitle
-                enabled: pageView.page.bulkEnabled
-                Accessible.name: text
-                onClicked: pageView.page.deleteSelection()
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            Button {
-                objectName: "trash-selection-cancel"
-                text: pageView.page.cancelTitle
-                flat: true
-                Accessible.name: text
-                onClicked: pageView.page.cancelSelection()
-            }
-        }
-    }
+        // The selection bar, pinned above the rows while rows are selected.
+        Pane {
+            id: bar
+            objectName: "trash-selection-bar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            visible: pageView.page.barShown
+            height: visible ? implicitHeight : 0
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 6
+            bottomPadding: 6
+            Accessible.role: Accessible.ToolBar
+            Accessible.name: pageView.page.selectedCountText
 
-    ListView {
-        id: list
-        objectName: "trash-list"
-        anchors.left: parent.left
-        // At most 1,008 points wide, on the leading side of the column, as the Logbook's rows.
-        width: Math.min(parent.width, 1008)
-        anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
-        anchors.topMargin: 8
-        visible: pageView.page.emptyState === ""
-        clip: true
-        focus: true
-        activeFocusOnTab: true
-        model: pageView.page.rows
-        Accessible.role: Accessible.List
-        Accessible.name: pageView.page.accessibleName
-        Keys.onDeletePressed: pageView.page.deleteSelection()
-        Keys.onUpPressed: pageView.page.step(-1)
-        Keys.onDownPressed: pageView.page.step(1)
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Backspace) {
-                pageView.page.deleteSelection()
-                event.accepted = true
-            } else if (event.key === Qt.Key_Menu && list.currentItem !== null) {
-                list.openMenuOnSelection()
-                event.accepted = true
-            }
-        }
-        // The context menu key opens the menu of the first selected row.
-        function openMenuOnSelection() {
-            for (let i = 0; i < list.count; ++i) {
-                const item = list.itemAtIndex(i)
-                if (item !== null && item.line.selected) {
-                    rowMenu.lineId = item.lineId
-                    rowMenu.popup(item, 24, item.height / 2)
-                    return
+            RowLayout {
+                anchors.fill: parent
+                spacing: 12
+                Label {
+                    objectName: "trash-selection-count"
+                    text: pageView.page.selectedCountText
+                    color: pageView.secondaryInk
+                }
+                Button {
+                    objectName: "trash-bulk-restore"
+                    text: pageView.page.restoreTitle
+                    enabled: pageView.page.bulkEnabled
+                    Accessible.name: text
+                    onClicked: pageView.page.restoreSelection()
+                }
+                Button {
+                    objectName: "trash-bulk-delete"
+                    text: pageView.page.deleteTitle
+                    enabled: pageView.page.bulkEnabled
+                    Accessible.name: text
+                    onClicked: pageView.page.deleteSelection()
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "trash-selection-cancel"
+                    text: pageView.page.cancelTitle
+                    flat: true
+                    Accessible.name: text
+                    onClicked: pageView.page.cancelSelection()
                 }
             }
         }
 
-        delegate: Item {
-            id: entry
-            required property string lineId
-            required property var line
-
-            objectName: line.identifier + "-" + lineId
-            width: ListView.view.width
-            height: parts.implicitHeight + 2 * pageView.page.verticalInset
-            Accessible.role: Accessible.ListItem
-            Accessible.name: line.accessibleName
-            Accessible.selected: line.selected
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
-                radius: 6
-                visible: entry.line.selected
-                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
-                               list.activeFocus ? 0.22 : 0.14)
+        ListView {
+            id: list
+            objectName: "trash-list"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 8
+            visible: pageView.page.emptyState === ""
+            clip: true
+            focus: true
+            activeFocusOnTab: true
+            model: pageView.page.rows
+            Accessible.role: Accessible.List
+            Accessible.name: pageView.page.accessibleName
+            Keys.onDeletePressed: pageView.page.deleteSelection()
+            Keys.onUpPressed: pageView.page.step(-1)
+            Keys.onDownPressed: pageView.page.step(1)
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Backspace) {
+                    pageView.page.deleteSelection()
+                    event.accepted = true
+                } else if (event.key === Qt.Key_Menu && list.currentItem !== null) {
+                    list.openMenuOnSelection()
+                    event.accepted = true
+                }
             }
-            // The row separator.
-            Rectangle {
-                anchors.bottom: parent.bottom
-                x: pageView.page.leadingInset
-                width: parent.width - x - 16
-                height: 1
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
-            }
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onClicked: (mouse) => {
-                    list.forceActiveFocus()
-                    if (mouse.button === Qt.RightButton) {
-                        rowMenu.lineId = entry.lineId
-                        rowMenu.popup()
-                    } else {
-                        pageView.page.click(entry.lineId, mouse.modifiers)
+            // The context menu key opens the menu of the first selected row.
+            function openMenuOnSelection() {
+                for (let i = 0; i < list.count; ++i) {
+                    const item = list.itemAtIndex(i)
+                    if (item !== null && item.line.selected) {
+                        rowMenu.lineId = item.lineId
+                        rowMenu.popup(item, 24, item.height / 2)
+                        return
                     }
                 }
             }
 
-            ColumnLayout {
-                id: parts
-                x: pageView.page.leadingInset - 20
-                y: pageView.page.verticalInset
-                width: parent.width - x - 20
-                spacing: 2
+            delegate: Item {
+                id: entry
+                required property string lineId
+                required property var line
 
-                Repeater {
-                    model: entry.line.parts
-                    delegate: RowLayout {
-                        id: part
-                        required property var modelData
-                        Layout.fillWidth: true
-                        Layout.leftMargin: modelData.indent
-                        spacing: 8
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.accessibleName
+                objectName: line.identifier + "-" + lineId
+                width: ListView.view.width
+                height: parts.implicitHeight + 2 * pageView.page.verticalInset
+                Accessible.role: Accessible.ListItem
+                Accessible.name: line.accessibleName
+                Accessible.selected: line.selected
 
-                        SidebarIcon {
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 2
-                            Layout.preferredWidth: 16
-                            Layout.preferredHeight: 16
-                            glyph: part.modelData.symbol
-                            ink: pageView.secondaryInk
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    radius: 6
+                    visible: entry.line.selected
+                    color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b,
+                                   list.activeFocus ? 0.22 : 0.14)
+                }
+                // The row separator.
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    x: pageView.page.leadingInset
+                    width: parent.width - x - 16
+                    height: 1
+                    color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: (mouse) => {
+                        list.forceActiveFocus()
+                        if (mouse.button === Qt.RightButton) {
+                            rowMenu.lineId = entry.lineId
+                            rowMenu.popup()
+                        } else {
+                            pageView.page.click(entry.lineId, mouse.modifiers)
                         }
-                        ColumnLayout {
+                    }
+                }
+
+                ColumnLayout {
+                    id: parts
+                    x: pageView.page.leadingInset - 20
+                    y: pageView.page.verticalInset
+                    width: parent.width - x - 20
+                    spacing: 2
+
+                    Repeater {
+                        model: entry.line.parts
+                        delegate: RowLayout {
+                            id: part
+                            required property var modelData
                             Layout.fillWidth: true
-                            spacing: 1
-                            RowLayout {
-                                spacing: 6
-                                Label {
-                                    objectName: "trash-row-title"
+                            Layout.leftMargin: modelData.indent
+                            spacing: 8
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: modelData.accessibleName
+
+                            SidebarIcon {
+                                Layout.alignment: Qt.AlignTop
+                                Layout.topMargin: 2
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                                glyph: part.modelData.symbol
+                                ink: pageView.secondaryInk
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 1
+                                RowLayout {
+                                    spacing: 6
+                                    Label {
+                                        objectName: "trash-row-title"
+                                        Layout.fillWidth: true
+                                        text: part.modelData.title
+                                        font.strikeout: part.modelData.struck
+                                        elide: Text.ElideRight
+                                    }
+                                    RowPill {
+                                        visible: part.modelData.logged
+                                        text: pageView.page.loggedPill
+                                    }
+                                }
+                                RowCaption {
+                                    objectName: "trash-row-breadcrumb"
                                     Layout.fillWidth: true
-                                    text: part.modelData.title
-                                    font.strikeout: part.modelData.struck
+                                    visible: part.modelData.breadcrumb !== ""
+                                    text: part.modelData.breadcrumb
+                                    opacity: part.modelData.breadcrumbOpacity
+                                }
+                                Label {
+                                    objectName: "trash-row-meta"
+                                    Layout.fillWidth: true
+                                    visible: part.modelData.meta !== ""
+                                    text: part.modelData.meta
+                                    color: pageView.tertiaryInk
                                     elide: Text.ElideRight
+                                    font.pointSize: Application.font.pointSize * 0.85
                                 }
-                                RowPill {
-                                    visible: part.modelData.logged
-                                    text: pageView.page.loggedPill
-                                }
-                            }
-                            RowCaption {
-                                objectName: "trash-row-breadcrumb"
-                                Layout.fillWidth: true
-                                visible: part.modelData.breadcrumb !== ""
-                                text: part.modelData.breadcrumb
-                                opacity: part.modelData.breadcrumbOpacity
-                            }
-                            Label {
-                                objectName: "trash-row-meta"
-                                Layout.fillWidth: true
-                                visible: part.modelData.meta !== ""
-                                text: part.modelData.meta
-                                color: pageView.tertiaryInk
-                                elide: Text.ElideRight
-                                font.pointSize: Application.font.pointSize * 0.85
                             }
                         }
                     }

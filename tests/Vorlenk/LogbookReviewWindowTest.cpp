@@ -145,5 +145,43 @@ TEST_F(LogbookReviewWindowTest, ALogbookRowChosenOnThePageIsRestoredFromTheMenu)
     screens(QStringLiteral("logbook-empty"));
 }
 
+// On a wide window the Logbook's rows keep to the content column at the leading side, and the list is
+// the window's content column: Vim's "l" from the sidebar hands it the keyboard, and a click into it
+// tells the window the content column has the keyboard.
+TEST_F(LogbookReviewWindowTest, TheLogbookKeepsToTheContentColumnAndTakesItsKeyboard) {
+    window->window()->resize(1600, 700);
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    click(QStringLiteral("view-switcher-logbook"));
+    ASSERT_EQ(stores->navigation().shownView(), AppView::logbook);
+    QQuickItem* column = item(QStringLiteral("archive-column"));
+    QQuickItem* list = item(QStringLiteral("logbook-list"));
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return column->width() == 1008; }));
+    EXPECT_EQ(list->width(), 1008);
+    EXPECT_EQ(column->mapToScene(QPointF()).x(), column->parentItem()->mapToScene(QPointF()).x());
+
+    QQuickItem* filters = item(QStringLiteral("logbook-filters"));
+    ASSERT_NE(filters, nullptr);
+    filters->forceActiveFocus();
+    stores->navigation().setFocusedColumn(KeyboardColumn::sidebar);
+    ASSERT_FALSE(list->hasActiveFocus());
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+        QGuiApplication::sendEvent(window->window(), &key);
+    }
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+    EXPECT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    EXPECT_TRUE(window->model().logbookPage().keyboardFocused());
+
+    filters->forceActiveFocus();
+    EXPECT_TRUE(waitUntil([&] { return !window->model().logbookPage().keyboardFocused(); }));
+    stores->navigation().setFocusedColumn(KeyboardColumn::sidebar);
+    click(QStringLiteral("logbook-row-task:") + post.rawValue);
+    EXPECT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+    screens(QStringLiteral("logbook-wide"));
+}
+
 } // namespace
 } // namespace vorlenk::test

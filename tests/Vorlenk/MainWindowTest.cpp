@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/RowDensity.h"
+#include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
 #include "VorlenkUI/Sidebar/ListsSidebar.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
@@ -418,6 +419,11 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     EXPECT_TRUE(waitUntil([&] { return toast->isVisible() && toast->opacity() == 1.0; }));
     EXPECT_EQ(find(toast, QStringLiteral("status-toast-text"))->property("text").toString(),
               QStringLiteral("Two follow-ups created"));
+    // A capsule of the floating surfaces' material.
+    EXPECT_DOUBLE_EQ(toast->property("radius").toDouble(), toast->height() / 2);
+    const QColor ground = QGuiApplication::palette().color(QPalette::Window);
+    EXPECT_EQ(toast->property("color").value<QColor>().rgba(),
+              ChromeMaterial::regular(ground, false, false).rgba());
     screen(QStringLiteral("06-status"));
     EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
     // The same text again is another notice: the toast takes it up as a new arrival.

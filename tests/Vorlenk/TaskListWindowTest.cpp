@@ -1072,12 +1072,29 @@ TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsCo
             settle(150);
             const QImage image = window->window()->grabWindow();
             ASSERT_FALSE(image.isNull());
-            // The bar over the page carries the wash's first piece.
-            QQuickItem* barWash = anywhere(QStringLiteral("bar-cue-wash"));
-            ASSERT_NE(barWash, nullptr);
-            const QPointF barPoint =
-                barWash->mapToScene(QPointF(barWash->width() - 4, barWash->height() / 2));
-            EXPECT_EQ(greenish(image.pixel(barPoint.toPoint())), c.washed);
+            // The title bar and the page's top bar over the page carry the wash's pieces, or else the bar
+            // material, lighter than the page's ground.
+            const QColor ground = QGuiApplication::palette().color(QPalette::Window);
+            for (const QString& name :
+                 {QStringLiteral("title-bar-background"), QStringLiteral("page-top-bar-cover")}) {
+                SCOPED_TRACE(name.toStdString());
+                QQuickItem* bar =
+                    name.startsWith(QLatin1String("title")) ? anywhere(name) : find(shown, name);
+                ASSERT_NE(bar, nullptr);
+                QQuickItem* material = find(bar, QStringLiteral("chrome-bar-material"));
+                ASSERT_NE(material, nullptr);
+                EXPECT_EQ(material->isVisible(), !c.washed);
+                const QPointF barPoint = bar->mapToScene(QPointF(bar->width() - 4, bar->height() / 2));
+                const QRgb pixel = image.pixel(barPoint.toPoint());
+                EXPECT_EQ(greenish(pixel), c.washed);
+                if (!c.washed) {
+                    EXPECT_GT(QColor(pixel).lightness(), ground.lightness());
+                }
+            }
+            // The rows begin under the page's top bar, also on a page built while it was hidden.
+            QQuickItem* cover = find(shown, QStringLiteral("page-top-bar-cover"));
+            EXPECT_GT(cover->height(), 20);
+            EXPECT_GE(rows->mapToScene(QPointF()).y(), cover->mapToScene(QPointF(0, cover->height())).y());
             // 240 points below the page's top the wash is gone.
             QQuickItem* now = page();
             ASSERT_NE(now, nullptr);

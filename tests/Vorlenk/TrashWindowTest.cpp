@@ -144,6 +144,17 @@ TEST_F(TrashWindowTest, TheUndoToastUndoesItsOwnStepAndHidesOnceItIsNoLongerNewe
     EXPECT_EQ(window->model().undoToast().title(), QStringLiteral("Added from a link"));
     ASSERT_TRUE(shown(QStringLiteral("undo-toast-button")));
     screens(QStringLiteral("undo-toast"));
+    // The page's rows begin under its top bar.
+    QQuickItem* page = WindowDriver::find(window->window()->contentItem(),
+                                          QStringLiteral("page-") +
+                                              stores->navigation().pages().untrackedPage.description());
+    ASSERT_NE(page, nullptr);
+    QQuickItem* cover = WindowDriver::find(page, QStringLiteral("page-top-bar-cover"));
+    QQuickItem* rows = WindowDriver::find(page, QStringLiteral("task-list"));
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GT(cover->height(), 20);
+    EXPECT_GE(rows->mapToScene(QPointF()).y(), cover->mapToScene(QPointF(0, cover->height())).y());
     click(QStringLiteral("undo-toast-button"));
     EXPECT_FALSE(stores->actions().undoToast());
     EXPECT_TRUE(waitUntil([&] { return !inboxHas(QStringLiteral("Buy milk")); }));

@@ -1,4 +1,4 @@
-#include "VorlenkUI/TaskList/AreaCueWashItem.h"
+#include "VorlenkUI/Design/Chrome/AreaCueWashItem.h"
 
 #include "VorlenkUI/Design/AreaCueWash.h"
 

@@ -3,7 +3,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vorlenk.Design
 import Vorlenk.ListChrome
 import Vorlenk.Shell
@@ -81,116 +80,127 @@ Item {
         start: pageView.washStart
     }
 
-    ColumnLayout {
+    // The page's top bar (its headers and filter bar) over its own piece of the page's wash.
+    TitleBarCover {
+        objectName: "page-top-bar-cover"
+        width: pageView.width
+        height: column.barHeight
+        visible: pageView.list !== null && height > 0
+        cued: pageView.list !== null && pageView.list.hasAreaCue
+        cue: cued ? pageView.list.areaCue : "transparent"
+        washStart: pageView.washStart
+    }
+
+    // The list keeps to its column at the page's leading side, under the page's top bar.
+    ContentColumnChrome {
+        id: column
         anchors.fill: parent
-        spacing: 0
+        columnWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
+        bar: [
+            // A project page's details switch and complete button; the title itself is in the window's title bar.
+            Item {
+                width: parent.width
+                visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
+                // 8 points above the buttons.
+                implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) + 8 : 0
 
-        // A project page's details switch and complete button; the title itself is in the window's title bar.
-        Item {
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.topMargin: visible ? 8 : 0
-            visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
-            implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) : 0
-
-            // Completes the project or reopens it.
-            Button {
-                id: completeButton
-                objectName: pageView.list ? pageView.list.completeIdentifier : ""
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                visible: pageView.list !== null && pageView.list.completeTitle !== ""
-                text: pageView.list ? pageView.list.completeTitle : ""
-                leftPadding: 12
-                rightPadding: 12
-                topPadding: 4
-                bottomPadding: 4
-                font.weight: Font.Medium
-                contentItem: Label {
-                    text: completeButton.text
-                    font: completeButton.font
-                    color: pageView.list ? pageView.list.completeInk : palette.buttonText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 7
-                    color: !pageView.list ? "transparent"
-                           : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
-                    border.width: 1
-                    border.color: pageView.list ? pageView.list.completeBorder : "transparent"
-                }
-                ToolTip.visible: hovered && pageView.list.completeHelp !== ""
-                ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
-                Accessible.name: text
-                onClicked: pageView.list.completeOrReopenProject()
-            }
-
-            // Shows or hides the project's details band.
-            ToolButton {
-                id: detailsButton
-                objectName: "project-details-toggle"
-                anchors.right: completeButton.visible ? completeButton.left : parent.right
-                anchors.rightMargin: completeButton.visible ? 4 : 16
-                anchors.verticalCenter: parent.verticalCenter
-                visible: pageView.list !== null && pageView.list.projectPage
-                highlighted: pageView.list !== null && pageView.list.projectDetails !== null
-                Accessible.checkable: true
-                Accessible.checked: highlighted
-                implicitWidth: 30
-                implicitHeight: 30
-                contentItem: SymbolIcon {
-                    name: "info.circle"
-                    size: 16
-                    color: detailsButton.highlighted ? palette.highlight : palette.windowText
-                }
-                ToolTip.visible: hovered
-                ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
-                Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
-                onClicked: pageView.list.toggleProjectDetails()
-            }
-        }
-
-        // An area page's details panel, while the window has them open; it slides in from the top of its
-        // place. Made afresh each time it opens (a Loader of Qt 6.4 cannot make a bound component).
-        Repeater {
-            model: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown ? 1 : 0
-            delegate: Item {
-                Layout.fillWidth: true
-                implicitWidth: panel.implicitWidth
-                implicitHeight: panel.implicitHeight
-                AreaDetailsView {
-                    id: panel
-                    width: parent.width
-                    height: parent.height
-                    details: pageView.page.areaDetails
-                    opacity: 0
-                    y: -12
-                    Component.onCompleted: {
-                        opacity = 1
-                        y = 0
+                // Completes the project or reopens it.
+                Button {
+                    id: completeButton
+                    objectName: pageView.list ? pageView.list.completeIdentifier : ""
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 4
+                    visible: pageView.list !== null && pageView.list.completeTitle !== ""
+                    text: pageView.list ? pageView.list.completeTitle : ""
+                    leftPadding: 12
+                    rightPadding: 12
+                    topPadding: 4
+                    bottomPadding: 4
+                    font.weight: Font.Medium
+                    contentItem: Label {
+                        text: completeButton.text
+                        font: completeButton.font
+                        color: pageView.list ? pageView.list.completeInk : palette.buttonText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
-                    Behavior on opacity { NumberAnimation { duration: Interface.quick } }
-                    Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+                    background: Rectangle {
+                        radius: 7
+                        color: !pageView.list ? "transparent"
+                               : completeButton.down ? pageView.list.completePressedFill : pageView.list.completeFill
+                        border.width: 1
+                        border.color: pageView.list ? pageView.list.completeBorder : "transparent"
+                    }
+                    ToolTip.visible: hovered && pageView.list.completeHelp !== ""
+                    ToolTip.text: pageView.list ? pageView.list.completeHelp : ""
+                    Accessible.name: text
+                    onClicked: pageView.list.completeOrReopenProject()
+                }
+
+                // Shows or hides the project's details band.
+                ToolButton {
+                    id: detailsButton
+                    objectName: "project-details-toggle"
+                    anchors.right: completeButton.visible ? completeButton.left : parent.right
+                    anchors.rightMargin: completeButton.visible ? 4 : 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 4
+                    visible: pageView.list !== null && pageView.list.projectPage
+                    highlighted: pageView.list !== null && pageView.list.projectDetails !== null
+                    Accessible.checkable: true
+                    Accessible.checked: highlighted
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    contentItem: SymbolIcon {
+                        name: "info.circle"
+                        size: 16
+                        color: detailsButton.highlighted ? palette.highlight : palette.windowText
+                    }
+                    ToolTip.visible: hovered
+                    ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
+                    Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
+                    onClicked: pageView.list.toggleProjectDetails()
+                }
+            },
+            // An area page's details panel, while the window has them open; it slides in from the top of its
+            // place. Made afresh each time it opens (a Loader of Qt 6.4 cannot make a bound component).
+            Repeater {
+                model: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown ? 1 : 0
+                delegate: Item {
+                    width: parent ? parent.width : 0
+                    implicitWidth: panel.implicitWidth
+                    implicitHeight: panel.implicitHeight
+                    AreaDetailsView {
+                        id: panel
+                        width: parent.width
+                        height: parent.height
+                        details: pageView.page.areaDetails
+                        opacity: 0
+                        y: -12
+                        Component.onCompleted: {
+                            opacity = 1
+                            y = 0
+                        }
+                        Behavior on opacity { NumberAnimation { duration: Interface.quick } }
+                        Behavior on y { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+                    }
+                }
+            },
+            // The filter bar and what its filters hide.
+            Repeater {
+                model: pageView.page.filterBar !== null && pageView.page.showsFilterBar ? 1 : 0
+                delegate: FiltersToolbar {
+                    width: parent ? parent.width : 0
+                    bar: pageView.page.filterBar
                 }
             }
-        }
-
-        // The filter bar and what its filters hide.
-        Repeater {
-            model: pageView.page.filterBar !== null && pageView.page.showsFilterBar ? 1 : 0
-            delegate: FiltersToolbar {
-                Layout.fillWidth: true
-                Layout.maximumWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
-                bar: pageView.page.filterBar
-            }
-        }
+        ]
 
         TaskListView {
             id: taskListView
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
             visible: pageView.list !== null
             list: pageView.list
             shown: pageView.page.shown
@@ -201,9 +211,8 @@ Item {
         ListView {
             id: pageRows
             objectName: "pageRows"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.margins: 8
+            anchors.fill: parent
+            anchors.margins: 8
             visible: pageView.list === null
             clip: true
             model: pageView.list === null ? pageView.page.rows : []

@@ -35,10 +35,10 @@ Window {
         focus: true
         Keys.onEscapePressed: panel.controller.hide()
         // A frameless panel over other windows: a hairline frame sets it off from whatever lies under it.
-        background: Rectangle {
+        // Its edge is stronger than a surface's within the window.
+        background: GlassSurface {
             objectName: "quick-entry-frame"
-            color: palette.window
-            border.width: 1
+            shape: "rectangle"
             border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.28)
         }
         onImplicitHeightChanged: panel.reportHeight()

@@ -1,6 +1,8 @@
 #include "PathText.h"
 #include "VorlenkUI/Design/Appearance/BrandPalette.h"
+#include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/AreaCueWash.h"
+#include "VorlenkUI/Design/Chrome/ChromeMaterial.h"
 #include "VorlenkUI/Design/ColorSwatch.h"
 #include "VorlenkUI/Design/ContentColumnChrome.h"
 #include "VorlenkUI/Design/Icons/BrandMark.h"
@@ -176,6 +178,63 @@ TEST(BrandMark, MarkGeometryAndColours) {
 TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {
     EXPECT_EQ(ContentColumnChrome::width(1600), 1008);
     EXPECT_EQ(ContentColumnChrome::width(700), 700);
+}
+
+// Both materials lift the ground towards white, the bar's less than a floating surface's; they let a
+// little through unless the display settings ask for opaque surfaces, which they read when asked.
+TEST(ChromeMaterial, LiftsTheGroundAndTurnsOpaqueWhenTheDisplayAsks) {
+    const QColor light(0xEF, 0xEF, 0xEF);
+    const QColor dark(0x2A, 0x2A, 0x2A);
+    for (const QColor& ground : {light, dark}) {
+        const bool isDark = ground == dark;
+        SCOPED_TRACE(isDark ? "dark" : "light");
+        const QColor bar = ChromeMaterial::bar(ground, isDark, false);
+        const QColor regular = ChromeMaterial::regular(ground, isDark, false);
+        EXPECT_GT(bar.lightnessF(), ground.lightnessF());
+        EXPECT_GT(regular.lightnessF(), bar.lightnessF());
+        EXPECT_LT(bar.alphaF(), 1.0);
+        EXPECT_FLOAT_EQ(ChromeMaterial::bar(ground, isDark, true).alphaF(), 1.0f);
+        EXPECT_EQ(ChromeMaterial::bar(ground, isDark, true).rgb(), bar.rgb());
+    }
+    // A light bar stays lighter than the page, but never white.
+    EXPECT_LT(ChromeMaterial::bar(light, false, false).red(), 255);
+
+    const struct {
+        DisplayAccessibility settings;
+        bool opaque;
+        double edge;
+    } settings[] = {
+        {{}, false, 0.12},
+        {{.reduceTransparency = true}, true, 0.12},
+        {{.increaseContrast = true}, true, 0.4},
+    };
+    for (const auto& c : settings) {
+        DisplayAccessibility::setCurrent(c.settings);
+        EXPECT_EQ(ChromeMaterial::barMaterial(light, false).alphaF() == 1.0f, c.opaque);
+        EXPECT_EQ(ChromeMaterial::regularMaterial(light, false).alphaF() == 1.0f, c.opaque);
+        EXPECT_NEAR(ChromeMaterial::edge(Qt::black).alphaF(), c.edge, 0.01);
+    }
+    DisplayAccessibility::setCurrent({});
+}
+
+TEST(ChromeMaterial, CutsFloatingSurfacesInTheirShapes) {
+    const struct {
+        const char* shape;
+        double width, height, corner, radius;
+    } cases[] = {
+        {"rectangle", 480, 120, 12, 0}, // the quick-entry panel
+        {"rounded", 560, 300, 12, 12},  // the quick-find card
+        {"capsule", 240, 36, 12, 18},   // a toast
+        {"capsule", 20, 36, 0, 10},     // a capsule taller than wide rounds its shorter side
+        {"rounded", 100, 40, -3, 0},    // no negative corner
+        {"hexagon", 100, 40, 12, 0},    // an unknown shape is a rectangle
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        EXPECT_DOUBLE_EQ(
+            ChromeMaterial::cornerRadius(QString::fromLatin1(c.shape), c.width, c.height, c.corner),
+            c.radius);
+    }
 }
 
 } // namespace
