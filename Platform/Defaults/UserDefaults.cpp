@@ -4,6 +4,7 @@
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QStandardPaths>
 
@@ -103,6 +104,13 @@ std::shared_ptr<UserDefaults> UserDefaults::atPath(const QString& path) {
     return std::shared_ptr<UserDefaults>(new UserDefaults(path));
 }
 
+std::shared_ptr<UserDefaults> UserDefaults::suite(const QString& name) const {
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return nullptr;
+    return atPath(QFileInfo(settings_->fileName()).dir().filePath(name + QStringLiteral(".json")));
+}
+
 bool UserDefaults::contains(const QString& key) const {
     return settings_->contains(key);
 }
@@ -163,6 +171,11 @@ void UserDefaults::set(const QString& key, const QStringList& value) {
 
 void UserDefaults::remove(const QString& key) {
     settings_->remove(key);
+    settings_->sync();
+}
+
+void UserDefaults::removeAll() {
+    settings_->clear();
     settings_->sync();
 }
 

@@ -18,6 +18,9 @@ public:
     static std::shared_ptr<UserDefaults> standard();
     // Preferences kept in the file at `path` (created on the first write).
     static std::shared_ptr<UserDefaults> atPath(const QString& path);
+    // A separate set of preferences kept beside these, in "<name>.json" of the same folder; none when the
+    // name is not a plain file name (empty, or holding a slash, or a dot alone).
+    std::shared_ptr<UserDefaults> suite(const QString& name) const;
 
     // Whether anything is stored under the key, whatever its type.
     bool contains(const QString& key) const;
@@ -34,6 +37,8 @@ public:
     // A literal would otherwise be stored as a Boolean.
     void set(const QString& key, const char* value) = delete;
     void remove(const QString& key);
+    // Forgets every value.
+    void removeAll();
 
     // Writes pending changes to the file now.
     void sync();

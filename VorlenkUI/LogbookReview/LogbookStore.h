@@ -64,6 +64,13 @@ public:
     const std::map<LogbookDateFilter, qint64>& counts() const;
     // How often a remembered list was computed since the store was made.
     qint64 buildCount() const { return buildCount_; }
+    // Lets go of the remembered sections, manifests and counts; the next read computes them again. For
+    // memory pressure.
+    void forgetMemos() {
+        groupsCache_.reset();
+        manifestsCache_.reset();
+        countsCache_.reset();
+    }
 
     // The selection: "task:…" and "project:…" row ids, independent of the rows themselves.
     const QSet<QString>& selectedRowIds() const { return selectedRowIds_; }

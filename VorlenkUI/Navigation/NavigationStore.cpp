@@ -481,6 +481,28 @@ void NavigationStore::setSelecting(bool selecting) {
     }
 }
 
+bool NavigationStore::supportsSelectMode() const {
+    switch (shownView_) {
+    case AppView::lists:
+    case AppView::forecast:
+    case AppView::trash:
+        return true;
+    case AppView::tags:
+    case AppView::collections:
+        return currentItem().has_value();
+    case AppView::review:
+    case AppView::logbook:
+        return false;
+    }
+    return false;
+}
+
+bool NavigationStore::showsSelectModeButton() const {
+    if (!isSelecting_ && collapsesColumns_)
+        return false;
+    return supportsSelectMode();
+}
+
 void NavigationStore::setSelectingProjects(bool selecting) {
     const bool was = isSelectingProjects_;
     assign(isSelectingProjects_, selecting, &NavigationStore::isSelectingProjectsChanged);

@@ -154,6 +154,12 @@ public:
     void setCollapsesColumns(bool collapses);
     bool isSelecting() const { return isSelecting_; }
     void setSelecting(bool selecting);
+    // Whether the shown view has rows to select several of: the lists, Forecast and the Trash; the Tags
+    // and Collections views once one is chosen; never Review or the Logbook.
+    bool supportsSelectMode() const;
+    // Whether a layout with a select mode button shows it: as the view allows, except that the narrow
+    // layout hides it until selecting, and keeps it while selecting so the mode can be left again.
+    bool showsSelectModeButton() const;
     bool isSelectingProjects() const override { return isSelectingProjects_; }
     void setSelectingProjects(bool selecting);
     const QSet<ID<Project>>& selectedProjectIds() const { return selectedProjectIds_; }

@@ -1,7 +1,9 @@
 #include "VorlenkUI/Shell/AppStores.h"
 
+#include "Platform/Desktop/DesktopMemoryMonitor.h"
 #include "VorlenkCore/API/Attachments/UnavailableAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/UnavailableProfileAPI.h"
+#include "VorlenkCore/Dates/DateFormatterCache.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RepeatEditor/RepeatSummary.h"
@@ -152,6 +154,17 @@ void AppStores::open(const OpenRequest& request) {
     // The command layer's opening by identifier: a task since logged opens in the Logbook, a missing
     // item is only logged.
     actions_.open(request);
+}
+
+void AppStores::purgeCaches() {
+    actions_.purgeListCaches();
+    logbook_.forgetMemos();
+    DateFormatterCache::clear();
+}
+
+void AppStores::observeMemoryWarnings(DesktopMemoryMonitor& monitor) {
+    disconnect(memoryWarnings_);
+    memoryWarnings_ = connect(&monitor, &DesktopMemoryMonitor::lowMemory, this, &AppStores::purgeCaches);
 }
 
 void AppStores::recordVisit() {

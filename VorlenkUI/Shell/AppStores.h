@@ -31,6 +31,8 @@
 
 namespace vorlenk {
 
+class DesktopMemoryMonitor;
+
 // The interface stores of the process, made once from the services and shared by every main window: the
 // window's navigation (restored from the saved state) with its back and forward history, the keyboard
 // scheme, the command layer over the navigation, the window's quick find, the Logbook and Review pages'
@@ -147,6 +149,14 @@ public:
     // Shows the place; does not activate the application.
     void open(const OpenRequest& request);
 
+    // Lets go of what can be rebuilt: the command layer's page models, the Logbook's remembered sections,
+    // manifests and counts, and the process's date formatters. The next read builds each afresh.
+    void purgeCaches();
+    // Purges on each of the monitor's warnings from now on, for as long as both exist; a second call
+    // follows the new monitor instead. The desktop start-up leaves this unregistered.
+    void observeMemoryWarnings(DesktopMemoryMonitor& monitor);
+    bool observesMemoryWarnings() const { return bool(memoryWarnings_); }
+
     // Records the current place now.
     void recordVisit();
     // Back and Forward: a change still waiting for its visit is recorded first.
@@ -183,6 +193,7 @@ private:
     std::unique_ptr<CalendarSettingsStore> ownCalendarSettings_;
     ForecastStore forecast_;
     std::unique_ptr<CalendarStore> calendar_;
+    QMetaObject::Connection memoryWarnings_;
 };
 
 } // namespace vorlenk

@@ -617,6 +617,13 @@ public:
     bool isOnScreen(const ViewPage& page) const;
     PageMemo& pageMemo() { return pageMemo_; }
     bool hasCachedModel(const ViewPage& page) const { return listCaches_.contains(page); }
+    bool hasCachedModels() const { return !listCaches_.isEmpty() || unfilteredCache_.has_value(); }
+    // Lets go of every remembered page model and the unfiltered one the filter summary counts against;
+    // the next read of each builds it afresh. For memory pressure.
+    void purgeListCaches() {
+        listCaches_.clear();
+        unfilteredCache_.reset();
+    }
 
     // Explicit targets for the command being run; a swipe or bulk action sets it around one command.
     const std::optional<std::vector<ID<TaskItem>>>& targetOverride() const { return targetOverride_; }

@@ -112,6 +112,17 @@ void DragSession::setAddDrag(std::optional<AddDragState> state) {
     emit addDragChanged();
 }
 
+void DragSession::setTouchLift(std::optional<TouchDragLift> lift) {
+    if (!(touchLift_ == lift)) {
+        touchLift_ = std::move(lift);
+        emit touchLiftChanged();
+    }
+    if (isTouchDragging_ != touchLift_.has_value()) {
+        isTouchDragging_ = touchLift_.has_value();
+        emit isTouchDraggingChanged();
+    }
+}
+
 void DragSession::endDrag() {
     setSlot(std::nullopt);
     setGapAnchor(std::nullopt);

@@ -9,6 +9,7 @@
 #include "VorlenkUI/Sidebar/Drops/SidebarDropRows.h"
 #include "VorlenkUI/Sidebar/Drops/TagDragPayload.h"
 #include "VorlenkUI/Sidebar/Drops/TagDropTarget.h"
+#include "VorlenkUI/Sidebar/Drops/TouchDragLift.h"
 
 #include <QObject>
 #include <QPointF>
@@ -102,6 +103,13 @@ public:
     const std::optional<TagDropTarget>& tagTarget() const { return tagTarget_; }
     void setTagTarget(std::optional<TagDropTarget> target);
 
+    // The row a finger-driven drag lifts, drawn by a touch layout; the desktop's drags are the pointer's
+    // and never set it. Every write brings `isTouchDragging` in step, also a write of an equal lift, which
+    // does not notify `touchLiftChanged`. Untouched by `endDrag`.
+    const std::optional<TouchDragLift>& touchLift() const { return touchLift_; }
+    void setTouchLift(std::optional<TouchDragLift> lift);
+    bool isTouchDragging() const { return isTouchDragging_; }
+
     const std::optional<AddDragState>& addDrag() const { return addDrag_; }
     void setAddDrag(std::optional<AddDragState> state);
     // Tasks, projects or a tag are on the move.
@@ -185,6 +193,8 @@ signals:
     void sidebarDragChanged();
     void tagDragChanged();
     void addDragChanged();
+    void touchLiftChanged();
+    void isTouchDraggingChanged();
     void originsChanged();
     void recentlyDroppedChanged();
     void gapChanged();
@@ -199,6 +209,8 @@ private:
     std::optional<TagDragPayload> tagPayload_;
     std::optional<TagDropTarget> tagTarget_;
     std::optional<AddDragState> addDrag_;
+    std::optional<TouchDragLift> touchLift_;
+    bool isTouchDragging_ = false;
     SidebarDropRows sidebarRows_;
 
     void setSlot(std::optional<DropSlot> slot);

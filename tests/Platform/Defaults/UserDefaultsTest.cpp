@@ -52,3 +52,26 @@ TEST(UserDefaultsTest, AHandWrittenFileIsReadStrictlyAndADamagedOneReadsAsEmpty)
     defaults = UserDefaults::atPath(path);
     EXPECT_EQ(defaults->stringListValue(QStringLiteral("ok")), std::nullopt);
 }
+
+TEST(UserDefaultsTest, ASuiteIsItsOwnFileBesideTheDefaultsAndEmptiesWithoutTouchingThem) {
+    test::TempDir dir;
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    defaults->set(QStringLiteral("kept"), true);
+    const auto suite = defaults->suite(QStringLiteral("app.example.window"));
+    ASSERT_TRUE(suite);
+    suite->set(QStringLiteral("kept"), false);
+    suite->set(QStringLiteral("other"), QStringLiteral("x"));
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("app.example.window.json"))));
+    EXPECT_EQ(defaults->boolValue(QStringLiteral("kept")), true);
+    EXPECT_EQ(UserDefaults::atPath(dir.file(QStringLiteral("app.example.window.json")))
+                  ->stringValue(QStringLiteral("other")),
+              QStringLiteral("x"));
+
+    suite->removeAll();
+    EXPECT_FALSE(suite->contains(QStringLiteral("kept")));
+    EXPECT_FALSE(defaults->suite(QStringLiteral("app.example.window"))->contains(QStringLiteral("other")));
+    EXPECT_EQ(defaults->boolValue(QStringLiteral("kept")), true);
+
+    for (const char* name : {"", "a/b", ".", ".."})
+        EXPECT_EQ(defaults->suite(QString::fromUtf8(name)), nullptr) << name;
+}

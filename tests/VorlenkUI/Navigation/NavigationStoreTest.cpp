@@ -378,5 +378,38 @@ TEST_F(NavigationStoreTest, ABurstOfChangesIsOneVisitAndOneSave) {
     EXPECT_EQ(nav().persistCount(), 1);
 }
 
+TEST_F(NavigationStoreTest, SelectModeIsOfferedWhereAViewHasRowsToSelect) {
+    const struct {
+        AppView view;
+        std::optional<SidebarItem> item;
+        bool supports;
+    } cases[] = {
+        {AppView::lists, std::nullopt, true},
+        {AppView::forecast, std::nullopt, true},
+        {AppView::trash, std::nullopt, true},
+        {AppView::tags, std::nullopt, false},
+        {AppView::tags, tag("t1"), true},
+        {AppView::collections, std::nullopt, false},
+        {AppView::collections, SidebarItem::collection(ID<TaskCollection>("c1")), true},
+        {AppView::review, project("p1"), false},
+        {AppView::logbook, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.view));
+        auto store = reopen();
+        store->show(c.view);
+        if (c.item)
+            store->select(c.item);
+        EXPECT_EQ(store->supportsSelectMode(), c.supports);
+        // The wide layout shows the button wherever the mode is offered.
+        EXPECT_EQ(store->showsSelectModeButton(), c.supports);
+        // The narrow layout hides it until selecting, then keeps it so the mode can be left.
+        store->setCollapsesColumns(true);
+        EXPECT_FALSE(store->showsSelectModeButton());
+        store->setSelecting(true);
+        EXPECT_EQ(store->showsSelectModeButton(), c.supports);
+    }
+}
+
 } // namespace
 } // namespace vorlenk

@@ -1,0 +1,63 @@
+#include "VorlenkUI/Interactions/Touch/BulkActionButton.h"
+
+#include "VorlenkUI/Model/UiText.h"
+
+namespace vorlenk {
+
+BulkActionButton::BulkActionButton(BulkAction action, WorkspaceActions& actions, NavigationStore& navigation,
+                                   QObject* parent)
+    : QObject(parent), action_(action), actions_(actions), navigation_(navigation), wasEnabled_(enabled()) {
+    connect(&navigation_, &NavigationStore::selectedTaskIdsChanged, this, [this] {
+        if (enabled() == wasEnabled_)
+            return;
+        wasEnabled_ = enabled();
+        emit enabledChanged();
+    });
+}
+
+QString BulkActionButton::title(BulkAction action) {
+    switch (action) {
+    case BulkAction::complete:
+        return uiText("command.complete", "Complete");
+    case BulkAction::when:
+        return uiText("swipe.when", "When");
+    case BulkAction::move:
+        return uiText("swipe.move", "Move…");
+    case BulkAction::tags:
+        return uiText("editor.tags", "Tags");
+    case BulkAction::flag:
+        return uiText("command.flag", "Flag");
+    case BulkAction::trash:
+        return uiText("swipe.trash", "Trash");
+    }
+    return {};
+}
+
+QString BulkActionButton::symbolName(BulkAction action) {
+    switch (action) {
+    case BulkAction::complete:
+        return QStringLiteral("checkmark.circle");
+    case BulkAction::when:
+        return QStringLiteral("calendar");
+    case BulkAction::move:
+        return QStringLiteral("folder");
+    case BulkAction::tags:
+        return QStringLiteral("tag");
+    case BulkAction::flag:
+        return QStringLiteral("flag");
+    case BulkAction::trash:
+        return QStringLiteral("trash");
+    }
+    return {};
+}
+
+QString BulkActionButton::identifier(BulkAction action) {
+    return QStringLiteral("bulk-") + toRaw(action);
+}
+
+void BulkActionButton::press() {
+    if (enabled())
+        actions_.performBulk(action_);
+}
+
+} // namespace vorlenk

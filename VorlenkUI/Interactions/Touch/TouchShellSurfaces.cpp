@@ -1,0 +1,29 @@
+#include "VorlenkUI/Interactions/Touch/TouchShellSurfaces.h"
+
+namespace vorlenk {
+
+TouchShellSurfaces::TouchShellSurfaces(WorkspaceActions& actions, NavigationStore& navigation,
+                                       QObject* parent)
+    : QObject(parent), actions_(actions), navigation_(navigation) {
+    connect(&navigation_.presentation(), &PresentationStore::activePopoverChanged, this,
+            &TouchShellSurfaces::sheetPopoverChanged);
+}
+
+std::optional<EditorPopover> TouchShellSurfaces::sheetPopover() const {
+    const std::optional<EditorPopover>& active = navigation_.presentation().activePopover();
+    if (active && active->anchor == EditorPopover::Anchor::sheet)
+        return active;
+    return std::nullopt;
+}
+
+void TouchShellSurfaces::setSheetPopover(const std::optional<EditorPopover>& popover) {
+    if (popover || !sheetPopover())
+        return;
+    navigation_.presentation().setActivePopover(std::nullopt);
+}
+
+void TouchShellSurfaces::appear() {
+    actions_.setUsesTouchSurfaces(true);
+}
+
+} // namespace vorlenk
