@@ -43,6 +43,9 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
       servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
           quickEntry_->show(std::nullopt, line, notes);
       }) {
+    // The workspace is read while the window is made: on a large workspace the first read takes longer
+    // than the window, and the window's first frame with the workspace waits for it.
+    services_->store().start();
     // Reduce motion, contrast and large text follow the desktop while the application runs.
     connect(display_.get(), &DesktopDisplaySettings::changed, this, [this] {
         const DesktopDisplaySettings::Values& desktop = display_->values();

@@ -3,6 +3,7 @@
 #include "Platform/Database/DatabaseError.h"
 #include "Platform/Database/LastDatabaseError.h"
 
+#include <cstring>
 #include <sqlite3.h>
 
 namespace vorlenk {
@@ -96,8 +97,11 @@ Statement::Statement(sqlite3* db, AuthorizerSlot& slot, const QString& sql, cons
         return;
     const int count = sqlite3_column_count(stmt_);
     columnNames_.reserve(count);
-    for (int i = 0; i < count; ++i)
-        columnNames_.append(QString::fromUtf8(sqlite3_column_name(stmt_, i)));
+    utf8Names_.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        utf8Names_.emplace_back(sqlite3_column_name(stmt_, i));
+        columnNames_.append(QString::fromUtf8(utf8Names_.back()));
+    }
     foldedNameHashes_.reserve(count);
     for (const auto& name : columnNames_)
         foldedNameHashes_.push_back(foldedHash(QStringView(name)));
@@ -112,10 +116,15 @@ int Statement::columnIndex(QStringView name) const {
 }
 
 int Statement::columnIndex(QLatin1String name) const {
-    // The same address may hold another text later; a hit counts only when the name still matches.
+    // The same address may hold another text later; a hit counts only when the name still matches. The
+    // check compares bytes: a name spelt in another case, or with letters beyond ASCII, is looked up again.
     const auto hit = latin1Indexes_.constFind(name.data());
-    if (hit != latin1Indexes_.constEnd() && columnNames_[*hit] == name)
-        return *hit;
+    if (hit != latin1Indexes_.constEnd()) {
+        const QByteArray& known = utf8Names_[size_t(*hit)];
+        if (known.size() == name.size() &&
+            std::memcmp(known.constData(), name.data(), size_t(name.size())) == 0)
+            return *hit;
+    }
     const int index = findColumn(columnNames_, foldedNameHashes_, name);
     if (index >= 0)
         latin1Indexes_.insert(name.data(), index);

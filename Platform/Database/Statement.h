@@ -62,6 +62,7 @@ private:
     QString path_;
     QStringList columnNames_;
     std::vector<quint32> foldedNameHashes_; // per column, for lookups by name that ignore case
+    std::vector<QByteArray> utf8Names_;     // per column, to confirm a remembered index byte for byte
     // Records decode every row by the same literal names: where each name text was last found.
     mutable QHash<const char*, int> latin1Indexes_;
     std::set<QString> readTables_;

@@ -25,7 +25,9 @@ namespace {
 
 // Synced trashed rows of `table` whose trash time is at or before the cutoff (the first argument).
 QString expiredCondition(const QString& table) {
-    return QStringLiteral(R"(%1."isTrashed" = 1 AND %1."syncState" = ? AND %1."trashedAt" <= ?)").arg(table);
+    // The unary plus keeps SQLite off the sync state's index, which holds nearly every row, so that it
+    // reads the few trashed rows through the index on when they were trashed.
+    return QStringLiteral(R"(%1."isTrashed" = 1 AND +%1."syncState" = ? AND %1."trashedAt" <= ?)").arg(table);
 }
 
 // Expired projects that no task with unsent changes still names: those wait for a later sweep, so that
@@ -136,7 +138,7 @@ qint64 WorkspaceSnapshot::purgeExpiredTrash(const QDateTime& now, Connection& db
     // task is left pointing at a project that no longer exists.
     const QString purgedTasks =
         QStringLiteral(R"(SELECT "id" FROM "task" WHERE )") + expiredCondition(QStringLiteral("task")) +
-        QStringLiteral(R"( UNION SELECT "id" FROM "task" WHERE "syncState" = ? AND "projectId" IN )"
+        QStringLiteral(R"( UNION SELECT "id" FROM "task" WHERE +"syncState" = ? AND "projectId" IN )"
                        R"((SELECT "id" FROM "project" WHERE )") +
         purgedProjectCondition() + u')';
     StatementArguments taskArguments{synced, cutoff, synced};

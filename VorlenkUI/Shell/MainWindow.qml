@@ -163,37 +163,78 @@ ApplicationWindow {
                         sidebar: root.shell.tagsSidebar
                         drops: root.shell.tagDrops
                     }
-                    ReviewSidebar {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "review"
-                        sidebar: root.shell.reviewSidebar
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: ReviewSidebar {
+                            sidebar: root.shell.reviewSidebar
+                        }
+                        // qmllint enable unqualified
                     }
-                    LogbookSidebar {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "logbook"
-                        sidebar: root.shell.logbookSidebar
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: LogbookSidebar {
+                            sidebar: root.shell.logbookSidebar
+                        }
+                        // qmllint enable unqualified
                     }
-                    CollectionsSidebar {
-                        objectName: "collections-sidebar"
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "collections"
                         focus: visible
-                        sidebar: root.shell.collectionsSidebar
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: CollectionsSidebar {
+                            focus: true
+                            objectName: "collections-sidebar"
+                            sidebar: root.shell.collectionsSidebar
+                        }
+                        // qmllint enable unqualified
                     }
-                    TrashSidebar {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "trash"
-                        sidebar: root.shell.trashSidebar
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: TrashSidebar {
+                            sidebar: root.shell.trashSidebar
+                        }
+                        // qmllint enable unqualified
                     }
-                    ForecastSidebar {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "forecast"
-                        sidebar: root.shell.forecastSidebar
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: ForecastSidebar {
+                            sidebar: root.shell.forecastSidebar
+                        }
+                        // qmllint enable unqualified
                     }
                     Item {
                         visible: !root.shell.showsListsSidebar && !root.shell.showsTagsSidebar
@@ -400,25 +441,49 @@ ApplicationWindow {
                     }
 
                     // The Logbook's logged rows stand over its page of the deck.
-                    LogbookPageView {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "logbook"
-                        page: root.shell.logbookPage
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: LogbookPageView {
+                            page: root.shell.logbookPage
+                        }
+                        // qmllint enable unqualified
                     }
 
                     // The Trash's rows stand over its page of the deck.
-                    TrashPageView {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "trash"
-                        page: root.shell.trashPage
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: TrashPageView {
+                            page: root.shell.trashPage
+                        }
+                        // qmllint enable unqualified
                     }
 
                     // The Forecast page's days and tasks stand over its page of the deck.
-                    ForecastPageView {
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "forecast"
-                        shown: visible
-                        page: root.shell.forecastPage
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: ForecastPageView {
+                            shown: parent !== null && parent.visible
+                            page: root.shell.forecastPage
+                        }
+                        // qmllint enable unqualified
                     }
 
                     // The add control floats over the page's lower right corner, clear of the rows' space.
