@@ -306,7 +306,10 @@ void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
     releaseInBackground(std::exchange(listMembers_, nullptr));
     releaseInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
     emit indexesChanged();
-    const bool known = delivered.tagTree && delivered.base == snapshot_;
+    // The follower's first value follows from nothing, which stands for the empty workspace a store shows
+    // before its first snapshot: its tag state is as good then, and the main thread need not count again.
+    const bool first = !delivered.base && snapshotVersion_ == 0;
+    const bool known = delivered.tagTree && (delivered.base == snapshot_ || first);
     auto snapshot = std::move(delivered.snapshot);
     assignSnapshot(std::move(snapshot), changed, known ? &delivered : nullptr, &delivered);
 }
