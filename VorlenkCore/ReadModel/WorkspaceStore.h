@@ -377,6 +377,9 @@ private:
         std::shared_ptr<const ListMembers> listMembers{};
         DayDate countedToday{};
         qint64 countedDueSoonDays = 0;
+        // Every project's progress, tallied off the main thread for this day.
+        std::optional<QHash<ID<Project>, ProjectTaskTally>> projectTallies{};
+        DayDate talliedToday{};
     };
     // The day and due-soon window the background counts the lists for; the main thread sets them.
     struct CountBasis;
