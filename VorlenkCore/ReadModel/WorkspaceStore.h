@@ -127,6 +127,9 @@ public:
     // Holds the snapshot alive beyond the next delivery.
     const std::shared_ptr<const WorkspaceSnapshot>& sharedSnapshot() const { return snapshot_; }
     const WorkspaceIndexes& indexes() const { return *indexes_; }
+    // The same, shared: kept alive (with the snapshot they index) by work that reads them off the main
+    // thread.
+    std::shared_ptr<const WorkspaceIndexes> sharedIndexes() const { return indexes_; }
     qint64 snapshotVersion() const { return snapshotVersion_; }
     // The tag hierarchy and per-tag task counts of the snapshot, kept current with each assignment.
     const TagTree& tagTree() const { return *tagTree_; }
