@@ -171,14 +171,14 @@ Item {
                 }
             }
 
-            // The title field exists only while the row is open: most rows are never edited.
-            Loader {
-                objectName: "task-title-field-slot"
-                active: row.editing
-                visible: active
-                Layout.fillWidth: true
-                sourceComponent: TextField {
+            // The title field exists only while the row is open: most rows are never edited. (A Repeater
+            // makes it: a Loader of Qt 6.4 cannot make a bound component.)
+            Repeater {
+                model: row.editing ? 1 : 0
+
+                delegate: TextField {
                     objectName: "task-title-field"
+                    Layout.fillWidth: true
                     text: row.entry.draft
                     placeholderText: row.entry.title
                     font.family: row.titleFamily
@@ -202,10 +202,10 @@ Item {
                 Accessible.name: row.entry.subtaskLabel
             }
             // The fold control and the notes badge below are made only on rows that show them.
-            Loader {
-                active: row.entry.chevronLabel !== ""
-                visible: active
-                sourceComponent: ToolButton {
+            Repeater {
+                model: row.entry.chevronLabel !== "" ? 1 : 0
+
+                delegate: ToolButton {
                     objectName: "subtask-toggle"
                     implicitWidth: 16
                     implicitHeight: 16
@@ -233,12 +233,12 @@ Item {
                     chip: modelData
                 }
             }
-            Loader {
-                active: row.entry.notesShown
-                visible: active
-                opacity: row.decorationsOpacity
-                sourceComponent: ToolButton {
+            Repeater {
+                model: row.entry.notesShown ? 1 : 0
+
+                delegate: ToolButton {
                     objectName: "badge-notes"
+                    opacity: row.decorationsOpacity
                     implicitWidth: 18
                     implicitHeight: 16
                     padding: 0
@@ -288,13 +288,13 @@ Item {
         // The second line of a two-line row: the context, with the badges beside it while both fit and
         // under it otherwise; or the context, then the tag chips and badges; or those alone. Made only on
         // rows laid out so.
-        Loader {
-            active: row.twoLine && row.secondLine !== "none" && !row.editing
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: GridLayout {
+        Repeater {
+            model: row.twoLine && row.secondLine !== "none" && !row.editing ? 1 : 0
+
+            delegate: GridLayout {
                 id: secondLine
                 objectName: "task-second-line"
+                Layout.fillWidth: true
                 opacity: row.decorationsOpacity
                 readonly property bool besideContext: row.secondLine === "contextWithBadges"
                     && row.list.contextFitsBesideBadges(textBlock.width, secondContext.implicitWidth,
@@ -341,12 +341,12 @@ Item {
         }
 
         // At large text sizes the tag chips and badges flow under the title; made only then.
-        Loader {
-            active: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0)
-            visible: active
-            Layout.fillWidth: true
-            sourceComponent: Flow {
+        Repeater {
+            model: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0) ? 1 : 0
+
+            delegate: Flow {
                 objectName: "task-flow"
+                Layout.fillWidth: true
                 spacing: 4
 
                 Repeater {
