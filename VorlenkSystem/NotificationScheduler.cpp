@@ -5,7 +5,11 @@
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Integration/Notifications/NotificationReconciler.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
+#include <QThreadPool>
+#include <utility>
 
 namespace vorlenk {
 
@@ -16,10 +20,11 @@ NotificationScheduler::NotificationScheduler(WorkspaceStore& store, Notification
     : QObject(parent), store_(store), settings_(settings), center_(center),
       environment_(std::move(environment)), clock_(std::move(clock)), calendar_(std::move(calendar)),
       markReminderSent_(std::move(markReminderSent)) {
+    background_.setMaxThreadCount(1);
     again_.setSingleShot(true);
     // A quarter second on, so the window draws the change that asked for it first.
     again_.setInterval(250);
-    connect(&again_, &QTimer::timeout, this, [this] { reconcile(); });
+    connect(&again_, &QTimer::timeout, this, &NotificationScheduler::reconcileInBackground);
 }
 
 void NotificationScheduler::start() {
@@ -56,6 +61,45 @@ NotificationScheduler::Summary NotificationScheduler::reconcile() {
         const SignpostInterval interval(QStringLiteral("notifications.plan"));
         plan = NotificationPlan::plan(in, settings_.settings(), environment_, now, calendar_);
     }
+    return apply(in, plan, now);
+}
+
+void NotificationScheduler::reconcileInBackground() {
+    if (planning_) {
+        planAgain_ = true;
+        return;
+    }
+    planning_ = true;
+    background_.start([self = QPointer(this), snapshot = store_.sharedIndexes()->snapshot,
+                       settings = settings_.settings(), environment = environment_, now = clock_->now(),
+                       calendar = calendar_] {
+        auto in = std::make_shared<const NotificationPlan::Inputs>(
+            NotificationPlan::Inputs{snapshot->tasks, snapshot->projects, snapshot->reminders});
+        std::vector<PlannedNotification> plan;
+        {
+            const SignpostInterval interval(QStringLiteral("notifications.plan"));
+            plan = NotificationPlan::plan(*in, settings, environment, now, calendar);
+        }
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, in, plan = std::move(plan), now] {
+                if (!self)
+                    return;
+                self->planning_ = false;
+                self->apply(*in, plan, now);
+                if (std::exchange(self->planAgain_, false))
+                    self->reconcileInBackground();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+NotificationScheduler::Summary NotificationScheduler::apply(const NotificationPlan::Inputs& in,
+                                                            const std::vector<PlannedNotification>& plan,
+                                                            const QDateTime& now) {
     // What is due now is handed over before the plan is compared, so it is never withdrawn unseen.
     center_.deliverDue();
     const std::vector<PendingNotification> pending = center_.pending();

@@ -8,6 +8,7 @@
 #include "VorlenkSystem/SystemNotificationCenter.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 
@@ -16,7 +17,10 @@ namespace vorlenk {
 // Keeps the waiting notifications in line with the workspace: after every new snapshot, settings change or
 // delivery it plans afresh and changes only the difference. A reminder is marked sent only once the
 // desktop took its notification; one that came due while nothing was showing notifications is shown when
-// the program next runs, and a refused hand-over leaves it unsent for the next attempt. Main thread only.
+// the program next runs, and a refused hand-over leaves it unsent for the next attempt. The plans that
+// follow the read model are made off the main thread from the snapshot of the moment and applied here, so
+// a burst of commits never holds up the window's frames; one more follows when asked for meanwhile. Main
+// thread only.
 class NotificationScheduler : public QObject {
     Q_OBJECT
 
@@ -45,6 +49,10 @@ public:
 
 private:
     void requestReconcile();
+    void reconcileInBackground();
+    // Applies a plan made for these inputs at that moment.
+    Summary apply(const NotificationPlan::Inputs& in, const std::vector<PlannedNotification>& plan,
+                  const QDateTime& now);
     void onDelivered(const QStringList& ids);
     NotificationPlan::Inputs inputs() const;
 
@@ -57,9 +65,15 @@ private:
     MarkSent markReminderSent_;
     QTimer again_;
     bool started_ = false;
+    // A plan is made in the background; another was asked for meanwhile.
+    bool planning_ = false;
+    bool planAgain_ = false;
     // Notification ids of reminders marked sent that the read model may not show as sent yet: the
     // snapshot after the write arrives later, and until then they must not look undelivered.
     QSet<QString> markedSent_;
+    // One thread of its own: every thread that allocates a plan's worth keeps its own heap afterwards.
+    // Last, so it finishes its plan before the rest goes.
+    QThreadPool background_;
 };
 
 } // namespace vorlenk

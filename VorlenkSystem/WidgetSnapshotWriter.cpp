@@ -7,7 +7,11 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotBuilder.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <utility>
 
 namespace vorlenk {
 
@@ -18,8 +22,9 @@ WidgetSnapshotWriter::WidgetSnapshotWriter(WorkspaceStore& store, QString enviro
     : QObject(parent), store_(store), environment_(std::move(environment)), clock_(std::move(clock)),
       calendar_(std::move(calendar)), path_(std::move(path)), groupIdentifier_(std::move(groupIdentifier)),
       events_(std::move(events)) {
+    background_.setMaxThreadCount(1);
     debounce_.setSingleShot(true);
-    connect(&debounce_, &QTimer::timeout, this, [this] { writeNow(); });
+    connect(&debounce_, &QTimer::timeout, this, &WidgetSnapshotWriter::buildInBackground);
 }
 
 void WidgetSnapshotWriter::start() {
@@ -59,6 +64,46 @@ bool WidgetSnapshotWriter::writeNow() {
             store_.indexes(), SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_));
     }
     snapshot.events = events_ ? events_->events(now, calendar_) : std::vector<WidgetEvent>{};
+    return write(std::move(snapshot));
+}
+
+void WidgetSnapshotWriter::buildInBackground() {
+    if (!path_)
+        return;
+    if (building_) {
+        buildAgain_ = true;
+        return;
+    }
+    building_ = true;
+    const QDateTime now = clock_->now();
+    std::vector<WidgetEvent> events = events_ ? events_->events(now, calendar_) : std::vector<WidgetEvent>{};
+    const SnapshotContext context = SnapshotContext::at(environment_, store_.dueSoonDays(), now, calendar_);
+    background_.start([self = QPointer(this), indexes = store_.sharedIndexes(), context,
+                       events = std::move(events)]() mutable {
+        WidgetSnapshot snapshot;
+        {
+            const SignpostInterval interval(QStringLiteral("widget.build"));
+            snapshot = WidgetSnapshotBuilder::make(*indexes, context);
+        }
+        snapshot.events = std::move(events);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, snapshot = std::move(snapshot)]() mutable {
+                if (!self)
+                    return;
+                self->building_ = false;
+                self->write(std::move(snapshot));
+                if (std::exchange(self->buildAgain_, false))
+                    self->buildInBackground();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool WidgetSnapshotWriter::write(WidgetSnapshot snapshot) {
     if (lastWritten_) {
         WidgetSnapshot previous = *lastWritten_;
         previous.generatedAt = snapshot.generatedAt;
@@ -71,7 +116,7 @@ bool WidgetSnapshotWriter::writeNow() {
         qCWarning(lcWidgets, "Widget snapshot write failed: %s", error.what());
         return false;
     }
-    lastWritten_ = snapshot;
+    lastWritten_ = std::move(snapshot);
     // The file is the channel of record; the signal only wakes a widget host that is running.
     const QString container = QFileInfo(QFileInfo(*path_).absolutePath()).absolutePath();
     if (!CrossProcessSignal::post(container, WidgetSnapshotFile::reloadSignalName(groupIdentifier_)))

@@ -7,6 +7,7 @@
 #include "VorlenkSystem/WidgetEventFeed.h"
 
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <optional>
 
@@ -16,8 +17,10 @@ namespace vorlenk {
 // rebuilds a quarter second after a new snapshot or day change (once the window has drawn it), and after
 // a calendar change or calendar setting change, and writes
 // only when the content (all but the build moment) changed. After each write it posts the widgets' reload
-// signal in the shared folder, so a running widget host redraws. Without a shared folder it logs once
-// that widgets are unavailable and does nothing. Main thread only.
+// signal in the shared folder, so a running widget host redraws. The rebuilds that follow the read model
+// are made off the main thread from the snapshot of the moment, so a burst of commits never holds up the
+// window's frames; one more follows when the snapshot moved on meanwhile. Without a shared folder it logs
+// once that widgets are unavailable and does nothing. Main thread only.
 class WidgetSnapshotWriter : public QObject {
     Q_OBJECT
 
@@ -33,6 +36,11 @@ public:
     const std::optional<QString>& path() const { return path_; }
 
 private:
+    // Builds from the snapshot of the moment on a worker thread, then writes here.
+    void buildInBackground();
+    // Writes the built snapshot when its content changed; whether it wrote.
+    bool write(WidgetSnapshot snapshot);
+
     WorkspaceStore& store_;
     QString environment_;
     std::shared_ptr<const Clock> clock_;
@@ -43,6 +51,12 @@ private:
     std::optional<WidgetSnapshot> lastWritten_;
     QTimer debounce_;
     bool started_ = false;
+    // A build runs in the background; another was asked for meanwhile.
+    bool building_ = false;
+    bool buildAgain_ = false;
+    // One thread of its own: the builds copy much of the workspace, and every thread that allocates so
+    // much keeps its own heap afterwards. Last, so it finishes its build before the rest goes.
+    QThreadPool background_;
 };
 
 } // namespace vorlenk

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Lists/SidebarCounts.h"
 
 #include "VorlenkCore/Lists/ListTally.h"
+#include "VorlenkCore/Lists/ProjectTallies.h"
 #include "VorlenkCore/Records/TaskItem.h"
 
 namespace vorlenk {
@@ -48,26 +49,12 @@ std::map<GtdList, OutstandingCount> SidebarCounts::listsOf(const std::vector<con
 
 QHash<ID<Project>, ProjectTaskTally> SidebarCounts::projects(const TaskRows& active, const TaskRows& logged,
                                                              const DayDate& today) {
-    QHash<ID<Project>, ProjectTaskTally> tallies;
-    const auto count = [&](const TaskItem& task, bool completed) {
-        if (!task.projectId || task.type == TaskType::header || task.isTemplate) {
-            return;
-        }
-        ProjectTaskTally& tally = tallies[*task.projectId];
-        ++tally.total;
-        if (completed) {
-            ++tally.completed;
-        } else if (isOverdue(task, today)) {
-            ++tally.overdue;
-        }
-    };
-    for (const TaskItem& task : active) {
-        count(task, task.isCompleted);
-    }
-    for (const TaskItem& task : logged) {
-        count(task, true);
-    }
-    return tallies;
+    ProjectTallies tallies(today);
+    for (const TaskItem& task : active)
+        tallies.add(task, false);
+    for (const TaskItem& task : logged)
+        tallies.add(task, true);
+    return tallies.tallies();
 }
 
 } // namespace vorlenk

@@ -5,6 +5,7 @@
 #include "VorlenkCore/Database/Perf.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
 #include "VorlenkCore/Lists/ListTally.h"
+#include "VorlenkCore/Lists/ProjectTallies.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
@@ -167,6 +168,8 @@ struct WorkspaceStore::Follower {
     // Of the live tasks of `last` with the parents of `lastIndexes`.
     std::optional<ListTally> listTally;
     std::optional<ListMembers> listMembers;
+    // Of the live and logged tasks of `last`.
+    std::optional<ProjectTallies> projectTallies;
     // The indexes the members were made for, which keep the rows they point to alive: a full read equal to
     // the last one is not delivered, and its indexes replace `lastIndexes` without the members moving on.
     std::shared_ptr<const WorkspaceIndexes> membersIndexes;
@@ -202,6 +205,9 @@ struct WorkspaceStore::Follower {
             delivered.countedToday = listTally->today();
             delivered.countedDueSoonDays = listTally->dueSoonDays();
             delivered.listMembers = std::make_shared<const ListMembers>(*listMembers);
+            tallyProjects(step);
+            delivered.projectTallies = projectTallies->tallies();
+            delivered.talliedToday = projectTallies->today();
         }
         delivered.tagTree = tagTree;
         delivered.tagCounts = tagCounts;
@@ -243,6 +249,27 @@ struct WorkspaceStore::Follower {
             listTally->remove(*task, before.parent(*task));
         for (const TaskItem* task : arriving)
             listTally->add(*task, now.parent(*task));
+    }
+
+    // Followed through the live rows that changed while the logged rows stayed as they were; else, and
+    // whenever the day changed, tallied afresh.
+    void tallyProjects(const SnapshotFollower::Step& step) {
+        const DayDate today = countBasis->get().first;
+        const WorkspaceSnapshot& now = *step.snapshot;
+        const bool follows = !step.full && projectTallies && last && projectTallies->today() == today &&
+                             last->loggedTasks == now.loggedTasks;
+        if (!follows) {
+            projectTallies.emplace(today);
+            for (const TaskItem& task : now.tasks)
+                projectTallies->add(task, false);
+            for (const TaskItem& task : now.loggedTasks)
+                projectTallies->add(task, true);
+            return;
+        }
+        for (const TaskItem* task : step.liveLeft)
+            projectTallies->remove(*task, false);
+        for (const TaskItem* task : step.liveArrived)
+            projectTallies->add(*task, false);
     }
 
     void countAfresh(const SnapshotFollower::Step& step, const DayDate& today, qint64 dueSoonDays) {
@@ -331,6 +358,9 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
             // Made for the indexes just assigned with the snapshot.
             listMembers_ = counted->listMembers;
         }
+        if (counted && counted->projectTallies && counted->talliedToday == today_)
+            projectTallies_.emplace(ListCountKey{snapshotVersion_, today_, 0, std::nullopt},
+                                    *counted->projectTallies);
         emit snapshotVersionChanged();
         Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old, known); });
     }
@@ -422,6 +452,9 @@ void WorkspaceStore::adopt(const WorkspaceStore& source) {
         indexes_ = source.indexes_;
         // The source's members, if any, are of these very indexes.
         listMembers_ = source.listMembers_;
+        // Tallied for the source's version and day, which this store takes on below.
+        if (source.projectTallies_ && source.projectTallies_->first.version == source.snapshotVersion_)
+            projectTallies_ = source.projectTallies_;
         emit indexesChanged();
         assignSnapshot(source.snapshot_);
         snapshotVersion_ = source.snapshotVersion_;

@@ -127,6 +127,9 @@ public:
     // Holds the snapshot alive beyond the next delivery.
     const std::shared_ptr<const WorkspaceSnapshot>& sharedSnapshot() const { return snapshot_; }
     const WorkspaceIndexes& indexes() const { return *indexes_; }
+    // The same, shared: kept alive (with the snapshot they index) by work that reads them off the main
+    // thread.
+    std::shared_ptr<const WorkspaceIndexes> sharedIndexes() const { return indexes_; }
     qint64 snapshotVersion() const { return snapshotVersion_; }
     // The tag hierarchy and per-tag task counts of the snapshot, kept current with each assignment.
     const TagTree& tagTree() const { return *tagTree_; }
@@ -377,6 +380,9 @@ private:
         std::shared_ptr<const ListMembers> listMembers{};
         DayDate countedToday{};
         qint64 countedDueSoonDays = 0;
+        // Every project's progress, tallied off the main thread for this day.
+        std::optional<QHash<ID<Project>, ProjectTaskTally>> projectTallies{};
+        DayDate talliedToday{};
     };
     // The day and due-soon window the background counts the lists for; the main thread sets them.
     struct CountBasis;

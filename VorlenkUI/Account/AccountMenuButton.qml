@@ -75,7 +75,8 @@ Item {
             spacing: 0
 
             Repeater {
-                model: root.menu.entries
+                // Read only while open: the entries weigh the whole workspace after every commit.
+                model: popup.visible ? root.menu.entries : []
 
                 delegate: ColumnLayout {
                     id: entry

@@ -11,11 +11,14 @@
 
 namespace vorlenk {
 
+class NavigationStore;
+
 // The Forecast page's sidebar column, its control panel: the switch that places tasks by their start day
 // as well as their due day, the Past row with the overdue count, the month calendar, the presets with
 // "Extend by 1 Week", and the Future row with the count of tasks from the month after next. At most one
 // of Past, Future and the presets shows as chosen. A click on Past, Future or a preset also brings the
-// content column forward in a window showing one column at a time. Main thread only.
+// content column forward in a window showing one column at a time. Off screen it ignores workspace
+// changes and reads them once the Forecast is shown again. Main thread only.
 class ForecastSidebar : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ForecastSidebarModel)
@@ -64,12 +67,17 @@ signals:
 
 private:
     void toggle(ForecastMode mode);
+    // The workspace changed: read again now, or once shown.
+    void follow();
+    bool shown() const;
     void showContent();
     QVariantMap modeRow(ForecastMode mode, qint64 count) const;
 
     ForecastStore& forecast_;
     WorkspaceActions& actions_;
     ForecastCalendar calendar_;
+    NavigationStore* navigation_ = nullptr;
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

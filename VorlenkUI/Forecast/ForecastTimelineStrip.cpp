@@ -19,11 +19,30 @@ ForecastTimelineStrip::ForecastTimelineStrip(ForecastStore& forecast, CalendarSt
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
             &ForecastTimelineStrip::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this,
-            &ForecastTimelineStrip::changed);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastTimelineStrip::changed);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastTimelineStrip::follow);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastTimelineStrip::follow);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+        navigation_ = navigation;
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStrip::changed);
+        connect(navigation, &NavigationStore::shownViewChanged, this, [this] {
+            if (stale_ && shown()) {
+                stale_ = false;
+                emit changed();
+            }
+        });
+    }
+}
+
+bool ForecastTimelineStrip::shown() const {
+    return !navigation_ || navigation_->shownView() == AppView::forecast;
+}
+
+void ForecastTimelineStrip::follow() {
+    // Its cells walk the whole workspace: hidden, it would pay for them after every commit.
+    if (shown())
+        emit changed();
+    else
+        stale_ = true;
 }
 
 qint64 ForecastTimelineStrip::dayCount(double width) {

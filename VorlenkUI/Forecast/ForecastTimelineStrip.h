@@ -12,6 +12,8 @@
 
 namespace vorlenk {
 
+class NavigationStore;
+
 // The Forecast page's day strip under its filter bar: from two days before today, at least 17 days, more
 // when the width allows (cells 42 wide, 3 apart, 12 in from either end). Each cell shows the weekday (the
 // month on the first of a month, with a thin separator before it), the day number, a dot when tasks fall
@@ -21,7 +23,8 @@ namespace vorlenk {
 // extends the pick instead), and Left, Right and Return move a keyboard cursor and pick its day. Only in
 // window mode does the strip take input. Tasks of the page's list dragged onto a cell take its day as
 // their start or due date, as the forecast plots them, and the cell under such a drag is highlighted.
-// Main thread only.
+// Off screen it ignores workspace changes and reads them once the Forecast is shown again. Main thread
+// only.
 class ForecastTimelineStrip : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ForecastTimelineStripModel)
@@ -103,12 +106,17 @@ signals:
     void dropIndexChanged();
 
 private:
+    // The workspace changed: read again now, or once shown.
+    void follow();
+    bool shown() const;
     void activateDay(const DayDate& day, bool shift);
     ListFilters filters() const { return actions_.navigation().filters(); }
 
     ForecastStore& forecast_;
     CalendarStore& calendarStore_;
     WorkspaceActions& actions_;
+    NavigationStore* navigation_ = nullptr;
+    bool stale_ = false;
     std::optional<DayDate> keyboardDay_;
     std::optional<RangeDrag> drag_;
     std::optional<DayDate> dropDay_;

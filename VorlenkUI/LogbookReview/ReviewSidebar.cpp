@@ -11,11 +11,20 @@
 namespace vorlenk {
 
 ReviewSidebar::ReviewSidebar(ReviewStore& review, QObject* parent) : QObject(parent), review_(review) {
-    connect(&review_, &ReviewStore::changed, this, &ReviewSidebar::refresh);
+    // Off screen the queue is read again only once the Review is shown: the store changes after every
+    // commit, and the queue walks every project.
+    connect(&review_, &ReviewStore::changed, this, [this] {
+        if (isShowing())
+            refresh();
+        else
+            stale_ = true;
+    });
     connect(&review_.navigation(), &NavigationStore::shownViewChanged, this, [this] {
         // Each time the page comes on screen it has a project selected, if the queue has one.
         if (isShowing())
             review_.ensureSelection();
+        if (isShowing() && stale_)
+            refresh();
     });
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &ReviewSidebar::refresh);
@@ -75,6 +84,7 @@ void ReviewSidebar::refresh() {
     if (refreshing_)
         return;
     refreshing_ = true;
+    stale_ = false;
     const std::vector<ReviewRowItem> items = review_.rows();
     QStringList ids;
     for (const ReviewRowItem& item : items)

@@ -13,7 +13,8 @@ namespace vorlenk {
 // upcoming projects. Every line carries what its view draws: title, progress, relative review date,
 // block corners and tint, selection. Choosing a project selects it on the Review page; up and down step
 // through the queue without wrapping. While the page is on screen, a selection that left the queue gives
-// way to the first project. Main thread only.
+// way to the first project. Off screen it reads the queue again only once the Review is shown. Main thread
+// only.
 class ReviewSidebar : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReviewSidebarModel)
@@ -66,6 +67,8 @@ private:
     bool showsUpcoming_ = false;
     std::optional<QStringList> projectIds_;
     bool refreshing_ = false;
+    // The queue changed while the Review was off screen.
+    bool stale_ = false;
 };
 
 } // namespace vorlenk

@@ -74,20 +74,28 @@ Item {
             background: Item {}
         }
 
-        PickerSurface {
-            id: schedule
-            objectName: "schedule-popover"
-            anchorItem: slot
-            visible: root.popovers.isScheduleOpen
-            padding: 8
-            onClosed: root.popovers.dismissSchedule()
-            // The host's item is laid into the surface when it opens.
-            onVisibleChanged: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
-            contentItem: Item {
-                implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
-                implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
-                HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+        // The start-date popover's surface is made when it opens and goes when it closes: rows on screen
+        // would otherwise each carry a popup that is almost never shown.
+        // qmllint disable unqualified
+        Loader {
+            active: root.popovers.isScheduleOpen
+            sourceComponent: PickerSurface {
+                id: schedule
+                objectName: "schedule-popover"
+                anchorItem: slot
+                visible: root.popovers.isScheduleOpen
+                padding: 8
+                onClosed: root.popovers.dismissSchedule()
+                // The host's item is laid into the surface when it opens.
+                onVisibleChanged: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
+                Component.onCompleted: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
+                contentItem: Item {
+                    implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
+                    implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
+                    HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+                }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -171,24 +171,27 @@ Item {
                 }
             }
 
-            TextField {
-                id: field
-                objectName: "task-title-field"
-                visible: row.editing
-                Layout.fillWidth: true
-                text: row.entry.draft
-                placeholderText: row.entry.title
-                font.family: row.titleFamily
-                font.pixelSize: row.titleSize
-                leftPadding: 2
-                topPadding: 0
-                bottomPadding: 0
-                background: null
-                Accessible.name: row.entry.title
-                onAccepted: row.list.commitTitle(row.entry.id, text)
-                Keys.onEscapePressed: row.list.cancelEdit(row.entry.id)
-                Component.onCompleted: if (row.editing) forceActiveFocus()
-                onVisibleChanged: if (visible) forceActiveFocus()
+            // The title field exists only while the row is open: most rows are never edited. (A Repeater
+            // makes it: a Loader of Qt 6.4 cannot make a bound component.)
+            Repeater {
+                model: row.editing ? 1 : 0
+
+                delegate: TextField {
+                    objectName: "task-title-field"
+                    Layout.fillWidth: true
+                    text: row.entry.draft
+                    placeholderText: row.entry.title
+                    font.family: row.titleFamily
+                    font.pixelSize: row.titleSize
+                    leftPadding: 2
+                    topPadding: 0
+                    bottomPadding: 0
+                    background: null
+                    Accessible.name: row.entry.title
+                    onAccepted: row.list.commitTitle(row.entry.id, text)
+                    Keys.onEscapePressed: row.list.cancelEdit(row.entry.id)
+                    Component.onCompleted: forceActiveFocus()
+                }
             }
 
             // The subtask badge, then the fold control beside it.
@@ -198,19 +201,23 @@ Item {
                 text: row.entry.subtaskText
                 Accessible.name: row.entry.subtaskLabel
             }
-            ToolButton {
-                objectName: "subtask-toggle"
-                visible: row.entry.chevronLabel !== ""
-                implicitWidth: 16
-                implicitHeight: 16
-                padding: 0
-                contentItem: RowDisclosureChevron {
-                    isCollapsed: row.entry.chevronCollapsed
-                    size: row.chipSize
+            // The fold control and the notes badge below are made only on rows that show them.
+            Repeater {
+                model: row.entry.chevronLabel !== "" ? 1 : 0
+
+                delegate: ToolButton {
+                    objectName: "subtask-toggle"
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    padding: 0
+                    contentItem: RowDisclosureChevron {
+                        isCollapsed: row.entry.chevronCollapsed
+                        size: row.chipSize
+                    }
+                    background: null
+                    onClicked: row.list.toggleCollapse(row.entry.id)
+                    Accessible.name: row.entry.chevronLabel
                 }
-                background: null
-                onClicked: row.list.toggleCollapse(row.entry.id)
-                Accessible.name: row.entry.chevronLabel
             }
             RowPill {
                 objectName: "away-list-chip"
@@ -226,24 +233,27 @@ Item {
                     chip: modelData
                 }
             }
-            ToolButton {
-                objectName: "badge-notes"
-                visible: row.entry.notesShown
-                opacity: row.decorationsOpacity
-                implicitWidth: 18
-                implicitHeight: 16
-                padding: 0
-                flat: true
-                // The notes glyph: the accent while the notes are revealed, the secondary ink otherwise.
-                contentItem: SymbolIcon {
-                    objectName: "badge-notes-glyph"
-                    name: "text.alignleft"
-                    size: row.chipSize
-                    color: row.entry.notesAccent ? palette.highlight : row.secondary
+            Repeater {
+                model: row.entry.notesShown ? 1 : 0
+
+                delegate: ToolButton {
+                    objectName: "badge-notes"
+                    opacity: row.decorationsOpacity
+                    implicitWidth: 18
+                    implicitHeight: 16
+                    padding: 0
+                    flat: true
+                    // The notes glyph: the accent while the notes are revealed, the secondary ink otherwise.
+                    contentItem: SymbolIcon {
+                        objectName: "badge-notes-glyph"
+                        name: "text.alignleft"
+                        size: row.chipSize
+                        color: row.entry.notesAccent ? palette.highlight : row.secondary
+                    }
+                    background: null
+                    onClicked: row.list.revealNotes(row.entry.id)
+                    Accessible.name: row.entry.notesLabel
                 }
-                background: null
-                onClicked: row.list.revealNotes(row.entry.id)
-                Accessible.name: row.entry.notesLabel
             }
             Item {
                 visible: !row.largeText
@@ -276,85 +286,92 @@ Item {
         }
 
         // The second line of a two-line row: the context, with the badges beside it while both fit and
-        // under it otherwise; or the context, then the tag chips and badges; or those alone.
-        GridLayout {
-            id: secondLine
-            objectName: "task-second-line"
-            opacity: row.decorationsOpacity
-            readonly property bool besideContext: row.secondLine === "contextWithBadges"
-                && row.list.contextFitsBesideBadges(textBlock.width, secondContext.implicitWidth,
-                                                    chipLine.implicitWidth)
-            visible: row.twoLine && row.secondLine !== "none" && !row.editing
-            Layout.fillWidth: true
-            columns: besideContext ? 3 : 1
-            columnSpacing: 6
-            rowSpacing: 2
+        // under it otherwise; or the context, then the tag chips and badges; or those alone. Made only on
+        // rows laid out so.
+        Repeater {
+            model: row.twoLine && row.secondLine !== "none" && !row.editing ? 1 : 0
 
-            RowCaption {
-                id: secondContext
-                objectName: "task-context"
-                visible: row.secondLine !== "chips"
-                Layout.fillWidth: !secondLine.besideContext
-                Layout.maximumWidth: secondLine.besideContext ? implicitWidth : -1
-                text: row.entry.context
-            }
-            Item {
-                visible: secondLine.besideContext
+            delegate: GridLayout {
+                id: secondLine
+                objectName: "task-second-line"
                 Layout.fillWidth: true
-                Layout.minimumWidth: 8
+                opacity: row.decorationsOpacity
+                readonly property bool besideContext: row.secondLine === "contextWithBadges"
+                    && row.list.contextFitsBesideBadges(textBlock.width, secondContext.implicitWidth,
+                                                        chipLine.implicitWidth)
+                columns: besideContext ? 3 : 1
+                columnSpacing: 6
+                rowSpacing: 2
+
+                RowCaption {
+                    id: secondContext
+                    objectName: "task-context"
+                    visible: row.secondLine !== "chips"
+                    Layout.fillWidth: !secondLine.besideContext
+                    Layout.maximumWidth: secondLine.besideContext ? implicitWidth : -1
+                    text: row.entry.context
+                }
+                Item {
+                    visible: secondLine.besideContext
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 8
+                }
+                RowLayout {
+                    id: chipLine
+                    objectName: "task-chip-line"
+                    visible: row.secondLine !== "context"
+                    spacing: 6
+
+                    Repeater {
+                        model: row.twoLine ? row.chipList : []
+
+                        delegate: TagChip {
+                            required property var modelData
+                            chip: modelData
+                        }
+                    }
+                    TaskBadges {
+                        visible: row.badgeList.length > 0
+                        badges: row.badgeList
+                        fontSize: row.badgeFont
+                        onToggled: (kind) => row.badgeToggled(kind)
+                    }
+                }
             }
-            RowLayout {
-                id: chipLine
-                objectName: "task-chip-line"
-                visible: row.secondLine !== "context"
-                spacing: 6
+        }
+
+        // At large text sizes the tag chips and badges flow under the title; made only then.
+        Repeater {
+            model: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0) ? 1 : 0
+
+            delegate: Flow {
+                objectName: "task-flow"
+                Layout.fillWidth: true
+                spacing: 4
 
                 Repeater {
-                    model: row.twoLine ? row.chipList : []
+                    id: flowChips
+                    model: row.largeText ? row.chipList : []
 
                     delegate: TagChip {
                         required property var modelData
                         chip: modelData
                     }
                 }
-                TaskBadges {
+                // Flow tops its items; the badges sit centred on the chips' line instead.
+                Item {
                     visible: row.badgeList.length > 0
-                    badges: row.badgeList
-                    fontSize: row.badgeFont
-                    onToggled: (kind) => row.badgeToggled(kind)
-                }
-            }
-        }
+                    implicitWidth: flowBadges.implicitWidth
+                    implicitHeight: Math.max(flowBadges.implicitHeight,
+                                             flowChips.count > 0 && flowChips.itemAt(0) ? flowChips.itemAt(0).height : 0)
 
-        // At large text sizes the tag chips and badges flow under the title.
-        Flow {
-            objectName: "task-flow"
-            visible: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0)
-            Layout.fillWidth: true
-            spacing: 4
-
-            Repeater {
-                id: flowChips
-                model: row.largeText ? row.chipList : []
-
-                delegate: TagChip {
-                    required property var modelData
-                    chip: modelData
-                }
-            }
-            // Flow tops its items; the badges sit centred on the chips' line instead.
-            Item {
-                visible: row.badgeList.length > 0
-                implicitWidth: flowBadges.implicitWidth
-                implicitHeight: Math.max(flowBadges.implicitHeight,
-                                         flowChips.count > 0 && flowChips.itemAt(0) ? flowChips.itemAt(0).height : 0)
-
-                TaskBadges {
-                    id: flowBadges
-                    anchors.verticalCenter: parent.verticalCenter
-                    badges: row.badgeList
-                    fontSize: row.badgeFont
-                    onToggled: (kind) => row.badgeToggled(kind)
+                    TaskBadges {
+                        id: flowBadges
+                        anchors.verticalCenter: parent.verticalCenter
+                        badges: row.badgeList
+                        fontSize: row.badgeFont
+                        onToggled: (kind) => row.badgeToggled(kind)
+                    }
                 }
             }
         }

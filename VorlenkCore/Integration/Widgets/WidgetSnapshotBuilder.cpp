@@ -31,14 +31,14 @@ struct Pass {
         return tasks;
     }
 
-    std::vector<TaskItem> upcomingTasks(const std::vector<TaskItem>& open) const {
+    std::vector<TaskItem> upcomingTasks(const std::vector<const TaskItem*>& open) const {
         const DayDate first = today.addingDays(1);
         const DayDate last = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
         std::vector<TaskItem> kept;
-        for (const TaskItem& task : open) {
-            if (contains(task, GtdList::upcoming) && task.startDate && first <= *task.startDate &&
-                *task.startDate <= last)
-                kept.push_back(task);
+        for (const TaskItem* task : open) {
+            if (contains(*task, GtdList::upcoming) && task->startDate && first <= *task->startDate &&
+                *task->startDate <= last)
+                kept.push_back(*task);
         }
         std::sort(kept.begin(), kept.end(), [](const TaskItem& a, const TaskItem& b) {
             if (*a.startDate != *b.startDate)
@@ -126,7 +126,7 @@ struct Pass {
 
     std::vector<NextUpRecommender::Pick> nextUp(const std::vector<TaskItem>& todaySorted,
                                                 const std::vector<TaskItem>& inbox,
-                                                const std::vector<TaskItem>& open,
+                                                const std::vector<const TaskItem*>& open,
                                                 const std::vector<ID<TaskItem>>& todayOrder) const {
         QSet<ID<TaskItem>> inToday;
         for (const TaskItem& task : todaySorted)
@@ -140,9 +140,9 @@ struct Pass {
         };
         for (const TaskItem& task : inbox)
             consider(task);
-        for (const TaskItem& task : open) {
-            if (contains(task, GtdList::anytime))
-                consider(task);
+        for (const TaskItem* task : open) {
+            if (contains(*task, GtdList::anytime))
+                consider(*task);
         }
         return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays,
                                             NextUpRecommender::limit);
@@ -160,19 +160,20 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     const WorkspaceSnapshot& snapshot = *indexes.snapshot;
     Pass pass{snapshot, indexes, context.today, context.calendar, context.dueSoonDays};
 
-    std::vector<TaskItem> open;
+    // The open rows of the snapshot itself: only the few a list of the widgets shows are copied.
+    std::vector<const TaskItem*> open;
     for (const TaskItem& task : snapshot.tasks) {
         if (!task.isCompleted)
-            open.push_back(task);
+            open.push_back(&task);
     }
 
     std::vector<TaskItem> todaySorted;
     std::vector<TaskItem> inbox;
-    for (const TaskItem& task : open) {
-        if (pass.contains(task, GtdList::today))
-            todaySorted.push_back(task);
-        if (pass.contains(task, GtdList::inbox))
-            inbox.push_back(task);
+    for (const TaskItem* task : open) {
+        if (pass.contains(*task, GtdList::today))
+            todaySorted.push_back(*task);
+        if (pass.contains(*task, GtdList::inbox))
+            inbox.push_back(*task);
     }
     todaySorted = pass.sortedByRank(std::move(todaySorted));
     inbox = pass.sortedByRank(std::move(inbox));

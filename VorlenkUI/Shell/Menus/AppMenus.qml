@@ -46,9 +46,12 @@ MenuBar {
         model: bar.menuCount
         delegate: EntryMenu {
             required property int index
-            entries: bar.model.menus[index] ? bar.model.menus[index].items : []
-            title: bar.model.menus[index] ? bar.model.menus[index].title : ""
-            objectName: "menu-" + (bar.model.menus[index] ? bar.model.menus[index].id : index)
+            // The menu's entry of the model, read once per change: every read of the model's list makes
+            // the whole menu anew in the script engine, and a busy menu bar made a heap of garbage.
+            readonly property var menuData: bar.model.menus[index]
+            entries: menuData ? menuData.items : []
+            title: menuData ? menuData.title : ""
+            objectName: "menu-" + (menuData ? menuData.id : index)
             width: bar.model.menuWidth
             owner: bar
             separatorEntry: separatorItem

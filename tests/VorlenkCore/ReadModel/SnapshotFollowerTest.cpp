@@ -5,6 +5,7 @@
 #include "VorlenkCore/Database/Rows/AreaRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkCore/Gtd/ListMembership.h"
+#include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/SyncSignal.h"
@@ -171,7 +172,7 @@ protected:
 };
 
 // After every commit of a random run of real mutations, the followed store holds what a full read gives:
-// the snapshot, its indexes, the tag tree and counts, and the list counts.
+// the snapshot, its indexes, the tag tree and counts, the list counts and the projects' progress.
 TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
     seed();
     UndoManager undo;
@@ -339,6 +340,26 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
             if (kind != 16) {
                 EXPECT_EQ(countedHere(), counted)
                     << "seed " << seed << " step " << step << " counted on the main thread";
+            }
+            // So was every project's progress the sidebar's rings read: a fresh tally's, project by project,
+            // those without counted tasks at nothing.
+            const auto talliedHere = [] {
+                return IntervalRecorder::shared()
+                    .intervalsNamed(QStringLiteral("sidebar.projectTally"))
+                    .size();
+            };
+            const size_t tallied = talliedHere();
+            const auto tallies = SidebarCounts::projects(reference.snapshot().tasks,
+                                                         reference.snapshot().loggedTasks, reference.today());
+            QSet<ID<Project>> projects(tallies.keyBegin(), tallies.keyEnd());
+            for (const Project& project : reference.snapshot().projects)
+                projects.insert(project.id);
+            for (const ID<Project>& project : projects)
+                EXPECT_EQ(store.projectTally(project), tallies.value(project))
+                    << "seed " << seed << " step " << step << " project " << project.rawValue.toStdString();
+            if (kind != 16) {
+                EXPECT_EQ(talliedHere(), tallied)
+                    << "seed " << seed << " step " << step << " tallied on the main thread";
             }
             // So were the members the list pages walk: each list holds what testing every task gives, in
             // the same order.
