@@ -21,23 +21,29 @@ Item {
     // What the start-date popover shows, laid into it while it is open.
     property Item scheduleItem: null
     property bool dragging: false
-    onDraggingChanged: popovers.setDragging(dragging)
+    // The row's part goes a turn after its task leaves the list; a row still on its way out keeps its
+    // place without it.
+    readonly property bool live: popovers !== null
+    readonly property bool open: live && popovers.isScheduleOpen
+    onDraggingChanged: if (live) popovers.setDragging(dragging)
 
     Accessible.role: Accessible.Row
-    Accessible.name: popovers.scheduleLabel
-    Accessible.onPressAction: popovers.openSchedule()
+    Accessible.name: live ? popovers.scheduleLabel : ""
+    Accessible.onPressAction: if (live) popovers.openSchedule()
 
-    onWidthChanged: popovers.setRowWidth(width)
+    onWidthChanged: if (live) popovers.setRowWidth(width)
     Component.onCompleted: {
+        if (!live)
+            return
         popovers.setRowWidth(width)
         popovers.setDragging(dragging)
     }
-    Component.onDestruction: popovers.disappeared()
+    Component.onDestruction: if (live) popovers.disappeared()
 
     HoverHandler {
         id: rowHover
-        onPointChanged: if (hovered) root.popovers.pointerMoved(point.position.x)
-        onHoveredChanged: if (!hovered) root.popovers.pointerLeft()
+        onPointChanged: if (hovered && root.live) root.popovers.pointerMoved(point.position.x)
+        onHoveredChanged: if (!hovered && root.live) root.popovers.pointerLeft()
     }
 
     Item {
@@ -51,24 +57,24 @@ Item {
             id: button
             objectName: "defer-widget"
             anchors.fill: parent
-            opacity: root.popovers.buttonVisible ? 1 : 0
+            opacity: root.live && root.popovers.buttonVisible ? 1 : 0
             visible: opacity > 0
             focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
-            Accessible.name: root.popovers.scheduleLabel
-            onClicked: root.popovers.openSchedule()
+            Accessible.name: root.live ? root.popovers.scheduleLabel : ""
+            onClicked: if (root.live) root.popovers.openSchedule()
             Behavior on opacity { NumberAnimation { duration: Interface.smooth; easing.type: Easing.InOutQuad } }
 
             HoverHandler {
                 id: buttonHover
-                onHoveredChanged: root.popovers.setButtonHovered(hovered)
+                onHoveredChanged: if (root.live) root.popovers.setButtonHovered(hovered)
             }
             contentItem: Item {
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "sunrise"
                     size: 12
-                    color: buttonHover.hovered || root.popovers.isScheduleOpen ? root.secondaryInk : root.tertiaryInk
+                    color: buttonHover.hovered || root.open ? root.secondaryInk : root.tertiaryInk
                 }
             }
             background: Item {}
@@ -78,21 +84,21 @@ Item {
         // would otherwise each carry a popup that is almost never shown.
         // qmllint disable unqualified
         Loader {
-            active: root.popovers.isScheduleOpen
+            active: root.open
             sourceComponent: PickerSurface {
                 id: schedule
                 objectName: "schedule-popover"
                 anchorItem: slot
-                visible: root.popovers.isScheduleOpen
+                visible: root.open
                 padding: 8
-                onClosed: root.popovers.dismissSchedule()
+                onClosed: if (root.live) root.popovers.dismissSchedule()
                 // The host's item is laid into the surface when it opens.
                 onVisibleChanged: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
                 Component.onCompleted: if (visible && root.scheduleItem) root.scheduleItem.parent = schedule.contentItem
                 contentItem: Item {
                     implicitWidth: root.scheduleItem ? root.scheduleItem.implicitWidth : 0
                     implicitHeight: root.scheduleItem ? root.scheduleItem.implicitHeight : 0
-                    HoverHandler { onHoveredChanged: root.popovers.setPopoverHovered(hovered) }
+                    HoverHandler { onHoveredChanged: if (root.live) root.popovers.setPopoverHovered(hovered) }
                 }
             }
         }

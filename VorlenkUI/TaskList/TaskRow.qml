@@ -397,7 +397,7 @@ Item {
                 implicitWidth: 268
                 implicitHeight: childrenRect.height
                 Repeater {
-                    model: popovers.modelData.isScheduleOpen && row.list.schedules.content !== null
+                    model: popovers.open && row.list.schedules.content !== null
                            ? [row.list.schedules.content] : []
                     delegate: DateFieldPopover {
                         required property DateFieldContent modelData

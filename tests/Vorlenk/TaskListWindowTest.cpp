@@ -1200,7 +1200,8 @@ TEST_F(TaskListWindowTest, AProjectedRowMovesToADayOfAnotherMonth) {
             }
         return false;
     }));
-    auto* menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
+    // The list lets the menu go once it closes.
+    QPointer<GhostMenu> menu = qobject_cast<GhostMenu*>(list()->ghostMenu(ghostId));
     ASSERT_NE(menu, nullptr);
     QQuickItem* ghostLine = nullptr;
     ASSERT_TRUE(
@@ -1247,7 +1248,7 @@ TEST_F(TaskListWindowTest, AProjectedRowMovesToADayOfAnotherMonth) {
     }));
     WindowDriver::waitAtRest(day);
     published([&] { click(day); });
-    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(!menu || !menu->isOpen());
     bool moved = false;
     for (const TaskItem& t : store.snapshot().tasks)
         moved |= t.templateId == mow && t.occurrenceDate == *slot &&
