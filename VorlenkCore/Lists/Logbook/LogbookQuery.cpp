@@ -117,8 +117,12 @@ bool isStale(const std::optional<QDateTime>& completedAt, const QDateTime& now, 
 } // namespace
 
 EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects) {
+    return sweepAllOf(sweepableTasks(tasks), projects);
+}
+
+EntitySelection sweepAllOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects) {
     EntitySelection selection;
-    for (const TaskItem& task : sweepableTasks(tasks))
+    for (const TaskItem& task : sweepable)
         selection.tasks.push_back(task.id);
     for (const Project& project : projects) {
         if (isSweepableProject(project))
@@ -129,8 +133,13 @@ EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& proj
 
 EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
                            qint64 days) {
+    return sweepStaleOf(sweepableTasks(tasks), projects, now, days);
+}
+
+EntitySelection sweepStaleOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
+                             const QDateTime& now, qint64 days) {
     EntitySelection selection;
-    for (const TaskItem& task : sweepableTasks(tasks)) {
+    for (const TaskItem& task : sweepable) {
         if (isStale(task.completedAt, now, days))
             selection.tasks.push_back(task.id);
     }

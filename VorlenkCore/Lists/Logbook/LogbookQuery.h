@@ -41,8 +41,12 @@ bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskI
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks);
 // Everything a sweep may take: eligible tasks, completed unlogged projects.
 EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects);
+// The same from the eligible tasks worked out before (sweepableTasks of the same rows).
+EntitySelection sweepAllOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects);
 // What a sweep may take among items completed more than `days` × 86,400 s before now.
 EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
                            qint64 days);
+EntitySelection sweepStaleOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
+                             const QDateTime& now, qint64 days);
 
 } // namespace vorlenk::LogbookQuery

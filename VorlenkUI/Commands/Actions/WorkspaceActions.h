@@ -335,6 +335,8 @@ public:
     bool canSweepCompleted() { return canSweep(LogbookSweepScope::all); }
     // The completed items the page on screen shows.
     EntitySelection currentViewSweepSelection();
+    // The tasks a sweep may take, worked out once a snapshot: the menus ask after every change.
+    const std::vector<TaskItem>& sweepableTasks();
     void sweepCompleted(LogbookSweepScope scope);
     void restoreFromLogbook(const EntitySelection& selection);
     // Logged rows to the Trash, one undo step.
@@ -623,6 +625,7 @@ public:
     void purgeListCaches() {
         listCaches_.clear();
         unfilteredCache_.reset();
+        sweepable_.reset();
     }
 
     // Explicit targets for the command being run; a swipe or bulk action sets it around one command.
@@ -718,6 +721,9 @@ private:
     std::unique_ptr<PageStores> pageStores_;
     PageMemo pageMemo_;
     QHash<ViewPage, std::pair<ListKey, ListModel>> listCaches_;
+    // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
+    using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
+    std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;
     std::optional<std::pair<ListKey, ListModel>> unfilteredCache_;
 };
 

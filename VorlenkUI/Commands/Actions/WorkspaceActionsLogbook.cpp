@@ -6,15 +6,23 @@
 
 namespace vorlenk {
 
+const std::vector<TaskItem>& WorkspaceActions::sweepableTasks() {
+    const WorkspaceSnapshot& snapshot = store_.snapshot();
+    const SweepableKey key{store_.snapshotVersion(), &snapshot};
+    if (!sweepable_ || sweepable_->first != key)
+        sweepable_.emplace(key, LogbookQuery::sweepableTasks(snapshot.tasks));
+    return sweepable_->second;
+}
+
 EntitySelection WorkspaceActions::sweepSelection(LogbookSweepScope scope) {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
     switch (scope) {
     case LogbookSweepScope::all:
-        return LogbookQuery::sweepAll(snapshot.tasks, snapshot.projects);
+        return LogbookQuery::sweepAllOf(sweepableTasks(), snapshot.projects);
     case LogbookSweepScope::currentView:
         return currentViewSweepSelection();
     case LogbookSweepScope::olderThanWeek:
-        return LogbookQuery::sweepStale(snapshot.tasks, snapshot.projects, now(), 7);
+        return LogbookQuery::sweepStaleOf(sweepableTasks(), snapshot.projects, now(), 7);
     }
     return {};
 }
@@ -25,7 +33,7 @@ bool WorkspaceActions::canSweep(LogbookSweepScope scope) {
 
 EntitySelection WorkspaceActions::currentViewSweepSelection() {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
-    const std::vector<TaskItem> sweepable = LogbookQuery::sweepableTasks(snapshot.tasks);
+    const std::vector<TaskItem>& sweepable = sweepableTasks();
     std::vector<Project> completed;
     for (const Project& project : snapshot.projects)
         if (project.isCompleted && !project.isLogged && !project.isTrashed)
