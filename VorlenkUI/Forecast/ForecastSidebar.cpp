@@ -13,35 +13,18 @@ namespace vorlenk {
 ForecastSidebar::ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore,
                                  WorkspaceActions& actions, QObject* parent)
     : QObject(parent), forecast_(forecast), actions_(actions),
-      calendar_(forecast, calendarStore, actions.store(), actions.calendar()) {
+      calendar_(forecast, calendarStore, actions.store(), actions.calendar()),
+      follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
     calendar_.setParent(this);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebar::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastSidebar::follow);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastSidebar::follow);
+    // Its counts walk the whole workspace: hidden, it would pay for them after every commit.
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
+            &ShownViewFollower::changed);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,
             &ForecastSidebar::changed);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-        navigation_ = navigation;
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
         connect(navigation, &NavigationStore::filtersChanged, this, &ForecastSidebar::changed);
-        connect(navigation, &NavigationStore::shownViewChanged, this, [this] {
-            if (stale_ && shown()) {
-                stale_ = false;
-                emit changed();
-            }
-        });
-    }
-}
-
-bool ForecastSidebar::shown() const {
-    return !navigation_ || navigation_->shownView() == AppView::forecast;
-}
-
-void ForecastSidebar::follow() {
-    // Its counts walk the whole workspace: hidden, it would pay for them after every commit.
-    if (shown())
-        emit changed();
-    else
-        stale_ = true;
 }
 
 QString ForecastSidebar::showStartDatesTitle() const {

@@ -4,14 +4,13 @@
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastCalendar.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
+#include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
-
-class NavigationStore;
 
 // The Forecast page's sidebar column, its control panel: the switch that places tasks by their start day
 // as well as their due day, the Past row with the overdue count, the month calendar, the presets with
@@ -67,17 +66,13 @@ signals:
 
 private:
     void toggle(ForecastMode mode);
-    // The workspace changed: read again now, or once shown.
-    void follow();
-    bool shown() const;
     void showContent();
     QVariantMap modeRow(ForecastMode mode, qint64 count) const;
 
     ForecastStore& forecast_;
     WorkspaceActions& actions_;
     ForecastCalendar calendar_;
-    NavigationStore* navigation_ = nullptr;
-    bool stale_ = false;
+    ShownViewFollower follower_;
 };
 
 } // namespace vorlenk

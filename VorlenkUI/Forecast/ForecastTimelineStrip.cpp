@@ -13,36 +13,19 @@ namespace vorlenk {
 
 ForecastTimelineStrip::ForecastTimelineStrip(ForecastStore& forecast, CalendarStore& calendarStore,
                                              WorkspaceActions& actions, QObject* parent)
-    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions) {
+    : QObject(parent), forecast_(forecast), calendarStore_(calendarStore), actions_(actions),
+      follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
     connect(&forecast_, &ForecastStore::changed, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_, &CalendarStore::versionChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_, &CalendarStore::accessChanged, this, &ForecastTimelineStrip::changed);
     connect(&calendarStore_.settings(), &CalendarSettingsStore::isEnabledChanged, this,
             &ForecastTimelineStrip::changed);
-    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, this, &ForecastTimelineStrip::follow);
-    connect(&actions_.store(), &WorkspaceStore::todayChanged, this, &ForecastTimelineStrip::follow);
-    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
-        navigation_ = navigation;
-        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStrip::changed);
-        connect(navigation, &NavigationStore::shownViewChanged, this, [this] {
-            if (stale_ && shown()) {
-                stale_ = false;
-                emit changed();
-            }
-        });
-    }
-}
-
-bool ForecastTimelineStrip::shown() const {
-    return !navigation_ || navigation_->shownView() == AppView::forecast;
-}
-
-void ForecastTimelineStrip::follow() {
     // Its cells walk the whole workspace: hidden, it would pay for them after every commit.
-    if (shown())
-        emit changed();
-    else
-        stale_ = true;
+    connect(&actions_.store(), &WorkspaceStore::snapshotVersionChanged, &follower_,
+            &ShownViewFollower::changed);
+    connect(&actions_.store(), &WorkspaceStore::todayChanged, &follower_, &ShownViewFollower::changed);
+    if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
+        connect(navigation, &NavigationStore::filtersChanged, this, &ForecastTimelineStrip::changed);
 }
 
 qint64 ForecastTimelineStrip::dayCount(double width) {

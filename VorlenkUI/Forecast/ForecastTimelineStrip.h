@@ -3,6 +3,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
+#include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace vorlenk {
-
-class NavigationStore;
 
 // The Forecast page's day strip under its filter bar: from two days before today, at least 17 days, more
 // when the width allows (cells 42 wide, 3 apart, 12 in from either end). Each cell shows the weekday (the
@@ -106,17 +105,13 @@ signals:
     void dropIndexChanged();
 
 private:
-    // The workspace changed: read again now, or once shown.
-    void follow();
-    bool shown() const;
     void activateDay(const DayDate& day, bool shift);
     ListFilters filters() const { return actions_.navigation().filters(); }
 
     ForecastStore& forecast_;
     CalendarStore& calendarStore_;
     WorkspaceActions& actions_;
-    NavigationStore* navigation_ = nullptr;
-    bool stale_ = false;
+    ShownViewFollower follower_;
     std::optional<DayDate> keyboardDay_;
     std::optional<RangeDrag> drag_;
     std::optional<DayDate> dropDay_;
