@@ -116,11 +116,7 @@ bool isStale(const std::optional<QDateTime>& completedAt, const QDateTime& now, 
 
 } // namespace
 
-EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects) {
-    return sweepAllOf(sweepableTasks(tasks), projects);
-}
-
-EntitySelection sweepAllOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects) {
+EntitySelection sweepAll(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects) {
     EntitySelection selection;
     for (const TaskItem& task : sweepable)
         selection.tasks.push_back(task.id);
@@ -131,13 +127,8 @@ EntitySelection sweepAllOf(const std::vector<TaskItem>& sweepable, const std::ve
     return selection;
 }
 
-EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
-                           qint64 days) {
-    return sweepStaleOf(sweepableTasks(tasks), projects, now, days);
-}
-
-EntitySelection sweepStaleOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
-                             const QDateTime& now, qint64 days) {
+EntitySelection sweepStale(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
+                           const QDateTime& now, qint64 days) {
     EntitySelection selection;
     for (const TaskItem& task : sweepable) {
         if (isStale(task.completedAt, now, days))

@@ -39,14 +39,11 @@ std::vector<LogbookRow> rows(const TaskRows& tasks, const std::vector<Project>& 
 bool isSweepEligible(const TaskItem& task, const QHash<ID<TaskItem>, const TaskItem*>& byId);
 // The eligible tasks in input order; a repeated id's first task decides the parent lookups.
 std::vector<TaskItem> sweepableTasks(const TaskRows& tasks);
-// Everything a sweep may take: eligible tasks, completed unlogged projects.
-EntitySelection sweepAll(const TaskRows& tasks, const std::vector<Project>& projects);
-// The same from the eligible tasks worked out before (sweepableTasks of the same rows).
-EntitySelection sweepAllOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects);
+// Everything a sweep may take: the eligible tasks (sweepableTasks of the rows), completed unlogged
+// projects.
+EntitySelection sweepAll(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects);
 // What a sweep may take among items completed more than `days` × 86,400 s before now.
-EntitySelection sweepStale(const TaskRows& tasks, const std::vector<Project>& projects, const QDateTime& now,
-                           qint64 days);
-EntitySelection sweepStaleOf(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
-                             const QDateTime& now, qint64 days);
+EntitySelection sweepStale(const std::vector<TaskItem>& sweepable, const std::vector<Project>& projects,
+                           const QDateTime& now, qint64 days);
 
 } // namespace vorlenk::LogbookQuery

@@ -18,11 +18,11 @@ EntitySelection WorkspaceActions::sweepSelection(LogbookSweepScope scope) {
     const WorkspaceSnapshot& snapshot = store_.snapshot();
     switch (scope) {
     case LogbookSweepScope::all:
-        return LogbookQuery::sweepAllOf(sweepableTasks(), snapshot.projects);
+        return LogbookQuery::sweepAll(sweepableTasks(), snapshot.projects);
     case LogbookSweepScope::currentView:
         return currentViewSweepSelection();
     case LogbookSweepScope::olderThanWeek:
-        return LogbookQuery::sweepStaleOf(sweepableTasks(), snapshot.projects, now(), 7);
+        return LogbookQuery::sweepStale(sweepableTasks(), snapshot.projects, now(), 7);
     }
     return {};
 }

@@ -129,13 +129,13 @@ TEST(LogbookQueryTest, SweepsTakeCompletedWorkUnlessTheParentIsOpen) {
     };
     const Project done{.id = "done", .isCompleted = true, .completedAt = now.addDays(-8)};
     const Project fresh{.id = "fresh", .isCompleted = true, .completedAt = now.addDays(-1)};
-    const EntitySelection all = LogbookQuery::sweepAll(tasks, {done, fresh});
+    const EntitySelection all = LogbookQuery::sweepAll(LogbookQuery::sweepableTasks(tasks), {done, fresh});
     EXPECT_EQ(all.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("done-parent"), ID<TaskItem>("under-done"),
                                                     ID<TaskItem>("orphan"), ID<TaskItem>("undated")}));
     EXPECT_EQ(all.projects, (std::vector<ID<Project>>{ID<Project>("done"), ID<Project>("fresh")}));
     // Exactly seven days old is not yet stale.
-    const EntitySelection stale =
-        LogbookQuery::sweepStale(tasks, {done, fresh}, now, LogbookQuery::staleCompletionDays);
+    const EntitySelection stale = LogbookQuery::sweepStale(LogbookQuery::sweepableTasks(tasks), {done, fresh},
+                                                           now, LogbookQuery::staleCompletionDays);
     EXPECT_EQ(stale.tasks, (std::vector<ID<TaskItem>>{ID<TaskItem>("under-done"), ID<TaskItem>("orphan")}));
     EXPECT_EQ(stale.projects, (std::vector<ID<Project>>{ID<Project>("done")}));
     EXPECT_EQ(LogbookQuery::sweepAll({}, {}), EntitySelection{});
