@@ -381,8 +381,30 @@ Item {
     readonly property TaskRowPopoversModel schedule: !editing && entry.enabled && entry.taskId !== undefined
                                                      && entry.taskId !== ""
                                                      ? list.schedules.forTask(entry.taskId) : null
+    // The button and its popover are made the first time the pointer comes over the row (or the popover
+    // is opened otherwise) and then kept: most rows on screen are never pointed at, and the part costs
+    // more to make than the rest of the row.
+    property bool scheduleMade: false
+    readonly property bool wantsSchedule: schedule !== null
+                                          && (scheduleHover.hovered || schedule.isScheduleOpen || schedule.buttonVisible)
+    onWantsScheduleChanged: if (wantsSchedule) scheduleMade = true
+    // Until the part is made this handler tells the row's part where the pointer is; the part's own
+    // handler only learns of a pointer already over the row when it next moves.
+    HoverHandler {
+        id: scheduleHover
+        onPointChanged: if (hovered && row.schedule !== null) row.schedule.pointerMoved(point.position.x)
+        onHoveredChanged: if (!hovered && row.schedule !== null) row.schedule.pointerLeft()
+    }
+    // The row's accessibility action "Schedule" while the part is not made yet.
+    Item {
+        anchors.fill: parent
+        visible: row.schedule !== null && !row.scheduleMade
+        Accessible.role: Accessible.Row
+        Accessible.name: row.schedule !== null ? row.schedule.scheduleLabel : ""
+        Accessible.onPressAction: if (row.schedule !== null) row.schedule.openSchedule()
+    }
     Repeater {
-        model: row.schedule !== null ? [row.schedule] : []
+        model: row.schedule !== null && row.scheduleMade ? [row.schedule] : []
         delegate: TaskRowPopovers {
             id: popovers
             required property TaskRowPopoversModel modelData

@@ -209,10 +209,12 @@ TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopo
         WindowDriver::mouse(window->window(), QEvent::MouseMove, row->mapToScene(QPointF(x, row->height() / 2)),
                             Qt::NoButton, Qt::NoButton);
     };
-    QQuickItem* button = WindowDriver::find(line, QStringLiteral("defer-widget"));
-    ASSERT_NE(button, nullptr);
+    // The row makes its button the first time the pointer comes over it.
+    EXPECT_EQ(WindowDriver::find(line, QStringLiteral("defer-widget")), nullptr);
     hover(row->width() * 0.5);
     settle(600);
+    QQuickItem* button = WindowDriver::find(line, QStringLiteral("defer-widget"));
+    ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
 
     hover(4);
