@@ -9,9 +9,9 @@
 namespace vorlenk::detail {
 
 ObservationCore::ObservationCore(std::weak_ptr<DatabasePool> pool, QObject* context, Fetch fetch,
-                                 ErrorHandler onError, bool followsChanges)
+                                 ErrorHandler onError, bool followsChanges, std::shared_future<void> after)
     : pool_(std::move(pool)), context_(context), fetch_(std::move(fetch)), onError_(std::move(onError)),
-      followsChanges_(followsChanges) {}
+      followsChanges_(followsChanges), after_(std::move(after)) {}
 
 void ObservationCore::start() {
     auto pool = pool_.lock();
@@ -78,6 +78,12 @@ void ObservationCore::fetchSerially() {
 void ObservationCore::runFetch(quint64 sequence) {
     if (cancelled_)
         return;
+    // Once the awaited work is done this costs nothing; each fetch waits on its own copy.
+    if (const std::shared_future<void> after = after_; after.valid()) {
+        after.wait();
+        if (cancelled_)
+            return;
+    }
     auto pool = pool_.lock();
     if (!pool)
         return;

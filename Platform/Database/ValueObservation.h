@@ -7,6 +7,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -25,8 +26,10 @@ public:
     using Fetch = std::function<std::function<void()>(Connection&, const DatabaseChanges*)>;
     using ErrorHandler = std::function<void(std::exception_ptr)>;
 
+    // The first fetch waits for `after` when it is given (off the calling thread, before its read
+    // begins); commits made meanwhile are gathered for the fetch after it.
     ObservationCore(std::weak_ptr<DatabasePool> pool, QObject* context, Fetch fetch, ErrorHandler onError,
-                    bool followsChanges);
+                    bool followsChanges, std::shared_future<void> after = {});
 
     void start();
     void cancel();
@@ -45,6 +48,7 @@ private:
     ErrorHandler onError_;
 
     bool followsChanges_;
+    std::shared_future<void> after_;
 
     std::mutex regionMutex_;
     TableSet region_;
@@ -104,16 +108,19 @@ public:
         return ValueObservation(Following{}, std::move(fetch));
     }
 
+    // `after`, when given, holds back the first fetch until it is ready: work whose commits the first
+    // value must show, still running elsewhere.
     [[nodiscard]] ObservationHandle start(const std::shared_ptr<DatabasePool>& pool, QObject* context,
                                           std::function<void(T)> onChange,
-                                          std::function<void(std::exception_ptr)> onError = {}) const {
+                                          std::function<void(std::exception_ptr)> onError = {},
+                                          std::shared_future<void> after = {}) const {
         auto fetch = [fetch = fetch_, onChange = std::move(onChange)](
                          Connection& db, const DatabaseChanges* changes) -> std::function<void()> {
             auto value = std::make_shared<T>(fetch(db, changes));
             return [onChange, value] { onChange(std::move(*value)); };
         };
-        auto core = std::make_shared<detail::ObservationCore>(pool, context, std::move(fetch),
-                                                              std::move(onError), followsChanges_);
+        auto core = std::make_shared<detail::ObservationCore>(
+            pool, context, std::move(fetch), std::move(onError), followsChanges_, std::move(after));
         core->start();
         return ObservationHandle(std::move(core));
     }

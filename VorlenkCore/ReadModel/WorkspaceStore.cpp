@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 namespace vorlenk {
@@ -116,34 +117,35 @@ void WorkspaceStore::start() {
     if (isMirror_ || started_)
         return;
     started_ = true;
-    const quint64 generation = ++generation_;
     if (dayChanges_)
         dayChangeConnection_ =
             connect(dayChanges_, &DayChangeNotifier::dayChanged, this, &WorkspaceStore::onDayChanged);
 
+    // The first read waits for the sweep and the upkeep, whose commits it must show, but it is set up now:
+    // the window is made on this thread meanwhile, and a read set up only once the thread is free again
+    // would begin after the window instead of beside it.
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> ready = done->get_future().share();
     const QDateTime startDate = clock_->now();
-    runInBackground([self = QPointer<WorkspaceStore>(this), generation, startDate, database = database_,
-                     calendar = calendar_, upgrades = upgrades_, materialiser = materialiser_] {
+    runInBackground([done, startDate, database = database_, calendar = calendar_, upgrades = upgrades_,
+                     materialiser = materialiser_] {
+        struct Done {
+            std::promise<void>& promise;
+            ~Done() { promise.set_value(); }
+        } signal{*done};
         sweepTrash(*database, startDate);
         if (upgrades)
             upgrades(startDate, calendar);
         if (materialiser)
             materialiser(startDate, calendar);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation] {
-                if (self && self->started_ && self->generation_ == generation)
-                    self->beginObserving();
-            },
-            Qt::QueuedConnection);
     });
+    beginObserving(std::move(ready));
 }
 
 void WorkspaceStore::stop() {
     if (!started_)
         return;
     started_ = false;
-    ++generation_;
     restartTimer_.stop();
     QObject::disconnect(dayChangeConnection_);
     if (observation_.isActive()) {
@@ -284,14 +286,14 @@ struct WorkspaceStore::Follower {
     }
 };
 
-void WorkspaceStore::beginObserving() {
+void WorkspaceStore::beginObserving(std::shared_future<void> after) {
     const auto observation = ValueObservation<Delivered>::followingChanges(
         [follower = std::make_shared<Follower>(countBasis_)](Connection& db, const DatabaseChanges* changes) {
             return follower->next(db, changes);
         });
     observation_ = observation.start(
         database_->pool(), this, [this](Delivered delivered) { deliver(std::move(delivered)); },
-        [this](std::exception_ptr error) { observationFailed(error); });
+        [this](std::exception_ptr error) { observationFailed(error); }, std::move(after));
     emit observingChanged();
 }
 

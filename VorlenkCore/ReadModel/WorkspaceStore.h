@@ -53,6 +53,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -392,7 +393,8 @@ private:
     struct Mirror {};
     WorkspaceStore(Mirror, const WorkspaceStore& source, QObject* parent);
 
-    void beginObserving();
+    // The first fetch waits for `after` when given.
+    void beginObserving(std::shared_future<void> after = {});
     void deliver(Delivered delivered);
     void observationFailed(std::exception_ptr error);
     // `changed` tells whether the snapshot differs from the current one, when the caller already knows.
@@ -442,7 +444,6 @@ private:
     BackgroundStep upgrades_;
     BackgroundStep materialiser_;
     bool started_ = false;
-    quint64 generation_ = 0; // bumped by stop(), so late start-up work of an earlier start is dropped
     ObservationHandle observation_;
     QString observationFailure_;
     QTimer restartTimer_;

@@ -224,5 +224,51 @@ TEST_F(ObservationTest, FollowingFetchesRunOneAtATimeAndGatherCommitsMadeMeanwhi
     EXPECT_EQ(given, expected);
 }
 
+// Work that must land before the first value holds the first fetch back; its commits are in that value,
+// and the fetch after it is told nothing it has not seen. Cancelled while held, nothing is delivered.
+TEST_F(ObservationTest, TheFirstFetchWaitsForTheWorkItIsGivenAndShowsItsCommits) {
+    QObject context;
+    std::mutex mutex;
+    std::vector<std::optional<std::set<qint64>>> given;
+    std::vector<qint64> values;
+    auto observation =
+        ValueObservation<qint64>::followingChanges([&](Connection& db, const DatabaseChanges* changes) {
+            {
+                std::lock_guard lock(mutex);
+                given.push_back(changes ? std::optional(changes->rowsOf("task")) : std::nullopt);
+            }
+            return *db.fetchValue("SELECT count(*) FROM task").integer();
+        });
+    std::promise<void> work;
+    auto handle = observation.start(
+        pool, &context, [&](qint64 count) { values.push_back(count); }, {}, work.get_future().share());
+    test::settle(50);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(given.empty());
+    }
+    pool->write([](Connection& db) { db.execute("INSERT INTO task VALUES ('1', 'a')"); });
+    work.set_value();
+    ASSERT_TRUE(test::waitUntil([&] { return !values.empty(); }));
+    test::settle();
+    EXPECT_EQ(values.front(), 1) << "the commit made while held back is in the first value";
+    {
+        std::lock_guard lock(mutex);
+        const std::vector<std::optional<std::set<qint64>>> expected = {std::nullopt, std::set<qint64>{}};
+        EXPECT_EQ(given, expected);
+    }
+
+    std::promise<void> never;
+    std::vector<qint64> cancelled;
+    {
+        auto held = observation.start(
+            pool, &context, [&](qint64 count) { cancelled.push_back(count); }, {}, never.get_future().share());
+        test::settle(20);
+    }
+    never.set_value();
+    test::settle(50);
+    EXPECT_TRUE(cancelled.empty());
+}
+
 } // namespace
 } // namespace vorlenk
