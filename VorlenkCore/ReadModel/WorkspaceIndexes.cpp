@@ -3,7 +3,6 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 
 #include <algorithm>
-#include <mutex>
 #include <queue>
 
 namespace vorlenk {
@@ -103,27 +102,20 @@ void removeLive(WorkspaceIndexes& indexes, const TaskItem* task) {
 
 } // namespace
 
-struct WorkspaceIndexes::RowTables {
-    std::once_flag made;
-    // The groups of `childrenByParent` under the live row of their parent id.
-    QHash<const TaskItem*, const std::vector<const TaskItem*>*> children;
-    // Their rows under the live row of their parent id, the other way round.
-    QHash<const TaskItem*, const TaskItem*> parents;
-    // A bit per address class for each table, set for every row it holds: most rows of a page have no
-    // subtasks and no parent, and a clear bit answers for them without probing the table.
-    static constexpr size_t filterBits = size_t(1) << 16;
-    std::vector<bool> mayHaveChildren = std::vector<bool>(filterBits);
-    std::vector<bool> mayHaveParent = std::vector<bool>(filterBits);
+namespace {
 
-    static size_t filterSlot(const TaskItem* row) {
-        // The low bits of a heap address say little; a multiplicative mix spreads them over the top ones.
-        const auto address = quint64(reinterpret_cast<quintptr>(row));
-        return size_t((address * 0x9E3779B97F4A7C15ULL) >> 48);
-    }
-};
+constexpr size_t filterBits = size_t(1) << 16;
+
+size_t filterSlot(const TaskItem* row) {
+    // The low bits of a heap address say little; a multiplicative mix spreads them over the top ones.
+    const auto address = quint64(reinterpret_cast<quintptr>(row));
+    return size_t((address * 0x9E3779B97F4A7C15ULL) >> 48);
+}
+
+} // namespace
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source)
-    : snapshot(std::move(source)), rowTables_(std::make_shared<RowTables>()) {
+    : snapshot(std::move(source)) {
     const WorkspaceSnapshot& s = *snapshot;
 
     Lookup<ID<TaskItem>, TaskItem> byId;
@@ -159,6 +151,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     childrenByParent.forEach([&](const ID<TaskItem>& id, const auto&) { parents.insert(id); });
     findHiddenParents(parents);
     indexRest();
+    makeRowFilter();
 }
 
 WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> source,
@@ -167,7 +160,8 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     : snapshot(std::move(source)), tasksById(previous.tasksById), childrenByParent(previous.childrenByParent),
       topLevelTasksByProject(previous.topLevelTasksByProject), looseTasksByArea(previous.looseTasksByArea),
       tasksByTag(previous.tasksByTag), hiddenParentsById(previous.hiddenParentsById),
-      openSeries(previous.openSeries), rowTables_(std::make_shared<RowTables>()) {
+      openSeries(previous.openSeries), mayHaveChildren_(previous.mayHaveChildren_),
+      mayHaveParent_(previous.mayHaveParent_), filterMarks_(previous.filterMarks_) {
     for (const TaskItem* task : left)
         removeLive(*this, task);
     for (const TaskItem* task : arrived)
@@ -185,6 +179,12 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     }
     findHiddenParents(changed);
     indexRest();
+    if (filterMarks_ > filterBits / 8 || mayHaveChildren_.size() != filterBits) {
+        makeRowFilter();
+    } else {
+        for (const TaskItem* task : arrived)
+            markRow(task);
+    }
 }
 
 bool WorkspaceIndexes::holdsLive(const std::vector<const TaskItem*>& rows) const {
@@ -264,42 +264,52 @@ const std::shared_ptr<const WorkspaceIndexes>& WorkspaceIndexes::empty() {
     return value;
 }
 
-const WorkspaceIndexes::RowTables& WorkspaceIndexes::rowTables() const {
-    std::call_once(rowTables_->made, [this] {
-        // The groups stay where they are for as long as these indexes live, which never change.
-        rowTables_->children.reserve(childrenByParent.size());
-        childrenByParent.forEach(
-            [this](const ID<TaskItem>& id, const std::vector<const TaskItem*>& children) {
-                const TaskItem* parent = tasksById.value(id);
-                if (!parent)
-                    return;
-                rowTables_->children.insert(parent, &children);
-                rowTables_->mayHaveChildren[RowTables::filterSlot(parent)] = true;
-                for (const TaskItem* child : children) {
-                    rowTables_->parents.insert(child, parent);
-                    rowTables_->mayHaveParent[RowTables::filterSlot(child)] = true;
-                }
-            });
+void WorkspaceIndexes::makeRowFilter() {
+    mayHaveChildren_.assign(filterBits, false);
+    mayHaveParent_.assign(filterBits, false);
+    filterMarks_ = 0;
+    childrenByParent.forEach([this](const ID<TaskItem>& id, const std::vector<const TaskItem*>& children) {
+        const TaskItem* parent = tasksById.value(id);
+        if (!parent)
+            return;
+        mayHaveChildren_[filterSlot(parent)] = true;
+        for (const TaskItem* child : children)
+            mayHaveParent_[filterSlot(child)] = true;
     });
-    return *rowTables_;
+}
+
+void WorkspaceIndexes::markRow(const TaskItem* row) {
+    // A row that arrived may be a parent with subtasks that stayed, a subtask, or both.
+    if (const std::vector<const TaskItem*>* children = childrenByParent.find(row->id)) {
+        mayHaveChildren_[filterSlot(row)] = true;
+        for (const TaskItem* child : *children)
+            mayHaveParent_[filterSlot(child)] = true;
+        filterMarks_ += children->size() + 1;
+    }
+    if (row->parentId) {
+        mayHaveParent_[filterSlot(row)] = true;
+        if (const TaskItem* parent = tasksById.value(*row->parentId))
+            mayHaveChildren_[filterSlot(parent)] = true;
+        filterMarks_ += 2;
+    }
 }
 
 const std::vector<const TaskItem*>* WorkspaceIndexes::childrenOf(const TaskItem* row) const {
-    const RowTables& tables = rowTables();
-    if (!tables.mayHaveChildren[RowTables::filterSlot(row)])
+    if (!mayHaveChildren_[filterSlot(row)] || tasksById.value(row->id) != row)
         return nullptr;
-    return tables.children.value(row, nullptr);
+    return childrenByParent.find(row->id);
 }
 
 const TaskItem* WorkspaceIndexes::liveParentOf(const TaskItem* row) const {
-    const RowTables& tables = rowTables();
-    if (!tables.mayHaveParent[RowTables::filterSlot(row)])
+    if (!row->parentId || !mayHaveParent_[filterSlot(row)])
         return nullptr;
-    return tables.parents.value(row, nullptr);
-}
-
-void WorkspaceIndexes::indexRows() const {
-    rowTables();
+    const TaskItem* parent = tasksById.value(*row->parentId);
+    const std::vector<const TaskItem*>* siblings = parent ? childrenByParent.find(*row->parentId) : nullptr;
+    if (!siblings)
+        return nullptr;
+    if (std::find(siblings->begin(), siblings->end(), row) != siblings->end())
+        return parent;
+    return nullptr;
 }
 
 std::vector<const TaskItem*>

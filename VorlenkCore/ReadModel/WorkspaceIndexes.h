@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -67,14 +68,11 @@ struct WorkspaceIndexes {
     const TaskItem* task(const ID<TaskItem>& id) const { return tasksById.value(id); }
     const Project* project(const ID<Project>& id) const { return projectsById.value(id); }
     const Area* area(const ID<Area>& id) const { return areasById.value(id); }
-    // The live subtasks of a live row, found by the row's address rather than its id: pages made of the
-    // snapshot's own rows look them up without hashing ids. Null when the row has none. The table is made
-    // once, on first use or by indexRows(), from any thread.
+    // The live subtasks of a live row; null when it has none. A filter by the row's address answers for
+    // most rows (those without subtasks) without hashing their ids.
     const std::vector<const TaskItem*>* childrenOf(const TaskItem* row) const;
     // The live parent of a live subtask row, found the same way; null for any other row.
     const TaskItem* liveParentOf(const TaskItem* row) const;
-    // Makes the tables by row now, so their first reader does not wait for them.
-    void indexRows() const;
 
     // The rows of several groups (each in rank order, as every group here is) in one list in rank order,
     // which is snapshot order; a row held by two groups comes once. Walks the groups, never the snapshot.
@@ -82,10 +80,15 @@ struct WorkspaceIndexes {
     merged(const std::vector<const std::vector<const TaskItem*>*>& groups);
 
 private:
-    struct RowTables;
-    const RowTables& rowTables() const;
-    // Shared by copies, which read the same snapshot.
-    std::shared_ptr<RowTables> rowTables_;
+    // A bit per address class of rows: set for every live row with live subtasks (`mayHaveChildren_`) and
+    // every live subtask (`mayHaveParent_`). Carried from step to step, each marking the rows that arrived;
+    // the bits of rows that left stay set and cost only a look-up, until so many were marked that the
+    // filter is made again.
+    std::vector<bool> mayHaveChildren_;
+    std::vector<bool> mayHaveParent_;
+    std::size_t filterMarks_ = 0;
+    void makeRowFilter();
+    void markRow(const TaskItem* row);
 
     // The hidden parents of the given ids, looked up again: among the logged then the trashed rows, for
     // the ids with live children and no live task.

@@ -182,7 +182,6 @@ struct WorkspaceStore::Follower {
 
     Delivered next(Connection& db, const DatabaseChanges* changes) {
         SnapshotFollower::Step step = snapshots.next(db, changes);
-        step.indexes->indexRows();
         // A full read tells nothing of what changed: it is compared here, off the main thread.
         if (step.full && last && *last == *step.snapshot)
             step.changed = false;

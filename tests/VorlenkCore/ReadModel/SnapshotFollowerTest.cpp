@@ -75,6 +75,27 @@ void expectEqualIndexes(const WorkspaceIndexes& a, const WorkspaceIndexes& b) {
     EXPECT_TRUE(values(a.openSeries) == values(b.openSeries));
     EXPECT_TRUE(values(a.attachmentsByTask) == values(b.attachmentsByTask));
     EXPECT_TRUE(values(a.attachmentsByProject) == values(b.attachmentsByProject));
+    // The look-ups by row, asked of every row of both (equal) snapshots at the same place.
+    const auto ids = [](const std::vector<const TaskItem*>* rows) {
+        std::vector<QString> result;
+        if (rows) {
+            for (const TaskItem* row : *rows)
+                result.push_back(row->id.rawValue);
+        }
+        return result;
+    };
+    const auto id = [](const TaskItem* row) { return row ? row->id.rawValue : QString(); };
+    for (const WorkspaceSnapshot::TaskList list : WorkspaceSnapshot::taskLists) {
+        const auto& rowsA = (*a.snapshot).*list;
+        const auto& rowsB = (*b.snapshot).*list;
+        ASSERT_EQ(rowsA.size(), rowsB.size());
+        for (size_t i = 0; i < rowsA.size(); ++i) {
+            EXPECT_EQ(ids(a.childrenOf(&rowsA[i])), ids(b.childrenOf(&rowsB[i])))
+                << rowsA[i].id.rawValue.toStdString();
+            EXPECT_EQ(id(a.liveParentOf(&rowsA[i])), id(b.liveParentOf(&rowsB[i])))
+                << rowsA[i].id.rawValue.toStdString();
+        }
+    }
 }
 
 // Every task entry of the indexes is a row of their own snapshot, so none outlives it: an index moved over
