@@ -219,7 +219,7 @@ struct Builder {
         TaskListEntry entry;
         entry.id = row.id();
         entry.sectionId = section.id;
-        entry.index = index;
+        entry.firstInSection = index == 0;
         entry.leadingInset = TaskListSectionRules::rowLeadingInset(density);
         entry.shade = section.shadePosition(index);
         entry.backdrop = RowBackdrop::slice(entry.shade, density);

@@ -37,8 +37,9 @@ struct TaskListEntry {
     QString id;
     Kind kind = Kind::task;
     QString sectionId;
-    // The row's place among its section's visible rows; -1 for a section header.
-    qsizetype index = -1;
+    // Whether the row comes first among its section's visible rows; never a header. Only that is kept of
+    // its place: a row inserted or removed above would otherwise change every line below it.
+    bool firstInSection = false;
     std::optional<ID<TaskItem>> taskId{};
     std::optional<ID<Project>> projectId{};
 

@@ -810,7 +810,7 @@ QString TaskListViewModel::trackDrag(QObject* session, const QString& draggedRow
             if (previous.sectionId == target->sectionId && previous.taskId)
                 above = previous.taskId;
         }
-        const bool first = target->index == 0;
+        const bool first = target->firstInSection;
         slot = drag->stableSlot(DropSlot::resolve(row->zone, row->taskId, above, target->sectionId, first),
                                 above, target->sectionId, first);
         // Right below a lifted row the drop would leave the rows where they are: no gap opens there,
@@ -840,7 +840,7 @@ QString TaskListViewModel::gapEdge(QObject* session, const QString& rowId) const
     if (!drag || !found || !found->taskId || !found->draggable)
         return {};
     const std::optional<DropGapEdge> edge =
-        drag->gapEdge(*found->taskId, found->sectionId, found->index == 0);
+        drag->gapEdge(*found->taskId, found->sectionId, found->firstInSection);
     if (!edge)
         return {};
     return *edge == DropGapEdge::top ? QStringLiteral("top") : QStringLiteral("bottom");

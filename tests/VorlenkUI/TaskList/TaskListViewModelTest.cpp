@@ -137,6 +137,54 @@ TEST_F(TaskListViewModelTest, TheRingCompletesThroughTheCommandLayerAndTheRowsKe
     EXPECT_EQ(undo.undoStepSerial(), before);
 }
 
+// A line arriving or leaving above others leaves the lines below as they are: only the line that came
+// to stand first, or stopped standing first, in its section is told it changed.
+TEST_F(TaskListViewModelTest, ALineArrivingOrLeavingAtTheTopChangesOnlyTheLineThatWasOrBecomesFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        QStringList after;
+        QStringList changed;
+    };
+    const Case cases[] = {
+        {"the first leaves",
+         [&] { put(with("a", [](TaskItem& t) { t.isInToday = true; })); },
+         {"b", "c"},
+         {"b"}},
+        {"one arrives on top",
+         [&] {
+             put(with("a", [](TaskItem& t) {
+                 t.isInInbox = true;
+                 t.order = LexoRank::fromRaw(QStringLiteral("0|050"));
+             }));
+         },
+         {"a", "b", "c"},
+         {"b"}},
+    };
+    auto list = open(inbox);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList changed;
+        const QMetaObject::Connection counting =
+            QObject::connect(&list->rows(), &QAbstractItemModel::dataChanged,
+                             [&](const QModelIndex& first, const QModelIndex& last) {
+                                 for (int i = first.row(); i <= last.row(); ++i)
+                                     changed << list->rows().entries()[size_t(i)].id;
+                             });
+        refreshed(*list, c.write);
+        QObject::disconnect(counting);
+        QStringList tasks;
+        for (const TaskListEntry& entry : list->rows().entries()) {
+            if (entry.kind == TaskListEntry::Kind::task)
+                tasks << entry.id;
+        }
+        EXPECT_EQ(tasks, c.after);
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_TRUE(line(*list, c.after.front()).firstInSection);
+        EXPECT_FALSE(line(*list, c.after.back()).firstInSection);
+    }
+}
+
 TEST_F(TaskListViewModelTest, ANewTaskOpensForItsTitleAndTheTitleMakesIt) {
     auto list = open(inbox);
     list->newTask();
