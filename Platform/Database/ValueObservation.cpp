@@ -26,8 +26,12 @@ void ObservationCore::start() {
 }
 
 void ObservationCore::cancel() {
-    if (cancelled_.exchange(true))
-        return;
+    {
+        // Once this returns no fetch is posting: the owner may destroy the context right after.
+        std::lock_guard lock(postMutex_);
+        if (cancelled_.exchange(true))
+            return;
+    }
     if (auto pool = pool_.lock())
         pool->removeTransactionObserver(observerToken_);
 }
@@ -134,6 +138,11 @@ void ObservationCore::runFetch(quint64 sequence) {
 }
 
 void ObservationCore::post(quint64 sequence, std::function<void()> delivery) {
+    // A context checked and then destroyed on its own thread before the event is posted would receive it
+    // dead; the owner cancels before it destroys the context, and cancelling waits for a post under way.
+    std::lock_guard lock(postMutex_);
+    if (cancelled_)
+        return;
     QPointer<QObject> context = context_;
     if (!context)
         return;

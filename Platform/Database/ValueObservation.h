@@ -61,6 +61,8 @@ private:
     bool fetchedOnce_ = false;
 
     std::atomic<bool> cancelled_{false};
+    // Held while a value is posted to the context, and by cancel().
+    std::mutex postMutex_;
     std::atomic<quint64> nextSequence_{0};
     // Held while a fetch takes its snapshot and its number.
     std::mutex snapshotOrderMutex_;
