@@ -338,6 +338,8 @@ void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
     // before its first snapshot: its tag state is as good then, and the main thread need not count again.
     const bool first = !delivered.base && snapshotVersion_ == 0;
     const bool known = delivered.tagTree && (delivered.base == snapshot_ || first);
+    // The base is the snapshot about to be replaced: held here, it would be freed on this thread.
+    delivered.base.reset();
     auto snapshot = std::move(delivered.snapshot);
     assignSnapshot(std::move(snapshot), changed, known ? &delivered : nullptr, &delivered);
 }
