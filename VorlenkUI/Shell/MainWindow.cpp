@@ -43,6 +43,7 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
                                  component.errorString().toStdString());
     }
     AppliedAppearance::adopt(window_);
+    idleCollector_ = std::make_unique<IdleGarbageCollector>(engine_, *window_);
     // Picker surfaces raise the window's picker flag, which keeps bare keys out of the pages.
     window_->setProperty(PickerSurfaceHost::presentationProperty,
                          QVariant::fromValue<QObject*>(&stores.navigation().presentation()));

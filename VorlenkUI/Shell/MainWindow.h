@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
 
 #include <QObject>
@@ -51,6 +52,7 @@ private:
     MainWindowModel model_;
     QQmlEngine engine_;
     QPointer<QQuickWindow> window_;
+    std::unique_ptr<IdleGarbageCollector> idleCollector_;
 };
 
 } // namespace vorlenk
