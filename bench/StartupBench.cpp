@@ -299,8 +299,9 @@ RunningApp& runningApp() {
 }
 
 // Runs the change and waits for the first frame drawn after a snapshot was published and the page's list
-// took it; the nanoseconds from the call to that frame, or -1 when none came.
-qint64 clickToFrame(RunningApp& app, const std::function<void()>& change) {
+// took it; the nanoseconds from the call to that frame, or -1 when none came. Then lets the window rest
+// `settleMs` before the next change.
+qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int settleMs) {
     QElapsedTimer clock;
     bool published = false;
     bool listChanged = false;
@@ -332,7 +333,7 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change) {
     for (const QMetaObject::Connection& connection : connections)
         QObject::disconnect(connection);
     // The page settles (completion delays, editors) before the next change.
-    QDeadlineTimer settle(50);
+    QDeadlineTimer settle(settleMs);
     while (!settle.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     return frame;
@@ -354,8 +355,11 @@ enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder 
 
 void BM_ClickToFrame(benchmark::State& state) {
     const auto kind = ClickCase(state.range(0));
+    // Clicks one after another (50 ms apart), or at a person's pace: the window rests long enough between
+    // them for its idle work (the script engine's collection after a second without frames).
+    const int settleMs = int(state.range(1));
     static const char* const names[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
-    state.SetLabel(names[state.range(0)]);
+    state.SetLabel(std::string(names[state.range(0)]) + (settleMs > 1000 ? " rested" : ""));
     RunningApp& app = runningApp();
     if (!app.failure.isEmpty()) {
         state.SkipWithError(app.failure.toStdString().c_str());
@@ -381,26 +385,29 @@ void BM_ClickToFrame(benchmark::State& state) {
         }
         TaskListViewModel* list = app.list();
         WorkspaceActions& actions = app.environment->stores().actions();
-        const qint64 frame = clickToFrame(app, [&] {
-            switch (kind) {
-            case ClickCase::complete:
-                list->toggleComplete(rowId);
-                break;
-            case ClickCase::titleEdit:
-                list->commitTitle(rowId, QStringLiteral("Call the supplier back %1").arg(i));
-                break;
-            case ClickCase::moveToProject:
-                actions.assignTasksToProject({taskId},
-                                             ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
-                break;
-            case ClickCase::newTask:
-                list->newTask();
-                break;
-            case ClickCase::dragReorder:
-                list->dropRow(firstRowId, lastRowId, QStringLiteral("after"));
-                break;
-            }
-        });
+        const qint64 frame = clickToFrame(
+            app,
+            [&] {
+                switch (kind) {
+                case ClickCase::complete:
+                    list->toggleComplete(rowId);
+                    break;
+                case ClickCase::titleEdit:
+                    list->commitTitle(rowId, QStringLiteral("Call the supplier back %1").arg(i));
+                    break;
+                case ClickCase::moveToProject:
+                    actions.assignTasksToProject(
+                        {taskId}, ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+                    break;
+                case ClickCase::newTask:
+                    list->newTask();
+                    break;
+                case ClickCase::dragReorder:
+                    list->dropRow(firstRowId, lastRowId, QStringLiteral("after"));
+                    break;
+                }
+            },
+            settleMs);
         if (frame < 0) {
             state.SkipWithError("no frame showed the change");
             return;
@@ -415,7 +422,11 @@ void BM_ClickToFrame(benchmark::State& state) {
     state.counters["residentMB"] = residentMegabytes();
     state.counters["tasks"] = clickTaskCount;
 }
-BENCHMARK(BM_ClickToFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ClickToFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 } // namespace
 

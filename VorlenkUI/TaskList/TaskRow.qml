@@ -20,8 +20,6 @@ Item {
     property bool editing: false
     // A task or project is being dragged in the window: the schedule button stays down.
     property bool dragging: false
-    // Where the trailing badges and chips of the row go.
-    default property alias trailingBadges: badges.data
 
     readonly property real padding: list.compact ? 2 : 5
     readonly property real spacing: list.compact ? 8 : 10
@@ -130,14 +128,18 @@ Item {
             Layout.fillWidth: true
             spacing: 6
 
-            // A start after today, before the title.
-            TaskBadges {
-                id: deferBadges
-                objectName: "title-defer"
-                visible: !row.editing && deferBadges.badges.length > 0
-                opacity: row.decorationsOpacity
-                badges: row.entry.leadingBadges !== undefined ? row.entry.leadingBadges : []
-                fontSize: row.badgeFont
+            // A start after today, before the title. This and the row's other decorations are made only
+            // on rows that show them: most rows show few, and each costs about as much as the title.
+            Repeater {
+                model: !row.editing && row.entry.leadingBadges !== undefined && row.entry.leadingBadges.length > 0
+                       ? 1 : 0
+
+                delegate: TaskBadges {
+                    objectName: "title-defer"
+                    opacity: row.decorationsOpacity
+                    badges: row.entry.leadingBadges
+                    fontSize: row.badgeFont
+                }
             }
             Label {
                 id: title
@@ -195,11 +197,14 @@ Item {
             }
 
             // The subtask badge, then the fold control beside it.
-            RowPill {
-                objectName: "badge-subtasks"
-                visible: row.entry.subtaskText !== ""
-                text: row.entry.subtaskText
-                Accessible.name: row.entry.subtaskLabel
+            Repeater {
+                model: row.entry.subtaskText !== "" ? 1 : 0
+
+                delegate: RowPill {
+                    objectName: "badge-subtasks"
+                    text: row.entry.subtaskText
+                    Accessible.name: row.entry.subtaskLabel
+                }
             }
             // The fold control and the notes badge below are made only on rows that show them.
             Repeater {
@@ -219,10 +224,13 @@ Item {
                     Accessible.name: row.entry.chevronLabel
                 }
             }
-            RowPill {
-                objectName: "away-list-chip"
-                visible: row.entry.awayText !== ""
-                text: row.entry.awayText
+            Repeater {
+                model: row.entry.awayText !== "" ? 1 : 0
+
+                delegate: RowPill {
+                    objectName: "away-list-chip"
+                    text: row.entry.awayText
+                }
             }
             Repeater {
                 model: row.editing || !row.singleLine ? [] : row.chipList
@@ -261,28 +269,32 @@ Item {
                 Layout.minimumWidth: 8
             }
             // The trailing badges of a one-line row.
-            RowLayout {
-                id: badges
-                objectName: "row-badges"
-                visible: row.singleLine
-                opacity: row.decorationsOpacity
-                spacing: 6
+            Repeater {
+                model: row.singleLine && !row.editing && row.badgeList.length > 0 ? 1 : 0
 
-                TaskBadges {
-                    visible: !row.editing && row.badgeList.length > 0
-                    badges: row.badgeList
-                    fontSize: row.badgeFont
-                    onToggled: (kind) => row.badgeToggled(kind)
+                delegate: RowLayout {
+                    objectName: "row-badges"
+                    opacity: row.decorationsOpacity
+                    spacing: 6
+
+                    TaskBadges {
+                        badges: row.badgeList
+                        fontSize: row.badgeFont
+                        onToggled: (kind) => row.badgeToggled(kind)
+                    }
                 }
             }
         }
 
-        RowCaption {
-            objectName: "task-context"
-            visible: row.singleLine && row.entry.context !== "" && !row.editing
-            opacity: row.decorationsOpacity
-            Layout.fillWidth: true
-            text: row.entry.context
+        Repeater {
+            model: row.singleLine && row.entry.context !== "" && !row.editing ? 1 : 0
+
+            delegate: RowCaption {
+                objectName: "task-context"
+                opacity: row.decorationsOpacity
+                Layout.fillWidth: true
+                text: row.entry.context
+            }
         }
 
         // The second line of a two-line row: the context, with the badges beside it while both fit and
