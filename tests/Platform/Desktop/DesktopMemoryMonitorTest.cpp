@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopMemoryMonitor.h"
 
 #include "support/EventLoop.h"
+#include "support/LowMemoryWarning.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
@@ -21,14 +22,6 @@ public slots:
     void arrived() { ++seen; }
 };
 
-QDBusMessage warning(uchar level) {
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DesktopMemoryMonitor::path),
-                                                     QString::fromLatin1(DesktopMemoryMonitor::interface),
-                                                     QStringLiteral("LowMemoryWarning"));
-    signal << QVariant::fromValue(level);
-    return signal;
-}
-
 TEST(DesktopMemoryMonitor, OnlyThePortalsWarningsArriveWithTheirLevel) {
     PrivateSessionBus bus;
     if (!bus.isAvailable())
@@ -47,10 +40,10 @@ TEST(DesktopMemoryMonitor, OnlyThePortalsWarningsArriveWithTheirLevel) {
     ASSERT_TRUE(program.connect(QString(), QStringLiteral("/test"), QStringLiteral("test.Marker"),
                                 QStringLiteral("Done"), &marker, SLOT(arrived())));
 
-    ASSERT_TRUE(stranger.send(warning(255)));
+    ASSERT_TRUE(stranger.send(lowMemoryWarning(255)));
     ASSERT_TRUE(stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).isValid());
-    ASSERT_TRUE(portal.send(warning(50)));
-    ASSERT_TRUE(portal.send(warning(255)));
+    ASSERT_TRUE(portal.send(lowMemoryWarning(50)));
+    ASSERT_TRUE(portal.send(lowMemoryWarning(255)));
     ASSERT_TRUE(portal.send(QDBusMessage::createSignal(QStringLiteral("/test"), QStringLiteral("test.Marker"),
                                                        QStringLiteral("Done"))));
     ASSERT_TRUE(waitUntil([&] { return marker.seen == 1; }, 30000));

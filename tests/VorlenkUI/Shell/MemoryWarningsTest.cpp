@@ -1,10 +1,10 @@
 #include "Platform/Desktop/DesktopMemoryMonitor.h"
 #include "ShellFixture.h"
 #include "VorlenkCore/Dates/DateFormatterCache.h"
+#include "support/LowMemoryWarning.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 
 namespace vorlenk::test {
 namespace {
@@ -50,14 +50,6 @@ TEST_F(MemoryWarningsTest, APurgeEmptiesEveryCacheAndTheNextReadBuildsAfresh) {
     EXPECT_FALSE(stores->observesMemoryWarnings()) << "nothing registers the warnings by itself";
 }
 
-QDBusMessage warning(uchar level) {
-    QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(DesktopMemoryMonitor::path),
-                                                     QString::fromLatin1(DesktopMemoryMonitor::interface),
-                                                     QStringLiteral("LowMemoryWarning"));
-    signal << QVariant::fromValue(level);
-    return signal;
-}
-
 // A bus of the test's own stands for the session bus; one connection owns the portal's name.
 TEST_F(MemoryWarningsTest, ThePortalsWarningPurgesAndAStrangersDoesNot) {
     PrivateSessionBus bus;
@@ -76,16 +68,16 @@ TEST_F(MemoryWarningsTest, ThePortalsWarningPurgesAndAStrangersDoesNot) {
 
     fillCaches();
     // The stranger's warning reaches the bus first; had it counted, it would arrive first too.
-    ASSERT_TRUE(stranger.send(warning(255)));
+    ASSERT_TRUE(stranger.send(lowMemoryWarning(255)));
     ASSERT_TRUE(stranger.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")).isValid());
-    ASSERT_TRUE(portal.send(warning(50)));
+    ASSERT_TRUE(portal.send(lowMemoryWarning(50)));
     ASSERT_TRUE(waitUntil([&] { return !levels.empty(); }, 30000));
     EXPECT_EQ(levels, std::vector<int>{50});
     EXPECT_TRUE(cachesEmpty());
 
     // The stores gone, a warning reaches nobody.
     stores.reset();
-    ASSERT_TRUE(portal.send(warning(100)));
+    ASSERT_TRUE(portal.send(lowMemoryWarning(100)));
     ASSERT_TRUE(waitUntil([&] { return levels.size() == 2; }, 30000));
 }
 
