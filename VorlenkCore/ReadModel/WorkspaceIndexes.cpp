@@ -179,7 +179,7 @@ WorkspaceIndexes::WorkspaceIndexes(std::shared_ptr<const WorkspaceSnapshot> sour
     }
     findHiddenParents(changed);
     indexRest();
-    if (filterMarks_ > filterBits / 8 || mayHaveChildren_.size() != filterBits) {
+    if (filterMarks_ > filterBits / 8) {
         makeRowFilter();
     } else {
         for (const TaskItem* task : arrived)

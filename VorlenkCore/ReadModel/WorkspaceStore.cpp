@@ -13,7 +13,6 @@
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
 
-#include <QCoreApplication>
 #include <QThreadPool>
 #include <algorithm>
 #include <future>

@@ -400,8 +400,9 @@ Item {
     readonly property bool wantsSchedule: schedule !== null
                                           && (scheduleHover.hovered || schedule.isScheduleOpen || schedule.buttonVisible)
     onWantsScheduleChanged: if (wantsSchedule) scheduleMade = true
-    // Until the part is made this handler tells the row's part where the pointer is; the part's own
-    // handler only learns of a pointer already over the row when it next moves.
+    // This handler tells the row's part where the pointer is from its first move over the row: the part's
+    // own handler, made later, learns of a pointer already over the row only when it next moves, and
+    // would miss it leaving before that. Told twice afterwards, the part keeps the same state.
     HoverHandler {
         id: scheduleHover
         onPointChanged: if (hovered && row.schedule !== null) row.schedule.pointerMoved(point.position.x)
