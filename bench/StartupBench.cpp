@@ -33,6 +33,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <qcoro/qcorotask.h>
@@ -186,16 +187,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// A start as a user meets it: the built program launched as a new process on the workspace, timed from
-// the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
-// after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
-void BM_LaunchToFirstFrame(benchmark::State& state) {
-    const int tasks = int(state.range(0));
-    static std::map<int, std::unique_ptr<Fixture>> fixtures;
-    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
-    if (!fixture)
-        fixture = std::make_unique<Fixture>(tasks, false);
-    const QString root = fixture->dir.path();
+// The environment of the built program launched on the fixture: offscreen, with the fixture's data and
+// its own configuration and runtime folders.
+QProcessEnvironment launchEnvironment(const Fixture& fixture) {
+    const QString root = fixture.dir.path();
     QDir().mkpath(root + QStringLiteral("/runtime"));
     QFile::setPermissions(root + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -206,6 +201,31 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vorlenk.*=false"));
+    return environment;
+}
+
+// The resident memory (VmRSS) of a process, by its status file, in megabytes; -1 when it cannot be read.
+double residentMegabytes(const QString& statusPath = QStringLiteral("/proc/self/status")) {
+    QFile status(statusPath);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return -1;
+}
+
+// A start as a user meets it: the built program launched as a new process on the workspace, timed from
+// the launch to the line it writes for its first frame that shows the workspace ("--report-first-frame",
+// after which it quits). The process runs offscreen with its own data, configuration and runtime folders.
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const int tasks = int(state.range(0));
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& fixture = fixtures[tasks];
+    if (!fixture)
+        fixture = std::make_unique<Fixture>(tasks, false);
+    const QProcessEnvironment environment = launchEnvironment(*fixture);
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -245,6 +265,50 @@ BENCHMARK(BM_LaunchToFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
+
+// The whole program's resident memory as a user meets it: the built program launched on the everyday
+// workspace of 50,000 tasks with the Today page asked for, read once it has settled (the pages it builds
+// ahead while idle included): no change of more than a megabyte over three seconds.
+void BM_ProcessMemory(benchmark::State& state) {
+    static Fixture fixture(clickTaskCount, true);
+    const QProcessEnvironment environment = launchEnvironment(fixture);
+    double settled = -1;
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/today")});
+        if (!process.waitForStarted(10000)) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        const QString statusPath = QStringLiteral("/proc/%1/status").arg(process.processId());
+        double last = -1;
+        QElapsedTimer still;
+        still.start();
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && process.state() == QProcess::Running && still.elapsed() < 3000) {
+            process.waitForFinished(100);
+            const double now = residentMegabytes(statusPath);
+            if (std::abs(now - last) > 1) {
+                last = now;
+                still.restart();
+            }
+        }
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        if (!running || still.elapsed() < 3000 || last < 0) {
+            state.SkipWithError(("the program did not settle: " + process.readAllStandardError().right(400))
+                                    .toStdString()
+                                    .c_str());
+            return;
+        }
+        settled = last;
+    }
+    state.counters["residentMB"] = settled;
+    state.counters["tasks"] = clickTaskCount;
+}
+BENCHMARK(BM_ProcessMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The application running on the everyday workspace with the Today page drawn, made once for every case.
 struct RunningApp {
@@ -337,18 +401,6 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int se
     while (!settle.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     return frame;
-}
-
-// The process's resident memory (VmRSS), in megabytes; -1 when it cannot be read.
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return -1;
 }
 
 enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };

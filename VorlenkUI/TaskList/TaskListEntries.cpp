@@ -192,9 +192,9 @@ struct Builder {
             header.group = GroupHeader::make(section, leadingSection == section.id, context.store, density);
             // The header's own title where it draws one; the plain section title otherwise.
             header.sectionTitle =
-                header.group.title.isEmpty()
+                header.group->title.isEmpty()
                     ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
-                    : header.group.title;
+                    : header.group->title;
             header.sectionCollapsed = section.isCollapsed;
             header.accessibleName = header.sectionTitle;
             if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
@@ -240,7 +240,7 @@ struct Builder {
             entry.draft = header->task().title;
             entry.selected = context.selected.contains(header->task().id);
             entry.draggable = true;
-            entry.accessibleName = entry.header.title;
+            entry.accessibleName = entry.header->title;
         } else if (const auto* project = row.get<ListRow::ProjectRow>()) {
             entry.kind = TaskListEntry::Kind::project;
             entry.projectId = project->project().id;
@@ -249,7 +249,7 @@ struct Builder {
             entry.project =
                 ProjectRowContent::make(project->project(), context.store.projectTally(project->project().id),
                                         context.store.today(), context.calendar, density);
-            entry.accessibleName = entry.project.name;
+            entry.accessibleName = entry.project->name;
         } else if (const auto* parent = row.get<ListRow::ContextParent>()) {
             entry.kind = TaskListEntry::Kind::contextParent;
             fillTaskRow(entry, section, parent->task(), false, false);
@@ -271,7 +271,7 @@ struct Builder {
             shown.isCompleted = false;
             fillTaskRow(entry, section, shown, false, false);
             entry.taskId.reset();
-            entry.seriesGhost = ghost->ghost();
+            entry.seriesGhost = std::optional<SeriesGhost>(ghost->ghost());
             entry.ghost = GhostRowModel{ghost->ghost(),
                                         RepeatChips::seriesSummary(context.store, ghost->ghost().templateTask,
                                                                    context.calendar),
@@ -311,6 +311,11 @@ std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectio
     for (const AgendaSectionItem& item : items)
         sections.push_back(item.section);
     builder.leadingSection = TaskListSectionRules::leadingSectionId(sections);
+    // Lines are large and a page can hold tens of thousands: room for all at once, never twice that.
+    size_t lines = 0;
+    for (const AgendaSectionItem& item : items)
+        lines += 1 + item.section.rows.size() + item.events.size();
+    builder.entries.reserve(lines);
     for (const AgendaSectionItem& item : items) {
         if (!AgendaSectionItem::isShown(item))
             continue;

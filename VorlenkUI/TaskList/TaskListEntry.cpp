@@ -89,16 +89,16 @@ QVariantMap TaskListEntry::toVariant() const {
         map.insert(QStringLiteral("collapsed"), sectionCollapsed);
         map.insert(QStringLiteral("loggedToggle"), loggedToggle);
         map.insert(QStringLiteral("loggedToggleFontSize"), loggedToggleFontSize);
-        map.insert(QStringLiteral("group"), group.toVariant());
+        map.insert(QStringLiteral("group"), group->toVariant());
         break;
     case Kind::header:
     case Kind::headerEditor:
-        map.insert(QStringLiteral("title"), header.title);
-        map.insert(QStringLiteral("placeholder"), header.isPlaceholder);
-        map.insert(QStringLiteral("fontSize"), header.fontSize);
+        map.insert(QStringLiteral("title"), header->title);
+        map.insert(QStringLiteral("placeholder"), header->isPlaceholder);
+        map.insert(QStringLiteral("fontSize"), header->fontSize);
         map.insert(QStringLiteral("fontFamily"),
-                   FontSpec{header.fontFace, header.fontSize}.toFont().family());
-        map.insert(QStringLiteral("topPadding"), header.topPadding);
+                   FontSpec{header->fontFace, header->fontSize}.toFont().family());
+        map.insert(QStringLiteral("topPadding"), header->topPadding);
         map.insert(QStringLiteral("draft"), draft);
         map.insert(QStringLiteral("fieldPlaceholder"), HeaderRowContent::placeholder());
         break;
@@ -107,13 +107,13 @@ QVariantMap TaskListEntry::toVariant() const {
             map.insert(it.key(), it.value());
         break;
     case Kind::project:
-        map.insert(QStringLiteral("title"), project.name);
-        map.insert(QStringLiteral("completion"), project.completion);
-        map.insert(QStringLiteral("completed"), project.isCompleted);
-        map.insert(QStringLiteral("startText"), project.startText.value_or(QString()));
-        map.insert(QStringLiteral("spacing"), project.spacing);
-        map.insert(QStringLiteral("verticalPadding"), project.verticalPadding);
-        map.insert(QStringLiteral("ringSize"), project.ringSize);
+        map.insert(QStringLiteral("title"), project->name);
+        map.insert(QStringLiteral("completion"), project->completion);
+        map.insert(QStringLiteral("completed"), project->isCompleted);
+        map.insert(QStringLiteral("startText"), project->startText.value_or(QString()));
+        map.insert(QStringLiteral("spacing"), project->spacing);
+        map.insert(QStringLiteral("verticalPadding"), project->verticalPadding);
+        map.insert(QStringLiteral("ringSize"), project->ringSize);
         break;
     default:
         map.insert(QStringLiteral("title"), row.title);

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
+#include "VorlenkCore/Values/OutOfLine.h"
 #include "VorlenkUI/Design/Type/FontSpec.h"
 #include "VorlenkUI/ListChrome/GroupHeader.h"
 #include "VorlenkUI/ListChrome/RowBackdrop.h"
@@ -19,7 +20,8 @@ namespace vorlenk {
 
 // One line of a page's task list on screen: a section's header or one of its rows, with everything its
 // view draws. The id keeps the line's identity across updates: the row's own id, or "section:" and the
-// section's id for a header.
+// section's id for a header. What only one kind of line shows is kept out of line: a page can hold tens
+// of thousands of lines.
 struct TaskListEntry {
     enum class Kind {
         section,
@@ -61,7 +63,7 @@ struct TaskListEntry {
     QString sectionTitle{};
     bool sectionCollapsed = false;
     // What the section's header shows, by the section's kind.
-    GroupHeader group{};
+    OutOfLine<GroupHeader> group{};
     // The logged section's show or hide action, and its text size under the row density; empty elsewhere.
     QString loggedToggle{};
     double loggedToggleFontSize = 11;
@@ -85,15 +87,15 @@ struct TaskListEntry {
     // The start date the title line shows before the title, as a one-badge group; empty when none.
     QVariantList leadingBadges{};
     // A projected occurrence: the occurrence its menu acts on and the ghost row's model (GhostRowModel).
-    std::optional<SeriesGhost> seriesGhost{};
+    OutOfLine<std::optional<SeriesGhost>> seriesGhost{};
     QVariantMap ghost{};
     // A calendar event under its day's section: title, "timeText", "dayText" (when the section spans
     // several days) and "color".
     QVariantMap event{};
     // Header rows.
-    HeaderRowContent header{};
+    OutOfLine<HeaderRowContent> header{};
     // Project rows.
-    ProjectRowContent project{};
+    OutOfLine<ProjectRowContent> project{};
     // What assistive technology reads for the whole row.
     QString accessibleName{};
 

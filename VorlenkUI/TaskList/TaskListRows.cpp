@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 
 namespace vorlenk {
 
@@ -43,6 +44,16 @@ int TaskListRows::indexOf(const QString& id) const {
 
 void TaskListRows::apply(std::vector<TaskListEntry> next) {
     const int before = count();
+    // A list's first lines arrive in one insertion rather than one by one.
+    if (entries_.empty()) {
+        if (next.empty())
+            return;
+        beginInsertRows(QModelIndex(), 0, int(next.size()) - 1);
+        entries_ = std::move(next);
+        endInsertRows();
+        emit countChanged();
+        return;
+    }
     QSet<QString> wanted;
     wanted.reserve(qsizetype(next.size()));
     for (const TaskListEntry& entry : next)
@@ -63,10 +74,15 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
         end = start - 1;
     }
 
+    entries_.reserve(next.size());
     QHash<QString, int> wantedAt;
     wantedAt.reserve(qsizetype(next.size()));
     for (int i = 0; i < int(next.size()); ++i)
         wantedAt.insert(next[size_t(i)].id, i);
+    QSet<QString> here;
+    here.reserve(qsizetype(entries_.size()));
+    for (const TaskListEntry& entry : entries_)
+        here.insert(entry.id);
 
     // Walk the wanted order; lines before `i` are final. A line already here moves into place and a new
     // one is inserted. When the line in the way is the one that moved down (the wanted line is right
@@ -81,19 +97,24 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
             ++i;
             continue;
         }
+        if (!here.contains(target.id)) {
+            // New lines side by side arrive in one insertion.
+            int end = i + 1;
+            while (end < int(next.size()) && !here.contains(next[size_t(end)].id))
+                ++end;
+            beginInsertRows(QModelIndex(), i, end - 1);
+            entries_.insert(entries_.begin() + i, std::make_move_iterator(next.begin() + i),
+                            std::make_move_iterator(next.begin() + end));
+            endInsertRows();
+            i = end;
+            continue;
+        }
         int found = -1;
         for (int j = i + 1; j < int(entries_.size()); ++j) {
             if (entries_[size_t(j)].id == target.id) {
                 found = j;
                 break;
             }
-        }
-        if (found < 0) {
-            beginInsertRows(QModelIndex(), i, i);
-            entries_.insert(entries_.begin() + i, std::move(target));
-            endInsertRows();
-            ++i;
-            continue;
         }
         const int last = int(entries_.size()) - 1;
         const int occupantWanted = std::min(wantedAt.value(entries_[size_t(i)].id), last);

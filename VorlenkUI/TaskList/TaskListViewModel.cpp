@@ -106,14 +106,14 @@ bool TaskListViewModel::eventFilter(QObject* watched, QEvent* event) {
 
 QObject* TaskListViewModel::ghostMenu(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
-    if (!found || !found->seriesGhost)
+    if (!found || !found->seriesGhost->has_value())
         return nullptr;
     QPointer<GhostMenu>& menu = ghostMenus_[rowId];
     if (menu) {
-        menu->setGhost(*found->seriesGhost);
+        menu->setGhost(**found->seriesGhost);
         return menu.data();
     }
-    menu = new GhostMenu(actions_, *found->seriesGhost, this);
+    menu = new GhostMenu(actions_, **found->seriesGhost, this);
     WorkspaceActions* actions = &actions_;
     menu->setPageMaker([actions](GhostMenu& owner, GhostMenuState::Page page) {
         return GhostMenuPages::make(*actions, owner, page);
@@ -126,8 +126,8 @@ void TaskListViewModel::dropGoneGhostMenus() {
         const TaskListEntry* found = entry(it->first);
         // A row's view holds its menu for as long as the row lives: a changed series template updates the
         // menu in place, so the view's menu never goes dead.
-        if (found && found->seriesGhost && it->second) {
-            it->second->setGhost(*found->seriesGhost);
+        if (found && found->seriesGhost->has_value() && it->second) {
+            it->second->setGhost(**found->seriesGhost);
             ++it;
             continue;
         }
@@ -452,17 +452,17 @@ void TaskListViewModel::openSection(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
     if (!found || found->kind != TaskListEntry::Kind::section)
         return;
-    if (found->group.kind == GroupHeader::Kind::project && found->projectId)
+    if (found->group->kind == GroupHeader::Kind::project && found->projectId)
         actions_.navigation().select(SidebarItem::project(*found->projectId));
-    else if (found->group.kind == GroupHeader::Kind::area && found->group.areaId)
-        actions_.navigation().select(SidebarItem::area(*found->group.areaId));
+    else if (found->group->kind == GroupHeader::Kind::area && found->group->areaId)
+        actions_.navigation().select(SidebarItem::area(*found->group->areaId));
 }
 
 void TaskListViewModel::toggleGroup(const QString& rowId) {
     const TaskListEntry* found = entry(rowId);
-    if (!found || found->group.kind != GroupHeader::Kind::project || !found->projectId)
+    if (!found || found->group->kind != GroupHeader::Kind::project || !found->projectId)
         return;
-    actions_.navigation().setProjectsCollapsed({*found->projectId}, !found->group.collapsed);
+    actions_.navigation().setProjectsCollapsed({*found->projectId}, !found->group->collapsed);
 }
 
 void TaskListViewModel::newTaskInSpace(int lineAbove) {

@@ -1193,9 +1193,9 @@ TEST_F(TaskListWindowTest, AProjectedRowMovesToADayOfAnotherMonth) {
     std::optional<DayDate> slot;
     ASSERT_TRUE(waitUntil([&] {
         for (const TaskListEntry& entry : list()->rows().entries())
-            if (entry.kind == TaskListEntry::Kind::ghost && entry.seriesGhost) {
+            if (entry.kind == TaskListEntry::Kind::ghost && entry.seriesGhost->has_value()) {
                 ghostId = entry.id;
-                slot = entry.seriesGhost->slot;
+                slot = (*entry.seriesGhost)->slot;
                 return true;
             }
         return false;

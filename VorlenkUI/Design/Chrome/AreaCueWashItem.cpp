@@ -10,6 +10,9 @@ namespace vorlenk {
 AreaCueWashItem::AreaCueWashItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
+    // A painted item keeps a picture of its whole size, here a whole page's, even of nothing: without a
+    // cue it has no contents at all.
+    setFlag(ItemHasContents, false);
 }
 
 template <class T> void AreaCueWashItem::set(T& field, const T& value) {
@@ -17,7 +20,12 @@ template <class T> void AreaCueWashItem::set(T& field, const T& value) {
         return;
     field = value;
     emit changed();
-    update();
+    // Marked for an update while it still has contents, so the window drops the picture it shows.
+    if (flags() & ItemHasContents)
+        update();
+    setFlag(ItemHasContents, washes());
+    if (washes())
+        update();
 }
 
 void AreaCueWashItem::setCue(const QColor& cue) {
@@ -40,8 +48,12 @@ void AreaCueWashItem::setStart(double start) {
     set(start_, start);
 }
 
+bool AreaCueWashItem::washes() const {
+    return shown_ && cue_.isValid();
+}
+
 void AreaCueWashItem::paint(QPainter* painter) {
-    if (!shown_ || !cue_.isValid())
+    if (!washes())
         return;
     const QRectF all(0, 0, width(), height());
     painter->fillRect(all, ground_);

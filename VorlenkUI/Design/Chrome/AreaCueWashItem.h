@@ -39,6 +39,7 @@ signals:
     void changed();
 
 private:
+    bool washes() const;
     template <class T> void set(T& field, const T& value);
 
     QColor cue_;

@@ -66,6 +66,8 @@ TEST(TaskListRowsTest, NewLinesArriveAsInsertsRemovesAndMovesNeverAsAReset) {
         {"one removed", {"a", "b", "c"}, {"a", "c"}, 0, 1, 0},
         {"run removed", {"a", "b", "c", "d"}, {"a", "d"}, 0, 2, 0},
         {"one inserted", {"a", "c"}, {"a", "b", "c"}, 1, 0, 0},
+        {"runs inserted", {"a", "d"}, {"x", "a", "b", "c", "d", "e", "f"}, 5, 0, 0},
+        {"run inserted before a swap", {"a", "b", "c"}, {"a", "x", "y", "c", "b"}, 2, 0, 1},
         {"first moved to the end", {"a", "b", "c", "d", "e"}, {"b", "c", "d", "e", "a"}, 0, 0, 1},
         {"last moved to the top", {"a", "b", "c", "d", "e"}, {"e", "a", "b", "c", "d"}, 0, 0, 1},
         {"one moved down a little", {"a", "b", "c", "d", "e"}, {"a", "c", "d", "b", "e"}, 0, 0, 1},

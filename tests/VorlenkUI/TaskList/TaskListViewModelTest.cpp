@@ -88,8 +88,8 @@ TEST_F(TaskListViewModelTest, APageShowsItsSectionsAndRowsWithTheViewOfEachKind)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(id))) << id;
     const TaskListEntry& header = line(*list, QStringLiteral("hdr"));
     EXPECT_EQ(header.kind, TaskListEntry::Kind::header);
-    EXPECT_EQ(header.header.title, QStringLiteral("New Header"));
-    EXPECT_TRUE(header.header.isPlaceholder);
+    EXPECT_EQ(header.header->title, QStringLiteral("New Header"));
+    EXPECT_TRUE(header.header->isPlaceholder);
     const TaskListEntry& parent = line(*list, QStringLiteral("par"));
     EXPECT_EQ(parent.kind, TaskListEntry::Kind::task);
     EXPECT_EQ(parent.row.subtaskText, QStringLiteral("0/2"));
