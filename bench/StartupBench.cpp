@@ -24,6 +24,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -142,6 +144,23 @@ struct Fixture {
         });
     }
 };
+
+// Runs the event loop as the application's own loop runs it, its moments before it would block included
+// (a list's full build after its first frame waits for one), until `done` holds or `ms` have passed. The
+// timed overload of processEvents never comes to such a moment.
+void runLoop(
+    int ms, const std::function<bool()>& done = [] { return false; }) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(1);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+}
 
 // One launch: services, stores and window built as main() builds them and the window shown. Timed to the
 // first frame that shows the workspace (drawn after the read model published its first snapshot); the
@@ -322,10 +341,8 @@ struct RunningApp {
         environment->handleArguments({QStringLiteral("vorlenk")});
         environment->stores().navigation().show(AppView::lists);
         environment->stores().navigation().select(SidebarItem::list(GtdList::today));
-        QDeadlineTimer deadline(120000);
-        while (!deadline.hasExpired() &&
-               (store().snapshotVersion() < 1 || !list() || list()->rows().count() < 10))
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        runLoop(120000,
+                [&] { return store().snapshotVersion() >= 1 && list() && list()->rows().count() >= 10; });
         if (!list() || list()->rows().count() < 10)
             failure = QStringLiteral("the Today page showed no list");
     }
@@ -335,6 +352,22 @@ struct RunningApp {
         QCoreApplication::processEvents();
     }
 
+    // Shows the list page and waits for its whole list (past the first frame's cut): its lines stay
+    // the same for half a second.
+    bool showList(GtdList page) {
+        environment->stores().navigation().select(SidebarItem::list(page));
+        int lines = -1;
+        QElapsedTimer still;
+        still.start();
+        runLoop(60000, [&] {
+            if (const int now = list() ? list()->rows().count() : -1; now != lines) {
+                lines = now;
+                still.restart();
+            }
+            return still.elapsed() >= 500;
+        });
+        return list() && list()->rows().count() >= 10;
+    }
     const WorkspaceStore& store() { return environment->services().store(); }
     QQuickWindow* window() { return environment->window().window(); }
     TaskListViewModel* list() {
@@ -391,15 +424,11 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int se
     };
     clock.start();
     change();
-    QDeadlineTimer deadline(30000);
-    while (frame < 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    runLoop(30000, [&] { return frame >= 0; });
     for (const QMetaObject::Connection& connection : connections)
         QObject::disconnect(connection);
     // The page settles (completion delays, editors) before the next change.
-    QDeadlineTimer settle(settleMs);
-    while (!settle.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    runLoop(settleMs);
     return frame;
 }
 
@@ -411,10 +440,17 @@ void BM_ClickToFrame(benchmark::State& state) {
     // them for its idle work (the script engine's collection after a second without frames).
     const int settleMs = int(state.range(1));
     static const char* const names[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
-    state.SetLabel(std::string(names[state.range(0)]) + (settleMs > 1000 ? " rested" : ""));
+    // The Today page, or the Anytime page of some 36,000 lines: a change there rebuilds a long list.
+    const GtdList page = state.range(2) == 1 ? GtdList::anytime : GtdList::today;
+    state.SetLabel(std::string(names[state.range(0)]) + (settleMs > 1000 ? " rested" : "") +
+                   (page == GtdList::anytime ? " anytime" : ""));
     RunningApp& app = runningApp();
     if (!app.failure.isEmpty()) {
         state.SkipWithError(app.failure.toStdString().c_str());
+        return;
+    }
+    if (!app.showList(page)) {
+        state.SkipWithError("the page showed no list");
         return;
     }
     std::vector<double> samples;
@@ -470,12 +506,14 @@ void BM_ClickToFrame(benchmark::State& state) {
     }
     std::ranges::sort(samples);
     state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
-    state.counters["todayLines"] = app.list()->rows().count();
+    state.counters["lines"] = app.list()->rows().count();
     state.counters["residentMB"] = residentMegabytes();
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_ClickToFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0}})
+    ->Args({0, 50, 1})
+    ->Args({1, 50, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);

@@ -146,8 +146,12 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
     connect(&stores_.history(), &NavigationHistory::backChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.history(), &NavigationHistory::forwardChanged, this, &MainWindowModel::contentChanged);
     connect(&stores_.store(), &WorkspaceStore::snapshotVersionChanged, this, [this] {
-        for (QObject* page : deck_.pageObjects())
-            static_cast<KeptPage*>(page)->workspaceChanged();
+        // Kept pages read their mirrors and follow them (the mirror of the page on screen takes each
+        // snapshot just after this): told here too, the page on screen built its list twice for every
+        // change, the first time from the snapshot before.
+        if (!keepPages_)
+            for (QObject* page : deck_.pageObjects())
+                static_cast<KeptPage*>(page)->workspaceChanged();
         refresh();
     });
     // A routed title that changes the window's title text changes what the window shows.

@@ -42,6 +42,7 @@ public:
 
     DateFieldContent* content() const { return content_; }
     size_t count() const { return rows_.size(); }
+    bool holds(const QString& taskId) const { return rows_.contains(taskId); }
 
 signals:
     void contentChanged();

@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
 #include "VorlenkUI/Commands/Add/NewTaskPlacement.h"
@@ -223,6 +224,7 @@ int TaskListViewModel::quickMilliseconds() const {
 }
 
 void TaskListViewModel::refresh() {
+    const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
     const ListModel model = source_.model ? source_.model() : actions_.listModel(page_);
@@ -279,8 +281,9 @@ void TaskListViewModel::refresh() {
     // Most lists have no button made yet: nothing to weigh then.
     if (schedules_->count() > 0) {
         std::set<QString> shownTasks;
+        // Only the few rows that made theirs are looked for: a list can hold tens of thousands of lines.
         for (const TaskListEntry& line : rows_.entries())
-            if (line.taskId)
+            if (line.taskId && schedules_->holds(line.taskId->rawValue))
                 shownTasks.insert(line.taskId->rawValue);
         schedules_->keepOnly(shownTasks);
     }

@@ -1,3 +1,4 @@
+#include "Platform/Log/IntervalRecorder.h"
 #include "VorlenkCore/Database/Rows/AttachmentRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
 #include "VorlenkUI/Design/Appearance/AppliedAppearance.h"
@@ -206,6 +207,37 @@ TEST_F(TaskListWindowTest, ClickingTheRingCompletesATaskAndUndoBringsItBack) {
 
     key(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
     EXPECT_TRUE(waitUntil([&] { return !store.task(bank)->isCompleted; }));
+}
+
+TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenPagesList) {
+    // Another page was built before and is kept hidden.
+    show(SidebarItem::list(GtdList::anytime));
+    show(SidebarItem::list(GtdList::inbox));
+    ASSERT_NE(line(bank), nullptr);
+    const auto builds = [] {
+        return IntervalRecorder::shared().intervalsNamed(QStringLiteral("taskList.build")).size();
+    };
+    // The pages the window builds ahead while the user is idle are built first.
+    for (size_t before = builds(), rounds = 0; rounds < 20; ++rounds) {
+        settle(700);
+        if (builds() == before)
+            break;
+        before = builds();
+    }
+    IntervalRecorder::shared().clear();
+    published([&] {
+        stores->actions().perform(Mutation::RenameTask{bank, QStringLiteral("Pay the bank")},
+                                  QStringLiteral("Rename"));
+    });
+    const auto shownTitle = [&]() -> QString {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.taskId == bank)
+                return entry.row.title;
+        return {};
+    };
+    EXPECT_TRUE(waitUntil([&] { return shownTitle() == QStringLiteral("Pay the bank"); }));
+    settle(200);
+    EXPECT_EQ(builds(), 1u);
 }
 
 TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
