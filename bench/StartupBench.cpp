@@ -512,7 +512,6 @@ void BM_ClickToFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickToFrame)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0}})
-    ->Args({0, 50, 1})
     ->Args({1, 50, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

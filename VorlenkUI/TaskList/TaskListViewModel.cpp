@@ -49,6 +49,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
     rows_.setParent(this);
     schedules_ = new RowSchedules(actions_, page_, this);
     if (auto* store = dynamic_cast<NavigationStore*>(&actions_.navigation())) {
+        followsNavigation_ = true;
         const auto follow = [this] {
             if (active_)
                 refresh();
@@ -434,7 +435,10 @@ void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
     else
         selected.insert(*found->taskId);
     navigation.setSelectedTaskIds(selected);
-    refresh();
+    // A window's navigation store tells the list of a new selection, and a click on the selection as it
+    // stands changes nothing: a long list is not built twice for one click.
+    if (!followsNavigation_)
+        refresh();
 }
 
 void TaskListViewModel::openContextMenu(const QString& rowId) {

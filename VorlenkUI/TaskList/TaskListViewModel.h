@@ -327,6 +327,8 @@ private:
     FirstFrameGate gate_;
     std::optional<QString> scheduled_{};
     bool active_ = true;
+    // The list follows the window's navigation store: its selection, open task and folds.
+    bool followsNavigation_ = false;
     bool stale_ = false;
     std::map<QString, QPointer<GhostMenu>> ghostMenus_;
     ProjectDetailsHeader* details_ = nullptr;

@@ -238,6 +238,21 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
     EXPECT_TRUE(waitUntil([&] { return shownTitle() == QStringLiteral("Pay the bank"); }));
     settle(200);
     EXPECT_EQ(builds(), 1u);
+
+    // A click that selects the row, and one on the row already selected.
+    const auto selected = [&] {
+        for (const TaskListEntry& entry : list()->rows().entries())
+            if (entry.taskId == bank)
+                return entry.selected;
+        return false;
+    };
+    IntervalRecorder::shared().clear();
+    list()->selectRow(bank.rawValue, false);
+    EXPECT_TRUE(selected());
+    EXPECT_EQ(builds(), 1u);
+    list()->selectRow(bank.rawValue, false);
+    EXPECT_TRUE(selected());
+    EXPECT_EQ(builds(), 1u);
 }
 
 TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
