@@ -440,7 +440,7 @@ void BM_ClickToFrame(benchmark::State& state) {
     // them for its idle work (the script engine's collection after a second without frames).
     const int settleMs = int(state.range(1));
     static const char* const names[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
-    // The Today page, or the Anytime page of some 36,000 lines: a change there rebuilds a long list.
+    // The Today page, or the Anytime page of some 32,000 lines: a change there rebuilds a long list.
     const GtdList page = state.range(2) == 1 ? GtdList::anytime : GtdList::today;
     state.SetLabel(std::string(names[state.range(0)]) + (settleMs > 1000 ? " rested" : "") +
                    (page == GtdList::anytime ? " anytime" : ""));

@@ -44,7 +44,8 @@ int TaskListRows::indexOf(const QString& id) const {
 
 void TaskListRows::apply(std::vector<TaskListEntry> next) {
     const int before = count();
-    // A list's first lines arrive in one insertion rather than one by one.
+    // A list's first lines are taken as they come: the walk below would move them into a second vector
+    // as large as the first.
     if (entries_.empty()) {
         if (next.empty())
             return;
@@ -54,19 +55,19 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
         emit countChanged();
         return;
     }
-    QSet<QString> wanted;
-    wanted.reserve(qsizetype(next.size()));
-    for (const TaskListEntry& entry : next)
-        wanted.insert(entry.id);
+    QHash<QString, int> wantedAt;
+    wantedAt.reserve(qsizetype(next.size()));
+    for (int i = 0; i < int(next.size()); ++i)
+        wantedAt.insert(next[size_t(i)].id, i);
 
     // Removals, from the end, in runs of adjacent lines.
     for (int end = int(entries_.size()) - 1; end >= 0;) {
-        if (wanted.contains(entries_[size_t(end)].id)) {
+        if (wantedAt.contains(entries_[size_t(end)].id)) {
             --end;
             continue;
         }
         int start = end;
-        while (start > 0 && !wanted.contains(entries_[size_t(start - 1)].id))
+        while (start > 0 && !wantedAt.contains(entries_[size_t(start - 1)].id))
             --start;
         beginRemoveRows(QModelIndex(), start, end);
         entries_.erase(entries_.begin() + start, entries_.begin() + end + 1);
@@ -75,10 +76,6 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
     }
 
     entries_.reserve(next.size());
-    QHash<QString, int> wantedAt;
-    wantedAt.reserve(qsizetype(next.size()));
-    for (int i = 0; i < int(next.size()); ++i)
-        wantedAt.insert(next[size_t(i)].id, i);
     QSet<QString> here;
     here.reserve(qsizetype(entries_.size()));
     for (const TaskListEntry& entry : entries_)

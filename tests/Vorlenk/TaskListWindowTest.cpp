@@ -229,29 +229,23 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
         stores->actions().perform(Mutation::RenameTask{bank, QStringLiteral("Pay the bank")},
                                   QStringLiteral("Rename"));
     });
-    const auto shownTitle = [&]() -> QString {
-        for (const TaskListEntry& entry : list()->rows().entries())
-            if (entry.taskId == bank)
-                return entry.row.title;
-        return {};
+    // The row's line in the list on screen.
+    const auto shown = [&]() -> const TaskListEntry* {
+        const int at = list()->rows().indexOf(bank.rawValue);
+        return at < 0 ? nullptr : &list()->rows().entries()[size_t(at)];
     };
-    EXPECT_TRUE(waitUntil([&] { return shownTitle() == QStringLiteral("Pay the bank"); }));
+    EXPECT_TRUE(waitUntil([&] { return shown() && shown()->row.title == QStringLiteral("Pay the bank"); }));
     settle(200);
     EXPECT_EQ(builds(), 1u);
 
     // A click that selects the row, and one on the row already selected.
-    const auto selected = [&] {
-        for (const TaskListEntry& entry : list()->rows().entries())
-            if (entry.taskId == bank)
-                return entry.selected;
-        return false;
-    };
     IntervalRecorder::shared().clear();
     list()->selectRow(bank.rawValue, false);
-    EXPECT_TRUE(selected());
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_TRUE(shown()->selected);
     EXPECT_EQ(builds(), 1u);
     list()->selectRow(bank.rawValue, false);
-    EXPECT_TRUE(selected());
+    EXPECT_TRUE(shown()->selected);
     EXPECT_EQ(builds(), 1u);
 }
 
