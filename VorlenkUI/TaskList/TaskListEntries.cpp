@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <array>
 
 namespace vorlenk {
 
@@ -30,6 +31,21 @@ struct Builder {
     std::optional<QString> leadingSection{};
     std::vector<TaskListEntry> entries{};
     QHash<QString, int> seen{};
+    // A tag's chip, open and completed, as the view's model: a list shows the same few tags on row after
+    // row, and a chip's colours take mixing in a perceptual space. Kept with the tag it was made of.
+    std::array<QHash<QString, std::pair<Tag, QVariant>>, 2> chips{};
+
+    QVariant chip(const Tag& tag, bool isCompleted) {
+        auto& made = chips[isCompleted ? 1 : 0];
+        const auto found = made.constFind(tag.id.rawValue);
+        if (found != made.cend() && found->first == tag)
+            return found->second;
+        const QVariant chip =
+            TagChipStyle::make(tag, isCompleted, false, context.increaseContrast, context.palette)
+                .toVariant();
+        made.insert(tag.id.rawValue, {tag, chip});
+        return chip;
+    }
 
     // Ids must be unique in a list; a row shown twice (never expected) keeps the later copies apart.
     void push(TaskListEntry entry) {
@@ -59,7 +75,7 @@ struct Builder {
     }
 
     void fillTaskRow(TaskListEntry& entry, const ListModel::Section& section, const TaskItem& task,
-                     bool isSubtask, bool offersFold) const {
+                     bool isSubtask, bool offersFold) {
         const WorkspaceStore& store = context.store;
         const std::vector<Tag> tags = store.tagsFor(task);
         const std::optional<RepeatChipModel> repeatChip = RepeatChips::model(store, task, context.calendar);
@@ -118,9 +134,7 @@ struct Builder {
                                                            store.today(), context.palette);
         entry.tagChips.clear();
         for (const Tag& tag : tags)
-            entry.tagChips.push_back(
-                TagChipStyle::make(tag, task.isCompleted, false, context.increaseContrast, context.palette)
-                    .toVariant());
+            entry.tagChips.push_back(chip(tag, task.isCompleted));
     }
 
     // The section's calendar events as one block under its header: the capped rows, then the line
@@ -316,6 +330,7 @@ std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectio
     for (const AgendaSectionItem& item : items)
         lines += 1 + item.section.rows.size() + item.events.size();
     builder.entries.reserve(lines);
+    builder.seen.reserve(qsizetype(lines));
     for (const AgendaSectionItem& item : items) {
         if (!AgendaSectionItem::isShown(item))
             continue;

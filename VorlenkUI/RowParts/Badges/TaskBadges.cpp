@@ -5,6 +5,9 @@
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/RowParts/Badges/BadgeInks.h"
 
+#include <QHash>
+#include <optional>
+
 namespace vorlenk {
 
 namespace {
@@ -13,10 +16,8 @@ QString filled(const char* key, const char* englishDefault, const QString& text)
     return uiText(key, englishDefault).replace(QStringLiteral("%@"), text);
 }
 
-} // namespace
-
-QString TaskBadges::dayText(const DayDate& day, const DayDate& today, const Calendar& calendar,
-                            const QLocale& locale) {
+QString madeDayText(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                    const QLocale& locale) {
     const RelativeDay relative = RelativeDay::classify(day, today);
     if (std::holds_alternative<RelativeDay::Today>(relative.value))
         return uiText("relativeDay.today", "Today");
@@ -25,6 +26,27 @@ QString TaskBadges::dayText(const DayDate& day, const DayDate& today, const Cale
     if (std::holds_alternative<RelativeDay::Yesterday>(relative.value))
         return uiText("relativeDay.yesterday", "Yesterday");
     return RelativeDay::label(day, today, calendar, locale);
+}
+
+} // namespace
+
+QString TaskBadges::dayText(const DayDate& day, const DayDate& today, const Calendar& calendar,
+                            const QLocale& locale) {
+    // A long list asks for the same few days row after row, and a day's text takes date arithmetic and
+    // formatting: each day is made once for as long as today, the calendar and the language stay.
+    struct Made {
+        DayDate today;
+        Calendar calendar;
+        QLocale locale;
+        QHash<DayDate, QString> texts;
+    };
+    thread_local std::optional<Made> made;
+    if (!made || made->today != today || made->calendar != calendar || made->locale != locale ||
+        made->texts.size() > 4096)
+        made = Made{today, calendar, locale, {}};
+    if (const auto found = made->texts.constFind(day); found != made->texts.cend())
+        return *found;
+    return *made->texts.insert(day, madeDayText(day, today, calendar, locale));
 }
 
 DateBadge TaskBadges::dueBadge(const TaskItem& task, const Calendar& calendar, const DayDate& today,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vorlenk::test {
 namespace {
@@ -194,6 +195,41 @@ TEST(TaskBadges, TheInksReadOnLightAndDarkWindows) {
         EXPECT_GT(red.red(), red.green() + 100);
         EXPECT_GT(green.green(), green.red() + 100);
     }
+}
+
+// Day texts are kept from one row to the next: asking again under another today, zone or language
+// must not return what an earlier one made.
+TEST(TaskBadges, ADaysTextFollowsTodayTheCalendarAndTheLanguage) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const Calendar tokyo = Calendar::gregorian(QTimeZone("Asia/Tokyo"));
+    const DayDate day{2024, 6, 20};
+    struct Case {
+        const char* name;
+        DayDate today;
+        Calendar calendar;
+        QLocale locale;
+    };
+    const std::vector<Case> cases{
+        {"english, the first of June", today, berlin, english},
+        {"german, the same day", today, berlin, german},
+        {"english again", today, berlin, english},
+        {"the day before", DayDate{2024, 6, 19}, berlin, english},
+        {"the day itself", day, berlin, english},
+        {"another zone", today, tokyo, german},
+        {"the same asked twice", today, tokyo, german},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same text a first asking in a fresh thread makes.
+        QString fresh;
+        std::thread([&] { fresh = TaskBadges::dayText(day, c.today, c.calendar, c.locale); }).join();
+        EXPECT_EQ(TaskBadges::dayText(day, c.today, c.calendar, c.locale), fresh);
+    }
+    EXPECT_EQ(TaskBadges::dayText(day, DayDate{2024, 6, 19}, berlin, english), QStringLiteral("Tomorrow"));
+    EXPECT_EQ(TaskBadges::dayText(day, day, berlin, english), QStringLiteral("Today"));
+    EXPECT_NE(TaskBadges::dayText(day, today, berlin, english),
+              TaskBadges::dayText(day, today, berlin, german));
 }
 
 TEST(TaskBadges, SmallTextsFollowTheRowDensity) {
