@@ -190,7 +190,7 @@ void TaskListViewModel::toggleAttachments(const QString& rowId) {
         actions_.closeEditor();
     else
         actions_.openEditor(task->id);
-    refresh();
+    refreshAfterCommand();
 }
 
 bool TaskListViewModel::contextFitsBesideBadges(double available, double contextWidth,
@@ -318,6 +318,14 @@ void TaskListViewModel::refresh() {
         emit changed();
 }
 
+void TaskListViewModel::refreshAfterCommand() {
+    // A window's navigation store tells the list of what a command changed there (selection, editor,
+    // folds), and what it changed in the workspace comes with the next snapshot: built here as well, a
+    // long list would be built twice for one command, the first time from the snapshot before.
+    if (!followsNavigation_)
+        refresh();
+}
+
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     const int index = rows_.indexOf(rowId);
     return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
@@ -413,14 +421,14 @@ void TaskListViewModel::toggleComplete(const QString& rowId) {
 void TaskListViewModel::toggleCollapse(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
         actions_.toggleSubtasks(task->id);
-        refresh();
+        refreshAfterCommand();
     }
 }
 
 void TaskListViewModel::revealNotes(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId)) {
         actions_.openEditor(task->id);
-        refresh();
+        refreshAfterCommand();
     }
 }
 
@@ -435,10 +443,8 @@ void TaskListViewModel::selectRow(const QString& rowId, bool extend) {
     else
         selected.insert(*found->taskId);
     navigation.setSelectedTaskIds(selected);
-    // A window's navigation store tells the list of a new selection, and a click on the selection as it
-    // stands changes nothing: a long list is not built twice for one click.
-    if (!followsNavigation_)
-        refresh();
+    // A click on the selection as it stands changes nothing.
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::openContextMenu(const QString& rowId) {
@@ -483,12 +489,12 @@ void TaskListViewModel::newTaskInSpace(int lineAbove) {
             actions_.navigation().setSelectedTaskIds({*line.taskId});
     }
     actions_.newTask(EmptySpaceDoubleClick::placement(above, count));
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::newTask() {
     actions_.newTask(NewTaskPlacement{NewTaskPlacement::End{}});
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) {
@@ -497,24 +503,24 @@ void TaskListViewModel::commitTitle(const QString& rowId, const QString& title) 
         return;
     actions_.commitEdit(title, task->notes.value_or(QString()), task->id);
     actions_.closeEditor();
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelEdit(const QString& rowId) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
         actions_.closeEditorDiscardingEmpty(task->id);
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::renameHeader(const QString& rowId, const QString& title) {
     if (const std::optional<TaskItem> task = rowTask(rowId))
         actions_.renameHeader(task->id, title);
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::cancelHeaderRename() {
     actions_.closeEditor();
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::renameProject(const QString& name) {
@@ -915,7 +921,7 @@ void TaskListViewModel::toggleLogged(const QString& rowId) {
     PresentationStore& presentation = actions_.navigation().presentation();
     presentation.setLoggedTasksShownFor(
         found->sectionCollapsed ? std::optional<ID<Project>>(*found->projectId) : std::nullopt);
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::completeOrReopenProject() {
@@ -958,7 +964,7 @@ QString TaskListViewModel::detailsLabel() {
 void TaskListViewModel::toggleProjectDetails() {
     if (model_.projectId)
         actions_.toggleProjectDetails(*model_.projectId);
-    refresh();
+    refreshAfterCommand();
 }
 
 void TaskListViewModel::rememberTopRow(int index) {

@@ -324,6 +324,8 @@ private:
     // frame.
     QString identity() const;
     void scheduleFullList(const QString& identity);
+    // After a command of the list's own: builds unless the window's navigation store tells the list.
+    void refreshAfterCommand();
     FirstFrameGate gate_;
     std::optional<QString> scheduled_{};
     bool active_ = true;
