@@ -28,6 +28,35 @@ QString madeDayText(const DayDate& day, const DayDate& today, const Calendar& ca
     return RelativeDay::label(day, today, calendar, locale);
 }
 
+// What a badge's entry is made of besides the palette.
+struct BadgeEntryKey {
+    TaskBadge::Kind kind;
+    QString symbol;
+    QString text;
+    BadgeTint tint;
+    QString label;
+    QString id;
+    bool isChip;
+    bool isButton;
+    bool isRevealed;
+
+    bool operator==(const BadgeEntryKey&) const = default;
+};
+
+size_t qHash(const BadgeEntryKey& key, size_t seed = 0) {
+    return qHashMulti(seed, int(key.kind), key.symbol, key.text, int(key.tint), key.label, key.id, key.isChip,
+                      key.isButton, key.isRevealed);
+}
+
+QVariant entry(const TaskBadge& badge, const QPalette& palette) {
+    QVariantMap entry = badge.toVariant();
+    entry.insert(QStringLiteral("color"), BadgeInks::resolve(badge.tint, palette));
+    // The repeat chip's capsule: the quaternary ink at 0.6.
+    entry.insert(QStringLiteral("fillColor"),
+                 SystemInks::withOpacity(SystemInks::resolve(SystemInk::quaternary, palette), 0.6));
+    return entry;
+}
+
 } // namespace
 
 QString TaskBadges::dayText(const DayDate& day, const DayDate& today, const Calendar& calendar,
@@ -126,14 +155,25 @@ QVariantList TaskBadges::deferEntries(const DayDate& start, const Calendar& cale
 }
 
 QVariantList TaskBadges::entries(const QPalette& palette, const QLocale& locale) const {
+    // A long list shows the same few badges on row after row: each is made once and shared by the rows
+    // that show it, for as long as the palette stays.
+    thread_local qint64 madeInPalette = -1;
+    thread_local QHash<BadgeEntryKey, QVariant> made;
+    if (madeInPalette != palette.cacheKey() || made.size() > 4096) {
+        made.clear();
+        madeInPalette = palette.cacheKey();
+    }
     QVariantList list;
     for (const TaskBadge& badge : badges(locale)) {
-        QVariantMap entry = badge.toVariant();
-        entry.insert(QStringLiteral("color"), BadgeInks::resolve(badge.tint, palette));
-        // The repeat chip's capsule: the quaternary ink at 0.6.
-        entry.insert(QStringLiteral("fillColor"),
-                     SystemInks::withOpacity(SystemInks::resolve(SystemInk::quaternary, palette), 0.6));
-        list << entry;
+        const BadgeEntryKey key{badge.kind,      badge.symbol.value_or(QString()),
+                                badge.text,      badge.tint,
+                                badge.label,     badge.id,
+                                badge.isChip,    badge.isButton(),
+                                badge.isRevealed};
+        auto found = made.constFind(key);
+        if (found == made.cend())
+            found = made.insert(key, entry(badge, palette));
+        list << *found;
     }
     return list;
 }
