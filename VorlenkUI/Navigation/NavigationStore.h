@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -181,6 +182,8 @@ public:
     bool persistScheduled() const { return persistScheduled_; }
     qint64 persistCount() const { return persistCount_; }
     void schedulePersist();
+    // How long the place must stay unchanged before it is written; a second unless set.
+    void setPersistDelay(std::chrono::milliseconds delay);
     // Writes a pending save now; at quit.
     void persistIfScheduled();
     void persist();
@@ -386,6 +389,7 @@ private:
     std::unique_ptr<RowMotionStore> motion_;
     std::unique_ptr<PresentationStore> presentation_;
     bool persistScheduled_ = false;
+    std::chrono::milliseconds persistDelay_{1000};
     qint64 persistCount_ = 0;
     bool visitScheduled_ = false;
     Debounce persistTurn_;

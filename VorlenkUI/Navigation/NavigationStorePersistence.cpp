@@ -4,12 +4,16 @@
 namespace vorlenk {
 
 void NavigationStore::schedulePersist() {
-    if (persistScheduled_)
-        return;
     persistScheduled_ = true;
-    // On the turn after this one, so a burst of changes is written once. The debounce belongs to the
-    // store: a store that is gone writes nothing.
-    persistTurn_.schedule(std::chrono::milliseconds(0), [this] { persistIfScheduled(); });
+    // Once the window's place has been still for a while: a run of clicks is written once, and the write
+    // (the whole preferences file, down to the disk) stays out of the frames that answer them. The
+    // debounce belongs to the store: a store that is gone writes nothing (the program writes what is
+    // pending as it quits).
+    persistTurn_.schedule(persistDelay_, [this] { persistIfScheduled(); });
+}
+
+void NavigationStore::setPersistDelay(std::chrono::milliseconds delay) {
+    persistDelay_ = delay;
 }
 
 void NavigationStore::persistIfScheduled() {

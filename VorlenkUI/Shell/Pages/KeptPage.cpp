@@ -48,7 +48,8 @@ KeptPage::KeptPage(ViewPage page, WorkspaceActions& actions, PageTitles* titles,
         if (auto* navigation = dynamic_cast<NavigationStore*>(&actions_.navigation()))
             connect(navigation, &NavigationStore::selectionsChanged, this, &KeptPage::followFilterBar,
                     Qt::QueuedConnection);
-    refresh();
+    // The list built itself as it was made.
+    describe();
 }
 
 void KeptPage::followFilterBar() {
@@ -90,11 +91,16 @@ void KeptPage::workspaceChanged() {
 }
 
 void KeptPage::refresh() {
+    if (list_)
+        list_->refresh();
+    describe();
+}
+
+void KeptPage::describe() {
     stale_ = false;
     QString title;
     QStringList rows;
     if (list_) {
-        list_->refresh();
         // The bar's names and what its filters hide follow the workspace.
         if (filterBar_)
             filterBar_->refresh();

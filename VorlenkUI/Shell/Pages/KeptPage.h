@@ -72,6 +72,8 @@ signals:
 private:
     QPointer<PageValues> values_;
     void refresh();
+    // The page's title, rows and bars from its list as it stands; refresh() builds the list first.
+    void describe();
     void followFilterBar();
     WindowTitle makeWindowTitle() const;
 

@@ -16,7 +16,7 @@ class NavigationFixture : public ::testing::Test {
 protected:
     TempDir dir;
     std::shared_ptr<UserDefaults> defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
-    std::unique_ptr<NavigationStore> store = std::make_unique<NavigationStore>(defaults);
+    std::unique_ptr<NavigationStore> store = quick(std::make_unique<NavigationStore>(defaults));
 
     NavigationStore& nav() { return *store; }
 
@@ -26,7 +26,14 @@ protected:
     }
 
     std::unique_ptr<NavigationStore> reopen(bool restoresOpenTasks = false) {
-        return std::make_unique<NavigationStore>(defaults, restoresOpenTasks);
+        return quick(std::make_unique<NavigationStore>(defaults, restoresOpenTasks));
+    }
+
+    // Writes on the turn after a change, not once the window has been still a while: these tests read
+    // what was written.
+    static std::unique_ptr<NavigationStore> quick(std::unique_ptr<NavigationStore> store) {
+        store->setPersistDelay(std::chrono::milliseconds(0));
+        return store;
     }
 
     std::optional<QString> savedText() const {

@@ -153,6 +153,30 @@ TEST_F(PersistedNavigationTest, OpenTasksComeBackOnlyWhenAskedAndOnTheirOwnPage)
     EXPECT_FALSE(moved->taskViewOrigin());
 }
 
+// As the window runs: the place is written once it has stayed unchanged for a while, each change
+// restarting the wait; at quit what is pending is written at once.
+TEST_F(PersistedNavigationTest, ThePlaceIsWrittenOnceItHasBeenStillAndAtQuit) {
+    NavigationStore window(defaults);
+    window.show(AppView::logbook);
+    test::settle(50);
+    EXPECT_TRUE(window.persistScheduled());
+    EXPECT_EQ(window.persistCount(), 0);
+    EXPECT_FALSE(savedText());
+
+    for (const AppView view : {AppView::forecast, AppView::tags, AppView::review}) {
+        window.show(view);
+        test::settle(20);
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return !window.persistScheduled(); }));
+    EXPECT_EQ(window.persistCount(), 1);
+    EXPECT_EQ(reopen()->shownView(), AppView::review);
+
+    window.show(AppView::trash);
+    window.persistIfScheduled();
+    EXPECT_FALSE(window.persistScheduled());
+    EXPECT_EQ(reopen()->shownView(), AppView::trash);
+}
+
 TEST_F(PersistedNavigationTest, ScrollPositionsAloneAreNotSaved) {
     nav().setListTopRow(project("p"), QStringLiteral("row"));
     EXPECT_FALSE(nav().persistScheduled());
