@@ -1,5 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -129,6 +131,9 @@ void TaskListRows::apply(std::vector<TaskListEntry> next) {
         entries_.insert(entries_.begin() + i, std::move(moved));
         endMoveRows();
     }
+    // What is left of the new lines are copies of lines kept in place, as many as the list is long.
+    releaseInBackground(std::move(next));
+    releaseInBackground(std::move(wantedAt));
     if (count() != before)
         emit countChanged();
 }

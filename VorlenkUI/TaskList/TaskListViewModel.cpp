@@ -1,5 +1,6 @@
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
 #include "Platform/Log/IntervalRecorder.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkCore/Gtd/Drops/DropZone.h"
@@ -311,7 +312,8 @@ void TaskListViewModel::refresh() {
     complete_ = complete;
     completeLook_ = look;
     hasEvents_ = hasEvents;
-    model_ = model;
+    // The page's previous model may be the last to hold the snapshot it was made from.
+    releaseInBackground(std::exchange(model_, model));
     density_ = density;
     followProjectDetails();
     if (headChanged)
