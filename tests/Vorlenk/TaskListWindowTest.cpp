@@ -247,6 +247,14 @@ TEST_F(TaskListWindowTest, AChangeBuildsTheListOfThePageOnScreenOnceAndNoHiddenP
     list()->selectRow(bank.rawValue, false);
     EXPECT_TRUE(shown()->selected);
     EXPECT_EQ(builds(), 1u);
+
+    // A title committed in the row: built once, from the snapshot that holds it.
+    IntervalRecorder::shared().clear();
+    published([&] { list()->commitTitle(bank.rawValue, QStringLiteral("Pay the bank today")); });
+    EXPECT_TRUE(
+        waitUntil([&] { return shown() && shown()->row.title == QStringLiteral("Pay the bank today"); }));
+    settle(200);
+    EXPECT_EQ(builds(), 1u);
 }
 
 TEST_F(TaskListWindowTest, TypingATitleInANewRowCreatesTheTask) {
