@@ -454,16 +454,22 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
 
+    // The menus follow a change once the window has been still a moment, not in the turn that made it.
+    int rebuilt = 0;
+    QObject::connect(&window->model().menuBar(), &AppMenuBar::menusChanged, bar, [&] { ++rebuilt; });
     stores->navigation().show(AppView::logbook);
+    settle(50);
+    EXPECT_EQ(rebuilt, 0);
+    // A menu that opens shows the states as they are: New Task is off on the Logbook, the other New
+    // entries on.
     QObject* file = openMenu(QStringLiteral("file"));
     ASSERT_NE(file, nullptr);
-    // The view's entries follow the model: New Task is off on the Logbook, the other New entries on.
     const std::vector<std::pair<const char*, bool>> states{
         {"newTask", false}, {"newProject", true}, {"newHeader", false}, {"newCollection", true}};
     for (const auto& [id, enabled] : states) {
         QQuickItem* entry = item(QStringLiteral("menu-item-") + QLatin1String(id));
         ASSERT_NE(entry, nullptr) << id;
-        EXPECT_TRUE(waitUntil([&] { return entry->isEnabled() == enabled; })) << id;
+        EXPECT_EQ(entry->isEnabled(), enabled) << id;
         EXPECT_EQ(entry->isEnabled(),
                   window->model().menuBar().commands().item(QString::fromLatin1(id)).has_value())
             << id;

@@ -44,7 +44,10 @@ QVariantList itemList(const std::vector<AppMenuItem>& items) {
 AppMenuBar::AppMenuBar(AppStores& stores, QObject* parent)
     : QObject(parent), stores_(stores), commands_(stores, {}) {
     refreshTimer_.setSingleShot(true);
-    refreshTimer_.setInterval(0);
+    // Every change restarts the wait: the menus (every command's state, then every menu made again in
+    // the script engine) are rebuilt once a click or a run of them is over and its motion has played (an
+    // editor opens in 0.55 s), not inside the frames that answer it. A menu opening rebuilds at once.
+    refreshTimer_.setInterval(600);
     connect(&refreshTimer_, &QTimer::timeout, this, &AppMenuBar::refresh);
     NavigationStore& navigation = stores.navigation();
     for (const auto signal :

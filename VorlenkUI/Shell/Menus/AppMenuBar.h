@@ -47,8 +47,8 @@ public:
     // Quick Controls stays in its open mode when a menu is closed with Escape while the pointer is over
     // its title; the steps it takes for Up and for the pointer leaving end that mode.
     Q_INVOKABLE void rest(QQuickItem* bar) const;
-    // Rebuilds now rather than after the current event.
-    void refresh();
+    // Rebuilds now rather than once the window has been still a moment; a menu about to open asks.
+    Q_INVOKABLE void refresh();
 
     // The portable key sequence text of a key press ("Ctrl+Shift+N"), as the catalogue writes it.
     static QString keySequence(int key, int modifiers);

@@ -58,6 +58,8 @@ MenuBar {
             subMenuEntry: subMenu
             plainEntry: entryItem
             onClosed: bar.restLater()
+            // The model follows changes a moment late: a menu shows the states as they are now.
+            onAboutToShow: bar.model.refresh()
         }
         onObjectAdded: (index, object) => bar.insertMenu(index, object)
         onObjectRemoved: (index, object) => bar.removeMenu(object)
