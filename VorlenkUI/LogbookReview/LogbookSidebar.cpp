@@ -8,8 +8,10 @@
 
 namespace vorlenk {
 
-LogbookSidebar::LogbookSidebar(LogbookStore& logbook, QObject* parent) : QObject(parent), logbook_(logbook) {
-    connect(&logbook_, &LogbookStore::workspaceChanged, this, &LogbookSidebar::refresh);
+LogbookSidebar::LogbookSidebar(LogbookStore& logbook, QObject* parent)
+    : QObject(parent), logbook_(logbook),
+      follower_(logbook_.navigation(), AppView::logbook, [this] { refresh(); }) {
+    connect(&logbook_, &LogbookStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this,
             &LogbookSidebar::refresh);
     connect(&InterfaceSettings::instance(), &InterfaceSettings::densityChanged, this,

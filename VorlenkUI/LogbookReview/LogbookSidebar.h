@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -41,6 +42,8 @@ signals:
 private:
     LogbookStore& logbook_;
     KeyedRows rows_;
+    // Counting the logbook walks the workspace: behind another view the sidebar catches up once shown.
+    ShownViewFollower follower_;
 };
 
 } // namespace vorlenk

@@ -211,6 +211,24 @@ TEST_F(LogbookPageTest, TheSidebarListsEveryPeriodWithItsCount) {
     EXPECT_EQ(navigation.logbookDateFilter(), LogbookDateFilter::older);
 }
 
+// Behind another view the sidebar does not count the logbook after every change; shown again, it
+// catches up, and while shown it follows each change.
+TEST_F(LogbookPageTest, TheSidebarCountsOnlyWhileTheLogbookIsShown) {
+    navigation.show(AppView::logbook);
+    LogbookSidebar sidebar(logbook);
+    const auto allTime = [&] { return sidebar.rows().lines()[0].values.value("accessibleName").toString(); };
+    const QString before = allTime();
+    navigation.show(AppView::lists);
+    published([&] { actions.perform(Mutation::TrashTasks{{ID<TaskItem>("ta")}}, QStringLiteral("Trash")); });
+    settle(50);
+    EXPECT_EQ(allTime(), before);
+    navigation.show(AppView::logbook);
+    const QString caughtUp = allTime();
+    EXPECT_NE(caughtUp, before);
+    published([&] { actions.perform(Mutation::TrashTasks{{ID<TaskItem>("td")}}, QStringLiteral("Trash")); });
+    EXPECT_TRUE(waitUntil([&] { return allTime() != caughtUp; }));
+}
+
 // A Logbook longer than one first frame.
 class LongLogbookPageTest : public LogbookReviewFixture {
 public:
