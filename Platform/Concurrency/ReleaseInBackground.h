@@ -19,4 +19,12 @@ template <class T> void releaseInBackground(T&& value) {
     QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
+// The same for a hold on a shared value: freed on a worker when this was its last hold; otherwise
+// dropping the hold is all there is to do.
+template <class T> void releaseLastHoldInBackground(std::shared_ptr<T> value) {
+    if (value.use_count() != 1)
+        return;
+    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { value.reset(); });
+}
+
 } // namespace vorlenk

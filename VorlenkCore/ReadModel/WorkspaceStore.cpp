@@ -1,5 +1,6 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
+#include "Platform/Concurrency/ReleaseInBackground.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Perf.h"
@@ -330,8 +331,8 @@ void WorkspaceStore::setObservationFailure(const QString& failure) {
 }
 
 void WorkspaceStore::assign(Delivered delivered, std::optional<bool> changed) {
-    releaseInBackground(std::exchange(listMembers_, nullptr));
-    releaseInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
+    releaseLastHoldInBackground(std::exchange(listMembers_, nullptr));
+    releaseLastHoldInBackground(std::exchange(indexes_, std::move(delivered.indexes)));
     emit indexesChanged();
     // The follower's first value follows from nothing, which stands for the empty workspace a store shows
     // before its first snapshot: its tag state is as good then, and the main thread need not count again.
@@ -366,7 +367,7 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
         emit snapshotVersionChanged();
         Perf::interval(QLatin1StringView("snapshot.didSet"), [&] { refreshTagState(*old, known); });
     }
-    releaseInBackground(std::move(old));
+    releaseLastHoldInBackground(std::move(old));
     if (!adopting_)
         runHook();
 }
@@ -394,7 +395,7 @@ void WorkspaceStore::refreshTagState(const WorkspaceSnapshot& old) {
 
 void WorkspaceStore::assignTagTree(std::shared_ptr<const TagTree> tree) {
     const bool changed = tree != tagTree_ && *tree != *tagTree_;
-    releaseInBackground(std::exchange(tagTree_, std::move(tree)));
+    releaseLastHoldInBackground(std::exchange(tagTree_, std::move(tree)));
     if (changed)
         emit tagTreeChanged();
 }
@@ -487,13 +488,6 @@ void WorkspaceStore::sweepTrashAndLoad() {
 
 void WorkspaceStore::runInBackground(std::function<void()> work) {
     QThreadPool::globalInstance()->start(std::move(work));
-}
-
-template <class T> void WorkspaceStore::releaseInBackground(std::shared_ptr<const T> value) {
-    // Freeing a large snapshot takes tens of milliseconds; the main thread only drops its reference.
-    if (value.use_count() != 1)
-        return;
-    runInBackground([value = std::move(value)]() mutable { value.reset(); });
 }
 
 } // namespace vorlenk

@@ -418,8 +418,6 @@ private:
         return {indexes_, indexes_->snapshot.get()};
     }
     static void runInBackground(std::function<void()> work);
-    // Drops the last reference to a replaced value off the main thread.
-    template <class T> static void releaseInBackground(std::shared_ptr<const T> value);
 
     std::shared_ptr<AppDatabase> database_;
     Calendar calendar_;

@@ -36,5 +36,18 @@ TEST(ReleaseInBackground, TheValueIsFreedOnAWorkerAndNotBeforeItIsHandedOver) {
     }
 }
 
+TEST(ReleaseInBackground, ASharedValueIsFreedOnAWorkerOnlyFromItsLastHold) {
+    auto shared = std::make_shared<Freed>();
+    const auto mark = shared->by;
+    std::shared_ptr<Freed> other = shared;
+    releaseLastHoldInBackground(std::move(shared));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    EXPECT_EQ(mark->load(), nullptr) << "another hold keeps it";
+    releaseLastHoldInBackground(std::move(other));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    ASSERT_NE(mark->load(), nullptr);
+    EXPECT_NE(mark->load(), QThread::currentThread());
+}
+
 } // namespace
 } // namespace vorlenk::test
