@@ -39,11 +39,9 @@ FocusScope {
     // Where an opening or closing editor above draws this row meanwhile.
     readonly property ListRowsTable rowsTable: host.rowsTable
     readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
-    transform: [
-        Translate { y: line.motionOffset },
-        Translate { id: shift }
-    ]
     // A row that changes place while dragged rows move slides from where it stood instead of jumping.
+    property real shiftY: 0
+    transform: Translate { y: line.motionOffset + line.shiftY }
     property real lastY: NaN
     onYChanged: {
         const dy = y - lastY
@@ -53,14 +51,14 @@ FocusScope {
         if (!list.easesRowShift(dy, height, line.session.hasRowsInMotion))
             return
         shiftEase.stop()
-        shift.y = shift.y - dy
-        shiftEase.from = shift.y
+        shiftY = shiftY - dy
+        shiftEase.from = shiftY
         shiftEase.start()
     }
     NumberAnimation {
         id: shiftEase
-        target: shift
-        property: "y"
+        target: line
+        property: "shiftY"
         to: 0
         duration: 220
         easing.type: Easing.OutQuad
@@ -73,41 +71,22 @@ FocusScope {
     Accessible.name: entry.accessibleName
     Accessible.selected: entry.selected
 
-    // The row's slice of its project group's band (the accent, faint), then the selection tint over it.
-    // A slice that goes on into the next row keeps that edge square: its rounded shape reaches past the
-    // clip there.
-    Item {
-        id: shade
-        objectName: "group-shade"
-        visible: line.entry.shade !== ""
-        clip: true
-        anchors.fill: parent
-        anchors.leftMargin: line.entry.shadeSideInset
-        anchors.rightMargin: line.entry.shadeSideInset
-        anchors.topMargin: line.entry.shadeTop
-        readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
-        Rectangle {
-            readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
-            readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
-            y: -above
-            width: parent.width
-            height: parent.height + above + below
-            radius: shade.radius
-            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
-        }
+    // The row's slice of its project group's band, made only on rows in such a group, then the selection
+    // tint over it. This and the parts only a drag shows are made by Loaders of no size of their own, at
+    // the line's origin: the parts place themselves, so lines without them bind nothing for them.
+    Loader {
+        active: line.entry.shade !== ""
+        sourceComponent: shadeView
     }
     // The wash of a status group whose header would take the dragged tasks.
-    Rectangle {
-        objectName: "group-drop-wash"
-        anchors.fill: parent
-        anchors.leftMargin: 2
-        anchors.rightMargin: 2
-        anchors.topMargin: -1
-        anchors.bottomMargin: -1
-        radius: 5
-        visible: line.isRow && line.host.washSection !== "" && line.entry.sectionId === line.host.washSection
-        color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
+    readonly property bool washed: line.isRow && line.host.washSection !== ""
+                                   && line.entry.sectionId === line.host.washSection
+    Loader {
+        id: wash
+        active: false
+        sourceComponent: washView
     }
+    onWashedChanged: if (washed) wash.active = true
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
@@ -181,54 +160,34 @@ FocusScope {
     // its place.
     readonly property bool lifted: line.isRow && line.entry.taskId !== ""
                                    && line.host.liftedIds.indexOf(line.entry.taskId) >= 0
-    Rectangle {
-        objectName: "drag-origin-spacer"
-        x: content.x - 6
-        width: content.width + 12
-        y: line.topGap - 1.5
-        height: line.contentHeight + 3
-        radius: 8
-        opacity: line.lifted ? 1 : 0
-        visible: opacity > 0
-        color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-        border.width: 1
-        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-        Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+    Loader {
+        id: spacer
+        active: false
+        sourceComponent: spacerView
     }
+    onLiftedChanged: if (lifted) spacer.active = true
 
     // The drop gap's box: it fills the room and fades in; a gap that stands for nesting stays empty.
-    Rectangle {
-        objectName: "drop-gap-line"
-        readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
-        readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
-        visible: line.gapEdge !== ""
-        x: content.x + indent - (line2pt ? 4 : 6)
-        width: content.x + content.width + (line2pt ? 4 : 6) - x
-        y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
-                   : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
-        height: line2pt ? 2 : line.gapHeight + 3
-        radius: line2pt ? 1 : 8
-        opacity: line2pt || shownBox ? 1 : 0
-        property bool shownBox: false
-        readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
-        // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
-        // qmllint disable
-        onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
-        // qmllint enable
-        Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
-        color: line2pt ? palette.highlight
-                       : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-        border.width: line2pt ? 0 : 1
-        border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-        Accessible.ignored: true
+    Loader {
+        id: gap
+        active: false
+        sourceComponent: gapView
     }
+    onGapEdgeChanged: if (gapEdge !== "") gap.active = true
 
     // A row that has just landed from a drop and appears at its new place fades in there.
     readonly property bool landed: line.isRow && line.entry.taskId !== "" && line.session !== null
                                    && line.session.recentlyDropped.indexOf(line.entry.taskId) >= 0
     property bool landedShown: true
     // qmllint disable
-    Component.onCompleted: if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
+    Component.onCompleted: {
+        if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
+        // The parts only a drag shows are made the first time the drag needs them on this line and
+        // then kept for the motions that end them: most lines never show them.
+        wash.active = washed
+        spacer.active = lifted
+        gap.active = gapEdge !== ""
+    }
     // qmllint enable
 
     Loader {
@@ -256,6 +215,91 @@ FocusScope {
             }
         }
     }
+
+    // The parts the Loaders above make. The linter of Qt 6.4 sees the ids around a component only in bound
+    // ones, and takes Qt.callLater for a value, not a method.
+    // qmllint disable
+    // A slice of a group's band that goes on into the next row keeps that edge square: its rounded shape
+    // reaches past the clip there.
+    Component {
+        id: shadeView
+        Item {
+            id: shade
+            objectName: "group-shade"
+            clip: true
+            x: line.entry.shadeSideInset
+            y: line.entry.shadeTop
+            width: line.width - 2 * line.entry.shadeSideInset
+            height: line.height - line.entry.shadeTop
+            readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
+            Rectangle {
+                readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
+                readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
+                y: -above
+                width: parent.width
+                height: parent.height + above + below
+                radius: shade.radius
+                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
+            }
+        }
+    }
+    Component {
+        id: washView
+        Rectangle {
+            objectName: "group-drop-wash"
+            x: 2
+            y: -1
+            width: line.width - 4
+            height: line.height + 2
+            radius: 5
+            visible: line.washed
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
+        }
+    }
+    Component {
+        id: spacerView
+        Rectangle {
+            objectName: "drag-origin-spacer"
+            x: content.x - 6
+            width: content.width + 12
+            y: line.topGap - 1.5
+            height: line.contentHeight + 3
+            radius: 8
+            opacity: line.lifted ? 1 : 0
+            visible: opacity > 0
+            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
+            border.width: 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+        }
+    }
+    Component {
+        id: gapView
+        Rectangle {
+            objectName: "drop-gap-line"
+            readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
+            readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
+            visible: line.gapEdge !== ""
+            x: content.x + indent - (line2pt ? 4 : 6)
+            width: content.x + content.width + (line2pt ? 4 : 6) - x
+            y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
+                       : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
+            height: line2pt ? 2 : line.gapHeight + 3
+            radius: line2pt ? 1 : 8
+            opacity: line2pt || shownBox ? 1 : 0
+            property bool shownBox: false
+            readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
+            onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
+            Component.onCompleted: if (wantsBox) Qt.callLater(() => { shownBox = wantsBox })
+            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+            color: line2pt ? palette.highlight
+                           : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
+            border.width: line2pt ? 0 : 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+            Accessible.ignored: true
+        }
+    }
+    // qmllint enable
 
     // The line's content is one of these components, which the Loader makes: a Loader of Qt 6.4 cannot
     // make a bound component, and the linter of Qt 6.4 sees the ids around a component only in bound

@@ -1,23 +1,21 @@
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 
-#include "VorlenkUI/Design/Icons/LucideShape.h"
-#include "VorlenkUI/Design/Icons/SystemSymbols.h"
-#include "VorlenkUI/TaskRow/CompletionRingColors.h"
 #include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
 
 #include <QMouseEvent>
-#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace vorlenk {
 
-CompletionRingItem::CompletionRingItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+CompletionRingItem::CompletionRingItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
-    setAntialiasing(true);
 }
 
 void CompletionRingItem::changed() {
     emit appearanceChanged();
-    update();
+    polish();
 }
 
 void CompletionRingItem::setRingState(const QString& raw) {
@@ -72,64 +70,50 @@ void CompletionRingItem::setInk(const QColor& ink) {
     changed();
 }
 
-void CompletionRingItem::paint(QPainter* painter) {
-    const CompletionRingGeometry ring{std::min(width(), height())};
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->save();
-    if (appearance_.badge)
-        painter->setClipPath(ring.notchMask());
+CompletionRingPicture CompletionRingItem::picture() const {
+    return CompletionRingPicture{appearance_, doneShown_, ink_, size(),
+                                 window() ? window()->effectiveDevicePixelRatio() : 1.0};
+}
 
-    QPen track(CompletionRingColors::track(appearance_.state, ink_), ring.trackWidth(), Qt::SolidLine,
-               Qt::FlatCap, Qt::MiterJoin);
-    track.setMiterLimit(10);
-    if (appearance_.isSomeday)
-        track.setDashPattern({ring.dashOn() / ring.trackWidth(), ring.dashOff() / ring.trackWidth()});
-    painter->setPen(track);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(ring.trackCircle());
+void CompletionRingItem::updatePolish() {
+    const QImage image = picture().image();
+    if (image.cacheKey() == image_.cacheKey())
+        return;
+    image_ = image;
+    imageChanged_ = true;
+    update();
+}
 
-    if (doneShown_ < 1 && shown_ > 0) {
-        painter->setOpacity(1 - doneShown_);
-        painter->setPen(QPen(CompletionRingColors::completionGreen(), ring.arcWidth(), Qt::SolidLine,
-                             Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPath(ring.progressArc(shown_));
-        painter->setOpacity(1);
+QSGNode* CompletionRingItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    if (image_.isNull()) {
+        delete node;
+        return nullptr;
     }
-    if (doneShown_ > 0) {
-        painter->setOpacity(doneShown_);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(CompletionRingColors::completionGreen());
-        painter->drawEllipse(ring.doneDisc());
-        const double side = ring.checkmarkPointSize();
-        const QRectF mark(ring.size / 2 - side / 2, ring.size / 2 - side / 2, side, side);
-        SystemSymbols::paint(*painter, QStringLiteral("checkmark"), mark, Qt::white, FontWeight::bold);
-        painter->setOpacity(1);
+    auto* imageNode = static_cast<QSGImageNode*>(node);
+    if (!imageNode) {
+        imageNode = window()->createImageNode();
+        imageNode->setOwnsTexture(true);
+        imageNode->setFiltering(QSGTexture::Linear);
+        imageChanged_ = true;
     }
-    painter->restore();
+    if (imageChanged_) {
+        imageNode->setTexture(window()->createTextureFromImage(image_));
+        imageChanged_ = false;
+    }
+    imageNode->setRect(QRectF(QPointF(0, 0), QSizeF(image_.deviceIndependentSize())));
+    return imageNode;
+}
 
-    if (appearance_.isFlagged) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(CompletionRingColors::flag());
-        painter->drawPath(CompletionRingGeometry::flagWedge(ring.flagFrame()));
-    }
-    if (appearance_.badge) {
-        const QRectF glyph = ring.badgeGlyph(*appearance_.badge);
-        painter->setPen(Qt::NoPen);
-        switch (*appearance_.badge) {
-        case RingBadge::today:
-            painter->setBrush(CompletionRingColors::todayStar());
-            painter->drawPath(LucideShape::outline(LucideIcon::star, glyph));
-            break;
-        case RingBadge::waiting:
-            painter->setBrush(CompletionRingColors::badgeOutline(ink_));
-            painter->drawPath(LucideShape::path(LucideIcon::timer, 2.5, glyph));
-            break;
-        case RingBadge::delegated:
-            painter->setBrush(CompletionRingColors::badgeOutline(ink_));
-            painter->drawPath(LucideShape::path(LucideIcon::user, 2.5, glyph));
-            break;
-        }
-    }
+void CompletionRingItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void CompletionRingItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
 }
 
 bool CompletionRingItem::contains(const QPointF& point) const {

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
+#include "VorlenkUI/TaskRow/CompletionRingPicture.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QImage>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorlenk {
 
-// The round check control at the leading edge of a task row, painted from a ring appearance. The view
+// The round check control at the leading edge of a task row, drawn from a ring appearance. The view
 // animates `shown` (the arc's fraction) and `doneShown` (the done disc's opacity, 0 to 1); the item
-// only draws them. A click inside the hit area (the circle, or the whole square for a ring larger than
-// the density's own) emits clicked(). Main thread only.
-class CompletionRingItem : public QQuickPaintedItem {
+// only draws them, as an image of its picture that rings looking alike share. A click inside the hit
+// area (the circle, or the whole square for a ring larger than the density's own) emits clicked().
+// Main thread only.
+class CompletionRingItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(CompletionRing)
     Q_PROPERTY(QString ringState READ ringState WRITE setRingState NOTIFY appearanceChanged)
@@ -44,7 +47,9 @@ public:
 
     const RingAppearance& appearance() const { return appearance_; }
 
-    void paint(QPainter* painter) override;
+    // What the item draws at its size and its window's pixel ratio.
+    CompletionRingPicture picture() const;
+
     bool contains(const QPointF& point) const override;
 
 signals:
@@ -52,6 +57,10 @@ signals:
     void clicked();
 
 protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -62,6 +71,9 @@ private:
     double shown_ = 0;
     double doneShown_ = 0;
     QColor ink_{Qt::black};
+    // Drawn on the main thread as the item is polished, handed to the scene graph as it syncs.
+    QImage image_;
+    bool imageChanged_ = false;
 };
 
 } // namespace vorlenk

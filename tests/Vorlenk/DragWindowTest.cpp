@@ -320,11 +320,13 @@ TEST_F(DragWindowTest, AStatusGroupsHeaderTakesTasksIntoTheGroupAndWashesItsRows
     }));
     QQuickItem* headerLine = onPage(header);
     ASSERT_NE(headerLine, nullptr);
-    QQuickItem* wash = WindowDriver::find(line(later), QStringLiteral("group-drop-wash"));
-    ASSERT_NE(wash, nullptr);
-    EXPECT_FALSE(wash->isVisible());
-    ASSERT_NO_FATAL_FAILURE(dragRow(
-        dig, WindowDriver::centre(headerLine), [&] { return wash->isVisible(); }, false));
+    // The wash is made the first time a drag needs it on a line.
+    const auto washShown = [&] {
+        const QQuickItem* wash = WindowDriver::find(line(later), QStringLiteral("group-drop-wash"));
+        return wash && wash->isVisible();
+    };
+    EXPECT_FALSE(washShown());
+    ASSERT_NO_FATAL_FAILURE(dragRow(dig, WindowDriver::centre(headerLine), washShown, false));
     screen(QStringLiteral("drag-05-status-group-wash"));
     mouse(QEvent::MouseButtonRelease, WindowDriver::centre(headerLine), Qt::NoButton);
     EXPECT_TRUE(waitUntil([&] { return store.task(dig)->isInSomedayMaybe; }));

@@ -1,0 +1,108 @@
+#include "VorlenkUI/TaskRow/CompletionRingPicture.h"
+
+#include "VorlenkUI/Design/Icons/LucideShape.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
+#include "VorlenkUI/TaskRow/CompletionRingColors.h"
+#include "VorlenkUI/TaskRow/CompletionRingGeometry.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QtMath>
+
+namespace vorlenk {
+
+namespace {
+
+// Enough for every look of a long list and an animation or two running through; past it the store
+// starts again rather than tracking which pictures were asked for last.
+constexpr qsizetype keptPictures = 512;
+
+} // namespace
+
+void CompletionRingPicture::paint(QPainter& painter) const {
+    const CompletionRingGeometry ring{std::min(size.width(), size.height())};
+    const double shown = appearance.completion;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    if (appearance.badge)
+        painter.setClipPath(ring.notchMask());
+
+    QPen track(CompletionRingColors::track(appearance.state, ink), ring.trackWidth(), Qt::SolidLine,
+               Qt::FlatCap, Qt::MiterJoin);
+    track.setMiterLimit(10);
+    if (appearance.isSomeday)
+        track.setDashPattern({ring.dashOn() / ring.trackWidth(), ring.dashOff() / ring.trackWidth()});
+    painter.setPen(track);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ring.trackCircle());
+
+    if (doneShown < 1 && shown > 0) {
+        painter.setOpacity(1 - doneShown);
+        painter.setPen(QPen(CompletionRingColors::completionGreen(), ring.arcWidth(), Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(ring.progressArc(shown));
+        painter.setOpacity(1);
+    }
+    if (doneShown > 0) {
+        painter.setOpacity(doneShown);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CompletionRingColors::completionGreen());
+        painter.drawEllipse(ring.doneDisc());
+        const double side = ring.checkmarkPointSize();
+        const QRectF mark(ring.size / 2 - side / 2, ring.size / 2 - side / 2, side, side);
+        SystemSymbols::paint(painter, QStringLiteral("checkmark"), mark, Qt::white, FontWeight::bold);
+        painter.setOpacity(1);
+    }
+    painter.restore();
+
+    if (appearance.isFlagged) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(CompletionRingColors::flag());
+        painter.drawPath(CompletionRingGeometry::flagWedge(ring.flagFrame()));
+    }
+    if (appearance.badge) {
+        const QRectF glyph = ring.badgeGlyph(*appearance.badge);
+        painter.setPen(Qt::NoPen);
+        switch (*appearance.badge) {
+        case RingBadge::today:
+            painter.setBrush(CompletionRingColors::todayStar());
+            painter.drawPath(LucideShape::outline(LucideIcon::star, glyph));
+            break;
+        case RingBadge::waiting:
+            painter.setBrush(CompletionRingColors::badgeOutline(ink));
+            painter.drawPath(LucideShape::path(LucideIcon::timer, 2.5, glyph));
+            break;
+        case RingBadge::delegated:
+            painter.setBrush(CompletionRingColors::badgeOutline(ink));
+            painter.drawPath(LucideShape::path(LucideIcon::user, 2.5, glyph));
+            break;
+        }
+    }
+}
+
+QImage CompletionRingPicture::image() const {
+    thread_local QHash<CompletionRingPicture, QImage> drawn;
+    if (const auto found = drawn.constFind(*this); found != drawn.cend())
+        return *found;
+    const QSize pixels(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio));
+    if (pixels.isEmpty())
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paint(painter);
+    }
+    if (drawn.size() >= keptPictures)
+        drawn.clear();
+    drawn.insert(*this, image);
+    return image;
+}
+
+size_t qHash(const CompletionRingPicture& picture, size_t seed) {
+    return qHashMulti(seed, picture.appearance, picture.doneShown, picture.ink.rgba64().operator quint64(),
+                      picture.size.width(), picture.size.height(), picture.devicePixelRatio);
+}
+
+} // namespace vorlenk
