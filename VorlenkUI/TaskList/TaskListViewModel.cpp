@@ -158,6 +158,12 @@ void TaskListViewModel::scheduleFullList(const QString& identity) {
         if (!self)
             return;
         self->scheduled_.reset();
+        // A page built ahead off screen keeps its first frame's lines until it is shown: the rest of a
+        // long list is made as it comes on screen, and only the pages looked at hold theirs.
+        if (!self->active_) {
+            self->stale_ = true;
+            return;
+        }
         if (self->gate_.markShown(identity))
             self->refresh();
     });

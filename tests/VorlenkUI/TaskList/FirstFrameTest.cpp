@@ -137,6 +137,33 @@ TEST_F(FirstFrameTest, ALongListDrawsItsLeadingRowsFirstAndTheRestAfterThatFrame
     EXPECT_EQ(list.rows().count(), 120);
 }
 
+// A page built ahead off screen holds only its first frame until it is shown; on screen it shows that
+// frame again, then the whole list, and keeps it when it goes off screen again.
+TEST_F(FirstFrameTest, AListOffScreenKeepsItsFirstFrameUntilItIsShown) {
+    const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    navigation.selections.insert(AppView::lists, *inbox.pin);
+    TaskListViewModel list(inbox, actions);
+    list.setActive(false);
+    const auto settleFrame = [] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
+        loop.exec();
+    };
+    settleFrame();
+    EXPECT_EQ(list.rows().count(), 80);
+    settleFrame();
+    EXPECT_EQ(list.rows().count(), 80);
+    list.setActive(true);
+    EXPECT_EQ(list.rows().count(), 80);
+    EXPECT_EQ(list.rows().entries().front().id, QStringLiteral("in-000"));
+    settleFrame();
+    ASSERT_EQ(list.rows().count(), 120);
+    EXPECT_EQ(list.rows().entries().back().id, QStringLiteral("in-119"));
+    list.setActive(false);
+    list.refresh();
+    EXPECT_EQ(list.rows().count(), 120);
+}
+
 TEST_F(FirstFrameTest, SwitchingTheReadingFontMakesAnotherListCutAgainInTheNewFace) {
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
     navigation.selections.insert(AppView::lists, *inbox.pin);
