@@ -116,18 +116,34 @@ int Statement::columnIndex(QStringView name) const {
 }
 
 int Statement::columnIndex(QLatin1String name) const {
-    // The same address may hold another text later; a hit counts only when the name still matches. The
-    // check compares bytes: a name spelt in another case, or with letters beyond ASCII, is looked up again.
-    const auto hit = latin1Indexes_.constFind(name.data());
-    if (hit != latin1Indexes_.constEnd()) {
-        const QByteArray& known = utf8Names_[size_t(*hit)];
-        if (known.size() == name.size() &&
-            std::memcmp(known.constData(), name.data(), size_t(name.size())) == 0)
-            return *hit;
+    // The same address may hold another text later; a name counts as known only when its bytes still
+    // match the column's. A name spelt in another case, or with letters beyond ASCII, is looked up again.
+    const auto known = [&](size_t at) {
+        const AskedName& asked = asked_[at];
+        const QByteArray& column = utf8Names_[size_t(asked.index)];
+        return asked.name == name.data() && column.size() == name.size() &&
+               std::memcmp(column.constData(), name.data(), size_t(name.size())) == 0;
+    };
+    if (nextAsked_ >= asked_.size())
+        nextAsked_ = 0;
+    if (nextAsked_ < asked_.size() && known(nextAsked_))
+        return asked_[nextAsked_++].index;
+    const auto at = askedAt_.constFind(name.data());
+    if (at != askedAt_.constEnd() && known(size_t(*at))) {
+        nextAsked_ = size_t(*at) + 1;
+        return asked_[size_t(*at)].index;
     }
     const int index = findColumn(columnNames_, foldedNameHashes_, name);
-    if (index >= 0)
-        latin1Indexes_.insert(name.data(), index);
+    if (index < 0)
+        return index;
+    if (at != askedAt_.constEnd()) {
+        asked_[size_t(*at)] = AskedName{name.data(), index};
+        nextAsked_ = size_t(*at) + 1;
+    } else {
+        askedAt_.insert(name.data(), qsizetype(asked_.size()));
+        asked_.push_back(AskedName{name.data(), index});
+        nextAsked_ = asked_.size();
+    }
     return index;
 }
 

@@ -63,8 +63,16 @@ private:
     QStringList columnNames_;
     std::vector<quint32> foldedNameHashes_; // per column, for lookups by name that ignore case
     std::vector<QByteArray> utf8Names_;     // per column, to confirm a remembered index byte for byte
-    // Records decode every row by the same literal names: where each name text was last found.
-    mutable QHash<const char*, int> latin1Indexes_;
+    // Records decode every row by the same literal names in the same order: each name text asked for
+    // with the column it was found in, in the order of asking; where each text stands in that order; and
+    // where the next asking is expected, so that a row's decoding finds each column at the first look.
+    struct AskedName {
+        const char* name;
+        int index;
+    };
+    mutable std::vector<AskedName> asked_;
+    mutable QHash<const char*, qsizetype> askedAt_;
+    mutable size_t nextAsked_ = 0;
     std::set<QString> readTables_;
     std::set<QString> writtenTables_;
 };

@@ -29,13 +29,16 @@ inline int compareParts(const std::optional<LexoRank>& rankA, const std::optiona
 }
 
 template <RankedEntity T> int compare(const T& a, const T& b) {
-    // Creation times are read only when the ranks tie: sorting big pages compares ranks far more often.
-    const bool ranksDecide =
-        a.order.has_value() != b.order.has_value() || (a.order && a.order->rawValue != b.order->rawValue);
-    const QDateTime& createdA = a.createdAt;
-    const QDateTime& createdB = b.createdAt;
-    const int created = ranksDecide ? 0 : (createdA < createdB ? -1 : (createdB < createdA ? 1 : 0));
-    return compareParts(a.order, b.order, created, rankIdText(a.id), rankIdText(b.id));
+    // The parts of compareParts, each read only when the ones before it tie, and the rank texts walked
+    // once: sorting big pages compares ranks far more often than anything else.
+    if (a.order.has_value() != b.order.has_value())
+        return a.order ? -1 : 1;
+    if (a.order)
+        if (const int byRank = compareUtf8(a.order->rawValue, b.order->rawValue))
+            return byRank;
+    if (const int created = a.createdAt < b.createdAt ? -1 : (b.createdAt < a.createdAt ? 1 : 0))
+        return created;
+    return compareUtf8(rankIdText(a.id), rankIdText(b.id));
 }
 
 // True when `a` is listed before `b`; equal rank, creation and id give false both ways.
