@@ -1,6 +1,7 @@
 // The application program the `vorlenk` command becomes: one instance per user and server environment,
 // which opens the workspace and shows the main window. A later start hands its arguments (links among
 // them) to the running one.
+#include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "Vorlenk/Automation/AutomationBus.h"
@@ -50,6 +51,7 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    HeapTuning::apply();
     if (const std::optional<int> status = runWithoutWindow(argc, argv))
         return *status;
     QApplication application(argc, argv);

@@ -227,7 +227,7 @@ TaskListHost {
         reuseItems: false
         // The first frame makes only the rows on screen. The rows just past its edges, made ahead for
         // scrolling (as far as Qt's own default reach), follow after it a couple at a time, so that no
-        // later frame waits for all of them.
+        // later frame waits for all of them; a list off screen makes them once it is shown.
         cacheBuffer: 0
         Timer {
             id: bufferFill
@@ -241,7 +241,7 @@ TaskListHost {
         }
         Connections {
             target: rows.Window.window
-            enabled: rows.cacheBuffer === 0 && !bufferFill.running
+            enabled: rows.cacheBuffer === 0 && !bufferFill.running && taskList.shown
             function onFrameSwapped() { bufferFill.start() }
         }
         boundsBehavior: Flickable.StopAtBounds

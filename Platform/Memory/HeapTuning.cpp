@@ -1,0 +1,18 @@
+#include "Platform/Memory/HeapTuning.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace vorlenk {
+
+bool HeapTuning::apply() {
+#if defined(__GLIBC__)
+    // Setting either limit also turns off the allocator's raising of both as blocks are freed.
+    return mallopt(M_MMAP_THRESHOLD, int(largeBlock)) == 1 && mallopt(M_TRIM_THRESHOLD, int(largeBlock)) == 1;
+#else
+    return false;
+#endif
+}
+
+} // namespace vorlenk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace vorlenk {
+
+// How the process's allocator hands memory back to the system. A workspace snapshot and a long page's
+// lines are replaced whole on every change: left to its own judgement the allocator raises its limits
+// after the first such block is freed and keeps the space of every later one, so a window that has
+// settled holds tens of megabytes it no longer uses.
+struct HeapTuning {
+    // Blocks from this size on come straight from the system and go back to it when freed.
+    static constexpr std::size_t largeBlock = 128 * 1024;
+
+    // Fixes the limit at largeBlock (and the heap's trimming at the same size) for the rest of the
+    // process; true when the allocator took it. Call once, at the start, before other threads run.
+    static bool apply();
+};
+
+} // namespace vorlenk
