@@ -4,6 +4,8 @@
 #include "VorlenkCore/Records/Tags/TagTree.h"
 #include "VorlenkCore/Records/TaskRows.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {
@@ -20,6 +22,30 @@ void take(QHash<Key, QSet<Value>>& hash, const Key& key, const Value& value) {
         hash.erase(it);
 }
 
+bool idPrecedes(const ID<TaskItem>& a, const ID<TaskItem>& b) {
+    return a.rawValue < b.rawValue;
+}
+
+void put(QHash<ID<TaskItem>, std::vector<ID<TaskItem>>>& hash, const ID<TaskItem>& key,
+         const ID<TaskItem>& value) {
+    std::vector<ID<TaskItem>>& ids = hash[key];
+    const auto at = std::lower_bound(ids.begin(), ids.end(), value, idPrecedes);
+    if (at == ids.end() || *at != value)
+        ids.insert(at, value);
+}
+
+void take(QHash<ID<TaskItem>, std::vector<ID<TaskItem>>>& hash, const ID<TaskItem>& key,
+          const ID<TaskItem>& value) {
+    const auto it = hash.find(key);
+    if (it == hash.end())
+        return;
+    const auto at = std::lower_bound(it->begin(), it->end(), value, idPrecedes);
+    if (at != it->end() && *at == value)
+        it->erase(at);
+    if (it->empty())
+        hash.erase(it);
+}
+
 } // namespace
 
 TagTally::TagTally(const TaskRows& tasks) {
@@ -33,7 +59,7 @@ void TagTally::add(const TaskItem& task) {
     for (const ID<Tag>& tagId : task.tagIds)
         taggedByTag_[tagId].insert(task.id);
     if (task.parentId)
-        openSubtasksByParent_[*task.parentId].insert(task.id);
+        put(openSubtasksByParent_, *task.parentId, task.id);
 }
 
 void TagTally::remove(const TaskItem& task) {
@@ -57,8 +83,12 @@ QHash<ID<Tag>, TagCount> TagTally::counts(const TagTree& tree) const {
                 branch.unite(taggedByTag_.value(id));
             // One level only: the open subtasks of the branch's own tasks, not theirs.
             QSet<ID<TaskItem>> withSubtasks = branch;
-            for (const ID<TaskItem>& id : branch)
-                withSubtasks.unite(openSubtasksByParent_.value(id));
+            for (const ID<TaskItem>& id : branch) {
+                const auto subtasks = openSubtasksByParent_.constFind(id);
+                if (subtasks != openSubtasksByParent_.cend())
+                    for (const ID<TaskItem>& subtask : *subtasks)
+                        withSubtasks.insert(subtask);
+            }
             count.rollup = withSubtasks.size();
         }
         result.insert(tag.id, count);

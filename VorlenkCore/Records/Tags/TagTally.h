@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <vector>
 
 namespace vorlenk {
 
@@ -32,7 +33,9 @@ public:
 
 private:
     QHash<ID<Tag>, QSet<ID<TaskItem>>> taggedByTag_;
-    QHash<ID<TaskItem>, QSet<ID<TaskItem>>> openSubtasksByParent_;
+    // Most parents hold a few open subtasks: a short list each (in id order, so that a tally that went
+    // through changes equals one built afresh) instead of a set of its own.
+    QHash<ID<TaskItem>, std::vector<ID<TaskItem>>> openSubtasksByParent_;
 };
 
 } // namespace vorlenk
