@@ -109,6 +109,13 @@ TEST(FirstFrameGateTest, AgendaItemsKeepTheirEventsAndFlatListsCutAtEighty) {
     EXPECT_EQ(flat.cutFlat(std::vector<int>(81, 1), QStringLiteral("0")).size(), 81u);
 }
 
+// Runs the loop until it has gone idle once: the first frame is out then.
+void settleFrame() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
+    loop.exec();
+}
+
 // An Inbox of 120 tasks.
 class FirstFrameTest : public CommandsFixture {
 public:
@@ -127,9 +134,7 @@ TEST_F(FirstFrameTest, ALongListDrawsItsLeadingRowsFirstAndTheRestAfterThatFrame
     EXPECT_EQ(list.rows().count(), 80);
     EXPECT_EQ(list.rows().entries().front().id, QStringLiteral("in-000"));
     // The loop goes idle once the first frame is out: the rest follows then.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
-    loop.exec();
+    settleFrame();
     ASSERT_EQ(list.rows().count(), 120);
     EXPECT_EQ(list.rows().entries().back().id, QStringLiteral("in-119"));
     // Released for good: later builds stay whole.
@@ -144,11 +149,6 @@ TEST_F(FirstFrameTest, AListOffScreenKeepsItsFirstFrameUntilItIsShown) {
     navigation.selections.insert(AppView::lists, *inbox.pin);
     TaskListViewModel list(inbox, actions);
     list.setActive(false);
-    const auto settleFrame = [] {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
-        loop.exec();
-    };
     settleFrame();
     EXPECT_EQ(list.rows().count(), 80);
     settleFrame();
@@ -168,11 +168,6 @@ TEST_F(FirstFrameTest, SwitchingTheReadingFontMakesAnotherListCutAgainInTheNewFa
     const ViewPage inbox{AppView::lists, SidebarItem::list(GtdList::inbox)};
     navigation.selections.insert(AppView::lists, *inbox.pin);
     TaskListViewModel list(inbox, actions);
-    const auto settleFrame = [] {
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
-        loop.exec();
-    };
     settleFrame();
     ASSERT_EQ(list.rows().count(), 120);
     struct Case {
