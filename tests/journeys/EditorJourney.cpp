@@ -31,23 +31,25 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     Desktop::key(QStringLiteral("Tab"));
     Desktop::type(QStringLiteral("Use the rain barrel"));
 
-    // When, Deadline and Tags from their keys, each popover taking typed words.
+    // When, Deadline and Tags from their keys, each popover taking typed words. The days are fixed, far
+    // ahead: the chips' texts, and so where the repeat editor opens beside them, stay the same every day.
+    const QDate start(2040, 3, 5);
+    const QDate due(2040, 3, 9);
     Desktop::key(QStringLiteral("ctrl+s"));
     rest();
-    Desktop::type(QStringLiteral("tomorrow"));
+    Desktop::type(start.toString(Qt::ISODate));
     Desktop::key(QStringLiteral("Return"));
-    const QDate today = QDate::currentDate();
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT startDate FROM task"),
-                                {today.addDays(1).toString(Qt::ISODate)}),
-              QStringList{today.addDays(1).toString(Qt::ISODate)});
+                                {start.toString(Qt::ISODate)}),
+              QStringList{start.toString(Qt::ISODate)});
     rest();
     Desktop::key(QStringLiteral("ctrl+shift+d"));
     rest();
-    Desktop::type(QStringLiteral("in 5 days"));
+    Desktop::type(due.toString(Qt::ISODate));
     Desktop::key(QStringLiteral("Return"));
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT dueDate FROM task"),
-                                {today.addDays(5).toString(Qt::ISODate)}),
-              QStringList{today.addDays(5).toString(Qt::ISODate)});
+                                {due.toString(Qt::ISODate)}),
+              QStringList{due.toString(Qt::ISODate)});
     rest();
     Desktop::key(QStringLiteral("ctrl+shift+t"));
     rest();
@@ -65,9 +67,9 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     Desktop::click(at(630, 214));
     rest();
     Desktop::picture(QStringLiteral("editor-2-repeat"));
-    Desktop::click(at(250, 371));
+    Desktop::click(at(228, 382));
     rest();
-    Desktop::click(at(527, 603));
+    Desktop::click(at(505, 615));
     EXPECT_EQ(
         workspace.waitFor(QStringLiteral("SELECT count(*) FROM task WHERE recurrence LIKE '%BYDAY=MO%'"),
                           {QStringLiteral("1")}),
@@ -83,8 +85,8 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     // Escape keeps the typed title and notes with everything chosen.
     Desktop::key(QStringLiteral("Escape"));
     const QString kept = QStringLiteral("Water the plants|Use the rain barrel|") +
-                         today.addDays(1).toString(Qt::ISODate) + u'|' +
-                         today.addDays(5).toString(Qt::ISODate);
+                         start.toString(Qt::ISODate) + u'|' +
+                         due.toString(Qt::ISODate);
     EXPECT_EQ(workspace.waitFor(task, {kept}), QStringList{kept});
     EXPECT_EQ(
         workspace.column(QStringLiteral("SELECT count(*) FROM task WHERE tagIds LIKE '%-%' AND title <> ''")),
