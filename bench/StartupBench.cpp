@@ -295,7 +295,7 @@ void BM_ProcessMemory(benchmark::State& state) {
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/today")});
+        process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/list/today")});
         if (!process.waitForStarted(10000)) {
             state.SkipWithError("the program did not start");
             return;
