@@ -105,10 +105,24 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
     snapshot_.reset();
     auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
         schemaVersion_ = schemaVersion(db);
+        auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
+        // The map's ids share their text with the tasks just read instead of holding a second copy of
+        // every id; rows the snapshot leaves out (deleted ones) keep their own.
+        QHash<QStringView, const QString*> readIds;
+        for (const auto list : WorkspaceSnapshot::taskLists) {
+            readIds.reserve(readIds.size() + qsizetype((*read.*list).size()));
+            for (const TaskItem& task : *read.*list)
+                readIds.insert(task.id.rawValue, &task.id.rawValue);
+        }
         taskIdsByRowid_.clear();
-        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {},
-                   [&](const Row& row) { taskIdsByRowid_.insert(row.get<qint64>(0), row.get<QString>(1)); });
-        return std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
+        taskIdsByRowid_.reserve(readIds.size());
+        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, [&](const Row& row) {
+            QString id = row.get<QString>(1);
+            if (const QString* shared = readIds.value(id))
+                id = *shared;
+            taskIdsByRowid_.insert(row.get<qint64>(0), std::move(id));
+        });
+        return read;
     });
     return indexed(std::move(snapshot), true);
 }

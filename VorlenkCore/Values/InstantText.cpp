@@ -1,7 +1,6 @@
 #include "VorlenkCore/Values/InstantText.h"
 
 #include <QRegularExpression>
-#include <QTimeZone>
 
 namespace vorlenk {
 
@@ -17,19 +16,15 @@ int milliseconds(QStringView fraction) {
     return digits.toInt();
 }
 
-// One zone for every instant read: each call of QTimeZone::utc() makes a zone of its own, which every
-// instant made with it would keep, some 160 bytes each.
-const QTimeZone& utcZone() {
-    static const QTimeZone zone = QTimeZone::utc();
-    return zone;
-}
-
+// Instants are read as UTC by time spec, not by zone: a datetime with a zone keeps a private block of
+// its own (some 48 bytes a value), one in UTC keeps its instant inline, and the workspace holds several
+// instants a task.
 std::optional<QDateTime> utcInstant(int year, int month, int day, int hour, int minute, int second, int ms) {
     const QDate date(year, month, day);
     if (!date.isValid() || !QTime::isValid(hour, minute, second, ms)) {
         return std::nullopt;
     }
-    return QDateTime(date, QTime(hour, minute, second, ms), utcZone());
+    return QDateTime(date, QTime(hour, minute, second, ms), Qt::UTC);
 }
 
 // The value of `count` ASCII digits from `from`, or -1 when one of them is no digit.

@@ -92,22 +92,24 @@ TEST(InstantTextTest, ReadsRowFormsAndRefusesOthers) {
     }
 }
 
-TEST(InstantTextTest, InstantsReadKeepTheUtcZoneAndItsOffsetText) {
-    // However many are read, each is an instant in the UTC zone, whose ISO text names the offset.
+TEST(InstantTextTest, InstantsReadAreUtcWithTheInstantInline) {
+    // Whatever the text's form, each is the same instant in UTC, kept by time spec (no zone of its own).
+    const QDateTime expected(QDate(2024, 5, 6), QTime(9, 30), Qt::UTC);
     const std::vector<std::optional<QDateTime>> read = {
-        InstantText::fromRowText(u"2024-05-06 09:30:00.123"),
+        InstantText::fromRowText(u"2024-05-06 09:30:00.000"),
         InstantText::fromRowText(u"2024-05-06 09:30"),
-        InstantText::fromRowText(u"2024-05-06 09:30:00.123"),
         InstantText::fromJsonText(u"2024-05-06T11:30:00+02:00"),
-        InstantText::fromJsonText(u"2024-05-06 09:30:00"),
-        InstantText::fromJsonTextOrDay(u"2024-05-06")};
+        InstantText::fromJsonText(u"2024-05-06 09:30:00")};
     for (const std::optional<QDateTime>& instant : read) {
         ASSERT_TRUE(instant);
-        EXPECT_EQ(instant->timeSpec(), Qt::TimeZone);
+        EXPECT_EQ(*instant, expected);
+        EXPECT_EQ(instant->timeSpec(), Qt::UTC);
+        EXPECT_EQ(instant->offsetFromUtc(), 0);
         EXPECT_EQ(instant->timeZone(), QTimeZone::utc());
-        EXPECT_TRUE(instant->toString(Qt::ISODate).endsWith(QStringLiteral("+00:00")))
-            << instant->toString(Qt::ISODate).toStdString();
     }
+    const std::optional<QDateTime> day = InstantText::fromJsonTextOrDay(u"2024-05-06");
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->timeSpec(), Qt::UTC);
 }
 
 TEST(InstantTextTest, JsonCodecNamesTheBadValue) {
