@@ -96,8 +96,7 @@ TEST(InstantTextTest, InstantsReadAreUtcWithTheInstantInline) {
     // Whatever the text's form, each is the same instant in UTC, kept by time spec (no zone of its own).
     const QDateTime expected(QDate(2024, 5, 6), QTime(9, 30), Qt::UTC);
     const std::vector<std::optional<QDateTime>> read = {
-        InstantText::fromRowText(u"2024-05-06 09:30:00.000"),
-        InstantText::fromRowText(u"2024-05-06 09:30"),
+        InstantText::fromRowText(u"2024-05-06 09:30:00.000"), InstantText::fromRowText(u"2024-05-06 09:30"),
         InstantText::fromJsonText(u"2024-05-06T11:30:00+02:00"),
         InstantText::fromJsonText(u"2024-05-06 09:30:00")};
     for (const std::optional<QDateTime>& instant : read) {
