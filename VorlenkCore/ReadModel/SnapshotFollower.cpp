@@ -122,6 +122,9 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
                 id = *shared;
             taskIdsByRowid_.insert(row.get<qint64>(0), std::move(id));
         });
+        // A whole read fills the connection's page cache with every page of the file; the steps after it
+        // read a few rows, which the system's file cache serves as well.
+        db.execute(QStringLiteral("PRAGMA shrink_memory"));
         return read;
     });
     return indexed(std::move(snapshot), true);
