@@ -3,6 +3,7 @@
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Json/JsonValue.h"
+#include "Platform/Util/SharedOptional.h"
 
 #include <QString>
 #include <cmath>
@@ -126,6 +127,11 @@ template <class T> void jsonPut(JsonObject& object, const QString& key, const T&
 
 // An absent optional leaves the key out.
 template <class T> void jsonPut(JsonObject& object, const QString& key, const std::optional<T>& value) {
+    if (value) {
+        object.insert(key, JsonCodec<T>::encode(*value));
+    }
+}
+template <class T> void jsonPut(JsonObject& object, const QString& key, const SharedOptional<T>& value) {
     if (value) {
         object.insert(key, JsonCodec<T>::encode(*value));
     }

@@ -3,6 +3,7 @@
 #include <QExplicitlySharedDataPointer>
 #include <QSharedData>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace vorlenk {
@@ -29,6 +30,12 @@ public:
         if (value)
             node_ = new Node(std::move(*value));
     }
+    // Anything the value can be made from, as std::optional takes it.
+    template <class U>
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, SharedOptional> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>) SharedOptional(U&& value)
+        : node_(new Node(T(std::forward<U>(value)))) {} // NOLINT(google-explicit-constructor)
 
     SharedOptional& operator=(std::nullopt_t) {
         reset();

@@ -49,8 +49,9 @@ struct TaskItem {
     bool ruleCreatePending = false;
     TaskType type = TaskType::task;
     std::optional<QDateTime> trashedAt{};
-    std::optional<QString> trashedBatchId{};
-    std::optional<ID<TaskItem>> templateId{};
+    // The fields most tasks never set are held out of line: a pointer each while absent.
+    SharedOptional<QString> trashedBatchId{};
+    SharedOptional<ID<TaskItem>> templateId{};
     std::optional<qint64> instanceNumber{};
     // Only series templates have a rule, and it is large: held out of line and shared between copies.
     SharedOptional<RecurrenceRule> recurrence{};
@@ -60,11 +61,11 @@ struct TaskItem {
     std::optional<ID<TaskItem>> parentId{};
     std::vector<ID<Tag>> tagIds{};
     std::optional<LexoRank> order{};
-    std::optional<QString> loggedAreaName{};
-    std::optional<QString> loggedProjectName{};
-    std::optional<QString> loggedParentTitle{};
-    std::optional<AttachmentCopySource> copyAttachmentsFrom{};
-    std::optional<QString> optionsJSON{};
+    SharedOptional<QString> loggedAreaName{};
+    SharedOptional<QString> loggedProjectName{};
+    SharedOptional<QString> loggedParentTitle{};
+    SharedOptional<AttachmentCopySource> copyAttachmentsFrom{};
+    SharedOptional<QString> optionsJSON{};
     qint64 ruleRev = 0;
     qint64 ruleAckedRev = 0;
     QDateTime createdAt{};

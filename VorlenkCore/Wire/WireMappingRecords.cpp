@@ -68,7 +68,12 @@ void resolveTrash(Record& record, const std::optional<QDateTime>& wireTrashedAt,
         return;
     }
     record.trashedAt = wireTrashedAt ? wireTrashedAt : (existing ? existing->trashedAt : std::nullopt);
-    record.trashedBatchId = wireBatch ? wireBatch : (existing ? existing->trashedBatchId : std::nullopt);
+    if (wireBatch)
+        record.trashedBatchId = wireBatch;
+    else if (existing)
+        record.trashedBatchId = existing->trashedBatchId;
+    else
+        record.trashedBatchId.reset();
 }
 
 std::optional<RecurrenceRule> mergedRule(const TaskWire& wire, const std::optional<TaskItem>& existing) {

@@ -126,5 +126,10 @@ TEST(SharedOptionalTest, ReadsLikeAPlainOptional) {
     const SharedOptional<std::string> back = plain;
     EXPECT_EQ(back, text);
     EXPECT_FALSE(back.sharesValueWith(text)) << "made from a plain optional, it holds its own copy";
+    // Made, and written, from whatever the value is made from, as a plain optional is.
+    SharedOptional<std::string> made = "soon";
+    EXPECT_EQ(made, std::optional<std::string>("soon"));
+    made = "later";
+    EXPECT_EQ(*made, "later");
     EXPECT_EQ(sizeof(Shared), sizeof(void*));
 }

@@ -52,7 +52,7 @@ template <> struct Samples<TaskItem> {
                         .type = TaskType::header,
                         .trashedAt = at(3),
                         .trashedBatchId = QStringLiteral("batch"),
-                        .templateId = "tpl",
+                        .templateId = ID<TaskItem>("tpl"),
                         .instanceNumber = 4,
                         .recurrence = rule,
                         .occurrenceDate = DayDate{2024, 3, 7},
