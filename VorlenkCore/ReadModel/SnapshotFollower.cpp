@@ -108,12 +108,14 @@ SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
         auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
         // The map's ids share their text with the tasks just read instead of holding a second copy of
         // every id; rows the snapshot leaves out (deleted ones) keep their own.
+        std::size_t readCount = 0;
+        for (const auto list : WorkspaceSnapshot::taskLists)
+            readCount += (*read.*list).size();
         QHash<QStringView, const QString*> readIds;
-        for (const auto list : WorkspaceSnapshot::taskLists) {
-            readIds.reserve(readIds.size() + qsizetype((*read.*list).size()));
+        readIds.reserve(qsizetype(readCount));
+        for (const auto list : WorkspaceSnapshot::taskLists)
             for (const TaskItem& task : *read.*list)
                 readIds.insert(task.id.rawValue, &task.id.rawValue);
-        }
         taskIdsByRowid_.clear();
         taskIdsByRowid_.reserve(readIds.size());
         db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, [&](const Row& row) {

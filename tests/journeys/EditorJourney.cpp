@@ -39,16 +39,14 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     rest();
     Desktop::type(start.toString(Qt::ISODate));
     Desktop::key(QStringLiteral("Return"));
-    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT startDate FROM task"),
-                                {start.toString(Qt::ISODate)}),
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT startDate FROM task"), {start.toString(Qt::ISODate)}),
               QStringList{start.toString(Qt::ISODate)});
     rest();
     Desktop::key(QStringLiteral("ctrl+shift+d"));
     rest();
     Desktop::type(due.toString(Qt::ISODate));
     Desktop::key(QStringLiteral("Return"));
-    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT dueDate FROM task"),
-                                {due.toString(Qt::ISODate)}),
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT dueDate FROM task"), {due.toString(Qt::ISODate)}),
               QStringList{due.toString(Qt::ISODate)});
     rest();
     Desktop::key(QStringLiteral("ctrl+shift+t"));
@@ -85,8 +83,7 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     // Escape keeps the typed title and notes with everything chosen.
     Desktop::key(QStringLiteral("Escape"));
     const QString kept = QStringLiteral("Water the plants|Use the rain barrel|") +
-                         start.toString(Qt::ISODate) + u'|' +
-                         due.toString(Qt::ISODate);
+                         start.toString(Qt::ISODate) + u'|' + due.toString(Qt::ISODate);
     EXPECT_EQ(workspace.waitFor(task, {kept}), QStringList{kept});
     EXPECT_EQ(
         workspace.column(QStringLiteral("SELECT count(*) FROM task WHERE tagIds LIKE '%-%' AND title <> ''")),
