@@ -32,6 +32,10 @@ Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 } // namespace
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent)
+    : AppEnvironment(std::move(services), std::make_unique<MainWindowView>(), parent) {}
+
+AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
+                               QObject* parent)
     : QObject(parent), services_(std::move(services)),
       preferences_(
           InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
@@ -88,7 +92,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* p
     // A run against a stand-in server follows no changes of the real network.
     if (!LaunchArguments{services_->arguments()}.contains(QStringLiteral("--fake-api")))
         networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
-    window_ = std::make_unique<MainWindow>(*stores_);
+    window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
     // The attachment strips' add control opens the desktop's file picker.
     window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());

@@ -39,6 +39,9 @@ class AppEnvironment : public QObject {
 
 public:
     explicit AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent = nullptr);
+    // With the main window's view read ahead while the services opened.
+    AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
+                   QObject* parent = nullptr);
     ~AppEnvironment() override;
 
     AppServices& services() { return *services_; }

@@ -13,6 +13,7 @@
 #include "Vorlenk/QuitOnSignal.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
+#include "VorlenkUI/Shell/MainWindowView.h"
 #include "VorlenkUI/Shell/Pages/PageKeeping.h"
 
 #include <QApplication>
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The window's view is read on the engine's own thread while the workspace opens here.
+    auto view = std::make_unique<MainWindowView>();
+
     // The window's own sync and a background run never overlap: whoever syncs holds the lock. A
     // background run holds it for a few seconds at most.
     QLockFile syncLock(BackgroundRun::lockPath());
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
     QuitOnSignal quitOnSignal;
     // The main pages are built ahead while the user is idle, so switching to them is immediate.
     PageKeeping::current().buildAhead = true;
-    AppEnvironment environment(AppServices::make(arguments));
+    AppEnvironment environment(AppServices::make(arguments), std::move(view));
     instance.setHandler(
         [&environment](const QStringList& handed) { return environment.handleArguments(handed); });
     // A retried add is recognised after a restart too, except on a throw-away workspace.

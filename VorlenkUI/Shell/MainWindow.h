@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Shell/IdleGarbageCollector.h"
 #include "VorlenkUI/Shell/MainWindowModel.h"
+#include "VorlenkUI/Shell/MainWindowView.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,9 +29,13 @@ public:
 
     // Throws std::runtime_error with the view's errors when the view cannot be made.
     explicit MainWindow(AppStores& stores, QObject* parent = nullptr);
+    // In the engine of a view read ahead.
+    MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view, QObject* parent = nullptr);
     // With the deck's switches and build queue given.
     MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                QObject* parent = nullptr);
+    MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
+               std::unique_ptr<MainWindowView> view, QObject* parent = nullptr);
     ~MainWindow() override;
 
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");
@@ -50,7 +55,8 @@ private:
     std::shared_ptr<UserDefaults> defaults_;
     QTimer frameWrite_;
     MainWindowModel model_;
-    QQmlEngine engine_;
+    std::unique_ptr<MainWindowView> view_;
+    QQmlEngine& engine_;
     QPointer<QQuickWindow> window_;
     std::unique_ptr<IdleGarbageCollector> idleCollector_;
 };

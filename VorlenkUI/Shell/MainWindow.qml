@@ -154,14 +154,23 @@ ApplicationWindow {
                         }
                         // qmllint enable unqualified
                     }
-                    TagsSidebar {
-                        objectName: "tags-sidebar"
+                    // Made the first time its view is shown, and kept from then on.
+                    Loader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.showsTagsSidebar
                         focus: visible
-                        sidebar: root.shell.tagsSidebar
-                        drops: root.shell.tagDrops
+                        active: false
+                        onVisibleChanged: if (visible) active = true
+                        Component.onCompleted: if (visible) active = true
+                        // qmllint disable unqualified
+                        sourceComponent: TagsSidebar {
+                            objectName: "tags-sidebar"
+                            focus: true
+                            sidebar: root.shell.tagsSidebar
+                            drops: root.shell.tagDrops
+                        }
+                        // qmllint enable unqualified
                     }
                     // Made the first time its view is shown, and kept from then on.
                     Loader {
@@ -598,11 +607,20 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
 
-    TagColorPicker {
-        x: 250
-        y: 60
-        picker: root.shell.tagColorPicker
-        shortcutField: root.shell.tagShortcutField
+    // The seldom shown surfaces below are made the first time they are asked for, and kept from then on.
+    Loader {
+        active: false
+        readonly property bool wanted: root.shell.tagColorPicker.open
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        // qmllint disable unqualified
+        sourceComponent: TagColorPicker {
+            x: 250
+            y: 60
+            picker: root.shell.tagColorPicker
+            shortcutField: root.shell.tagShortcutField
+        }
+        // qmllint enable unqualified
     }
 
     // The undo toast at the bottom centre; the status notice is laid over the same place after it.
@@ -667,18 +685,51 @@ ApplicationWindow {
         target: root.shell
         function onRowMenuOpened() { rowMenu.popup() }
     }
-    PlanEditorSheet {
-        dialogs: root.shell.planDialogs
+    Loader {
+        active: false
+        readonly property bool wanted: root.shell.planDialogs.editor !== null
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        // qmllint disable unqualified
+        sourceComponent: PlanEditorSheet {
+            dialogs: root.shell.planDialogs
+        }
+        // qmllint enable unqualified
     }
-    CollectionEditorSheet {
-        sheet: root.shell.collectionEditor
+    Loader {
+        active: false
+        readonly property bool wanted: root.shell.collectionEditor.editor !== null
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        // qmllint disable unqualified
+        sourceComponent: CollectionEditorSheet {
+            sheet: root.shell.collectionEditor
+        }
+        // qmllint enable unqualified
     }
     // A download of attachment files the user asked for, wherever it was started.
-    AttachmentTransferSheet {
-        sheet: root.shell.attachmentTransfer
+    Loader {
+        active: false
+        readonly property bool wanted: root.shell.attachmentTransfer !== null
+                                       && root.shell.attachmentTransfer.presented
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        // qmllint disable unqualified
+        sourceComponent: AttachmentTransferSheet {
+            sheet: root.shell.attachmentTransfer
+        }
+        // qmllint enable unqualified
     }
-    PlanDeleteDialog {
-        dialogs: root.shell.planDialogs
+    Loader {
+        active: false
+        readonly property bool wanted: root.shell.planDialogs.isDeletePending
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        // qmllint disable unqualified
+        sourceComponent: PlanDeleteDialog {
+            dialogs: root.shell.planDialogs
+        }
+        // qmllint enable unqualified
     }
 
     ShortcutsSheet {

@@ -75,9 +75,11 @@ Item {
         const entries = row.sidebar.menu(row.rowKey)
         if (entries.length === 0)
             return
-        contextMenu.entries = entries
-        contextMenu.rebuild()
-        contextMenu.popup(row, 16, row.height)
+        contextMenu.active = true
+        const menu = contextMenu.item as SidebarMenu
+        menu.entries = entries
+        menu.rebuild()
+        menu.popup(row, 16, row.height)
     }
     function startRename() { row.sidebar.activate(row.rowKey) }
 
@@ -247,41 +249,50 @@ Item {
             }
             // qmllint enable unqualified
         }
-        Label {
-            objectName: "sidebar-no-area-label"
-            visible: row.kind === "band" && row.sidebar.noAreaTarget !== ""
+        // The pieces only some kinds of row show are made for those rows alone: a sidebar of many
+        // projects would otherwise make a field, buttons and a menu for every one of them.
+        // qmllint disable unqualified
+        Loader {
+            active: row.kind === "band"
+            visible: active && row.sidebar.noAreaTarget !== ""
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: row.sidebar.noAreaTarget
-            font.pixelSize: Chrome.detail.pixelSize
-            color: row.sidebar.bandTargeted ? Chrome.primary : Chrome.secondary
-            Accessible.name: text
-            DropArea {
-                anchors.fill: parent
-                anchors.margins: -4
-                keys: ["projects"]
-                onEntered: row.sidebar.hover("band")
-                onExited: row.sidebar.leave("band")
-                onDropped: (drop) => { if (row.sidebar.dropOnRow("band")) drop.accept(Qt.MoveAction) }
+            sourceComponent: Label {
+                objectName: "sidebar-no-area-label"
+                horizontalAlignment: Text.AlignHCenter
+                text: row.sidebar.noAreaTarget
+                font.pixelSize: Chrome.detail.pixelSize
+                color: row.sidebar.bandTargeted ? Chrome.primary : Chrome.secondary
+                Accessible.name: text
+                DropArea {
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    keys: ["projects"]
+                    onEntered: row.sidebar.hover("band")
+                    onExited: row.sidebar.leave("band")
+                    onDropped: (drop) => { if (row.sidebar.dropOnRow("band")) drop.accept(Qt.MoveAction) }
+                }
             }
         }
 
         // The focus heading's exit button.
-        ToolButton {
-            objectName: "area-focus-eye"
-            visible: row.isHeading
+        Loader {
+            active: row.isHeading
+            visible: active
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            padding: 0
-            background: Item {}
-            Accessible.name: row.texts.focusExit
-            ToolTip.visible: hovered
-            ToolTip.text: row.texts.focusExit
-            contentItem: SidebarIcon {
-                glyph: "symbol:eye"
-                ink: row.cue !== "" ? row.cue : row.secondaryInk
+            sourceComponent: ToolButton {
+                objectName: "area-focus-eye"
+                padding: 0
+                background: Item {}
+                Accessible.name: row.texts.focusExit
+                ToolTip.visible: hovered
+                ToolTip.text: row.texts.focusExit
+                contentItem: SidebarIcon {
+                    glyph: "symbol:eye"
+                    ink: row.cue !== "" ? row.cue : row.secondaryInk
+                }
+                onClicked: row.sidebar.exitFocus()
             }
-            onClicked: row.sidebar.exitFocus()
         }
         Item {
             visible: row.isHeading
@@ -312,52 +323,57 @@ Item {
             font.weight: row.isArea || row.isHeading ? Font.DemiBold : Font.Normal
             color: palette.windowText
         }
-        TextField {
-            id: renameField
-            objectName: "sidebar-rename-field"
-            visible: row.renaming
+        // The rename field, made while the row is being renamed.
+        Loader {
+            active: row.renaming
+            visible: active
             Layout.fillWidth: true
-            font: Chrome.sidebarRow
-            placeholderText: row.untitled ? row.title : ""
-            Accessible.name: row.title
-            onVisibleChanged: {
-                if (visible) {
+            sourceComponent: TextField {
+                id: renameField
+                objectName: "sidebar-rename-field"
+                font: Chrome.sidebarRow
+                placeholderText: row.untitled ? row.title : ""
+                Accessible.name: row.title
+                Component.onCompleted: {
                     text = row.storedName
                     forceActiveFocus()
                     selectAll()
-                    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method.
+                    // The linter of Qt 6.4 takes Qt.callLater for a value, not a method; every check
+                    // stays off to the end of these pieces, as a check turned back on here would turn
+                    // them all back on.
                     // qmllint disable
-                    Qt.callLater(forceActiveFocus)
-                    // qmllint enable
+                    Qt.callLater(renameField.forceActiveFocus)
                 }
+                onAccepted: row.sidebar.commitRename(row.rowKey, text)
+                Keys.onEscapePressed: (event) => {
+                    event.accepted = true
+                    row.sidebar.cancelRename()
+                }
+                onActiveFocusChanged: if (!activeFocus && row.renaming) row.sidebar.commitRename(row.rowKey, text)
             }
-            Component.onCompleted: if (visible) { text = row.storedName; forceActiveFocus(); selectAll() }
-            onAccepted: row.sidebar.commitRename(row.rowKey, text)
-            Keys.onEscapePressed: (event) => {
-                event.accepted = true
-                row.sidebar.cancelRename()
-            }
-            onActiveFocusChanged: if (!activeFocus && row.renaming) row.sidebar.commitRename(row.rowKey, text)
         }
         Item {
             visible: row.isHeading
             Layout.fillWidth: true
         }
-        ToolButton {
-            objectName: "area-focus-clear"
-            visible: row.isHeading
+        Loader {
+            active: row.isHeading
+            visible: active
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            padding: 0
-            background: Item {}
-            Accessible.name: row.texts.focusClear
-            ToolTip.visible: hovered
-            ToolTip.text: row.texts.focusClear
-            contentItem: SidebarIcon {
-                glyph: "symbol:xmark"
-                ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
+            sourceComponent: ToolButton {
+                objectName: "area-focus-clear"
+                padding: 0
+                background: Item {}
+                Accessible.name: row.texts.focusClear
+                ToolTip.visible: hovered
+                ToolTip.text: row.texts.focusClear
+                contentItem: SidebarIcon {
+                    glyph: "symbol:xmark"
+                    ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
+                }
+                onClicked: row.sidebar.exitFocus()
             }
-            onClicked: row.sidebar.exitFocus()
         }
 
         SidebarCountPill {
@@ -367,32 +383,42 @@ Item {
         }
 
         // The disclosure chevron: Alt-click folds or unfolds every area.
-        ToolButton {
-            objectName: "area-disclosure"
-            visible: row.isArea
+        Loader {
+            active: row.isArea
+            visible: active
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            padding: 0
-            background: Item {}
-            Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
-            Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll
-            contentItem: SidebarIcon {
-                glyph: "symbol:chevron.right"
-                rotation: row.collapsed ? 0 : 90
-                ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
-                Behavior on rotation { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
-            }
-            onClicked: row.sidebar.toggleArea(row.rowKey, false)
-            TapHandler {
-                acceptedModifiers: Qt.AltModifier
-                onTapped: row.sidebar.toggleArea(row.rowKey, true)
+            sourceComponent: ToolButton {
+                objectName: "area-disclosure"
+                padding: 0
+                background: Item {}
+                Accessible.name: row.collapsed ? row.texts.expandArea : row.texts.collapseArea
+                Accessible.description: row.collapsed ? row.texts.expandAll : row.texts.collapseAll
+                contentItem: SidebarIcon {
+                    glyph: "symbol:chevron.right"
+                    rotation: row.collapsed ? 0 : 90
+                    ink: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.35)
+                    Behavior on rotation { NumberAnimation { duration: Interface.quick; easing.type: Easing.OutQuad } }
+                }
+                onClicked: row.sidebar.toggleArea(row.rowKey, false)
+                TapHandler {
+                    acceptedModifiers: Qt.AltModifier
+                    onTapped: row.sidebar.toggleArea(row.rowKey, true)
+                }
             }
         }
+        // qmllint enable
     }
 
-    SidebarMenu {
+    // The context menu, made the first time the row's menu opens.
+    Loader {
         id: contextMenu
-        onChosen: (command) => row.sidebar.runMenu(row.rowKey, command)
+        active: false
+        // qmllint disable unqualified
+        sourceComponent: SidebarMenu {
+            onChosen: (command) => row.sidebar.runMenu(row.rowKey, command)
+        }
+        // qmllint enable unqualified
     }
 
     Loader {

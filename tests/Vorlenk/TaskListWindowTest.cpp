@@ -615,12 +615,15 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
 }
 
 TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindow) {
-    QObject* editor = window->window()->findChild<QObject*>(QStringLiteral("plan-editor"));
-    QObject* deletion = window->window()->findChild<QObject*>(QStringLiteral("plan-delete-dialog"));
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(deletion, nullptr);
-    EXPECT_FALSE(editor->property("visible").toBool());
+    const auto made = [&](const char* name) {
+        QObject* found = nullptr;
+        waitUntil(
+            [&] { return (found = window->window()->findChild<QObject*>(QLatin1String(name))) != nullptr; });
+        return found;
+    };
     stores->actions().newPlan();
+    QObject* editor = made("plan-editor");
+    ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(waitUntil([&] { return editor->property("opened").toBool(); }));
     ASSERT_NE(window->model().planDialogs().editor(), nullptr);
     window->model().planDialogs().editor()->setName(QStringLiteral("Trip"));
@@ -632,6 +635,8 @@ TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindo
 
     const ID<Plan> created = store.activePlan()->id;
     stores->actions().confirmDeletePlan(created);
+    QObject* deletion = made("plan-delete-dialog");
+    ASSERT_NE(deletion, nullptr);
     EXPECT_TRUE(waitUntil([&] { return deletion->property("opened").toBool(); }));
     screen(QStringLiteral("tasklist-plan-delete"));
     click(anywhere(QStringLiteral("plan-delete-confirm")));

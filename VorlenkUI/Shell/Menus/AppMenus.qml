@@ -12,8 +12,11 @@ MenuBar {
     required property AppMenuBar model
     objectName: "menuBar"
     Accessible.name: bar.model.accessibleName
+    // The model's menus, made into script values once per change rather than once for every menu that
+    // reads them: every read of the model's list makes the whole bar anew in the script engine.
+    readonly property var shownMenus: bar.model.menus
     // An int changes only when the number of menus does, so the menus are not remade on every change.
-    readonly property int menuCount: bar.model.menus.length
+    readonly property int menuCount: bar.shownMenus.length
 
     // Every menu of the bar has closed: the bar goes back to rest (see AppMenuBar::rest) and says so,
     // so the window can give the keyboard back to where it was before the menu took it.
@@ -46,9 +49,7 @@ MenuBar {
         model: bar.menuCount
         delegate: EntryMenu {
             required property int index
-            // The menu's entry of the model, read once per change: every read of the model's list makes
-            // the whole menu anew in the script engine, and a busy menu bar made a heap of garbage.
-            readonly property var menuData: bar.model.menus[index]
+            readonly property var menuData: bar.shownMenus[index]
             entries: menuData ? menuData.items : []
             title: menuData ? menuData.title : ""
             objectName: "menu-" + (menuData ? menuData.id : index)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
+namespace vorlenk {
+
+// The engine the main window's view runs in, made as early as the program can make it: it starts reading
+// the window's view at once, on the engine's own loader thread, so the views are compiled while the
+// workspace opens on the main thread and the window made later finds them read. Main thread only.
+class MainWindowView {
+public:
+    MainWindowView();
+    MainWindowView(const MainWindowView&) = delete;
+    MainWindowView& operator=(const MainWindowView&) = delete;
+
+    QQmlEngine& engine() { return *engine_; }
+
+private:
+    std::unique_ptr<QQmlEngine> engine_;
+    // Held only so the view being read stays wanted until the window makes it; goes before the engine.
+    std::unique_ptr<QQmlComponent> ahead_;
+};
+
+} // namespace vorlenk
