@@ -31,9 +31,6 @@ Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 
 } // namespace
 
-AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent)
-    : AppEnvironment(std::move(services), std::make_unique<MainWindowView>(), parent) {}
-
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
                                QObject* parent)
     : QObject(parent), services_(std::move(services)),

@@ -38,10 +38,9 @@ class AppEnvironment : public QObject {
     Q_OBJECT
 
 public:
-    explicit AppEnvironment(std::unique_ptr<AppServices> services, QObject* parent = nullptr);
-    // With the main window's view read ahead while the services opened.
-    AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
-                   QObject* parent = nullptr);
+    // The main window runs in the view read ahead while the services opened, when one is given.
+    explicit AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view = {},
+                            QObject* parent = nullptr);
     ~AppEnvironment() override;
 
     AppServices& services() { return *services_; }

@@ -15,19 +15,13 @@
 
 namespace vorlenk {
 
-MainWindow::MainWindow(AppStores& stores, QObject* parent)
-    : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), parent) {}
-
 MainWindow::MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view, QObject* parent)
     : MainWindow(stores, PageKeeping::current(), PageBuildQueue::shared(), std::move(view), parent) {}
 
-MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue, QObject* parent)
-    : MainWindow(stores, keeping, queue, std::make_unique<MainWindowView>(), parent) {}
-
 MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
                        std::unique_ptr<MainWindowView> view, QObject* parent)
-    : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue), view_(std::move(view)),
-      engine_(view_->engine()) {
+    : QObject(parent), defaults_(stores.defaults()), model_(stores, keeping, queue),
+      view_(view ? std::move(view) : std::make_unique<MainWindowView>()), engine_(view_->engine()) {
     // The editors and project headers reach this window's attachment strips through the engine.
     engine_.setProperty(AttachmentViews::engineProperty,
                         QVariant::fromValue<QObject*>(&model_.attachmentViews()));

@@ -27,15 +27,13 @@ class MainWindow : public QObject {
 public:
     static QUrl source() { return QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Shell/MainWindow.qml")); }
 
-    // Throws std::runtime_error with the view's errors when the view cannot be made.
-    explicit MainWindow(AppStores& stores, QObject* parent = nullptr);
-    // In the engine of a view read ahead.
-    MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view, QObject* parent = nullptr);
+    // Throws std::runtime_error with the view's errors when the view cannot be made. Runs in the engine
+    // of the view read ahead, or in one of its own when given none.
+    explicit MainWindow(AppStores& stores, std::unique_ptr<MainWindowView> view = {},
+                        QObject* parent = nullptr);
     // With the deck's switches and build queue given.
     MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
-               QObject* parent = nullptr);
-    MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQueue& queue,
-               std::unique_ptr<MainWindowView> view, QObject* parent = nullptr);
+               std::unique_ptr<MainWindowView> view = {}, QObject* parent = nullptr);
     ~MainWindow() override;
 
     static inline const QString frameKey = QStringLiteral("mainWindowFrame");

@@ -621,6 +621,9 @@ TEST_F(TaskListWindowTest, ThePlanEditorAndItsDeleteConfirmationShowOverTheWindo
             [&] { return (found = window->window()->findChild<QObject*>(QLatin1String(name))) != nullptr; });
         return found;
     };
+    // Nothing shows the editor before it is asked for (it may not be made yet at all).
+    const QObject* early = window->window()->findChild<QObject*>(QStringLiteral("plan-editor"));
+    EXPECT_TRUE(early == nullptr || !early->property("visible").toBool());
     stores->actions().newPlan();
     QObject* editor = made("plan-editor");
     ASSERT_NE(editor, nullptr);
