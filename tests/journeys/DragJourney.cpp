@@ -14,6 +14,9 @@ TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
     const WorkspaceFile workspace(app.workspaceFile());
+    // A press lands where the window is drawn once its motion (an editor closing, a page coming in)
+    // is over.
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
 
     // A project, named in place, then the Inbox with one task.
     Desktop::focus(app.window());
@@ -34,6 +37,7 @@ TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
     ASSERT_EQ(
         workspace.waitFor(QStringLiteral("SELECT title FROM task"), {QStringLiteral("Water the plants")}),
         QStringList{QStringLiteral("Water the plants")});
+    rest();
     Desktop::picture(QStringLiteral("drag-1-inbox"));
 
     // Places in the window, from its top-left corner: the first row of the Inbox and of a project's page
@@ -50,10 +54,12 @@ TEST(DragJourney, ATaskDraggedOntoASidebarProjectAndOntoTodayMovesThere) {
                                           "FROM task t LEFT JOIN project p ON p.id = t.projectId");
     EXPECT_EQ(workspace.waitFor(placed, {QStringLiteral("Garden|00")}),
               QStringList{QStringLiteral("Garden|00")});
+    rest();
     Desktop::picture(QStringLiteral("drag-2-on-the-project"));
 
     // On the project's page, the same row goes onto Today.
     Desktop::click(project);
+    rest();
     Desktop::picture(QStringLiteral("drag-3-project-page"));
     Desktop::drag(firstProjectRow, today);
     EXPECT_EQ(workspace.waitFor(placed, {QStringLiteral("Garden|01")}),
