@@ -44,13 +44,14 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     WorkspaceSnapshot snapshot;
     snapshot.fetchTable(db, QStringLiteral("project"));
 
+    // Each task goes straight into the row it is shared by: a list of every task first would be moved
+    // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
     std::vector<TaskRows::Row> rows;
-    {
-        std::vector<TaskItem> tasks = TaskQueries::fetchVisible(db);
-        rows.reserve(tasks.size());
-        for (TaskItem& task : tasks)
-            rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
-    }
+    const TaskRequest visible = TaskQueries::visibleRequest();
+    db.forEach(TableRows::selectSql(TableRecord<TaskItem>::table, visible.sqlCondition()),
+               visible.arguments(), [&](const Row& row) {
+                   rows.push_back(std::make_shared<const TaskItem>(TableRecord<TaskItem>::decode(row)));
+               });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TaskRows::Row& a, const TaskRows::Row& b) { return rankPrecedes(*a, *b); });
 

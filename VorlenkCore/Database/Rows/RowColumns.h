@@ -8,6 +8,8 @@
 #include <QAnyStringView>
 #include <QString>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace vorlenk {
 
@@ -49,11 +51,19 @@ template <class T> T required(const Row& row, QAnyStringView name) {
 // A stored rank that fails validation reads as no rank: a damaged order only loses its place.
 std::optional<LexoRank> rank(const Row& row, QAnyStringView name);
 
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+
 // A value kept as JSON text in one column.
 template <class T> std::optional<T> optionalJson(const Row& row, QAnyStringView name) {
     const auto text = optional<QString>(row, name);
     if (!text)
         return std::nullopt;
+    // Most tasks have no tags: the empty list is read without the parser.
+    if constexpr (IsVector<T>::value) {
+        if (*text == QLatin1StringView("[]"))
+            return T{};
+    }
     try {
         return JsonCodec<T>::decode(CanonicalJson::parse(*text), QString());
     } catch (const JsonError& error) {
