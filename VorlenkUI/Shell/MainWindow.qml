@@ -154,15 +154,12 @@ ApplicationWindow {
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.showsTagsSidebar
                         focus: visible
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: TagsSidebar {
                             objectName: "tags-sidebar"
@@ -172,43 +169,34 @@ ApplicationWindow {
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "review"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: ReviewSidebar {
                             sidebar: root.shell.reviewSidebar
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "logbook"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: LogbookSidebar {
                             sidebar: root.shell.logbookSidebar
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "collections"
                         focus: visible
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: CollectionsSidebar {
                             focus: true
@@ -217,28 +205,22 @@ ApplicationWindow {
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "trash"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: TrashSidebar {
                             sidebar: root.shell.trashSidebar
                         }
                         // qmllint enable unqualified
                     }
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: root.shell.shownView === "forecast"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: ForecastSidebar {
                             sidebar: root.shell.forecastSidebar
@@ -450,13 +432,10 @@ ApplicationWindow {
                     }
 
                     // The Logbook's logged rows stand over its page of the deck.
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "logbook"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: LogbookPageView {
                             page: root.shell.logbookPage
@@ -465,13 +444,10 @@ ApplicationWindow {
                     }
 
                     // The Trash's rows stand over its page of the deck.
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "trash"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: TrashPageView {
                             page: root.shell.trashPage
@@ -480,13 +456,10 @@ ApplicationWindow {
                     }
 
                     // The Forecast page's days and tasks stand over its page of the deck.
-                    // Made the first time its view is shown, and kept from then on.
-                    Loader {
+                    KeptLoader {
                         anchors.fill: parent
                         visible: root.shell.shownView === "forecast"
-                        active: false
-                        onVisibleChanged: if (visible) active = true
-                        Component.onCompleted: if (visible) active = true
+                        wanted: visible
                         // qmllint disable unqualified
                         sourceComponent: ForecastPageView {
                             shown: parent !== null && parent.visible
@@ -608,11 +581,8 @@ ApplicationWindow {
     }
 
     // The seldom shown surfaces below are made the first time they are asked for, and kept from then on.
-    Loader {
-        active: false
-        readonly property bool wanted: root.shell.tagColorPicker.open
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+    KeptLoader {
+        wanted: root.shell.tagColorPicker.open
         // qmllint disable unqualified
         sourceComponent: TagColorPicker {
             x: 250
@@ -685,22 +655,16 @@ ApplicationWindow {
         target: root.shell
         function onRowMenuOpened() { rowMenu.popup() }
     }
-    Loader {
-        active: false
-        readonly property bool wanted: root.shell.planDialogs.editor !== null
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+    KeptLoader {
+        wanted: root.shell.planDialogs.editor !== null
         // qmllint disable unqualified
         sourceComponent: PlanEditorSheet {
             dialogs: root.shell.planDialogs
         }
         // qmllint enable unqualified
     }
-    Loader {
-        active: false
-        readonly property bool wanted: root.shell.collectionEditor.editor !== null
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+    KeptLoader {
+        wanted: root.shell.collectionEditor.editor !== null
         // qmllint disable unqualified
         sourceComponent: CollectionEditorSheet {
             sheet: root.shell.collectionEditor
@@ -708,23 +672,17 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
     // A download of attachment files the user asked for, wherever it was started.
-    Loader {
-        active: false
-        readonly property bool wanted: root.shell.attachmentTransfer !== null
+    KeptLoader {
+        wanted: root.shell.attachmentTransfer !== null
                                        && root.shell.attachmentTransfer.presented
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
         // qmllint disable unqualified
         sourceComponent: AttachmentTransferSheet {
             sheet: root.shell.attachmentTransfer
         }
         // qmllint enable unqualified
     }
-    Loader {
-        active: false
-        readonly property bool wanted: root.shell.planDialogs.isDeletePending
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+    KeptLoader {
+        wanted: root.shell.planDialogs.isDeletePending
         // qmllint disable unqualified
         sourceComponent: PlanDeleteDialog {
             dialogs: root.shell.planDialogs

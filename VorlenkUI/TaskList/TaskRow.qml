@@ -166,10 +166,11 @@ Item {
                 color: row.entry.titleSecondary ? row.secondary : palette.windowText
                 Accessible.name: text
 
+                // Measured only where the title wraps: elsewhere this would shape every title twice.
                 TextMetrics {
                     id: titleMetrics
                     font: title.font
-                    text: title.text
+                    text: row.largeText ? title.text : ""
                 }
             }
 
