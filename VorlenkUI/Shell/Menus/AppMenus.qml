@@ -4,7 +4,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vorlenk.Shell
 
 MenuBar {
@@ -70,6 +69,8 @@ MenuBar {
         id: menu
         property var entries: []
         property string shape: ""
+        // The menu has an entry that can be checked: all its titles start after the check column.
+        property bool checkColumn: false
         // The bar the entries belong to, and the components they are made of.
         required property Item owner
         required property Component separatorEntry
@@ -100,6 +101,8 @@ MenuBar {
                         menu.addItem(menu.plainEntry.createObject(menu.owner))
                 }
             }
+            const checkColumn = menu.entries.some(e => e.kind === "toggle")
+            menu.checkColumn = checkColumn
             for (let i = 0; i < menu.entries.length; ++i) {
                 const entry = menu.entries[i]
                 const item = menu.itemAt(i)
@@ -108,10 +111,25 @@ MenuBar {
                     item.subMenu.entries = entry.items
                 } else if (entry.kind !== "separator") {
                     item.entry = entry
+                    item.checkColumn = checkColumn
                 }
             }
         }
         onEntriesChanged: follow()
+
+        // The entry that opens a submenu, titled as the other entries are.
+        delegate: Component {
+            MenuItem {
+                id: opener
+                contentItem: MenuEntryContent {
+                    title: opener.text
+                    checkColumn: menu !== null && menu.checkColumn
+                    entryEnabled: opener.enabled
+                    font: opener.font
+                    ink: opener.palette.windowText
+                }
+            }
+        }
     }
 
     Component {
@@ -139,6 +157,7 @@ MenuBar {
         MenuItem {
             id: item
             property var entry: ({})
+            property bool checkColumn: false
             objectName: "menu-item-" + entry.id
             text: entry.title || ""
             enabled: entry.enabled === true
@@ -151,24 +170,14 @@ MenuBar {
             indicator: null
             arrow: null
 
-            contentItem: RowLayout {
-                spacing: 16
-
-                Label {
-                    Layout.preferredWidth: 14
-                    text: item.checked ? "\u2713" : ""
-                    visible: item.checkable
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: item.text
-                    elide: Text.ElideRight
-                    opacity: item.enabled ? 1 : 0.4
-                }
-                Label {
-                    text: item.entry.shortcut || ""
-                    opacity: item.enabled ? 0.6 : 0.3
-                }
+            contentItem: MenuEntryContent {
+                title: item.text
+                shortcut: item.entry.shortcut || ""
+                checked: item.checked
+                checkColumn: item.checkColumn
+                entryEnabled: item.enabled
+                font: item.font
+                ink: item.palette.windowText
             }
         }
     }
