@@ -47,11 +47,8 @@ WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
     // Each task goes straight into the row it is shared by: a list of every task first would be moved
     // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
     std::vector<TaskRows::Row> rows;
-    const TaskRequest visible = TaskQueries::visibleRequest();
-    db.forEach(TableRows::selectSql(TableRecord<TaskItem>::table, visible.sqlCondition()),
-               visible.arguments(), [&](const Row& row) {
-                   rows.push_back(std::make_shared<const TaskItem>(TableRecord<TaskItem>::decode(row)));
-               });
+    TaskQueries::forEachVisible(
+        db, [&](TaskItem&& task) { rows.push_back(std::make_shared<const TaskItem>(std::move(task))); });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const TaskRows::Row& a, const TaskRows::Row& b) { return rankPrecedes(*a, *b); });
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Connection.h"
 #include "VorlenkCore/Database/Rows/RecordRequest.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/Synced.h"
 #include "VorlenkCore/Gtd/ContainerKey.h"
@@ -40,6 +41,11 @@ std::vector<Synced<TaskItem>> fetchSynced(Connection& db, const std::vector<ID<T
 // The tasks of the request's rows; only the task columns are read, the sync columns are judged by SQL.
 std::vector<TaskItem> fetchModels(Connection& db, const TaskRequest& request);
 std::vector<TaskItem> fetchVisible(Connection& db);
+// Each visible task as it is read, handed over as a TaskItem&&.
+template <class F> void forEachVisible(Connection& db, F&& onTask) {
+    const TaskRequest request = visibleRequest();
+    TableRows::forEach<TaskItem>(db, request.sqlCondition(), request.arguments(), std::forward<F>(onTask));
+}
 std::vector<TaskItem> fetchActive(Connection& db);
 std::vector<TaskItem> fetchLogged(Connection& db);
 std::vector<TaskItem> fetchTrashed(Connection& db);

@@ -25,6 +25,14 @@ std::vector<T> fetchAll(Connection& db, const QString& condition = {},
     return db.fetchAll<T>(selectSql(TableRecord<T>::table, condition), arguments, &TableRecord<T>::decode);
 }
 
+// Each record as it is read, for a caller that keeps the records in a form of its own: no list of them
+// all is made on the way.
+template <class T, class F>
+void forEach(Connection& db, const QString& condition, const StatementArguments& arguments, F&& onRecord) {
+    db.forEach(selectSql(TableRecord<T>::table, condition), arguments,
+               [&](const Row& row) { onRecord(TableRecord<T>::decode(row)); });
+}
+
 template <class T>
 std::optional<T> fetchOne(Connection& db, const QString& condition = {},
                           const StatementArguments& arguments = {}) {
