@@ -838,6 +838,50 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
     screen(QStringLiteral("18-menu-bar-at-rest"));
 }
 
+// F10 opens the first menu and the arrow keys walk the bar from there, one menu open at a time, as in
+// any desktop menu bar; Escape puts the bar back at rest.
+TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
+    QQuickItem* bar = item(QStringLiteral("menuBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
+    const auto menuOf = [&](int index) {
+        QQuickItem* found = nullptr;
+        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
+        return found->property("menu").value<QObject*>();
+    };
+    // The menus open at that moment, by their place on the bar.
+    const auto opened = [&] {
+        std::vector<int> open;
+        for (int index = 0; index < 10; ++index)
+            if (menuOf(index)->property("opened").toBool())
+                open.push_back(index);
+        return open;
+    };
+    const auto onlyOpen = [&](int index) {
+        return waitUntil([&] { return opened() == std::vector<int>{index}; });
+    };
+    key(Qt::Key_F10);
+    ASSERT_TRUE(onlyOpen(0));
+    const struct {
+        Qt::Key key;
+        int open;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 9}};
+    for (const auto& step : steps) {
+        key(step.key);
+        EXPECT_TRUE(onlyOpen(step.open)) << step.open << " open: " << ::testing::PrintToString(opened());
+    }
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return opened().empty(); }));
+    settle(100);
+    EXPECT_FALSE(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem()));
+    // From rest, F10 starts again at the first menu.
+    key(Qt::Key_F10);
+    EXPECT_TRUE(onlyOpen(0));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return opened().empty(); }));
+}
+
 // Undo and Redo sit in the Edit menu named after their steps, run from any page (the Logbook has no task
 // list) by the menu and by their keys, and the shortcuts sheet lists them.
 TEST_F(MainWindowTest, TheEditMenuUndoesAndRedoesNamedStepsFromEveryPage) {

@@ -37,11 +37,12 @@ MenuBar {
         // qmllint enable
     }
 
+    // Opens the first menu as a click on its title does: opened any other way, the menu is not the bar's
+    // open menu, and the arrow keys would move the bar's highlight while that menu stayed open.
     function openFirst() {
-        if (bar.count > 0) {
-            bar.currentIndex = 0
-            bar.menuAt(0).open()
-        }
+        const first = bar.count > 0 ? bar.itemAt(0) as MenuBarItem : null
+        if (first)
+            first.triggered()
     }
 
     Instantiator {
