@@ -131,6 +131,18 @@ public:
             QMetaObject::invokeMethod(found, "open");
         return found;
     }
+    // The menu bar's title at that place, and the menu it opens.
+    QQuickItem* menuTitle(int index) {
+        QQuickItem* bar = item(QStringLiteral("menuBar"));
+        QQuickItem* found = nullptr;
+        if (bar)
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
+        return found;
+    }
+    QObject* menuAt(int index) {
+        QQuickItem* title = menuTitle(index);
+        return title ? title->property("menu").value<QObject*>() : nullptr;
+    }
     // The title the window's title bar shows while the page of the deck is visible.
     QString shownPageTitle() {
         const ViewPage page = stores->navigation().pages().untrackedPage;
@@ -796,21 +808,15 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
     QQuickItem* bar = item(QStringLiteral("menuBar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
-    const auto title = [&](int index) {
-        QQuickItem* found = nullptr;
-        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
-        return found;
-    };
-    const auto menuOf = [&](int index) { return title(index)->property("menu").value<QObject*>(); };
     const auto anyOpen = [&] {
         for (int index = 0; index < 10; ++index)
-            if (menuOf(index)->property("opened").toBool())
+            if (menuAt(index)->property("opened").toBool())
                 return true;
         return false;
     };
     // The pointer comes over the title and stays there, as a hand's does.
     const auto clickTitle = [&](int index) {
-        const QPoint point = WindowDriver::centre(title(index)).toPoint();
+        const QPoint point = WindowDriver::centre(menuTitle(index)).toPoint();
         QTest::mouseMove(window->window(), point);
         settle(20);
         QTest::mouseClick(window->window(), Qt::LeftButton, Qt::NoModifier, point);
@@ -818,16 +824,16 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         clickTitle(1);
-        ASSERT_TRUE(waitUntil([&] { return menuOf(1)->property("opened").toBool(); }));
+        ASSERT_TRUE(waitUntil([&] { return menuAt(1)->property("opened").toBool(); }));
         key(Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
         settle(100);
         for (int index = 0; index < 10; ++index)
-            EXPECT_FALSE(title(index)->property("highlighted").toBool()) << index;
+            EXPECT_FALSE(menuTitle(index)->property("highlighted").toBool()) << index;
         EXPECT_FALSE(bar->hasActiveFocus() || bar->isAncestorOf(window->window()->activeFocusItem()));
         // One click on another title opens its menu.
         clickTitle(2);
-        EXPECT_TRUE(waitUntil([&] { return menuOf(2)->property("opened").toBool(); }));
+        EXPECT_TRUE(waitUntil([&] { return menuAt(2)->property("opened").toBool(); }));
         key(Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !anyOpen(); }));
         // A key after that opens nothing.
@@ -844,16 +850,11 @@ TEST_F(MainWindowTest, F10OpensTheFirstMenuAndTheArrowKeysWalkTheBar) {
     QQuickItem* bar = item(QStringLiteral("menuBar"));
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(waitUntil([&] { return bar->property("count").toInt() == 10; }));
-    const auto menuOf = [&](int index) {
-        QQuickItem* found = nullptr;
-        QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
-        return found->property("menu").value<QObject*>();
-    };
     // The menus open at that moment, by their place on the bar.
     const auto opened = [&] {
         std::vector<int> open;
         for (int index = 0; index < 10; ++index)
-            if (menuOf(index)->property("opened").toBool())
+            if (menuAt(index)->property("opened").toBool())
                 open.push_back(index);
         return open;
     };
