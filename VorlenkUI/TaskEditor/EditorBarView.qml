@@ -57,6 +57,7 @@ Row {
                 contentItem: EditorPopoverContent {
                     bar: root.bar
                     kind: button.modelData.kind
+                    presented: surface.wanted
                     popovers: root.popovers
                 }
             }

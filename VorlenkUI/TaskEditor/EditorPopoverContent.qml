@@ -10,9 +10,14 @@ Item {
     id: root
     property EditorBar bar: null
     property string kind: ""
+    // The popover of this surface is the one presented. When and Deadline both show the host's date
+    // content: a surface still closing when the other opens would otherwise make a second view of the
+    // new content, which can take the keyboard from the one that opened.
+    property bool presented: false
     // The window's editor popovers: their kind ("date", "repeat", "options") and content.
     property EditorPopoverHost popovers: null
-    readonly property string contentKind: popovers && popovers.inEditor && popovers.content ? popovers.kind : ""
+    readonly property string contentKind: presented && popovers && popovers.inEditor && popovers.content
+                                          ? popovers.kind : ""
     readonly property bool isDate: (kind === "when" || kind === "deadline") && contentKind === "date"
     readonly property bool isRepeat: kind === "recurrence" && contentKind === "repeat"
     readonly property bool isOptions: kind === "options" && contentKind === "options"
