@@ -89,9 +89,8 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     // A run against a stand-in server follows no changes of the real network.
     if (!LaunchArguments{services_->arguments()}.contains(QStringLiteral("--fake-api")))
         networkMonitor_ = std::make_unique<NetworkPathMonitor>(&stores_->networkPath());
-    window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
-    // The attachment strips' add control opens the desktop's file picker.
-    window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
+    // What needs no window is made first: the window waits for its view, which is still being read on
+    // the engine's thread, and this work fills that wait instead of following it.
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     quickEntry_->isBlocked = [this] { return stores_->account() && stores_->account()->showsWelcome(); };
     quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };
@@ -106,6 +105,11 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });
+    about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
+    updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
+    window_ = std::make_unique<MainWindow>(*stores_, std::move(view));
+    // The attachment strips' add control opens the desktop's file picker.
+    window_->model().attachmentViews().setPickFiles(&AttachmentFilePicker::pick);
     AppMenuBar& menuBar = window_->model().menuBar();
     CommandHooks hooks;
     hooks.toggleQuickEntry = [this] { quickEntry_->toggle(); };
@@ -115,9 +119,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     // Account… opens Settings on the Account tab; without an account store there is no such tab.
     if (stores_->account())
         hooks.openAccount = [this] { settings_->show(QStringLiteral("account")); };
-    about_ = std::make_unique<AboutPanel>(QCoreApplication::applicationVersion(), BuildInfo::current());
     hooks.showAbout = [this] { about_->show(); };
-    updates_ = std::make_unique<CheckForUpdatesModel>(updater_);
     // Where the program cannot update itself the menu offers no check rather than one that never runs.
     if (updates_->isOffered()) {
         hooks.checkForUpdates = [this] { updates_->checkForUpdates(); };

@@ -127,8 +127,15 @@ public:
             found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + id);
             return found != nullptr;
         });
-        if (found)
-            QMetaObject::invokeMethod(found, "open");
+        if (!found)
+            return nullptr;
+        QMetaObject::invokeMethod(found, "open");
+        // A hand reaches for an entry once the menu stands still: a menu opened for the first time lays
+        // its entries out on its first frame.
+        QQuickItem* last = nullptr;
+        QMetaObject::invokeMethod(found, "itemAt", Q_RETURN_ARG(QQuickItem*, last),
+                                  Q_ARG(int, found->property("count").toInt() - 1));
+        WindowDriver::waitAtRest(last);
         return found;
     }
     // The menu bar's title at that place, and the menu it opens.
@@ -842,6 +849,23 @@ TEST_F(MainWindowTest, AMenuClosedWithEscapeLeavesTheMenuBarAtRest) {
         EXPECT_FALSE(anyOpen());
     }
     screen(QStringLiteral("18-menu-bar-at-rest"));
+}
+
+// The menus' entries are not made with the window (they would hold back its first frame) but when their
+// menu first opens; the menu shows them from its first frame on.
+TEST_F(MainWindowTest, AMenusEntriesAreMadeWhenItFirstOpens) {
+    const auto entry = [&](const char* id) {
+        return window->window()->findChild<QQuickItem*>(QStringLiteral("menu-item-") + QLatin1String(id));
+    };
+    ASSERT_NE(item(QStringLiteral("menuBar")), nullptr);
+    settle(500);
+    for (const char* id : {"newProject", "undo", "goToday"})
+        EXPECT_EQ(entry(id), nullptr) << id;
+    ASSERT_NE(openMenu(QStringLiteral("view")), nullptr);
+    EXPECT_NE(entry("goToday"), nullptr);
+    EXPECT_EQ(entry("undo"), nullptr);
+    click(QStringLiteral("menu-item-goToday"));
+    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
 }
 
 // F10 opens the first menu and the arrow keys walk the bar from there, one menu open at a time, as in

@@ -140,6 +140,7 @@ TEST_F(QuickFindWindowTest, TheMenuOpensItAndAClickOutsideClosesIt) {
     QQuickItem* entry = item(QStringLiteral("menu-item-find"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(waitUntil([&] { return entry->isVisible(); }));
+    WindowDriver::waitAtRest(entry);
     WindowDriver::click(window->window(), entry);
     expectOpen();
     type(QStringLiteral("zzz"));

@@ -55,6 +55,9 @@ public:
         QQuickItem* target = item(QStringLiteral("menu-item-") + QLatin1String(entry));
         ASSERT_NE(target, nullptr) << entry;
         ASSERT_TRUE(waitUntil([&] { return target->isEnabled(); })) << entry;
+        // Reached for once the menu stands still: opened for the first time, it lays its entries out on
+        // its first frame.
+        WindowDriver::waitAtRest(target);
         WindowDriver::click(window->window(), target);
     }
     bool shown(const QString& name) {

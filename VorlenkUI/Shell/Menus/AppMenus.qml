@@ -1,6 +1,7 @@
-// The menu bar: one menu per menu of the model, each entry bound to the model's entry at its place. The
-// menus are remade only when the entries' kinds or names change; titles, shortcuts, enabled and checked
-// states follow the model through bindings. Choosing an entry asks the model to run it.
+// The menu bar: one menu per menu of the model, each entry bound to the model's entry at its place. A
+// menu's entries are made when it first opens and remade only when their kinds or names change; titles,
+// shortcuts, enabled and checked states follow the model through bindings. Choosing an entry asks the
+// model to run it.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
@@ -78,12 +79,19 @@ MenuBar {
         required property Component subMenuEntry
         required property Component plainEntry
 
+        // The entries are made when the menu first opens (a menu's few cost less than a frame): made with
+        // the window, some 150 entries across the bar would hold back its first frame, and made ahead in
+        // an idle moment they would hold the window still just when it is first used.
+        property bool made: false
+        onMadeChanged: follow()
         function shapeOf(list) {
             return JSON.stringify(list.map(e => e.kind + ":" + e.id))
         }
         // Remakes the entries when their kinds or names changed, then hands each its current values. The
         // entries belong to the bar, so they go with the window rather than after it.
         function follow() {
+            if (!menu.made)
+                return
             const next = shapeOf(menu.entries)
             if (next !== menu.shape) {
                 menu.shape = next
@@ -117,6 +125,7 @@ MenuBar {
             }
         }
         onEntriesChanged: follow()
+        onAboutToShow: menu.made = true
 
         // The entry that opens a submenu, titled as the other entries are.
         delegate: Component {
