@@ -47,18 +47,7 @@ public:
         WindowDriver::click(window->window(), target, button);
     }
     void chooseFromMenu(const char* menu, const char* entry) {
-        QObject* found = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            return (found = window->window()->findChild<QObject*>(QStringLiteral("menu-") + menu)) != nullptr;
-        }));
-        QMetaObject::invokeMethod(found, "open");
-        QQuickItem* target = item(QStringLiteral("menu-item-") + QLatin1String(entry));
-        ASSERT_NE(target, nullptr) << entry;
-        ASSERT_TRUE(waitUntil([&] { return target->isEnabled(); })) << entry;
-        // Reached for once the menu stands still: opened for the first time, it lays its entries out on
-        // its first frame.
-        WindowDriver::waitAtRest(target);
-        WindowDriver::click(window->window(), target);
+        WindowDriver::chooseFromMenu(window->window(), menu, entry);
     }
     bool shown(const QString& name) {
         QQuickItem* found = item(name);
