@@ -95,6 +95,12 @@ public:
     // While a tracking region is open, every statement run adds the tables it reads to it.
     void beginReadTracking(TableSet* region) { readRegion_ = region; }
     void endReadTracking() { readRegion_ = nullptr; }
+    // Adds tables read on other connections on this one's behalf (one read split across connections) to
+    // the open tracking region, if there is one.
+    void noteReads(const TableSet& tables) {
+        if (readRegion_)
+            readRegion_->insert(tables.begin(), tables.end());
+    }
 
 private:
     // A cached statement in use, with its arguments bound; resets it when done.

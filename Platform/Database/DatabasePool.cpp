@@ -3,6 +3,7 @@
 #include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/LogCategories.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace vorlenk {
@@ -52,6 +53,20 @@ std::unique_ptr<Connection> DatabasePool::openConnection(Connection::Mode mode) 
     if (configuration_.prepareConnection)
         configuration_.prepareConnection(*connection);
     return connection;
+}
+
+std::vector<std::unique_ptr<Connection>> DatabasePool::beginTogether(int count) {
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < std::max(1, count); ++i)
+        connections.push_back(openConnection(Connection::Mode::ReadOnly));
+    // A read's view of the file is fixed by its first statement; no commit can land between the first
+    // statements while the writer is held, so every read sees the same commit.
+    const WriterLock lock(*this);
+    for (const auto& connection : connections) {
+        connection->execute(QStringLiteral("BEGIN DEFERRED"));
+        connection->fetchValue(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    }
+    return connections;
 }
 
 DatabasePool::WriterLock::WriterLock(DatabasePool& pool) : pool_(pool) {

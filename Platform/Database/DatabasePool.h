@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -93,6 +94,24 @@ public:
         }
     }
 
+    // One read split across threads: `count` read transactions on as many connections of their own, all
+    // seeing the database as of one moment, since they begin while no write can commit. Each connection is
+    // for one thread at a time; they are closed when `body` returns. The in-memory variant hands over its
+    // one connection, inside one read.
+    template <typename F> decltype(auto) readTogether(int count, F&& body) {
+        if (inMemory_)
+            return read([&](Connection& db) {
+                Connection* const one[] = {&db};
+                return body(std::span<Connection* const>(one));
+            });
+        const std::vector<std::unique_ptr<Connection>> owned = beginTogether(count);
+        std::vector<Connection*> connections;
+        for (const auto& connection : owned)
+            connections.push_back(connection.get());
+        // Closing a connection ends its read, also when `body` throws.
+        return body(std::span<Connection* const>(connections));
+    }
+
     // Called on the writing thread after each commit that changed at least one table.
     int addTransactionObserver(TransactionObserver observer);
     // The same, told the rows too.
@@ -124,6 +143,7 @@ private:
     };
 
     std::unique_ptr<Connection> openConnection(Connection::Mode mode);
+    std::vector<std::unique_ptr<Connection>> beginTogether(int count);
     void beginWrite(Connection& db);
     void commitWrite(Connection& db);
     void rollbackWrite(Connection& db);

@@ -1,6 +1,7 @@
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
 
 #include "VorlenkCore/Database/Perf.h"
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/Database/SyncState/SyncState.h"
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace vorlenk {
 
@@ -101,35 +103,42 @@ SnapshotFollower::Step SnapshotFollower::next(Connection& db, const DatabaseChan
     }
 }
 
+SnapshotFollower::SnapshotFollower(std::weak_ptr<DatabasePool> pool, qint64 splitFromRows)
+    : pool_(std::move(pool)), splitFromRows_(splitFromRows) {}
+
 SnapshotFollower::Step SnapshotFollower::readAfresh(Connection& db) {
     snapshot_.reset();
     auto snapshot = Perf::interval(QLatin1StringView("snapshot.fetch"), [&] {
-        schemaVersion_ = schemaVersion(db);
-        auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(db));
-        // The map's ids share their text with the tasks just read instead of holding a second copy of
-        // every id; rows the snapshot leaves out (deleted ones) keep their own.
-        std::size_t readCount = 0;
-        for (const auto list : WorkspaceSnapshot::taskLists)
-            readCount += (*read.*list).size();
-        QHash<QStringView, const QString*> readIds;
-        readIds.reserve(qsizetype(readCount));
-        for (const auto list : WorkspaceSnapshot::taskLists)
-            for (const TaskItem& task : *read.*list)
-                readIds.insert(task.id.rawValue, &task.id.rawValue);
-        taskIdsByRowid_.clear();
-        taskIdsByRowid_.reserve(readIds.size());
-        db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, [&](const Row& row) {
-            QString id = row.get<QString>(1);
-            if (const QString* shared = readIds.value(id))
-                id = *shared;
-            taskIdsByRowid_.insert(row.get<qint64>(0), std::move(id));
-        });
-        // A whole read fills the connection's page cache with every page of the file; the steps after it
-        // read a few rows, which the system's file cache serves as well.
-        db.execute(QStringLiteral("PRAGMA shrink_memory"));
+        const auto pool = pool_.lock();
+        const int parts = pool && !pool->isInMemory() ? readParts(db) : 1;
+        if (parts < 2) {
+            Connection* const one[] = {&db};
+            return readWhole(std::span<Connection* const>(one));
+        }
+        auto read = pool->readTogether(
+            parts, [&](std::span<Connection* const> connections) { return readWhole(connections); });
+        // The caller's read is the one watched for commits: it answers for the tables read on the others.
+        db.noteReads(tablesRead());
         return read;
     });
     return indexed(std::move(snapshot), true);
+}
+
+int SnapshotFollower::readParts(Connection& db) const {
+    const auto bounds = TaskQueries::rowidBounds(db);
+    if (!bounds || quint64(bounds->second) - quint64(bounds->first) < quint64(splitFromRows_))
+        return 1;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1U, maximumReadParts));
+}
+
+std::shared_ptr<const WorkspaceSnapshot> SnapshotFollower::readWhole(std::span<Connection* const> parts) {
+    Connection& db = *parts.front();
+    schemaVersion_ = schemaVersion(db);
+    auto read = std::make_shared<const WorkspaceSnapshot>(WorkspaceSnapshot::fetch(parts, &taskIdsByRowid_));
+    // A whole read fills the connection's page cache with every page of the file; the steps after it
+    // read a few rows, which the system's file cache serves as well.
+    db.execute(QStringLiteral("PRAGMA shrink_memory"));
+    return read;
 }
 
 SnapshotFollower::Step SnapshotFollower::indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot,

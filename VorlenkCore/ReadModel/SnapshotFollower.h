@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Database/Connection.h"
+#include "Platform/Database/DatabasePool.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkCore/ReadModel/WorkspaceSnapshot.h"
 
@@ -8,6 +9,7 @@
 #include <QSet>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace vorlenk {
@@ -23,6 +25,14 @@ class SnapshotFollower {
 public:
     // Beyond this many changed task rows a full read is cheaper than following them.
     static constexpr std::size_t taskRowLimit = 2000;
+    // A full read of a task table whose rowids span this many is split across threads, in at most as
+    // many parts as this.
+    static constexpr qint64 splitReadRows = 8000;
+    static constexpr unsigned maximumReadParts = 4;
+
+    // Full reads of a large task table are split across connections of `pool` (one commit seen by all);
+    // without it every read runs on the caller's connection alone.
+    explicit SnapshotFollower(std::weak_ptr<DatabasePool> pool = {}, qint64 splitFromRows = splitReadRows);
 
     struct Step {
         std::shared_ptr<const WorkspaceSnapshot> snapshot;
@@ -48,6 +58,10 @@ public:
 
 private:
     Step readAfresh(Connection& db);
+    // How many parts a full read is split into, judged by the caller's connection.
+    int readParts(Connection& db) const;
+    // The snapshot and the map of rowids, from connections that all see one commit.
+    std::shared_ptr<const WorkspaceSnapshot> readWhole(std::span<Connection* const> parts);
     // None when the step cannot be trusted and must read afresh.
     std::optional<Step> follow(Connection& db, const DatabaseChanges& changes);
     Step indexed(std::shared_ptr<const WorkspaceSnapshot> snapshot, bool full);
@@ -56,6 +70,8 @@ private:
     Step movedIndexes(std::shared_ptr<const WorkspaceSnapshot> next, const std::vector<const TaskItem*>& left,
                       const std::vector<const TaskItem*>& arrived, const QSet<QString>& reread);
 
+    std::weak_ptr<DatabasePool> pool_;
+    qint64 splitFromRows_;
     std::shared_ptr<const WorkspaceSnapshot> snapshot_;
     std::shared_ptr<const WorkspaceIndexes> indexes_;
     // Every row of the task table, visible or not: a deleted row is reported by rowid only.

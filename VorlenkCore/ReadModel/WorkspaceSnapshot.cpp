@@ -15,8 +15,13 @@
 #include "VorlenkCore/Ranks/RankOrder.h"
 #include "VorlenkCore/ReadModel/TrashRetention.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <exception>
+#include <iterator>
+#include <thread>
+#include <utility>
 #include <variant>
 
 namespace vorlenk {
@@ -38,20 +43,133 @@ QString purgedProjectCondition() {
                           R"( AND t."syncState" NOT IN (?, ?)))");
 }
 
+using Rowids = std::optional<std::pair<qint64, qint64>>;
+
+bool precedes(const TaskRows::Row& a, const TaskRows::Row& b) {
+    return WorkspaceSnapshot::rankPrecedes(*a, *b);
+}
+
+// The visible tasks of one range of rowids (all of them without one) in rank order, and when asked the
+// id of every row of the range, visible or not.
+struct TaskPart {
+    std::vector<TaskRows::Row> rows;
+    std::vector<std::pair<qint64, QString>> idsByRowid;
+
+    static TaskPart read(Connection& db, const Rowids& rowids, bool withIds) {
+        TaskPart part;
+        // Each task goes straight into the row it is shared by: a list of every task first would be moved
+        // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
+        const auto keep = [&](TaskItem&& task) {
+            part.rows.push_back(std::make_shared<const TaskItem>(std::move(task)));
+        };
+        if (rowids)
+            TaskQueries::forEachVisibleWithin(db, rowids->first, rowids->second, keep);
+        else
+            TaskQueries::forEachVisible(db, keep);
+        std::stable_sort(part.rows.begin(), part.rows.end(), precedes);
+        if (withIds)
+            part.readIds(db, rowids);
+        return part;
+    }
+
+    // The ids share their text with the tasks just read instead of holding a second copy of every id;
+    // rows left out of them (deleted ones) keep their own.
+    void readIds(Connection& db, const Rowids& rowids) {
+        QHash<QStringView, const QString*> readIds;
+        readIds.reserve(qsizetype(rows.size()));
+        for (const TaskRows::Row& row : rows)
+            readIds.insert(row->id.rawValue, &row->id.rawValue);
+        const auto keep = [&](const Row& row) {
+            QString id = row.get<QString>(1);
+            if (const QString* shared = readIds.value(id))
+                id = *shared;
+            idsByRowid.emplace_back(row.get<qint64>(0), std::move(id));
+        };
+        if (rowids)
+            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task" WHERE rowid BETWEEN ? AND ?)"),
+                       {rowids->first, rowids->second}, keep);
+        else
+            db.forEach(QStringLiteral(R"(SELECT rowid, "id" FROM "task")"), {}, keep);
+    }
+};
+
+// The parts read at once, a thread each, and merged in rank order.
+std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
+                                       QHash<qint64, QString>* idsByRowid) {
+    if (parts.size() < 2) {
+        TaskPart part = TaskPart::read(*parts.front(), std::nullopt, idsByRowid != nullptr);
+        if (idsByRowid) {
+            idsByRowid->reserve(qsizetype(part.idsByRowid.size()));
+            for (auto& [rowid, id] : part.idsByRowid)
+                idsByRowid->insert(rowid, std::move(id));
+        }
+        return std::move(part.rows);
+    }
+    const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
+    if (!bounds)
+        return {};
+    // Equal spans of rowids, the last reaching the highest; counted unsigned, as the whole span of rowids
+    // may exceed the largest signed one.
+    const auto count = quint64(parts.size());
+    const quint64 width = quint64(bounds->second) - quint64(bounds->first);
+    const auto start = [&](quint64 part) { return qint64(quint64(bounds->first) + width / count * part); };
+    std::vector<TaskPart> read(parts.size());
+    std::vector<std::exception_ptr> errors(parts.size());
+    const auto readPart = [&](std::size_t part) {
+        try {
+            const qint64 last = part + 1 == parts.size() ? bounds->second : start(part + 1) - 1;
+            read[part] = TaskPart::read(*parts[part], std::pair{start(part), last}, idsByRowid != nullptr);
+        } catch (...) {
+            errors[part] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t part = 1; part < parts.size(); ++part)
+            threads.emplace_back(readPart, part);
+        readPart(0);
+    }
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    if (idsByRowid) {
+        std::size_t ids = 0;
+        for (const TaskPart& part : read)
+            ids += part.idsByRowid.size();
+        idsByRowid->reserve(qsizetype(ids));
+        for (TaskPart& part : read)
+            for (auto& [rowid, id] : std::exchange(part.idsByRowid, {}))
+                idsByRowid->insert(rowid, std::move(id));
+    }
+    std::vector<TaskRows::Row> rows = std::move(read.front().rows);
+    for (std::size_t part = 1; part < read.size(); ++part) {
+        std::vector<TaskRows::Row> merged;
+        merged.reserve(rows.size() + read[part].rows.size());
+        std::merge(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()),
+                   std::make_move_iterator(read[part].rows.begin()),
+                   std::make_move_iterator(read[part].rows.end()), std::back_inserter(merged), precedes);
+        rows = std::move(merged);
+        read[part].rows = {};
+    }
+    return rows;
+}
+
 } // namespace
 
 WorkspaceSnapshot WorkspaceSnapshot::fetch(Connection& db) {
+    Connection* const one[] = {&db};
+    return fetch(std::span<Connection* const>(one));
+}
+
+WorkspaceSnapshot WorkspaceSnapshot::fetch(std::span<Connection* const> parts,
+                                           QHash<qint64, QString>* taskIdsByRowid) {
+    Connection& db = *parts.front();
     WorkspaceSnapshot snapshot;
     snapshot.fetchTable(db, QStringLiteral("project"));
 
-    // Each task goes straight into the row it is shared by: a list of every task first would be moved
-    // as it grows and then once more, tens of megabytes touched for nothing at a large workspace.
-    std::vector<TaskRows::Row> rows;
-    TaskQueries::forEachVisible(
-        db, [&](TaskItem&& task) { rows.push_back(std::make_shared<const TaskItem>(std::move(task))); });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TaskRows::Row& a, const TaskRows::Row& b) { return rankPrecedes(*a, *b); });
-
+    if (taskIdsByRowid)
+        taskIdsByRowid->clear();
+    std::vector<TaskRows::Row> rows = rankedTasks(parts, taskIdsByRowid);
     const QSet<QString> trashed = trashedProjectIds(snapshot.projects);
     snapshot.tasks.reserve(rows.size());
     for (TaskRows::Row& row : rows) {

@@ -15,9 +15,11 @@
 #include "VorlenkCore/Records/TaskRows.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vorlenk {
@@ -54,6 +56,12 @@ struct WorkspaceSnapshot {
 
     // Reads every table inside the caller's read; the first database error is passed on.
     static WorkspaceSnapshot fetch(Connection& db);
+    // The same read split across connections that all see one commit (DatabasePool::readTogether): the
+    // task table is read in as many rowid ranges at once, a thread each. The result equals a read on one.
+    // With `taskIdsByRowid`, that is also filled with the id of every row of the task table, visible or
+    // not, the ids sharing their text with the tasks read.
+    static WorkspaceSnapshot fetch(std::span<Connection* const> parts,
+                                   QHash<qint64, QString>* taskIdsByRowid = nullptr);
     // Reads again, inside the caller's read, the fields that come whole from one table other than "task";
     // false, changing nothing, for any other table.
     bool fetchTable(Connection& db, const QString& table);

@@ -161,7 +161,9 @@ void WorkspaceStore::setRestartBackoff(std::chrono::milliseconds first, std::chr
 }
 
 struct WorkspaceStore::Follower {
-    explicit Follower(std::shared_ptr<CountBasis> basis) : countBasis(std::move(basis)) {}
+    // Its first read, and any later full one, is split across connections of the pool.
+    Follower(std::shared_ptr<CountBasis> basis, std::weak_ptr<DatabasePool> pool)
+        : snapshots(std::move(pool)), countBasis(std::move(basis)) {}
 
     SnapshotFollower snapshots;
     std::shared_ptr<CountBasis> countBasis;
@@ -192,21 +194,34 @@ struct WorkspaceStore::Follower {
             if (!last || last->tags != now.tags || last->tagMirrors != now.tagMirrors)
                 tagTree = std::make_shared<const TagTree>(TagTree::build(now.tags, now.tagMirrors));
             // Followed from the previous snapshot through the live rows that changed, else tallied afresh.
+            const auto countTags = [&] {
+                if (step.full) {
+                    tagTally = TagTally(now.tasks);
+                } else {
+                    for (const TaskItem* task : step.liveLeft)
+                        tagTally.remove(*task);
+                    for (const TaskItem* task : step.liveArrived)
+                        tagTally.add(*task);
+                }
+                tagCounts = tagTally.counts(*tagTree);
+            };
             if (step.full) {
-                tagTally = TagTally(now.tasks);
+                // Tallied afresh, the tags, the lists and the projects need nothing of each other, and on a
+                // large workspace each takes tens of milliseconds: each takes a thread.
+                auto tags = std::async(std::launch::async, countTags);
+                auto projects = std::async(std::launch::async, [&] { tallyProjects(step); });
+                countLists(step);
+                tags.get();
+                projects.get();
             } else {
-                for (const TaskItem* task : step.liveLeft)
-                    tagTally.remove(*task);
-                for (const TaskItem* task : step.liveArrived)
-                    tagTally.add(*task);
+                countTags();
+                countLists(step);
+                tallyProjects(step);
             }
-            tagCounts = tagTally.counts(*tagTree);
-            countLists(step);
             delivered.listCounts = listTally->counts();
             delivered.countedToday = listTally->today();
             delivered.countedDueSoonDays = listTally->dueSoonDays();
             delivered.listMembers = std::make_shared<const ListMembers>(*listMembers);
-            tallyProjects(step);
             delivered.projectTallies = projectTallies->tallies();
             delivered.talliedToday = projectTallies->today();
         }
@@ -287,9 +302,8 @@ struct WorkspaceStore::Follower {
 
 void WorkspaceStore::beginObserving(std::shared_future<void> after) {
     const auto observation = ValueObservation<Delivered>::followingChanges(
-        [follower = std::make_shared<Follower>(countBasis_)](Connection& db, const DatabaseChanges* changes) {
-            return follower->next(db, changes);
-        });
+        [follower = std::make_shared<Follower>(countBasis_, database_->pool())](
+            Connection& db, const DatabaseChanges* changes) { return follower->next(db, changes); });
     observation_ = observation.start(
         database_->pool(), this, [this](Delivered delivered) { deliver(std::move(delivered)); },
         [this](std::exception_ptr error) { observationFailed(error); }, std::move(after));

@@ -63,6 +63,18 @@ std::vector<TaskItem> fetchVisible(Connection& db) {
     return fetchModels(db, visibleRequest());
 }
 
+std::optional<std::pair<qint64, qint64>> rowidBounds(Connection& db) {
+    // Apart, each reads one end of the table's tree; together in one select they would read every row.
+    const auto bounds = db.fetchOne<std::pair<std::optional<qint64>, std::optional<qint64>>>(
+        QStringLiteral(R"(SELECT (SELECT min(rowid) FROM "task"), (SELECT max(rowid) FROM "task"))"), {},
+        [](const Row& row) {
+            return std::pair{row.getOptional<qint64>(0), row.getOptional<qint64>(1)};
+        });
+    if (!bounds || !bounds->first || !bounds->second)
+        return std::nullopt;
+    return std::pair{*bounds->first, *bounds->second};
+}
+
 std::vector<TaskItem> fetchActive(Connection& db) {
     return fetchModels(db, activeRequest(false));
 }

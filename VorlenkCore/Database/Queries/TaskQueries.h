@@ -46,6 +46,14 @@ template <class F> void forEachVisible(Connection& db, F&& onTask) {
     const TaskRequest request = visibleRequest();
     TableRows::forEach<TaskItem>(db, request.sqlCondition(), request.arguments(), std::forward<F>(onTask));
 }
+// The same for the rows whose rowid lies in [first, last], one part of a read split by rowid.
+template <class F> void forEachVisibleWithin(Connection& db, qint64 first, qint64 last, F&& onTask) {
+    const TaskRequest request =
+        visibleRequest().filter(QStringLiteral("rowid BETWEEN ? AND ?"), {first, last});
+    TableRows::forEach<TaskItem>(db, request.sqlCondition(), request.arguments(), std::forward<F>(onTask));
+}
+// The lowest and highest rowid of the table's rows in any state; none while it is empty.
+std::optional<std::pair<qint64, qint64>> rowidBounds(Connection& db);
 std::vector<TaskItem> fetchActive(Connection& db);
 std::vector<TaskItem> fetchLogged(Connection& db);
 std::vector<TaskItem> fetchTrashed(Connection& db);

@@ -4,7 +4,9 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <limits>
@@ -178,6 +180,46 @@ TEST_F(DatabasePoolTest, WritesFromManyThreadsAreSerialised) {
     const auto distinct = pool->read(
         [](Connection& db) { return *db.fetchValue("SELECT count(DISTINCT n) FROM item").integer(); });
     EXPECT_EQ(distinct, 100);
+}
+
+// A read split across connections sees one commit on all of them, however fast a writer commits beside
+// it, and each part may run on a thread of its own; an open write holds the split read back, never apart.
+TEST_F(DatabasePoolTest, ConnectionsReadTogetherSeeOneCommit) {
+    auto pool = openPool();
+    std::atomic<bool> stop = false;
+    auto writer = std::async(std::launch::async, [&] {
+        for (int i = 0; !stop; ++i)
+            pool->write([&](Connection& db) {
+                db.execute("INSERT INTO item (id) VALUES (?)", {QString::number(i)});
+            });
+    });
+    for (int round = 0; round < 20; ++round) {
+        const std::vector<qint64> counts =
+            pool->readTogether(4, [](std::span<Connection* const> connections) {
+                std::vector<std::future<qint64>> parts;
+                for (Connection* db : connections)
+                    parts.push_back(std::async(std::launch::async, [db] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                        return *db->fetchValue("SELECT count(*) FROM item").integer();
+                    }));
+                std::vector<qint64> result;
+                for (auto& part : parts)
+                    result.push_back(part.get());
+                return result;
+            });
+        ASSERT_EQ(counts.size(), 4U);
+        EXPECT_EQ(std::count(counts.begin(), counts.end(), counts.front()), 4) << "round " << round;
+    }
+    stop = true;
+    writer.get();
+
+    EXPECT_THROW(pool->write([&](Connection&) { pool->readTogether(2, [](auto) { return 0; }); }),
+                 DatabaseError)
+        << "a split read inside a write on the same thread would wait for itself";
+    auto memory = DatabasePool::inMemory();
+    EXPECT_EQ(
+        memory->readTogether(4, [](std::span<Connection* const> connections) { return connections.size(); }),
+        1U);
 }
 
 TEST_F(DatabasePoolTest, WriteInsideWriteOnOneThreadIsRefused) {

@@ -483,9 +483,12 @@ TEST_F(SnapshotFollowerTest, ListCountsFollowSubtasksWhoseParentChanged) {
 }
 
 // What a follower reads each step, driven by hand with the changes the pool reports.
-class FollowerSteps : public SnapshotFollowerTest {
+// Run with full reads on the caller's connection, and split in parts on connections of their own.
+class FollowerSteps : public SnapshotFollowerTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
+        if (GetParam())
+            follower = SnapshotFollower(database->pool(), 0);
         seed();
         token = database->pool()->addChangeObserver([this](const DatabaseChanges& c) { changes.merge(c); });
     }
@@ -514,7 +517,7 @@ protected:
     int token = 0;
 };
 
-TEST_F(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
+TEST_P(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
     EXPECT_TRUE(step(false).full) << "the first step";
 
     rename("task-1", "one");
@@ -575,8 +578,9 @@ TEST_F(FollowerSteps, ReadsAfreshOnlyWhereAStepCannotBeTrusted) {
     EXPECT_FALSE(step().full) << "a deleted row, and a table the snapshot does not read";
 }
 
-// The follower's list of tables is the one a full read reads.
-TEST_F(FollowerSteps, KnowsEveryTableAFullReadReads) {
+// The follower's list of tables is the one a full read reads, and the caller's read answers for all of
+// them also when the read ran on other connections: commits to any of them must reach the follower.
+TEST_P(FollowerSteps, KnowsEveryTableAFullReadReads) {
     TableSet region;
     database->reader().read([&](Connection& db) {
         db.beginReadTracking(&region);
@@ -584,7 +588,18 @@ TEST_F(FollowerSteps, KnowsEveryTableAFullReadReads) {
         db.endReadTracking();
     });
     EXPECT_EQ(region, SnapshotFollower::tablesRead());
+
+    TableSet followed;
+    database->reader().read([&](Connection& db) {
+        db.beginReadTracking(&followed);
+        follower.next(db, nullptr);
+        db.endReadTracking();
+    });
+    EXPECT_EQ(followed, SnapshotFollower::tablesRead());
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadInOneOrInParts, FollowerSteps, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InParts" : "InOne"; });
 
 } // namespace
 } // namespace vorlenk

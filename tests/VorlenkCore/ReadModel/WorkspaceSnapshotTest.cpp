@@ -109,6 +109,39 @@ TEST_F(WorkspaceSnapshotTest, TasksComeInRankOrderWithCreationAndIdTieBreaks) {
               ids({"r-a", "r-prefix", "z-same", "r-b", "u-early", "u-late-a", "u-late-b"}));
 }
 
+// A read split by rowid across connections gives what one read gives, for any number of parts: more parts
+// than rows, parts that hold only deleted rows, ranks that interleave the parts, an empty task table.
+TEST_F(WorkspaceSnapshotTest, AReadSplitInPartsEqualsOneRead) {
+    const auto readInParts = [&](int parts) {
+        return database->reader().readTogether(parts, [](std::span<Connection* const> connections) {
+            return WorkspaceSnapshot::fetch(connections);
+        });
+    };
+    for (int parts : {1, 2, 3, 5})
+        EXPECT_EQ(readInParts(parts), fetch()) << "no tasks, " << parts << " parts";
+
+    Project trashedProject = project("tp");
+    trashedProject.isTrashed = true;
+    put(trashedProject);
+    for (int i = 0; i < 40; ++i) {
+        TaskItem t =
+            task(qPrintable(QStringLiteral("t-%1").arg(i, 2, 10, QLatin1Char('0'))), at(2024, 1, 1 + i % 3));
+        if (i % 4 != 0)
+            t.order = rank(qPrintable(QStringLiteral("0|%1").arg((i * 7) % 40, 2, 10, QLatin1Char('0'))));
+        t.isLogged = i % 9 == 1;
+        t.isTrashed = i % 11 == 2;
+        t.isTemplate = i % 13 == 3;
+        if (i % 10 == 4)
+            t.projectId = ID<Project>("tp");
+        // A run of deleted rows leaves whole parts with nothing visible in them.
+        put(t, i >= 20 && i < 32 ? SyncState::deleted : SyncState::synced);
+    }
+    const WorkspaceSnapshot one = fetch();
+    ASSERT_FALSE(one.tasks.empty());
+    for (int parts : {2, 3, 4, 7, 64})
+        EXPECT_EQ(readInParts(parts), one) << parts << " parts";
+}
+
 TEST_F(WorkspaceSnapshotTest, WorkspaceRowFieldsAndTheirAbsence) {
     database->updateWorkspace([](WorkspaceRecord& record) {
         record.mode = WorkspaceMode::account;
