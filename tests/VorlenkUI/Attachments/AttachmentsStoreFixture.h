@@ -7,6 +7,7 @@
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Attachments/AttachmentsStore.h"
+#include "support/StorePublished.h"
 
 #include <QImage>
 #include <QTimeZone>
@@ -47,16 +48,15 @@ protected:
             TableRows::save(db, Synced<Model>{model, SyncMeta{SyncState::synced, {}, at(8), {}, 0, {}}});
         });
     }
-    // Writes the rows, then waits until the read model has them.
+    // Runs a change that commits, then waits until the store has published it (see storePublished).
     void published(const std::function<void()>& change) {
-        const qint64 before = workspace.snapshotVersion();
-        change();
-        ASSERT_TRUE(waitUntil([&] { return workspace.snapshotVersion() > before; }));
+        ASSERT_TRUE(storePublished(workspace, *database, change));
     }
     void start() {
         workspace.start();
         ASSERT_TRUE(waitUntil([&] { return workspace.snapshotVersion() >= 1; }));
-        attachments = std::make_unique<AttachmentsStore>(workspace, service, cache, &settings, &network, preview);
+        attachments =
+            std::make_unique<AttachmentsStore>(workspace, service, cache, &settings, &network, preview);
     }
     // A small PNG of the given size written at path.
     static QString writePicture(const QString& path, QSize size) {
@@ -67,10 +67,11 @@ protected:
     }
 
     struct RecordingPreview : PreviewSource {
-        RecordingPreview() : PreviewSource([this](const QUrl& url) {
-                                 shown.push_back(url);
-                                 return accepts;
-                             }) {}
+        RecordingPreview()
+            : PreviewSource([this](const QUrl& url) {
+                  shown.push_back(url);
+                  return accepts;
+              }) {}
         std::vector<QUrl> shown;
         bool accepts = true;
     };

@@ -11,6 +11,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/TestNavigation.h"
 #include "support/EventLoop.h"
+#include "support/StorePublished.h"
 
 #include <QStringList>
 #include <functional>
@@ -96,11 +97,9 @@ public:
         ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
     }
 
-    // Runs a command that commits, then waits until the store has published the commit.
+    // Runs a change that commits, then waits until the store has published it (see storePublished).
     void published(const std::function<void()>& command) {
-        const qint64 before = store.snapshotVersion();
-        command();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+        ASSERT_TRUE(storePublished(store, *database, command));
     }
     // How many undo steps were made on top of the one that was on top when its serial was `before`: they
     // are undone, newest first, until that step is on top again (ten at most). Serials identify steps;

@@ -8,6 +8,7 @@
 #include "VorlenkUI/ListChrome/FilterStripMetrics.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "support/EventLoop.h"
+#include "support/StorePublished.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,11 +91,9 @@ public:
     }
     void TearDown() override { FilterStripMetrics::resetForTesting(); }
 
-    // Runs a command that commits, then waits until the store has published the commit.
+    // Runs a change that commits, then waits until the store has published it (see storePublished).
     void published(const std::function<void()>& command) {
-        const qint64 before = store.snapshotVersion();
-        command();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+        ASSERT_TRUE(storePublished(store, *database, command));
     }
 };
 

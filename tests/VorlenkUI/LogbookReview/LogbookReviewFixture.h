@@ -9,6 +9,7 @@
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "support/EventLoop.h"
+#include "support/StorePublished.h"
 
 #include <QStringList>
 #include <functional>
@@ -40,11 +41,9 @@ public:
         ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() >= 1; }));
     }
 
-    // Runs a change that commits, then waits until the store has published it.
+    // Runs a change that commits, then waits until the store has published it (see storePublished).
     void published(const std::function<void()>& change) {
-        const qint64 before = store.snapshotVersion();
-        change();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+        ASSERT_TRUE(storePublished(store, *database, change));
     }
 
     // Logged work, newest first: tasks ta (today 09:00) and tb (today 08:00), tc (yesterday), the project

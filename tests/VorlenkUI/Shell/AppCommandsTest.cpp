@@ -483,13 +483,11 @@ TEST_F(AppCommandsTest, SetColourAndMoveToParentActOnTheSelectedTag) {
 
     // Garden moves under Errands, then back to the top level; the colour entry opens the picker.
     stores->navigation().selectTag(garden);
-    // The move is waited for itself: a snapshot of the set-up's writes may still be on its way and be the
-    // next one published.
-    EXPECT_TRUE(commands.trigger("tag-parent-" + errands.rawValue));
-    EXPECT_TRUE(waitUntil([&] { return store.tag(garden)->parentId == errands; }));
+    published([&] { EXPECT_TRUE(commands.trigger("tag-parent-" + errands.rawValue)); });
+    EXPECT_EQ(store.tag(garden)->parentId, errands);
     EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("Move to Parent"));
-    EXPECT_TRUE(commands.trigger(QStringLiteral("tags.topLevel")));
-    EXPECT_TRUE(waitUntil([&] { return store.tag(garden)->parentId == std::nullopt; }));
+    published([&] { EXPECT_TRUE(commands.trigger(QStringLiteral("tags.topLevel"))); });
+    EXPECT_EQ(store.tag(garden)->parentId, std::nullopt);
     EXPECT_FALSE(commands.trigger(QStringLiteral("tags.topLevel")));
     EXPECT_TRUE(commands.trigger(QStringLiteral("setTagColour")));
     EXPECT_EQ(stores->tags().colourPickerTagId(), garden);

@@ -3,6 +3,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceFixture.h"
 #include "VorlenkUI/Shell/AppStores.h"
 #include "support/EventLoop.h"
+#include "support/StorePublished.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,11 +75,9 @@ public:
             AppStores::Services{store, handler, notifications, defaults, {}, calendar, clock});
     }
 
-    // Runs a change that commits, then waits until the store has published it.
+    // Runs a change that commits, then waits until the store has published it (see storePublished).
     void published(const std::function<void()>& change) {
-        const qint64 before = store.snapshotVersion();
-        change();
-        ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before; }));
+        ASSERT_TRUE(storePublished(store, *database, change));
     }
 };
 
