@@ -74,8 +74,10 @@ void TaskEditorHost::titleFocused(TaskEditor* editor) {
     const TypedAhead typed = *std::exchange(typedAhead_, std::nullopt);
     if (!typed.title.isEmpty())
         editor->typeTitle(typed.title);
-    // After the focus change in progress, as a Return in the title would.
-    if (typed.submitted)
+    // After the focus change in progress, as the key in the title would.
+    if (typed.closingKey == Qt::Key_Escape)
+        QMetaObject::invokeMethod(editor, &TaskEditor::cancel, Qt::QueuedConnection);
+    else if (typed.closingKey)
         QMetaObject::invokeMethod(editor, &TaskEditor::submitTitle, Qt::QueuedConnection);
 }
 
@@ -87,12 +89,12 @@ bool TaskEditorHost::typeAhead(int key, const QString& text) {
         const std::optional<TaskItem> task = actions_.store().task(*expanded);
         if (task && !task->title.isEmpty())
             return false;
-        typedAhead_ = TypedAhead{*expanded, {}, false};
+        typedAhead_ = TypedAhead{*expanded, {}, std::nullopt};
     }
-    if (typedAhead_->submitted)
+    if (typedAhead_->closingKey)
         return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        typedAhead_->submitted = true;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        typedAhead_->closingKey = key;
         return true;
     }
     if (key == Qt::Key_Backspace) {

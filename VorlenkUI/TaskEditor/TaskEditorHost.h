@@ -47,9 +47,9 @@ public:
     void storeChanged();
 
     // Keys that arrive after a new task was asked for and before its editor's title took the keyboard,
-    // which a quick typist means for that title: text and Backspace shape it, Return closes the editor
-    // once it opens. True when the key was taken; nothing is taken once the title has had the keyboard or
-    // for a task that already has a title.
+    // which a quick typist means for that title: text and Backspace shape it, Return and Escape close the
+    // editor once it opens as they would in the title. True when the key was taken; nothing is taken once
+    // the title has had the keyboard or for a task that already has a title.
     bool typeAhead(int key, const QString& text);
 
 private:
@@ -59,7 +59,8 @@ private:
     struct TypedAhead {
         ID<TaskItem> taskId;
         QString title;
-        bool submitted = false;
+        // The Return or Escape that closes the editor once it opens, if one came.
+        std::optional<int> closingKey;
     };
 
     WorkspaceActions& actions_;

@@ -208,19 +208,23 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
 }
 
 // A quick typist's keys reach the window before the new task's editor is on screen: they still make its
-// title (a Space among them adds no second task), and the Return among them closes the editor.
+// title (a Space among them adds no second task), and the Return or Escape among them closes the editor
+// once it opens, keeping the title, as either does in the title itself.
 TEST_F(TaskEditorWindowTest, KeysTypedBeforeANewTasksEditorOpensMakeItsTitle) {
-    const qsizetype before = qsizetype(store.snapshot().tasks.size());
-    key(Qt::Key_N, Qt::ControlModifier);
-    type(QStringLiteral("Pay rentt"));
-    key(Qt::Key_Backspace);
-    key(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
-    const ID<TaskItem> created = *stores->navigation().expandedTaskId();
-    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
-    ASSERT_TRUE(waitUntil(
-        [&] { return store.task(created) && store.task(created)->title == QStringLiteral("Pay rent"); }));
-    EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
+    for (const Qt::Key closing : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(closing == Qt::Key_Return ? "Return" : "Escape");
+        const qsizetype before = qsizetype(store.snapshot().tasks.size());
+        key(Qt::Key_N, Qt::ControlModifier);
+        type(QStringLiteral("Pay rentt"));
+        key(Qt::Key_Backspace);
+        key(closing);
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+        const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return store.task(created) && store.task(created)->title == QStringLiteral("Pay rent"); }));
+        EXPECT_EQ(qsizetype(store.snapshot().tasks.size()), before + 1);
+    }
 }
 
 // The editor's bar with the mouse: each button shows one popover under itself, the real one, and clicks
