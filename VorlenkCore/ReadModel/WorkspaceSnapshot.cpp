@@ -93,45 +93,43 @@ struct TaskPart {
     }
 };
 
-// The parts read at once, a thread each, and merged in rank order.
+// The parts read at once, a thread each, and merged in rank order; one part reads the whole table.
 std::vector<TaskRows::Row> rankedTasks(std::span<Connection* const> parts,
                                        QHash<qint64, QString>* idsByRowid) {
-    if (parts.size() < 2) {
-        TaskPart part = TaskPart::read(*parts.front(), std::nullopt, idsByRowid != nullptr);
-        if (idsByRowid) {
-            idsByRowid->reserve(qsizetype(part.idsByRowid.size()));
-            for (auto& [rowid, id] : part.idsByRowid)
-                idsByRowid->insert(rowid, std::move(id));
-        }
-        return std::move(part.rows);
-    }
-    const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
-    if (!bounds)
-        return {};
-    // Equal spans of rowids, the last reaching the highest; counted unsigned, as the whole span of rowids
-    // may exceed the largest signed one.
-    const auto count = quint64(parts.size());
-    const quint64 width = quint64(bounds->second) - quint64(bounds->first);
-    const auto start = [&](quint64 part) { return qint64(quint64(bounds->first) + width / count * part); };
     std::vector<TaskPart> read(parts.size());
-    std::vector<std::exception_ptr> errors(parts.size());
-    const auto readPart = [&](std::size_t part) {
-        try {
-            const qint64 last = part + 1 == parts.size() ? bounds->second : start(part + 1) - 1;
-            read[part] = TaskPart::read(*parts[part], std::pair{start(part), last}, idsByRowid != nullptr);
-        } catch (...) {
-            errors[part] = std::current_exception();
+    if (parts.size() < 2) {
+        read.front() = TaskPart::read(*parts.front(), std::nullopt, idsByRowid != nullptr);
+    } else {
+        const Rowids bounds = TaskQueries::rowidBounds(*parts.front());
+        if (!bounds)
+            return {};
+        // Equal spans of rowids, the last reaching the highest; counted unsigned, as the whole span of
+        // rowids may exceed the largest signed one.
+        const auto count = quint64(parts.size());
+        const quint64 width = quint64(bounds->second) - quint64(bounds->first);
+        const auto start = [&](quint64 part) {
+            return qint64(quint64(bounds->first) + width / count * part);
+        };
+        std::vector<std::exception_ptr> errors(parts.size());
+        const auto readPart = [&](std::size_t part) {
+            try {
+                const qint64 last = part + 1 == parts.size() ? bounds->second : start(part + 1) - 1;
+                read[part] =
+                    TaskPart::read(*parts[part], std::pair{start(part), last}, idsByRowid != nullptr);
+            } catch (...) {
+                errors[part] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> threads;
+            for (std::size_t part = 1; part < parts.size(); ++part)
+                threads.emplace_back(readPart, part);
+            readPart(0);
         }
-    };
-    {
-        std::vector<std::jthread> threads;
-        for (std::size_t part = 1; part < parts.size(); ++part)
-            threads.emplace_back(readPart, part);
-        readPart(0);
+        for (const std::exception_ptr& error : errors)
+            if (error)
+                std::rethrow_exception(error);
     }
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
     if (idsByRowid) {
         std::size_t ids = 0;
         for (const TaskPart& part : read)
