@@ -12,7 +12,9 @@ AbstractButton {
     property bool isOn: checkable ? checked : false
     property bool pullDown: false
     property string symbol: ""
-    readonly property var look: Chrome.flat(role, isOn, down, hovered, enabled)
+    // The look comes from the desktop's palette: reading a palette ink first makes it follow a switch
+    // between light and dark.
+    readonly property var look: (Chrome.primary, Chrome.flat(role, isOn, down, hovered, enabled))
 
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus

@@ -23,6 +23,10 @@ Column {
         property bool on: false
         property string label
         property bool copy: false
+        // The inks come from the desktop's palette: reading a palette ink first makes them follow a
+        // switch between light and dark.
+        readonly property color ink: (Chrome.primary, model.controlInk(role, on, enabled))
+        readonly property color wash: (Chrome.primary, model.controlWash(role, on, pressed, hovered, enabled))
         hoverEnabled: !copy
         focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
         leftPadding: 7
@@ -40,17 +44,17 @@ Column {
                 text: pull.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: pull.model.controlInk(pull.role, pull.on, pull.enabled)
+                color: pull.ink
             }
             SymbolIcon {
                 name: "chevron.down"
                 size: 9
-                color: pull.model.controlInk(pull.role, pull.on, pull.enabled)
+                color: pull.ink
             }
         }
         background: Rectangle {
             radius: 6
-            color: pull.model.controlWash(pull.role, pull.on, pull.pressed, pull.hovered, pull.enabled)
+            color: pull.wash
         }
         onClicked: if (!copy) model.togglePicker(kind)
     }
@@ -62,6 +66,9 @@ Column {
         property string symbol
         property bool glyphsOnly: false
         property bool copy: false
+        // As the pull-down's inks, they follow the desktop's palette.
+        readonly property color ink: (Chrome.primary, model.controlInk("ghost", checked, enabled))
+        readonly property color wash: (Chrome.primary, model.controlWash("ghost", checked, pressed, hovered, enabled))
         checkable: true
         hoverEnabled: !copy
         focusPolicy: copy ? Qt.NoFocus : Qt.StrongFocus
@@ -80,7 +87,7 @@ Column {
             SymbolIcon {
                 name: toggle.symbol
                 size: 13
-                color: toggle.model.controlInk("ghost", toggle.checked, toggle.enabled)
+                color: toggle.ink
             }
             Label {
                 Layout.fillWidth: true
@@ -88,12 +95,12 @@ Column {
                 text: toggle.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: toggle.model.controlInk("ghost", toggle.checked, toggle.enabled)
+                color: toggle.ink
             }
         }
         background: Rectangle {
             radius: 6
-            color: toggle.model.controlWash("ghost", toggle.checked, toggle.pressed, toggle.hovered, toggle.enabled)
+            color: toggle.wash
         }
     }
 
@@ -181,11 +188,11 @@ Column {
                 text: clear.text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: row.model.controlInk("action", false, true)
+                color: (Chrome.primary, row.model.controlInk("action", false, true))
             }
             background: Rectangle {
                 radius: 6
-                color: row.model.controlWash("action", false, clear.pressed, clear.hovered, true)
+                color: (Chrome.primary, row.model.controlWash("action", false, clear.pressed, clear.hovered, true))
             }
             onClicked: if (!row.copy) row.model.clearFilters()
         }

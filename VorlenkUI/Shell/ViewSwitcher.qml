@@ -48,7 +48,8 @@ Rectangle {
                 // The whole rounded rectangle takes the click, not only the icon.
                 background: Rectangle {
                     radius: 5
-                    color: switcher.shell.switcherFill(button.modelData.selected, button.hovered)
+                    // Reading a palette ink first makes the fill follow a switch between light and dark.
+                    color: (Chrome.primary, switcher.shell.switcherFill(button.modelData.selected, button.hovered))
                 }
                 contentItem: Item {
                     implicitWidth: 20

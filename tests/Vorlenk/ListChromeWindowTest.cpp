@@ -3,7 +3,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -154,6 +156,62 @@ TEST_F(ListChromeWindowTest, FlaggedNarrowsTheInboxTheLineSaysWhatIsHiddenAndCle
                [&] { return stores->navigation().filters() == ListFilters::none(); });
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().filters() == ListFilters::none(); }));
     EXPECT_TRUE(waitUntil([&] { return !find(page(), QStringLiteral("filter-summary"))->isVisible(); }));
+}
+
+// The bars' flat controls take their inks from the desktop's palette as it is now: a switch between light
+// and dark while the window is open recolours them, as it does the rest of the window.
+TEST_F(ListChromeWindowTest, TheBarsFlatControlsFollowASwitchBetweenLightAndDark) {
+    struct Restore {
+        ~Restore() { QGuiApplication::setPalette(QPalette()); }
+    } restore;
+    // The ink of the control's title, the first text under it.
+    const auto titleInk = [](QQuickItem* control) {
+        for (QQuickItem* below : all(control))
+            if (below->inherits("QQuickText"))
+                return below->property("color").value<QColor>();
+        return QColor();
+    };
+    // The filter bar's toggle, and a button of the project's details band, which opens first.
+    const struct {
+        SidebarItem page;
+        QString opener;
+        QString control;
+    } cases[] = {
+        {SidebarItem::list(GtdList::inbox), QString(), QStringLiteral("filter-flagged")},
+        {SidebarItem::project(kitchen), QStringLiteral("project-details-toggle"),
+         QStringLiteral("project-when")},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.control.toStdString());
+        QGuiApplication::setPalette(QPalette());
+        show(shown.page);
+        if (!shown.opener.isEmpty())
+            clickNamed(shown.opener);
+        QQuickItem* control = item(shown.control);
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(titleInk(control).isValid());
+        EXPECT_LT(titleInk(control).lightnessF(), 0.5);
+        QGuiApplication::setPalette(WindowDriver::darkPalette());
+        EXPECT_TRUE(waitUntil([&] { return titleInk(control).lightnessF() > 0.5; }))
+            << titleInk(control).name().toStdString();
+        QGuiApplication::setPalette(QPalette());
+        EXPECT_TRUE(waitUntil([&] { return titleInk(control).lightnessF() < 0.5; }))
+            << titleInk(control).name().toStdString();
+    }
+
+    // The view switcher's wash under the shown view, the accent, faint.
+    QQuickItem* lists = anywhere(QStringLiteral("view-switcher-lists"));
+    ASSERT_NE(lists, nullptr);
+    const auto fill = [&] {
+        const auto* wash = lists->property("background").value<QQuickItem*>();
+        return wash ? wash->property("color").value<QColor>() : QColor();
+    };
+    const QColor light = fill();
+    ASSERT_TRUE(light.isValid());
+    QGuiApplication::setPalette(WindowDriver::darkPalette());
+    EXPECT_TRUE(waitUntil([&] { return fill() != light; })) << fill().name().toStdString();
+    QGuiApplication::setPalette(QPalette());
+    EXPECT_TRUE(waitUntil([&] { return fill() == light; })) << fill().name().toStdString();
 }
 
 TEST_F(ListChromeWindowTest, TheViewPickerOpensUnderItsButtonAndAPickNarrowsTheList) {
