@@ -23,9 +23,14 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // The menu's entries are made the first time it opens, and from then on follow the page: most starts
+    // never open it, and every page shown brings its own entries.
+    property bool menuMade: false
     function openMenu() {
-        if (root.control.entries.length > 0)
+        if (root.control.entries.length > 0) {
+            menuMade = true
             menu.open()
+        }
     }
 
     Row {
@@ -92,6 +97,7 @@ Item {
         y: -height - 6
 
         Instantiator {
+            active: root.menuMade
             model: root.control.entries
             delegate: MenuItem {
                 id: entry
