@@ -421,13 +421,20 @@ ApplicationWindow {
                             text: root.shell.collectionsContent.emptyHint
                             opacity: 0.6
                         }
-                        Button {
-                            objectName: "collection-content-edit"
+                        // Made the first time it shows: the window's first button of this kind costs far
+                        // more to make than the others, and a start shows none.
+                        KeptLoader {
                             Layout.alignment: Qt.AlignHCenter
+                            wanted: visible
                             visible: root.shell.collectionsContent.showsEditButton
-                            text: root.shell.collectionsContent.editTitle
-                            Accessible.name: text
-                            onClicked: root.shell.collectionsContent.editShown()
+                            // qmllint disable unqualified
+                            sourceComponent: Button {
+                                objectName: "collection-content-edit"
+                                text: root.shell.collectionsContent.editTitle
+                                Accessible.name: text
+                                onClicked: root.shell.collectionsContent.editShown()
+                            }
+                            // qmllint enable unqualified
                         }
                     }
 
@@ -619,8 +626,10 @@ ApplicationWindow {
     function followDialogs() {
         if (shell.dialogs.presented !== confirmation.visible)
             shell.dialogs.presented ? confirmation.open() : confirmation.close()
-        if (shell.errorShown !== errorAlert.visible)
-            shell.errorShown ? errorAlert.open() : errorAlert.close()
+        // The alert is made the first time there is an error to show, and opened once it is made.
+        const alert = errorAlert.item
+        if (alert !== null && shell.errorShown !== alert.visible)
+            shell.errorShown ? alert.open() : alert.close()
         if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
             shell.shortcutsSheet.presented ? shortcutsSheet.open() : shortcutsSheet.close()
         const accountShown = shell.accountDialogs !== null && shell.accountDialogs.presented
@@ -802,34 +811,40 @@ ApplicationWindow {
         }
     }
 
-    Dialog {
+    KeptLoader {
         id: errorAlert
-        objectName: "errorAlert"
-        anchors.centerIn: parent
-        // A fixed width: the wrapped message would otherwise size the dialog that sizes it.
-        width: Math.min(root.width - 80, 440)
-        modal: true
-        title: root.shell.errorTitle
-        closePolicy: Popup.CloseOnEscape
-        onClosed: root.shell.dismissError()
+        wanted: root.shell.errorShown
+        onLoaded: root.followDialogs()
+        // qmllint disable unqualified
+        sourceComponent: Dialog {
+            objectName: "errorAlert"
+            anchors.centerIn: Overlay.overlay
+            // A fixed width: the wrapped message would otherwise size the dialog that sizes it.
+            width: Math.min(root.width - 80, 440)
+            modal: true
+            title: root.shell.errorTitle
+            closePolicy: Popup.CloseOnEscape
+            onClosed: root.shell.dismissError()
 
-        contentItem: Label {
-            text: root.shell.errorText
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: root.shell.errorTitle
-            Accessible.description: text
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "errorAlert-ok"
-                text: root.shell.errorOk
-                Accessible.name: text
-                // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
-                // qmllint disable
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-                // qmllint enable
+            contentItem: Label {
+                text: root.shell.errorText
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: root.shell.errorTitle
+                Accessible.description: text
+            }
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "errorAlert-ok"
+                    text: root.shell.errorOk
+                    Accessible.name: text
+                    // The linter of Qt 6.4 does not see the roles the box takes from its extension namespace.
+                    // qmllint disable
+                    DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                    // qmllint enable
+                }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -139,5 +139,28 @@ TEST_F(CollectionsWindowTest, ACollectionIsMadeInTheSheetShownAndEditedFromItsMe
     EXPECT_EQ(store.collection(created.id)->filterRulesJSON, created.filterRulesJSON);
 }
 
+// A collection without rules shows no tasks but a note with Edit Collection…, which opens the sheet on it.
+TEST_F(CollectionsWindowTest, ACollectionWithoutRulesOffersItsEditorFromItsNote) {
+    click(QStringLiteral("collection-list-new"));
+    ASSERT_TRUE(waitUntil([&] { return item(QStringLiteral("collection-editor-name")) != nullptr; }));
+    type(QStringLiteral("collection-editor-name"), QStringLiteral("Later"));
+    QQuickItem* ok = item(QStringLiteral("collection-editor-ok"));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }));
+    click(QStringLiteral("collection-editor-ok"));
+    ASSERT_TRUE(waitUntil([&] { return named(QStringLiteral("Later")).has_value(); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return window->model().collectionsContent().emptyState() == QStringLiteral("noRules"); }));
+
+    CollectionEditorSheet& sheet = window->model().collectionEditor();
+    ASSERT_TRUE(waitUntil([&] { return !sheet.presented(); }));
+    QQuickItem* edit = item(QStringLiteral("collection-content-edit"));
+    ASSERT_NE(edit, nullptr);
+    screen(QStringLiteral("collections-no-rules"));
+    click(QStringLiteral("collection-content-edit"));
+    ASSERT_TRUE(waitUntil([&] { return sheet.presented(); }));
+    EXPECT_EQ(sheet.title(), QStringLiteral("Edit Collection"));
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -397,17 +397,28 @@ TEST_F(MainWindowTest, TheTaskMenuCompletesAndFlagsTheSelection) {
 }
 
 TEST_F(MainWindowTest, TheErrorAlertShowsAndOkClearsTheError) {
-    QObject* alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
-    ASSERT_NE(alert, nullptr);
-    EXPECT_FALSE(alert->property("visible").toBool());
+    // The alert is made the first time there is an error to show.
+    EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("errorAlert")), nullptr);
     const LogCapture log;
     stores->actions().setLastError(QStringLiteral("The workspace is read-only."));
-    EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+    QObject* alert = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        alert = window->window()->findChild<QObject*>(QStringLiteral("errorAlert"));
+        return alert && alert->property("opened").toBool();
+    }));
+    ASSERT_NE(alert, nullptr);
     screen(QStringLiteral("05-error"));
     EXPECT_EQ(log.containing(QStringLiteral("Binding loop")), QStringList())
         << "the wrapped message sizes nothing";
     click(QStringLiteral("errorAlert-ok"));
     EXPECT_TRUE(waitUntil([&] { return stores->actions().lastError().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
+
+    // The next error opens the same alert again.
+    stores->actions().setLastError(QStringLiteral("The sync could not reach the server."));
+    EXPECT_TRUE(waitUntil([&] { return alert->property("opened").toBool(); }));
+    EXPECT_EQ(window->window()->findChild<QObject*>(QStringLiteral("errorAlert")), alert);
+    click(QStringLiteral("errorAlert-ok"));
     EXPECT_TRUE(waitUntil([&] { return !alert->property("visible").toBool(); }));
 }
 
