@@ -627,7 +627,7 @@ ApplicationWindow {
         if (shell.dialogs.presented !== confirmation.visible)
             shell.dialogs.presented ? confirmation.open() : confirmation.close()
         // The alert is made the first time there is an error to show, and opened once it is made.
-        const alert = errorAlert.item
+        const alert = errorAlert.item as Dialog
         if (alert !== null && shell.errorShown !== alert.visible)
             shell.errorShown ? alert.open() : alert.close()
         if (shell.shortcutsSheet.presented !== shortcutsSheet.visible)
