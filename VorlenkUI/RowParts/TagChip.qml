@@ -1,6 +1,7 @@
 // One tag as a capsule in the tag's colour, as TagChipStyle describes it: a wash and a mixed ink at
 // rest, the full colour with black or white text under the pointer, and the remove mark when the owner
 // can take the tag away (removeClicked).
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vorlenk.Design
@@ -40,28 +41,32 @@ Rectangle {
             maximumLineCount: 1
             textFormat: Text.PlainText
         }
-        Item {
-            objectName: "tag-chip-remove"
-            visible: root.chip.removable
-            implicitWidth: 8
-            implicitHeight: 8
-            activeFocusOnTab: visible
-            Accessible.role: Accessible.Button
-            Accessible.name: root.chip.removeLabel
-            Accessible.onPressAction: root.removeClicked()
-            Keys.onSpacePressed: root.removeClicked()
-            Keys.onReturnPressed: root.removeClicked()
+        // Made only on chips the owner can take away: a row's chips never are.
+        PartSlot {
+            active: root.chip.removable === true
 
-            SymbolIcon {
-                anchors.fill: parent
-                name: "xmark"
-                size: 8
-                color: root.ink
-            }
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -3
-                onClicked: root.removeClicked()
+            Item {
+                objectName: "tag-chip-remove"
+                implicitWidth: 8
+                implicitHeight: 8
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.Button
+                Accessible.name: root.chip.removeLabel
+                Accessible.onPressAction: root.removeClicked()
+                Keys.onSpacePressed: root.removeClicked()
+                Keys.onReturnPressed: root.removeClicked()
+
+                SymbolIcon {
+                    anchors.fill: parent
+                    name: "xmark"
+                    size: 8
+                    color: root.ink
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    onClicked: root.removeClicked()
+                }
             }
         }
     }

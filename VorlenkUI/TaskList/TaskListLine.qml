@@ -72,20 +72,53 @@ FocusScope {
     Accessible.selected: entry.selected
 
     // The row's slice of its project group's band, made only on rows in such a group, then the selection
-    // tint over it. This and the parts only a drag shows are made by Loaders of no size of their own, at
-    // the line's origin: the parts place themselves, so lines without them bind nothing for them.
-    Loader {
+    // tint over it. This and the parts only a drag shows are made by slots at the line's origin, so lines
+    // without them bind nothing for them. A slice that goes on into the next row keeps that edge square:
+    // its rounded shape reaches past the clip there. The linter of Qt 6.4 sees the ids around a component
+    // only in bound ones, and takes Qt.callLater for a value, not a method.
+    // qmllint disable
+    PartSlot {
         active: line.entry.shade !== ""
-        sourceComponent: shadeView
+        Item {
+            id: shade
+            objectName: "group-shade"
+            clip: true
+            x: line.entry.shadeSideInset
+            y: line.entry.shadeTop
+            width: line.width - 2 * line.entry.shadeSideInset
+            height: line.height - line.entry.shadeTop
+            readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
+            Rectangle {
+                readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
+                readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
+                y: -above
+                width: parent.width
+                height: parent.height + above + below
+                radius: shade.radius
+                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
+            }
+        }
     }
+    // qmllint enable
     // The wash of a status group whose header would take the dragged tasks.
     readonly property bool washed: line.isRow && line.host.washSection !== ""
                                    && line.entry.sectionId === line.host.washSection
-    Loader {
+    // qmllint disable
+    PartSlot {
         id: wash
         active: false
-        sourceComponent: washView
+        Rectangle {
+            objectName: "group-drop-wash"
+            x: 2
+            y: -1
+            width: line.width - 4
+            height: line.height + 2
+            radius: 5
+            visible: line.washed
+            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
+        }
     }
+    // qmllint enable
     onWashedChanged: if (washed) wash.active = true
     Rectangle {
         anchors.left: parent.left
@@ -95,7 +128,10 @@ FocusScope {
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: 5
-        color: line.list.selectionFill(line.entry.selected, Window.active, palette.highlight, palette.windowText)
+        // Unselected lines ask for nothing: the fill would read the window's state and the line's palette,
+        // and each line would make both.
+        color: line.entry.selected
+               ? line.list.selectionFill(true, Window.active, palette.highlight, palette.windowText) : "transparent"
     }
 
     // Selection, the context menu and dragging. Controls inside the row take their own clicks first.
@@ -160,19 +196,58 @@ FocusScope {
     // its place.
     readonly property bool lifted: line.isRow && line.entry.taskId !== ""
                                    && line.host.liftedIds.indexOf(line.entry.taskId) >= 0
-    Loader {
+    // qmllint disable
+    PartSlot {
         id: spacer
         active: false
-        sourceComponent: spacerView
+        Rectangle {
+            objectName: "drag-origin-spacer"
+            x: content.x - 6
+            width: content.width + 12
+            y: line.topGap - 1.5
+            height: line.contentHeight + 3
+            radius: 8
+            opacity: line.lifted ? 1 : 0
+            visible: opacity > 0
+            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
+            border.width: 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+        }
     }
+    // qmllint enable
     onLiftedChanged: if (lifted) spacer.active = true
 
     // The drop gap's box: it fills the room and fades in; a gap that stands for nesting stays empty.
-    Loader {
+    // qmllint disable
+    PartSlot {
         id: gap
         active: false
-        sourceComponent: gapView
+        Rectangle {
+            objectName: "drop-gap-line"
+            readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
+            readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
+            visible: line.gapEdge !== ""
+            x: content.x + indent - (line2pt ? 4 : 6)
+            width: content.x + content.width + (line2pt ? 4 : 6) - x
+            y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
+                       : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
+            height: line2pt ? 2 : line.gapHeight + 3
+            radius: line2pt ? 1 : 8
+            opacity: line2pt || shownBox ? 1 : 0
+            property bool shownBox: false
+            readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
+            onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
+            Component.onCompleted: if (wantsBox) Qt.callLater(() => { shownBox = wantsBox })
+            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
+            color: line2pt ? palette.highlight
+                           : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
+            border.width: line2pt ? 0 : 1
+            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
+            Accessible.ignored: true
+        }
     }
+    // qmllint enable
     onGapEdgeChanged: if (gapEdge !== "") gap.active = true
 
     // A row that has just landed from a drop and appears at its new place fades in there.
@@ -215,91 +290,6 @@ FocusScope {
             }
         }
     }
-
-    // The parts the Loaders above make. The linter of Qt 6.4 sees the ids around a component only in bound
-    // ones, and takes Qt.callLater for a value, not a method.
-    // qmllint disable
-    // A slice of a group's band that goes on into the next row keeps that edge square: its rounded shape
-    // reaches past the clip there.
-    Component {
-        id: shadeView
-        Item {
-            id: shade
-            objectName: "group-shade"
-            clip: true
-            x: line.entry.shadeSideInset
-            y: line.entry.shadeTop
-            width: line.width - 2 * line.entry.shadeSideInset
-            height: line.height - line.entry.shadeTop
-            readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
-            Rectangle {
-                readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
-                readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
-                y: -above
-                width: parent.width
-                height: parent.height + above + below
-                radius: shade.radius
-                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
-            }
-        }
-    }
-    Component {
-        id: washView
-        Rectangle {
-            objectName: "group-drop-wash"
-            x: 2
-            y: -1
-            width: line.width - 4
-            height: line.height + 2
-            radius: 5
-            visible: line.washed
-            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
-        }
-    }
-    Component {
-        id: spacerView
-        Rectangle {
-            objectName: "drag-origin-spacer"
-            x: content.x - 6
-            width: content.width + 12
-            y: line.topGap - 1.5
-            height: line.contentHeight + 3
-            radius: 8
-            opacity: line.lifted ? 1 : 0
-            visible: opacity > 0
-            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-            border.width: 1
-            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
-        }
-    }
-    Component {
-        id: gapView
-        Rectangle {
-            objectName: "drop-gap-line"
-            readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
-            readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
-            visible: line.gapEdge !== ""
-            x: content.x + indent - (line2pt ? 4 : 6)
-            width: content.x + content.width + (line2pt ? 4 : 6) - x
-            y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
-                       : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
-            height: line2pt ? 2 : line.gapHeight + 3
-            radius: line2pt ? 1 : 8
-            opacity: line2pt || shownBox ? 1 : 0
-            property bool shownBox: false
-            readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
-            onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
-            Component.onCompleted: if (wantsBox) Qt.callLater(() => { shownBox = wantsBox })
-            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
-            color: line2pt ? palette.highlight
-                           : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-            border.width: line2pt ? 0 : 1
-            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-            Accessible.ignored: true
-        }
-    }
-    // qmllint enable
 
     // The line's content is one of these components, which the Loader makes: a Loader of Qt 6.4 cannot
     // make a bound component, and the linter of Qt 6.4 sees the ids around a component only in bound

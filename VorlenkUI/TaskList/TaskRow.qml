@@ -28,7 +28,8 @@ Item {
     readonly property real titleSize: entry.titleSize !== undefined ? entry.titleSize : (list.compact ? 13 : 14)
     readonly property string titleFamily: entry.titleFamily !== undefined ? entry.titleFamily : Application.font.family
     readonly property real chipSize: list.compact ? 10 : 11
-    readonly property color secondary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.55)
+    // The chrome's inks rather than the palette's: every item that reads its palette makes one of its own.
+    readonly property color secondary: Chrome.secondary
     readonly property string layout: entry.layout !== undefined ? entry.layout : "singleLine"
     readonly property bool singleLine: layout === "singleLine"
     readonly property bool twoLine: layout === "twoLine"
@@ -98,7 +99,7 @@ Item {
         flagged: row.entry.ringFlagged
         someday: row.entry.ringSomeday
         badge: row.entry.ringBadge
-        ink: palette.windowText
+        ink: Chrome.primary
         shown: row.entry.ringCompletion
         doneShown: row.entry.ringDone ? 1 : 0
         enabled: row.entry.enabled
@@ -130,18 +131,17 @@ Item {
 
             // A start after today, before the title. This and the row's other decorations are made only
             // on rows that show them: most rows show few, and each costs about as much as the title.
-            Repeater {
-                model: !row.editing && row.entry.leadingBadges !== undefined && row.entry.leadingBadges.length > 0
-                       ? 1 : 0
+            PartSlot {
+                active: !row.editing && row.entry.leadingBadges !== undefined && row.entry.leadingBadges.length > 0
 
-                delegate: TaskBadges {
+                TaskBadges {
                     objectName: "title-defer"
                     opacity: row.decorationsOpacity
                     badges: row.entry.leadingBadges
                     fontSize: row.badgeFont
                 }
             }
-            Label {
+            Text {
                 id: title
                 objectName: "task-title"
                 visible: !row.editing
@@ -163,7 +163,7 @@ Item {
                 font.weight: row.entry.titleWeight !== undefined ? row.entry.titleWeight
                                                                  : row.entry.titleMedium ? Font.Medium : Font.Normal
                 font.strikeout: row.entry.struck
-                color: row.entry.titleSecondary ? row.secondary : palette.windowText
+                color: row.entry.titleSecondary ? row.secondary : Chrome.primary
                 Accessible.name: text
 
                 // Measured only where the title wraps: elsewhere this would shape every title twice.
@@ -174,12 +174,11 @@ Item {
                 }
             }
 
-            // The title field exists only while the row is open: most rows are never edited. (A Repeater
-            // makes it: a Loader of Qt 6.4 cannot make a bound component.)
-            Repeater {
-                model: row.editing ? 1 : 0
+            // The title field exists only while the row is open: most rows are never edited.
+            PartSlot {
+                active: row.editing
 
-                delegate: TextField {
+                TextField {
                     objectName: "task-title-field"
                     Layout.fillWidth: true
                     text: row.entry.draft
@@ -198,20 +197,20 @@ Item {
             }
 
             // The subtask badge, then the fold control beside it.
-            Repeater {
-                model: row.entry.subtaskText !== "" ? 1 : 0
+            PartSlot {
+                active: row.entry.subtaskText !== ""
 
-                delegate: RowPill {
+                RowPill {
                     objectName: "badge-subtasks"
                     text: row.entry.subtaskText
                     Accessible.name: row.entry.subtaskLabel
                 }
             }
             // The fold control and the notes badge below are made only on rows that show them.
-            Repeater {
-                model: row.entry.chevronLabel !== "" ? 1 : 0
+            PartSlot {
+                active: row.entry.chevronLabel !== ""
 
-                delegate: ToolButton {
+                ToolButton {
                     objectName: "subtask-toggle"
                     implicitWidth: 16
                     implicitHeight: 16
@@ -225,27 +224,31 @@ Item {
                     Accessible.name: row.entry.chevronLabel
                 }
             }
-            Repeater {
-                model: row.entry.awayText !== "" ? 1 : 0
+            PartSlot {
+                active: row.entry.awayText !== ""
 
-                delegate: RowPill {
+                RowPill {
                     objectName: "away-list-chip"
                     text: row.entry.awayText
                 }
             }
-            Repeater {
-                model: row.editing || !row.singleLine ? [] : row.chipList
+            PartSlot {
+                active: !row.editing && row.singleLine && row.chipList.length > 0
 
-                delegate: TagChip {
-                    required property var modelData
-                    opacity: row.decorationsOpacity
-                    chip: modelData
+                Repeater {
+                    model: row.chipList
+
+                    delegate: TagChip {
+                        required property var modelData
+                        opacity: row.decorationsOpacity
+                        chip: modelData
+                    }
                 }
             }
-            Repeater {
-                model: row.entry.notesShown ? 1 : 0
+            PartSlot {
+                active: row.entry.notesShown
 
-                delegate: ToolButton {
+                ToolButton {
                     objectName: "badge-notes"
                     opacity: row.decorationsOpacity
                     implicitWidth: 18
@@ -270,10 +273,10 @@ Item {
                 Layout.minimumWidth: 8
             }
             // The trailing badges of a one-line row.
-            Repeater {
-                model: row.singleLine && !row.editing && row.badgeList.length > 0 ? 1 : 0
+            PartSlot {
+                active: row.singleLine && !row.editing && row.badgeList.length > 0
 
-                delegate: RowLayout {
+                RowLayout {
                     objectName: "row-badges"
                     opacity: row.decorationsOpacity
                     spacing: 6
@@ -287,10 +290,10 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.singleLine && row.entry.context !== "" && !row.editing ? 1 : 0
+        PartSlot {
+            active: row.singleLine && row.entry.context !== "" && !row.editing
 
-            delegate: RowCaption {
+            RowCaption {
                 objectName: "task-context"
                 opacity: row.decorationsOpacity
                 Layout.fillWidth: true
@@ -301,10 +304,10 @@ Item {
         // The second line of a two-line row: the context, with the badges beside it while both fit and
         // under it otherwise; or the context, then the tag chips and badges; or those alone. Made only on
         // rows laid out so.
-        Repeater {
-            model: row.twoLine && row.secondLine !== "none" && !row.editing ? 1 : 0
+        PartSlot {
+            active: row.twoLine && row.secondLine !== "none" && !row.editing
 
-            delegate: GridLayout {
+            GridLayout {
                 id: secondLine
                 objectName: "task-second-line"
                 Layout.fillWidth: true
@@ -354,10 +357,10 @@ Item {
         }
 
         // At large text sizes the tag chips and badges flow under the title; made only then.
-        Repeater {
-            model: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0) ? 1 : 0
+        PartSlot {
+            active: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0)
 
-            delegate: Flow {
+            Flow {
                 objectName: "task-flow"
                 Layout.fillWidth: true
                 spacing: 4
@@ -417,14 +420,14 @@ Item {
         Accessible.name: row.schedule !== null ? row.schedule.scheduleLabel : ""
         Accessible.onPressAction: if (row.schedule !== null) row.schedule.openSchedule()
     }
-    Repeater {
-        model: row.schedule !== null && row.scheduleMade ? [row.schedule] : []
-        delegate: TaskRowPopovers {
+    PartSlot {
+        active: row.schedule !== null && row.scheduleMade
+
+        TaskRowPopovers {
             id: popovers
-            required property TaskRowPopoversModel modelData
             width: row.width
             height: row.height
-            popovers: modelData
+            popovers: row.schedule
             gutterOffset: row.list.schedules.gutterOffset(row.list.compact)
             buttonHeight: row.list.schedules.buttonHeight(row.list.compact)
             secondaryInk: palette.windowText

@@ -44,6 +44,7 @@ RowLayout {
             Component {
                 id: badge
                 Item {
+                    id: face
                     objectName: slot.modelData.objectName
                     implicitWidth: line.implicitWidth
                     implicitHeight: line.implicitHeight
@@ -71,19 +72,27 @@ RowLayout {
                             color: slot.modelData.color
                         }
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: -2
-                        visible: parent.activeFocus
-                        color: "transparent"
-                        border.color: slot.modelData.color
-                        radius: 3
+                    // The focus ring and the pointer's handler are made only where they are wanted:
+                    // most badges are neither focused nor buttons.
+                    PartSlot {
+                        active: face.activeFocus
+
+                        Rectangle {
+                            anchors.fill: face
+                            anchors.margins: -2
+                            color: "transparent"
+                            border.color: slot.modelData.color
+                            radius: 3
+                        }
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: slot.modelData.isButton
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.toggled(slot.modelData.kind)
+                    PartSlot {
+                        active: slot.modelData.isButton === true
+
+                        MouseArea {
+                            anchors.fill: face
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.toggled(slot.modelData.kind)
+                        }
                     }
                 }
             }
