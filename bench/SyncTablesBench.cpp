@@ -1,9 +1,13 @@
 // Writing pulled server data into a workspace file: one delta page of 1,000 tasks (as the workspace has
 // them, and changed since the last pull), and a full snapshot of
 // 50,000 tasks beside a raw sqlite3 insert of the same rows into the same schema, so the snapshot's cost
-// shows as a ratio within one run.
+// shows as a ratio within one run. Then the account's state as the window reads it again after every
+// commit, on a workspace of 50,000 tasks made here and never synced, a few of whose pushes failed.
 #include "VorlenkCore/Database/AppDatabase.h"
+#include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TaskItemRow.h"
+#include "VorlenkCore/Database/SyncState/Synced.h"
+#include "VorlenkCore/Sync/Account/AccountState.h"
 #include "VorlenkCore/Sync/Tables/EntityTable.h"
 #include "VorlenkCore/Wire/WireMapping.h"
 
@@ -147,5 +151,37 @@ void RawInsertOf50000Tasks(benchmark::State& state) {
 BENCHMARK(RawInsertOf50000Tasks)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void AccountStateOf50000LocalTasks(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto database = AppDatabase::atPath(dir.filePath(QStringLiteral("workspace.sqlite")), APIEnvironment::qa);
+    const SyncPolicy policy;
+    database->writer().write([&](Connection& db) {
+        for (int i = 0; i < 50000; ++i) {
+            TaskItem task;
+            task.id = ID<TaskItem>(QStringLiteral("task-%1").arg(i, 6, 10, QLatin1Char('0')));
+            task.title = QStringLiteral("Call the supplier about order %1").arg(i);
+            task.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(i, 6, 36, QLatin1Char('0')));
+            task.createdAt = task.updatedAt = now;
+            SyncMeta sync = SyncMeta::fresh(now);
+            if (i % 10000 == 0)
+                sync.failureCount = policy.maxFailures;
+            TableRows::insert(db, Synced<TaskItem>{task, sync});
+        }
+    });
+    size_t flagged = 0;
+    qint64 dirty = 0;
+    for (auto _ : state) {
+        const AccountState account = AccountState::fetch(*database, policy);
+        flagged = account.flagged.size();
+        dirty = account.dirtyRowCount;
+    }
+    // A miscount fails the run: the figure is of a read that finds what is there.
+    if (flagged != 5 || dirty != 50000)
+        state.SkipWithError("the account state miscounted the workspace's rows");
+    state.counters["flagged"] = double(flagged);
+    state.counters["dirty"] = double(dirty);
+}
+BENCHMARK(AccountStateOf50000LocalTasks)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

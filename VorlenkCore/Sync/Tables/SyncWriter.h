@@ -55,6 +55,13 @@ struct SyncWriter {
         return TableRows::fetchAll<Synced<Model>>(db, QStringLiteral(R"("syncState" <> ?)"),
                                                   {toRaw(SyncState::synced)});
     }
+    // The unsynced rows that failed at least that often: the only ones that can be flagged. A workspace
+    // never synced holds every row unsynced, and the account's state asks after every commit.
+    template <class Model> static std::vector<Synced<Model>> failedRows(Connection& db, qint64 failures) {
+        return TableRows::fetchAll<Synced<Model>>(
+            db, QStringLiteral(R"("syncState" <> ? AND "failureCount" >= ?)"),
+            {toRaw(SyncState::synced), failures});
+    }
 
     // Pending pushes.
     template <class Model>
@@ -157,7 +164,7 @@ struct SyncWriter {
     template <class Model>
     static std::vector<FlaggedRow> flaggedRows(Connection& db, const SyncPolicy& policy) {
         std::vector<FlaggedRow> flagged;
-        for (const auto& row : unsyncedRows<Model>(db)) {
+        for (const auto& row : failedRows<Model>(db, policy.maxFailures)) {
             if (auto entry = flaggedRow(row, SyncedKind<Model>::kind, policy.maxFailures))
                 flagged.push_back(std::move(*entry));
         }
@@ -165,7 +172,7 @@ struct SyncWriter {
     }
     template <class Model> static qint64 resetFlagged(Connection& db, const SyncPolicy& policy) {
         qint64 count = 0;
-        for (auto row : unsyncedRows<Model>(db)) {
+        for (auto row : failedRows<Model>(db, policy.maxFailures)) {
             if (!flaggedRow(row, SyncedKind<Model>::kind, policy.maxFailures))
                 continue;
             row.sync.failureCount = 0;
