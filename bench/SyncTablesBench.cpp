@@ -150,8 +150,6 @@ void RawInsertOf50000Tasks(benchmark::State& state) {
 }
 BENCHMARK(RawInsertOf50000Tasks)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
 void AccountStateOf50000LocalTasks(benchmark::State& state) {
     QTemporaryDir dir;
     auto database = AppDatabase::atPath(dir.filePath(QStringLiteral("workspace.sqlite")), APIEnvironment::qa);
@@ -183,5 +181,7 @@ void AccountStateOf50000LocalTasks(benchmark::State& state) {
     state.counters["dirty"] = double(dirty);
 }
 BENCHMARK(AccountStateOf50000LocalTasks)->Unit(benchmark::kMillisecond);
+
+} // namespace
 
 BENCHMARK_MAIN();
