@@ -170,6 +170,9 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
     // The task rows to read again: those at the changed rowids before and after the commits, and the
     // tasks of projects that went into or out of the trash, as they move between lists.
     QSet<QString> reread;
+    // Those of them the table held before the commits: only they can have an old version to take out.
+    // The id is the table's key, so a row whose id was at no changed rowid was not there before.
+    QSet<QString> held;
     const bool trusted = Perf::interval(QLatin1StringView("snapshot.follow"), [&] {
         // The small tables are read whole when touched; the others are copied from the previous snapshot.
         for (const QString& table : tablesRead()) {
@@ -200,6 +203,7 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         for (const qint64 rowid : rowids) {
             if (const auto it = taskIdsByRowid_.find(rowid); it != taskIdsByRowid_.end()) {
                 reread.insert(*it);
+                held.insert(*it);
                 taskIdsByRowid_.erase(it);
             }
         }
@@ -219,8 +223,10 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
             const QSet<QString> flipped = (oldTrashed - newTrashed) + (newTrashed - oldTrashed);
             for (const auto list : WorkspaceSnapshot::taskLists) {
                 for (const TaskItem& task : old.*list) {
-                    if (task.projectId && flipped.contains(task.projectId->rawValue))
+                    if (task.projectId && flipped.contains(task.projectId->rawValue)) {
                         reread.insert(task.id.rawValue);
+                        held.insert(task.id.rawValue);
+                    }
                 }
             }
         }
@@ -243,7 +249,8 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
         // the old indexes and a binary search by rank, the rest by a scan of the smaller lists.
         std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
         if (!reread.isEmpty()) {
-            QSet<QString> unplaced = reread;
+            // A new task has no old version: the scan of the logged and trashed rows is left out for it.
+            QSet<QString> unplaced = held;
             const auto place = [&](WorkspaceSnapshot::TaskList member, const auto& byId) {
                 const std::size_t which = listIndex(member);
                 const TaskRows& list = old.*member;
