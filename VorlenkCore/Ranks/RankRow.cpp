@@ -4,7 +4,10 @@
 #include "VorlenkCore/Ranks/RankText.h"
 #include "VorlenkCore/Values/LexoRank.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 
 namespace vorlenk {
@@ -27,7 +30,13 @@ QString RankRow::createdAtKey(const QDateTime& instant) {
     // order of the bits the numeric order.
     const std::uint64_t key =
         bits >= 0 ? std::uint64_t(bits) ^ (std::uint64_t(1) << 63) : ~std::uint64_t(bits);
-    return QStringLiteral("%1").arg(key, 16, 16, QLatin1Char('0'));
+    // Read for every row of every rank read: written by hand, not through the text formatter.
+    std::array<char, 16> text;
+    text.fill('0');
+    std::array<char, 16> digits;
+    const char* const end = std::to_chars(digits.begin(), digits.end(), key, 16).ptr;
+    std::copy(digits.cbegin(), end, text.end() - (end - digits.cbegin()));
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 int RankRow::compare(const RankRow& a, const RankRow& b) {

@@ -64,7 +64,9 @@ std::vector<Group> rankGroups(Connection& db, RankTable table, const QString& co
     const QString sql = selectFrom(table) + QStringLiteral(" AND ") + condition +
                         (descending ? QStringLiteral(R"( ORDER BY "order" DESC LIMIT ?)")
                                     : QStringLiteral(R"( ORDER BY "order" LIMIT ?)"));
-    for (qint64 limit = 16;; limit *= 4) {
+    // Most reads want a group or two: a task's write guard its own row and the next, a slot the rank on
+    // either side. Every row read costs its decoding, so the first page is small.
+    for (qint64 limit = 4;; limit *= 4) {
         StatementArguments bound{toRaw(SyncState::deleted)};
         bound.insert(bound.end(), arguments.begin(), arguments.end());
         bound.push_back(limit);

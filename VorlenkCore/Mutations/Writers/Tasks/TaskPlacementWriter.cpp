@@ -100,7 +100,8 @@ Nearest nearestRow(Connection& db, const Mutation::ReorderTasks& mutation, const
                                        : siblings.filter(QStringLiteral(R"("order" IS NOT NULL)"));
     const QString ordering = descending ? QStringLiteral(R"( ORDER BY "order" DESC LIMIT ?)")
                                         : QStringLiteral(R"( ORDER BY "order" LIMIT ?)");
-    for (qint64 limit = 16;; limit *= 4) {
+    // The nearest row is most often among the first few: every row read is decoded whole.
+    for (qint64 limit = 4;; limit *= 4) {
         StatementArguments arguments = request.arguments();
         arguments.emplace_back(limit);
         const std::vector<TaskItem> rows =
