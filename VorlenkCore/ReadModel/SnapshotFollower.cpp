@@ -246,15 +246,15 @@ std::optional<SnapshotFollower::Step> SnapshotFollower::follow(Connection& db,
             });
         }
         // Where the old versions of the rows read again sit: the live tasks and templates are found through
-        // the old indexes and a binary search by rank, the rest by a scan of the smaller lists.
+        // the old indexes and a binary search by rank, the rest by a scan of the smaller lists. A new task
+        // has no old version, so only the rows held before are looked for.
         std::array<std::vector<std::size_t>, WorkspaceSnapshot::taskLists.size()> leaving;
-        if (!reread.isEmpty()) {
-            // A new task has no old version: the scan of the logged and trashed rows is left out for it.
+        if (!held.isEmpty()) {
             QSet<QString> unplaced = held;
             const auto place = [&](WorkspaceSnapshot::TaskList member, const auto& byId) {
                 const std::size_t which = listIndex(member);
                 const TaskRows& list = old.*member;
-                for (const QString& id : reread) {
+                for (const QString& id : held) {
                     const TaskItem* row = byId.value(ID<TaskItem>(id));
                     if (!row)
                         continue;
