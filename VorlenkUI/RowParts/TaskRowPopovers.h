@@ -19,11 +19,11 @@ class TaskRowPopovers : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TaskRowPopoversModel)
     QML_UNCREATABLE("Made by its row")
-    Q_PROPERTY(bool isScheduleOpen READ isScheduleOpen NOTIFY popoverChanged)
-    Q_PROPERTY(bool hasRowPopover READ hasRowPopover NOTIFY popoverChanged)
-    Q_PROPERTY(bool buttonVisible READ buttonVisible NOTIFY buttonVisibleChanged)
-    Q_PROPERTY(QObject* hover READ hoverObject CONSTANT)
-    Q_PROPERTY(QString scheduleLabel READ scheduleLabel CONSTANT)
+    Q_PROPERTY(bool isScheduleOpen READ isScheduleOpen NOTIFY popoverChanged FINAL)
+    Q_PROPERTY(bool hasRowPopover READ hasRowPopover NOTIFY popoverChanged FINAL)
+    Q_PROPERTY(bool buttonVisible READ buttonVisible NOTIFY buttonVisibleChanged FINAL)
+    Q_PROPERTY(QObject* hover READ hoverObject CONSTANT FINAL)
+    Q_PROPERTY(QString scheduleLabel READ scheduleLabel CONSTANT FINAL)
 
 public:
     // `page` is the transient state of the row's page; none for a row outside any page.

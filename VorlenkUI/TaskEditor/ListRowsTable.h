@@ -16,7 +16,7 @@ namespace vorlenk {
 class ListRowsTable : public vorlenk::RowsBelowTable {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
+    Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged FINAL)
 
 public:
     using RowsBelowTable::RowsBelowTable;

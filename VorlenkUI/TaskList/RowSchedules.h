@@ -24,7 +24,7 @@ class RowSchedules : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its list")
     // The date popover's body while one of this list's buttons has it open, else none.
-    Q_PROPERTY(vorlenk::DateFieldContent* content READ content NOTIFY contentChanged)
+    Q_PROPERTY(vorlenk::DateFieldContent* content READ content NOTIFY contentChanged FINAL)
 
 public:
     RowSchedules(WorkspaceActions& actions, const ViewPage& page, QObject* parent = nullptr);

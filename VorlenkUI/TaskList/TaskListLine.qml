@@ -18,7 +18,7 @@ FocusScope {
     id: line
     required property string rowId
     required property string kind
-    required property var entry
+    required property taskListEntry entry
     required property TaskListViewModel list
     // The list the line sits in, which carries the drag under way.
     required property TaskListHost host
@@ -78,7 +78,7 @@ FocusScope {
     // only in bound ones, and takes Qt.callLater for a value, not a method.
     // qmllint disable
     PartSlot {
-        active: line.entry.shade !== ""
+        active: line.entry.shaded
         Item {
             id: shade
             objectName: "group-shade"
@@ -194,7 +194,7 @@ FocusScope {
 
     // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
     // its place.
-    readonly property bool lifted: line.isRow && line.entry.taskId !== ""
+    readonly property bool lifted: line.isRow && line.host.liftedIds.length > 0
                                    && line.host.liftedIds.indexOf(line.entry.taskId) >= 0
     // qmllint disable
     PartSlot {
@@ -251,8 +251,8 @@ FocusScope {
     onGapEdgeChanged: if (gapEdge !== "") gap.active = true
 
     // A row that has just landed from a drop and appears at its new place fades in there.
-    readonly property bool landed: line.isRow && line.entry.taskId !== "" && line.session !== null
-                                   && line.session.recentlyDropped.indexOf(line.entry.taskId) >= 0
+    readonly property bool landed: line.session !== null && line.isRow && line.session.recentlyDropped.length > 0
+                                   && line.session.isRecentlyDropped(line.entry.taskId)
     property bool landedShown: true
     // qmllint disable
     Component.onCompleted: {
@@ -301,11 +301,14 @@ FocusScope {
     Component {
         id: eventView
         Item {
-            objectName: line.entry.identifier
-            readonly property string place: line.entry.blockPlace
+            id: eventLine
+            // The event's own values: this view reads the entry's map.
+            readonly property var event: line.entry.fields
+            objectName: eventLine.event.identifier
+            readonly property string place: eventLine.event.blockPlace
             readonly property bool opensBlock: place === "first" || place === "only"
             readonly property bool closesBlock: place === "last" || place === "only"
-            readonly property bool opens: line.entry.more === undefined
+            readonly property bool opens: eventLine.event.more === undefined
             implicitHeight: eventRow.implicitHeight + (opensBlock ? 4 : 1) + (closesBlock ? 4 : 1)
                             + (closesBlock ? 6 : 0)
             Accessible.role: opens ? Accessible.Button : Accessible.StaticText
@@ -342,26 +345,26 @@ FocusScope {
                 y: parent.opensBlock ? 4 : 1
                 spacing: 6
                 Rectangle {
-                    visible: line.entry.more === undefined
+                    visible: eventLine.event.more === undefined
                     Layout.preferredWidth: 3
                     Layout.preferredHeight: 12
                     radius: 1.5
-                    color: line.entry.color !== undefined ? line.entry.color : "grey"
+                    color: eventLine.event.color !== undefined ? eventLine.event.color : "grey"
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: line.entry.more !== undefined ? line.entry.more : line.entry.title
+                    text: eventLine.event.more !== undefined ? eventLine.event.more : eventLine.event.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: line.entry.more !== undefined ? line.entry.timeSize : line.entry.titleSize
-                    opacity: line.entry.more !== undefined ? 0.55 : 1
+                    font.pixelSize: eventLine.event.more !== undefined ? eventLine.event.timeSize : eventLine.event.titleSize
+                    opacity: eventLine.event.more !== undefined ? 0.55 : 1
                 }
                 Label {
-                    visible: line.entry.more === undefined
+                    visible: eventLine.event.more === undefined
                     Layout.leftMargin: 8
-                    text: line.entry.timeText !== undefined ? line.entry.timeText : ""
-                    font.pixelSize: line.entry.timeSize
+                    text: eventLine.event.timeText !== undefined ? eventLine.event.timeText : ""
+                    font.pixelSize: eventLine.event.timeSize
                     color: Chrome.detailInk
                 }
             }
@@ -370,14 +373,14 @@ FocusScope {
     Component {
         id: sectionView
         SectionHeader {
-            entry: line.entry
+            entry: line.entry.fields
             list: line.list
         }
     }
     Component {
         id: headerView
         HeaderRow {
-            entry: line.entry
+            entry: line.entry.fields
             list: line.list
             editing: line.kind === "headerEditor"
         }
@@ -385,7 +388,7 @@ FocusScope {
     Component {
         id: projectView
         ProjectRow {
-            entry: line.entry
+            entry: line.entry.fields
         }
     }
     // A projected occurrence: the ghost row with its own occurrence menu.

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include "Platform/Concurrency/ReleaseInBackground.h"
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,7 +27,7 @@ QVariant TaskListRows::data(const QModelIndex& index, int role) const {
     case kindRole:
         return TaskListEntry::kindName(entry.kind);
     case entryRole:
-        return entry.toVariant();
+        return QVariant::fromValue(TaskListEntryView(entry));
     default:
         return {};
     }

@@ -33,43 +33,43 @@ class TaskListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its page")
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT FINAL)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
     // The list's own empty hint: only on pages whose window draws no empty state of its own over them
     // (the Review, Collections and Tags pages say why they are empty themselves).
-    Q_PROPERTY(bool showsEmptyHint READ showsEmptyHint NOTIFY changed)
-    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT)
-    Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed)
-    Q_PROPERTY(bool compact READ compact NOTIFY changed)
-    Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed)
-    Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped)
+    Q_PROPERTY(bool showsEmptyHint READ showsEmptyHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT FINAL)
+    Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed FINAL)
+    Q_PROPERTY(bool compact READ compact NOTIFY changed FINAL)
+    Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastDropDescription READ lastDropDescription NOTIFY dropped FINAL)
     // With drop diagnostics on ("--drop-spike" at launch) the list's foot tells what the last drop let go
     // on it would do, "none" before the first; its drops are only described.
-    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT)
-    Q_PROPERTY(QString dropResult READ dropResult NOTIFY dropped)
+    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT FINAL)
+    Q_PROPERTY(QString dropResult READ dropResult NOTIFY dropped FINAL)
     // The project page's complete or reopen button: its title, help and whether it reopens.
-    Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed)
-    Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed)
-    Q_PROPERTY(QString completeIdentifier READ completeIdentifier NOTIFY changed)
+    Q_PROPERTY(QString completeTitle READ completeTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString completeHelp READ completeHelp NOTIFY changed FINAL)
+    Q_PROPERTY(QString completeIdentifier READ completeIdentifier NOTIFY changed FINAL)
     // Its fill, pressed fill, text and outline, readable on light and dark windows.
-    Q_PROPERTY(QColor completeFill READ completeFill NOTIFY changed)
-    Q_PROPERTY(QColor completePressedFill READ completePressedFill NOTIFY changed)
-    Q_PROPERTY(QColor completeInk READ completeInk NOTIFY changed)
-    Q_PROPERTY(QColor completeBorder READ completeBorder NOTIFY changed)
+    Q_PROPERTY(QColor completeFill READ completeFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor completePressedFill READ completePressedFill NOTIFY changed FINAL)
+    Q_PROPERTY(QColor completeInk READ completeInk NOTIFY changed FINAL)
+    Q_PROPERTY(QColor completeBorder READ completeBorder NOTIFY changed FINAL)
     // A project page's details header while the window shows it (none otherwise), and its switch.
-    Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged)
+    Q_PROPERTY(QObject* projectDetails READ projectDetailsObject NOTIFY projectDetailsChanged FINAL)
     // The schedule buttons in the gutter of the task rows.
-    Q_PROPERTY(vorlenk::RowSchedules* schedules READ schedules CONSTANT)
+    Q_PROPERTY(vorlenk::RowSchedules* schedules READ schedules CONSTANT FINAL)
     // The list holds the keyboard as the window's content column: the view reports its focus here and
     // takes the keyboard when this turns true (the window moved the column here, an editor closed).
-    Q_PROPERTY(
-        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
-    Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT)
+    Q_PROPERTY(bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY
+                   keyboardFocusedChanged FINAL)
+    Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT FINAL)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
-    Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed)
-    Q_PROPERTY(bool hasAreaCue READ hasAreaCue NOTIFY changed)
-    Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT)
+    Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasAreaCue READ hasAreaCue NOTIFY changed FINAL)
+    Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT FINAL)
 
 public:
     // A page whose sections come from elsewhere than the page's list model (the Forecast): its model, its

@@ -15,7 +15,7 @@ import Vorlenk.TaskRow
 
 Item {
     id: row
-    required property var entry
+    required property taskListEntry entry
     required property TaskListViewModel list
     property bool editing: false
     // A task or project is being dragged in the window: the schedule button stays down.
@@ -25,25 +25,25 @@ Item {
     readonly property real spacing: list.compact ? 8 : 10
     readonly property real ringSize: list.compact ? 18 : 20
     // The title's face and size under the reading font, from the row's model.
-    readonly property real titleSize: entry.titleSize !== undefined ? entry.titleSize : (list.compact ? 13 : 14)
-    readonly property string titleFamily: entry.titleFamily !== undefined ? entry.titleFamily : Application.font.family
+    readonly property real titleSize: entry.titleSize
+    readonly property string titleFamily: entry.titleFamily
     readonly property real chipSize: list.compact ? 10 : 11
     // The chrome's inks rather than the palette's: every item that reads its palette makes one of its own.
     readonly property color secondary: Chrome.secondary
-    readonly property string layout: entry.layout !== undefined ? entry.layout : "singleLine"
+    readonly property string layout: entry.layout
     readonly property bool singleLine: layout === "singleLine"
     readonly property bool twoLine: layout === "twoLine"
     readonly property bool largeText: layout === "accessibility"
-    readonly property string secondLine: entry.secondLine !== undefined ? entry.secondLine : "none"
-    readonly property real blockPadding: entry.blockPadding !== undefined ? entry.blockPadding : 0
-    readonly property var badgeList: entry.badges !== undefined ? entry.badges : []
-    readonly property var chipList: entry.tagChips !== undefined ? entry.tagChips : []
-    readonly property real badgeFont: entry.badgeFontSize !== undefined ? entry.badgeFontSize : 11
+    readonly property string secondLine: entry.secondLine
+    readonly property real blockPadding: entry.blockPadding
+    readonly property var badgeList: entry.badges
+    readonly property var chipList: entry.tagChips
+    readonly property real badgeFont: entry.badgeFontSize
 
     // Held-back decorations: a row returning from its editor shows its badges, chips, context and start
     // badge only once it has come to rest, faded in; the rules of each step are the list model's.
-    readonly property bool arrives: entry.decorationsArrive === true
-    readonly property bool landed: entry.decorationsLanded !== false
+    readonly property bool arrives: entry.decorationsArrive
+    readonly property bool landed: entry.decorationsLanded
     property bool arrivalShown: false
     property bool arrivalFading: false
     readonly property bool decorationsShown: !arrives || arrivalShown
@@ -81,7 +81,7 @@ Item {
     }
 
     // Passive rows carry their own identifiers: a context parent's and a logged task's.
-    objectName: entry.rowIdentifier !== undefined ? entry.rowIdentifier : "task-row"
+    objectName: entry.rowIdentifier
     implicitHeight: Math.max(ringSize, textBlock.implicitHeight + 2 * blockPadding) + 2 * padding + 8
     Accessible.role: Accessible.ListItem
     Accessible.name: entry.title
@@ -132,7 +132,7 @@ Item {
             // A start after today, before the title. This and the row's other decorations are made only
             // on rows that show them: most rows show few, and each costs about as much as the title.
             PartSlot {
-                active: !row.editing && row.entry.leadingBadges !== undefined && row.entry.leadingBadges.length > 0
+                active: !row.editing && row.entry.leadingBadgeCount > 0
 
                 TaskBadges {
                     objectName: "title-defer"
@@ -160,8 +160,7 @@ Item {
                 maximumLineCount: row.largeText ? 1000 : 1
                 font.family: row.titleFamily
                 font.pixelSize: row.titleSize
-                font.weight: row.entry.titleWeight !== undefined ? row.entry.titleWeight
-                                                                 : row.entry.titleMedium ? Font.Medium : Font.Normal
+                font.weight: row.entry.titleWeight
                 font.strikeout: row.entry.struck
                 color: row.entry.titleSecondary ? row.secondary : Chrome.primary
                 Accessible.name: text
@@ -233,7 +232,7 @@ Item {
                 }
             }
             PartSlot {
-                active: !row.editing && row.singleLine && row.chipList.length > 0
+                active: !row.editing && row.singleLine && row.entry.tagChipCount > 0
 
                 Repeater {
                     model: row.chipList
@@ -274,7 +273,7 @@ Item {
             }
             // The trailing badges of a one-line row.
             PartSlot {
-                active: row.singleLine && !row.editing && row.badgeList.length > 0
+                active: row.singleLine && !row.editing && row.entry.badgeCount > 0
 
                 RowLayout {
                     objectName: "row-badges"
@@ -347,7 +346,7 @@ Item {
                         }
                     }
                     TaskBadges {
-                        visible: row.badgeList.length > 0
+                        visible: row.entry.badgeCount > 0
                         badges: row.badgeList
                         fontSize: row.badgeFont
                         onToggled: (kind) => row.badgeToggled(kind)
@@ -358,7 +357,7 @@ Item {
 
         // At large text sizes the tag chips and badges flow under the title; made only then.
         PartSlot {
-            active: row.largeText && !row.editing && (row.chipList.length > 0 || row.badgeList.length > 0)
+            active: row.largeText && !row.editing && (row.entry.tagChipCount > 0 || row.entry.badgeCount > 0)
 
             Flow {
                 objectName: "task-flow"
@@ -376,7 +375,7 @@ Item {
                 }
                 // Flow tops its items; the badges sit centred on the chips' line instead.
                 Item {
-                    visible: row.badgeList.length > 0
+                    visible: row.entry.badgeCount > 0
                     implicitWidth: flowBadges.implicitWidth
                     implicitHeight: Math.max(flowBadges.implicitHeight,
                                              flowChips.count > 0 && flowChips.itemAt(0) ? flowChips.itemAt(0).height : 0)
@@ -394,8 +393,7 @@ Item {
     }
     // The schedule button in the gutter and the start-date popover it opens under itself; not on the
     // open row, nor on rows that take no gestures.
-    readonly property TaskRowPopoversModel schedule: !editing && entry.enabled && entry.taskId !== undefined
-                                                     && entry.taskId !== ""
+    readonly property TaskRowPopoversModel schedule: !editing && entry.enabled && entry.taskId !== ""
                                                      ? list.schedules.forTask(entry.taskId) : null
     // The button and its popover are made the first time the pointer comes over the row (or the popover
     // is opened otherwise) and then kept: most rows on screen are never pointed at, and the part costs

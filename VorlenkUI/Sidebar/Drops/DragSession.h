@@ -35,18 +35,18 @@ class DragSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
-    Q_PROPERTY(bool draggingProjects READ draggingProjects NOTIFY changed)
-    Q_PROPERTY(bool draggingTasks READ draggingTasks NOTIFY changed)
+    Q_PROPERTY(bool draggingProjects READ draggingProjects NOTIFY changed FINAL)
+    Q_PROPERTY(bool draggingTasks READ draggingTasks NOTIFY changed FINAL)
     // Task ids of the rows lifted out of their list (they stand as spacers) and of the rows that have just
     // landed (they fade in at their new place).
-    Q_PROPERTY(QStringList origins READ originList NOTIFY originsChanged)
+    Q_PROPERTY(QStringList origins READ originList NOTIFY originsChanged FINAL)
     Q_PROPERTY(QStringList recentlyDropped READ recentlyDroppedList NOTIFY recentlyDroppedChanged)
     // Bumped on every change of what the rows' drop gaps show (slot, target, nesting, landing).
-    Q_PROPERTY(int gapVersion READ gapVersion NOTIFY gapChanged)
-    Q_PROPERTY(bool gapShowsSpacer READ gapShowsSpacer NOTIFY gapChanged)
-    Q_PROPERTY(bool gapIndents READ gapIndents NOTIFY gapChanged)
-    Q_PROPERTY(bool hasRowsInMotion READ hasRowsInMotion NOTIFY motionChanged)
-    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT)
+    Q_PROPERTY(int gapVersion READ gapVersion NOTIFY gapChanged FINAL)
+    Q_PROPERTY(bool gapShowsSpacer READ gapShowsSpacer NOTIFY gapChanged FINAL)
+    Q_PROPERTY(bool gapIndents READ gapIndents NOTIFY gapChanged FINAL)
+    Q_PROPERTY(bool hasRowsInMotion READ hasRowsInMotion NOTIFY motionChanged FINAL)
+    Q_PROPERTY(bool showsDropDiagnostics READ showsDropDiagnostics CONSTANT FINAL)
 
 public:
     // The tasks type carries a task drag's JSON record (TaskDragPayload); identifiers one per line are
@@ -138,6 +138,10 @@ public:
     void land(const std::vector<ID<TaskItem>>& ids);
     // Ends a pending landing: the lifted rows come back and the dropped ones are recently dropped.
     Q_INVOKABLE void settleLanding();
+    // Whether the task landed from a drop within the last moments (its row fades in where it landed).
+    Q_INVOKABLE bool isRecentlyDropped(const QString& taskId) const {
+        return recentlyDropped_.contains(ID<TaskItem>(taskId));
+    }
     // Watches the mouse of a task drag: lifts the travellers once the pointer moved `liftDistance`, and
     // ends the drag `releaseGraceMs` after the button came up when no drop ended it first.
     void watchDragEnd(QSet<ID<TaskItem>> ids, QPointF start, PointerProbe probe);

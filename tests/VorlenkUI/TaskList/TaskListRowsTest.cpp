@@ -1,5 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
+
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -107,10 +109,9 @@ TEST(TaskListRowsTest, AChangedLineIsUpdatedInPlaceAndOnlyThatLine) {
     next[1].ring.state = RingState::done;
     rows.apply(next);
     EXPECT_EQ(changed, std::vector<int>{1});
-    EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("title")),
-              QStringLiteral("Bought milk"));
-    EXPECT_EQ(rows.data(rows.index(1), TaskListRows::entryRole).toMap().value(QStringLiteral("ringDone")),
-              true);
+    const auto changedLine = rows.data(rows.index(1), TaskListRows::entryRole).value<TaskListEntryView>();
+    EXPECT_EQ(changedLine.title(), QStringLiteral("Bought milk"));
+    EXPECT_TRUE(changedLine.ringDone());
     EXPECT_EQ(recorder.moved + recorder.inserted + recorder.removed + recorder.resets, 0);
 }
 
@@ -140,8 +141,9 @@ TEST(TaskListRowsTest, RolesNameTheLineItsKindAndItsEntry) {
     EXPECT_EQ(roles.value(TaskListRows::kindRole), "kind");
     EXPECT_EQ(roles.value(TaskListRows::entryRole), "entry");
     EXPECT_EQ(rows.data(rows.index(0), TaskListRows::kindRole), QStringLiteral("section"));
-    EXPECT_EQ(rows.data(rows.index(0), TaskListRows::entryRole).toMap().value(QStringLiteral("title")),
-              QStringLiteral("Garden"));
+    const auto section = rows.data(rows.index(0), TaskListRows::entryRole).value<TaskListEntryView>();
+    EXPECT_EQ(section.title(), QStringLiteral("Garden"));
+    EXPECT_EQ(section.fields().value(QStringLiteral("title")), QStringLiteral("Garden"));
     EXPECT_EQ(rows.data(rows.index(1), TaskListRows::idRole), QStringLiteral("a"));
     EXPECT_FALSE(rows.data(rows.index(5), TaskListRows::idRole).isValid());
 }

@@ -9,7 +9,9 @@
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
 
+#include <QMetaProperty>
 #include <cmath>
 
 namespace vorlenk::test {
@@ -933,6 +935,51 @@ TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWi
             EXPECT_FALSE(list->isEmpty());
         }
     }
+}
+
+// The line views read the entry's properties where they read its map before: every property named
+// like a key of the map holds the key's value, on every kind of line.
+TEST_F(TaskListViewModelTest, TheLineViewsReadWhatTheLinesMapHolds) {
+    AgendaRow swim;
+    swim.event.eventIdentifier = QStringLiteral("swim");
+    swim.event.id = QStringLiteral("swim@2024-06-03T07:00:00Z");
+    swim.event.title = QStringLiteral("Swim");
+    swim.event.isAllDay = true;
+    swim.day = DayDate{2024, 6, 3};
+    swim.timing = AgendaRow::AllDay{};
+    const QMetaObject& type = TaskListEntryView::staticMetaObject;
+    QSet<TaskListEntry::Kind> kinds;
+    for (const ViewPage& page : {inbox, plans, ViewPage{AppView::lists, SidebarItem::list(GtdList::today)},
+                                 ViewPage{AppView::lists, SidebarItem::list(GtdList::upcoming)}}) {
+        auto list = open(page);
+        list->setCalendarAgenda({{swim.day, {swim}}}, DayRange{DayDate{2024, 5, 31}, DayDate{2024, 6, 14}});
+        list->setRowLayout(TaskRowLayout::twoLine);
+        for (const TaskListEntry& entry : list->rows().entries()) {
+            SCOPED_TRACE(entry.id.toStdString());
+            kinds.insert(entry.kind);
+            const QVariantMap map = entry.toVariant();
+            const QVariant value = list->rows().data(list->rows().index(list->rows().indexOf(entry.id)),
+                                                     TaskListRows::entryRole);
+            ASSERT_TRUE(value.canConvert<TaskListEntryView>());
+            const auto view = value.value<TaskListEntryView>();
+            for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+                const QMetaProperty property = type.property(i);
+                const QString key = QString::fromLatin1(property.name());
+                // An event's own values are read from its map.
+                if (map.contains(key) && !entry.event.contains(key)) {
+                    EXPECT_EQ(property.readOnGadget(&view), map.value(key)) << property.name();
+                }
+            }
+            EXPECT_EQ(view.shaded(), !map.value(QStringLiteral("shade")).toString().isEmpty());
+            EXPECT_EQ(view.badgeCount(), entry.badges.size());
+            EXPECT_EQ(view.tagChipCount(), entry.tagChips.size());
+            EXPECT_EQ(view.leadingBadgeCount(), entry.leadingBadges.size());
+            EXPECT_EQ(view.fields(), map);
+        }
+    }
+    for (TaskListEntry::Kind kind : {TaskListEntry::Kind::section, TaskListEntry::Kind::task,
+                                     TaskListEntry::Kind::header, TaskListEntry::Kind::event})
+        EXPECT_TRUE(kinds.contains(kind)) << TaskListEntry::kindName(kind).toStdString();
 }
 
 } // namespace
