@@ -78,6 +78,17 @@ public:
         published(command);
         list.refresh();
     }
+    // An all-day calendar event on Monday, June 3.
+    static AgendaRow swimming() {
+        AgendaRow swim;
+        swim.event.eventIdentifier = QStringLiteral("swim");
+        swim.event.id = QStringLiteral("swim@2024-06-03T07:00:00Z");
+        swim.event.title = QStringLiteral("Swim");
+        swim.event.isAllDay = true;
+        swim.day = DayDate{2024, 6, 3};
+        swim.timing = AgendaRow::AllDay{};
+        return swim;
+    }
 };
 
 TEST_F(TaskListViewModelTest, APageShowsItsSectionsAndRowsWithTheViewOfEachKind) {
@@ -893,13 +904,7 @@ TEST(ListDropHandlingTest, DroppedItemsJoinTheirLinesAndLeaveFilesOut) {
 }
 
 TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWindowEnds) {
-    AgendaRow swim;
-    swim.event.eventIdentifier = QStringLiteral("swim");
-    swim.event.id = QStringLiteral("swim@2024-06-03T07:00:00Z");
-    swim.event.title = QStringLiteral("Swim");
-    swim.event.isAllDay = true;
-    swim.day = DayDate{2024, 6, 3};
-    swim.timing = AgendaRow::AllDay{};
+    const AgendaRow swim = swimming();
     const std::map<DayDate, std::vector<AgendaRow>> agenda{{swim.day, {swim}}};
     const auto events = [](const TaskListViewModel& list) {
         QStringList found;
@@ -940,13 +945,7 @@ TEST_F(TaskListViewModelTest, TheUpcomingPageShowsCalendarEventsUntilItsLoadedWi
 // The line views read the entry's properties where they read its map before: every property named
 // like a key of the map holds the key's value, on every kind of line.
 TEST_F(TaskListViewModelTest, TheLineViewsReadWhatTheLinesMapHolds) {
-    AgendaRow swim;
-    swim.event.eventIdentifier = QStringLiteral("swim");
-    swim.event.id = QStringLiteral("swim@2024-06-03T07:00:00Z");
-    swim.event.title = QStringLiteral("Swim");
-    swim.event.isAllDay = true;
-    swim.day = DayDate{2024, 6, 3};
-    swim.timing = AgendaRow::AllDay{};
+    const AgendaRow swim = swimming();
     const QMetaObject& type = TaskListEntryView::staticMetaObject;
     QSet<TaskListEntry::Kind> kinds;
     for (const ViewPage& page : {inbox, plans, ViewPage{AppView::lists, SidebarItem::list(GtdList::today)},
