@@ -35,10 +35,6 @@ QString TaskListEntryView::taskId() const {
     return entry().taskId ? entry().taskId->rawValue : QString();
 }
 
-QString TaskListEntryView::kind() const {
-    return TaskListEntry::kindName(entry().kind);
-}
-
 QString TaskListEntryView::sectionId() const {
     return entry().sectionId;
 }

@@ -17,7 +17,6 @@ class TaskListEntryView {
     QML_VALUE_TYPE(taskListEntry)
     Q_PROPERTY(QString id READ id FINAL)
     Q_PROPERTY(QString taskId READ taskId FINAL)
-    Q_PROPERTY(QString kind READ kind FINAL)
     Q_PROPERTY(QString sectionId READ sectionId FINAL)
     Q_PROPERTY(double leadingInset READ leadingInset FINAL)
     Q_PROPERTY(double indent READ indent FINAL)
@@ -79,7 +78,6 @@ public:
 
     QString id() const;
     QString taskId() const;
-    QString kind() const;
     QString sectionId() const;
     double leadingInset() const;
     double indent() const;

@@ -140,7 +140,7 @@ public:
     Q_INVOKABLE void settleLanding();
     // Whether the task landed from a drop within the last moments (its row fades in where it landed).
     Q_INVOKABLE bool isRecentlyDropped(const QString& taskId) const {
-        return recentlyDropped_.contains(ID<TaskItem>(taskId));
+        return wasRecentlyDropped(ID<TaskItem>(taskId));
     }
     // Watches the mouse of a task drag: lifts the travellers once the pointer moved `liftDistance`, and
     // ends the drag `releaseGraceMs` after the button came up when no drop ended it first.
