@@ -7,6 +7,7 @@
 // the list), timed from the command to the first frame the window draws after the snapshot holding the
 // change is published and the page's list has taken it: the handler, the snapshot follower, the page's
 // list model and the list view's item model, the sidebar counts and the frame itself.
+#include "Platform/Memory/HeapTuning.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/AreaRow.h"
@@ -520,12 +521,15 @@ BENCHMARK(BM_ClickToFrame)
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator as the program sets it.
+    HeapTuning::apply();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("allocator", HeapTuning::mimallocServes() ? "mimalloc" : "C library");
     benchmark::RunSpecifiedBenchmarks();
     shared.reset();
     benchmark::Shutdown();

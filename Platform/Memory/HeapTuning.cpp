@@ -1,15 +1,34 @@
 #include "Platform/Memory/HeapTuning.h"
 
-#if defined(__GLIBC__)
+#include <cstdlib>
+
+#if defined(VORLENK_MIMALLOC)
+#include <mimalloc.h>
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace vorlenk {
 
 bool HeapTuning::apply() {
-#if defined(__GLIBC__)
+#if defined(VORLENK_MIMALLOC)
+    mi_option_set(mi_option_decommit_delay, 0);
+    return mimallocServes();
+#elif defined(__GLIBC__)
     // Setting either limit also turns off the allocator's raising of both as blocks are freed.
     return mallopt(M_MMAP_THRESHOLD, int(largeBlock)) == 1 && mallopt(M_TRIM_THRESHOLD, int(largeBlock)) == 1;
+#else
+    return false;
+#endif
+}
+
+bool HeapTuning::mimallocServes() {
+#if defined(VORLENK_MIMALLOC)
+    // The library takes malloc over only when it is looked up before the C library's.
+    void* block = std::calloc(1, 16);
+    const bool served = mi_is_in_heap_region(block);
+    std::free(block);
+    return served;
 #else
     return false;
 #endif
