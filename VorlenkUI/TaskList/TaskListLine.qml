@@ -2,12 +2,7 @@
 // group shading and selection tint. Clicks select, a secondary click asks for the row's menu, and a
 // press that moves drags the row. Layout and bindings only.
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Vorlenk.Design
-import Vorlenk.ListMenus
-import Vorlenk.Popovers
-import Vorlenk.RepeatEditor
 import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
 import Vorlenk.TaskList
@@ -256,6 +251,7 @@ FocusScope {
     property bool landedShown: true
     // qmllint disable
     Component.onCompleted: {
+        showContent()
         if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
         // The parts only a drag shows are made the first time the drag needs them on this line and
         // then kept for the motions that end them: most lines never show them.
@@ -277,172 +273,41 @@ FocusScope {
         anchors.right: parent.right
         anchors.leftMargin: line.entry.leadingInset + line.entry.indent
         anchors.rightMargin: 16
-        sourceComponent: {
-            switch (line.kind) {
-            case "section": return sectionView
-            case "header":
-            case "headerEditor": return headerView
-            case "project": return projectView
-            case "ghost": return ghostView
-            case "event": return eventView
-            case "editor": return line.host.editorHost ? editorView : taskView
-            default: return taskView
-            }
+    }
+    // The file of the line's view where it is not a task's row.
+    readonly property string viewFile: {
+        switch (line.kind) {
+        case "section": return "SectionLineContent.qml"
+        case "header":
+        case "headerEditor": return "HeaderLineContent.qml"
+        case "project": return "ProjectLineContent.qml"
+        case "ghost": return "GhostLineContent.qml"
+        case "event": return "EventLineContent.qml"
+        case "editor": return line.host.editorHost ? "EditorLineContent.qml" : ""
+        default: return ""
         }
     }
+    // The view shown, by its file ("" for the task's row): a view is made once for each change of kind,
+    // since the line's start and the change of kind may both ask for it. The loader keeps the last file
+    // it was given as its source and would not make it again after a row in between: it is cleared first.
+    property string shownFile: "none"
+    function showContent() {
+        if (shownFile === viewFile)
+            return
+        shownFile = viewFile
+        content.source = ""
+        if (viewFile === "")
+            content.sourceComponent = taskView
+        else
+            content.setSource(Qt.resolvedUrl(viewFile), { line: line })
+    }
+    onViewFileChanged: showContent()
 
-    // The line's content is one of these components, which the Loader makes: a Loader of Qt 6.4 cannot
-    // make a bound component, and the linter of Qt 6.4 sees the ids around a component only in bound
+    // A task's row, which most lines show; the line's other kinds have views of their own files, made
+    // only on lines of that kind and handed the line (an inline component costs every line that holds
+    // it as much as a small item). The linter of Qt 6.4 sees the ids around a component only in bound
     // ones.
     // qmllint disable unqualified
-
-    // A calendar event under its section's header, one line of the section's tinted block of events:
-    // the calendar's colour, the title and the time; or the line counting the events left out.
-    Component {
-        id: eventView
-        Item {
-            id: eventLine
-            // The event's own values: this view reads the entry's map.
-            readonly property var event: line.entry.fields
-            objectName: eventLine.event.identifier
-            readonly property string place: eventLine.event.blockPlace
-            readonly property bool opensBlock: place === "first" || place === "only"
-            readonly property bool closesBlock: place === "last" || place === "only"
-            readonly property bool opens: eventLine.event.more === undefined
-            implicitHeight: eventRow.implicitHeight + (opensBlock ? 4 : 1) + (closesBlock ? 4 : 1)
-                            + (closesBlock ? 6 : 0)
-            Accessible.role: opens ? Accessible.Button : Accessible.StaticText
-            Accessible.name: line.entry.accessibleName
-            Accessible.onPressAction: if (opens) line.list.openEvent(line.rowId)
-            activeFocusOnTab: opens
-            Keys.onReturnPressed: line.list.openEvent(line.rowId)
-            Keys.onSpacePressed: line.list.openEvent(line.rowId)
-
-            // A click anywhere on an event's line hands the event to its page; the count line is text.
-            MouseArea {
-                anchors.fill: parent
-                anchors.bottomMargin: parent.closesBlock ? 6 : 0
-                enabled: parent.opens
-                onClicked: line.list.openEvent(line.rowId)
-            }
-
-            // The block's warm grey ground, rounded at its top and bottom.
-            Rectangle {
-                anchors.fill: parent
-                anchors.bottomMargin: parent.closesBlock ? 6 : 0
-                anchors.topMargin: parent.opensBlock ? 0 : -6
-                anchors.rightMargin: 8
-                radius: 6
-                color: Qt.rgba(0.6, 0.54, 0.47, 0.1)
-                z: -1
-            }
-            RowLayout {
-                id: eventRow
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 8
-                anchors.rightMargin: 16
-                y: parent.opensBlock ? 4 : 1
-                spacing: 6
-                Rectangle {
-                    visible: eventLine.event.more === undefined
-                    Layout.preferredWidth: 3
-                    Layout.preferredHeight: 12
-                    radius: 1.5
-                    color: eventLine.event.color !== undefined ? eventLine.event.color : "grey"
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: eventLine.event.more !== undefined ? eventLine.event.more : eventLine.event.title
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.pixelSize: eventLine.event.more !== undefined ? eventLine.event.timeSize : eventLine.event.titleSize
-                    opacity: eventLine.event.more !== undefined ? 0.55 : 1
-                }
-                Label {
-                    visible: eventLine.event.more === undefined
-                    Layout.leftMargin: 8
-                    text: eventLine.event.timeText !== undefined ? eventLine.event.timeText : ""
-                    font.pixelSize: eventLine.event.timeSize
-                    color: Chrome.detailInk
-                }
-            }
-        }
-    }
-    Component {
-        id: sectionView
-        SectionHeader {
-            entry: line.entry.fields
-            list: line.list
-        }
-    }
-    Component {
-        id: headerView
-        HeaderRow {
-            entry: line.entry.fields
-            list: line.list
-            editing: line.kind === "headerEditor"
-        }
-    }
-    Component {
-        id: projectView
-        ProjectRow {
-            entry: line.entry.fields
-        }
-    }
-    // A projected occurrence: the ghost row with its own occurrence menu.
-    Component {
-        id: ghostView
-        GhostRow {
-            id: ghostRow
-            row: line.entry.ghost
-            menu: line.list.ghostMenu(line.rowId)
-            secondaryInk: palette.windowText
-            // The menu's pages: the series' repeat editor and the month calendar a day is moved to, one
-            // view per content, gone with it.
-            repeatEditor: Component {
-                Item {
-                    implicitWidth: 332
-                    implicitHeight: childrenRect.height
-                    Repeater {
-                        model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
-                        delegate: RepeatPane {
-                            required property RepeatPaneForm modelData
-                            width: 332
-                            pane: modelData
-                        }
-                    }
-                }
-            }
-            moveCalendar: Component {
-                Item {
-                    implicitWidth: 300
-                    implicitHeight: childrenRect.height + 24
-                    Repeater {
-                        model: ghostRow.menu.pageContent ? [ghostRow.menu.pageContent] : []
-                        delegate: SurfaceCalendar {
-                            required property SurfaceCalendarModel modelData
-                            x: 12
-                            y: 12
-                            width: 276
-                            model: modelData
-                        }
-                    }
-                }
-            }
-        }
-    }
-    // The open task's inline editor, from the window's maker of editors.
-    Component {
-        id: editorView
-        TaskEditorView {
-            host: line.host.editorHost
-            taskId: line.entry.taskId
-            startHeight: line.collapsedRowHeight
-            onSubtasksDroppedOutside: (taskIds, scene) => line.host.subtasksDropped(taskIds, scene)
-        }
-    }
     Component {
         id: taskView
         TaskRow {
