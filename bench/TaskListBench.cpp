@@ -5,6 +5,7 @@
 // change in place (its counters say what the view was told; a reset fails the run).
 #include "Platform/Clock/Clock.h"
 #include "Platform/Defaults/UserDefaults.h"
+#include "Platform/Memory/HeapTuning.h"
 #include "VorlenkCore/Database/AppDatabase.h"
 #include "VorlenkCore/Database/Rows/TableRows.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
@@ -136,6 +137,45 @@ int countLines(const QQuickItem* item) {
     return count;
 }
 
+// One list view made in a window over a new list view model of the Inbox: the time from making the
+// model to the window's first swapped frame (-1 when none came), with the lines of the first frame's
+// model and the rows the view made for it.
+struct ListFirstFrame {
+    qint64 nanoseconds = -1;
+    int lines = 0;
+    int delegates = 0;
+    bool made = false;
+};
+
+ListFirstFrame listFirstFrame(Workspace& space, QQmlComponent& component) {
+    ListFirstFrame result;
+    QElapsedTimer clock;
+    clock.start();
+    auto list = std::make_unique<TaskListViewModel>(
+        ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}, *space.actions);
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+        {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
+    if (!window)
+        return result;
+    result.made = true;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
+        if (result.nanoseconds < 0)
+            result.nanoseconds = clock.nsecsElapsed();
+    });
+    QDeadlineTimer deadline(60000);
+    while (result.nanoseconds < 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    result.lines = list->rows().count();
+    result.delegates = countLines(window->contentItem());
+    window.reset();
+    list.reset();
+    QCoreApplication::processEvents();
+    return result;
+}
+
+// A list view's first frame as page after page meets it. The process's first list view also loads the
+// list's view types, once for the program's life (a start pays for it): that one is made before the
+// timed ones and reported apart, as coldMs.
 void BM_ViewFirstFrame(benchmark::State& state) {
     Workspace& space = workspace();
     QQmlEngine engine;
@@ -146,43 +186,25 @@ void BM_ViewFirstFrame(benchmark::State& state) {
         state.SkipWithError(component.errorString().toStdString().c_str());
         return;
     }
-    int lines = 0;
-    int delegates = 0;
+    const ListFirstFrame cold = listFirstFrame(space, component);
+    ListFirstFrame frame = cold;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        auto list = std::make_unique<TaskListViewModel>(
-            ViewPage{AppView::lists, SidebarItem::list(GtdList::inbox)}, *space.actions);
-        std::unique_ptr<QQuickWindow> window(
-            qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-                {{QStringLiteral("list"), QVariant::fromValue<QObject*>(list.get())}})));
-        if (!window) {
+        frame = listFirstFrame(space, component);
+        if (!frame.made) {
             state.SkipWithError("the list window could not be made");
             break;
         }
-        qint64 firstFrame = -1;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-            if (firstFrame < 0)
-                firstFrame = clock.nsecsElapsed();
-        });
-        QDeadlineTimer deadline(60000);
-        while (firstFrame < 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-        if (firstFrame < 0) {
+        if (frame.nanoseconds < 0) {
             state.SkipWithError("the list view drew no frame");
             break;
         }
-        state.SetIterationTime(double(firstFrame) / 1e9);
-        lines = list->rows().count();
-        delegates = countLines(window->contentItem());
-        window.reset();
-        list.reset();
-        QCoreApplication::processEvents();
+        state.SetIterationTime(double(frame.nanoseconds) / 1e9);
     }
+    state.counters["coldMs"] = double(cold.nanoseconds) / 1e6;
     // The lines in the first frame's model (the first frame is cut short of the whole list) and the
     // rows the view made for it.
-    state.counters["lines"] = lines;
-    state.counters["delegates"] = delegates;
+    state.counters["lines"] = frame.lines;
+    state.counters["delegates"] = frame.delegates;
 }
 BENCHMARK(BM_ViewFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
@@ -243,11 +265,14 @@ BENCHMARK(BM_UpdateAfterOneCompletion)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The allocator as the program sets it.
+    HeapTuning::apply();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("allocator", HeapTuning::mimallocServes() ? "mimalloc" : "C library");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
