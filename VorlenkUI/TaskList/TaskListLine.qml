@@ -115,19 +115,21 @@ FocusScope {
     }
     // qmllint enable
     onWashedChanged: if (washed) wash.active = true
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        y: line.topGap
-        height: line.contentHeight
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        radius: 5
-        // Unselected lines ask for nothing: the fill would read the window's state and the line's palette,
-        // and each line would make both.
-        color: line.entry.selected
-               ? line.list.selectionFill(true, Window.active, palette.highlight, palette.windowText) : "transparent"
+    // The selection tint, made only on selected lines: the fill reads the window's state and the line's
+    // palette, and each line would make both.
+    // qmllint disable
+    PartSlot {
+        active: line.entry.selected
+        Rectangle {
+            x: 8
+            y: line.topGap
+            width: line.width - 16
+            height: line.contentHeight
+            radius: 5
+            color: line.list.selectionFill(true, Window.active, palette.highlight, palette.windowText)
+        }
     }
+    // qmllint enable
 
     // Selection, the context menu and dragging. Controls inside the row take their own clicks first.
     MouseArea {
