@@ -83,8 +83,6 @@ Item {
     // Passive rows carry their own identifiers: a context parent's and a logged task's.
     objectName: entry.rowIdentifier
     implicitHeight: Math.max(ringSize, textBlock.implicitHeight + 2 * blockPadding) + 2 * padding + 8
-    Accessible.role: Accessible.ListItem
-    Accessible.name: entry.title
 
     CompletionRing {
         id: ring
