@@ -1,7 +1,6 @@
 // The widget host a person keeps running beside the application: Today, Inbox, Forecast and Summary as
 // small windows on the desktop, drawn from the folder the application shares with it.
 #include "Platform/AppGroup/AppGroupContainer.h"
-#include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
@@ -42,7 +41,6 @@ Options parseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    HeapTuning::apply();
     const Options options = parseOptions(argc, argv);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));

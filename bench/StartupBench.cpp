@@ -529,7 +529,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
     benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("allocator", HeapTuning::mimallocServes() ? "mimalloc" : "C library");
     benchmark::RunSpecifiedBenchmarks();
     shared.reset();
     benchmark::Shutdown();

@@ -272,7 +272,6 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*=false"));
     benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("allocator", HeapTuning::mimallocServes() ? "mimalloc" : "C library");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   # The QtQml module's own type descriptions, which qmllint reads for the views.
   qml6-module-qtqml qml6-module-qtqml-models
-  qcoro-qt6-dev qtkeychain-qt6-dev libmimalloc-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
   googletest libgtest-dev libgmock-dev libbenchmark-dev
