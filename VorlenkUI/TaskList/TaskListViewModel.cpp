@@ -24,7 +24,6 @@
 #include "VorlenkUI/TaskList/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
-#include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
 
 #include <QDrag>
 #include <QEvent>
@@ -99,6 +98,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
 
 bool TaskListViewModel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+        emit inksChanged();
         if (active_)
             refresh();
         else
@@ -337,30 +337,6 @@ void TaskListViewModel::refreshAfterCommand() {
 const TaskListEntry* TaskListViewModel::entry(const QString& rowId) const {
     const int index = rows_.indexOf(rowId);
     return index < 0 ? nullptr : &rows_.entries()[size_t(index)];
-}
-
-QString TaskListViewModel::arrivalStep(const QString& event, bool arrives, bool landed) {
-    using Step = RowDecorationsArrival::Step;
-    Step step = Step::none;
-    if (event == QLatin1String("appear"))
-        step = RowDecorationsArrival{arrives, landed, false}.appear();
-    else if (event == QLatin1String("arrives"))
-        step = RowDecorationsArrival::arrivesChanged(arrives, landed);
-    else if (event == QLatin1String("landed"))
-        step = RowDecorationsArrival::landedChanged(arrives, landed);
-    else if (event == QLatin1String("disappear"))
-        step = RowDecorationsArrival::disappear();
-    switch (step) {
-    case Step::showNow:
-        return QStringLiteral("show");
-    case Step::hideNow:
-        return QStringLiteral("hide");
-    case Step::fadeInNextTurn:
-        return QStringLiteral("fade");
-    case Step::none:
-        break;
-    }
-    return QStringLiteral("none");
 }
 
 double TaskListViewModel::contentMaxWidth() {

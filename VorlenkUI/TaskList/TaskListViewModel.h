@@ -108,10 +108,6 @@ public:
     // The list keeps to this width at the page's leading edge; the wash behind it fills the page.
     static double contentMaxWidth();
     Q_INVOKABLE static double contentWidth(double available);
-    // What a row's held-back decorations do on an event ("appear", "arrives", "landed", "disappear")
-    // given the row's arrival flags: "show", "hide", "fade" (hide, then fade in on the next turn) or
-    // "none" (RowDecorationsArrival).
-    Q_INVOKABLE static QString arrivalStep(const QString& event, bool arrives, bool landed);
     int quickMilliseconds() const;
     const ListModel& listModel() const { return model_; }
     QString lastDropDescription() const { return lastDropDescription_; }
@@ -289,6 +285,8 @@ signals:
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
     void eventOpened(const QString& rowId);
+    // The application's palette changed: the rows' inks follow it.
+    void inksChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -717,19 +717,6 @@ TEST_F(TaskListViewModelTest, ARowReturningFromItsEditorHoldsItsDecorationsBackU
         EXPECT_FALSE(line(*list, QStringLiteral("b")).decorationsArrive);
         EXPECT_EQ(line(*list, QStringLiteral("b")).kind, Kind::task);
     }
-    const struct {
-        const char* event;
-        bool arrives, landed;
-        const char* step;
-    } steps[] = {
-        {"appear", false, true, "show"},   {"appear", true, false, "none"},  {"appear", true, true, "fade"},
-        {"arrives", true, false, "hide"},  {"arrives", false, true, "none"}, {"landed", true, true, "fade"},
-        {"disappear", true, true, "hide"}, {"unknown", true, true, "none"},
-    };
-    for (const auto& s : steps)
-        EXPECT_EQ(TaskListViewModel::arrivalStep(QString::fromUtf8(s.event), s.arrives, s.landed),
-                  QString::fromUtf8(s.step))
-            << s.event << s.arrives << s.landed;
 }
 
 TEST_F(TaskListViewModelTest, DropDescriptionsNameTheirTarget) {

@@ -1,0 +1,542 @@
+#include "VorlenkUI/TaskList/TaskRowItem.h"
+
+#include "VorlenkUI/Design/Appearance/ChromeInk.h"
+#include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskRow/CompletionRingItem.h"
+
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlInfo>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace vorlenk {
+
+namespace {
+
+using Part = TaskRowItem::Part;
+using Layout = TaskRowContent::Layout;
+using Step = RowDecorationsArrival::Step;
+
+// The view file of each part, beside the row's own.
+constexpr const char* partFiles[TaskRowItem::partCount] = {
+    "TaskRowLeadingBadges.qml", "TaskRowTitleField.qml", "TaskRowSubtaskPill.qml", "TaskRowFold.qml",
+    "TaskRowAwayChip.qml",      "TaskRowTagChips.qml",   "TaskRowNotesBadge.qml",  "TaskRowBadges.qml",
+    "TaskRowContext.qml",       "TaskRowSecondLine.qml", "TaskRowFlow.qml",
+};
+
+// The title line's parts, in their order on the line (the title stands after the start badge).
+constexpr Part titleLineParts[] = {Part::leadingBadges, Part::titleField, Part::subtasks, Part::fold,
+                                   Part::away,          Part::tagChips,   Part::notes};
+
+constexpr double lineSpacing = 6;
+constexpr double titleMinimumWidth = 24;
+constexpr double spacerMinimumWidth = 8;
+
+// Each engine's components of the parts, made the first time a row needs one and kept for the engine's
+// life: rows are made and dropped by the dozen, their parts' files are read once.
+QHash<const QQmlEngine*, std::array<QQmlComponent*, TaskRowItem::partCount>>& components() {
+    static QHash<const QQmlEngine*, std::array<QQmlComponent*, TaskRowItem::partCount>> made;
+    return made;
+}
+
+// Through the object's meta-object: the title's type is Qt's own, and the ring's motions see only such
+// writes. Looked up at each write, as a view's object can be given a new meta-object after it is made.
+void write(QObject* object, const char* name, const QVariant& value) {
+    const QMetaObject* meta = object->metaObject();
+    meta->property(meta->indexOfProperty(name)).write(object, value);
+}
+
+QColor chromeInk(SystemInk ink) {
+    return SystemInks::resolve(ink, QGuiApplication::palette());
+}
+
+} // namespace
+
+TaskRowItem::TaskRowItem(QQuickItem* parent) : QQuickItem(parent) {}
+
+void TaskRowItem::setEntry(const TaskListEntryView& entry) {
+    if (entry == entry_)
+        return;
+    const TaskListEntry& before = entry_.entry();
+    const bool metrics = before.row.layout != entry.entry().row.layout;
+    const bool arrives = before.decorationsArrive != entry.entry().decorationsArrive;
+    const bool landed = before.decorationsLanded != entry.entry().decorationsLanded;
+    entry_ = entry;
+    setObjectName(entry_.rowIdentifier());
+    emit entryChanged();
+    if (metrics)
+        emit metricsChanged();
+    if (!isComponentComplete())
+        return;
+    showEntry();
+    const TaskListEntry& now = entry_.entry();
+    if (arrives)
+        arrive(RowDecorationsArrival::arrivesChanged(now.decorationsArrive, now.decorationsLanded));
+    if (landed)
+        arrive(RowDecorationsArrival::landedChanged(now.decorationsArrive, now.decorationsLanded));
+    showDecorations();
+    follow();
+}
+
+void TaskRowItem::setList(TaskListViewModel* list) {
+    if (list == list_)
+        return;
+    if (list_)
+        disconnect(list_, nullptr, this, nullptr);
+    list_ = list;
+    if (list_) {
+        bool compact = list_->compact();
+        connect(list_, &TaskListViewModel::changed, this, [this, compact]() mutable {
+            if (!list_ || list_->compact() == compact)
+                return;
+            compact = list_->compact();
+            emit metricsChanged();
+            layout();
+        });
+        connect(list_, &TaskListViewModel::inksChanged, this, [this] {
+            emit inksChanged();
+            showInks();
+        });
+    }
+    emit listChanged();
+    emit metricsChanged();
+    layout();
+}
+
+void TaskRowItem::setEditing(bool editing) {
+    if (editing == editing_)
+        return;
+    editing_ = editing;
+    emit editingChanged();
+    follow();
+}
+
+double TaskRowItem::padding() const {
+    return list_ && list_->compact() ? 2 : 5;
+}
+
+double TaskRowItem::spacing() const {
+    return list_ && list_->compact() ? 8 : 10;
+}
+
+double TaskRowItem::ringSize() const {
+    return list_ && list_->compact() ? 18 : 20;
+}
+
+double TaskRowItem::chipSize() const {
+    return list_ && list_->compact() ? 10 : 11;
+}
+
+bool TaskRowItem::singleLine() const {
+    return entry_.entry().row.layout == Layout::singleLine;
+}
+
+bool TaskRowItem::twoLine() const {
+    return entry_.entry().row.layout == Layout::twoLine;
+}
+
+bool TaskRowItem::largeText() const {
+    return entry_.entry().row.layout == Layout::accessibility;
+}
+
+QColor TaskRowItem::secondary() const {
+    return chromeInk(ChromeInk::secondary);
+}
+
+bool TaskRowItem::shows(Part part) const {
+    const TaskListEntry& entry = entry_.entry();
+    const TaskRowContent& row = entry.row;
+    switch (part) {
+    case Part::leadingBadges:
+        return !editing_ && !entry.leadingBadges.isEmpty();
+    case Part::titleField:
+        return editing_;
+    case Part::subtasks:
+        return !row.subtaskText.value_or(QString()).isEmpty();
+    case Part::fold:
+        return !row.chevronLabel.value_or(QString()).isEmpty();
+    case Part::away:
+        return !row.awayText.value_or(QString()).isEmpty();
+    case Part::tagChips:
+        return !editing_ && singleLine() && !entry.tagChips.isEmpty();
+    case Part::notes:
+        return row.notesOnTitleLine;
+    case Part::badges:
+        return singleLine() && !editing_ && !entry.badges.isEmpty();
+    case Part::context:
+        return singleLine() && !editing_ && !row.context.value_or(QString()).isEmpty();
+    case Part::secondLine:
+        return twoLine() && !editing_ && row.secondLine != TaskRowContent::SecondLine::none;
+    case Part::flow:
+        return largeText() && !editing_ && (!entry.tagChips.isEmpty() || !entry.badges.isEmpty());
+    }
+    return false;
+}
+
+void TaskRowItem::badgeToggled(const QString& kind) {
+    if (!list_)
+        return;
+    if (kind == QLatin1String("notes"))
+        list_->revealNotes(entry_.id());
+    else if (kind == QLatin1String("attachments"))
+        list_->toggleAttachments(entry_.id());
+}
+
+void TaskRowItem::componentComplete() {
+    QQuickItem::componentComplete();
+    for (QQuickItem* child : childItems()) {
+        if (child->objectName() == QLatin1String("completion-ring"))
+            ring_ = qobject_cast<CompletionRingItem*>(child);
+        else if (child->objectName() == QLatin1String("task-title"))
+            title_ = child;
+    }
+    watch(title_);
+    showEntry();
+    const TaskListEntry& now = entry_.entry();
+    arrive(RowDecorationsArrival{now.decorationsArrive, now.decorationsLanded, false}.appear());
+    showDecorations();
+    follow();
+}
+
+void TaskRowItem::showEntry() {
+    const TaskListEntry& now = entry_.entry();
+    if (title_) {
+        const QFont face = now.titleFont.toFont();
+        QFont font;
+        font.setFamily(face.family());
+        font.setPixelSize(int(now.titleFont.pointSize));
+        font.setWeight(face.weight());
+        font.setStrikeOut(now.row.struck);
+        // The face before the text: the title lays its text out again for each, and lays out no text
+        // cheaply while it has none yet. Its ink needs no layout.
+        write(title_, "font", font);
+        write(title_, "text", entry_.title());
+    }
+    showInks();
+    if (ring_) {
+        ring_->setRingState(entry_.ringState());
+        ring_->setFlagged(now.ring.isFlagged);
+        ring_->setSomeday(now.ring.isSomeday);
+        ring_->setBadge(entry_.ringBadge());
+        ring_->setEnabled(now.enabled);
+        const double done = now.ring.state == RingState::done ? 1 : 0;
+        if (ring_->shown() != now.ring.completion)
+            write(ring_, "shown", now.ring.completion);
+        if (ring_->doneShown() != done)
+            write(ring_, "doneShown", done);
+    }
+}
+
+void TaskRowItem::showInks() {
+    if (title_) {
+        const bool secondary = entry_.entry().row.titleSecondary;
+        write(title_, "color", chromeInk(secondary ? ChromeInk::secondary : ChromeInk::primary));
+    }
+    if (ring_)
+        ring_->setInk(chromeInk(ChromeInk::primary));
+}
+
+void TaskRowItem::arrive(Step step) {
+    switch (step) {
+    case Step::showNow:
+        fading_ = false;
+        arrivalShown_ = true;
+        break;
+    case Step::hideNow:
+        fading_ = false;
+        arrivalShown_ = false;
+        break;
+    case Step::fadeInNextTurn:
+        fading_ = false;
+        arrivalShown_ = false;
+        QTimer::singleShot(0, this, [this] {
+            fading_ = true;
+            arrivalShown_ = true;
+            showDecorations();
+        });
+        break;
+    case Step::none:
+        break;
+    }
+}
+
+void TaskRowItem::showDecorations() {
+    const bool shown = !entry_.entry().decorationsArrive || arrivalShown_;
+    const double target = shown ? 1 : 0;
+    if (!fading_) {
+        if (fade_)
+            fade_->stop();
+        setDecorationsOpacity(target);
+        return;
+    }
+    if (fade_ && fade_->state() == QAbstractAnimation::Running && fade_->endValue().toDouble() == target)
+        return;
+    if (!fade_) {
+        fade_ = new QVariantAnimation(this);
+        fade_->setEasingCurve(QEasingCurve::OutQuad);
+        connect(fade_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { setDecorationsOpacity(value.toDouble()); });
+    }
+    fade_->stop();
+    const int duration = InterfaceSettings::instance().standard();
+    if (duration <= 0) {
+        setDecorationsOpacity(target);
+        return;
+    }
+    fade_->setDuration(duration);
+    fade_->setStartValue(decorationsOpacity_);
+    fade_->setEndValue(target);
+    fade_->start();
+}
+
+void TaskRowItem::setDecorationsOpacity(double opacity) {
+    if (opacity == decorationsOpacity_)
+        return;
+    decorationsOpacity_ = opacity;
+    emit decorationsOpacityChanged();
+}
+
+void TaskRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        layout();
+}
+
+QQmlComponent* TaskRowItem::component(Part part) {
+    QQmlEngine* engine = qmlEngine(this);
+    QQmlContext* context = qmlContext(this);
+    if (!engine || !context)
+        return nullptr;
+    auto& made = components();
+    auto found = made.find(engine);
+    if (found == made.end()) {
+        found = made.insert(engine, {});
+        connect(engine, &QObject::destroyed, [engine] { components().remove(engine); });
+    }
+    QQmlComponent*& slot = (*found)[std::size_t(part)];
+    if (!slot) {
+        const QUrl file = context->baseUrl().resolved(QUrl(QString::fromLatin1(partFiles[int(part)])));
+        slot = new QQmlComponent(engine, file, QQmlComponent::PreferSynchronous, engine);
+        if (slot->isError())
+            qmlWarning(this) << "the row's part cannot be made: " << slot->errorString();
+    }
+    return slot->isReady() ? slot : nullptr;
+}
+
+void TaskRowItem::follow() {
+    if (!isComponentComplete())
+        return;
+    for (int index = 0; index < partCount; ++index) {
+        const auto part = Part(index);
+        const bool wanted = shows(part);
+        if (wanted && !parts_[std::size_t(index)])
+            make(part);
+        else if (!wanted && parts_[std::size_t(index)])
+            release(part);
+    }
+    if (title_)
+        title_->setVisible(!editing_);
+    layout();
+}
+
+void TaskRowItem::make(Part part) {
+    QQmlComponent* made = component(part);
+    if (!made)
+        return;
+    QObject* object = made->createWithInitialProperties(
+        {{QStringLiteral("row"), QVariant::fromValue<QObject*>(this)}}, qmlContext(this));
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        delete object;
+        qmlWarning(this) << "the row's part is not an item: " << made->errorString();
+        return;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    // In the order of the row's lines, after the title, so focus and assistive technology meet the parts
+    // as they read.
+    QQuickItem* before = title_;
+    for (int index = 0; index < int(part); ++index)
+        if (parts_[std::size_t(index)])
+            before = parts_[std::size_t(index)];
+    if (before)
+        item->stackAfter(before);
+    parts_[std::size_t(part)] = item;
+    watch(item);
+}
+
+void TaskRowItem::release(Part part) {
+    QQuickItem* item = std::exchange(parts_[std::size_t(part)], nullptr);
+    if (!item)
+        return;
+    disconnect(item, nullptr, this, nullptr);
+    item->setParentItem(nullptr);
+    // Bindings and handlers of the part may be what is running now.
+    item->deleteLater();
+}
+
+void TaskRowItem::watch(QQuickItem* item) {
+    if (!item)
+        return;
+    connect(item, &QQuickItem::implicitWidthChanged, this, &TaskRowItem::layout);
+    connect(item, &QQuickItem::implicitHeightChanged, this, &TaskRowItem::layout);
+}
+
+void TaskRowItem::layout() {
+    if (!isComponentComplete())
+        return;
+    if (laying_) {
+        layoutAgain_ = true;
+        return;
+    }
+    laying_ = true;
+    for (int round = 0; round < 4; ++round) {
+        layoutAgain_ = false;
+        place();
+        if (!layoutAgain_)
+            break;
+    }
+    laying_ = false;
+}
+
+double TaskRowItem::titleWidth(double room, bool large) {
+    QQuickItem* title = title_;
+    // A title given no width of its own knows its natural width from its one layout; one given a width
+    // lays its text out again, once for the width and once unbounded, whenever it is asked for it. So the
+    // title keeps its own width unless it is cut or wraps.
+    if (large != titleWraps_) {
+        titleWraps_ = large;
+        title->setProperty("elide", large ? 3 : 1);    // Text.ElideNone, Text.ElideRight
+        title->setProperty("wrapMode", large ? 4 : 0); // Text.Wrap, Text.NoWrap
+        title->setProperty("maximumLineCount", large ? 1000 : 1);
+    }
+    const double natural = title->implicitWidth();
+    const double wanted = large ? std::ceil(natural) + 1 : natural;
+    const double width = std::max(titleMinimumWidth, std::min(wanted, room));
+    if (!large && width >= natural) {
+        if (titleSized_) {
+            titleSized_ = false;
+            title->resetWidth();
+        }
+        return natural;
+    }
+    titleSized_ = true;
+    title->setWidth(width);
+    return width;
+}
+
+void TaskRowItem::place() {
+    const double ring = ringSize();
+    const double left = ring + spacing();
+    const double available = std::max(0.0, width() - left);
+    const bool large = largeText();
+    // One-line and two-line rows keep a spacer of their own before the badges at the line's far edge.
+    const bool spacer = !large;
+
+    // The title line's items in order, with the width each takes.
+    struct Slot {
+        QQuickItem* item;
+        double width;
+    };
+    std::vector<Slot> line;
+    line.reserve(9);
+    QQuickItem* title = editing_ ? nullptr : title_.data();
+    QQuickItem* field = part(Part::titleField);
+    QQuickItem* badges = part(Part::badges);
+    double taken = 0;
+    for (Part each : titleLineParts) {
+        if (each == Part::titleField) {
+            if (title)
+                line.push_back({title, 0});
+            else if (field)
+                line.push_back({field, 0});
+            continue;
+        }
+        if (QQuickItem* item = part(each)) {
+            line.push_back({item, item->implicitWidth()});
+            taken += item->implicitWidth();
+        }
+    }
+    if (badges) {
+        line.push_back({badges, badges->implicitWidth()});
+        taken += badges->implicitWidth();
+    }
+    const int gaps = std::max(0, int(line.size()) - 1) + (spacer ? 1 : 0);
+    const double room = available - gaps * lineSpacing - taken - (spacer ? spacerMinimumWidth : 0);
+    double overflow = -room;
+    for (Slot& slot : line) {
+        if (slot.item == field) {
+            // The open title's field takes the line's room beside its parts.
+            slot.width = std::max(0.0, room);
+            overflow += slot.width;
+        } else if (slot.item == title) {
+            // The title takes its own width and is cut only when the line runs out; at large text sizes
+            // it takes the line up to its unwrapped width and wraps beyond it.
+            slot.width = titleWidth(room, large);
+            overflow += slot.width;
+        }
+    }
+    // A line crowded past the title's least width takes it from the badges (their repeat chip shrinks).
+    if (badges && overflow > 0)
+        line.back().width = std::max(0.0, line.back().width - overflow);
+
+    auto heightOf = [&](const Slot& slot) {
+        // Wrapped, the title is as tall as its lines at the width it was given.
+        if (slot.item == title && large)
+            return slot.item->property("contentHeight").toDouble();
+        return slot.item->implicitHeight();
+    };
+    double lineHeight = 0;
+    for (const Slot& slot : line)
+        lineHeight = std::max(lineHeight, heightOf(slot));
+
+    const double top = padding() + 4 + entry_.blockPadding();
+    double x = left;
+    for (const Slot& slot : line) {
+        if (slot.item == badges && spacer)
+            x = std::max(x + spacerMinimumWidth + lineSpacing, left + available - slot.width);
+        const double height = heightOf(slot);
+        slot.item->setPosition(QPointF(x, top + (lineHeight - height) / 2));
+        // A title on one line keeps its own height: a height given it would lay its text out again.
+        if (slot.item == title) {
+            if (large)
+                slot.item->setHeight(height);
+        } else
+            slot.item->setSize(QSizeF(slot.width, height));
+        x += slot.width + lineSpacing;
+    }
+
+    // The lines under the title line, each as wide as the text block.
+    const double between = large ? 4 : twoLine() ? 2 : 1;
+    double block = lineHeight;
+    for (Part under : {Part::context, Part::secondLine, Part::flow}) {
+        QQuickItem* item = part(under);
+        if (!item)
+            continue;
+        block += between;
+        item->setPosition(QPointF(left, top + block));
+        item->setWidth(available);
+        const double height = item->implicitHeight();
+        item->setHeight(height);
+        block += height;
+    }
+
+    if (ring_) {
+        // Level with the title line; centred on the whole text block at large text sizes.
+        ring_->setPosition(QPointF(0, large ? top + (block - ring) / 2 : top + (lineHeight - ring) / 2));
+        ring_->setSize(QSizeF(ring, ring));
+    }
+    setImplicitHeight(std::max(ring, block + 2 * entry_.blockPadding()) + 2 * padding() + 8);
+}
+
+} // namespace vorlenk
