@@ -1,15 +1,13 @@
 // One line of a task list: a section header or a row, drawn by the view of its kind over the row's
-// group shading and selection tint. Clicks select, a secondary click asks for the row's menu, and a
-// press that moves drags the row. Layout and bindings only.
+// group shading and selection tint. The line's frame takes the pointer: clicks select, a secondary
+// click asks for the row's menu, and a press that moves drags the row. Layout and bindings only.
 import QtQuick
 import Vorlenk.Design
 import Vorlenk.Sidebar
 import Vorlenk.TaskEditor
 import Vorlenk.TaskList
 
-// A focus scope: the list hands its current line the keyboard when rows arrive, and the line passes it
-// on to the control within that had it (a new task's title) instead of taking it from that control.
-FocusScope {
+TaskListLineItem {
     id: line
     required property string rowId
     required property string kind
@@ -130,64 +128,6 @@ FocusScope {
         }
     }
     // qmllint enable
-
-    // Selection, the context menu and dragging. Controls inside the row take their own clicks first.
-    MouseArea {
-        id: pointer
-        anchors.fill: parent
-        enabled: line.entry.enabled && line.isRow
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        property point pressedAt: Qt.point(0, 0)
-        property bool dragging: false
-
-        onPressed: (mouse) => {
-            pressedAt = Qt.point(mouse.x, mouse.y)
-            dragging = false
-        }
-        onPositionChanged: (mouse) => {
-            if (!line.entry.draggable || !(mouse.buttons & Qt.LeftButton))
-                return
-            const moved = Math.abs(mouse.y - pressedAt.y) + Math.abs(mouse.x - pressedAt.x)
-            if (!dragging && moved > 6) {
-                dragging = true
-                line.host.dragPointer = pointer
-                line.host.dragTitle = line.entry.title
-                line.host.draggedRowId = line.rowId
-            }
-            if (dragging)
-                line.host.dragPoint = mapToItem(line.host, mouse.x, mouse.y)
-        }
-        onReleased: (mouse) => {
-            if (dragging) {
-                const point = mapToItem(line.host, mouse.x, mouse.y)
-                dragging = false
-                line.host.dragFinished(point.x, point.y)
-            }
-        }
-        onCanceled: {
-            dragging = false
-            line.host.draggedRowId = ""
-        }
-        onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) {
-                line.list.openContextMenu(line.rowId)
-                return
-            }
-            // A click gives the list the keyboard, so the Edit keys act on the rows, not on a field
-            // left behind by a closed editor.
-            if (line.ListView.view)
-                line.ListView.view.forceActiveFocus()
-            if (line.kind === "project")
-                line.list.openProject(line.rowId)
-            else
-                line.list.selectRow(line.rowId, (mouse.modifiers & Qt.ControlModifier) !== 0)
-        }
-        // The first click selected the row: with it the only one, the double-click opens it.
-        onDoubleClicked: (mouse) => {
-            if (mouse.button === Qt.LeftButton && line.kind !== "project")
-                line.list.expandSelection()
-        }
-    }
 
     // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
     // its place.

@@ -1,0 +1,148 @@
+#include "VorlenkUI/TaskList/TaskListLineItem.h"
+
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+#include <cmath>
+#include <utility>
+
+namespace vorlenk {
+
+TaskListLineItem::TaskListLineItem(QQuickItem* parent) : QQuickItem(parent) {
+    // The list hands its current line the keyboard; the line passes it on to the control within that
+    // had it (a new task's title) instead of taking it from that control.
+    setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+}
+
+TaskListLineItem::Line TaskListLineItem::line() const {
+    return {property("rowId").toString(), property("kind").toString(),
+            property("entry").value<TaskListEntryView>(), property("list").value<TaskListViewModel*>(),
+            property("host").value<QQuickItem*>()};
+}
+
+bool TaskListLineItem::takesGestures(const Line& line) const {
+    return line.entry.enabled() && line.kind != QLatin1String("section");
+}
+
+void TaskListLineItem::setMouse(const QPointF& position) {
+    if (position == mouse_)
+        return;
+    mouse_ = position;
+    emit mousePositionChanged();
+}
+
+void TaskListLineItem::setPressed(bool pressed) {
+    if (pressed == pressed_)
+        return;
+    pressed_ = pressed;
+    emit pressedChanged();
+}
+
+void TaskListLineItem::mousePressEvent(QMouseEvent* event) {
+    if (pressed_ || !takesGestures(line())) {
+        event->ignore();
+        return;
+    }
+    button_ = event->button();
+    pressedAt_ = event->position();
+    dragging_ = false;
+    doubleClicked_ = false;
+    setMouse(event->position());
+    setPressed(true);
+    event->accept();
+}
+
+void TaskListLineItem::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_) {
+        event->ignore();
+        return;
+    }
+    setMouse(event->position());
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const Line line = this->line();
+    QQuickItem* list = line.host;
+    if (!line.entry.draggable() || !list)
+        return;
+    const QPointF moved = event->position() - pressedAt_;
+    if (!dragging_ && std::abs(moved.x()) + std::abs(moved.y()) > dragDistance) {
+        dragging_ = true;
+        list->setProperty("dragPointer", QVariant::fromValue<QQuickItem*>(this));
+        list->setProperty("dragTitle", line.entry.title());
+        list->setProperty("draggedRowId", line.rowId);
+    }
+    // The host may have ended the drag on its start (a row that cannot be dragged).
+    if (dragging_)
+        list->setProperty("dragPoint", mapToItem(list, event->position()));
+}
+
+void TaskListLineItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressed_ || event->button() != button_) {
+        event->ignore();
+        return;
+    }
+    setMouse(event->position());
+    setPressed(false);
+    const Line line = this->line();
+    if (dragging_) {
+        dragging_ = false;
+        if (QQuickItem* list = line.host) {
+            const QPointF point = mapToItem(list, event->position());
+            QMetaObject::invokeMethod(list, "dragFinished", Q_ARG(double, point.x()),
+                                      Q_ARG(double, point.y()));
+        }
+    }
+    // A press let go over the line is a click, unless it ended a double-click.
+    if (!doubleClicked_ && contains(event->position()))
+        click(line, event);
+    doubleClicked_ = false;
+}
+
+void TaskListLineItem::mouseDoubleClickEvent(QMouseEvent* event) {
+    const Line line = this->line();
+    if (!takesGestures(line)) {
+        event->ignore();
+        return;
+    }
+    doubleClicked_ = true;
+    // The first click selected the row: with it the only one, the double-click opens it.
+    if (event->button() == Qt::LeftButton && line.kind != QLatin1String("project") && line.list)
+        line.list->expandSelection();
+    event->accept();
+}
+
+void TaskListLineItem::mouseUngrabEvent() {
+    if (!pressed_)
+        return;
+    setPressed(false);
+    doubleClicked_ = false;
+    if (std::exchange(dragging_, false))
+        if (QQuickItem* list = line().host)
+            list->setProperty("draggedRowId", QString());
+}
+
+void TaskListLineItem::click(const Line& line, const QMouseEvent* event) {
+    TaskListViewModel* list = line.list;
+    if (!list)
+        return;
+    if (event->button() == Qt::RightButton) {
+        list->openContextMenu(line.rowId);
+        return;
+    }
+    // A click gives the list the keyboard, so the Edit keys act on the rows, not on a field left behind
+    // by a closed editor.
+    for (QQuickItem* up = parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickItemView")) {
+            up->forceActiveFocus();
+            break;
+        }
+    }
+    if (line.kind == QLatin1String("project"))
+        list->openProject(line.rowId);
+    else
+        list->selectRow(line.rowId, event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+} // namespace vorlenk

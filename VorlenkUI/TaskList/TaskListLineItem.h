@@ -1,0 +1,76 @@
+#pragma once
+
+#include "VorlenkUI/TaskList/TaskListEntryView.h"
+#include "VorlenkUI/TaskList/TaskListViewModel.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace vorlenk {
+
+// A task list's line under its view: it takes the pointer where the line's own controls do not. A click
+// selects the row (Ctrl adds it to the selection) or opens a project, a double-click opens the one
+// selected row, a secondary click asks for the row's menu, and a press that moves more than a few pixels
+// drags the row: the line names itself, its row and its title to the list's host ("dragPointer",
+// "draggedRowId", "dragTitle"), moves "dragPoint" with the pointer and, let go, emits the host's
+// dragFinished(x, y) in the host's coordinates. The drag session's end watch reads the pointer where a
+// mouse area would show it (`mouseX`, `mouseY`, `pressed`). Lines that take no gestures (sections,
+// disabled rows) leave the pointer to what lies under them. A line is made for every row shown, so this
+// costs it no bindings or handlers; what it reads of the line (`rowId`, `kind`, `entry`, `list`, `host`)
+// its view declares, as the list hands them to it, and it reads them only when the pointer comes.
+// Main thread only.
+class TaskListLineItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double mouseX READ mouseX NOTIFY mousePositionChanged FINAL)
+    Q_PROPERTY(double mouseY READ mouseY NOTIFY mousePositionChanged FINAL)
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged FINAL)
+
+public:
+    // How far a press moves before it drags the row, in pixels across and down together.
+    static constexpr double dragDistance = 6;
+
+    explicit TaskListLineItem(QQuickItem* parent = nullptr);
+
+    double mouseX() const { return mouse_.x(); }
+    double mouseY() const { return mouse_.y(); }
+    bool pressed() const { return pressed_; }
+
+signals:
+    void mousePositionChanged();
+    void pressedChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    // What the line's view holds: its row, kind, entry, list and host.
+    struct Line {
+        QString rowId;
+        QString kind;
+        TaskListEntryView entry;
+        QPointer<TaskListViewModel> list;
+        QPointer<QQuickItem> host;
+    };
+    Line line() const;
+    bool takesGestures(const Line& line) const;
+    void setMouse(const QPointF& position);
+    void setPressed(bool pressed);
+    void click(const Line& line, const QMouseEvent* event);
+
+    QPointF mouse_;
+    QPointF pressedAt_;
+    Qt::MouseButton button_ = Qt::NoButton;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    // The press was a double-click's second: its release clicks nothing.
+    bool doubleClicked_ = false;
+};
+
+} // namespace vorlenk
