@@ -39,6 +39,12 @@ constexpr Part titleLineParts[] = {Part::leadingBadges, Part::titleField, Part::
                                    Part::away,          Part::tagChips,   Part::notes};
 
 constexpr double lineSpacing = 6;
+
+// An item's size as the row lays it out: rounded up to whole pixels, as Qt's layouts take an item's
+// size, so no text is cut by a fraction of a pixel and the row's items stand where a layout put them.
+double laidOut(double size) {
+    return std::ceil(size);
+}
 constexpr double titleMinimumWidth = 24;
 constexpr double spacerMinimumWidth = 8;
 
@@ -420,8 +426,8 @@ double TaskRowItem::titleWidth(double room, bool large) {
         title->setProperty("wrapMode", large ? 4 : 0); // Text.Wrap, Text.NoWrap
         title->setProperty("maximumLineCount", large ? 1000 : 1);
     }
-    const double natural = title->implicitWidth();
-    const double wanted = large ? std::ceil(natural) + 1 : natural;
+    const double natural = laidOut(title->implicitWidth());
+    const double wanted = large ? natural + 1 : natural;
     const double width = std::max(titleMinimumWidth, std::min(wanted, room));
     if (!large && width >= natural) {
         if (titleSized_) {
@@ -463,13 +469,13 @@ void TaskRowItem::place() {
             continue;
         }
         if (QQuickItem* item = part(each)) {
-            line.push_back({item, item->implicitWidth()});
-            taken += item->implicitWidth();
+            line.push_back({item, laidOut(item->implicitWidth())});
+            taken += line.back().width;
         }
     }
     if (badges) {
-        line.push_back({badges, badges->implicitWidth()});
-        taken += badges->implicitWidth();
+        line.push_back({badges, laidOut(badges->implicitWidth())});
+        taken += line.back().width;
     }
     const int gaps = std::max(0, int(line.size()) - 1) + (spacer ? 1 : 0);
     const double room = available - gaps * lineSpacing - taken - (spacer ? spacerMinimumWidth : 0);
@@ -493,8 +499,8 @@ void TaskRowItem::place() {
     auto heightOf = [&](const Slot& slot) {
         // Wrapped, the title is as tall as its lines at the width it was given.
         if (slot.item == title && large)
-            return slot.item->property("contentHeight").toDouble();
-        return slot.item->implicitHeight();
+            return laidOut(slot.item->property("contentHeight").toDouble());
+        return laidOut(slot.item->implicitHeight());
     };
     double lineHeight = 0;
     for (const Slot& slot : line)
@@ -506,13 +512,15 @@ void TaskRowItem::place() {
         if (slot.item == badges && spacer)
             x = std::max(x + spacerMinimumWidth + lineSpacing, left + available - slot.width);
         const double height = heightOf(slot);
-        slot.item->setPosition(QPointF(x, top + (lineHeight - height) / 2));
+        // On whole pixels within the text block, as a layout places its items.
+        const double at = std::round(x);
+        slot.item->setPosition(QPointF(at, top + std::round((lineHeight - height) / 2)));
         // A title on one line keeps its own height: a height given it would lay its text out again.
         if (slot.item == title) {
             if (large)
                 slot.item->setHeight(height);
         } else
-            slot.item->setSize(QSizeF(slot.width, height));
+            slot.item->setSize(QSizeF(std::round(x + slot.width) - at, height));
         x += slot.width + lineSpacing;
     }
 
@@ -526,7 +534,7 @@ void TaskRowItem::place() {
         block += between;
         item->setPosition(QPointF(left, top + block));
         item->setWidth(available);
-        const double height = item->implicitHeight();
+        const double height = laidOut(item->implicitHeight());
         item->setHeight(height);
         block += height;
     }
