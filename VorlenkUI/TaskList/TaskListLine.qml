@@ -64,128 +64,20 @@ TaskListLineItem {
     Accessible.name: entry.accessibleName
     Accessible.selected: entry.selected
 
-    // The row's slice of its project group's band, made only on rows in such a group, then the selection
-    // tint over it. This and the parts only a drag shows are made by slots at the line's origin, so lines
-    // without them bind nothing for them. A slice that goes on into the next row keeps that edge square:
-    // its rounded shape reaches past the clip there. The linter of Qt 6.4 sees the ids around a component
-    // only in bound ones, and takes Qt.callLater for a value, not a method.
-    // qmllint disable
-    PartSlot {
-        active: line.entry.shaded
-        Item {
-            id: shade
-            objectName: "group-shade"
-            clip: true
-            x: line.entry.shadeSideInset
-            y: line.entry.shadeTop
-            width: line.width - 2 * line.entry.shadeSideInset
-            height: line.height - line.entry.shadeTop
-            readonly property real radius: Math.max(line.entry.shadeTopRadius, line.entry.shadeBottomRadius, 8)
-            Rectangle {
-                readonly property real above: line.entry.shadeTopRadius === 0 ? shade.radius : 0
-                readonly property real below: line.entry.shadeBottomRadius === 0 ? shade.radius : 0
-                y: -above
-                width: parent.width
-                height: parent.height + above + below
-                radius: shade.radius
-                color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.06)
-            }
-        }
-    }
-    // qmllint enable
+    // The row's slice of its project group's band, the selection tint over it and the parts only a drag
+    // shows are the line frame's decorations, made only on lines that show them.
     // The wash of a status group whose header would take the dragged tasks.
     readonly property bool washed: line.isRow && line.host.washSection !== ""
                                    && line.entry.sectionId === line.host.washSection
-    // qmllint disable
-    PartSlot {
-        id: wash
-        active: false
-        Rectangle {
-            objectName: "group-drop-wash"
-            x: 2
-            y: -1
-            width: line.width - 4
-            height: line.height + 2
-            radius: 5
-            visible: line.washed
-            color: Qt.rgba(palette.highlight.r, palette.highlight.g, palette.highlight.b, 0.1)
-        }
-    }
-    // qmllint enable
-    onWashedChanged: if (washed) wash.active = true
-    // The selection tint, made only on selected lines: the fill reads the window's state and the line's
-    // palette, and each line would make both.
-    // qmllint disable
-    PartSlot {
-        active: line.entry.selected
-        Rectangle {
-            x: 8
-            y: line.topGap
-            width: line.width - 16
-            height: line.contentHeight
-            radius: 5
-            color: line.list.selectionFill(true, Window.active, palette.highlight, palette.windowText)
-        }
-    }
-    // qmllint enable
-
+    onWashedChanged: if (washed) keepWash()
     // While its task travels with a drag the row stays as a spacer: its content goes, a faint box keeps
     // its place.
     readonly property bool lifted: line.isRow && line.host.liftedIds.length > 0
                                    && line.host.liftedIds.indexOf(line.entry.taskId) >= 0
-    // qmllint disable
-    PartSlot {
-        id: spacer
-        active: false
-        Rectangle {
-            objectName: "drag-origin-spacer"
-            x: content.x - 6
-            width: content.width + 12
-            y: line.topGap - 1.5
-            height: line.contentHeight + 3
-            radius: 8
-            opacity: line.lifted ? 1 : 0
-            visible: opacity > 0
-            color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-            border.width: 1
-            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
-        }
-    }
-    // qmllint enable
-    onLiftedChanged: if (lifted) spacer.active = true
+    onLiftedChanged: if (lifted) keepSpacer()
 
-    // The drop gap's box: it fills the room and fades in; a gap that stands for nesting stays empty.
-    // qmllint disable
-    PartSlot {
-        id: gap
-        active: false
-        Rectangle {
-            objectName: "drop-gap-line"
-            readonly property bool line2pt: line.gapEdge !== "" && line.contentHeight <= 0
-            readonly property real indent: line.session !== null && line.session.gapIndents ? line.list.gapIndentWidth() : 0
-            visible: line.gapEdge !== ""
-            x: content.x + indent - (line2pt ? 4 : 6)
-            width: content.x + content.width + (line2pt ? 4 : 6) - x
-            y: line2pt ? (line.gapEdge === "top" ? 0 : line.height - 2)
-                       : (line.gapEdge === "top" ? 0 : line.contentHeight) - 1.5
-            height: line2pt ? 2 : line.gapHeight + 3
-            radius: line2pt ? 1 : 8
-            opacity: line2pt || shownBox ? 1 : 0
-            property bool shownBox: false
-            readonly property bool wantsBox: visible && line.session !== null && line.session.gapShowsSpacer
-            onWantsBoxChanged: Qt.callLater(() => { shownBox = wantsBox })
-            Component.onCompleted: if (wantsBox) Qt.callLater(() => { shownBox = wantsBox })
-            Behavior on opacity { NumberAnimation { duration: Interface.lift; easing.type: Easing.OutQuad } }
-            color: line2pt ? palette.highlight
-                           : Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.06)
-            border.width: line2pt ? 0 : 1
-            border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.09)
-            Accessible.ignored: true
-        }
-    }
-    // qmllint enable
-    onGapEdgeChanged: if (gapEdge !== "") gap.active = true
+    // The drop gap's box, made the first time the line opens a gap.
+    onGapEdgeChanged: if (gapEdge !== "") keepGap()
 
     // A row that has just landed from a drop and appears at its new place fades in there.
     readonly property bool landed: line.session !== null && line.isRow && line.session.recentlyDropped.length > 0
@@ -197,14 +89,18 @@ TaskListLineItem {
         if (landed) { landedShown = false; Qt.callLater(() => { landedShown = true }) }
         // The parts only a drag shows are made the first time the drag needs them on this line and
         // then kept for the motions that end them: most lines never show them.
-        wash.active = washed
-        spacer.active = lifted
-        gap.active = gapEdge !== ""
+        if (washed)
+            keepWash()
+        if (lifted)
+            keepSpacer()
+        if (gapEdge !== "")
+            keepGap()
     }
     // qmllint enable
 
     Loader {
         id: content
+        objectName: "task-list-line-content"
         y: line.topGap
         opacity: line.lifted || !line.landedShown ? 0 : line.entry.opacity
         Behavior on opacity {

@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListLineItem.h"
 
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskList/ViewPartMaker.h"
 
 #include <QMouseEvent>
 #include <QVariant>
@@ -14,6 +15,69 @@ TaskListLineItem::TaskListLineItem(QQuickItem* parent) : QQuickItem(parent) {
     // had it (a new task's title) instead of taking it from that control.
     setFlag(ItemIsFocusScope);
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+}
+
+namespace {
+
+using Decoration = TaskListLineItem::Decoration;
+
+// The view file of each decoration, beside the line's own.
+constexpr const char* decorationFiles[TaskListLineItem::decorationCount] = {
+    "TaskListLineShade.qml",  "TaskListLineWash.qml", "TaskListLineSelection.qml",
+    "TaskListLineSpacer.qml", "TaskListLineGap.qml",
+};
+
+} // namespace
+
+void TaskListLineItem::componentComplete() {
+    QQuickItem::componentComplete();
+    for (QQuickItem* child : childItems())
+        if (child->objectName() == QLatin1String("task-list-line-content"))
+            content_ = child;
+    // The entry is the view's own property: the line follows it without a binding of its own.
+    const QMetaObject* meta = metaObject();
+    const QMetaProperty entry = meta->property(meta->indexOfProperty("entry"));
+    if (entry.hasNotifySignal())
+        connect(this, entry.notifySignal(), this, meta->method(meta->indexOfMethod("followEntry()")));
+    followEntry();
+}
+
+void TaskListLineItem::followEntry() {
+    const TaskListEntryView entry = property("entry").value<TaskListEntryView>();
+    show(Decoration::shade, entry.shaded());
+    show(Decoration::selection, entry.selected());
+}
+
+void TaskListLineItem::keep(Decoration which) {
+    show(which, true);
+}
+
+void TaskListLineItem::show(Decoration which, bool shown) {
+    QPointer<QQuickItem>& slot = decorations_[std::size_t(which)];
+    if (!shown) {
+        ViewPartMaker::release(std::exchange(slot, nullptr));
+        return;
+    }
+    if (slot || !isComponentComplete())
+        return;
+    slot = ViewPartMaker::make(this, decorationFiles[int(which)], QStringLiteral("line"));
+    if (!slot)
+        return;
+    // Above the decorations before it and under those after it and the content.
+    for (int index = int(which) - 1; index >= 0; --index) {
+        if (QQuickItem* below = decorations_[std::size_t(index)]) {
+            slot->stackAfter(below);
+            return;
+        }
+    }
+    for (int index = int(which) + 1; index < decorationCount; ++index) {
+        if (QQuickItem* above = decorations_[std::size_t(index)]) {
+            slot->stackBefore(above);
+            return;
+        }
+    }
+    if (content_)
+        slot->stackBefore(content_);
 }
 
 TaskListLineItem::Line TaskListLineItem::line() const {

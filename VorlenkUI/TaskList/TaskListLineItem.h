@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <array>
 
 namespace vorlenk {
 
@@ -20,7 +21,12 @@ namespace vorlenk {
 // disabled rows) leave the pointer to what lies under them. A line is made for every row shown, so this
 // costs it no bindings or handlers; what it reads of the line (`rowId`, `kind`, `entry`, `list`, `host`)
 // its view declares, as the list hands them to it, and it reads them only when the pointer comes.
-// Main thread only.
+//
+// Under the line's content (its child named "task-list-line-content") it makes the decorations only some
+// lines show, each from its own view file beside the line's, handed the line as `line`: the slice of a
+// project group's shading and the selection tint while the entry asks for them, and the parts only a drag
+// shows (a status group's wash, the spacer of a lifted row, the drop gap's box) from the first time the
+// line's view asks to keep them, for the motions that end them. Main thread only.
 class TaskListLineItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +38,18 @@ public:
     // How far a press moves before it drags the row, in pixels across and down together.
     static constexpr double dragDistance = 6;
 
+    // The decorations, in their order under the content.
+    enum class Decoration { shade, wash, selection, spacer, gap };
+    static constexpr int decorationCount = 5;
+
     explicit TaskListLineItem(QQuickItem* parent = nullptr);
+
+    // The made decoration, while the line shows it.
+    QQuickItem* decoration(Decoration which) const { return decorations_[std::size_t(which)]; }
+    // Makes the drag's parts the first time the line's view asks for them, and keeps them.
+    Q_INVOKABLE void keepWash() { keep(Decoration::wash); }
+    Q_INVOKABLE void keepSpacer() { keep(Decoration::spacer); }
+    Q_INVOKABLE void keepGap() { keep(Decoration::gap); }
 
     double mouseX() const { return mouse_.x(); }
     double mouseY() const { return mouse_.y(); }
@@ -43,6 +60,7 @@ signals:
     void pressedChanged();
 
 protected:
+    void componentComplete() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +68,10 @@ protected:
     void mouseUngrabEvent() override;
 
 private:
+    Q_INVOKABLE void followEntry();
+    void keep(Decoration which);
+    void show(Decoration which, bool shown);
+
     // What the line's view holds: its row, kind, entry, list and host.
     struct Line {
         QString rowId;
@@ -64,6 +86,8 @@ private:
     void setPressed(bool pressed);
     void click(const Line& line, const QMouseEvent* event);
 
+    QPointer<QQuickItem> content_;
+    std::array<QPointer<QQuickItem>, decorationCount> decorations_{};
     QPointF mouse_;
     QPointF pressedAt_;
     Qt::MouseButton button_ = Qt::NoButton;

@@ -5,8 +5,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Vorlenk.Design
-import Vorlenk.Popovers
-import Vorlenk.RowParts
 import Vorlenk.TaskList
 import Vorlenk.TaskRow
 
@@ -42,24 +40,20 @@ TaskRowItem {
         Accessible.name: text
     }
 
-    // The schedule button in the gutter and the start-date popover it opens under itself; not on the
-    // open row, nor on rows that take no gestures.
-    readonly property TaskRowPopoversModel schedule: !editing && entry.enabled && entry.taskId !== ""
-                                                     ? list.schedules.forTask(entry.taskId) : null
-    // The button and its popover are made the first time the pointer comes over the row (or the popover
-    // is opened otherwise) and then kept: most rows on screen are never pointed at, and the part costs
-    // more to make than the rest of the row.
-    property bool scheduleMade: false
-    readonly property bool wantsSchedule: schedule !== null
-                                          && (scheduleHover.hovered || schedule.isScheduleOpen || schedule.buttonVisible)
-    onWantsScheduleChanged: if (wantsSchedule) scheduleMade = true
+    // The schedule button in the gutter and the start-date popover it opens under itself (the row frame's
+    // `schedule`, not on the open row nor on rows that take no gestures) are made the first time the
+    // pointer comes over the row (or the popover is opened otherwise) and then kept: most rows on screen
+    // are never pointed at, and the part costs more to make than the rest of the row.
     // This handler tells the row's part where the pointer is from its first move over the row: the part's
     // own handler, made later, learns of a pointer already over the row only when it next moves, and
     // would miss it leaving before that. Told twice afterwards, the part keeps the same state.
     HoverHandler {
-        id: scheduleHover
         onPointChanged: if (hovered && row.schedule !== null) row.schedule.pointerMoved(point.position.x)
-        onHoveredChanged: if (!hovered && row.schedule !== null) row.schedule.pointerLeft()
+        onHoveredChanged: {
+            row.pointerOver(hovered)
+            if (!hovered && row.schedule !== null)
+                row.schedule.pointerLeft()
+        }
     }
     // The row's accessibility action "Schedule" while the part is not made yet.
     Item {
@@ -68,32 +62,5 @@ TaskRowItem {
         Accessible.role: Accessible.Row
         Accessible.name: row.schedule !== null ? row.schedule.scheduleLabel : ""
         Accessible.onPressAction: if (row.schedule !== null) row.schedule.openSchedule()
-    }
-    PartSlot {
-        active: row.schedule !== null && row.scheduleMade
-
-        TaskRowPopovers {
-            id: popovers
-            width: row.width
-            height: row.height
-            popovers: row.schedule
-            gutterOffset: row.list.schedules.gutterOffset(row.list.compact)
-            buttonHeight: row.list.schedules.buttonHeight(row.list.compact)
-            secondaryInk: palette.windowText
-            dragging: row.dragging
-            scheduleItem: Item {
-                implicitWidth: 268
-                implicitHeight: childrenRect.height
-                Repeater {
-                    model: popovers.open && row.list.schedules.content !== null
-                           ? [row.list.schedules.content] : []
-                    delegate: DateFieldPopover {
-                        required property DateFieldContent modelData
-                        width: 268
-                        content: modelData
-                    }
-                }
-            }
-        }
     }
 }

@@ -3,15 +3,12 @@
 #include "VorlenkUI/Design/Appearance/ChromeInk.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
+#include "VorlenkUI/TaskList/ViewPartMaker.h"
 #include "VorlenkUI/TaskRow/CompletionRingItem.h"
 
 #include <QEasingCurve>
 #include <QGuiApplication>
-#include <QHash>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlInfo>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -31,7 +28,7 @@ using Step = RowDecorationsArrival::Step;
 constexpr const char* partFiles[TaskRowItem::partCount] = {
     "TaskRowLeadingBadges.qml", "TaskRowTitleField.qml", "TaskRowSubtaskPill.qml", "TaskRowFold.qml",
     "TaskRowAwayChip.qml",      "TaskRowTagChips.qml",   "TaskRowNotesBadge.qml",  "TaskRowBadges.qml",
-    "TaskRowContext.qml",       "TaskRowSecondLine.qml", "TaskRowFlow.qml",
+    "TaskRowContext.qml",       "TaskRowSecondLine.qml", "TaskRowFlow.qml",        "TaskRowSchedule.qml",
 };
 
 // The title line's parts, in their order on the line (the title stands after the start badge).
@@ -39,20 +36,13 @@ constexpr Part titleLineParts[] = {Part::leadingBadges, Part::titleField, Part::
                                    Part::away,          Part::tagChips,   Part::notes};
 
 constexpr double lineSpacing = 6;
+constexpr double titleMinimumWidth = 24;
+constexpr double spacerMinimumWidth = 8;
 
 // An item's size as the row lays it out: rounded up to whole pixels, as Qt's layouts take an item's
 // size, so no text is cut by a fraction of a pixel and the row's items stand where a layout put them.
 double laidOut(double size) {
     return std::ceil(size);
-}
-constexpr double titleMinimumWidth = 24;
-constexpr double spacerMinimumWidth = 8;
-
-// Each engine's components of the parts, made the first time a row needs one and kept for the engine's
-// life: rows are made and dropped by the dozen, their parts' files are read once.
-QHash<const QQmlEngine*, std::array<QQmlComponent*, TaskRowItem::partCount>>& components() {
-    static QHash<const QQmlEngine*, std::array<QQmlComponent*, TaskRowItem::partCount>> made;
-    return made;
 }
 
 // Through the object's meta-object: the title's type is Qt's own, and the ring's motions see only such
@@ -116,7 +106,7 @@ void TaskRowItem::setList(TaskListViewModel* list) {
     }
     emit listChanged();
     emit metricsChanged();
-    layout();
+    follow();
 }
 
 void TaskRowItem::setEditing(bool editing) {
@@ -185,6 +175,8 @@ bool TaskRowItem::shows(Part part) const {
         return twoLine() && !editing_ && row.secondLine != TaskRowContent::SecondLine::none;
     case Part::flow:
         return largeText() && !editing_ && (!entry.tagChips.isEmpty() || !entry.badges.isEmpty());
+    case Part::schedule:
+        return schedule_ && scheduleMade_;
     }
     return false;
 }
@@ -318,30 +310,44 @@ void TaskRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
         layout();
 }
 
-QQmlComponent* TaskRowItem::component(Part part) {
-    QQmlEngine* engine = qmlEngine(this);
-    QQmlContext* context = qmlContext(this);
-    if (!engine || !context)
-        return nullptr;
-    auto& made = components();
-    auto found = made.find(engine);
-    if (found == made.end()) {
-        found = made.insert(engine, {});
-        connect(engine, &QObject::destroyed, [engine] { components().remove(engine); });
+void TaskRowItem::followSchedule() {
+    const QString taskId = entry_.taskId();
+    TaskRowPopovers* schedule = !editing_ && entry_.enabled() && !taskId.isEmpty() && list_
+                                    ? list_->schedules()->forTask(taskId)
+                                    : nullptr;
+    if (schedule == schedule_)
+        return;
+    if (schedule_)
+        disconnect(schedule_, nullptr, this, nullptr);
+    schedule_ = schedule;
+    if (schedule_) {
+        connect(schedule_, &TaskRowPopovers::popoverChanged, this, &TaskRowItem::wantSchedule);
+        connect(schedule_, &TaskRowPopovers::buttonVisibleChanged, this, &TaskRowItem::wantSchedule);
     }
-    QQmlComponent*& slot = (*found)[std::size_t(part)];
-    if (!slot) {
-        const QUrl file = context->baseUrl().resolved(QUrl(QString::fromLatin1(partFiles[int(part)])));
-        slot = new QQmlComponent(engine, file, QQmlComponent::PreferSynchronous, engine);
-        if (slot->isError())
-            qmlWarning(this) << "the row's part cannot be made: " << slot->errorString();
-    }
-    return slot->isReady() ? slot : nullptr;
+    emit scheduleChanged();
+    wantSchedule();
+}
+
+void TaskRowItem::pointerOver(bool over) {
+    pointerOver_ = over;
+    wantSchedule();
+}
+
+void TaskRowItem::wantSchedule() {
+    if (scheduleMade_ || !schedule_)
+        return;
+    if (!pointerOver_ && !schedule_->isScheduleOpen() && !schedule_->buttonVisible())
+        return;
+    scheduleMade_ = true;
+    emit scheduleMadeChanged();
+    if (isComponentComplete() && !part(Part::schedule))
+        make(Part::schedule);
 }
 
 void TaskRowItem::follow() {
     if (!isComponentComplete())
         return;
+    followSchedule();
     for (int index = 0; index < partCount; ++index) {
         const auto part = Part(index);
         const bool wanted = shows(part);
@@ -356,19 +362,13 @@ void TaskRowItem::follow() {
 }
 
 void TaskRowItem::make(Part part) {
-    QQmlComponent* made = component(part);
-    if (!made)
+    QQuickItem* item = ViewPartMaker::make(this, partFiles[int(part)], QStringLiteral("row"));
+    if (!item)
         return;
-    QObject* object = made->createWithInitialProperties(
-        {{QStringLiteral("row"), QVariant::fromValue<QObject*>(this)}}, qmlContext(this));
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        delete object;
-        qmlWarning(this) << "the row's part is not an item: " << made->errorString();
+    parts_[std::size_t(part)] = item;
+    // The schedule's part lies over the whole row, on top.
+    if (part == Part::schedule)
         return;
-    }
-    item->setParent(this);
-    item->setParentItem(this);
     // In the order of the row's lines, after the title, so focus and assistive technology meet the parts
     // as they read.
     QQuickItem* before = title_;
@@ -377,7 +377,6 @@ void TaskRowItem::make(Part part) {
             before = parts_[std::size_t(index)];
     if (before)
         item->stackAfter(before);
-    parts_[std::size_t(part)] = item;
     watch(item);
 }
 
@@ -386,9 +385,7 @@ void TaskRowItem::release(Part part) {
     if (!item)
         return;
     disconnect(item, nullptr, this, nullptr);
-    item->setParentItem(nullptr);
-    // Bindings and handlers of the part may be what is running now.
-    item->deleteLater();
+    ViewPartMaker::release(item);
 }
 
 void TaskRowItem::watch(QQuickItem* item) {

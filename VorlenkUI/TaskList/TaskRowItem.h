@@ -10,7 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <array>
 
-class QQmlComponent;
 class QVariantAnimation;
 
 namespace vorlenk {
@@ -50,6 +49,11 @@ class TaskRowItem : public QQuickItem {
     Q_PROPERTY(double decorationsOpacity READ decorationsOpacity NOTIFY decorationsOpacityChanged FINAL)
     // The chrome's secondary ink, which the row's secondary texts take.
     Q_PROPERTY(QColor secondary READ secondary NOTIFY inksChanged FINAL)
+    // The row's schedule button and start-date popover, on rows that take gestures and are not open; and
+    // whether their part is made: from the first time the pointer comes over the row or the popover is
+    // opened otherwise, then kept.
+    Q_PROPERTY(vorlenk::TaskRowPopovers* schedule READ schedule NOTIFY scheduleChanged FINAL)
+    Q_PROPERTY(bool scheduleMade READ scheduleMade NOTIFY scheduleMadeChanged FINAL)
 
 public:
     // The parts some rows show, in the order of the row's lines.
@@ -64,9 +68,10 @@ public:
         badges,
         context,
         secondLine,
-        flow
+        flow,
+        schedule
     };
-    static constexpr int partCount = 11;
+    static constexpr int partCount = 12;
 
     explicit TaskRowItem(QQuickItem* parent = nullptr);
 
@@ -86,6 +91,8 @@ public:
     bool largeText() const;
     double decorationsOpacity() const { return decorationsOpacity_; }
     QColor secondary() const;
+    TaskRowPopovers* schedule() const { return schedule_; }
+    bool scheduleMade() const { return scheduleMade_; }
 
     // Whether the row shows the part, from its entry and whether it is open.
     bool shows(Part part) const;
@@ -94,6 +101,8 @@ public:
 
     // A click or key on a badge that stands for something the row can reveal.
     Q_INVOKABLE void badgeToggled(const QString& kind);
+    // The pointer came over the row or left it.
+    Q_INVOKABLE void pointerOver(bool over);
 
 signals:
     void entryChanged();
@@ -102,13 +111,14 @@ signals:
     void metricsChanged();
     void decorationsOpacityChanged();
     void inksChanged();
+    void scheduleChanged();
+    void scheduleMadeChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    QQmlComponent* component(Part part);
     void follow();
     void make(Part part);
     void release(Part part);
@@ -117,6 +127,8 @@ private:
     void place();
     double titleWidth(double room, bool large);
     void showEntry();
+    void followSchedule();
+    void wantSchedule();
     void showInks();
     void arrive(RowDecorationsArrival::Step step);
     void showDecorations();
@@ -132,6 +144,9 @@ private:
     bool fading_ = false;
     double decorationsOpacity_ = 1;
     QVariantAnimation* fade_ = nullptr;
+    QPointer<TaskRowPopovers> schedule_;
+    bool scheduleMade_ = false;
+    bool pointerOver_ = false;
     std::array<QPointer<QQuickItem>, partCount> parts_{};
     // The title's text settings as the row last gave them: one line, cut at its end (the view's own), or
     // wrapped; and whether the row gave it a width.
