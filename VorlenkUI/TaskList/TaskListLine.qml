@@ -4,7 +4,6 @@
 import QtQuick
 import Vorlenk.Design
 import Vorlenk.Sidebar
-import Vorlenk.TaskEditor
 import Vorlenk.TaskList
 
 TaskListLineItem {
@@ -29,33 +28,6 @@ TaskListLineItem {
     readonly property real topGap: gapEdge === "top" ? gapHeight : 0
     implicitHeight: contentHeight + gapHeight
     height: implicitHeight
-    // Where an opening or closing editor above draws this row meanwhile.
-    readonly property ListRowsTable rowsTable: host.rowsTable
-    readonly property real motionOffset: rowsTable && rowsTable.frame >= 0 ? rowsTable.offsetOf(line.rowId) : 0
-    // A row that changes place while dragged rows move slides from where it stood instead of jumping.
-    property real shiftY: 0
-    transform: Translate { y: line.motionOffset + line.shiftY }
-    property real lastY: NaN
-    onYChanged: {
-        const dy = y - lastY
-        lastY = y
-        if (isNaN(dy) || line.session === null || (rowsTable && rowsTable.moving))
-            return
-        if (!list.easesRowShift(dy, height, line.session.hasRowsInMotion))
-            return
-        shiftEase.stop()
-        shiftY = shiftY - dy
-        shiftEase.from = shiftY
-        shiftEase.start()
-    }
-    NumberAnimation {
-        id: shiftEase
-        target: line
-        property: "shiftY"
-        to: 0
-        duration: 220
-        easing.type: Easing.OutQuad
-    }
     // The row's height before its editor opened: the editor unfolds from it.
     property real collapsedRowHeight: 0
     onContentHeightChanged: if (kind !== "editor" && contentHeight > 0) collapsedRowHeight = contentHeight

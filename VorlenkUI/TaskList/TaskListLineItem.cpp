@@ -1,10 +1,15 @@
 #include "VorlenkUI/TaskList/TaskListLineItem.h"
 
+#include "VorlenkUI/Navigation/Motion/RowsBelowTable.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskList/ViewPartMaker.h"
 
+#include <QEasingCurve>
+#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QVariant>
+#include <QVariantAnimation>
 #include <cmath>
 #include <utility>
 
@@ -27,6 +32,26 @@ constexpr const char* decorationFiles[TaskListLineItem::decorationCount] = {
     "TaskListLineSpacer.qml", "TaskListLineGap.qml",
 };
 
+// How long a row slides to its new place while dragged rows move.
+constexpr int shiftMilliseconds = 220;
+
+// Draws its line off its place by the offset it is given.
+class LineShift : public QQuickTransform {
+public:
+    explicit LineShift(QObject* parent) : QQuickTransform(parent) {}
+
+    void setY(double y) {
+        if (y == y_)
+            return;
+        y_ = y;
+        update();
+    }
+    void applyTo(QMatrix4x4* matrix) const override { matrix->translate(0, float(y_)); }
+
+private:
+    double y_ = 0;
+};
+
 } // namespace
 
 void TaskListLineItem::componentComplete() {
@@ -34,18 +59,105 @@ void TaskListLineItem::componentComplete() {
     for (QQuickItem* child : childItems())
         if (child->objectName() == QLatin1String("task-list-line-content"))
             content_ = child;
-    // The entry is the view's own property: the line follows it without a binding of its own.
+    // The entry, the row and the host are the view's own properties: the line follows them without
+    // bindings of its own, through the properties' indexes, looked up once (a view's names are many).
+    static const int followEntryMethod = staticMetaObject.indexOfMethod("followEntry()");
+    static const int followRowsTableMethod = staticMetaObject.indexOfMethod("followRowsTable()");
     const QMetaObject* meta = metaObject();
-    const QMetaProperty entry = meta->property(meta->indexOfProperty("entry"));
-    if (entry.hasNotifySignal())
-        connect(this, entry.notifySignal(), this, meta->method(meta->indexOfMethod("followEntry()")));
+    entryProperty_ = meta->indexOfProperty("entry");
+    rowIdProperty_ = meta->indexOfProperty("rowId");
+    host_ = property("host").value<QQuickItem*>();
+    if (entryProperty_ >= 0 && meta->property(entryProperty_).hasNotifySignal())
+        connect(this, meta->property(entryProperty_).notifySignal(), this, meta->method(followEntryMethod));
     followEntry();
+    if (host_) {
+        const QMetaObject* hostMeta = host_->metaObject();
+        rowsTableProperty_ = hostMeta->indexOfProperty("rowsTable");
+        if (rowsTableProperty_ >= 0 && hostMeta->property(rowsTableProperty_).hasNotifySignal())
+            connect(host_, hostMeta->property(rowsTableProperty_).notifySignal(), this,
+                    meta->method(followRowsTableMethod));
+    }
+    followRowsTable();
 }
 
 void TaskListLineItem::followEntry() {
-    const TaskListEntryView entry = property("entry").value<TaskListEntryView>();
+    if (entryProperty_ < 0)
+        return;
+    const auto entry = metaObject()->property(entryProperty_).read(this).value<TaskListEntryView>();
     show(Decoration::shade, entry.shaded());
     show(Decoration::selection, entry.selected());
+}
+
+void TaskListLineItem::followRowsTable() {
+    QObject* read = host_ && rowsTableProperty_ >= 0
+                        ? host_->metaObject()->property(rowsTableProperty_).read(host_).value<QObject*>()
+                        : nullptr;
+    auto* table = qobject_cast<RowsBelowTable*>(read);
+    if (table == rowsTable_)
+        return;
+    if (rowsTable_)
+        disconnect(rowsTable_, nullptr, this, nullptr);
+    rowsTable_ = table;
+    if (rowsTable_)
+        connect(rowsTable_, &RowsBelowTable::frameChanged, this, &TaskListLineItem::followMotion);
+    followMotion();
+}
+
+void TaskListLineItem::followMotion() {
+    double offset = 0;
+    if (rowsTable_ && rowsTable_->frame() >= 0 && rowIdProperty_ >= 0)
+        offset = rowsTable_->offsetOf(metaObject()->property(rowIdProperty_).read(this).toString());
+    if (offset != motionOffset_) {
+        motionOffset_ = offset;
+        emit motionOffsetChanged();
+    }
+    setShift(shiftY_);
+}
+
+void TaskListLineItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.y() == oldGeometry.y())
+        return;
+    const double dy = newGeometry.y() - lastY_;
+    lastY_ = newGeometry.y();
+    if (!std::isnan(dy))
+        shiftBy(dy);
+}
+
+void TaskListLineItem::shiftBy(double dy) {
+    if (!isComponentComplete())
+        return;
+    auto* session =
+        host_ ? qobject_cast<DragSession*>(host_->property("session").value<QObject*>()) : nullptr;
+    if (!session || (rowsTable_ && rowsTable_->moving()))
+        return;
+    if (!TaskListViewModel::easesRowShift(dy, height(), session->hasRowsInMotion()))
+        return;
+    if (!shiftEase_) {
+        shiftEase_ = new QVariantAnimation(this);
+        shiftEase_->setDuration(shiftMilliseconds);
+        shiftEase_->setEasingCurve(QEasingCurve::OutQuad);
+        shiftEase_->setEndValue(0.0);
+        connect(shiftEase_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { setShift(value.toDouble()); });
+    }
+    shiftEase_->stop();
+    const double from = shiftY_ - dy;
+    shiftEase_->setStartValue(from);
+    setShift(from);
+    shiftEase_->start();
+}
+
+void TaskListLineItem::setShift(double shift) {
+    shiftY_ = shift;
+    const double y = motionOffset_ + shiftY_;
+    if (!shift_) {
+        if (y == 0)
+            return;
+        shift_ = new LineShift(this);
+        shift_->appendToItem(this);
+    }
+    static_cast<LineShift*>(shift_)->setY(y);
 }
 
 void TaskListLineItem::keep(Decoration which) {

@@ -8,8 +8,14 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <limits>
+
+class QQuickTransform;
+class QVariantAnimation;
 
 namespace vorlenk {
+
+class RowsBelowTable;
 
 // A task list's line under its view: it takes the pointer where the line's own controls do not. A click
 // selects the row (Ctrl adds it to the selection) or opens a project, a double-click opens the one
@@ -33,6 +39,7 @@ class TaskListLineItem : public QQuickItem {
     Q_PROPERTY(double mouseX READ mouseX NOTIFY mousePositionChanged FINAL)
     Q_PROPERTY(double mouseY READ mouseY NOTIFY mousePositionChanged FINAL)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged FINAL)
+    Q_PROPERTY(double motionOffset READ motionOffset NOTIFY motionOffsetChanged FINAL)
 
 public:
     // How far a press moves before it drags the row, in pixels across and down together.
@@ -54,13 +61,16 @@ public:
     double mouseX() const { return mouse_.x(); }
     double mouseY() const { return mouse_.y(); }
     bool pressed() const { return pressed_; }
+    double motionOffset() const { return motionOffset_; }
 
 signals:
     void mousePositionChanged();
     void pressedChanged();
+    void motionOffsetChanged();
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,6 +79,10 @@ protected:
 
 private:
     Q_INVOKABLE void followEntry();
+    Q_INVOKABLE void followRowsTable();
+    void followMotion();
+    void shiftBy(double dy);
+    void setShift(double shift);
     void keep(Decoration which);
     void show(Decoration which, bool shown);
 
@@ -88,6 +102,17 @@ private:
 
     QPointer<QQuickItem> content_;
     std::array<QPointer<QQuickItem>, decorationCount> decorations_{};
+    // The indexes of the view's properties the line follows, and its host.
+    int entryProperty_ = -1;
+    int rowIdProperty_ = -1;
+    int rowsTableProperty_ = -1;
+    QPointer<QQuickItem> host_;
+    QPointer<RowsBelowTable> rowsTable_;
+    QQuickTransform* shift_ = nullptr;
+    QVariantAnimation* shiftEase_ = nullptr;
+    double motionOffset_ = 0;
+    double shiftY_ = 0;
+    double lastY_ = std::numeric_limits<double>::quiet_NaN();
     QPointF mouse_;
     QPointF pressedAt_;
     Qt::MouseButton button_ = Qt::NoButton;
