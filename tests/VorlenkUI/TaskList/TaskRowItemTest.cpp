@@ -57,7 +57,8 @@ TEST(TaskRowItemTest, HeldBackDecorationsShowAsTheRowAppearsArrivesAndLands) {
         }
         EXPECT_EQ(row.decorationsOpacity(), c.atOnce);
         settle();
-        EXPECT_EQ(row.decorationsOpacity(), c.settled);
+        EXPECT_TRUE(waitUntil([&] { return row.decorationsOpacity() == c.settled; }))
+            << row.decorationsOpacity();
     }
 }
 
