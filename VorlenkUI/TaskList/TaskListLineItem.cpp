@@ -15,13 +15,6 @@
 
 namespace vorlenk {
 
-TaskListLineItem::TaskListLineItem(QQuickItem* parent) : QQuickItem(parent) {
-    // The list hands its current line the keyboard; the line passes it on to the control within that
-    // had it (a new task's title) instead of taking it from that control.
-    setFlag(ItemIsFocusScope);
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
-}
-
 namespace {
 
 using Decoration = TaskListLineItem::Decoration;
@@ -54,6 +47,13 @@ private:
 
 } // namespace
 
+TaskListLineItem::TaskListLineItem(QQuickItem* parent) : QQuickItem(parent) {
+    // The list hands its current line the keyboard; the line passes it on to the control within that
+    // had it (a new task's title) instead of taking it from that control.
+    setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+}
+
 void TaskListLineItem::componentComplete() {
     QQuickItem::componentComplete();
     for (QQuickItem* child : childItems())
@@ -81,9 +81,7 @@ void TaskListLineItem::componentComplete() {
 }
 
 void TaskListLineItem::followEntry() {
-    if (entryProperty_ < 0)
-        return;
-    const auto entry = metaObject()->property(entryProperty_).read(this).value<TaskListEntryView>();
+    const TaskListEntryView entry = viewEntry();
     show(Decoration::shade, entry.shaded());
     show(Decoration::selection, entry.selected());
 }
@@ -104,9 +102,7 @@ void TaskListLineItem::followRowsTable() {
 }
 
 void TaskListLineItem::followMotion() {
-    double offset = 0;
-    if (rowsTable_ && rowsTable_->frame() >= 0 && rowIdProperty_ >= 0)
-        offset = rowsTable_->offsetOf(metaObject()->property(rowIdProperty_).read(this).toString());
+    const double offset = rowsTable_ && rowsTable_->frame() >= 0 ? rowsTable_->offsetOf(viewRowId()) : 0;
     if (offset != motionOffset_) {
         motionOffset_ = offset;
         emit motionOffsetChanged();
@@ -192,10 +188,18 @@ void TaskListLineItem::show(Decoration which, bool shown) {
         slot->stackBefore(content_);
 }
 
+TaskListEntryView TaskListLineItem::viewEntry() const {
+    return entryProperty_ >= 0 ? metaObject()->property(entryProperty_).read(this).value<TaskListEntryView>()
+                               : TaskListEntryView();
+}
+
+QString TaskListLineItem::viewRowId() const {
+    return rowIdProperty_ >= 0 ? metaObject()->property(rowIdProperty_).read(this).toString() : QString();
+}
+
 TaskListLineItem::Line TaskListLineItem::line() const {
-    return {property("rowId").toString(), property("kind").toString(),
-            property("entry").value<TaskListEntryView>(), property("list").value<TaskListViewModel*>(),
-            property("host").value<QQuickItem*>()};
+    return {viewRowId(), property("kind").toString(), viewEntry(),
+            property("list").value<TaskListViewModel*>(), host_};
 }
 
 bool TaskListLineItem::takesGestures(const Line& line) const {
@@ -295,8 +299,8 @@ void TaskListLineItem::mouseUngrabEvent() {
     setPressed(false);
     doubleClicked_ = false;
     if (std::exchange(dragging_, false))
-        if (QQuickItem* list = line().host)
-            list->setProperty("draggedRowId", QString());
+        if (host_)
+            host_->setProperty("draggedRowId", QString());
 }
 
 void TaskListLineItem::click(const Line& line, const QMouseEvent* event) {

@@ -95,6 +95,8 @@ private:
         QPointer<QQuickItem> host;
     };
     Line line() const;
+    TaskListEntryView viewEntry() const;
+    QString viewRowId() const;
     bool takesGestures(const Line& line) const;
     void setMouse(const QPointF& position);
     void setPressed(bool pressed);

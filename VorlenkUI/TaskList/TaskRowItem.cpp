@@ -117,20 +117,8 @@ void TaskRowItem::setEditing(bool editing) {
     follow();
 }
 
-double TaskRowItem::padding() const {
-    return list_ && list_->compact() ? 2 : 5;
-}
-
-double TaskRowItem::spacing() const {
-    return list_ && list_->compact() ? 8 : 10;
-}
-
-double TaskRowItem::ringSize() const {
-    return list_ && list_->compact() ? 18 : 20;
-}
-
-double TaskRowItem::chipSize() const {
-    return list_ && list_->compact() ? 10 : 11;
+TaskRowMetrics TaskRowItem::metrics() const {
+    return TaskRowMetrics::of(list_ && list_->compact() ? RowDensity::compact : RowDensity::normal);
 }
 
 bool TaskRowItem::singleLine() const {
@@ -439,8 +427,9 @@ double TaskRowItem::titleWidth(double room, bool large) {
 }
 
 void TaskRowItem::place() {
-    const double ring = ringSize();
-    const double left = ring + spacing();
+    const TaskRowMetrics metrics = this->metrics();
+    const double ring = metrics.ringDiameter;
+    const double left = ring + metrics.spacing;
     const double available = std::max(0.0, width() - left);
     const bool large = largeText();
     // One-line and two-line rows keep a spacer of their own before the badges at the line's far edge.
@@ -503,7 +492,7 @@ void TaskRowItem::place() {
     for (const Slot& slot : line)
         lineHeight = std::max(lineHeight, heightOf(slot));
 
-    const double top = padding() + 4 + entry_.blockPadding();
+    const double top = metrics.verticalPadding + 4 + entry_.blockPadding();
     double x = left;
     for (const Slot& slot : line) {
         if (slot.item == badges && spacer)
@@ -541,7 +530,7 @@ void TaskRowItem::place() {
         ring_->setPosition(QPointF(0, large ? top + (block - ring) / 2 : top + (lineHeight - ring) / 2));
         ring_->setSize(QSizeF(ring, ring));
     }
-    setImplicitHeight(std::max(ring, block + 2 * entry_.blockPadding()) + 2 * padding() + 8);
+    setImplicitHeight(std::max(ring, block + 2 * entry_.blockPadding()) + 2 * metrics.verticalPadding + 8);
 }
 
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 #include "VorlenkUI/TaskRow/RowDecorationsArrival.h"
+#include "VorlenkUI/TaskRow/TaskRowMetrics.h"
 
 #include <QColor>
 #include <QPointer>
@@ -82,10 +83,9 @@ public:
     bool editing() const { return editing_; }
     void setEditing(bool editing);
 
-    double padding() const;
-    double spacing() const;
-    double ringSize() const;
-    double chipSize() const;
+    // The row's lengths under the list's density.
+    TaskRowMetrics metrics() const;
+    double chipSize() const { return metrics().chipFontSize; }
     bool singleLine() const;
     bool twoLine() const;
     bool largeText() const;
