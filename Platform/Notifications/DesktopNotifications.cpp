@@ -19,7 +19,7 @@ QDBusMessage DesktopNotifications::notifyMessage(const QString& title, const QSt
         QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
                                        QString::fromLatin1(interface), QStringLiteral("Notify"));
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("vorlenk"));
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(desktopEntry));
     message << QStringLiteral("Vorlenk") << uint(0) << QStringLiteral("vorlenk") << title << body
             << QStringList{QStringLiteral("default"), QStringLiteral("Open")} << hints << int(-1);
     return message;

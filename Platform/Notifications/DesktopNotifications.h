@@ -19,6 +19,9 @@ public:
     static constexpr const char* service = "org.freedesktop.Notifications";
     static constexpr const char* path = "/org/freedesktop/Notifications";
     static constexpr const char* interface = "org.freedesktop.Notifications";
+    // The id of the program's desktop file, by which the notification server finds its name, icon and
+    // settings.
+    static constexpr const char* desktopEntry = "app.vorlenk.Vorlenk";
 
     struct Outcome {
         bool shown = false;

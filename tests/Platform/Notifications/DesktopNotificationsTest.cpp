@@ -48,8 +48,9 @@ TEST_F(DesktopNotificationsBusTest, HandsOverAndHearsClicks) {
     EXPECT_TRUE(outcome->shown);
     ASSERT_EQ(service.shown.size(), 1u);
     EXPECT_EQ(service.shown[0].summary, QStringLiteral("Call Ann"));
+    // The desktop file's id, which the launcher is installed under.
     EXPECT_EQ(service.shown[0].hints.value(QStringLiteral("desktop-entry")).toString(),
-              QStringLiteral("vorlenk"));
+              QStringLiteral("app.vorlenk.Vorlenk"));
 
     QString opened;
     QObject::connect(&desktop, &DesktopNotifications::activated, [&](const QString& link) { opened = link; });
