@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Process/LaunchArguments.h"
+#include "Vorlenk/AppIcon.h"
 #include "Vorlenk/AttachmentFilePicker.h"
 #include "Vorlenk/HotKeys/X11HotKeyGrabber.h"
 #include "Vorlenk/NotificationPermission.h"
@@ -44,6 +45,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
       servicesProvider_([this](const QString& line, const std::optional<QString>& notes) {
           quickEntry_->show(std::nullopt, line, notes);
       }) {
+    QGuiApplication::setWindowIcon(AppIcon::make());
     // The workspace is read while the window is made: on a large workspace the first read takes longer
     // than the window, and the window's first frame with the workspace waits for it.
     services_->store().start();
@@ -101,7 +103,12 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     tray_ = std::make_unique<TrayIcon>(
         TrayMenu(*stores_, {[this] { quickEntry_->show(CaptureDestination::inbox()); },
                             [this] { return quickEntryShortcut(hotKey_->spec()); },
-                            [this] { presenter_.presentMainWindow(); }}));
+                            [this] { presenter_.presentMainWindow(); }, [] { QCoreApplication::quit(); }}),
+        QGuiApplication::windowIcon(), [this] { presenter_.presentMainWindow(); });
+    // With the tray item shown, closing the last window leaves the program running there: reminders
+    // keep coming, and the item brings the window back or quits.
+    connect(tray_.get(), &TrayIcon::shownChanged, this,
+            [this] { QGuiApplication::setQuitOnLastWindowClosed(!tray_->isShown()); });
     tray_->setWanted(settings_->showMenuBarExtra());
     connect(settings_.get(), &SettingsWindow::showMenuBarExtraChanged, this,
             [this] { tray_->setWanted(settings_->showMenuBarExtra()); });

@@ -9,8 +9,9 @@ class QWindow;
 namespace vorlenk {
 
 // Brings the main window to the user: the first visible window, in the application's window order, that
-// can be a main window (never the quick-entry panel, a tool window or a dialog) is raised and activated;
-// when there is none, the main window is opened again. Main thread only.
+// can be a main window (never the quick-entry panel, a tool window or a dialog) is restored when
+// minimised, raised and activated; when there is none, the main window is opened again. Main thread
+// only.
 class MainWindowPresenter : public MainWindowPresenting {
 public:
     // Opens the main window when none is left to bring forward.

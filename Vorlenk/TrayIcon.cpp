@@ -1,30 +1,42 @@
 #include "Vorlenk/TrayIcon.h"
 
-#include <QGuiApplication>
-#include <QIcon>
-
 namespace vorlenk {
 
-TrayIcon::TrayIcon(TrayMenu menu, QObject* parent) : QObject(parent), menu_(std::move(menu)) {}
+TrayIcon::TrayIcon(TrayMenu menu, QIcon icon, std::function<void()> presentMainWindow, QObject* parent)
+    : QObject(parent), menu_(std::move(menu)), iconImage_(std::move(icon)),
+      presentMainWindow_(std::move(presentMainWindow)), contextMenu_(std::make_unique<QMenu>()) {
+    connect(contextMenu_.get(), &QMenu::aboutToShow, this, &TrayIcon::rebuild);
+}
 
 TrayIcon::~TrayIcon() = default;
 
 void TrayIcon::setWanted(bool wanted) {
+    const bool wasShown = isShown();
     if (!wanted || !QSystemTrayIcon::isSystemTrayAvailable()) {
         if (icon_)
             icon_->hide();
-        return;
+    } else {
+        if (!icon_) {
+            icon_ = std::make_unique<QSystemTrayIcon>(iconImage_);
+            icon_->setToolTip(TrayMenu::label());
+            icon_->setContextMenu(contextMenu_.get());
+            connect(icon_.get(), &QSystemTrayIcon::activated, this,
+                    [this](QSystemTrayIcon::ActivationReason reason) {
+                        if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) &&
+                            presentMainWindow_)
+                            presentMainWindow_();
+                    });
+            rebuild();
+        }
+        icon_->show();
     }
-    if (!icon_) {
-        contextMenu_ = std::make_unique<QMenu>();
-        connect(contextMenu_.get(), &QMenu::aboutToShow, this, &TrayIcon::rebuild);
-        icon_ = std::make_unique<QSystemTrayIcon>(
-            QIcon::fromTheme(QStringLiteral("vorlenk"), QGuiApplication::windowIcon()));
-        icon_->setToolTip(TrayMenu::label());
-        icon_->setContextMenu(contextMenu_.get());
-        rebuild();
-    }
-    icon_->show();
+    if (isShown() != wasShown)
+        emit shownChanged();
+}
+
+QMenu& TrayIcon::menu() {
+    rebuild();
+    return *contextMenu_;
 }
 
 void TrayIcon::rebuild() {
@@ -34,10 +46,12 @@ void TrayIcon::rebuild() {
             contextMenu_->addSeparator();
             continue;
         }
-        QAction* action = contextMenu_->addAction(item.title);
+        // The shortcut is shown in the menu bar's words ("Super+Space"); a key sequence of the action's
+        // own would read as Qt names it ("Meta+Space"), and a tray menu has no keys to take anyway.
+        const QString text =
+            item.shortcutText.isEmpty() ? item.title : item.title + u'\t' + item.shortcutText;
+        QAction* action = contextMenu_->addAction(text);
         action->setObjectName(item.id);
-        if (!item.keySequence.isEmpty())
-            action->setShortcut(QKeySequence::fromString(item.keySequence, QKeySequence::PortableText));
         action->setEnabled(item.enabled);
         const auto run = item.action;
         connect(action, &QAction::triggered, this, [run] {

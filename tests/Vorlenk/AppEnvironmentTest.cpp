@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPalette>
 #include <QTextStream>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -291,6 +293,43 @@ std::map<QString, std::pair<QString, QStringList>> desktopActions() {
             actions[group.mid(prefix.size())].second = value.split(u' ', Qt::SkipEmptyParts);
     }
     return actions;
+}
+
+// The tray item's menu as it opens: the hot key as the menu bar writes it, Quit, and every entry that
+// shows the main window brings a minimised one back, in the state it had. (Quitting from it and a
+// click on the item are the tray journey's.)
+TEST_F(AppEnvironmentTest, TheTrayItemsEntriesBringAMinimisedWindowBack) {
+    const auto app = launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")});
+    ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
+    // Its own icon from the program's resources, as the windows have, with no icon theme installed.
+    EXPECT_FALSE(app->tray().icon().pixmap(22).isNull());
+    EXPECT_FALSE(QGuiApplication::windowIcon().pixmap(64).isNull());
+
+    QMenu& menu = app->tray().menu();
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    const QString hotKey =
+        KeyCommands::command(CommandID::quickEntry, QuickEntryShortcut::standard()).shortcutText();
+    EXPECT_EQ(hotKey, QStringLiteral("Super+Space"));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Quick Entry\t") + hotKey, QStringLiteral("Show Vorlenk"),
+                           QStringLiteral("-"), QStringLiteral("Inbox (0)"), QStringLiteral("Today (0)"),
+                           QStringLiteral("-"), QStringLiteral("Quit Vorlenk")}));
+
+    QWindow& window = *app->window().window();
+    for (const char* entry : {"menubar-show-vorlenk", "menubar-Inbox", "menubar-Today"}) {
+        SCOPED_TRACE(entry);
+        app->window().show();
+        ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+        window.setWindowStates(Qt::WindowMaximized | Qt::WindowMinimized);
+        ASSERT_TRUE(waitUntil([&] { return window.visibility() == QWindow::Minimized; }));
+        QAction* action = app->tray().menu().findChild<QAction*>(QString::fromLatin1(entry));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        EXPECT_TRUE(waitUntil([&] { return window.visibility() == QWindow::Maximized; }));
+        window.setWindowStates(Qt::WindowNoState);
+    }
 }
 
 TEST_F(AppEnvironmentTest, TheLaunchersActionsOpenQuickEntryTheInboxAndToday) {

@@ -86,6 +86,14 @@ int AppProcess::startAgain(const QStringList& arguments, QString& output) {
     return later.exitStatus() == QProcess::NormalExit ? later.exitCode() : -1;
 }
 
+bool AppProcess::waitForExit(int timeoutMs) {
+    if (!process_.waitForFinished(timeoutMs))
+        return false;
+    errors_ = QString::fromUtf8(process_.readAllStandardError());
+    window_.clear();
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
 bool AppProcess::quit() {
     process_.terminate();
     if (!process_.waitForFinished(120000)) {

@@ -23,6 +23,9 @@ public:
     int startAgain(const QStringList& arguments, QString& output);
     // Quits as the desktop asks a program to (SIGTERM) and waits; true when it ended cleanly.
     bool quit();
+    // Waits for the program to end by itself; true when it ended cleanly within the time.
+    bool waitForExit(int timeoutMs = 60000);
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
 
     QString window() const { return window_; }
     // A point of the window, given from its top-left corner (where its default layout puts a control).

@@ -67,12 +67,54 @@ QString Desktop::windowOf(const QString& className, const QString& title, int ti
                                        QStringLiteral("--classname"), className})
                                       .split(u'\n', Qt::SkipEmptyParts);
         for (const QString& window : found) {
+            if (isTrayIcon(geometry(window)))
+                continue;
             if (title.isEmpty() || run({QStringLiteral("getwindowname"), window}).contains(title))
                 return window;
         }
         QThread::msleep(100);
     }
     return {};
+}
+
+bool Desktop::isTrayIcon(const QRect& rect) {
+    // A tray gives its items icon-sized windows; no window of a program is that small.
+    return rect.width() <= 64 && rect.height() <= 64;
+}
+
+QString Desktop::trayIconOf(const QString& className, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList found = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                       QStringLiteral("--classname"), className})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& window : found)
+            if (isTrayIcon(geometry(window)))
+                return window;
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+bool Desktop::waitHidden(const QString& window, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList visible =
+            run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral(".*")})
+                .split(u'\n', Qt::SkipEmptyParts);
+        if (!visible.contains(window))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void Desktop::minimize(const QString& window) {
+    run({QStringLiteral("windowminimize"), QStringLiteral("--sync"), window});
+}
+
+void Desktop::activate(const QString& window) {
+    run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 }
 
 QRect Desktop::geometry(const QString& window) {

@@ -23,7 +23,15 @@ public:
     static void drag(QPoint from, QPoint to);
 
     // The first visible top-level window of the given X class whose title holds `title`; waits for it.
+    // A tray item's icon window of the class is not one.
     static QString windowOf(const QString& className, const QString& title = {}, int timeoutMs = 60000);
+    // The icon window of the class's tray item, once the tray shows it; waits for it.
+    static QString trayIconOf(const QString& className, int timeoutMs = 60000);
+    // Waits until the window is off the screen (closed, hidden or minimised); false when it stays.
+    static bool waitHidden(const QString& window, int timeoutMs = 60000);
+    // What a window manager does for the window's own buttons: minimise it, or give it the keyboard.
+    static void minimize(const QString& window);
+    static void activate(const QString& window);
     static QRect geometry(const QString& window);
     // Gives the window the keyboard: without a window manager, X gives keys to the window under the
     // pointer, so the pointer moves over it first.
@@ -37,6 +45,7 @@ public:
     static QString picture(const QString& name);
 
 private:
+    static bool isTrayIcon(const QRect& rect);
     static QString run(const QStringList& arguments, int timeoutMs = 30000);
 };
 

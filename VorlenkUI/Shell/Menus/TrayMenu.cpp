@@ -60,6 +60,18 @@ std::vector<AppMenuItem> TrayMenu::items() const {
                                         if (present)
                                             present();
                                     }});
+    if (hooks_.quit) {
+        items.push_back(AppMenuItem::separator());
+        items.push_back(AppMenuItem{Kind::command,
+                                    QStringLiteral("menubar-quit"),
+                                    uiText("menu.quit", "Quit Vorlenk"),
+                                    {},
+                                    {},
+                                    true,
+                                    false,
+                                    {},
+                                    hooks_.quit});
+    }
     return items;
 }
 

@@ -9,8 +9,9 @@
 namespace vorlenk {
 
 // The menu of the application's tray item: Quick Entry (always into the Inbox, with the global hot key
-// beside it), a way back to the main window, and the Inbox and Today lists with their counts. Built
-// afresh from the stores on every call. Main thread only.
+// beside it), a way back to the main window, the Inbox and Today lists with their counts, and Quit,
+// since with the tray item shown a closed window leaves the program running. Built afresh from the
+// stores on every call. Main thread only.
 class TrayMenu {
 public:
     struct Hooks {
@@ -19,6 +20,8 @@ public:
         std::function<QuickEntryShortcut()> quickEntryShortcut;
         // Brings the main window forward.
         std::function<void()> presentMainWindow;
+        // Quits the program; no Quit entry without it.
+        std::function<void()> quit;
     };
 
     TrayMenu(AppStores& stores, Hooks hooks) : stores_(&stores), hooks_(std::move(hooks)) {}

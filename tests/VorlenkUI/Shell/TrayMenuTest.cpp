@@ -8,18 +8,20 @@ namespace {
 
 class TrayMenuTest : public ShellFixture {};
 
-TEST_F(TrayMenuTest, OffersQuickEntryTheWindowAndTheListsWithTheirCounts) {
+TEST_F(TrayMenuTest, OffersQuickEntryTheWindowTheListsWithTheirCountsAndQuit) {
     int quickEntries = 0;
     int presented = 0;
+    int quits = 0;
     std::optional<HotKeySpec> hotKey = HotKeySpec::defaultQuickEntry();
-    const TrayMenu menu(
-        *stores, {[&] { ++quickEntries; }, [&] { return quickEntryShortcut(hotKey); }, [&] { ++presented; }});
+    const TrayMenu menu(*stores, {[&] { ++quickEntries; }, [&] { return quickEntryShortcut(hotKey); },
+                                  [&] { ++presented; }, [&] { ++quits; }});
     std::vector<AppMenuItem> items = menu.items();
     QStringList titles;
     for (const AppMenuItem& item : items)
         titles << (item.kind == AppMenuItem::Kind::separator ? QStringLiteral("-") : item.title);
     // The fixture has two Inbox tasks and one in Today.
-    EXPECT_EQ(titles, (QStringList{"Quick Entry", "Show Vorlenk", "-", "Inbox (2)", "Today (1)"}));
+    EXPECT_EQ(titles, (QStringList{"Quick Entry", "Show Vorlenk", "-", "Inbox (2)", "Today (1)", "-",
+                                   "Quit Vorlenk"}));
     // The tray host shows and reads out the item by the product's name.
     EXPECT_EQ(TrayMenu::label(), QStringLiteral("Vorlenk"));
     EXPECT_EQ(items[0].shortcutText, QStringLiteral("Super+Space"));
@@ -31,6 +33,8 @@ TEST_F(TrayMenuTest, OffersQuickEntryTheWindowAndTheListsWithTheirCounts) {
     EXPECT_EQ(stores->navigation().shownView(), AppView::lists);
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
     EXPECT_EQ(presented, 1);
+    items[6].action();
+    EXPECT_EQ(quits, 1);
 
     // No hot key: no shortcut beside Quick Entry.
     hotKey.reset();
