@@ -20,11 +20,15 @@ std::string ApplicationProgram::locate(const std::string& commandPath) {
     return {};
 }
 
-int ApplicationProgram::execute(char** argv) {
+std::string ApplicationProgram::locateForThisCommand() {
     // The command's own file, not argv[0], which a shell may have found on PATH or a caller made up.
     std::error_code failure;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failure);
-    const std::string program = failure ? std::string() : locate(self.string());
+    return failure ? std::string() : locate(self.string());
+}
+
+int ApplicationProgram::execute(char** argv) {
+    const std::string program = locateForThisCommand();
     if (program.empty()) {
         std::fprintf(stderr, "vorlenk: the application program (%s) is not installed beside this command.\n",
                      fileName);

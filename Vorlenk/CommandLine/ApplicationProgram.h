@@ -15,6 +15,8 @@ struct ApplicationProgram {
     // Where the program is for a command at `commandPath`: beside it, else in ../libexec/vorlenk; empty
     // when neither exists.
     static std::string locate(const std::string& commandPath);
+    // Where the program is for the command running in this process; empty when it is not there.
+    static std::string locateForThisCommand();
     // Replaces this process with the program, with `argv` unchanged. Returns only when that failed,
     // having said why on standard error, with the exit status to end with.
     static int execute(char** argv);

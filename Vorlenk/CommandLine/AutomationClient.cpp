@@ -1,15 +1,21 @@
 #include "Vorlenk/CommandLine/AutomationClient.h"
 
 #include "Vorlenk/Automation/AutomationService.h"
+#include "Vorlenk/CommandLine/ApplicationProgram.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTimer>
 #include <QUuid>
 #include <cstdio>
+#include <signal.h>
 
 namespace vorlenk {
 
@@ -51,6 +57,38 @@ QString lines(const QStringList& ids, const QStringList& texts) {
     return result.join(u'\n');
 }
 
+// Starts the application program beside this command for the bus and waits until it answers there;
+// false when there is none, or it ended or did not answer within the start's wait.
+bool startBeside(const QDBusConnection& bus) {
+    const std::string program = ApplicationProgram::locateForThisCommand();
+    if (program.empty())
+        return false;
+    QDBusServiceWatcher watcher(AutomationService::serviceName(), bus,
+                                QDBusServiceWatcher::WatchForRegistration);
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    process.setArguments({QStringLiteral("--service")});
+    // Its messages are not this command's: the terminal stays the script's.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid))
+        return false;
+    // The program is not this process's child, so its end is seen by asking after it.
+    QTimer alive;
+    QObject::connect(&alive, &QTimer::timeout, &loop, [&loop, pid] {
+        if (::kill(static_cast<pid_t>(pid), 0) != 0)
+            loop.quit();
+    });
+    alive.start(250);
+    QTimer::singleShot(AutomationClient::startTimeoutMs, &loop, &QEventLoop::quit);
+    if (!bus.interface()->isServiceRegistered(AutomationService::serviceName()).value())
+        loop.exec();
+    return bus.interface()->isServiceRegistered(AutomationService::serviceName()).value();
+}
+
 } // namespace
 
 int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
@@ -67,7 +105,11 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("StartServiceByName"));
         start << AutomationService::serviceName() << 0u;
         const QDBusMessage started = bus.call(start, QDBus::Block, startTimeoutMs);
-        if (started.type() == QDBusMessage::ErrorMessage) {
+        // A bus without the program's service file (a build tree, a prefix the bus does not read)
+        // cannot start it; the program beside this command is started as the bus would have.
+        const bool unknown =
+            started.errorName() == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown");
+        if (started.type() == QDBusMessage::ErrorMessage && !(unknown && startBeside(bus))) {
             print(stderr, QStringLiteral("Vorlenk could not be reached: %1").arg(started.errorMessage()));
             return 3;
         }

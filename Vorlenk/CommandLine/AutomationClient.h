@@ -7,7 +7,8 @@
 namespace vorlenk {
 
 // The command line's side of automation: one call to the running application on the session bus (the
-// bus starts it through its service file when it is not running), its answer printed, and the exit
+// bus starts it through its service file when it is not running; a bus without that file, as in a build
+// tree, gets the application program beside the command started), its answer printed, and the exit
 // status: 0 done, 1 refused (the application's own message is printed), 3 the application could not be
 // reached. An add that times out is asked once more with the same key, so it never adds twice; when that
 // times out too, the message names the key for a later try. Needs a core application object, no display.

@@ -11,6 +11,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,10 +128,36 @@ TEST_F(CommandLineProgram, WithoutABusOrAProgramToStartACommandSaysItCannotReach
     QDir().mkpath(empty);
     PrivateSessionBus emptyBus(empty, environment());
     ASSERT_TRUE(emptyBus.isAvailable());
-    const ProgramRun notRunning = run({QStringLiteral("tasks")}, environment(emptyBus.address()));
-    EXPECT_EQ(notRunning.status, 3);
-    EXPECT_TRUE(notRunning.err.startsWith(QStringLiteral("Vorlenk could not be reached")))
-        << notRunning.err.toStdString();
+    // The command alone, with no application program beside it nor in ../libexec/vorlenk.
+    const QString alone = dir.file(QStringLiteral("alone/bin/vorlenk"));
+    QDir().mkpath(QFileInfo(alone).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORLENK_EXECUTABLE), alone));
+    QProcess process;
+    process.setProcessEnvironment(environment(emptyBus.address()));
+    process.start(alone, {QStringLiteral("tasks")});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Vorlenk could not be reached"))) << err.toStdString();
+}
+
+// Run from a build tree, no bus knows the program: the command starts the one built beside it.
+TEST_F(CommandLineProgram, ABusWithoutTheServiceFileGetsTheProgramBesideTheCommand) {
+    const QString empty = dir.file(QStringLiteral("empty-services"));
+    QDir().mkpath(empty);
+    PrivateSessionBus emptyBus(empty, environment());
+    ASSERT_TRUE(emptyBus.isAvailable());
+    const QProcessEnvironment onEmpty = environment(emptyBus.address());
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, onEmpty);
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    EXPECT_TRUE(added.out.endsWith(QStringLiteral("\tBuy milk"))) << added.out.toStdString();
+    // The program stays up for the next command, which finds the task.
+    const ProgramRun listed = run({QStringLiteral("tasks")}, onEmpty);
+    EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out, added.out);
+    const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, onEmpty);
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    stopActivated(emptyBus.connect(QStringLiteral("watcher")));
 }
 
 TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
