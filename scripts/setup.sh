@@ -15,6 +15,8 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev libical-dev libx11-dev libxcb1-dev libsimdjson-dev
   fonts-opendyslexic dbus-daemon xvfb xdotool appstream
+  # The manual pages are made from the programs' --help; the package test validates the launchers.
+  help2man desktop-file-utils
   # The tray journey's desktop: a window manager and a panel with a tray.
   openbox tint2
   googletest libgtest-dev libgmock-dev libbenchmark-dev

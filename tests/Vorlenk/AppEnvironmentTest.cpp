@@ -352,7 +352,8 @@ TEST_F(AppEnvironmentTest, TheLaunchersActionsOpenQuickEntryTheInboxAndToday) {
         const auto& [name, commandLine] = found->second;
         EXPECT_EQ(name, KeyCommands::command(c.command, QuickEntryShortcut::standard()).title());
         ASSERT_FALSE(commandLine.isEmpty());
-        EXPECT_EQ(commandLine.first(), QStringLiteral("vorlenk"));
+        // The installed command by its full path, filled in when the launcher is installed.
+        EXPECT_EQ(commandLine.first(), QStringLiteral("@CMAKE_INSTALL_FULL_BINDIR@/vorlenk"));
 
         const auto app = launch({QStringLiteral("vorlenk"), QStringLiteral("--ephemeral")});
         ASSERT_TRUE(waitUntil([&] { return app->services().store().snapshotVersion() >= 1; }));
