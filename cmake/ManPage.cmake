@@ -10,10 +10,10 @@ function(vorlenk_man_page target summary)
     return()
   endif()
   set(page "${CMAKE_CURRENT_BINARY_DIR}/${target}.1")
-  # A sanitized build reports its leaks at exit, which the help is no place for.
+  # A sanitized build reports its leaks at exit, which the help is no place for. The help is UTF-8.
   add_custom_command(OUTPUT "${page}.gz"
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-            ${HELP2MAN} --no-info --section=1 "--name=${summary}"
+            ${HELP2MAN} --no-info --locale=C.UTF-8 --section=1 "--name=${summary}"
             --output=${page} $<TARGET_FILE:${target}>
     COMMAND ${GZIP} -9nf "${page}"
     DEPENDS ${target}
