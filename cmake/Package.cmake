@@ -17,8 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vorlenk developers <packages@vorlenk.ap
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vorlenk.app/")
-# The binaries go stripped; their debug symbols go to the -dbgsym package beside it.
-set(CPACK_STRIP_FILES ON)
+# The binaries go stripped, their debug symbols to the -dbgsym package beside it: the DEB generator
+# strips them itself as it moves the symbols, which CPACK_STRIP_FILES would have thrown away first.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 # The shared libraries are found by dpkg-shlibdeps. What the programs load at run time without linking
 # it is named here: the QML modules the views import (with the modules those import), the Wayland

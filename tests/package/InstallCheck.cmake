@@ -65,10 +65,11 @@ endfunction()
 # --- The Debian package -------------------------------------------------------------------------------
 set(deb_root "${ROOT}/deb")
 if(NOT VORLENK_DEB)
-  # The test tree's package, as the release's is made but quicker to pack: no debug-symbol package
-  # (the test tree's symbols are gigabytes) and a faster compression than the release's.
+  # The test tree's package, as the release's is made but quicker to pack: stripped without a
+  # debug-symbol package (the test tree's symbols are gigabytes) and compressed faster.
   execute_process(COMMAND cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${ROOT}/cpack"
-                          -D CPACK_DEBIAN_DEBUGINFO_PACKAGE=OFF -D CPACK_DEBIAN_COMPRESSION_TYPE=zstd
+                          -D CPACK_DEBIAN_DEBUGINFO_PACKAGE=OFF -D CPACK_STRIP_FILES=ON
+                          -D CPACK_DEBIAN_COMPRESSION_TYPE=zstd
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   file(GLOB VORLENK_DEB "${ROOT}/cpack/vorlenk_*.deb")
   if(NOT status EQUAL 0 OR NOT VORLENK_DEB)
