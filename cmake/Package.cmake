@@ -9,8 +9,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "The Vorlenk developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Personal task manager built around Getting Things Done")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Vorlenk keeps tasks in the lists of Getting Things Done (Inbox, Today, Upcoming, Anytime, Someday, Waiting For, Delegated), in projects and areas, in a local workspace file. It comes with desktop widgets, a command line and a background refresh.")
+# Debian shows the description as it stands, so its lines are kept under 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "Vorlenk keeps tasks in the lists of Getting Things Done (Inbox, Today,
+Upcoming, Anytime, Someday, Waiting For, Delegated), in projects and areas,
+in a local workspace file. It comes with desktop widgets, a command line
+and a background refresh.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vorlenk developers <packages@vorlenk.app>")
@@ -47,4 +50,7 @@ add_custom_command(OUTPUT ${debian_changelog}
   COMMENT "Debian changelog")
 add_custom_target(debian-changelog ALL DEPENDS ${debian_changelog})
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${debian_changelog} DESTINATION ${debian_docs})
+# What lintian reports that holds for a package made outside Debian's archive.
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME ${CPACK_PACKAGE_NAME})
 include(CPack)

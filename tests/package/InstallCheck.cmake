@@ -89,7 +89,8 @@ foreach(path bin/vorlenk libexec/vorlenk/vorlenk-application bin/vorlenk-widgets
         share/gnome-shell/search-providers/app.vorlenk.Vorlenk.search-provider.ini
         share/dbus-1/services/app.vorlenk.Vorlenk.service lib/systemd/user/vorlenk-refresh.service
         lib/systemd/user/vorlenk-refresh.timer share/doc/vorlenk/copyright
-        share/doc/vorlenk/changelog.Debian.gz share/man/man1/vorlenk.1.gz share/man/man1/vorlenk-widgets.1.gz)
+        share/doc/vorlenk/changelog.Debian.gz share/lintian/overrides/vorlenk share/man/man1/vorlenk.1.gz
+        share/man/man1/vorlenk-widgets.1.gz)
   if(NOT EXISTS "${deb_root}/usr/${path}")
     list(APPEND failures "not in the package: /usr/${path}")
   endif()
