@@ -71,7 +71,10 @@ Item {
 
         // The ids inside make this content built at once rather than deferred, as it always was.
         // qmllint disable deferred-property-id
-        contentItem: ColumnLayout {
+        // A column, not a layout: the entries go when the popup closes, and a layout keeps what a
+        // repeater let go while hidden and lays it out again when the popup next opens.
+        contentItem: Column {
+            id: entries
             spacing: 0
 
             Repeater {
@@ -82,7 +85,7 @@ Item {
                     id: entry
                     required property var modelData
                     required property int index
-                    Layout.fillWidth: true
+                    width: Math.max(implicitWidth, entries.width)
                     spacing: 0
 
                     // A section: a rule before every one but the first, and its title when it has one.

@@ -28,20 +28,24 @@ PickerSurface {
     // qmllint disable unqualified
     Component {
         id: actionsPage
-        ColumnLayout {
+        // A column, not a layout: the entries change with each occurrence's menu, also while the
+        // popover is hidden, and a layout keeps what a repeater let go then and lays it out again when
+        // the popover next opens.
+        Column {
+            id: ghostEntries
             objectName: "ghost-menu"
             spacing: 2
-            Item { implicitHeight: 6 }
+            topPadding: 6
+            bottomPadding: 6
+            leftPadding: 8
+            rightPadding: 8
             Repeater {
                 model: root.menu.entries
                 delegate: ItemDelegate {
                     id: entry
                     required property var modelData
                     objectName: modelData.objectName
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 220
-                    Layout.leftMargin: 8
-                    Layout.rightMargin: 8
+                    width: Math.max(220, implicitWidth, ghostEntries.width - 16)
                     leftPadding: 16
                     rightPadding: 16
                     topPadding: 4
@@ -60,7 +64,6 @@ PickerSurface {
                     }
                 }
             }
-            Item { implicitHeight: 6 }
         }
     }
 

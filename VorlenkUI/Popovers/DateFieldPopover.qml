@@ -143,7 +143,10 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
+    // A column, not a layout: the rows change with every key and go when the popover closes, and a
+    // layout keeps what a repeater let go while hidden and lays it out again at the next opening.
+    Column {
+        id: suggestionColumn
         Layout.fillWidth: true
         spacing: 2
         visible: suggestions.count > 0
@@ -155,7 +158,7 @@ ColumnLayout {
                 required property var modelData
                 required property int index
                 objectName: "date-suggestion"
-                Layout.fillWidth: true
+                width: suggestionColumn.width
                 implicitHeight: label.implicitHeight + 8
                 focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.Button

@@ -135,7 +135,9 @@ FocusScope {
                 opacity: 0.6
             }
         }
-        RowLayout {
+        // A row, not a layout: each toggle makes the toggles anew, and a layout keeps what a repeater let
+        // go while hidden and lays it out again when the popover next opens.
+        Row {
             visible: root.pane.pattern === "weekdays"
             spacing: 4
             Repeater {

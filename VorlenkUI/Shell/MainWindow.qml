@@ -728,27 +728,32 @@ ApplicationWindow {
             Accessible.name: root.shell.dialogs.title
             Accessible.description: text
         }
+        // The buttons come and go with each question: they sit in a row of their own, since a layout
+        // keeps the buttons a repeater has let go and lays them out again when the dialog next opens.
         footer: RowLayout {
             spacing: 8
 
             Item {
                 Layout.fillWidth: true
             }
-            Repeater {
-                model: root.shell.dialogs.buttons
+            Row {
+                Layout.margins: 8
+                spacing: 24
+                Repeater {
+                    model: root.shell.dialogs.buttons
 
-                // qmllint disable unqualified
-                delegate: Button {
-                    required property var modelData
-                    required property int index
-                    objectName: "confirmation-button-" + index
-                    Layout.margins: 8
-                    text: modelData.title
-                    highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
-                    Accessible.name: text
-                    onClicked: root.shell.dialogs.choose(index)
+                    // qmllint disable unqualified
+                    delegate: Button {
+                        required property var modelData
+                        required property int index
+                        objectName: "confirmation-button-" + index
+                        text: modelData.title
+                        highlighted: modelData.role === "destructive" || index === root.shell.dialogs.defaultButton
+                        Accessible.name: text
+                        onClicked: root.shell.dialogs.choose(index)
+                    }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
         }
     }
@@ -786,27 +791,31 @@ ApplicationWindow {
             Accessible.name: accountDialog.title
             Accessible.description: text
         }
+        // In a row of their own, as the confirmation's.
         footer: RowLayout {
             spacing: 8
 
             Item {
                 Layout.fillWidth: true
             }
-            Repeater {
-                model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
+            Row {
+                Layout.margins: 8
+                spacing: 24
+                Repeater {
+                    model: root.shell.accountDialogs ? root.shell.accountDialogs.buttons : []
 
-                // qmllint disable unqualified
-                delegate: Button {
-                    required property var modelData
-                    required property int index
-                    objectName: "accountDialog-button-" + index
-                    Layout.margins: 8
-                    text: modelData.title
-                    highlighted: modelData.role === "destructive"
-                    Accessible.name: text
-                    onClicked: root.shell.accountDialogs.choose(index)
+                    // qmllint disable unqualified
+                    delegate: Button {
+                        required property var modelData
+                        required property int index
+                        objectName: "accountDialog-button-" + index
+                        text: modelData.title
+                        highlighted: modelData.role === "destructive"
+                        Accessible.name: text
+                        onClicked: root.shell.accountDialogs.choose(index)
+                    }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
         }
     }
