@@ -226,6 +226,7 @@ void AppStores::forgetMissing() {
     // deletion) is forgotten again when it goes again.
     const QSet<SidebarItem> fresh = missing - forgotten_;
     forgotten_ = missing;
+    const std::optional<SidebarItem> shown = navigation_.currentItem();
     for (const SidebarItem& item : fresh) {
         if (const auto* project = item.get<ID<Project>>())
             navigation_.forgetProject(*project);
@@ -234,6 +235,23 @@ void AppStores::forgetMissing() {
         else if (const auto* collection = item.get<ID<TaskCollection>>())
             navigation_.forgetCollection(*collection);
     }
+    // The page whose subject went goes back to where the user came from: the history's current place
+    // is that page, or, while its visit still waits to be recorded, the place before it.
+    if (!shown || !fresh.contains(*shown))
+        return;
+    const SidebarItem gone = *shown;
+    const auto isGone = [&](const NavigationPlace& place) { return place.item == gone; };
+    std::optional<NavigationPlace> place = history_.current();
+    if (!place || isGone(*place))
+        place = history_.goBack();
+    if (!place || isGone(*place))
+        place = NavigationPlace{AppView::lists, SidebarItem::list(GtdList::inbox)};
+    navigation_.show(place->view);
+    if (navigation_.currentItem() != place->item)
+        navigation_.select(place->item);
+    // Recorded now, so that the gone place, wherever the visit puts it, is dropped with the rest.
+    recordVisit();
+    history_.remove(isGone);
 }
 
 } // namespace vorlenk

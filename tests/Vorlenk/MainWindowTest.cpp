@@ -1034,5 +1034,42 @@ TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
     EXPECT_EQ(item(inboxName), shown.data());
 }
 
+// A project page whose project goes away under it goes back to the page the user came from: a task of
+// the Inbox converted to a project and the conversion undone with the key, and a project that another
+// part of the program removes (as a sync does) while its page is shown after Today's.
+TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) {
+    const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
+    stores->navigation().setSelectedTaskIds({bank});
+    ASSERT_NO_FATAL_FAILURE(WindowDriver::chooseFromMenu(window->window(), "task", "convertToProject"));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<SidebarItem> shown = stores->navigation().currentItem();
+        return shown && shown->get<ID<Project>>() && shownPageTitle() == QStringLiteral("Call the bank");
+    }));
+    screen(QStringLiteral("33-converted-to-project"));
+    press(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank).has_value(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return stores->navigation().currentItem() == SidebarItem::list(GtdList::inbox) &&
+               shownPageTitle() == QStringLiteral("Inbox");
+    })) << window->window()->title().toStdString();
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
+    screen(QStringLiteral("34-conversion-undone"));
+
+    press(Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::today); }));
+    click(QStringLiteral("sidebar-project-") + garden.rawValue);
+    ASSERT_TRUE(waitUntil([&] { return shownPageTitle() == QStringLiteral("Garden"); }));
+    published([&] {
+        handler.apply(Mutation{Mutation::TrashProject{garden, TrashContents::keep, std::nullopt}},
+                      QStringLiteral("Sync"));
+    });
+    EXPECT_TRUE(waitUntil([&] {
+        return stores->navigation().currentItem() == SidebarItem::list(GtdList::today) &&
+               shownPageTitle() == QStringLiteral("Today");
+    })) << window->window()->title().toStdString();
+    screen(QStringLiteral("35-project-gone-by-sync"));
+}
+
 } // namespace
 } // namespace vorlenk::test
