@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/ListMenus/MoveDestinations.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
 
 namespace vorlenk {
 
@@ -196,17 +197,16 @@ MenuEntry ListMenus::moveTo(WorkspaceActions& actions,
 
 namespace {
 
-std::vector<MenuEntry> planEntries(WorkspaceActions& actions,
-                                   const std::function<void(const ID<Plan>&)>& add) {
+std::vector<MenuEntry> planEntries(WorkspaceActions& actions, const std::function<void(const ID<Plan>&)>& add,
+                                   const std::function<void()>& addToNew) {
     std::vector<MenuEntry> children;
     for (const Plan& plan : actions.store().plans())
         children.push_back(MenuEntry::button(
             plan.name, [add, id = plan.id] { add(id); }, QStringLiteral("menu-plan-") + plan.id.rawValue));
     if (!children.empty())
         children.push_back(MenuEntry::divider());
-    children.push_back(MenuEntry::button(
-        uiText("plan.menu.new", "New Plan…"), [&actions] { actions.newPlan(); },
-        QStringLiteral("menu-new-plan")));
+    children.push_back(
+        MenuEntry::button(uiText("plan.menu.new", "New Plan…"), addToNew, QStringLiteral("menu-new-plan")));
     return children;
 }
 
@@ -214,7 +214,7 @@ std::vector<MenuEntry> planEntries(WorkspaceActions& actions,
 
 MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
                                const std::optional<std::vector<ID<TaskItem>>>& targets) {
-    std::vector<MenuEntry> children = planEntries(actions, [&actions, targets](const ID<Plan>& planId) {
+    const auto chosen = [&actions, targets] {
         std::vector<TaskItem> tasks;
         if (targets) {
             // Ids that no longer name a task are dropped without a word.
@@ -224,17 +224,30 @@ MenuEntry ListMenus::addToPlan(WorkspaceActions& actions,
         } else {
             tasks = actions.editorTargetTasks();
         }
-        actions.addTasksToPlan(tasks, planId);
-    });
+        return tasks;
+    };
+    std::vector<MenuEntry> children = planEntries(
+        actions, [&actions, chosen](const ID<Plan>& planId) { actions.addTasksToPlan(chosen(), planId); },
+        [&actions, chosen] {
+            std::vector<ID<TaskItem>> ids;
+            for (const TaskItem& task : chosen())
+                ids.push_back(task.id);
+            PlanHoldings::of(actions.navigation().presentation()).hold(std::move(ids), {});
+            actions.newPlan();
+        });
     const size_t count = targets ? targets->size() : actions.editorTargetTasks().size();
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), count > 0,
                               QStringLiteral("menu-add-to-plan"));
 }
 
 MenuEntry ListMenus::addProjectToPlan(WorkspaceActions& actions, const ID<Project>& projectId) {
-    std::vector<MenuEntry> children = planEntries(actions, [&actions, projectId](const ID<Plan>& planId) {
-        actions.addProjectToPlan(projectId, planId);
-    });
+    std::vector<MenuEntry> children = planEntries(
+        actions,
+        [&actions, projectId](const ID<Plan>& planId) { actions.addProjectToPlan(projectId, planId); },
+        [&actions, projectId] {
+            PlanHoldings::of(actions.navigation().presentation()).hold({}, {projectId});
+            actions.newPlan();
+        });
     return MenuEntry::submenu(uiText("menu.addToPlan", "Add to Plan"), std::move(children), true,
                               QStringLiteral("menu-add-project-to-plan"));
 }

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
+#include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
 
 namespace vorlenk {
 
@@ -141,6 +142,7 @@ void SidebarMenus::runProject(const QString& command, const ID<Project>& project
     } else if (command.startsWith(addToPlanPrefix)) {
         actions.addProjectToPlan(project, ID<Plan>(command.mid(addToPlanPrefix.size())));
     } else if (command == QStringLiteral("newPlan")) {
+        PlanHoldings::of(navigation.presentation()).hold({}, {project});
         actions.newPlan();
     } else if (command.startsWith(moveToAreaPrefix)) {
         const QString area = command.mid(moveToAreaPrefix.size());

@@ -118,5 +118,48 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
     }
 }
 
+// Add to Plan › New Plan… on a task's row: the plan the editor makes holds the task, and the Today slot
+// and the page shown stay as they were.
+TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) {
+    RowMenus menus(stores->actions());
+    PlanDialogs dialogs(stores->actions());
+    menus.openTaskMenu(bank);
+    const QString body = QStringLiteral(R"(
+        required property QtObject menus
+        required property QtObject dialogs
+        ListMenu { objectName: "menu"; model: window.menus.menu; x: 20; y: 20 }
+        PlanEditorSheet { dialogs: window.dialogs })");
+    PartWindow part(body,
+                    {{QStringLiteral("menus"), QVariant::fromValue<QObject*>(&menus)},
+                     {QStringLiteral("dialogs"), QVariant::fromValue<QObject*>(&dialogs)}},
+                    false, QSize(560, 560));
+    ASSERT_TRUE(part.ok());
+    const std::optional<SidebarItem> shown = stores->navigation().currentItem();
+    QObject* menu = part.object(QStringLiteral("menu"));
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "open");
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    part.click(QStringLiteral("menu-add-to-plan"));
+    ASSERT_NE(part.item(QStringLiteral("menu-new-plan")), nullptr);
+    part.screen(QStringLiteral("listmenus-add-to-new-plan"));
+    part.click(QStringLiteral("menu-new-plan"));
+    ASSERT_NE(part.item(QStringLiteral("plan-editor-ok")), nullptr);
+    for (const QChar c : QStringLiteral("Trip"))
+        part.key(Qt::Key(c.toUpper().unicode()), QString(c));
+    part.screen(QStringLiteral("listmenus-add-to-new-plan-editor"));
+    const qint64 before = store.snapshotVersion();
+    part.key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > before && !store.plans().empty(); }));
+    ASSERT_EQ(store.plans().size(), 1u);
+    const Plan& made = store.plans().front();
+    EXPECT_EQ(made.name, QStringLiteral("Trip"));
+    EXPECT_TRUE(made.contains(bank));
+    EXPECT_FALSE(store.activePlan().has_value());
+    EXPECT_EQ(stores->actions().todaySlotItem(), SidebarItem::list(GtdList::today));
+    EXPECT_EQ(stores->navigation().currentItem(), shown);
+    // One undo takes the plan back, with the task in it.
+    EXPECT_EQ(stores->undoManager().undoActionName(), QStringLiteral("New Plan"));
+}
+
 } // namespace
 } // namespace vorlenk::test

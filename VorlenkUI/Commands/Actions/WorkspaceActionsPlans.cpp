@@ -1,6 +1,7 @@
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
 #include "VorlenkUI/Commands/Messages/ActionName.h"
 #include "VorlenkUI/Model/UiText.h"
+#include "VorlenkUI/Navigation/Presentation/PlanHoldings.h"
 
 #include <QUuid>
 
@@ -59,26 +60,46 @@ void WorkspaceActions::dismissPlanEditor() {
 }
 
 bool WorkspaceActions::createPlan(const QString& name, const std::optional<QString>& glyph, bool includeDue) {
+    // Copies: closing the editor lets the holdings go.
+    const PlanHoldings& held = PlanHoldings::of(navigation_.presentation());
+    const std::vector<ID<TaskItem>> heldTasks = held.taskIds();
+    const std::vector<ID<Project>> heldProjects = held.projectIds();
     Plan plan;
     plan.id = ID<Plan>(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower());
     plan.name = name;
     plan.glyph = glyph;
     plan.optionsJSON = PlanOptions{includeDue}.mergedInto(PlanOptions::emptyJSON);
     plan.sortOrder = 0;
-    plan.isActive = true;
+    // Asked for while adding to a plan, the plan is where the tasks go; the Today slot is the user's to
+    // change, from its own menu.
+    const bool takesSlot = heldTasks.empty() && heldProjects.empty();
+    plan.isActive = takesSlot;
     plan.createdAt = plan.updatedAt = now();
     const QString actionName = uiText("plan.action.new", "New Plan");
     bool created = false;
     inUndoGroup(actionName, [&] {
         created = perform(Mutation::CreatePlan{plan}, actionName) == PerformOutcome::applied;
-        if (created)
+        if (created && takesSlot)
             perform(Mutation::SetActivePlan{plan.id}, actionName);
+        // What has gone since the menu was opened is left out without a word.
+        std::vector<ID<TaskItem>> tasks;
+        for (const ID<TaskItem>& id : heldTasks)
+            if (const std::optional<TaskItem> task = store_.task(id); task && task->type != TaskType::header)
+                tasks.push_back(id);
+        std::vector<ID<Project>> projects;
+        for (const ID<Project>& id : heldProjects)
+            if (store_.project(id))
+                projects.push_back(id);
+        if (created && (!tasks.empty() || !projects.empty()))
+            perform(Mutation::AddToPlan{plan.id, tasks, projects}, actionName);
     });
     // A plan that was not saved keeps its editor open with what was typed, and is neither remembered
     // for the Today slot nor selected.
     if (!created)
         return false;
     dismissPlanEditor();
+    if (!takesSlot)
+        return true;
     navigation_.setLastSlotPlanId(plan.id);
     navigation_.select(SidebarItem::plan(plan.id));
     return true;
