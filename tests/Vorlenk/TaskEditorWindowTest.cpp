@@ -593,5 +593,46 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
             EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
 }
 
+// A new task given a repeat before its title was saved: the title and the notes typed in its editor are
+// the series' own, whichever came first, and the editor's Escape offers nothing to apply to future
+// occurrences of a task only just made. Both orders: the title typed before the repeat, and after it.
+TEST_F(TaskEditorWindowTest, ANewTaskRepeatedBeforeItsTitleIsSavedGivesTheSeriesItsTitle) {
+    for (const bool titleFirst : {true, false}) {
+        SCOPED_TRACE(titleFirst ? "title, then repeat" : "repeat, then title");
+        const QString title =
+            titleFirst ? QStringLiteral("Stand up meeting") : QStringLiteral("Water the fern");
+        ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
+        ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));
+        const ID<TaskItem> created = *stores->navigation().expandedTaskId();
+        QQuickItem* field = editorItem(QStringLiteral("task-title-field"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+        if (titleFirst)
+            type(title);
+        click(editorItem(QStringLiteral("editor-repeat")));
+        ASSERT_NE(visible(QStringLiteral("recurrence-editor")), nullptr);
+        published([&] { click(visible(QStringLiteral("repeat-save"))); });
+        ASSERT_TRUE(
+            waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return store.task(created) && store.seriesTemplate(*store.task(created)); }));
+        if (!titleFirst) {
+            click(editorItem(QStringLiteral("task-title-field")));
+            type(title);
+        }
+        screen(QStringLiteral("task-editor-new-repeat-") + (titleFirst ? u"title-first" : u"repeat-first"));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+        EXPECT_TRUE(waitUntil([&] {
+            const std::optional<TaskItem> task = store.task(created);
+            const std::optional<TaskItem> series = task ? store.seriesTemplate(*task) : std::nullopt;
+            return task && task->title == title && series && series->title == title;
+        })) << store.task(created)->title.toStdString();
+        settle(100);
+        const std::optional<UndoToastMessage>& toast = stores->actions().undoToast();
+        EXPECT_FALSE(toast && toast->followUp) << "no offer to apply to future for a task just made";
+    }
+}
+
 } // namespace
 } // namespace vorlenk::test

@@ -152,8 +152,40 @@ void WorkspaceActions::resolveMoveRepeat(const DateScopeEdit& edit, bool moveSch
 void WorkspaceActions::offerApplyToFuture(const TaskItem& baseline, const std::optional<QString>& title,
                                           const std::optional<QString>& notes) {
     const std::optional<TaskItem> current = store_.task(baseline.id);
-    if (!current || !store_.activeSeriesTemplate(*current))
+    const std::optional<TaskItem> series = current ? store_.activeSeriesTemplate(*current) : std::nullopt;
+    if (!series)
         return;
+    // A series made while the editor was open (the task repeated only once its editor had it) began from
+    // what was saved then: the title and notes typed in that same editing are the series' own, whatever
+    // the order of the steps, and nothing is offered.
+    if (!baseline.templateId && !baseline.isTemplate) {
+        const QString typed = title ? title->trimmed() : QString();
+        const std::optional<QString> typedNotes =
+            notes ? (notes->isEmpty() ? std::nullopt : notes) : series->notes;
+        std::vector<SeriesFutureField> fields;
+        if (!typed.isEmpty() && typed != series->title)
+            fields.push_back({SeriesFutureField::Title{typed}});
+        if (typedNotes != series->notes)
+            fields.push_back({SeriesFutureField::Notes{typedNotes}});
+        if (fields.empty())
+            return;
+        const QString name = uiText("action.rename", "Rename");
+        inUndoGroup(name, [&] {
+            perform(Mutation::ApplyToFuture{baseline.id, fields}, name);
+            // Occurrences already written from the series carry what it began with; they take the same.
+            for (const TaskItem& task : store_.snapshot().tasks) {
+                if (task.templateId != series->id || task.id == baseline.id || task.isCompleted ||
+                    task.isLogged || task.isTrashed || task.title != series->title)
+                    continue;
+                if (!typed.isEmpty() && typed != task.title)
+                    perform(Mutation::RenameTask{task.id, typed}, name);
+                if (typedNotes != task.notes)
+                    perform(Mutation::SetNotes{task.id, typedNotes},
+                            uiText("action.changeNotes", "Change Notes"));
+            }
+        });
+        return;
+    }
     TaskItem after = *current;
     if (title && !title->trimmed().isEmpty())
         after.title = title->trimmed();
