@@ -147,9 +147,10 @@ QString RepeatPane::dayText(const DayDate& day) const {
 }
 
 DayDate RepeatPane::shownNext() const {
-    if (model_.next())
-        return *model_.next();
-    return model_.nextDates(context_.today).next.value_or(context_.today);
+    // The first day the saved series holds, which is not the form's day when the pattern leaves it out.
+    if (const std::optional<DayDate> first = model_.nextDates(context_.today).next)
+        return *first;
+    return model_.next().value_or(context_.today);
 }
 
 QString RepeatPane::nextText() const {

@@ -390,21 +390,24 @@ RepeatPaneModel::NextDates RepeatPaneModel::nextDates(const DayDate& today) cons
         return {};
     if (mode_ == Mode::afterCompletion)
         return {next_, {}, false};
-    const std::optional<PlainDate> at = plain(next_);
-    if (!at)
-        return {};
-    RecurrenceRuleSpec rule;
+    // The dates shown are the saved rule's own: the rule Save would write, expanded by the engine the
+    // series is expanded by, from its start and without its skipped days.
+    RecurrenceRule saved;
     try {
-        rule = spec();
-    } catch (const RecurrenceRuleError&) {
+        saved = makeRule();
+    } catch (const SaveFailure&) {
         return {};
     }
+    const std::optional<RecurrenceRuleSpec> rule = specOf(saved);
+    const std::optional<PlainDate> start = plain(saved.dtstart);
+    if (!rule || !start)
+        return {};
     std::vector<PlainDate> found;
     try {
-        found = RecurrenceExpand::occurrences(rule, *at,
+        found = RecurrenceExpand::occurrences(*rule, *start,
                                               {.from = isNew_ ? std::nullopt : PlainDate::fromDayDate(today),
                                                .limit = 7,
-                                               .exdates = plainDays(exdates_)});
+                                               .exdates = saved.plainExdates()});
     } catch (const RecurrenceRuleError&) {
         found.clear();
     }

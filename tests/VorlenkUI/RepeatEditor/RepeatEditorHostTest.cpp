@@ -5,6 +5,7 @@
 #include "VorlenkUI/RepeatEditor/SeriesStripModel.h"
 
 #include <QLocale>
+#include <random>
 
 namespace vorlenk::test {
 namespace {
@@ -287,6 +288,66 @@ TEST_F(RepeatEditor, TheSeriesStripShowsTheOccurrencesAndSkipsAndRestoresSlots) 
     strip.activate(current.value(QStringLiteral("id")).toString());
     pump();
     EXPECT_EQ(undo.undoStepSerial(), before);
+}
+
+// The dates under the form are the saved series' first occurrences, over random forms: each round gives
+// "a" (no dates) a repeat of a random frequency, interval, pattern, end and next day, reads what the pane
+// shows, saves, and compares with the strip of the series the save made: the occurrence the task became,
+// then the projected ones. Undo takes the repeat back for the next round.
+TEST_F(RepeatEditor, ThePreviewIsTheFirstOccurrencesOfTheSavedSeries) {
+    std::mt19937 random(60);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const QStringList codes{"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+    const DayDate today = store.today();
+    int compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const auto pane = open("a");
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(pane->isNew());
+        const int frequency = pick(0, 3);
+        pane->chooseFrequency(frequency);
+        pane->setInterval(pick(1, 4));
+        pane->setNext(today.addingDays(pick(0, 40)));
+        if (frequency == 1)
+            for (int i = pick(0, 3); i > 0; --i)
+                pane->toggleWeekday(codes[pick(0, 6)]);
+        if (frequency >= 2) {
+            pane->chooseKind(pick(0, 2));
+            pane->choosePosition(pick(0, 4));
+            if (frequency == 3)
+                pane->chooseMonth(pick(0, 11));
+        }
+        const int ends = pick(0, 2);
+        pane->chooseEnds(ends);
+        if (ends == 1)
+            pane->setCount(pick(1, 8));
+        if (ends == 2)
+            pane->setUntil(today.addingDays(pick(30, 400)));
+        if (!pane->canSave())
+            continue;
+        const RepeatPaneModel::NextDates shown = pane->model().nextDates(today);
+        ASSERT_TRUE(shown.next);
+        std::vector<DayDate> preview{*shown.next};
+        preview.insert(preview.end(), shown.then.begin(), shown.then.end());
+
+        published([&] { ASSERT_TRUE(pane->save()); });
+        const std::optional<SeriesStrip> strip = SeriesStripModel(actions, ID<TaskItem>("a")).strip();
+        ASSERT_TRUE(strip);
+        std::vector<DayDate> saved;
+        for (const SeriesStripEntry& entry : strip->entries)
+            if (entry.kind != SeriesStripKind::done)
+                saved.push_back(entry.slot.value_or(entry.date));
+        const size_t both = std::min(preview.size(), saved.size());
+        ASSERT_GE(both, 1u);
+        EXPECT_EQ(std::vector<DayDate>(preview.begin(), preview.begin() + qsizetype(both)),
+                  std::vector<DayDate>(saved.begin(), saved.begin() + qsizetype(both)))
+            << pane->model().makeRule().rruleString.value_or(QString()).toStdString();
+        ++compared;
+        published([&] { undo.undo(); });
+        ASSERT_FALSE(store.seriesTemplate(*store.task(ID<TaskItem>("a"))));
+    }
+    EXPECT_GE(compared, 20) << "most random forms can be saved";
 }
 
 } // namespace
