@@ -175,38 +175,69 @@ TEST_F(ForecastWindowTest, TheForecastShowsDatedTasksWithTheirDaysEventsAndPicks
     screens(QStringLiteral("forecast-extended"));
 }
 
+// A row dragged onto a day of the strip takes that day as the date the forecast places it by: its start
+// while starts are shown as well, else its deadline. A start put after the task's deadline is told of.
 TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
     click(QStringLiteral("view-switcher-forecast"));
     ASSERT_EQ(stores->navigation().shownView(), AppView::forecast);
     const ID<TaskItem> vet("6b0f4c1e-0000-4000-8000-000000000051");
-    stores->forecast().setPlacement(ForecastPlacement::due);
-    QQuickItem* row = WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + vet.rawValue);
-    QQuickItem* day =
-        WindowDriver::waitAtRest(window->window(), QStringLiteral("forecast-timeline-day-2024-06-10"));
-    ASSERT_NE(row, nullptr);
-    ASSERT_NE(day, nullptr);
-    const QPointF start = WindowDriver::centre(row);
-    const QPointF end = WindowDriver::centre(day);
-    QQuickWindow* w = window->window();
-    WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    // Steps of 4 points at most: the row takes the drag before the list could take it as a scroll.
-    const int steps = std::max(12, int(QLineF(start, end).length() / 4));
-    for (int step = 1; step <= steps; ++step) {
-        WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps),
-                            Qt::LeftButton, Qt::NoButton);
-        settle(5);
+    const struct {
+        ForecastPlacement placement;
+        DayDate day;
+        std::function<bool(const TaskItem&)> took;
+        QString notice;
+    } drops[] = {
+        {ForecastPlacement::startOrDue, DayDate{2024, 6, 10},
+         [](const TaskItem& t) {
+             return t.startDate == DayDate{2024, 6, 10} && t.dueDate == DayDate{2024, 6, 4};
+         },
+         QStringLiteral("“Book the vet” now starts after its deadline")},
+        {ForecastPlacement::due, DayDate{2024, 6, 12},
+         [](const TaskItem& t) {
+             return t.dueDate == DayDate{2024, 6, 12};
+         },
+         QString()},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(toRaw(drop.placement).toStdString());
+        stores->actions().setStatusToast(std::nullopt);
+        stores->forecast().setPlacement(drop.placement);
+        QQuickItem* row = WindowDriver::waitAtRest(window->window(), QStringLiteral("line-") + vet.rawValue);
+        const QString dayName = QStringLiteral("forecast-timeline-day-") + drop.day.description();
+        QQuickItem* day = WindowDriver::waitAtRest(window->window(), dayName);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(day, nullptr);
+        const QPointF start = WindowDriver::centre(row);
+        const QPointF end = WindowDriver::centre(day);
+        QQuickWindow* w = window->window();
+        WindowDriver::mouse(w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        // Steps of 4 points at most: the row takes the drag before the list could take it as a scroll.
+        const int steps = std::max(12, int(QLineF(start, end).length() / 4));
+        for (int step = 1; step <= steps; ++step) {
+            WindowDriver::mouse(w, QEvent::MouseMove, start + (end - start) * (double(step) / steps),
+                                Qt::LeftButton, Qt::NoButton);
+            settle(5);
+        }
+        // The day under the pointer is highlighted while the row is over it.
+        ForecastTimelineStrip& strip = window->model().forecastPage().strip();
+        EXPECT_TRUE(waitUntil([&] { return strip.dropIndex() >= 0; }));
+        EXPECT_EQ(strip.days()[size_t(std::max(strip.dropIndex(), 0))], drop.day);
+        screens(QStringLiteral("forecast-strip-drop-") + toRaw(drop.placement));
+        WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return drop.took(*store.task(vet)); }));
+        EXPECT_EQ(strip.dropIndex(), -1) << "the highlight goes with the drop";
+        EXPECT_EQ(store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000050"))->dueDate,
+                  (DayDate{2024, 6, 3}))
+            << "only the dragged row moves";
+        const std::optional<StatusToastMessage>& notice = stores->actions().statusToast();
+        EXPECT_EQ(notice ? notice->text : QString(), drop.notice);
+        if (!drop.notice.isEmpty()) {
+            QQuickItem* toast = WindowDriver::waitFor(window->window(), QStringLiteral("status-toast"));
+            ASSERT_NE(toast, nullptr);
+            EXPECT_TRUE(waitUntil([&] { return toast->isVisible(); }));
+            screens(QStringLiteral("forecast-strip-drop-notice"));
+        }
     }
-    // The day under the pointer is highlighted while the row is over it.
-    ForecastTimelineStrip& strip = window->model().forecastPage().strip();
-    EXPECT_TRUE(waitUntil([&] { return strip.dropIndex() >= 0; }));
-    EXPECT_EQ(strip.days()[size_t(std::max(strip.dropIndex(), 0))], (DayDate{2024, 6, 10}));
-    screens(QStringLiteral("forecast-strip-drop"));
-    WindowDriver::mouse(w, QEvent::MouseButtonRelease, end, Qt::NoButton, Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return store.task(vet)->dueDate == DayDate{2024, 6, 10}; }));
-    EXPECT_EQ(strip.dropIndex(), -1) << "the highlight goes with the drop";
-    EXPECT_EQ(store.task(ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000050"))->dueDate,
-              (DayDate{2024, 6, 3}))
-        << "only the dragged row moves";
 }
 
 TEST_F(ForecastWindowTest, AClickOnAnEventRowOpensItsSheetAndEscapeClosesIt) {

@@ -7,6 +7,19 @@
 
 namespace vorlenk {
 
+namespace {
+
+// The notice after a forecast drop that leaves the tasks starting after their deadlines.
+QString startsAfterDeadlineText(const std::vector<TaskItem>& tasks) {
+    if (tasks.size() == 1)
+        return ActionName::named("drop.startsAfterDeadline", "“%@” now starts after its deadline",
+                                 tasks.front().title);
+    return ActionName::counted("drop.startsAfterDeadlinePlural", "%lld tasks now start after their deadlines",
+                               qint64(tasks.size()));
+}
+
+} // namespace
+
 void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const DropTarget& target) {
     if (ids.empty())
         return;
@@ -49,14 +62,24 @@ void WorkspaceActions::dropTasks(const std::vector<ID<TaskItem>>& ids, const Dro
         return;
     }
     if (const auto* day = target.get<DropTarget::ForecastDay>()) {
-        if (day->plots == ForecastPlacement::startOrDue)
-            perform(Mutation::SetDates{ids, FieldChange<DayDate>::set(day->day),
-                                       FieldChange<DayDate>::unchanged()},
-                    uiText("action.setDeferDate", "Set Defer Date"));
-        else
-            perform(Mutation::SetDates{ids, FieldChange<DayDate>::unchanged(),
-                                       FieldChange<DayDate>::set(day->day)},
-                    uiText("action.setDeadline", "Set Deadline"));
+        const bool setsStart = day->plots == ForecastPlacement::startOrDue;
+        // The drop sets the date the forecast places by; a task then starting after its deadline is
+        // told of, since it leaves the day its deadline still shows it on.
+        std::vector<TaskItem> late;
+        for (const ID<TaskItem>& id : ids)
+            if (const std::optional<TaskItem> task = store_.task(id))
+                if (setsStart ? task->dueDate && *task->dueDate < day->day
+                              : task->startDate && day->day < *task->startDate)
+                    late.push_back(*task);
+        const PerformOutcome outcome =
+            setsStart ? perform(Mutation::SetDates{ids, FieldChange<DayDate>::set(day->day),
+                                                   FieldChange<DayDate>::unchanged()},
+                                uiText("action.setDeferDate", "Set Defer Date"))
+                      : perform(Mutation::SetDates{ids, FieldChange<DayDate>::unchanged(),
+                                                   FieldChange<DayDate>::set(day->day)},
+                                uiText("action.setDeadline", "Set Deadline"));
+        if (outcome == PerformOutcome::applied && !late.empty())
+            showStatus(startsAfterDeadlineText(late));
     }
 }
 

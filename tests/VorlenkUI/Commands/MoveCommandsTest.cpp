@@ -18,6 +18,16 @@ public:
                  with("hd",
                       [&](TaskItem& t) { t.type = TaskType::header, t.projectId = p, t.title = "Later"; }),
                  with("sd", [&](TaskItem& t) { t.isInSomedayMaybe = true, t.projectId = p; }),
+                 with("dl",
+                      [](TaskItem& t) {
+                          t.title = QStringLiteral("Renew the passport"), t.isAnytime = true;
+                          t.dueDate = DayDate{2024, 6, 5};
+                      }),
+                 with("st",
+                      [](TaskItem& t) {
+                          t.title = QStringLiteral("Book the ferry"), t.isAnytime = true;
+                          t.startDate = DayDate{2024, 6, 9};
+                      }),
              })
             put(t);
     }
@@ -119,6 +129,20 @@ TEST_F(Moves, EachDropTargetMeansOneStep) {
              return t.stored("a").startDate == DayDate{2024, 6, 7} && !t.stored("a").dueDate;
          },
          false, std::nullopt},
+        {"a forecast day after a deadline, plotting starts", inbox, taskIdList({"dl"}),
+         DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::startOrDue}},
+         "Set Defer Date",
+         [](Moves& t) {
+             return t.stored("dl").startDate == DayDate{2024, 6, 7} &&
+                    t.stored("dl").dueDate == DayDate{2024, 6, 5};
+         },
+         false, QStringLiteral("“Renew the passport” now starts after its deadline")},
+        {"two on a forecast day before their starts, plotting deadlines", inbox, taskIdList({"st", "a"}),
+         DropTarget{DropTarget::ForecastDay{DayDate{2024, 6, 7}, ForecastPlacement::due}}, "Set Deadline",
+         [](Moves& t) {
+             return t.stored("st").dueDate == DayDate{2024, 6, 7};
+         },
+         false, QStringLiteral("“Book the ferry” now starts after its deadline")},
         {"the Someday status group", project, taskIdList({"p1"}),
          DropTarget{DropTarget::StatusGroup{StatusGroupID::someday}}, "Move to Someday",
          [](Moves& t) { return t.stored("p1").isInSomedayMaybe; }, false, std::nullopt},
