@@ -70,7 +70,7 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
     EXPECT_EQ(workspace.waitFor(project, {QStringLiteral("0|0")}), QStringList{QStringLiteral("0|0")});
     rest();
 
-    // Back on the project, Complete Project… twice; Return answers the second with its default button.
+    // Back on the project, Complete Project… twice, the second answered.
     Desktop::click(sidebarProject);
     rest();
     Desktop::click(completeButton);
@@ -80,7 +80,8 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
     Desktop::click(completeButton);
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-5-after-undo"));
-    Desktop::key(QStringLiteral("Return"));
+    // Complete Remaining, the dialog's first button.
+    Desktop::click(at(381, 358));
     EXPECT_EQ(workspace.waitFor(project, {QStringLiteral("0|1")}), QStringList{QStringLiteral("0|1")});
     rest();
     Desktop::picture(QStringLiteral("project-dialogs-6-completed"));
