@@ -336,7 +336,8 @@ TEST_F(RepeatEditor, ThePreviewIsTheFirstOccurrencesOfTheSavedSeries) {
         ASSERT_TRUE(strip);
         std::vector<DayDate> saved;
         for (const SeriesStripEntry& entry : strip->entries)
-            if (entry.kind != SeriesStripKind::done)
+            if (!std::holds_alternative<SeriesStripKind::Done>(entry.kind.value) &&
+                !std::holds_alternative<SeriesStripKind::Skipped>(entry.kind.value))
                 saved.push_back(entry.slot.value_or(entry.date));
         const size_t both = std::min(preview.size(), saved.size());
         ASSERT_GE(both, 1u);
