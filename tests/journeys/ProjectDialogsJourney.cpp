@@ -55,7 +55,7 @@ TEST(ProjectDialogsJourney, AProjectsConfirmationsOpenAgainAfterEachAnswer) {
 
     // The Inbox, then the sidebar's Move to Trash… for the project, its menu's last entry, and Move
     // Everything to Trash.
-    Desktop::key(QStringLiteral("ctrl+1"));
+    Desktop::click(at(60, 88));
     rest();
     Desktop::click(sidebarProject, 3);
     rest();
