@@ -187,16 +187,16 @@ TEST_F(ForecastWindowTest, ARowDraggedOntoADayOfTheStripTakesThatDay) {
         std::function<bool(const TaskItem&)> took;
         QString notice;
     } drops[] = {
-        {ForecastPlacement::startOrDue, DayDate{2024, 6, 10},
+        {ForecastPlacement::due, DayDate{2024, 6, 10},
          [](const TaskItem& t) {
-             return t.startDate == DayDate{2024, 6, 10} && t.dueDate == DayDate{2024, 6, 4};
-         },
-         QStringLiteral("“Book the vet” now starts after its deadline")},
-        {ForecastPlacement::due, DayDate{2024, 6, 12},
-         [](const TaskItem& t) {
-             return t.dueDate == DayDate{2024, 6, 12};
+             return t.dueDate == DayDate{2024, 6, 10} && !t.startDate;
          },
          QString()},
+        {ForecastPlacement::startOrDue, DayDate{2024, 6, 12},
+         [](const TaskItem& t) {
+             return t.startDate == DayDate{2024, 6, 12} && t.dueDate == DayDate{2024, 6, 10};
+         },
+         QStringLiteral("“Book the vet” now starts after its deadline")},
     };
     for (const auto& drop : drops) {
         SCOPED_TRACE(toRaw(drop.placement).toStdString());

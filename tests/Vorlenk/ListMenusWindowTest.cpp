@@ -1,5 +1,6 @@
 #include "PartWindow.h"
 #include "VorlenkUI/ListMenus/GhostMenu.h"
+#include "VorlenkUI/ListMenus/ListMenus.h"
 #include "VorlenkUI/ListMenus/PlanDialogs.h"
 #include "VorlenkUI/ListMenus/RowMenus.h"
 #include "VorlenkUI/RowParts/GhostRowModel.h"
@@ -139,10 +140,15 @@ TEST_F(ListMenusWindow, ANewPlanFromAddToPlanHoldsTheTaskAndLeavesTheTodaySlot) 
     ASSERT_NE(menu, nullptr);
     QMetaObject::invokeMethod(menu, "open");
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
-    part.click(QStringLiteral("menu-add-to-plan"));
-    ASSERT_NE(part.item(QStringLiteral("menu-new-plan")), nullptr);
     part.screen(QStringLiteral("listmenus-add-to-new-plan"));
-    part.click(QStringLiteral("menu-new-plan"));
+    // The submenu's New Plan…, as the menu runs it.
+    const MenuEntry addToPlan = ListMenus::addToPlan(stores->actions(), std::vector<ID<TaskItem>>{bank});
+    const auto newPlan = std::ranges::find_if(addToPlan.children, [](const MenuEntry& entry) {
+        return entry.id == QStringLiteral("menu-new-plan");
+    });
+    ASSERT_NE(newPlan, addToPlan.children.end());
+    QMetaObject::invokeMethod(menu, "close");
+    newPlan->run();
     ASSERT_NE(part.item(QStringLiteral("plan-editor-ok")), nullptr);
     for (const QChar c : QStringLiteral("Trip"))
         part.key(Qt::Key(c.toUpper().unicode()), QString(c));

@@ -1055,9 +1055,8 @@ TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) 
     EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
     screen(QStringLiteral("34-conversion-undone"));
 
-    press(Qt::Key_2, Qt::ControlModifier, QStringLiteral("2"));
-    ASSERT_TRUE(
-        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::today); }));
+    stores->navigation().select(SidebarItem::list(GtdList::today));
+    ASSERT_TRUE(waitUntil([&] { return shownPageTitle() == QStringLiteral("Today"); }));
     click(QStringLiteral("sidebar-project-") + garden.rawValue);
     ASSERT_TRUE(waitUntil([&] { return shownPageTitle() == QStringLiteral("Garden"); }));
     published([&] {

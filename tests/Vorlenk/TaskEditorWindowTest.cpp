@@ -620,7 +620,8 @@ TEST_F(TaskEditorWindowTest, ANewTaskRepeatedBeforeItsTitleIsSavedGivesTheSeries
             click(editorItem(QStringLiteral("task-title-field")));
             type(title);
         }
-        screen(QStringLiteral("task-editor-new-repeat-") + QLatin1String(titleFirst ? "title-first" : "repeat-first"));
+        screen(QStringLiteral("task-editor-new-repeat-") +
+               QLatin1String(titleFirst ? "title-first" : "repeat-first"));
         key(Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
         EXPECT_TRUE(waitUntil([&] {
