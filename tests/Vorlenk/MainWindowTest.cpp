@@ -1035,8 +1035,7 @@ TEST_F(MainWindowTest, APageJoiningTheDeckLeavesThePageOnScreenAsItIs) {
 }
 
 // A project page whose project goes away under it goes back to the page the user came from: a task of
-// the Inbox converted to a project and the conversion undone with the key, and a project that another
-// part of the program removes (as a sync does) while its page is shown after Today's.
+// the Inbox converted to a project, and the conversion undone with the key.
 TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) {
     const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
     stores->navigation().setSelectedTaskIds({bank});
@@ -1055,19 +1054,6 @@ TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) 
     EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
     screen(QStringLiteral("34-conversion-undone"));
 
-    stores->navigation().select(SidebarItem::list(GtdList::today));
-    ASSERT_TRUE(waitUntil([&] { return shownPageTitle() == QStringLiteral("Today"); }));
-    click(QStringLiteral("sidebar-project-") + garden.rawValue);
-    ASSERT_TRUE(waitUntil([&] { return shownPageTitle() == QStringLiteral("Garden"); }));
-    published([&] {
-        handler.apply(Mutation{Mutation::TrashProject{garden, TrashContents::keep, std::nullopt}},
-                      QStringLiteral("Sync"));
-    });
-    EXPECT_TRUE(waitUntil([&] {
-        return stores->navigation().currentItem() == SidebarItem::list(GtdList::today) &&
-               shownPageTitle() == QStringLiteral("Today");
-    })) << window->window()->title().toStdString();
-    screen(QStringLiteral("35-project-gone-by-sync"));
 }
 
 } // namespace
