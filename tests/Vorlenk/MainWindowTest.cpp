@@ -1053,7 +1053,6 @@ TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) 
     })) << window->window()->title().toStdString();
     EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
     screen(QStringLiteral("34-conversion-undone"));
-
 }
 
 } // namespace
