@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(CaptureQueueImporting, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestImp
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Readable")});
     const QDir failed(queue.failedDirectory());
     EXPECT_EQ(failed.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), planted);
-    EXPECT_TRUE(failed.entryInfoList({QStringLiteral("linked.json")}, QDir::System).value(0).isSymLink());
+    EXPECT_TRUE(QFileInfo(failed.filePath(QStringLiteral("linked.json"))).isSymLink());
     EXPECT_TRUE(
         folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());

@@ -77,28 +77,31 @@ TEST(OutsideFileTest, RefusesAndLogsWhatIsNotARegularFileWithoutWaitingOrFollowi
     }
 }
 
-// A writer keeps appending while the file is read: the read ends with what it found, or refuses the
-// file once it outgrows the limit, and never runs after the writer.
+// A writer keeps appending while the file is read, past the limit: every read ends, with what it found
+// or refusing the file once it outgrows the limit, and none takes more than the limit.
 TEST(OutsideFileTest, AFileGrowingWhileReadEndsTheRead) {
     TempDir dir;
     const QString path = dir.file(QStringLiteral("growing.json"));
     QFile seed(path);
     ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
     seed.close();
-    std::atomic<bool> reading = true;
+    std::atomic<bool> writing = true;
     std::thread writer([&] {
         QFile file(path);
-        if (!file.open(QIODevice::Append))
-            return;
-        const QByteArray chunk(4096, 'g');
-        while (reading && file.size() < 64 * limit)
-            file.write(chunk);
+        if (file.open(QIODevice::Append)) {
+            const QByteArray chunk(512, 'g');
+            while (file.size() < 2 * limit) {
+                file.write(chunk);
+                file.flush();
+            }
+        }
+        writing = false;
     });
-    for (int round = 0; round < 20; ++round) {
+    do {
         const OutsideFile read = readOrFail(path);
         EXPECT_TRUE(read.isRead() || read.status == OutsideFile::Status::refused);
         EXPECT_LE(read.bytes.size(), limit);
-    }
-    reading = false;
+    } while (writing);
     writer.join();
+    EXPECT_EQ(readOrFail(path).status, OutsideFile::Status::refused);
 }
