@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,19 @@ struct PlantedEntries {
     static std::vector<Kind> all() {
         return {Kind::symlinkToUserFile, Kind::namedPipe, Kind::symlinkToPipe, Kind::folder,
                 Kind::sparseFile};
+    }
+
+    // Runs `check(kind, path, elsewhere)` once for every kind, each time in a fresh folder with the kind
+    // planted at `relative` in it (`path`) and a folder for the user's files (`elsewhere`).
+    template <class Check> static void forEachKind(const QString& relative, Check check) {
+        for (const Kind kind : all()) {
+            SCOPED_TRACE(label(kind));
+            const TempDir dir;
+            const QString path = dir.file(relative);
+            const QString elsewhere = dir.file(QStringLiteral("documents"));
+            ASSERT_NO_FATAL_FAILURE(plant(kind, path, elsewhere));
+            check(kind, path, elsewhere);
+        }
     }
 
     // Plants `kind` at `path`; a file or pipe it points to lives in `elsewhere` (a folder of the test's).

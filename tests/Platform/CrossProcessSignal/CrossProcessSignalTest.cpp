@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -53,30 +54,28 @@ TEST(CrossProcessSignalTest, HearsAnotherProcess) {
 // Another process put something under the signal's name: a receiver made then, or hearing the folder
 // change, neither waits on it nor follows it, and a post replaces it without writing through it.
 TEST(CrossProcessSignalTest, WhatWasPlantedUnderTheNameIsNoPostAndIsReplacedByOne) {
-    for (const PlantedEntries::Kind kind : PlantedEntries::all()) {
-        SCOPED_TRACE(PlantedEntries::label(kind));
-        TempDir dir;
-        const QString folder = dir.file(QStringLiteral("group"));
-        const QString name = QStringLiteral("app.vorlenk.Vorlenk.widget-actions");
-        const QString elsewhere = dir.file(QStringLiteral("documents"));
-        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(kind, QDir(folder).filePath(name), elsewhere));
-        CrossProcessSignal receiver(folder, name);
-        int heard = 0;
-        QObject::connect(&receiver, &CrossProcessSignal::posted, [&] { ++heard; });
-        // The folder changes beside it, so the receiver looks at the planted entry again.
-        CrossProcessSignal beside(folder, QStringLiteral("app.vorlenk.Vorlenk.widgets"));
-        bool besideHeard = false;
-        QObject::connect(&beside, &CrossProcessSignal::posted, [&] { besideHeard = true; });
-        ASSERT_TRUE(CrossProcessSignal::post(folder, QStringLiteral("app.vorlenk.Vorlenk.widgets")));
-        EXPECT_TRUE(waitUntil([&] { return besideHeard; }));
-        if (kind == PlantedEntries::Kind::folder) {
-            EXPECT_FALSE(CrossProcessSignal::post(folder, name));
-            continue;
-        }
-        ASSERT_TRUE(CrossProcessSignal::post(folder, name));
-        EXPECT_TRUE(waitUntil([&] { return heard == 1; }));
-        EXPECT_TRUE(PlantedEntries::isRegularFile(QDir(folder).filePath(name)));
-        if (kind == PlantedEntries::Kind::symlinkToUserFile)
-            EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
-    }
+    const QString name = QStringLiteral("app.vorlenk.Vorlenk.widget-actions");
+    PlantedEntries::forEachKind(
+        QStringLiteral("group/") + name,
+        [&](PlantedEntries::Kind kind, const QString& path, const QString& elsewhere) {
+            const QString folder = QFileInfo(path).absolutePath();
+            CrossProcessSignal receiver(folder, name);
+            int heard = 0;
+            QObject::connect(&receiver, &CrossProcessSignal::posted, [&] { ++heard; });
+            // The folder changes beside it, so the receiver looks at the planted entry again.
+            CrossProcessSignal beside(folder, QStringLiteral("app.vorlenk.Vorlenk.widgets"));
+            bool besideHeard = false;
+            QObject::connect(&beside, &CrossProcessSignal::posted, [&] { besideHeard = true; });
+            ASSERT_TRUE(CrossProcessSignal::post(folder, QStringLiteral("app.vorlenk.Vorlenk.widgets")));
+            EXPECT_TRUE(waitUntil([&] { return besideHeard; }));
+            if (kind == PlantedEntries::Kind::folder) {
+                EXPECT_FALSE(CrossProcessSignal::post(folder, name));
+                return;
+            }
+            ASSERT_TRUE(CrossProcessSignal::post(folder, name));
+            EXPECT_TRUE(waitUntil([&] { return heard == 1; }));
+            EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+            if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+        });
 }

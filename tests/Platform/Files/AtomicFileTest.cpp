@@ -73,24 +73,21 @@ TEST(AtomicFileTest, WrittenInPiecesTheNameHoldsNothingUntilCommitted) {
 // Whatever another process planted under the name is replaced as an entry; nothing it points to is
 // opened or written, and a folder there makes the write fail without touching it.
 TEST(AtomicFileTest, ReplacingNeverWritesThroughWhatWasPlantedUnderTheName) {
-    for (const Kind kind : PlantedEntries::all()) {
-        SCOPED_TRACE(PlantedEntries::label(kind));
-        TempDir dir;
-        const QString path = dir.file(QStringLiteral("group/widgets/current.json"));
-        const QString elsewhere = dir.file(QStringLiteral("documents"));
-        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(kind, path, elsewhere));
-        if (kind == Kind::folder) {
-            EXPECT_THROW(AtomicFile::replace(path, "snapshot"), SharedFileError);
-            EXPECT_TRUE(QFileInfo(path).isDir());
-        } else {
-            AtomicFile::replace(path, "snapshot");
-            EXPECT_TRUE(PlantedEntries::isRegularFile(path));
-            EXPECT_EQ(contents(path), QByteArray("snapshot"));
-        }
-        EXPECT_EQ(entries(QFileInfo(path).absolutePath()), QStringList{"current.json"});
-        if (kind == Kind::symlinkToUserFile)
-            EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
-    }
+    PlantedEntries::forEachKind(
+        QStringLiteral("group/widgets/current.json"),
+        [](Kind kind, const QString& path, const QString& elsewhere) {
+            if (kind == Kind::folder) {
+                EXPECT_THROW(AtomicFile::replace(path, "snapshot"), SharedFileError);
+                EXPECT_TRUE(QFileInfo(path).isDir());
+            } else {
+                AtomicFile::replace(path, "snapshot");
+                EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+                EXPECT_EQ(contents(path), QByteArray("snapshot"));
+            }
+            EXPECT_EQ(entries(QFileInfo(path).absolutePath()), QStringList{"current.json"});
+            if (kind == Kind::symlinkToUserFile)
+                EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+        });
 }
 
 TEST(AtomicFileTest, PublishingRefusesATakenNameWhateverTakesIt) {

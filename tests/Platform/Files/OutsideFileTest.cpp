@@ -57,24 +57,22 @@ TEST(OutsideFileTest, ReadsARegularFileWholeAndTellsAMissingOne) {
 }
 
 TEST(OutsideFileTest, RefusesAndLogsWhatIsNotARegularFileWithoutWaitingOrFollowing) {
-    for (const Kind kind : PlantedEntries::all()) {
-        SCOPED_TRACE(PlantedEntries::label(kind));
-        TempDir dir;
-        const QString path = dir.file(QStringLiteral("group/widgets/current.json"));
-        const QString elsewhere = dir.file(QStringLiteral("documents"));
-        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(kind, path, elsewhere));
-        const LogCapture log;
-        const QString pipe = kind == Kind::namedPipe       ? path
-                             : kind == Kind::symlinkToPipe ? elsewhere + QStringLiteral("/pipe")
-                                                           : QString();
-        const OutsideFile read = readOrFail(path, pipe);
-        EXPECT_EQ(read.status, OutsideFile::Status::refused);
-        EXPECT_TRUE(read.bytes.isEmpty());
-        EXPECT_EQ(log.containing(QStringLiteral("current.json")).size(), 1)
-            << log.captured().join('\n').toStdString();
-        EXPECT_EQ(PlantedEntries::userFileNow(elsewhere),
-                  kind == Kind::symlinkToUserFile ? PlantedEntries::userBytes() : QByteArray("(missing)"));
-    }
+    PlantedEntries::forEachKind(QStringLiteral("group/widgets/current.json"),
+                                [](Kind kind, const QString& path, const QString& elsewhere) {
+                                    const LogCapture log;
+                                    const QString pipe = kind == Kind::namedPipe ? path
+                                                         : kind == Kind::symlinkToPipe
+                                                             ? elsewhere + QStringLiteral("/pipe")
+                                                             : QString();
+                                    const OutsideFile read = readOrFail(path, pipe);
+                                    EXPECT_EQ(read.status, OutsideFile::Status::refused);
+                                    EXPECT_TRUE(read.bytes.isEmpty());
+                                    EXPECT_EQ(log.containing(QStringLiteral("current.json")).size(), 1)
+                                        << log.captured().join('\n').toStdString();
+                                    EXPECT_EQ(PlantedEntries::userFileNow(elsewhere),
+                                              kind == Kind::symlinkToUserFile ? PlantedEntries::userBytes()
+                                                                              : QByteArray("(missing)"));
+                                });
 }
 
 // A writer keeps appending while the file is read, past the limit: every read ends, with what it found

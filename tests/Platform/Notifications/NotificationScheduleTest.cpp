@@ -77,22 +77,19 @@ TEST(NotificationScheduleTest, AnUnreadableFileIsAnEmptySchedule) {
 }
 
 TEST(NotificationScheduleTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenThrough) {
-    for (const PlantedEntries::Kind kind : PlantedEntries::all()) {
-        SCOPED_TRACE(PlantedEntries::label(kind));
-        TempDir dir;
-        const QString path = dir.file(QStringLiteral("prod/notifications.json"));
-        const QString elsewhere = dir.file(QStringLiteral("documents"));
-        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(kind, path, elsewhere));
-        NotificationSchedule schedule(path);
-        EXPECT_TRUE(schedule.entries().empty());
-        if (kind == PlantedEntries::Kind::folder) {
-            EXPECT_THROW(schedule.add(entry("a", nine)), SharedFileError);
-            continue;
-        }
-        schedule.add(entry("a", nine));
-        EXPECT_TRUE(PlantedEntries::isRegularFile(path));
-        EXPECT_EQ(NotificationSchedule(path).entries().size(), 1u);
-        if (kind == PlantedEntries::Kind::symlinkToUserFile)
-            EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
-    }
+    PlantedEntries::forEachKind(QStringLiteral("prod/notifications.json"),
+                                [](PlantedEntries::Kind kind, const QString& path, const QString& elsewhere) {
+                                    NotificationSchedule schedule(path);
+                                    EXPECT_TRUE(schedule.entries().empty());
+                                    if (kind == PlantedEntries::Kind::folder) {
+                                        EXPECT_THROW(schedule.add(entry("a", nine)), SharedFileError);
+                                        return;
+                                    }
+                                    schedule.add(entry("a", nine));
+                                    EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+                                    EXPECT_EQ(NotificationSchedule(path).entries().size(), 1u);
+                                    if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                                        EXPECT_EQ(PlantedEntries::userFileNow(elsewhere),
+                                                  PlantedEntries::userBytes());
+                                });
 }

@@ -207,21 +207,18 @@ TEST(WidgetSnapshotFileTest, ReadingIsStrictWhereItMustBe) {
 // The widget host, a less trusted process, may have put anything under the snapshot's name: the reader
 // neither follows it nor waits on it, and the next write replaces it without writing through it.
 TEST(WidgetSnapshotFileTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenThrough) {
-    for (const PlantedEntries::Kind kind : PlantedEntries::all()) {
-        SCOPED_TRACE(PlantedEntries::label(kind));
-        TempDir dir;
-        const QString path = *WidgetSnapshotFile::path(dir.file(QStringLiteral("group")));
-        const QString elsewhere = dir.file(QStringLiteral("documents"));
-        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(kind, path, elsewhere));
-        EXPECT_EQ(WidgetSnapshotFile::read(path), std::nullopt);
-        if (kind == PlantedEntries::Kind::folder) {
-            EXPECT_ANY_THROW(WidgetSnapshotFile::write(fullSnapshot(), path));
-            continue;
-        }
-        WidgetSnapshotFile::write(fullSnapshot(), path);
-        EXPECT_TRUE(PlantedEntries::isRegularFile(path));
-        EXPECT_EQ(WidgetSnapshotFile::read(path), fullSnapshot());
-        if (kind == PlantedEntries::Kind::symlinkToUserFile)
-            EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
-    }
+    const QString relative = *WidgetSnapshotFile::path(QStringLiteral("group"));
+    PlantedEntries::forEachKind(
+        relative, [](PlantedEntries::Kind kind, const QString& path, const QString& elsewhere) {
+            EXPECT_EQ(WidgetSnapshotFile::read(path), std::nullopt);
+            if (kind == PlantedEntries::Kind::folder) {
+                EXPECT_ANY_THROW(WidgetSnapshotFile::write(fullSnapshot(), path));
+                return;
+            }
+            WidgetSnapshotFile::write(fullSnapshot(), path);
+            EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+            EXPECT_EQ(WidgetSnapshotFile::read(path), fullSnapshot());
+            if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+        });
 }
