@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,19 +48,6 @@ void AppGroupContainer::makeFolder(const QString& path) {
         throw SharedFileError(path, QStringLiteral("the folder could not be made"));
     if (!makePrivate(path))
         throw SharedFileError(path, systemReason());
-}
-
-void AppGroupContainer::writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SharedFileError(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw SharedFileError(path, reason);
-    }
-    if (!file.commit())
-        throw SharedFileError(path, file.errorString());
 }
 
 void AppGroupContainer::publish(const QString& from, const QString& to) {

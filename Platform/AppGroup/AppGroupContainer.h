@@ -8,7 +8,8 @@ namespace vorlenk {
 
 // The folder the application shares with its widget process: a private "group" folder (owner only,
 // 0700) beside the data folder. The two processes take no locks; instead every file is published whole,
-// by an atomic replacement or by a rename that never overwrites, so a reader sees a complete file or none.
+// by an atomic replacement (AtomicFile) or by a rename that never overwrites, so a reader sees a complete
+// file or none.
 struct AppGroupContainer {
     // "group" in the data root.
     static QString pathIn(const QString& dataRoot);
@@ -18,9 +19,6 @@ struct AppGroupContainer {
 
     // A folder with any missing folders above it, owner only. Throws SharedFileError.
     static void makeFolder(const QString& path);
-    // Replaces the file in one step (a temporary file renamed over it); the old file stays whole on
-    // failure. Throws SharedFileError.
-    static void writeAtomically(const QString& path, const QByteArray& bytes);
     // Moves `from` to `to` in one step, refusing when `to` exists: nothing is ever overwritten. Throws
     // SharedFileError.
     static void publish(const QString& from, const QString& to);

@@ -1,11 +1,20 @@
 #include "Platform/CrossProcessSignal/CrossProcessSignal.h"
 
+#include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace vorlenk {
+
+namespace {
+
+// A token is a braced UUID; a larger file is no signal of ours.
+constexpr qint64 tokenLimit = 1024;
+
+} // namespace
 
 CrossProcessSignal::CrossProcessSignal(QString folder, QString name, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), path_(QDir(folder_).filePath(name)) {
@@ -19,12 +28,13 @@ CrossProcessSignal::CrossProcessSignal(QString folder, QString name, QObject* pa
 bool CrossProcessSignal::post(const QString& folder, const QString& name) {
     if (!QDir().mkpath(folder))
         return false;
-    QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // A fresh token each time, so every post is a change even within one clock tick.
-    file.write(QUuid::createUuid().toByteArray());
-    return file.commit();
+    try {
+        AtomicFile::replace(QDir(folder).filePath(name), QUuid::createUuid().toByteArray());
+    } catch (const SharedFileError&) {
+        return false;
+    }
+    return true;
 }
 
 bool CrossProcessSignal::isWatching() const {
@@ -40,10 +50,9 @@ void CrossProcessSignal::check() {
 }
 
 QString CrossProcessSignal::stamp() const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll());
+    // Read on the receiver's thread, so whatever stands under the name must not make it wait.
+    const OutsideFile file = OutsideFile::read(path_, tokenLimit);
+    return file.isRead() ? QString::fromLatin1(file.bytes) : QString();
 }
 
 } // namespace vorlenk

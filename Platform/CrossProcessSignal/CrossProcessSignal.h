@@ -8,7 +8,9 @@ namespace vorlenk {
 
 // A wake-up call between processes of the same user that carries nothing: the sender rewrites a small
 // signal file in a shared folder, the receiver watches the folder and hears `posted()` once per change it
-// notices (several quick posts may merge into one). A receiver must look for itself what changed.
+// notices (several quick posts may merge into one). A receiver must look for itself what changed. Only a
+// regular file under the name counts; anything else planted there (a symlink, a named pipe) is never
+// followed or waited on, and is no post.
 class CrossProcessSignal : public QObject {
     Q_OBJECT
 

@@ -18,6 +18,7 @@ Q_LOGGING_CATEGORY(lcCalendar, "vorlenk.calendar")
 Q_LOGGING_CATEGORY(lcHotkey, "vorlenk.hotkey")
 Q_LOGGING_CATEGORY(lcAccount, "vorlenk.account")
 Q_LOGGING_CATEGORY(lcAttachments, "vorlenk.attachments")
+Q_LOGGING_CATEGORY(lcFiles, "vorlenk.files")
 Q_LOGGING_CATEGORY(lcPerf, "vorlenk.perf")
 
 } // namespace vorlenk

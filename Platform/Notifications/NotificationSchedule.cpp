@@ -1,10 +1,11 @@
 #include "Platform/Notifications/NotificationSchedule.h"
 
 #include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Log/LogCategories.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -13,13 +14,12 @@ namespace vorlenk {
 NotificationSchedule::NotificationSchedule(QString path) : path_(std::move(path)) {
     if (path_.isEmpty())
         return;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    const OutsideFile file = OutsideFile::read(path_, sizeLimit);
+    if (!file.isRead())
         return;
     try {
-        const QByteArray bytes = file.readAll();
         entries_ = JsonCodec<std::vector<ScheduledNotification>>::decode(
-            CanonicalJson::parse(QByteArrayView(bytes)), {});
+            CanonicalJson::parse(QByteArrayView(file.bytes)), {});
     } catch (const JsonError& error) {
         qCWarning(lcNotifications, "The notification schedule could not be read: %s", error.what());
     }
@@ -84,7 +84,7 @@ void NotificationSchedule::save() const {
     if (path_.isEmpty())
         return;
     AppGroupContainer::makeFolder(QFileInfo(path_).absolutePath());
-    AppGroupContainer::writeAtomically(
+    AtomicFile::replace(
         path_, CanonicalJson::write(JsonCodec<std::vector<ScheduledNotification>>::encode(entries_)));
 }
 

@@ -12,7 +12,11 @@ namespace vorlenk {
 // Main thread only.
 class NotificationSchedule {
 public:
-    // Reads the file; a missing or unreadable one is an empty schedule. An empty path keeps it in memory.
+    // Far above any schedule a person's reminders make; a larger file is no schedule of ours.
+    static constexpr qint64 sizeLimit = 16 << 20;
+
+    // Reads the file; a missing or unreadable one, or anything but a regular file, is an empty schedule. An
+    // empty path keeps it in memory.
     explicit NotificationSchedule(QString path);
 
     // In the order they were added.

@@ -1,11 +1,11 @@
 #include "Vorlenk/Automation/AnsweredAdds.h"
 
-#include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -18,6 +18,8 @@ Q_LOGGING_CATEGORY(answersLog, "vorlenk.app")
 const QString keyField = QStringLiteral("key");
 const QString idField = QStringLiteral("id");
 const QString titleField = QStringLiteral("title");
+// A full file of the longest titles and keys fits many times over; a larger one is not read.
+constexpr qint64 sizeLimit = 64 << 20;
 
 } // namespace
 
@@ -46,17 +48,16 @@ void AnsweredAdds::remember(const QString& key, const TaskEntity& task) {
 void AnsweredAdds::read() {
     if (!path_)
         return;
-    QFile file(*path_);
-    if (!file.exists())
+    const OutsideFile file = OutsideFile::read(*path_, sizeLimit);
+    if (file.status == OutsideFile::Status::missing)
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.isRead()) {
         qCWarning(answersLog, "Answered adds unreadable, starting without them: %s",
-                  qUtf8Printable(file.errorString()));
+                  qUtf8Printable(file.reason));
         return;
     }
     try {
-        const QByteArray bytes = file.readAll();
-        const JsonValue value = CanonicalJson::parse(QByteArrayView(bytes));
+        const JsonValue value = CanonicalJson::parse(QByteArrayView(file.bytes));
         if (!value.isArray())
             throw JsonError::wrongType(QStringLiteral("answers"), QStringLiteral("array"));
         for (const JsonValue& entry : value.toArray()) {
@@ -92,22 +93,10 @@ void AnsweredAdds::write() const {
     }
     // Whole or not at all, but not flushed to the disk: the file must outlive the program, not the
     // machine, and a flush per add would cost the command more than the add itself.
-    const QString written = *path_ + QStringLiteral(".new");
-    QFile file(written);
-    const QByteArray bytes = CanonicalJson::write(array);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        qCWarning(answersLog, "Could not keep the answered adds: %s", qUtf8Printable(file.errorString()));
-        file.close();
-        QFile::remove(written);
-        return;
-    }
-    file.close();
     try {
-        AppGroupContainer::replace(written, *path_);
+        AtomicFile::replace(*path_, CanonicalJson::write(array), AtomicFile::Flush::toSystem);
     } catch (const SharedFileError& error) {
         qCWarning(answersLog, "Could not keep the answered adds: %s", error.what());
-        QFile::remove(written);
     }
 }
 

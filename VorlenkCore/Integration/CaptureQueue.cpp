@@ -2,10 +2,11 @@
 
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -14,6 +15,12 @@ Q_LOGGING_CATEGORY(lcCapture, "vorlenk.capture")
 namespace vorlenk {
 
 namespace {
+
+// Hidden entries are temporary files still being written.
+const QDir::Filters listedEntries = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+
+// A request is a line of text with its notes; a larger file is no request.
+constexpr qint64 requestSizeLimit = 8 << 20;
 
 QString lowerId(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces).toLower();
@@ -39,24 +46,7 @@ QString CaptureQueue::enqueue(const CaptureRequest& request) const {
     const QDir queue(queueDirectory());
     AppGroupContainer::makeFolder(queue.path());
     const QString finalPath = queue.filePath(lowerId(request.id) + QStringLiteral(".json"));
-    const QString temporary =
-        queue.filePath(QLatin1Char('.') + lowerId(request.id) + QLatin1Char('.') +
-                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".tmp"));
-    const QByteArray bytes = request.encoded();
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        throw SharedFileError(temporary, reason);
-    }
-    file.close();
-    try {
-        AppGroupContainer::replace(temporary, finalPath);
-    } catch (const SharedFileError&) {
-        QFile::remove(temporary);
-        throw;
-    }
+    AtomicFile::replace(finalPath, request.encoded(), AtomicFile::Flush::toSystem);
     return finalPath;
 }
 
@@ -69,16 +59,20 @@ std::vector<CaptureQueue::Item> CaptureQueue::load() const {
         return {};
     }
     std::vector<Item> items;
-    for (const QFileInfo& entry : queue.entryInfoList(QDir::Files, QDir::Name)) {
+    // Every entry, not only files: what is not a regular file (a symlink, a pipe, a folder) is listed
+    // unreadable, so it is set aside and never read through.
+    for (const QFileInfo& entry : queue.entryInfoList(listedEntries, QDir::Name)) {
         if (entry.suffix() != QStringLiteral("json"))
             continue;
         Item item{entry.absoluteFilePath(), std::nullopt, {}};
-        QFile file(item.path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            item.error = file.errorString();
+        const OutsideFile file = OutsideFile::read(item.path, requestSizeLimit);
+        if (file.status == OutsideFile::Status::missing)
+            continue;
+        if (!file.isRead()) {
+            item.error = file.reason;
         } else {
             try {
-                item.request = CaptureRequest::decode(file.readAll());
+                item.request = CaptureRequest::decode(file.bytes);
             } catch (const JsonError& error) {
                 item.error = QString::fromUtf8(error.what());
             }
@@ -102,7 +96,7 @@ void CaptureQueue::setAside(const QString& path) const {
     AppGroupContainer::makeFolder(failed.path());
     const QString name = QFileInfo(path).fileName();
     QString destination = failed.filePath(name);
-    if (QFileInfo::exists(destination))
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
         destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
                                       QLatin1Char('-') + name);
     AppGroupContainer::publish(path, destination);

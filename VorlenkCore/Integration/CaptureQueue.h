@@ -36,8 +36,10 @@ public:
     // "<lower-case id>.json"; a request queued again under the same id replaces the older file in one
     // step. Returns the file's path. Throws SharedFileError.
     QString enqueue(const CaptureRequest& request) const;
-    // The ".json" files of "queue" (hidden and other files are never listed): unreadable ones first, then
-    // by creation time, equal times by file name. A missing folder is an empty queue.
+    // The ".json" entries of "queue" (hidden and other names are never listed): unreadable ones first,
+    // then by creation time, equal times by file name. Only a regular file is read; anything else under
+    // such a name (a symlink, a named pipe, a folder) is listed unreadable and is never followed or waited
+    // on. A missing folder is an empty queue.
     std::vector<Item> load() const;
     // Throws SharedFileError.
     void remove(const QString& path) const;

@@ -1,8 +1,11 @@
 #include "Vorlenk/Automation/AnsweredAdds.h"
 
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace vorlenk::test {
@@ -55,6 +58,30 @@ TEST_F(AnsweredAddsFile, AFileThatCannotBeReadCountsAsEmptyAndIsReplacedByTheNex
         EXPECT_FALSE(answers.find(QStringLiteral("k"))) << unreadable.toStdString();
         answers.remember(QStringLiteral("k"), task(1));
         EXPECT_EQ(AnsweredAdds(path).find(QStringLiteral("k")), task(1)) << unreadable.toStdString();
+    }
+}
+
+// Another process of the user put something under the file's name, or under the name an older program
+// wrote through: it is neither followed nor waited on, and the next answer replaces it by a file of ours.
+TEST_F(AnsweredAddsFile, WhatWasPlantedUnderItsNamesIsNeitherReadNorWrittenThrough) {
+    const QString fileName = QString::fromLatin1(AnsweredAdds::fileName);
+    for (const QString& name : {fileName, fileName + QStringLiteral(".new")}) {
+        SCOPED_TRACE(name.toStdString());
+        PlantedEntries::forEachKind(
+            name, [&](PlantedEntries::Kind kind, const QString& planted, const QString& elsewhere) {
+                const QString answersPath = QFileInfo(planted).dir().filePath(fileName);
+                AnsweredAdds answers(answersPath);
+                EXPECT_FALSE(answers.find(QStringLiteral("k")));
+                answers.remember(QStringLiteral("k"), task(1));
+                EXPECT_EQ(answers.find(QStringLiteral("k")), task(1));
+                if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                    EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+                // A folder in the file's place cannot be replaced; anywhere else the answer is kept.
+                const bool kept = !(kind == PlantedEntries::Kind::folder && planted == answersPath);
+                EXPECT_EQ(PlantedEntries::isRegularFile(answersPath), kept);
+                if (kept)
+                    EXPECT_EQ(AnsweredAdds(answersPath).find(QStringLiteral("k")), task(1));
+            });
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "VorlenkSystem/CaptureQueueImporting.h"
 #include "support/EventLoop.h"
+#include "support/PlantedEntries.h"
 #include "support/RunTask.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,40 @@ TEST_F(CaptureQueueImporting, UnreadableFilesAreSetAsideNeverDeletedAndReadableO
     again.close();
     runTask(import.process());
     EXPECT_EQ(QDir(queue.failedDirectory()).entryList(QDir::Files).size(), 3);
+}
+
+// Another process of the user put entries that are no request files into the queue, among them a link to
+// a well-formed request of the user's elsewhere: none is followed or waited on, none is imported, each is
+// set aside as it stands, and the request beside them still imports.
+TEST_F(CaptureQueueImporting, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestImports) {
+    const QString elsewhere = dir.file(QStringLiteral("documents"));
+    const QDir folder(queue.queueDirectory());
+    for (const PlantedEntries::Kind kind : PlantedEntries::all())
+        ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(
+            kind, folder.filePath(QStringLiteral("%1.json").arg(int(kind))), elsewhere));
+    const QString usersRequest = QDir(elsewhere).filePath(QStringLiteral("request.json"));
+    const QByteArray usersBytes = request("Through a link").encoded();
+    {
+        QFile file(usersRequest);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(usersBytes);
+    }
+    ASSERT_EQ(QFile::link(usersRequest, folder.filePath(QStringLiteral("linked.json"))), true);
+    queue.enqueue(request("Readable"));
+
+    const CaptureQueueImport::Counts counts = runTask(import.process());
+    const int planted = int(PlantedEntries::all().size()) + 1;
+    EXPECT_EQ(counts, (CaptureQueueImport::Counts{1, 0, planted, 0}));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Readable")});
+    const QDir failed(queue.failedDirectory());
+    EXPECT_EQ(failed.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), planted);
+    EXPECT_TRUE(QFileInfo(failed.filePath(QStringLiteral("linked.json"))).isSymLink());
+    EXPECT_TRUE(
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+    QFile users(usersRequest);
+    ASSERT_TRUE(users.open(QIODevice::ReadOnly));
+    EXPECT_EQ(users.readAll(), usersBytes);
 }
 
 TEST_F(CaptureQueueImporting, ARequestMetAgainIsNotImportedTwice) {

@@ -9,6 +9,7 @@
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
+#include "support/PlantedEntries.h"
 #include "support/RunTask.h"
 #include "support/TempDir.h"
 
@@ -160,6 +161,51 @@ TEST_F(WidgetActionDrainTest, OnePassCompletesFilesSpendsAndSetsAside) {
     const LogCapture quiet;
     EXPECT_EQ(pass(*drain), WidgetActionDrain::Counts{});
     EXPECT_TRUE(quiet.containing(QStringLiteral("Widget actions")).isEmpty());
+}
+
+// Another process of the user put entries that are no request files into the queue and into "claimed",
+// among them links to a well-formed check-off of an open task: none is followed or waited on, no task is
+// completed through them, each is set aside as it stands, and the request beside them is applied.
+TEST_F(WidgetActionDrainTest, WhatIsNotARegularFileIsSetAsideUnreadAndTheRestIsApplied) {
+    putTask("open");
+    putTask("linked");
+    const QString elsewhere = dir.file(QStringLiteral("documents"));
+    const QString usersRequest = QDir(elsewhere).filePath(QStringLiteral("request.json"));
+    QDir().mkpath(elsewhere);
+    {
+        QFile file(usersRequest);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral(
+                R"({"id":"00000000-0000-4000-8000-0000000000AA","requestedAt":"%1","taskId":"linked"})")
+                .arg(isoSeconds(launch.addSecs(-5)))
+                .toUtf8());
+    }
+    int planted = 0;
+    for (const QString& folderName : {QStringLiteral("queue"), QStringLiteral("claimed")}) {
+        const QDir folder(QDir(queue.root()).filePath(folderName));
+        for (const PlantedEntries::Kind kind : PlantedEntries::all()) {
+            ASSERT_NO_FATAL_FAILURE(PlantedEntries::plant(
+                kind, folder.filePath(QStringLiteral("%1-%2.json").arg(folderName).arg(int(kind))),
+                elsewhere));
+            ++planted;
+        }
+        ASSERT_TRUE(QFile::link(usersRequest, folder.filePath(folderName + QStringLiteral("-linked.json"))));
+        ++planted;
+    }
+    widgetWrites(QStringLiteral("00000000-0000-4000-8000-000000000001"), "open", launch.addSecs(-60));
+
+    const auto drain = makeDrain();
+    EXPECT_EQ(pass(*drain), (WidgetActionDrain::Counts{1, 0, planted, 0}));
+    EXPECT_TRUE(taskInFile("open")->isCompleted);
+    EXPECT_FALSE(taskInFile("linked")->isCompleted);
+    const auto everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(queue.failedDirectory()).entryList(everything).size(), planted);
+    EXPECT_TRUE(QDir(queue.queueDirectory()).entryList(everything).isEmpty());
+    EXPECT_TRUE(QDir(queue.claimedDirectory()).entryList(everything).isEmpty());
+    EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+    // The widget's view of what waits reads the same folders, and finds only what it may.
+    EXPECT_TRUE(queue.pendingTaskIds().isEmpty());
 }
 
 // A pass cut short after claiming a request, before filing it, leaves the request claimed; the next

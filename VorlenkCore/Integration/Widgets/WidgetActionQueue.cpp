@@ -2,12 +2,13 @@
 
 #include "Platform/AppGroup/AppGroupContainer.h"
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
 #include "Platform/Json/JsonError.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/Dates/Calendar.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -15,17 +16,23 @@ namespace vorlenk {
 
 namespace {
 
-const QDir::Filters visibleEntries = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot;
+// Every entry but hidden ones (temporary files still being written): what is not a regular file (a
+// symlink, a pipe, a folder) is listed unreadable, so it is set aside and never read through.
+const QDir::Filters visibleEntries = QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot;
+
+// A request is a task id and a moment; a larger file is no request.
+constexpr qint64 requestSizeLimit = 64 << 10;
 
 std::optional<WidgetCompletionRequest> readRequest(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const OutsideFile file = OutsideFile::read(path, requestSizeLimit);
+    if (!file.isRead()) {
         if (error)
-            *error = file.errorString();
+            *error = file.status == OutsideFile::Status::missing ? QStringLiteral("the file is gone")
+                                                                 : file.reason;
         return std::nullopt;
     }
     try {
-        return WidgetCompletionRequest::decode(file.readAll());
+        return WidgetCompletionRequest::decode(file.bytes);
     } catch (const JsonError& e) {
         if (error)
             *error = QString::fromUtf8(e.what());
@@ -65,23 +72,7 @@ QString WidgetActionQueue::enqueue(const WidgetCompletionRequest& request) const
     const QDir queue(queueDirectory());
     AppGroupContainer::makeFolder(queue.path());
     const QString finalPath = queue.filePath(request.fileName());
-    const QString temporary = queue.filePath(
-        QLatin1Char('.') + request.id.toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".tmp"));
-    const QByteArray bytes = request.encoded();
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(temporary);
-        throw SharedFileError(temporary, reason);
-    }
-    file.close();
-    try {
-        AppGroupContainer::publish(temporary, finalPath);
-    } catch (const SharedFileError&) {
-        QFile::remove(temporary);
-        throw;
-    }
+    AtomicFile::publish(finalPath, request.encoded(), AtomicFile::Flush::toSystem);
     return finalPath;
 }
 

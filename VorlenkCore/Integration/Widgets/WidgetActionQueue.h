@@ -41,8 +41,10 @@ public:
     // of that name is never overwritten (the temporary file is deleted). Returns the published path.
     // Throws JsonError or SharedFileError.
     QString enqueue(const WidgetCompletionRequest& request) const;
-    // The ".json" files of "queue": unreadable ones first (by file name), then by request time (whole
-    // seconds), then by file name. Hidden and other files are left alone.
+    // The ".json" entries of "queue": unreadable ones first (by file name), then by request time (whole
+    // seconds), then by file name. Hidden and other names are left alone. Only a regular file is read;
+    // anything else under such a name (a symlink, a named pipe, a folder) is listed unreadable and is
+    // never followed or waited on.
     std::vector<Item> load() const;
     // The files of "claimed", in the order of load().
     std::vector<Item> loadClaimed() const;

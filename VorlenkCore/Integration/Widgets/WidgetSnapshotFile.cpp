@@ -1,10 +1,11 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Files/AtomicFile.h"
+#include "Platform/Files/OutsideFile.h"
 #include "Platform/Json/JsonError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace vorlenk {
@@ -49,15 +50,15 @@ std::optional<QString> WidgetSnapshotFile::path(const std::optional<QString>& co
 
 void WidgetSnapshotFile::write(const WidgetSnapshot& snapshot, const QString& path) {
     AppGroupContainer::makeFolder(QFileInfo(path).absolutePath());
-    AppGroupContainer::writeAtomically(path, snapshot.encoded());
+    AtomicFile::replace(path, snapshot.encoded());
 }
 
 std::optional<WidgetSnapshot> WidgetSnapshotFile::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const OutsideFile file = OutsideFile::read(path, sizeLimit);
+    if (!file.isRead())
         return std::nullopt;
     try {
-        return WidgetSnapshot::decode(file.readAll());
+        return WidgetSnapshot::decode(file.bytes);
     } catch (const JsonError&) {
         return std::nullopt;
     }

@@ -10,6 +10,9 @@ namespace vorlenk {
 // Where the application and the widget process meet: the shared folder's identity, the snapshot file
 // "widgets/current.json" in it, and how that file is written whole and read.
 struct WidgetSnapshotFile {
+    // Many times what the application writes; a larger file is not read at all.
+    static constexpr qint64 sizeLimit = 16 << 20;
+
     // The application's reverse-DNS identifier, the group identity when none is configured.
     static QString fallbackGroupIdentifier();
     // The configured value trimmed of spaces and tabs (not line breaks); the fallback when absent, empty
@@ -23,7 +26,8 @@ struct WidgetSnapshotFile {
     static std::optional<QString> path(const std::optional<QString>& container);
     // Makes the folder and replaces the file in one step. Throws SharedFileError.
     static void write(const WidgetSnapshot& snapshot, const QString& path);
-    // None for a missing, unreadable or malformed file.
+    // None for a missing, unreadable or malformed file, and for anything but a regular file (a symlink
+    // is not followed). Never blocks.
     static std::optional<WidgetSnapshot> read(const QString& path);
 };
 

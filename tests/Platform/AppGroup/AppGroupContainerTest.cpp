@@ -1,6 +1,7 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -48,17 +49,6 @@ TEST(AppGroupContainerTest, OpensAPrivateFolderBesideTheData) {
     EXPECT_FALSE(AppGroupContainer::open(dir.file(QStringLiteral("blocked"))));
 }
 
-TEST(AppGroupContainerTest, AtomicWritesReplaceWholeFiles) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("current.json"));
-    AppGroupContainer::writeAtomically(path, "first");
-    AppGroupContainer::writeAtomically(path, "second");
-    EXPECT_EQ(contents(path), QByteArray("second"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"current.json"});
-    EXPECT_THROW(AppGroupContainer::writeAtomically(dir.file(QStringLiteral("missing/x.json")), "x"),
-                 SharedFileError);
-}
-
 TEST(AppGroupContainerTest, PublishNeverOverwrites) {
     TempDir dir;
     struct Case {
@@ -72,9 +62,9 @@ TEST(AppGroupContainerTest, PublishNeverOverwrites) {
         const QString from = dir.file(QStringLiteral(".new.tmp"));
         const QString to = dir.file(QStringLiteral("final.json"));
         QFile::remove(to);
-        AppGroupContainer::writeAtomically(from, "new");
+        AtomicFile::replace(from, "new");
         if (c.targetExists)
-            AppGroupContainer::writeAtomically(to, "old");
+            AtomicFile::replace(to, "old");
         if (c.published) {
             AppGroupContainer::publish(from, to);
             EXPECT_FALSE(QFileInfo::exists(from));
@@ -87,7 +77,7 @@ TEST(AppGroupContainerTest, PublishNeverOverwrites) {
         }
     }
     const QString moved = dir.file(QStringLiteral("moved.json"));
-    AppGroupContainer::writeAtomically(moved, "moved");
+    AtomicFile::replace(moved, "moved");
     AppGroupContainer::replace(moved, dir.file(QStringLiteral("final.json")));
     EXPECT_EQ(contents(dir.file(QStringLiteral("final.json"))), QByteArray("moved"));
     AppGroupContainer::remove(dir.file(QStringLiteral("final.json")));

@@ -1,12 +1,14 @@
 #include "Platform/Notifications/NotificationSchedule.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
+using vorlenk::test::PlantedEntries;
 using vorlenk::test::TempDir;
 
 namespace {
@@ -72,4 +74,22 @@ TEST(NotificationScheduleTest, AnUnreadableFileIsAnEmptySchedule) {
     NotificationSchedule blocked(dir.file(QStringLiteral("notifications.json/inside.json")));
     EXPECT_THROW(blocked.add(entry("a", nine)), SharedFileError);
     EXPECT_TRUE(blocked.entries().empty());
+}
+
+TEST(NotificationScheduleTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenThrough) {
+    PlantedEntries::forEachKind(QStringLiteral("prod/notifications.json"),
+                                [](PlantedEntries::Kind kind, const QString& path, const QString& elsewhere) {
+                                    NotificationSchedule schedule(path);
+                                    EXPECT_TRUE(schedule.entries().empty());
+                                    if (kind == PlantedEntries::Kind::folder) {
+                                        EXPECT_THROW(schedule.add(entry("a", nine)), SharedFileError);
+                                        return;
+                                    }
+                                    schedule.add(entry("a", nine));
+                                    EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+                                    EXPECT_EQ(NotificationSchedule(path).entries().size(), 1u);
+                                    if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                                        EXPECT_EQ(PlantedEntries::userFileNow(elsewhere),
+                                                  PlantedEntries::userBytes());
+                                });
 }

@@ -1,6 +1,7 @@
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 
 #include "Platform/Json/CanonicalJson.h"
+#include "support/PlantedEntries.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace vorlenk;
+using vorlenk::test::PlantedEntries;
 using vorlenk::test::TempDir;
 
 namespace {
@@ -200,4 +202,23 @@ TEST(WidgetSnapshotFileTest, ReadingIsStrictWhereItMustBe) {
 
     TempDir dir;
     EXPECT_FALSE(WidgetSnapshotFile::read(dir.file(QStringLiteral("missing.json"))));
+}
+
+// The widget host, a less trusted process, may have put anything under the snapshot's name: the reader
+// neither follows it nor waits on it, and the next write replaces it without writing through it.
+TEST(WidgetSnapshotFileTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenThrough) {
+    const QString relative = *WidgetSnapshotFile::path(QStringLiteral("group"));
+    PlantedEntries::forEachKind(
+        relative, [](PlantedEntries::Kind kind, const QString& path, const QString& elsewhere) {
+            EXPECT_EQ(WidgetSnapshotFile::read(path), std::nullopt);
+            if (kind == PlantedEntries::Kind::folder) {
+                EXPECT_ANY_THROW(WidgetSnapshotFile::write(fullSnapshot(), path));
+                return;
+            }
+            WidgetSnapshotFile::write(fullSnapshot(), path);
+            EXPECT_TRUE(PlantedEntries::isRegularFile(path));
+            EXPECT_EQ(WidgetSnapshotFile::read(path), fullSnapshot());
+            if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+        });
 }
