@@ -108,36 +108,25 @@ std::vector<DecoderEntry> decoderTable(int states, const std::array<std::uint16_
     return table;
 }
 
-// Reads the bits of a payload from its end towards its start, the last written first.
+// Reads the bits of a payload from its end towards its start, the last written first. The buffer is kept
+// topped up a whole word ahead, so near the payload's start it loads bytes before it, as other encoders
+// expect of a decoder: those come in as zeros, and a read that would reach into them is refused.
 class BackwardBits {
 public:
-    BackwardBits(const std::uint8_t* data, qsizetype size, std::int32_t bits) : data_(data) {
-        const qsizetype first = bits != 0 ? 8 : 7;
-        if (bits < -7 || bits > 0 || size < first) {
+    BackwardBits(const std::uint8_t* data, qsizetype size, std::int32_t bits) : data_(data), pos_(size) {
+        if (bits < -7 || bits > 0 || (size == 0 && bits != 0)) {
             throw LzfseError("LZFSE payload is too short for its bit count");
         }
-        pos_ = size - first;
-        for (qsizetype i = size - 1; i >= pos_; --i) {
-            accum_ = accum_ << 8 | data_[i];
-        }
-        count_ = int(first * 8) + (bits != 0 ? bits : 0);
+        load(bits != 0 ? 8 : 7);
+        count_ += bits != 0 ? bits : 0;
         if ((accum_ >> count_) != 0) {
             throw LzfseError("LZFSE payload has bits set beyond its end");
         }
     }
     // Tops the buffer up to at least 56 bits.
-    void refill() {
-        const int bytes = (63 - count_) / 8;
-        if (bytes > pos_) {
-            throw LzfseError("LZFSE payload ends before its symbols do");
-        }
-        for (int i = 0; i < bytes; ++i) {
-            accum_ = accum_ << 8 | data_[--pos_];
-        }
-        count_ += bytes * 8;
-    }
+    void refill() { load((63 - count_) / 8); }
     std::uint64_t pull(int n) {
-        if (n > count_) {
+        if (n > count_ - zeroBits_) {
             throw LzfseError("LZFSE payload ends before its symbols do");
         }
         count_ -= n;
@@ -147,10 +136,24 @@ public:
     }
 
 private:
+    void load(int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            if (pos_ > 0) {
+                accum_ = accum_ << 8 | data_[--pos_];
+            } else {
+                accum_ <<= 8;
+                zeroBits_ += 8;
+            }
+        }
+        count_ += bytes * 8;
+    }
+
     const std::uint8_t* data_;
     qsizetype pos_ = 0;
     std::uint64_t accum_ = 0;
     int count_ = 0;
+    // Bits at the bottom of the buffer that stand before the payload's start.
+    int zeroBits_ = 0;
 };
 
 struct ValueDecoder {

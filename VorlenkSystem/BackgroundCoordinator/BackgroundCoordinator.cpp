@@ -76,7 +76,7 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::flush(std::stop_token stop) {
     RefreshOutcome result = skipped();
     if (!state.ready)
         result = state.unavailable;
-    else if (state.ready->isAccount())
+    else if (state.ready->isAccount() && !state.ready->isReadOnly)
         result = co_await sync_->refresh(SyncTrigger::normal,
                                          SyncBudget::flush(now_(), SyncBudget::backgroundWindow), stop);
     logRoutine("Flush", result);
@@ -92,12 +92,13 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::refresh(std::stop_token stop)
     if (!state.ready) {
         result = state.unavailable;
     } else if (state.ready->isAccount()) {
-        result = co_await sync_->refresh(SyncTrigger::normal,
-                                         SyncBudget::refresh(now_(), SyncBudget::backgroundWindow), stop);
+        SyncBudget budget = SyncBudget::refresh(now_(), SyncBudget::backgroundWindow);
+        budget.pushes = !state.ready->isReadOnly;
+        result = co_await sync_->refresh(SyncTrigger::normal, budget, stop);
         synced = true;
     }
     if (!isCancelled(result) && !stop.stop_requested())
-        co_await runSteps(synced, stop);
+        co_await runSteps(synced && !state.ready->isReadOnly, stop);
     co_await scheduleNextRequests();
     logRoutine("Refresh", result);
     co_return result;
@@ -112,12 +113,14 @@ QCoro::Task<RefreshOutcome> BackgroundCoordinator::reconcile(std::stop_token sto
     if (!state.ready) {
         result = state.unavailable;
     } else if (state.ready->isAccount() && state.ready->isReconcileDue(now_(), reconcileInterval_)) {
-        result = co_await sync_->refresh(SyncTrigger::full, SyncBudget::reconcile(), stop);
+        SyncBudget budget = SyncBudget::reconcile();
+        budget.pushes = !state.ready->isReadOnly;
+        result = co_await sync_->refresh(SyncTrigger::full, budget, stop);
         synced = true;
     }
     const bool leftOut = isCancelled(result) || std::holds_alternative<RefreshOutcome::Skipped>(result.value);
     if (!leftOut && !stop.stop_requested())
-        co_await runSteps(synced, stop);
+        co_await runSteps(synced && !state.ready->isReadOnly, stop);
     logRoutine("Reconcile", result);
     co_return result;
 }

@@ -81,8 +81,8 @@ public:
             sync, std::move(made), scheduler, [] { return now; }, 21600);
     }
 
-    static BackgroundSyncState account(std::optional<QDateTime> lastFullFetch) {
-        return {WorkspaceMode::account, lastFullFetch};
+    static BackgroundSyncState account(std::optional<QDateTime> lastFullFetch, bool isReadOnly = false) {
+        return {WorkspaceMode::account, isReadOnly, lastFullFetch};
     }
     const QStringList allSteps{QStringLiteral("reload"), QStringLiteral("captures"),
                                QStringLiteral("reminders 5"), QStringLiteral("notifications"),
@@ -122,6 +122,37 @@ TEST_F(BackgroundCoordinatorTest, ARefreshThatImportedSomethingPushesOnceMore) {
     sync->cycles.clear();
     runTask(background.refresh());
     EXPECT_EQ(sync->cycles.size(), 1u);
+}
+
+// A workspace that can only be read still pulls what it can show, but never sends: the flush is skipped,
+// the refresh and the reconcile pull with pushes off, and what the steps import is not pushed after.
+TEST_F(BackgroundCoordinatorTest, AReadOnlyAccountPullsButNeverPushes) {
+    sync->state = account(std::nullopt, true);
+    capturesImported = 1;
+    BackgroundCoordinator background = coordinator();
+    EXPECT_EQ(runTask(background.flush()), RefreshOutcome{RefreshOutcome::Skipped{}});
+    EXPECT_TRUE(sync->cycles.empty());
+    EXPECT_EQ(runTask(background.didEnterBackground()), RefreshOutcome{RefreshOutcome::Skipped{}});
+    EXPECT_TRUE(sync->cycles.empty());
+
+    SyncBudget refreshBudget = SyncBudget::refresh(now, SyncBudget::backgroundWindow);
+    refreshBudget.pushes = false;
+    SyncBudget reconcileBudget = SyncBudget::reconcile();
+    reconcileBudget.pushes = false;
+    const std::vector<std::pair<SyncTrigger, SyncBudget>> expected{{SyncTrigger::normal, refreshBudget},
+                                                                   {SyncTrigger::full, reconcileBudget}};
+    EXPECT_EQ(runTask(background.refresh()), RefreshOutcome{RefreshOutcome::Completed{}});
+    EXPECT_EQ(steps, allSteps);
+    EXPECT_EQ(runTask(background.reconcile()), RefreshOutcome{RefreshOutcome::Completed{}});
+    EXPECT_EQ(steps, allSteps + allSteps);
+    EXPECT_EQ(sync->cycles, expected);
+
+    // The same workspace once it may be written again pushes as usual.
+    sync->state = account(std::nullopt);
+    sync->cycles.clear();
+    EXPECT_EQ(runTask(background.flush()), RefreshOutcome{RefreshOutcome::Completed{}});
+    ASSERT_EQ(sync->cycles.size(), 1u);
+    EXPECT_TRUE(sync->cycles[0].second.pushes);
 }
 
 TEST_F(BackgroundCoordinatorTest, AReconcileRunsOnlyWhenAFullPullIsDue) {

@@ -17,9 +17,19 @@ namespace {
 // Lower-cased name to value; a name written without "=" has no value.
 using QueryTable = QHash<QString, std::optional<QString>>;
 
+bool hexDigit(char16_t c) {
+    return c < 128 && std::isxdigit(int(c));
+}
+
+bool escapeAt(QStringView text, qsizetype i) {
+    return text[i] == u'%' && i + 2 < text.size() && hexDigit(text[i + 1].unicode()) &&
+           hexDigit(text[i + 2].unicode());
+}
+
 // Percent escapes of two hex digits become their bytes, any other "%" stays as written; the bytes are
-// then read as UTF-8, keeping a leading U+FEFF as text. Qt's own readers re-escape every "%" of a URL
-// once one stray "%" is met, and drop that leading U+FEFF.
+// then read as UTF-8, each byte that is not part of a whole sequence becoming U+FFFD (also at the very
+// end, where a decoder that keeps state would wait for more), and a leading U+FEFF kept as text. Qt's own
+// readers re-escape every "%" of a URL once one stray "%" is met, and drop that leading U+FEFF.
 QString decoded(const QByteArray& raw) {
     QByteArray bytes;
     bytes.reserve(raw.size());
@@ -32,7 +42,8 @@ QString decoded(const QByteArray& raw) {
             bytes += raw[i];
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return utf8.decode(bytes);
 }
 
@@ -123,12 +134,36 @@ bool spellableTag(const QString& tag) {
     return true;
 }
 
+// The link as its writer most likely wrote it. Reading a link with a "%" not followed by two hex digits,
+// Qt escapes every "%" in it as "%25"; where each "%" of the encoded form is such an escape and taking
+// them back leaves a stray "%", that is what happened, and the text before it is read instead.
+QString writtenForm(const QUrl& url) {
+    const QString encoded = url.toString(QUrl::FullyEncoded);
+    QString restored;
+    restored.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != u'%') {
+            restored += encoded[i];
+            continue;
+        }
+        if (encoded.mid(i + 1, 2) != u"25")
+            return encoded;
+        restored += u'%';
+        i += 2;
+    }
+    for (qsizetype i = 0; i < restored.size(); ++i) {
+        if (restored[i] == u'%' && !escapeAt(restored, i))
+            return restored;
+    }
+    return encoded;
+}
+
 } // namespace
 
 std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QUrl& url,
                                                           const std::vector<CaptureTarget>& targets,
                                                           const DayDate& today, const Calendar& calendar) {
-    return parse(url.toString(QUrl::FullyEncoded), targets, today, calendar);
+    return parse(writtenForm(url), targets, today, calendar);
 }
 
 std::optional<URLCaptureRequest> URLCaptureRequest::parse(const QString& text,

@@ -65,8 +65,8 @@ struct URLCaptureRequest {
 
     // None when the URL is not an add-task URL (another scheme or host, or no host); otherwise always a
     // request, however little of it could be read. In the query "+" is a space and "%2B" a plus sign; a
-    // "%" without two hex digits stays as written and every value keeps each of its characters but the
-    // white space trimmed. Give the link as text where there is one: Qt re-escapes a parsed URL's query.
+    // "%" without two hex digits stays as written, bytes that are not UTF-8 become U+FFFD, and every value
+    // keeps each of its characters but the white space trimmed. A parsed URL reads as its text does.
     static std::optional<URLCaptureRequest> parse(const QUrl& url, const std::vector<CaptureTarget>& targets,
                                                   const DayDate& today, const Calendar& calendar);
     static std::optional<URLCaptureRequest> parse(const QString& text,

@@ -11,7 +11,7 @@ bool BackgroundSyncState::isReconcileDue(const QDateTime& now, double interval) 
 }
 
 size_t qHash(const BackgroundSyncState& state, size_t seed) {
-    return hashOptional(qHashMulti(seed, int(state.mode)), state.lastFullFetch);
+    return hashOptional(qHashMulti(seed, int(state.mode), state.isReadOnly), state.lastFullFetch);
 }
 
 } // namespace vorlenk

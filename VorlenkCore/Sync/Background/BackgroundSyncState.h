@@ -7,10 +7,12 @@
 
 namespace vorlenk {
 
-// What a background scheduler needs to pick a run: whether the workspace syncs at all, and when it was
-// last fetched in full.
+// What a background scheduler needs to pick a run: whether the workspace syncs at all, whether it may
+// be written, and when it was last fetched in full.
 struct BackgroundSyncState {
     WorkspaceMode mode = WorkspaceMode::local;
+    // The workspace file can only be read: nothing pulled could be stored, nothing local changes.
+    bool isReadOnly = false;
     std::optional<QDateTime> lastFullFetch;
 
     static BackgroundSyncState localOnly() { return {}; }

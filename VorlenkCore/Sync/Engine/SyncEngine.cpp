@@ -474,10 +474,11 @@ QCoro::Task<BackgroundSyncState> SyncEngine::backgroundSyncState() {
     if (!account_)
         co_return BackgroundSyncState::localOnly();
     auto task =
-        account_->cycle.readDetached([environment = account_->database->environment()](Connection& db) {
-            const WorkspaceRecord workspace =
-                TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment));
-            return BackgroundSyncState{workspace.mode, SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
+        account_->cycle.readDetached([database = account_->database](Connection& db) {
+            const WorkspaceRecord workspace = TableRows::fetchOne<WorkspaceRecord>(db).value_or(
+                WorkspaceRecord::defaultFor(database->environment()));
+            return BackgroundSyncState{workspace.mode, database->refusesWrites(),
+                                       SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
         });
     co_return co_await std::move(task);
 }

@@ -2,8 +2,13 @@
 
 #include "Platform/Compression/LzfseError.h"
 
+#include "Platform/Compression/LzfseBlock.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 using namespace vorlenk;
@@ -177,7 +182,131 @@ QByteArray jsonLike(int records) {
     return b;
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+// A stream cut into its blocks, each whole (magic, header and payload), the end of stream last.
+std::vector<QByteArray> blocksOf(const QByteArray& stream) {
+    std::vector<QByteArray> blocks;
+    qsizetype at = 0;
+    const auto word = [&](qsizetype offset) {
+        return qsizetype(quint8(stream[at + offset])) | qsizetype(quint8(stream[at + offset + 1])) << 8 |
+               qsizetype(quint8(stream[at + offset + 2])) << 16 | qsizetype(quint8(stream[at + offset + 3])) << 24;
+    };
+    while (at + 4 <= stream.size()) {
+        const QByteArray magic = stream.mid(at, 4);
+        qsizetype size = 4;
+        if (magic == "bvx-") {
+            size = 8 + word(4);
+        } else if (magic == "bvxn") {
+            size = 12 + word(8);
+        } else if (magic == "bvx2") {
+            qsizetype header = 0;
+            const LzfseBlock block = LzfseBlock::readV2(QByteArrayView(stream).sliced(at), header);
+            size = header + block.literalPayloadSize + block.lmdPayloadSize;
+        }
+        blocks.push_back(stream.mid(at, size));
+        at += size;
+    }
+    return blocks;
+}
+
+std::vector<QByteArray> blockKinds(const QByteArray& stream) {
+    std::vector<QByteArray> kinds;
+    for (const QByteArray& block : blocksOf(stream))
+        kinds.push_back(block.left(4));
+    return kinds;
+}
+
+// The same stream with every packed entropy-coded header written out in full ("bvx1").
+QByteArray withFullHeaders(const QByteArray& stream) {
+    QByteArray out;
+    for (const QByteArray& block : blocksOf(stream)) {
+        if (!block.startsWith("bvx2")) {
+            out += block;
+            continue;
+        }
+        qsizetype header = 0;
+        const LzfseBlock b = LzfseBlock::readV2(block, header);
+        out += QByteArrayLiteral("bvx1") + le32(b.rawSize) + le32(quint32(block.size() - header)) +
+               le32(b.literalCount) + le32(b.matchCount) + le32(b.literalPayloadSize) + le32(b.lmdPayloadSize) +
+               le32(quint32(b.literalBits));
+        for (quint16 state : b.literalState)
+            out += le16(state);
+        out += le32(quint32(b.lmdBits)) + le16(b.lState) + le16(b.mState) + le16(b.dState);
+        for (quint16 v : b.lFreq)
+            out += le16(v);
+        for (quint16 v : b.mFreq)
+            out += le16(v);
+        for (quint16 v : b.dFreq)
+            out += le16(v);
+        for (quint16 v : b.literalFreq)
+            out += le16(v);
+        out += block.mid(header);
+    }
+    return out;
+}
+
 } // namespace
+
+TEST(LzfseTest, DecodesStreamsAnotherEncoderWrote) {
+    const QDir dir(QStringLiteral(VORLENK_COMPRESSION_VECTORS));
+    const QStringList streams = dir.entryList({QStringLiteral("*.lzfse")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(streams.size(), 8);
+    std::vector<QByteArray> kinds;
+    for (const QString& name : streams) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray stream = readFile(dir.filePath(name));
+        const QByteArray original = readFile(dir.filePath(QString(name).replace(".lzfse", ".bin")));
+        kinds.push_back(stream.left(4));
+        QByteArray decoded;
+        EXPECT_NO_THROW(decoded = Lzfse::decompress(stream));
+        EXPECT_EQ(decoded.size(), original.size());
+        EXPECT_TRUE(decoded == original);
+        // Whatever the other encoder read, ours writes back readably.
+        EXPECT_TRUE(Lzfse::decompress(Lzfse::compress(original)) == original);
+    }
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "bvx2"), 6);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "bvxn"), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "bvx-"), 1);
+}
+
+// Our own streams hold every kind of block the encoder writes, and each reads back; entropy-coded blocks
+// read back the same with their headers written out in full.
+TEST(LzfseTest, RoundTripsEveryBlockKind) {
+    struct Case {
+        const char* name;
+        QByteArray input;
+        std::set<QByteArray> kinds;
+        size_t atLeast = 1;
+    };
+    const QByteArray text = "the quick brown fox jumps over the lazy dog, the quick brown fox jumps again";
+    const std::vector<Case> cases = {
+        {"nothing", "", {"bvx$"}},
+        {"short text as lzvn", text, {"bvxn", "bvx$"}},
+        {"short random stored", randomBytes(300, 4), {"bvx-", "bvx$"}},
+        {"long random stored", randomBytes(6000, 5), {"bvx-", "bvx$"}},
+        {"json entropy-coded", jsonLike(400), {"bvx2", "bvx$"}},
+        {"several entropy-coded blocks", jsonLike(3000), {"bvx2", "bvx$"}, 3},
+        {"stored between coded", jsonLike(100) + randomBytes(1200000, 6) + jsonLike(100), {"bvx2", "bvx-", "bvx$"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray stream = Lzfse::compress(c.input);
+        const std::vector<QByteArray> kinds = blockKinds(stream);
+        EXPECT_EQ(std::set<QByteArray>(kinds.begin(), kinds.end()), c.kinds);
+        EXPECT_EQ(kinds.back(), "bvx$");
+        EXPECT_GE(kinds.size(), c.atLeast + 1);
+        EXPECT_TRUE(Lzfse::decompress(stream) == c.input);
+        EXPECT_TRUE(Lzfse::decompress(withFullHeaders(stream)) == c.input);
+    }
+}
 
 TEST(LzfseTest, DecodesEveryBlockKindWrittenByHand) {
     struct Case {

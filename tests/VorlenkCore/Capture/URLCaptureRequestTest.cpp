@@ -78,6 +78,11 @@ TEST(URLCaptureRequestTest, QueryTextIsDecodedWithPlusAsSpaceAndTheFirstNameWinn
         // Bytes that are no UTF-8 read as replacement characters, never as a failure.
         {"title=bad%FFbyte", QString::fromUtf8("bad\xEF\xBF\xBD"
                                                "byte")},
+        // Also where a value ends in the middle of a sequence: each byte of it is one replacement.
+        {"title=caf%E9", QStringLiteral("caf") + QChar(0xFFFD)},
+        {"title=%F0%9F%98", QString(3, QChar(0xFFFD))},
+        {"title=%F0%9F%98&notes=x", QString(3, QChar(0xFFFD))},
+        {"title=%E9t%C3%A9", QChar(0xFFFD) + QStringLiteral("t") + QChar(0xE9)},
         {"title=%", "%"},
         {"title=100%25", "100%"},
         {"title=a=b", "a=b"},
@@ -98,11 +103,18 @@ TEST(URLCaptureRequestTest, QueryTextIsDecodedWithPlusAsSpaceAndTheFirstNameWinn
         {"title=%EF%BB%BFMilk", QChar(0xFEFF) + QStringLiteral("Milk")},
         {"title=+%EF%BB%BF+", QString(QChar(0xFEFF))},
     };
+    // A link handed over already parsed reads as the same link given as text.
+    const auto fromUrl = [](const QString& text) {
+        return URLCaptureRequest::parse(QUrl(text), targets, today, berlin);
+    };
     for (const Case& c : cases) {
-        const URLCaptureRequest read = query(QString::fromUtf8(c.query));
+        const QString link = QStringLiteral("vorlenk://add?") + QString::fromUtf8(c.query);
+        const URLCaptureRequest read = request(link);
         EXPECT_EQ(read.title, c.title) << c.query;
+        EXPECT_EQ(fromUrl(link), read) << c.query;
     }
     EXPECT_EQ(query("title=a%20b&notes=50%zz").notes, QStringLiteral("50%zz"));
+    EXPECT_EQ(fromUrl(QStringLiteral("vorlenk://add?title=50%&notes=%41"))->notes, QStringLiteral("A"));
 }
 
 TEST(URLCaptureRequestTest, TheShowFlag) {

@@ -2,6 +2,7 @@
 #include "VorlenkCore/Mutations/MutationHandler.h"
 #include "support/EventLoop.h"
 #include "support/LogCapture.h"
+#include "support/UnprivilegedScope.h"
 
 namespace vorlenk {
 
@@ -220,6 +221,23 @@ TEST_F(SyncEngineSignalsTest, AStartInTheBackgroundWaitsForTheForeground) {
     c.engine->setForeground(true);
     ASSERT_TRUE(test::waitUntil([&] { return c.engine->lastPushComplete().has_value(); }));
     c.engine->stop();
+}
+
+// A workspace file that stopped taking writes since it was opened is reported read-only, so background
+// work pulls without pushing; an ordinary one is not.
+TEST_F(SyncEngineSignalsTest, TheBackgroundStateSaysWhenTheWorkspaceFileCanOnlyBeRead) {
+    EXPECT_FALSE(runTask(a.engine->backgroundSyncState()).isReadOnly);
+    const QString path = a.database->pool()->path();
+    const QFile::Permissions writable = QFile::permissions(path);
+    {
+        test::UnprivilegedScope unprivileged(dir.path());
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+        const BackgroundSyncState state = runTask(a.engine->backgroundSyncState());
+        EXPECT_EQ(state.mode, WorkspaceMode::account);
+        EXPECT_TRUE(state.isReadOnly);
+        ASSERT_TRUE(QFile::setPermissions(path, writable));
+    }
+    EXPECT_FALSE(runTask(a.engine->backgroundSyncState()).isReadOnly);
 }
 
 TEST_F(SyncEngineSignalsTest, ABackgroundRefreshPreemptsAForegroundCycleAndMapsItsOutcome) {
