@@ -131,10 +131,11 @@ void processEmphasis(Pieces& pieces) {
             }
         }
         if (!found) {
-            floors[key] = closer->order;
+            // Nothing before this closer opens it, but the closer itself may still open a later one.
+            floors[key] = closer->order - 1;
             if (!closer->canOpen) {
-                closer->isDelimiter = false;
                 closer->node = {Node::Type::text, literal(*closer), {}, {}};
+                closer->isDelimiter = false;
                 closer->count = 0;
             }
             ++closer;

@@ -74,6 +74,53 @@ TEST(NoteDocumentTest, ParsesTheMarkdownSubset) {
     }
 }
 
+// What is not emphasis stays as typed: unmatched markers of either kind are kept, "*" may emphasise
+// inside a word and "_" may not, and nested markers pair inside out.
+TEST(NoteDocumentTest, EmphasisMarkersPairOrStayAsTyped) {
+    struct Case {
+        const char* text;
+        QString shown;
+        std::vector<NoteSpan> spans;
+    };
+    const auto bold = NoteStyle::bold();
+    const auto italic = NoteStyle::italic();
+    const std::vector<Case> cases = {
+        // Unmatched.
+        {"price 5*", "price 5*", {}},
+        {"end_", "end_", {}},
+        {"*start", "*start", {}},
+        {"_start", "_start", {}},
+        {"a * b", "a * b", {}},
+        {"a _ b", "a _ b", {}},
+        {"5 * 3 = 15*", "5 * 3 = 15*", {}},
+        {"**half*", "*half", {span(1, 4, italic)}},
+        {"*half**", "half*", {span(0, 4, italic)}},
+        {"__half_", "_half", {span(1, 4, italic)}},
+        {"closed* then *open", "closed* then *open", {}},
+        {"snake_case_name", "snake_case_name", {}},
+        {"x**", "x**", {}},
+        // Intraword.
+        {"un*frigging*believable", "unfriggingbelievable", {span(2, 8, italic)}},
+        {"un**frigging**believable", "unfriggingbelievable", {span(2, 8, bold)}},
+        {"un_frigging_believable", "un_frigging_believable", {}},
+        {"a*b*c*d", "abc*d", {span(1, 1, italic)}},
+        // Nested.
+        {"*a **b** c*", "a b c", {span(0, 2, italic), span(2, 1, NoteStyle::of({bold, italic})),
+                                  span(3, 2, italic)}},
+        {"_a __b__ c_", "a b c", {span(0, 2, italic), span(2, 1, NoteStyle::of({bold, italic})),
+                                  span(3, 2, italic)}},
+        {"**a *b* c**", "a b c", {span(0, 2, bold), span(2, 1, NoteStyle::of({bold, italic})),
+                                  span(3, 2, bold)}},
+        {"*a _b_ c*", "a b c", {span(0, 5, italic)}},
+        {"*a_ b*", "a_ b", {span(0, 4, italic)}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(NoteDocument::parsing(text).blocks, std::vector<NoteBlock>{paragraph(c.shown, c.spans)})
+            << c.text;
+    }
+}
+
 TEST(NoteDocumentTest, TablesCollectCellsAndPadRows) {
     const NoteDocument document =
         NoteDocument::parsing("intro\n| a | **b** | c |\n|:--|:-:|--:|\n| 1 | 2 |\n\nafter");
