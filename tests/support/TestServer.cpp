@@ -78,18 +78,22 @@ enum class Delivery {
 };
 
 // Writes an HTTP/1.1 reply as the delivery says.
-void writeReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead, Delivery delivery) {
-    const bool half = delivery == Delivery::cut || delivery == Delivery::stalled;
+QByteArray replyHead(const TestServer::Reply& reply, bool isHead, bool announced) {
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    if (delivery != Delivery::unannounced) {
+    if (announced) {
         out += "Content-Length: " + QByteArray::number(isHead ? 0 : reply.body.size()) + "\r\n";
     }
     out += "Connection: close\r\n";
     for (const auto& [name, value] : reply.headers) {
         out += name + ": " + value + "\r\n";
     }
-    out += "\r\n";
+    return out + "\r\n";
+}
+
+void writeReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead, Delivery delivery) {
+    const bool half = delivery == Delivery::cut || delivery == Delivery::stalled;
+    QByteArray out = replyHead(reply, isHead, delivery != Delivery::unannounced);
     if (!isHead) {
         out += half ? reply.body.left(reply.body.size() / 2) : reply.body;
     }
@@ -98,6 +102,26 @@ void writeReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead,
     if (delivery != Delivery::stalled) {
         socket->disconnectFromHost();
     }
+}
+
+// The head at once, then the body a byte at a time, so the connection is never silent for long.
+void trickleReply(QTcpSocket* socket, const TestServer::Reply& reply, bool isHead,
+                  std::chrono::milliseconds interval) {
+    socket->write(replyHead(reply, isHead, true));
+    socket->flush();
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    const QByteArray body = isHead ? QByteArray() : reply.body;
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+        socket->flush();
+    });
+    timer->start(interval);
 }
 
 } // namespace
@@ -146,6 +170,9 @@ protected:
                 return;
             case Fault::Kind::stalled:
                 writeReply(guarded, reply, isHead, Delivery::stalled);
+                return;
+            case Fault::Kind::trickled:
+                trickleReply(guarded, reply, isHead, fault->delay);
                 return;
             case Fault::Kind::unannounced:
                 writeReply(guarded, reply, isHead, Delivery::unannounced);

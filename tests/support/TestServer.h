@@ -69,6 +69,7 @@ public:
                          // closes
             storedThenDropped, // the route runs (and stores what it stores), then the connection closes
                                // without its answer
+            trickled,          // the route's own reply with its length, the body one byte every `delay`
         };
         Kind kind = Kind::reply;
         Reply reply;
@@ -85,6 +86,7 @@ public:
         static Fault stalled() { return {Kind::stalled, {}, {}, 1}; }
         static Fault unannounced() { return {Kind::unannounced, {}, {}, 1}; }
         static Fault storedThenDropped() { return {Kind::storedThenDropped, {}, {}, 1}; }
+        static Fault trickled(std::chrono::milliseconds interval) { return {Kind::trickled, {}, interval, 1}; }
     };
 
     using Handler = std::function<Reply(const Request&)>;

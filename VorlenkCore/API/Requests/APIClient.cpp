@@ -13,6 +13,7 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace vorlenk {
 
@@ -235,10 +236,21 @@ QCoro::Task<APIClient::Reply> APIClient::transmit(const Endpoint& endpoint,
         reply.reset(manager_->sendCustomRequest(request, method.toLatin1(), body.value_or(QByteArray())));
     }
     std::optional<DownloadSink> sink;
+    // The transfer timeout counts only silence: an answer held in memory ends at the timeout however
+    // slowly it keeps arriving, counted from the last byte of the request, so a large upload on a slow line
+    // is still sent whole. A download into a file is bounded by its size and keeps going while bytes come.
+    QTimer deadline;
     if (target) {
         sink.emplace(target->destination, target->maxBytes, reply.get());
+    } else {
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &deadline,
+                         [&deadline, this] { deadline.start(timeout_); });
+        deadline.start(timeout_);
     }
     co_await waitForReply(reply.get(), stop);
+    deadline.stop();
 
     if (sink) {
         sink->absorb();

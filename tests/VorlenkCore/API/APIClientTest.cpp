@@ -5,6 +5,7 @@
 #include "support/RunTask.h"
 #include "support/TestServer.h"
 
+#include <QNetworkReply>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -321,6 +322,21 @@ TEST_F(APIClientTest, TransportFaultsGiveNetworkOrDecodingErrors) {
         server.clearFaults();
     }
     EXPECT_EQ(log.containing("GET users/me failed:").size(), 3);
+}
+
+// The client's timeout here is 1.5 s; the answer's 13 bytes come one every 300 ms, so the connection is
+// never silent for long but the whole answer would take about 4 s.
+TEST_F(APIClientTest, AnAnswerThatKeepsTricklingStillEndsAtTheTimeout) {
+    server.addFault("GET", "users/me", TestServer::Fault::trickled(std::chrono::milliseconds(300)));
+    test::LogCapture log;
+    try {
+        test::runTask(client.send<JsonObject>(Endpoint::of(Endpoint::Route::me), stop.get_token()));
+        ADD_FAILURE() << "the whole answer arrived";
+    } catch (const APIError& error) {
+        ASSERT_NE(error.as<APIError::Network>(), nullptr) << error.what();
+        EXPECT_EQ(error.as<APIError::Network>()->code, QNetworkReply::TimeoutError);
+    }
+    EXPECT_EQ(log.containing("GET users/me failed: " + QString::number(QNetworkReply::TimeoutError)).size(), 1);
 }
 
 TEST_F(APIClientTest, StoppingAbortsTheRequestInFlight) {
