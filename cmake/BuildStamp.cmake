@@ -3,6 +3,8 @@
 # short hash when the source is a git checkout. Both are read when the tree is configured.
 set(VORLENK_BUILD_NUMBER "" CACHE STRING "Build number shown in the About panel; empty counts the commits")
 set(VORLENK_BUILD_COMMIT "")
+# A number given stands whether or not git is at hand (a source archive has no history to count).
+set(VORLENK_BUILD_STAMP_NUMBER "${VORLENK_BUILD_NUMBER}")
 find_package(Git QUIET)
 if(GIT_FOUND)
   execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=12 HEAD
@@ -16,8 +18,6 @@ if(GIT_FOUND)
                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE vorlenk_commit_count
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     set(VORLENK_BUILD_STAMP_NUMBER "${vorlenk_commit_count}")
-  else()
-    set(VORLENK_BUILD_STAMP_NUMBER "${VORLENK_BUILD_NUMBER}")
   endif()
 endif()
 
