@@ -22,7 +22,7 @@ const std::optional<QDateTime>& TrashRow::trashedAt() const {
     return std::get<Project>(value).project.trashedAt;
 }
 
-const std::optional<QString>& TrashRow::trashedBatchId() const {
+std::optional<QString> TrashRow::trashedBatchId() const {
     if (const auto* row = std::get_if<Task>(&value))
         return row->task.trashedBatchId;
     return std::get<Project>(value).project.trashedBatchId;

@@ -37,7 +37,8 @@ struct TrashRow {
     // The record's own id text, without the kind.
     const QString& entityId() const;
     const std::optional<QDateTime>& trashedAt() const;
-    const std::optional<QString>& trashedBatchId() const;
+    // A copy: a task keeps its batch in a shared form that is no std::optional to refer to.
+    std::optional<QString> trashedBatchId() const;
 
     // The selected rows and children, in page order, each once; children come only when selected.
     static EntitySelection selection(const QSet<QString>& selectedIds, const std::vector<TrashRow>& rows);

@@ -219,7 +219,10 @@ bool QuickEntryModel::commit(bool clearText) {
 }
 
 std::vector<QuickEntryModel::Mention> QuickEntryModel::targetMentions(const QString& text) {
-    static const QRegularExpression mention(QStringLiteral(R"((?<=^|\s)@([^\s#@()]+))"));
+    // Any Unicode white space stands between words, as the capture grammar reads it (a no-break space
+    // or an ideographic space from another keyboard included), not only the ASCII ones.
+    static const QRegularExpression mention(QStringLiteral(R"((?<=^|\s)@([^\s#@()]+))"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     std::vector<Mention> result;
     if (!mention.isValid())
         return result;

@@ -193,6 +193,31 @@ protected:
     }
 };
 
+// Each row answers for its own record, whichever kind it holds; the answers outlive the call.
+TEST_F(TrashRowsTest, ARowAnswersForItsRecord) {
+    Project project = trashedProject("pr", 30);
+    project.trashedBatchId = QStringLiteral("b9");
+    const std::vector<TrashRow> rows{TrashRow::task(trashed("t", 10)), TrashRow::task(trashed("u", 20, std::nullopt)),
+                                     TrashRow::project(project)};
+    struct Expected {
+        QString id;
+        QString entityId;
+        QDateTime trashedAt;
+        std::optional<QString> batch;
+    };
+    const std::vector<Expected> expected{{"task:t", "t", now.addSecs(-10), QStringLiteral("b1")},
+                                         {"task:u", "u", now.addSecs(-20), std::nullopt},
+                                         {"project:pr", "pr", now.addSecs(-30), QStringLiteral("b9")}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].id.toStdString());
+        const std::optional<QString> batch = rows[i].trashedBatchId();
+        EXPECT_EQ(rows[i].id(), expected[i].id);
+        EXPECT_EQ(rows[i].entityId(), expected[i].entityId);
+        EXPECT_EQ(rows[i].trashedAt(), expected[i].trashedAt);
+        EXPECT_EQ(batch, expected[i].batch);
+    }
+}
+
 TEST_F(TrashRowsTest, SubtasksOfTheSameBatchListUnderTheirParentNewestFirst) {
     const TaskItem parent = trashed("p", 100);
     const TaskItem older = trashed("c1", 100, QStringLiteral("b1"), "p");

@@ -252,6 +252,22 @@ TEST_F(QuickEntryModelTest, MentionsAreFoundInUtf16Offsets) {
     ASSERT_EQ(mentions.size(), 2u);
     EXPECT_EQ(mentions[0], (QuickEntryModel::Mention{QStringLiteral("@Caf\u00e9"), 4, 9}));
     EXPECT_EQ(mentions[1], (QuickEntryModel::Mention{QStringLiteral("@a"), 20, 22}));
+
+    // Any white space parts words: a no-break space, an ideographic space, a line separator.
+    struct Case {
+        QString text;
+        std::vector<QuickEntryModel::Mention> mentions;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Milk\u00a0@Home"), {{QStringLiteral("@Home"), 5, 10}}},
+        {QStringLiteral("Milk\u3000@Home\u3000soon"), {{QStringLiteral("@Home"), 5, 10}}},
+        {QStringLiteral("@Home\u00a0@Work"), {{QStringLiteral("@Home"), 0, 5}, {QStringLiteral("@Work"), 6, 11}}},
+        {QStringLiteral("a\u2028@b\u202fc"), {{QStringLiteral("@b"), 2, 4}}},
+        {QStringLiteral("mail\u00e9@Home"), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuickEntryModel::targetMentions(c.text), c.mentions) << c.text.toStdString();
+    }
 }
 
 TEST_F(QuickEntryModelTest, PrefilledNotesSplitIntoAnOutline) {

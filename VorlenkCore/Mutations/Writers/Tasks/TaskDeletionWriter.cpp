@@ -103,11 +103,13 @@ std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
         if (!index.contains(task.id.rawValue))
             index.insert(task.id.rawValue, &task);
     QSet<QString> taken;
+    std::vector<ID<TaskItem>> result;
     const auto take = [&](const QString& id) {
         const auto found = index.constFind(id);
         if (found == index.constEnd() || (*found)->isTrashed || taken.contains(id))
             return false;
         taken.insert(id);
+        result.push_back((*found)->id);
         return true;
     };
     for (const ID<TaskItem>& rootId : rootIds) {
@@ -138,13 +140,6 @@ std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
                     next.insert(task.id.rawValue);
             }
             frontier = std::move(next);
-        }
-    }
-    std::vector<ID<TaskItem>> result;
-    for (const TaskItem& task : sortedTasks) {
-        if (taken.contains(task.id.rawValue)) {
-            result.push_back(task.id);
-            taken.remove(task.id.rawValue);
         }
     }
     return result;

@@ -16,9 +16,11 @@ QString newBatchId();
 void markTaskTrashed(TaskItem& task, const QDateTime& at, const QString& batchId);
 void markProjectTrashed(Project& project, const QDateTime& at, const QString& batchId);
 
-// The tasks to trash for the roots, in manual order: with scope `all` a repeating task brings its series
-// template and open occurrences (completed and logged ones stay), with `subtree` the subtasks at every
-// depth come along; tasks already in the trash, and whatever a trashed root would take, are left out.
+// The tasks to trash for the roots, in the order they are taken (each root, preceded by its series when
+// it brings one, then the subtasks level by level, each level in manual order): with scope `all` a
+// repeating task brings its series template and open occurrences (completed and logged ones stay), with
+// `subtree` the subtasks at every depth come along; tasks already in the trash, and whatever a trashed
+// root would take, are left out.
 std::vector<ID<TaskItem>> trashTaskSet(const std::vector<TaskItem>& sortedTasks,
                                        const std::vector<ID<TaskItem>>& rootIds, TrashScope scope,
                                        bool subtree);

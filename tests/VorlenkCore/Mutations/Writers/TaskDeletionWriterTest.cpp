@@ -1,4 +1,5 @@
 #include "VorlenkCore/Database/Queries/TaskQueries.h"
+#include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
 #include "WriterFixture.h"
 
 namespace vorlenk::test {
@@ -76,6 +77,45 @@ TEST_F(TaskDeletionWriterTest, TrashingMarksOneBatchAndExpandsSubtreeAndSeries) 
     undo.removeAllActions();
     EXPECT_TRUE(
         handler.apply(Mutation::TrashTasks{{"p"}, TrashScope::thisTask, true, std::nullopt}).isEmpty());
+}
+
+// The tasks come in the order they were taken: each root (after the series it brings), then the
+// subtasks level by level, not in the workspace's order.
+TEST_F(TaskDeletionWriterTest, TheTrashCascadeListsTasksInTheOrderItTookThem) {
+    TaskItem templateTask = task("t");
+    templateTask.isTemplate = true;
+    TaskItem first = task("o1");
+    first.templateId = ID<TaskItem>("t");
+    TaskItem second = task("o2");
+    second.templateId = ID<TaskItem>("t");
+    TaskItem done = task("o3");
+    done.templateId = ID<TaskItem>("t");
+    done.isCompleted = true;
+    TaskItem gone = task("x");
+    gone.isTrashed = true;
+    const std::vector<TaskItem> sorted{task("a"), task("b"),    subtask("c", "b"),    subtask("d", "a"),
+                                       templateTask, first,     second,               done,
+                                       gone,         subtask("e", "c")};
+    using IDs = std::vector<ID<TaskItem>>;
+    struct Case {
+        const char* name;
+        IDs roots;
+        TrashScope scope;
+        bool subtree;
+        IDs taken;
+    };
+    const std::vector<Case> cases = {
+        {"roots as given", {"b", "a"}, TrashScope::thisTask, false, {"b", "a"}},
+        {"subtasks after the roots, level by level", {"b", "a"}, TrashScope::thisTask, true,
+         {"b", "a", "c", "d", "e"}},
+        {"a series before its root's place", {"b", "o2", "a"}, TrashScope::all, false, {"b", "t", "o1", "o2", "a"}},
+        {"twice and trashed roots taken once or not at all", {"c", "x", "b", "c"}, TrashScope::thisTask, true,
+         {"c", "b", "e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MutationWriter::trashTaskSet(sorted, c.roots, c.scope, c.subtree), c.taken);
+    }
 }
 
 TEST_F(TaskDeletionWriterTest, TrashingTheLastOpenSubtaskCompletesAMirroringParent) {
