@@ -104,17 +104,6 @@ std::shared_ptr<AppDatabase> AppDatabase::atPath(const QString& path, APIEnviron
     return make(DatabasePool::open(path, workspaceConfiguration()), environment);
 }
 
-bool AppDatabase::refusesWrites() const {
-    if (pool_->isInMemory())
-        return false;
-    try {
-        UnwritableDatabaseError::refuseUnwritable(pool_->path());
-    } catch (const UnwritableDatabaseError&) {
-        return true;
-    }
-    return false;
-}
-
 WorkspaceRecord AppDatabase::workspace() const {
     return pool_->read([&](Connection& db) {
         return TableRows::fetchOne<WorkspaceRecord>(db).value_or(WorkspaceRecord::defaultFor(environment_));

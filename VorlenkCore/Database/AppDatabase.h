@@ -44,10 +44,6 @@ public:
     // when the change throws, nothing is written and its error is passed on.
     void updateWorkspace(const std::function<void(WorkspaceRecord&)>& change);
 
-    // The file no longer takes writes (its permissions or its mount changed since it was opened); a
-    // database in memory always does. Touches nothing.
-    bool refusesWrites() const;
-
     bool ranksFrozen() const { return rankFreeze_.isFrozen(); }
     RankFreeze& rankFreeze() { return rankFreeze_; }
 

@@ -1,5 +1,6 @@
 #include "VorlenkCore/Sync/Engine/SyncEngine.h"
 
+#include "Platform/Database/UnwritableDatabaseError.h"
 #include "Platform/Log/LogCategories.h"
 #include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/API/Requests/APIClient.h"
@@ -85,6 +86,19 @@ QCoro::Task<SyncCycle::Outcome> runCopy(SyncCycle cycle, bool full, std::optiona
 // The error of an action that needs the server when the engine has no account.
 APIError notConnected() {
     return APIError(APIError::Network{int(QNetworkReply::HostNotFoundError)});
+}
+
+// The workspace file no longer takes writes: its permissions or its mount changed since it was opened.
+// A database in memory always does. Asks the file system; touches nothing.
+bool refusesWrites(const AppDatabase& database) {
+    if (database.pool()->isInMemory())
+        return false;
+    try {
+        UnwritableDatabaseError::refuseUnwritable(database.pool()->path());
+    } catch (const UnwritableDatabaseError&) {
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -477,7 +491,7 @@ QCoro::Task<BackgroundSyncState> SyncEngine::backgroundSyncState() {
         account_->cycle.readDetached([database = account_->database](Connection& db) {
             const WorkspaceRecord workspace = TableRows::fetchOne<WorkspaceRecord>(db).value_or(
                 WorkspaceRecord::defaultFor(database->environment()));
-            return BackgroundSyncState{workspace.mode, database->refusesWrites(),
+            return BackgroundSyncState{workspace.mode, refusesWrites(*database),
                                        SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
         });
     co_return co_await std::move(task);
