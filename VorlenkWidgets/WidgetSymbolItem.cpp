@@ -1,6 +1,7 @@
 #include "VorlenkWidgets/WidgetSymbolItem.h"
 
 #include "VorlenkUI/Design/Icons/GlyphImage.h"
+#include "VorlenkUI/Design/Icons/SystemSymbols.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +36,11 @@ void WidgetSymbolItem::paint(QPainter* painter) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(color());
         painter->drawPath(ring.subtracted(stroker.createStroke(check)));
+        return;
+    }
+    // The flag of a flagged task is a solid mark, as the symbol's name says, not its outline.
+    if (name() == QStringLiteral("flag.fill")) {
+        SystemSymbols::paint(*painter, name(), square, color(), FontWeight::medium, true);
         return;
     }
     GlyphImage::make(Glyph::system(name()), side, FontWeight::medium).paint(*painter, square, color());

@@ -3,6 +3,7 @@
 #include "Platform/Util/Overloaded.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace vorlenk {
 
@@ -58,7 +59,12 @@ QColor WidgetTexts::reasonTint(const NextUpReason& reason) {
 QString WidgetTexts::eventTime(const WidgetEvent& event, const Calendar& calendar, const QLocale& locale) {
     if (event.isAllDay)
         return tr("All day", "Summary widget event without a time");
-    return locale.toString(event.start.toTimeZone(calendar.timeZone).time(), QLocale::ShortFormat);
+    // Hour and minute in the locale's own form: some locales' short form (the C locale's among them)
+    // carries seconds, which an event's time never needs.
+    static const QRegularExpression seconds(QStringLiteral(R"([^Hhmap]?s{1,2}(\.z+)?)"));
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(seconds);
+    return locale.toString(event.start.toTimeZone(calendar.timeZone).time(), format.trimmed());
 }
 
 QString WidgetTexts::summaryDate(const QDateTime& date, const Calendar& calendar, const QLocale& locale) {

@@ -45,8 +45,7 @@ QVariantList WidgetView::sizeChoices() const {
          {WidgetFamily::small, WidgetFamily::medium, WidgetFamily::large, WidgetFamily::extraLarge})
         if (WidgetKindInfo::of(placement_.kind).supports(family))
             choices.append(QVariantMap{{QStringLiteral("family"), toRaw(family)},
-                                       {QStringLiteral("label"), familyLabel(family)},
-                                       {QStringLiteral("current"), family == placement_.family}});
+                                       {QStringLiteral("label"), familyLabel(family)}});
     return choices;
 }
 

@@ -22,7 +22,8 @@ class WidgetView : public QObject {
     Q_PROPERTY(QSizeF size READ size NOTIFY placementChanged)
     Q_PROPERTY(QPoint position READ position NOTIFY placementChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY placementChanged)
-    Q_PROPERTY(QVariantList sizeChoices READ sizeChoices NOTIFY placementChanged)
+    // The same entries for the widget's whole life: the menu that lists them is never rebuilt while open.
+    Q_PROPERTY(QVariantList sizeChoices READ sizeChoices CONSTANT)
     Q_PROPERTY(QVariantMap content READ content NOTIFY contentChanged)
     Q_PROPERTY(QVariantMap metrics READ metrics CONSTANT)
     Q_PROPERTY(QString hideLabel READ hideLabel CONSTANT)
@@ -37,7 +38,7 @@ public:
     QSizeF size() const { return widgetSize(placement_.family); }
     QPoint position() const { return placement_.position; }
     bool shown() const { return placement_.shown; }
-    // Each size the widget comes in: {"family", "label", "current"}.
+    // Each size the widget comes in, smallest first: {"family", "label"}; the current one is `family`.
     QVariantList sizeChoices() const;
     const QVariantMap& content() const { return content_; }
     QVariantMap metrics() const;

@@ -101,14 +101,19 @@ Window {
 
     Menu {
         id: menu
+        objectName: "widget-menu"
         Repeater {
             model: window.widget.sizeChoices
             delegate: MenuItem {
                 required property var modelData
                 text: modelData.label
                 checkable: true
-                checked: modelData.current
-                onTriggered: window.widget.chooseFamily(modelData.family)
+                checked: modelData.family === window.widget.family
+                // The click toggled the mark; it shows the current size again, whichever was picked.
+                onTriggered: {
+                    window.widget.chooseFamily(modelData.family)
+                    checked = Qt.binding(() => modelData.family === window.widget.family)
+                }
             }
         }
         MenuSeparator {}

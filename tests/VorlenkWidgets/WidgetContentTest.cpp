@@ -132,8 +132,16 @@ TEST(WidgetTextsTest, CountsReasonsAndColours) {
     EXPECT_EQ(WidgetTexts::eventTime(allDay, berlin), QStringLiteral("All day"));
     WidgetEvent timed = allDay;
     timed.isAllDay = false;
-    EXPECT_EQ(WidgetTexts::eventTime(timed, berlin, QLocale(QLocale::English, QLocale::UnitedKingdom)),
-              QStringLiteral("09:30"));
+    // Hour and minute in the locale's form, never seconds, also where the short form would carry them.
+    const std::vector<std::pair<QLocale, QString>> times{
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("09:30")},
+        {QLocale::c(), QStringLiteral("09:30")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("9:30 AM")},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("09:30")},
+        {QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("9.30")},
+    };
+    for (const auto& [locale, expected] : times)
+        EXPECT_EQ(WidgetTexts::eventTime(timed, berlin, locale), expected) << locale.name().toStdString();
     EXPECT_EQ(WidgetTexts::summaryDate(morning, berlin), QStringLiteral("Tuesday, March 10"));
     // Each day's own weekday, whatever the locale's first day of the week.
     EXPECT_EQ(WidgetTexts::weekdayLetter(DayDate{2026, 3, 10}, berlin), QStringLiteral("T"));

@@ -1,4 +1,5 @@
 #include "VorlenkWidgets/WidgetHost.h"
+#include "VorlenkWidgets/WidgetSymbolItem.h"
 
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
 #include "WidgetFixtures.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,91 @@ TEST_F(WidgetHostTest, ClicksOpenLinksAndTheSizeAndPlaceAreKept) {
     EXPECT_TRUE(WidgetPlacement::load(*std::make_unique<QSettings>(dir.file(QStringLiteral("widgets.conf")),
                                                                    QSettings::IniFormat))[1]
                     .shown);
+}
+
+// The menu's entries as it lists them: each size, a separator ("-"), then removing the widget and quitting.
+QStringList menuEntries(QObject* menu) {
+    QStringList entries;
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (!item)
+            entries << QStringLiteral("?");
+        else if (QString::fromLatin1(item->metaObject()->className()).contains(QLatin1String("MenuSeparator")))
+            entries << QStringLiteral("-");
+        else
+            entries << item->property("text").toString() + (item->property("checked").toBool() ? "*" : "");
+    }
+    return entries;
+}
+
+// Picked from the menu with the keyboard, a new size closes the menu, and the menu opened again lists
+// the same entries in the same order with the new size marked.
+TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
+    WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
+    const auto widgets = host();
+    WidgetView* view = widgets->view(WidgetKind::today);
+    view->chooseFamily(QStringLiteral("small"));
+    QQuickWindow* window = widgets->window(WidgetKind::today);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* menu = window->findChild<QObject*>(QStringLiteral("widget-menu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList sizes;
+    for (const QVariant& choice : view->sizeChoices())
+        sizes << choice.toMap().value(QStringLiteral("label")).toString();
+    ASSERT_GE(sizes.size(), 2);
+    const QStringList tail{QStringLiteral("-"), view->hideLabel(), view->quitLabel()};
+    const auto expected = [&](int current) {
+        QStringList entries = sizes;
+        entries[current] += QStringLiteral("*");
+        return entries + tail;
+    };
+
+    window->requestActivate();
+    QTest::keyClick(window, Qt::Key_Menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(menuEntries(menu), expected(0));
+    // Down to the second size and pick it.
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return view->family() != QStringLiteral("small"); }));
+    EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->size() == view->size().toSize(); }));
+
+    QTest::keyClick(window, Qt::Key_Menu);
+    ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+    EXPECT_EQ(menuEntries(menu), expected(1));
+    bool saved = false;
+    WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR), QStringLiteral("widget-menu-after-resize"),
+                       &saved);
+    QTest::keyClick(window, Qt::Key_Escape);
+}
+
+// A flagged task's flag is a solid mark: the middle of the flag's cloth is inked, where the outline
+// leaves it clear.
+TEST(WidgetSymbolTest, TheFlagOfAFlaggedTaskIsFilled) {
+    struct Case {
+        const char* name;
+        bool clothInked;
+    };
+    for (const Case& c : {Case{"flag.fill", true}, Case{"flag", false}}) {
+        WidgetSymbolItem symbol;
+        symbol.setSize(QSizeF(48, 48));
+        symbol.setName(QString::fromUtf8(c.name));
+        symbol.setColor(QColor(0xFF, 0x95, 0x00));
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            symbol.paint(&painter);
+        }
+        EXPECT_EQ(qAlpha(image.pixel(24, 16)) > 200, c.clothInked) << c.name;
+        // The pole is drawn either way.
+        EXPECT_GT(qAlpha(image.pixel(8, 38)), 200) << c.name;
+    }
 }
 
 } // namespace

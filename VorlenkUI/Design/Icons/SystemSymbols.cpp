@@ -36,11 +36,12 @@ ParsedSymbols& parsedSymbols() {
 } // namespace
 
 void SystemSymbols::paint(QPainter& painter, const QString& name, const QRectF& frame, const QColor& ink,
-                          FontWeight weight) {
+                          FontWeight weight, bool filled) {
     const std::optional<QString> path = resourcePath(name);
     if (!path)
         return;
-    const QString key = *path + u'|' + ink.name(QColor::HexRgb) + u'|' + QString::number(int(weight));
+    const QString key = *path + u'|' + ink.name(QColor::HexRgb) + u'|' + QString::number(int(weight)) +
+                        (filled ? QStringLiteral("|filled") : QString());
     ParsedSymbols& parsed = parsedSymbols();
     const std::lock_guard lock(parsed.mutex);
     QSvgRenderer* renderer = parsed.renderers.object(key);
@@ -52,6 +53,8 @@ void SystemSymbols::paint(QPainter& painter, const QString& name, const QRectF& 
         // text.
         QByteArray svg = file.readAll();
         svg.replace("currentColor", ink.name(QColor::HexRgb).toLatin1());
+        if (filled)
+            svg.replace("fill=\"none\"", "fill=\"" + ink.name(QColor::HexRgb).toLatin1() + '"');
         svg.replace("stroke-width=\"2\"",
                     "stroke-width=\"" + QByteArray::number(LucideIcons::strokeWidth(weight)) + '"');
         renderer = new QSvgRenderer(svg);

@@ -19,9 +19,9 @@ struct SystemSymbols {
     // ":/vorlenk/symbols/<name>.svg" when the resources hold the symbol; none otherwise.
     static std::optional<QString> resourcePath(const QString& name);
     // The symbol's outline icon in `ink`, fitted into `frame` like a drawn icon, its stroke following
-    // `weight`. A symbol without an icon paints nothing.
+    // `weight`; `filled` also fills the shapes the outline closes. A symbol without an icon paints nothing.
     static void paint(QPainter& painter, const QString& name, const QRectF& frame, const QColor& ink,
-                      FontWeight weight);
+                      FontWeight weight, bool filled = false);
 
     // The system symbol of a glyph: its own name, or the fallback symbol of a drawn icon.
     static QString sfSymbol(const Glyph& glyph);
