@@ -288,7 +288,7 @@ TEST(LzfseTest, RoundTripsEveryBlockKind) {
     };
     const QByteArray text = "the quick brown fox jumps over the lazy dog, the quick brown fox jumps again";
     const std::vector<Case> cases = {
-        {"nothing", "", {"bvx$"}},
+        {"nothing", "", {"bvx$"}, 0},
         {"short text as lzvn", text, {"bvxn", "bvx$"}},
         {"short random stored", randomBytes(300, 4), {"bvx-", "bvx$"}},
         {"long random stored", randomBytes(6000, 5), {"bvx-", "bvx$"}},
