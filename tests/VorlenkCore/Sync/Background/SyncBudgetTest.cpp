@@ -37,7 +37,7 @@ TEST(SyncBudgetTest, NamedBudgetsAndTheirStops) {
 
 TEST(SyncBudgetTest, ReconcileDueAndRefreshOutcomes) {
     EXPECT_TRUE(BackgroundSyncState::localOnly().isReconcileDue(now, 1e9));
-    const BackgroundSyncState fetched{WorkspaceMode::account, now.addSecs(-600)};
+    const BackgroundSyncState fetched{WorkspaceMode::account, false, now.addSecs(-600)};
     EXPECT_TRUE(fetched.isAccount());
     EXPECT_TRUE(fetched.isReconcileDue(now, 600));
     EXPECT_FALSE(fetched.isReconcileDue(now, 601));
