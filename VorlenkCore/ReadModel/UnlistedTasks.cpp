@@ -30,7 +30,8 @@ void takeBack(std::map<GtdList, OutstandingCount>& counts, const WorkspaceSnapsh
     }
     if (someday.isEmpty() && unshown.isEmpty())
         return;
-    const quint32 somedayLeavesOut = ListMembership::bit(GtdList::anytime) | ListMembership::bit(GtdList::upcoming);
+    const quint32 somedayLeavesOut =
+        ListMembership::bit(GtdList::anytime) | ListMembership::bit(GtdList::upcoming);
     quint32 unshownLeavesOut = 0;
     for (const GtdList list : allGtdLists) {
         if (GroupingRule::shouldGroup(list))

@@ -9,9 +9,9 @@
 #include "VorlenkCore/Lists/ProjectTallies.h"
 #include "VorlenkCore/Mutations/Series/SeriesMaterialisation.h"
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
-#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
+#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
 

@@ -1,7 +1,7 @@
 #include "VorlenkWidgets/WidgetHost.h"
-#include "VorlenkWidgets/WidgetSymbolItem.h"
 
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
+#include "VorlenkWidgets/WidgetSymbolItem.h"
 #include "WidgetFixtures.h"
 #include "support/EventLoop.h"
 #include "support/TempDir.h"
@@ -143,7 +143,8 @@ QStringList menuEntries(QObject* menu) {
         QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
         if (!item)
             entries << QStringLiteral("?");
-        else if (QString::fromLatin1(item->metaObject()->className()).contains(QLatin1String("MenuSeparator")))
+        else if (QString::fromLatin1(item->metaObject()->className())
+                     .contains(QLatin1String("MenuSeparator")))
             entries << QStringLiteral("-");
         else
             entries << item->property("text").toString() + (item->property("checked").toBool() ? "*" : "");
@@ -190,8 +191,8 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menuEntries(menu), expected(1));
     bool saved = false;
-    WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR), QStringLiteral("widget-menu-after-resize"),
-                       &saved);
+    WindowDriver::save(window, QStringLiteral(VORLENK_SCREENS_DIR),
+                       QStringLiteral("widget-menu-after-resize"), &saved);
     QTest::keyClick(window, Qt::Key_Escape);
 }
 

@@ -86,7 +86,9 @@ public:
         static Fault stalled() { return {Kind::stalled, {}, {}, 1}; }
         static Fault unannounced() { return {Kind::unannounced, {}, {}, 1}; }
         static Fault storedThenDropped() { return {Kind::storedThenDropped, {}, {}, 1}; }
-        static Fault trickled(std::chrono::milliseconds interval) { return {Kind::trickled, {}, interval, 1}; }
+        static Fault trickled(std::chrono::milliseconds interval) {
+            return {Kind::trickled, {}, interval, 1};
+        }
     };
 
     using Handler = std::function<Reply(const Request&)>;

@@ -487,13 +487,12 @@ QCoro::Task<> SyncEngine::stopAndWait() {
 QCoro::Task<BackgroundSyncState> SyncEngine::backgroundSyncState() {
     if (!account_)
         co_return BackgroundSyncState::localOnly();
-    auto task =
-        account_->cycle.readDetached([database = account_->database](Connection& db) {
-            const WorkspaceRecord workspace = TableRows::fetchOne<WorkspaceRecord>(db).value_or(
-                WorkspaceRecord::defaultFor(database->environment()));
-            return BackgroundSyncState{workspace.mode, refusesWrites(*database),
-                                       SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
-        });
+    auto task = account_->cycle.readDetached([database = account_->database](Connection& db) {
+        const WorkspaceRecord workspace = TableRows::fetchOne<WorkspaceRecord>(db).value_or(
+            WorkspaceRecord::defaultFor(database->environment()));
+        return BackgroundSyncState{workspace.mode, refusesWrites(*database),
+                                   SyncCursorRecord::fetchOrDefault(db).lastFullFetch};
+    });
     co_return co_await std::move(task);
 }
 

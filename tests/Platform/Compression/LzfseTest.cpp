@@ -1,8 +1,7 @@
 #include "Platform/Compression/Lzfse.h"
 
-#include "Platform/Compression/LzfseError.h"
-
 #include "Platform/Compression/LzfseBlock.h"
+#include "Platform/Compression/LzfseError.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +196,8 @@ std::vector<QByteArray> blocksOf(const QByteArray& stream) {
     qsizetype at = 0;
     const auto word = [&](qsizetype offset) {
         return qsizetype(quint8(stream[at + offset])) | qsizetype(quint8(stream[at + offset + 1])) << 8 |
-               qsizetype(quint8(stream[at + offset + 2])) << 16 | qsizetype(quint8(stream[at + offset + 3])) << 24;
+               qsizetype(quint8(stream[at + offset + 2])) << 16 |
+               qsizetype(quint8(stream[at + offset + 3])) << 24;
     };
     while (at + 4 <= stream.size()) {
         const QByteArray magic = stream.mid(at, 4);
@@ -235,8 +235,8 @@ QByteArray withFullHeaders(const QByteArray& stream) {
         qsizetype header = 0;
         const LzfseBlock b = LzfseBlock::readV2(block, header);
         out += QByteArrayLiteral("bvx1") + le32(b.rawSize) + le32(quint32(block.size() - header)) +
-               le32(b.literalCount) + le32(b.matchCount) + le32(b.literalPayloadSize) + le32(b.lmdPayloadSize) +
-               le32(quint32(b.literalBits));
+               le32(b.literalCount) + le32(b.matchCount) + le32(b.literalPayloadSize) +
+               le32(b.lmdPayloadSize) + le32(quint32(b.literalBits));
         for (quint16 state : b.literalState)
             out += le16(state);
         out += le32(quint32(b.lmdBits)) + le16(b.lState) + le16(b.mState) + le16(b.dState);
@@ -294,7 +294,9 @@ TEST(LzfseTest, RoundTripsEveryBlockKind) {
         {"long random stored", randomBytes(6000, 5), {"bvx-", "bvx$"}},
         {"json entropy-coded", jsonLike(400), {"bvx2", "bvx$"}},
         {"several entropy-coded blocks", jsonLike(3000), {"bvx2", "bvx$"}, 3},
-        {"stored between coded", jsonLike(100) + randomBytes(1200000, 6) + jsonLike(100), {"bvx2", "bvx-", "bvx$"}},
+        {"stored between coded",
+         jsonLike(100) + randomBytes(1200000, 6) + jsonLike(100),
+         {"bvx2", "bvx-", "bvx$"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

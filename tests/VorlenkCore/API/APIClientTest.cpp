@@ -336,7 +336,8 @@ TEST_F(APIClientTest, AnAnswerThatKeepsTricklingStillEndsAtTheTimeout) {
         ASSERT_NE(error.as<APIError::Network>(), nullptr) << error.what();
         EXPECT_EQ(error.as<APIError::Network>()->code, QNetworkReply::TimeoutError);
     }
-    EXPECT_EQ(log.containing("GET users/me failed: " + QString::number(QNetworkReply::TimeoutError)).size(), 1);
+    EXPECT_EQ(log.containing("GET users/me failed: " + QString::number(QNetworkReply::TimeoutError)).size(),
+              1);
 }
 
 TEST_F(APIClientTest, StoppingAbortsTheRequestInFlight) {

@@ -197,7 +197,8 @@ protected:
 TEST_F(TrashRowsTest, ARowAnswersForItsRecord) {
     Project project = trashedProject("pr", 30);
     project.trashedBatchId = QStringLiteral("b9");
-    const std::vector<TrashRow> rows{TrashRow::task(trashed("t", 10)), TrashRow::task(trashed("u", 20, std::nullopt)),
+    const std::vector<TrashRow> rows{TrashRow::task(trashed("t", 10)),
+                                     TrashRow::task(trashed("u", 20, std::nullopt)),
                                      TrashRow::project(project)};
     struct Expected {
         QString id;

@@ -261,7 +261,8 @@ TEST_F(QuickEntryModelTest, MentionsAreFoundInUtf16Offsets) {
     const std::vector<Case> cases = {
         {QStringLiteral("Milk\u00a0@Home"), {{QStringLiteral("@Home"), 5, 10}}},
         {QStringLiteral("Milk\u3000@Home\u3000soon"), {{QStringLiteral("@Home"), 5, 10}}},
-        {QStringLiteral("@Home\u00a0@Work"), {{QStringLiteral("@Home"), 0, 5}, {QStringLiteral("@Work"), 6, 11}}},
+        {QStringLiteral("@Home\u00a0@Work"),
+         {{QStringLiteral("@Home"), 0, 5}, {QStringLiteral("@Work"), 6, 11}}},
         {QStringLiteral("a\u2028@b\u202fc"), {{QStringLiteral("@b"), 2, 4}}},
         {QStringLiteral("mail\u00e9@Home"), {}},
     };

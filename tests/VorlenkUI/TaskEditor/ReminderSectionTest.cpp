@@ -130,8 +130,9 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
     const auto shown = [&](const char* id) {
-        return section.data(section.index(int(ids(section).indexOf(QString::fromUtf8(id)))),
-                            ReminderSection::DateTextRole)
+        return section
+            .data(section.index(int(ids(section).indexOf(QString::fromUtf8(id)))),
+                  ReminderSection::DateTextRole)
             .toString();
     };
     const EditorField dateOfR0 = EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r0"));
@@ -154,7 +155,8 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-07 08:30"));
     publishedTo(*editor, [&] { actions.markReminderSent(ID<Reminder>("r0")); });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-07 08:30"));
-    const QDateTime typed = QDateTime::fromString(QStringLiteral("2024-06-07 08:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime typed =
+        QDateTime::fromString(QStringLiteral("2024-06-07 08:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
     publishedTo(*editor, [&] { editor->setField(messageOf("r0")); });
     EXPECT_EQ(section.dateBuffer(ID<Reminder>("r0")), typed.toUTC());
     EXPECT_EQ(shown("r0"), ReminderSection::dateText(typed.toUTC()));
@@ -163,7 +165,8 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
     editor->setField(EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r2")));
     section.setDateTyped(QStringLiteral("r2"), QStringLiteral("2024-06-08 07:00"));
     publishedTo(*editor, [&] { editor->cancel(); });
-    const QDateTime closing = QDateTime::fromString(QStringLiteral("2024-06-08 07:00"), QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QDateTime closing =
+        QDateTime::fromString(QStringLiteral("2024-06-08 07:00"), QStringLiteral("yyyy-MM-dd HH:mm"));
     bool stored = false;
     for (const Reminder& r : store.snapshot().remindersFor(ID<TaskItem>("ed")))
         stored |= r.id == ID<Reminder>("r2") && r.scheduledAt == closing.toUTC();

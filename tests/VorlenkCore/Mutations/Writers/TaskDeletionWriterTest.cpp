@@ -1,5 +1,6 @@
-#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "VorlenkCore/Mutations/Writers/Tasks/TaskDeletionWriter.h"
+
+#include "VorlenkCore/Database/Queries/TaskQueries.h"
 #include "WriterFixture.h"
 
 namespace vorlenk::test {
@@ -93,9 +94,9 @@ TEST_F(TaskDeletionWriterTest, TheTrashCascadeListsTasksInTheOrderItTookThem) {
     done.isCompleted = true;
     TaskItem gone = task("x");
     gone.isTrashed = true;
-    const std::vector<TaskItem> sorted{task("a"), task("b"),    subtask("c", "b"),    subtask("d", "a"),
-                                       templateTask, first,     second,               done,
-                                       gone,         subtask("e", "c")};
+    const std::vector<TaskItem> sorted{
+        task("a"), task("b"), subtask("c", "b"), subtask("d", "a"), templateTask, first, second,
+        done,      gone,      subtask("e", "c")};
     using IDs = std::vector<ID<TaskItem>>;
     struct Case {
         const char* name;
@@ -106,10 +107,20 @@ TEST_F(TaskDeletionWriterTest, TheTrashCascadeListsTasksInTheOrderItTookThem) {
     };
     const std::vector<Case> cases = {
         {"roots as given", {"b", "a"}, TrashScope::thisTask, false, {"b", "a"}},
-        {"subtasks after the roots, level by level", {"b", "a"}, TrashScope::thisTask, true,
+        {"subtasks after the roots, level by level",
+         {"b", "a"},
+         TrashScope::thisTask,
+         true,
          {"b", "a", "c", "d", "e"}},
-        {"a series before its root's place", {"b", "o2", "a"}, TrashScope::all, false, {"b", "t", "o1", "o2", "a"}},
-        {"twice and trashed roots taken once or not at all", {"c", "x", "b", "c"}, TrashScope::thisTask, true,
+        {"a series before its root's place",
+         {"b", "o2", "a"},
+         TrashScope::all,
+         false,
+         {"b", "t", "o1", "o2", "a"}},
+        {"twice and trashed roots taken once or not at all",
+         {"c", "x", "b", "c"},
+         TrashScope::thisTask,
+         true,
          {"c", "b", "e"}},
     };
     for (const Case& c : cases) {
