@@ -152,8 +152,8 @@ QStringList menuEntries(QObject* menu) {
     return entries;
 }
 
-// Picked from the menu with the keyboard, a new size closes the menu, and the menu opened again lists
-// the same entries in the same order with the new size marked.
+// Opened with a right click and picked with the keyboard, a new size closes the menu, and the menu opened
+// again lists the same entries in the same order with the new size marked.
 TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
     const auto widgets = host();
@@ -175,8 +175,8 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
         return entries + tail;
     };
 
-    window->requestActivate();
-    QTest::keyClick(window, Qt::Key_Menu);
+    const QPoint inside(window->width() / 2, window->height() / 2);
+    QTest::mouseClick(window, Qt::RightButton, {}, inside);
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menuEntries(menu), expected(0));
     // Down to the second size and pick it.
@@ -187,7 +187,7 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
     ASSERT_TRUE(waitUntil([&] { return window->size() == view->size().toSize(); }));
 
-    QTest::keyClick(window, Qt::Key_Menu);
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(window->width() / 2, window->height() / 2));
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menuEntries(menu), expected(1));
     bool saved = false;
