@@ -152,7 +152,7 @@ QStringList menuEntries(QObject* menu) {
     return entries;
 }
 
-// Opened with a right click and picked with the keyboard, a new size closes the menu, and the menu opened
+// Opened with a right click and picked with a click, a new size closes the menu, and the menu opened
 // again lists the same entries in the same order with the new size marked.
 TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     WidgetSnapshotFile::write(busyDaySnapshot(morning, berlin), *WidgetSnapshotFile::path(container));
@@ -179,10 +179,13 @@ TEST_F(WidgetHostTest, ASizePickedFromTheMenuClosesItAndKeepsItsEntries) {
     QTest::mouseClick(window, Qt::RightButton, {}, inside);
     ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menuEntries(menu), expected(0));
-    // Down to the second size and pick it.
-    QTest::keyClick(window, Qt::Key_Down);
-    QTest::keyClick(window, Qt::Key_Down);
-    QTest::keyClick(window, Qt::Key_Return);
+    // The second size, clicked.
+    QQuickItem* second = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return second->isVisible() && second->width() > 0; }));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint());
     ASSERT_TRUE(waitUntil([&] { return view->family() != QStringLiteral("small"); }));
     EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
     ASSERT_TRUE(waitUntil([&] { return window->size() == view->size().toSize(); }));
