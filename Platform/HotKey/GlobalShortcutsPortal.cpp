@@ -3,6 +3,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
@@ -130,7 +131,14 @@ void GlobalShortcutsPortal::sendBind() {
                                             {QStringLiteral("preferred_trigger"), shortcut_->trigger}}}};
     bind << QVariant::fromValue(QDBusObjectPath(session_)) << QVariant::fromValue(shortcuts) << QString()
          << QVariantMap{{QStringLiteral("handle_token"), QStringLiteral("vorlenk%1").arg(++tokens_)}};
-    bus_.send(bind);
+    // What the desktop made of it comes on the request later; a refused call is only logged.
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(bind), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* call) {
+        if (call->isError())
+            qCWarning(portalLog, "The portal did not take the shortcut: %s",
+                      qUtf8Printable(call->error().message()));
+        call->deleteLater();
+    });
 }
 
 void GlobalShortcutsPortal::close() {

@@ -384,6 +384,34 @@ TEST_F(CommandLineProgram, TheProgramABusStartedAnswersWithoutADisplayAndEndsWit
     EXPECT_EQ(window.exitCode(), 0) << window.readAllStandardError().toStdString();
 }
 
+// A command sent while the program quits is answered: by the quitting program while it still holds the
+// name, else by a new one the bus starts, which waits for the quitting one to let go of the workspace.
+TEST_F(CommandLineProgram, ACommandSentWhileTheProgramQuitsIsCarriedOut) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    QStringList added;
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        const ProgramRun running = run({QStringLiteral("tasks")}, env);
+        ASSERT_EQ(running.status, 0) << running.err.toStdString();
+        const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+        ASSERT_TRUE(pid.isValid());
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid.value()), SIGTERM), 0);
+        const QString title = QStringLiteral("Sent during quit %1").arg(round);
+        const ProgramRun sent = run({QStringLiteral("add"), title}, env);
+        EXPECT_EQ(sent.status, 0) << sent.err.toStdString();
+        added << title;
+    }
+    const ProgramRun tasks =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("during quit")}, env);
+    QStringList titles;
+    for (const QString& line : tasks.out.split(u'\n', Qt::SkipEmptyParts))
+        titles << line.section(u'\t', 1);
+    titles.sort();
+    EXPECT_EQ(titles, added);
+    stopActivated(watcher);
+}
+
 TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     const QString monitor = QStandardPaths::findExecutable(QStringLiteral("dbus-monitor"));
     ASSERT_FALSE(monitor.isEmpty()) << "dbus-monitor is part of the D-Bus tools setup installs";
