@@ -46,7 +46,8 @@ public:
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap& options);
-    QDBusObjectPath BindShortcuts(const QDBusObjectPath& session, const QList<PortalShortcutEntry>& shortcuts,
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath& session,
+                                  const QList<vorlenk::test::PortalShortcutEntry>& shortcuts,
                                   const QString& parentWindow, const QVariantMap& options);
 
 private:
