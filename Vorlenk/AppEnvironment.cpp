@@ -5,8 +5,10 @@
 #include "Platform/Process/LaunchArguments.h"
 #include "Vorlenk/AppIcon.h"
 #include "Vorlenk/AttachmentFilePicker.h"
+#include "Vorlenk/HotKeys/PortalHotKeyGrabber.h"
 #include "Vorlenk/HotKeys/X11HotKeyGrabber.h"
 #include "Vorlenk/NotificationPermission.h"
+#include "Vorlenk/SyncLock.h"
 #include "VorlenkCore/API/Attachments/ClientAttachmentAPI.h"
 #include "VorlenkCore/API/Profile/ClientProfileAPI.h"
 #include "VorlenkIntents/IntentHost.h"
@@ -30,10 +32,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(appLog, "vorlenk.app")
 
+// An X11 session grabs the key itself; elsewhere (Wayland) the desktop's portal binds it, where the desktop
+// offers one.
+std::unique_ptr<HotKeyGrabber> makeHotKeyGrabber() {
+    auto x11 = std::make_unique<X11HotKeyGrabber>();
+    if (x11->isAvailable() || QGuiApplication::platformName() != QStringLiteral("wayland"))
+        return x11;
+    return std::make_unique<PortalHotKeyGrabber>();
+}
+
 } // namespace
 
 AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view,
-                               QObject* parent)
+                               SyncLock* syncLock, QObject* parent)
     : QObject(parent), services_(std::move(services)),
       preferences_(
           InterfacePreferences::make(services_->defaults(), LaunchArguments{services_->arguments()})),
@@ -96,7 +107,7 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     quickEntry_ = std::make_unique<QuickEntryController>(stores_->actions(), services_->defaults());
     quickEntry_->isBlocked = [this] { return stores_->account() && stores_->account()->showsWelcome(); };
     quickEntry_->onBlocked = [this] { presenter_.presentMainWindow(); };
-    hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), std::make_unique<X11HotKeyGrabber>());
+    hotKey_ = std::make_unique<GlobalHotKey>(services_->defaults(), makeHotKeyGrabber());
     hotKey_->onPress = [this] { quickEntry_->toggle(); };
     remindersBridge_ = std::make_unique<ReminderImportBridge>(services_->reminderImport());
     settings_ = std::make_unique<SettingsWindow>(*hotKey_, services_->defaults(), makeSettingsPanes());
@@ -170,9 +181,15 @@ AppEnvironment::AppEnvironment(std::unique_ptr<AppServices> services, std::uniqu
     // Sync starts with the account store, once the stored session is loaded; and each time the
     // application comes to the front, an account workspace syncs again. In the background the engine
     // keeps no timer running.
-    services_->connectTokenProvider([this] {
-        if (AccountStore* account = stores_->account())
-            account->start();
+    services_->connectTokenProvider([this, syncLock = QPointer<SyncLock>(syncLock)] {
+        auto startSync = [this] {
+            if (AccountStore* account = stores_->account())
+                account->start();
+        };
+        if (syncLock)
+            syncLock->whenReady(this, startSync);
+        else
+            startSync();
     });
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(application, &QGuiApplication::applicationStateChanged, this,

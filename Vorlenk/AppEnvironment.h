@@ -29,6 +29,8 @@
 
 namespace vorlenk {
 
+class SyncLock;
+
 // The running application: the services, the interface stores made from them, the main window, the
 // quick-entry panel and the global hot key that opens it, built in that order and started once, and
 // finished once at quit. The menu bar reaches the panel, the hot key and quitting through its hooks.
@@ -39,8 +41,9 @@ class AppEnvironment : public QObject {
 
 public:
     // The main window runs in the view read ahead while the services opened, when one is given.
+    // Its first sync waits for `syncLock` when one is given.
     explicit AppEnvironment(std::unique_ptr<AppServices> services, std::unique_ptr<MainWindowView> view = {},
-                            QObject* parent = nullptr);
+                            SyncLock* syncLock = nullptr, QObject* parent = nullptr);
     ~AppEnvironment() override;
 
     AppServices& services() { return *services_; }

@@ -1,7 +1,10 @@
 #include "Vorlenk/QueuedCapture.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Vorlenk/Automation/AutomationService.h"
 #include "VorlenkCore/Integration/CaptureQueue.h"
+#include "VorlenkIntents/GtdListAppEnum.h"
+#include "VorlenkIntents/IntentError.h"
 #include "VorlenkSystem/AppServices.h"
 
 #include <QDateTime>
@@ -10,6 +13,16 @@
 namespace vorlenk {
 
 int QueuedCapture::run(const CommandLine& line) {
+    // What `add` would refuse is refused here too, before anything is queued: the import runs later,
+    // where nobody hears why a capture was dropped or put elsewhere.
+    if (line.value.trimmed().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(IntentError::text(IntentError::Case::nothingToAdd)));
+        return 1;
+    }
+    if (line.list && !gtdListAppEnumFromRaw(*line.list)) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(AutomationService::unknownListText(*line.list)));
+        return 1;
+    }
     const std::optional<CaptureQueue> queue =
         CaptureQueue::inContainer(AppServices::openGroupContainer(AppServices::Locations::standard()));
     if (!queue) {

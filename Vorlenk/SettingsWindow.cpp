@@ -130,9 +130,10 @@ QString SettingsWindow::clearLabel() const {
 
 QString SettingsWindow::hotKeyNote() const {
     if (!hotKey_.isAvailable())
-        return uiText("settings.quickEntry.unavailable",
-                      "This desktop session does not let applications take a shortcut for the whole desktop. "
-                      "Use your desktop's keyboard settings to open Vorlenk with a shortcut instead.");
+        return uiText(
+            "settings.quickEntry.unavailable",
+            "This desktop does not let applications take a shortcut for the whole desktop: bind one "
+            "to the command “vorlenk quick-entry” in your desktop's keyboard settings.");
     return uiText(
         "settings.quickEntry.inputSourceNote",
         "The shortcut follows the key positions of a US keyboard layout, whatever input source is active.");

@@ -7,10 +7,8 @@
 
 int main(int argc, char** argv) {
     using namespace vorlenk;
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    if (const std::optional<int> status = CommandLineFront::answer(CommandLine::parse(arguments), argc, argv))
+    if (const std::optional<int> status =
+            CommandLineFront::answer(CommandLine::parse(argc, argv), argc, argv))
         return *status;
     return ApplicationProgram::execute(argv);
 }

@@ -1,6 +1,7 @@
 // The application program the `vorlenk` command becomes: one instance per user and server environment,
 // which opens the workspace and shows the main window. A later start hands its arguments (links among
 // them) to the running one.
+#include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Memory/HeapTuning.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Vorlenk/AppEnvironment.h"
@@ -11,6 +12,7 @@
 #include "Vorlenk/FirstFrameReport.h"
 #include "Vorlenk/QueuedCapture.h"
 #include "Vorlenk/QuitOnSignal.h"
+#include "Vorlenk/SyncLock.h"
 #include "VorlenkCore/Database/Schema/APIEnvironment.h"
 #include "VorlenkCore/Database/Schema/WorkspaceFolders.h"
 #include "VorlenkUI/Shell/MainWindowView.h"
@@ -20,8 +22,9 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -31,10 +34,11 @@ namespace {
 
 // Everything but the application itself runs without a display and exits at once.
 std::optional<int> runWithoutWindow(int& argc, char** argv) {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    const CommandLine line = CommandLine::parse(arguments);
+    CommandLine line = CommandLine::parse(argc, argv);
+    // The server environment decides which workspace opens: a name that is none is never read as prod.
+    if (line.environment && !apiEnvironmentFromRaw(*line.environment))
+        line = CommandLine::usageError(
+            QStringLiteral("Unknown server environment: %1 (use prod, qa or dev).").arg(*line.environment));
     if (const std::optional<int> status = CommandLineFront::answer(line, argc, argv))
         return status;
     switch (line.mode) {
@@ -49,12 +53,41 @@ std::optional<int> runWithoutWindow(int& argc, char** argv) {
     }
 }
 
+// Whether this start came from the session bus, which may have been started before any display.
+bool startedByBus(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index)
+        if (std::strcmp(argv[index], "--service") == 0)
+            return true;
+    return false;
+}
+
+bool platformChosen(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index)
+        if (std::strcmp(argv[index], "-platform") == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     HeapTuning::apply();
     if (const std::optional<int> status = runWithoutWindow(argc, argv))
         return *status;
+    // Qt ends the process when its platform cannot connect; a start without a display says so instead.
+    // One started by the bus still answers the automation commands, without a window.
+    const GraphicalSession session =
+        GraphicalSession::probe(QProcessEnvironment::systemEnvironment(), platformChosen(argc, argv));
+    const bool headless = !session.isAvailable();
+    if (headless) {
+        if (!startedByBus(argc, argv)) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(session.problem));
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        session.apply();
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QApplication::setDesktopFileName(QStringLiteral("app.vorlenk.Vorlenk"));
@@ -82,26 +115,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Vorlenk is already running, but could not hand over to it: %s\n",
                      qUtf8Printable(instance.failure()));
         return 1;
+    case SingleInstance::Role::notResponding:
+        std::fprintf(stderr, "The running Vorlenk does not respond (%s).\n",
+                     qUtf8Printable(instance.failure()));
+        return 1;
     }
 
     // The window's view is read on the engine's own thread while the workspace opens here.
     auto view = std::make_unique<MainWindowView>();
 
-    // The window's own sync and a background run never overlap: whoever syncs holds the lock. A
-    // background run holds it for a few seconds at most.
-    QLockFile syncLock(BackgroundRun::lockPath());
-    syncLock.setStaleLockTime(0);
-    if (!options.ephemeral) {
-        QDir().mkpath(QFileInfo(BackgroundRun::lockPath()).path());
-        syncLock.tryLock(60000);
-    }
+    // The window's own sync and a background run never overlap: whoever syncs holds the lock. The window
+    // shows at once; its first sync waits for a background run to let go.
+    SyncLock syncLock(options.ephemeral ? QString() : BackgroundRun::lockPath());
+    syncLock.acquire();
 
     QuitOnSignal quitOnSignal;
     // The main pages are built ahead while the user is idle, so switching to them is immediate.
     PageKeeping::current().buildAhead = true;
-    AppEnvironment environment(AppServices::make(arguments), std::move(view));
-    instance.setHandler(
-        [&environment](const QStringList& handed) { return environment.handleArguments(handed); });
+    AppEnvironment environment(AppServices::make(arguments), std::move(view), &syncLock);
+    instance.setHandler([&environment, &instance, headless](const QStringList& handed) {
+        // Without a display no window can be shown here: a start that has one runs in this one's place.
+        if (headless && !handed.contains(QStringLiteral("--service"))) {
+            instance.handOverRun();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return false;
+        }
+        return environment.handleArguments(handed);
+    });
     // A retried add is recognised after a restart too, except on a throw-away workspace.
     std::optional<QString> answersPath;
     if (!options.ephemeral)
@@ -109,19 +149,28 @@ int main(int argc, char** argv) {
                           .filePath(QString::fromLatin1(AnsweredAdds::fileName));
     AutomationBus bus(environment, QDBusConnection::sessionBus(), answersPath);
     bus.publish();
+    // A program the bus started belongs to that bus's session: once the bus has gone, nothing can reach
+    // it, and the next session's bus starts its own.
+    if (startedByBus(argc, argv))
+        bus.quitWhenBusEnds();
+    if (headless)
+        bus.refuseWindows();
     // The main window opens at launch, also when the first start only asks for quick entry; a start by
     // the session bus (a call to a program not yet running) opens none until it is asked to.
     std::unique_ptr<FirstFrameReport> firstFrame;
     if (FirstFrameReport::isRequested(arguments))
         firstFrame = std::make_unique<FirstFrameReport>(environment.services().store(),
                                                         *environment.window().window());
-    if (!arguments.contains(QStringLiteral("--service"))) {
+    if (!startedByBus(argc, argv)) {
         environment.window().show();
         environment.handleArguments(arguments);
     }
     const int status = QApplication::exec();
-    // Whatever arrives while the program winds down is not applied, and its start hears so.
-    instance.setHandler({});
+    // No call may be lost while the program winds down. A later start hears that this one quits and runs
+    // in its place once the lock below is free; the bus name goes first, so a call from now on starts
+    // that new program instead of reaching this one. Calls the bus delivered before are still answered.
+    instance.handOverRun();
+    bus.releaseName();
     QCoro::waitFor(environment.finish());
     return status;
 }

@@ -1,6 +1,7 @@
 // The widget host a person keeps running beside the application: Today, Inbox, Forecast and Summary as
 // small windows on the desktop, drawn from the folder the application shares with it.
 #include "Platform/AppGroup/AppGroupContainer.h"
+#include "Platform/Desktop/GraphicalSession.h"
 #include "Platform/Process/SingleInstance.h"
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshotFile.h"
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
 
 using namespace vorlenk;
 
@@ -42,6 +44,17 @@ Options parseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
+    // Qt ends the process when its platform cannot connect; without a display the host says so instead.
+    bool platformChosen = false;
+    for (int index = 1; index < argc; ++index)
+        platformChosen = platformChosen || std::strcmp(argv[index], "-platform") == 0;
+    const GraphicalSession session =
+        GraphicalSession::probe(QProcessEnvironment::systemEnvironment(), platformChosen);
+    if (!session.isAvailable()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(session.problem));
+        return 1;
+    }
+    session.apply();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vorlenk"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorlenk Widgets"));
@@ -60,6 +73,10 @@ int main(int argc, char** argv) {
         return 0;
     case SingleInstance::Role::handOffFailed:
         std::fprintf(stderr, "Vorlenk Widgets is already running, but could not hand over to it: %s\n",
+                     qUtf8Printable(instance.failure()));
+        return 1;
+    case SingleInstance::Role::notResponding:
+        std::fprintf(stderr, "The running Vorlenk Widgets does not respond (%s).\n",
                      qUtf8Printable(instance.failure()));
         return 1;
     }

@@ -9,11 +9,13 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace vorlenk {
@@ -22,9 +24,37 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcApp, "vorlenk.app")
 
-// The running instance's answer once it has acted on a message.
+// The running instance's answer once it has acted on a message, or that it is quitting and leaves the
+// run to the start that sent it.
 constexpr char applied = 1;
 constexpr char notApplied = 0;
+constexpr char quitting = 2;
+
+// The process at the other end of a connected local socket.
+pid_t peerProcess(const QLocalSocket& socket) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return 0;
+    return credentials.pid;
+}
+
+// Whether a process is stopped by a signal or a debugger: it takes nothing until it is continued,
+// however long one waits. A busy process is running and is waited for.
+bool isStopped(pid_t process) {
+    if (process <= 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state …", where the name may hold spaces and parentheses of its own.
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size())
+        return false;
+    const char state = line[close + 2];
+    return state == 'T' || state == 't';
+}
 
 // Whether the other end has closed, even when Qt has not read that far yet.
 bool peerGone(const QLocalSocket& socket) {
@@ -111,20 +141,21 @@ SingleInstance::LockState SingleInstance::takeLock() {
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& arguments, int connectTimeoutMs,
-                                           int replyTimeoutMs) {
+                                           int replyTimeoutMs, int stoppedTimeoutMs) {
     failure_.clear();
     switch (takeLock()) {
     case LockState::held:
         listen();
         return Role::primary;
     case LockState::busy:
-        return handOff(arguments, connectTimeoutMs, replyTimeoutMs);
+        return handOff(arguments, connectTimeoutMs, replyTimeoutMs, stoppedTimeoutMs);
     case LockState::failed:
         break;
     }
     // No lock can be had here (a folder that cannot be made): a running instance that answers still
     // takes the arguments, otherwise this one runs.
-    if (handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs) == Role::handedOff)
+    if (handOff(arguments, std::min(connectTimeoutMs, 1000), replyTimeoutMs, stoppedTimeoutMs) ==
+        Role::handedOff)
         return Role::handedOff;
     failure_.clear();
     listen();
@@ -149,7 +180,7 @@ void SingleInstance::listen() {
 }
 
 SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int connectTimeoutMs,
-                                             int replyTimeoutMs) {
+                                             int replyTimeoutMs, int stoppedTimeoutMs) {
     const QByteArray message = encode(arguments);
     if (qint64(message.size()) > messageLimit) {
         failure_ = QStringLiteral("the arguments are too long to hand over");
@@ -162,6 +193,11 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0))))
             break;
+        // The running instance may have quit meanwhile: then this start runs.
+        if (takeLock() == LockState::held) {
+            listen();
+            return Role::primary;
+        }
         if (connectDeadline.hasExpired()) {
             failure_ = QStringLiteral("it does not answer on %1 (%2)").arg(socketPath_, socket.errorString());
             return Role::handOffFailed;
@@ -172,26 +208,91 @@ SingleInstance::Role SingleInstance::handOff(const QStringList& arguments, int c
     frame << quint32(message.size());
     socket.write(message);
     const QDeadlineTimer replyDeadline(replyTimeoutMs);
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(int(std::max<qint64>(replyDeadline.remainingTime(), 0)))) {
+    const pid_t running = peerProcess(socket);
+    // A stopped instance takes the message into its socket's buffer and never reads it: the wait gives up
+    // once it has stayed stopped for `stoppedTimeoutMs`, while one that merely works is waited for.
+    QDeadlineTimer stoppedSince = QDeadlineTimer::Forever;
+    auto stalled = [&] {
+        if (!isStopped(running)) {
+            stoppedSince = QDeadlineTimer::Forever;
+            return false;
+        }
+        if (stoppedSince.isForever())
+            stoppedSince = QDeadlineTimer(stoppedTimeoutMs);
+        if (!stoppedSince.hasExpired())
+            return false;
+        failure_ = QStringLiteral("process %1 is stopped").arg(running);
+        return true;
+    };
+    // Waits in short steps, so a stop is seen while the deadline is still far.
+    auto step = [&] { return int(std::clamp<qint64>(replyDeadline.remainingTime(), 0, 100)); };
+    while (socket.bytesToWrite() > 0) {
+        if (socket.waitForBytesWritten(step()))
+            continue;
+        if (stalled())
+            return Role::notResponding;
+        if (replyDeadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState) {
             failure_ = QStringLiteral("it did not take the request (%1)").arg(socket.errorString());
             return Role::handOffFailed;
         }
+    }
     // It answers once it has acted on the message; a close without an answer means it did not.
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(int(std::max<qint64>(replyDeadline.remainingTime(), 0)))) {
-            failure_ = replyDeadline.hasExpired()
-                           ? QStringLiteral("it did not confirm the request in time")
-                           : QStringLiteral("it closed the connection without confirming the request");
+    while (socket.bytesAvailable() < 1) {
+        if (socket.waitForReadyRead(step()))
+            continue;
+        if (stalled())
+            return Role::notResponding;
+        if (replyDeadline.hasExpired()) {
+            failure_ = QStringLiteral("it did not confirm the request in time");
             return Role::handOffFailed;
         }
+        if (socket.state() != QLocalSocket::ConnectedState) {
+            failure_ = QStringLiteral("it closed the connection without confirming the request");
+            return Role::handOffFailed;
+        }
+    }
     char answer = notApplied;
     socket.getChar(&answer);
+    if (answer == quitting) {
+        socket.abort();
+        return takeOverFromQuitting(replyDeadline);
+    }
     if (answer != applied) {
         failure_ = QStringLiteral("it could not carry out the request");
         return Role::handOffFailed;
     }
     return Role::handedOff;
+}
+
+SingleInstance::Role SingleInstance::takeOverFromQuitting(const QDeadlineTimer& deadline) {
+    // The quitting instance lets go of its lock once it has closed the workspace; the system tells
+    // nobody when, so the lock is tried again until then.
+    for (;;) {
+        switch (takeLock()) {
+        case LockState::held:
+            listen();
+            return Role::primary;
+        case LockState::failed:
+            failure_ = QStringLiteral("the running Vorlenk quit, and its lock could not be taken");
+            return Role::handOffFailed;
+        case LockState::busy:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            failure_ = QStringLiteral("it is quitting and did not finish in time");
+            return Role::handOffFailed;
+        }
+        QThread::msleep(20);
+    }
+}
+
+void SingleInstance::handOverRun() {
+    quitting_ = true;
+    std::vector<std::pair<QPointer<QLocalSocket>, QStringList>> waiting;
+    waiting.swap(waiting_);
+    for (auto& [socket, arguments] : waiting)
+        if (socket)
+            apply(socket, arguments);
 }
 
 void SingleInstance::setHandler(Handler handler) {
@@ -233,7 +334,7 @@ void SingleInstance::read(QLocalSocket* socket) {
     const QStringList arguments = decode(socket->read(size));
     // One message a connection: whatever follows is not read.
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    if (!handler_) {
+    if (!handler_ && !quitting_) {
         waiting_.emplace_back(socket, arguments);
         return;
     }
@@ -246,11 +347,17 @@ void SingleInstance::apply(QLocalSocket* socket, const QStringList& arguments) {
         socket->abort();
         return;
     }
+    if (quitting_) {
+        socket->putChar(quitting);
+        socket->flush();
+        socket->disconnectFromServer();
+        return;
+    }
     const QPointer<QLocalSocket> guarded(socket);
     const bool done = handler_(arguments);
     if (!guarded)
         return;
-    socket->putChar(done ? applied : notApplied);
+    socket->putChar(quitting_ ? quitting : done ? applied : notApplied);
     socket->flush();
     socket->disconnectFromServer();
 }

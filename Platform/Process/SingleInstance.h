@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,9 @@ public:
         // Another instance holds the lock but did not confirm it applied the arguments; failure() says
         // why. The caller must not run on its own.
         handOffFailed,
+        // The instance holding the lock is stopped (a debugger, SIGSTOP) and would take nothing; failure()
+        // says so. The caller must not run on its own.
+        notResponding,
     };
 
     // The largest message accepted, in bytes.
@@ -53,18 +57,27 @@ public:
     static QStringList decode(const QByteArray& message);
 
     // Becomes the one that runs, or hands the arguments to it. `connectTimeoutMs` bounds the wait for
-    // the running instance to listen, `replyTimeoutMs` the wait for it to apply the arguments.
-    Role claim(const QStringList& arguments, int connectTimeoutMs = 10000, int replyTimeoutMs = 120000);
+    // the running instance to listen, `replyTimeoutMs` the wait for it to apply the arguments (a busy
+    // instance may take long), `stoppedTimeoutMs` how long it may stay stopped before this start gives
+    // up on it. A running instance that is quitting hands the run over: this start waits, within
+    // `replyTimeoutMs`, until its lock is free and then runs.
+    Role claim(const QStringList& arguments, int connectTimeoutMs = 10000, int replyTimeoutMs = 120000,
+               int stoppedTimeoutMs = 3000);
     // Why the last claim could not hand over; empty otherwise.
     const QString& failure() const { return failure_; }
 
     // Messages that arrived before a handler was set are applied once it is; none holds them again.
     void setHandler(Handler handler);
+    // At quit: every later start, and every one still waiting, hears that this instance is quitting and
+    // runs itself once the lock is free, so nothing handed over while the program winds down is lost.
+    void handOverRun();
 
 private:
     enum class LockState { held, busy, failed };
     LockState takeLock();
-    Role handOff(const QStringList& arguments, int connectTimeoutMs, int replyTimeoutMs);
+    Role handOff(const QStringList& arguments, int connectTimeoutMs, int replyTimeoutMs,
+                 int stoppedTimeoutMs);
+    Role takeOverFromQuitting(const QDeadlineTimer& deadline);
     void listen();
     void accept();
     void read(QLocalSocket* socket);
@@ -76,6 +89,7 @@ private:
     QString failure_;
     QLocalServer server_;
     Handler handler_;
+    bool quitting_ = false;
     std::vector<std::pair<QPointer<QLocalSocket>, QStringList>> waiting_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Vorlenk/AppEnvironment.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDBusConnectionInterface>
 #include <QLoggingCategory>
@@ -25,20 +26,33 @@ AutomationBus::AutomationBus(AppEnvironment& environment, QDBusConnection bus,
           AnsweredAdds(std::move(answersPath)))),
       search_(std::make_unique<SearchProviderService>(
           [&environment](const QStringList& arguments) { environment.handleArguments(arguments); })) {
+    automation_->toggleQuickEntry = [&environment] { environment.quickEntry().toggle(); };
     new DesktopApplicationService(automation_.get(), [&environment](const QStringList& arguments) {
         environment.handleArguments(arguments);
     });
 }
 
 AutomationBus::~AutomationBus() {
-    QObject::disconnect(versions_);
-    QObject::disconnect(failures_);
-    if (named_)
-        bus_.unregisterService(AutomationService::serviceName());
+    releaseName();
     if (registered_) {
         bus_.unregisterObject(SearchProviderService::objectPath());
         bus_.unregisterObject(AutomationService::objectPath());
     }
+}
+
+void AutomationBus::releaseName() {
+    QObject::disconnect(versions_);
+    QObject::disconnect(failures_);
+    if (named_)
+        bus_.unregisterService(AutomationService::serviceName());
+    named_ = false;
+}
+
+void AutomationBus::quitWhenBusEnds() {
+    // The bus library sends the connection this signal on its local path when the bus goes away.
+    bus_.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                 QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                 QCoreApplication::instance(), SLOT(quit()));
 }
 
 bool AutomationBus::publish() {

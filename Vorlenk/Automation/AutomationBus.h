@@ -31,6 +31,13 @@ public:
     bool publish();
     // Whether this process holds the name.
     bool holdsName() const { return named_; }
+    // Gives the name up (at quit), so the next call starts a new program; calls already delivered are
+    // still answered while the objects stay.
+    void releaseName();
+    // Ends the application's event loop once the bus connection is lost.
+    void quitWhenBusEnds();
+    // Without a display: calls that would show a window are refused with the reason.
+    void refuseWindows() { automation_->showsWindows = false; }
 
 private:
     void nameWhenRead();

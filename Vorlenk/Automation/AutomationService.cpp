@@ -17,6 +17,10 @@ namespace vorlenk {
 AutomationService::AutomationService(std::function<int()> importQueue, AnsweredAdds answers, QObject* parent)
     : QObject(parent), importQueue_(std::move(importQueue)), answers_(std::move(answers)) {}
 
+QString AutomationService::unknownListText(const QString& list) {
+    return tr("There is no list named “%1”.").arg(list);
+}
+
 void AutomationService::refuse(const QString& name, const QString& text) {
     if (calledFromDBus())
         sendErrorReply(errorPrefix() + name, text);
@@ -35,7 +39,7 @@ QString AutomationService::AddTask(const QString& title, const QString& notes, c
     if (!list.isEmpty()) {
         intent.list = gtdListAppEnumFromRaw(list);
         if (!intent.list) {
-            refuse(QStringLiteral("UnknownList"), tr("There is no list named “%1”.").arg(list));
+            refuse(QStringLiteral("UnknownList"), unknownListText(list));
             return {};
         }
     }
@@ -76,10 +80,28 @@ QString AutomationService::CompleteTask(const QString& id) {
     }
 }
 
+QString AutomationService::noWindowText() {
+    return tr("Vorlenk cannot show its window: it was started without a graphical session, so start vorlenk "
+              "from your desktop to show it.");
+}
+
+void AutomationService::ToggleQuickEntry() {
+    if (!showsWindows) {
+        refuse(QStringLiteral("NoDisplay"), noWindowText());
+        return;
+    }
+    if (toggleQuickEntry)
+        toggleQuickEntry();
+}
+
 void AutomationService::ShowList(const QString& list) {
     const std::optional<GtdListAppEnum> chosen = gtdListAppEnumFromRaw(list);
     if (!chosen) {
-        refuse(QStringLiteral("UnknownList"), tr("There is no list named “%1”.").arg(list));
+        refuse(QStringLiteral("UnknownList"), unknownListText(list));
+        return;
+    }
+    if (!showsWindows) {
+        refuse(QStringLiteral("NoDisplay"), noWindowText());
         return;
     }
     try {

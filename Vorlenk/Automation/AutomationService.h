@@ -24,8 +24,20 @@ public:
 
     // `importQueue` imports the queued captures now and answers how many became tasks; `answers` holds
     // the keyed adds answered before.
+    // The refusal of a list name that names no list.
+    static QString unknownListText(const QString& list);
+
     explicit AutomationService(std::function<int()> importQueue, AnsweredAdds answers = AnsweredAdds(),
                                QObject* parent = nullptr);
+
+    // The refusal of a window asked for where none can be shown.
+    static QString noWindowText();
+
+    // What ToggleQuickEntry does: the global hot key's own action.
+    std::function<void()> toggleQuickEntry;
+    // False in a program without a display (started by the bus before one was there): what would show a
+    // window is refused with the reason, while everything else is answered.
+    bool showsWindows = true;
 
 public slots:
     // The new task's id and cleaned title. Empty notes, list and project are absent; a non-empty key
@@ -40,6 +52,9 @@ public slots:
     // Open projects (ids, with names and area ids, empty for none) whose name holds the search text.
     QStringList Projects(const QString& search, QStringList& names, QStringList& areaIds);
     int ImportCaptureQueue();
+    // Shows the quick-entry panel, or hides it when it is shown, as the global hot key does; what a
+    // desktop without a global-shortcuts service binds its own shortcut to.
+    void ToggleQuickEntry();
 
 private:
     void refuse(const QString& name, const QString& text);

@@ -147,6 +147,8 @@ int AutomationClient::run(const CommandLine& line, const QDBusConnection& bus) {
         reply = call(bus, QStringLiteral("Tasks"), {line.search.value_or(QString())});
     else if (command == QStringLiteral("projects"))
         reply = call(bus, QStringLiteral("Projects"), {line.search.value_or(QString())});
+    else if (command == QStringLiteral("quick-entry"))
+        reply = call(bus, QStringLiteral("ToggleQuickEntry"), {});
     else
         reply = call(bus, QStringLiteral("ImportCaptureQueue"), {});
     if (reply.type() == QDBusMessage::ErrorMessage)

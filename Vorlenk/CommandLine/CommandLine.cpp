@@ -1,15 +1,17 @@
 #include "Vorlenk/CommandLine/CommandLine.h"
 
+#include <QStringDecoder>
+
 namespace vorlenk {
 
 namespace {
 
 CommandLine failure(const QString& message) {
-    CommandLine line;
-    line.mode = CommandLine::Mode::usageError;
-    line.error = message;
-    return line;
+    return CommandLine::usageError(message);
 }
+
+// The scheme of the links a start may carry.
+const QString linkPrefix = QStringLiteral("vorlenk:");
 
 // The command's own options: each known one takes its value; "--json" and "--queue" are flags.
 CommandLine parseCommand(const QString& command, const QStringList& rest) {
@@ -66,7 +68,7 @@ CommandLine parseCommand(const QString& command, const QStringList& rest) {
         allowed.values = 1;
     else if (command == QStringLiteral("tasks") || command == QStringLiteral("projects"))
         allowed = {false, false, false, true, false, true, false, 0};
-    else if (command != QStringLiteral("import-queue"))
+    else if (command != QStringLiteral("import-queue") && command != QStringLiteral("quick-entry"))
         return failure(QStringLiteral("Unknown command: %1").arg(command));
     auto refuse = [&](bool given, bool permitted, const char* option) -> std::optional<CommandLine> {
         if (given && !permitted)
@@ -116,6 +118,26 @@ const QStringList& CommandLine::flagOptions() {
     return options;
 }
 
+CommandLine CommandLine::usageError(const QString& message) {
+    CommandLine line;
+    line.mode = Mode::usageError;
+    line.error = message;
+    return line;
+}
+
+CommandLine CommandLine::parse(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString argument = decoder.decode(QByteArrayView(argv[index]));
+        if (decoder.hasError())
+            return failure(index == 0 ? QStringLiteral("The program's path is not valid UTF-8 text.")
+                                      : QStringLiteral("Argument %1 is not valid UTF-8 text.").arg(index));
+        arguments << std::move(argument);
+    }
+    return parse(arguments);
+}
+
 CommandLine CommandLine::parse(const QStringList& arguments) {
     const QStringList rest = arguments.mid(1);
     if (!rest.isEmpty() && !rest.first().startsWith(u'-') && !rest.first().contains(u':'))
@@ -142,9 +164,16 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             if (index + 1 >= rest.size())
                 return failure(QStringLiteral("%1 needs a value.").arg(argument));
             ++index;
+            if (argument == QStringLiteral("--env") && !line.environment)
+                line.environment = rest[index];
             continue;
         }
-        if (flagOptions().contains(argument) || argument.startsWith(QStringLiteral("--env=")))
+        if (argument.startsWith(QStringLiteral("--env="))) {
+            if (!line.environment)
+                line.environment = argument.mid(6);
+            continue;
+        }
+        if (flagOptions().contains(argument))
             continue;
         // Qt's own options ("-platform offscreen", "-style …") have a single dash; Qt reads them.
         if (argument.startsWith(QStringLiteral("--")))
@@ -171,6 +200,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         }
         if (!argument.contains(u':'))
             return failure(QStringLiteral("Unknown command: %1").arg(argument));
+        if (!argument.startsWith(linkPrefix))
+            return failure(QStringLiteral("Not an option or a vorlenk: link: %1").arg(argument));
     }
     if (refresh)
         line.mode = Mode::backgroundRefresh;
@@ -196,6 +227,7 @@ QString CommandLine::usage() {
         "  projects [--search TEXT] [--json]\n"
         "                          list open projects\n"
         "  import-queue            import the queued captures now\n"
+        "  quick-entry             show or hide the quick-entry panel, as the global hot key does\n"
         "\n"
         "LIST is one of: inbox, today, upcoming, anytime, someday, waiting, delegated.\n"
         "\n"

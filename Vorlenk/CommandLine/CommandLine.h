@@ -31,7 +31,8 @@ struct CommandLine {
     QStringList arguments;
     QString error;
 
-    // The automation command ("add", "complete", "show", "tasks", "projects", "import-queue").
+    // The automation command ("add", "complete", "show", "tasks", "projects", "import-queue",
+    // "quick-entry").
     QString command;
     // Its text argument: the title, the task id or the list name.
     QString value;
@@ -42,9 +43,15 @@ struct CommandLine {
     // Repeating a call with the same key answers the first call's task instead of adding another.
     std::optional<QString> key;
     bool json = false;
+    // The server environment "--env" names, as given; only the application knows which names exist.
+    std::optional<QString> environment;
 
     // `arguments` starts with the program's path, as argv does.
     static CommandLine parse(const QStringList& arguments);
+    // The process's own arguments: text that is not valid UTF-8 is refused rather than changed.
+    static CommandLine parse(int argc, char** argv);
+    // A usage error saying `message`.
+    static CommandLine usageError(const QString& message);
     static QString usage();
 
     // The application's options: those that take a value, and plain flags.

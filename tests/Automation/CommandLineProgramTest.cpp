@@ -10,6 +10,7 @@
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -229,6 +230,185 @@ TEST_F(CommandLineProgram, CommandsStartTheProgramAndDriveItsWorkspace) {
     const ProgramRun stillOne =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("bread")}, env);
     EXPECT_EQ(stillOne.out, first.out);
+    stopActivated(watcher);
+}
+
+// Whatever the command cannot do it refuses before anything reaches the program or the queue: the running
+// program's workspace and the capture queue stay as they were.
+TEST_F(CommandLineProgram, RefusalsSayWhyExitNonZeroAndChangeNothing) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    ASSERT_EQ(run({QStringLiteral("tasks")}, env).status, 0);
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    const QString queue = dir.file(QStringLiteral("data/Vorlenk/group/capture"));
+    struct Refusal {
+        // Arguments as bytes, so that text which is not UTF-8 reaches the program as it stands.
+        QByteArrayList arguments;
+        int status;
+        QString message;
+    };
+    const QString usage = QStringLiteral("Usage: vorlenk");
+    const Refusal refusals[] = {
+        {{"add", "--queue", ""}, 1, QStringLiteral("The title has no text to add.")},
+        {{"add", "--queue", "  "}, 1, QStringLiteral("The title has no text to add.")},
+        {{"add", "--queue", "Buy milk", "--list", "nowhere"},
+         1,
+         QStringLiteral("There is no list named “nowhere”.")},
+        {{"add", "Buy milk", "--list", "nowhere"}, 1, QStringLiteral("There is no list named “nowhere”.")},
+        {{"--env", "staging"},
+         2,
+         QStringLiteral("vorlenk: Unknown server environment: staging (use prod, qa or dev).")},
+        {{"--env=Prod", "vorlenk://add?title=Milk"},
+         2,
+         QStringLiteral("vorlenk: Unknown server environment: Prod (use prod, qa or dev).")},
+        {{"foo:bar"}, 2, QStringLiteral("vorlenk: Not an option or a vorlenk: link: foo:bar")},
+        {{"vorlenk://open/list/today", "https://example.org/"},
+         2,
+         QStringLiteral("vorlenk: Not an option or a vorlenk: link: https://example.org/")},
+        {{"add", "caf\xe9"}, 2, QStringLiteral("vorlenk: Argument 2 is not valid UTF-8 text.")},
+        {{"add", "--queue", "\xf0\x9f\x98"},
+         2,
+         QStringLiteral("vorlenk: Argument 3 is not valid UTF-8 text.")},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.arguments.join(' ').toStdString());
+        // QProcess would encode text as UTF-8: the shell's printf makes each argument's bytes from their
+        // octal escapes and passes them on untouched.
+        QProcess process;
+        process.setProcessEnvironment(env);
+        QString script = QStringLiteral("set --");
+        for (const QByteArray& argument : refusal.arguments) {
+            QString escaped;
+            for (const char byte : argument)
+                escaped += u'\\' + QStringLiteral("%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8,
+                                                            QLatin1Char('0'));
+            script += QStringLiteral(" \"$(printf '%1')\"").arg(escaped);
+        }
+        script += QStringLiteral("; exec \"$0\" \"$@\"");
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(VORLENK_EXECUTABLE)});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), refusal.status) << err.toStdString();
+        EXPECT_EQ(err.section(u'\n', 0, 0), refusal.message);
+        EXPECT_EQ(err.contains(usage), refusal.status == 2) << err.toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    }
+    const ProgramRun tasks = run({QStringLiteral("tasks")}, env);
+    EXPECT_EQ(tasks.status, 0);
+    EXPECT_EQ(tasks.out, QString());
+    QStringList queued;
+    for (QDirIterator files(queue, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
+        queued << files.next();
+    EXPECT_TRUE(queued.isEmpty()) << queued.join(u',').toStdString();
+    stopActivated(watcher);
+}
+
+// A program the session bus started belongs to that session, display or none: it answers commands
+// without a display (drawing offscreen), and once the bus has gone it quits rather than stay behind.
+TEST_F(CommandLineProgram, TheProgramABusStartedAnswersWithoutADisplayAndEndsWithItsBus) {
+    QProcessEnvironment bare = environment();
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), bare);
+    ASSERT_TRUE(bus->isAvailable());
+    env = bare;
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    ASSERT_FALSE(watcher.interface()->isServiceRegistered(AutomationService::serviceName()).value());
+
+    const ProgramRun added = run({QStringLiteral("add"), QStringLiteral("Buy milk")}, env);
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const ProgramRun tasks = run({QStringLiteral("tasks")}, env);
+    EXPECT_TRUE(tasks.out.endsWith(QStringLiteral("\tBuy milk"))) << tasks.out.toStdString();
+    // What would show a window says why it cannot.
+    for (const QStringList& shows : {QStringList{QStringLiteral("show"), QStringLiteral("today")},
+                                     QStringList{QStringLiteral("quick-entry")}}) {
+        const ProgramRun refused = run(shows, env);
+        EXPECT_EQ(refused.status, 1) << shows.join(u' ').toStdString();
+        EXPECT_EQ(refused.err, AutomationService::noWindowText());
+    }
+    const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+    ASSERT_TRUE(pid.isValid());
+    const pid_t program = static_cast<pid_t>(pid.value());
+
+    bus.reset();
+    // Gone, or a zombie that nobody has reaped yet.
+    auto ended = [](pid_t process) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        return close >= 0 && line.mid(close + 2, 1) == "Z";
+    };
+    struct Reaper {
+        pid_t program;
+        ~Reaper() {
+            if (::kill(program, 0) == 0)
+                ::kill(program, SIGKILL);
+        }
+    } reaper{program};
+    EXPECT_TRUE(waitUntil([&] { return ended(program); }, 120000));
+    // The task was stored: a program of the next session finds it.
+    bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), bare);
+    ASSERT_TRUE(bus->isAvailable());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    const ProgramRun after = run({QStringLiteral("tasks")}, env);
+    EXPECT_EQ(after.out, tasks.out);
+
+    // A start from a graphical session (the offscreen platform stands in for one) takes over from the
+    // program without a display, which quits, and runs with its window.
+    const QDBusConnection next = bus->connect(QStringLiteral("next"));
+    const QDBusReply<uint> headless = next.interface()->servicePid(AutomationService::serviceName());
+    ASSERT_TRUE(headless.isValid());
+    QProcessEnvironment graphical = env;
+    graphical.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess window;
+    window.setProcessEnvironment(graphical);
+    window.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/list/today")});
+    ASSERT_TRUE(window.waitForStarted(10000));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QDBusReply<uint> owner = next.interface()->servicePid(AutomationService::serviceName());
+            return owner.isValid() && qint64(owner.value()) == window.processId();
+        },
+        120000))
+        << window.readAllStandardError().toStdString();
+    EXPECT_EQ(window.state(), QProcess::Running);
+    EXPECT_TRUE(waitUntil([&] { return ended(pid_t(headless.value())); }, 60000));
+    const ProgramRun shown = run({QStringLiteral("show"), QStringLiteral("today")}, env);
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    window.terminate();
+    EXPECT_TRUE(window.waitForFinished(60000));
+    EXPECT_EQ(window.exitCode(), 0) << window.readAllStandardError().toStdString();
+}
+
+// A command sent while the program quits is answered: by the quitting program while it still holds the
+// name, else by a new one the bus starts, which waits for the quitting one to let go of the workspace.
+TEST_F(CommandLineProgram, ACommandSentWhileTheProgramQuitsIsCarriedOut) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    QStringList added;
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        const ProgramRun running = run({QStringLiteral("tasks")}, env);
+        ASSERT_EQ(running.status, 0) << running.err.toStdString();
+        const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+        ASSERT_TRUE(pid.isValid());
+        ASSERT_EQ(::kill(static_cast<pid_t>(pid.value()), SIGTERM), 0);
+        const QString title = QStringLiteral("Sent during quit %1").arg(round);
+        const ProgramRun sent = run({QStringLiteral("add"), title}, env);
+        EXPECT_EQ(sent.status, 0) << sent.err.toStdString();
+        added << title;
+    }
+    const ProgramRun tasks =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("during quit")}, env);
+    QStringList titles;
+    for (const QString& line : tasks.out.split(u'\n', Qt::SkipEmptyParts))
+        titles << line.section(u'\t', 1);
+    titles.sort();
+    EXPECT_EQ(titles, added);
     stopActivated(watcher);
 }
 

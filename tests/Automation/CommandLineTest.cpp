@@ -67,10 +67,51 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
              QStringList{QStringLiteral("tasks"), QStringLiteral("extra")},
              QStringList{QStringLiteral("tasks"), QStringLiteral("--search")},
              QStringList{QStringLiteral("show"), QStringLiteral("today"), QStringLiteral("--wat")},
+             QStringList{QStringLiteral("quick-entry"), QStringLiteral("now")},
+             // Only links of the program's own scheme are handed on.
+             QStringList{QStringLiteral("foo:bar")},
+             QStringList{QStringLiteral("https://example.org/")},
+             QStringList{QStringLiteral("vorlenk://open/list/today"), QStringLiteral("mailto:someone")},
          }) {
         const CommandLine line = parse(words);
         EXPECT_EQ(line.mode, CommandLine::Mode::usageError) << words.join(u' ').toStdString();
         EXPECT_FALSE(line.error.isEmpty());
+    }
+}
+
+// The environment's name is kept for the application to check, the first one given winning as the
+// application reads it.
+TEST(CommandLine, KeepsTheServerEnvironmentAsGiven) {
+    EXPECT_EQ(parse({QStringLiteral("--env"), QStringLiteral("staging")}).environment,
+              QStringLiteral("staging"));
+    EXPECT_EQ(parse({QStringLiteral("--env=qa"), QStringLiteral("--env"), QStringLiteral("dev")}).environment,
+              QStringLiteral("qa"));
+    EXPECT_EQ(parse({QStringLiteral("--ephemeral")}).environment, std::nullopt);
+    const CommandLine toggle = parse({QStringLiteral("quick-entry")});
+    EXPECT_EQ(toggle.mode, CommandLine::Mode::automation);
+    EXPECT_EQ(toggle.command, QStringLiteral("quick-entry"));
+}
+
+// Text is read as UTF-8 exactly: bytes that are not UTF-8 are refused, never replaced.
+TEST(CommandLine, RefusesArgumentsThatAreNotUTF8) {
+    struct Case {
+        QByteArray argument;
+        bool valid;
+    };
+    for (const Case& test :
+         {Case{"Gr\xc3\xbc\xc3\x9f"
+               "e",
+               true},
+          Case{"caf\xe9", false}, Case{"\xf0\x9f\x98", false}, Case{"\xef\xbf\xbd", true}}) {
+        QByteArray program = "vorlenk", command = "add", text = test.argument;
+        char* argv[] = {program.data(), command.data(), text.data(), nullptr};
+        const CommandLine line = CommandLine::parse(3, argv);
+        EXPECT_EQ(line.mode == CommandLine::Mode::usageError, !test.valid)
+            << test.argument.toHex().toStdString();
+        if (test.valid)
+            EXPECT_EQ(line.value, QString::fromUtf8(test.argument));
+        else
+            EXPECT_EQ(line.error, QStringLiteral("Argument 2 is not valid UTF-8 text."));
     }
 }
 

@@ -1,10 +1,15 @@
+#include "support/EventLoop.h"
 #include "support/TempDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace vorlenk::test {
 namespace {
@@ -109,6 +114,119 @@ TEST_F(ExecutableTest, ALaterStartThatCannotHandOverFailsInsteadOfRunningBeside)
     EXPECT_FALSE(QFile::exists(runtime + QStringLiteral("/vorlenk-prod.socket")));
     EXPECT_EQ(first.state(), QProcess::Running);
 
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+}
+
+// Without a display the window programs say what is missing in one sentence and exit 1, never in Qt's
+// abort (exit 134) over a platform that cannot connect.
+TEST_F(ExecutableTest, WithoutADisplayTheWindowProgramsSaySoInOneSentence) {
+    struct Case {
+        const char* program;
+        QString wayland;
+        QString message;
+    };
+    const Case cases[] = {
+        {VORLENK_EXECUTABLE,
+         {},
+         QStringLiteral("Vorlenk needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.")},
+        {VORLENK_WIDGETS_EXECUTABLE,
+         {},
+         QStringLiteral("Vorlenk needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set.")},
+        {VORLENK_EXECUTABLE, QStringLiteral("wayland-nowhere"),
+         QStringLiteral("Vorlenk needs a graphical session: no Wayland compositor answers on WAYLAND_DISPLAY "
+                        "(wayland-nowhere), and DISPLAY is not set.")},
+        {VORLENK_WIDGETS_EXECUTABLE, dir.file(QStringLiteral("no-such-socket")),
+         QStringLiteral("Vorlenk needs a graphical session: no Wayland compositor answers on WAYLAND_DISPLAY "
+                        "(%1), and DISPLAY is not set.")
+             .arg(dir.file(QStringLiteral("no-such-socket")))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.program) + " " + test.wayland.toStdString());
+        QProcessEnvironment bare = environment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            bare.remove(QString::fromLatin1(name));
+        if (!test.wayland.isEmpty())
+            bare.insert(QStringLiteral("WAYLAND_DISPLAY"), test.wayland);
+        QProcess process;
+        process.setProcessEnvironment(bare);
+        process.start(QString::fromUtf8(test.program), {});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), test.message + u'\n');
+        // Nothing was started: no workspace, no socket.
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("data/Vorlenk/prod"))));
+    }
+}
+
+// A running Vorlenk that is stopped (SIGSTOP, a debugger) takes nothing: a later start says so soon,
+// rather than wait two minutes, and what it sent is not carried out once the program runs again.
+TEST_F(ExecutableTest, ALaterStartFacingAStoppedVorlenkSaysItDoesNotRespond) {
+    QProcess first;
+    start(first, {});
+    ASSERT_TRUE(listening(QStringLiteral("vorlenk-prod"), first))
+        << first.readAllStandardError().toStdString();
+    // The first takes links once it runs; a start handed over to it proves that.
+    {
+        QProcess ready;
+        start(ready, {QStringLiteral("vorlenk://open/list/today")});
+        ASSERT_TRUE(ready.waitForFinished(60000));
+        ASSERT_EQ(ready.exitCode(), 0) << ready.readAllStandardError().toStdString();
+    }
+    struct Stopped {
+        pid_t program;
+        ~Stopped() { ::kill(program, SIGCONT); }
+    } stopped{pid_t(first.processId())};
+    ASSERT_EQ(::kill(stopped.program, SIGSTOP), 0);
+
+    QProcess second;
+    start(second, {QStringLiteral("vorlenk://open/list/inbox")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()),
+              QStringLiteral("The running Vorlenk does not respond (process %1 is stopped).\n")
+                  .arg(stopped.program));
+
+    ::kill(stopped.program, SIGCONT);
+    QProcess third;
+    start(third, {QStringLiteral("vorlenk://open/list/today")});
+    ASSERT_TRUE(third.waitForFinished(60000));
+    EXPECT_EQ(third.exitCode(), 0) << third.readAllStandardError().toStdString();
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+}
+
+// While a background refresh holds the sync lock, the window is up and takes links at once; its sync
+// takes the lock once the refresh lets go.
+TEST_F(ExecutableTest, TheWindowDoesNotWaitForABackgroundRefreshsLock) {
+    const QString lockPath = dir.file(QStringLiteral("data/Vorlenk/prod/sync.lock"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).path()));
+    auto refresh = std::make_unique<QLockFile>(lockPath);
+    refresh->setStaleLockTime(0);
+    ASSERT_TRUE(refresh->tryLock(0));
+
+    QProcess first;
+    start(first, {});
+    ASSERT_TRUE(listening(QStringLiteral("vorlenk-prod"), first))
+        << first.readAllStandardError().toStdString();
+    QProcess handed;
+    start(handed, {QStringLiteral("vorlenk://open/list/today")});
+    ASSERT_TRUE(handed.waitForFinished(60000));
+    EXPECT_EQ(handed.exitCode(), 0) << handed.readAllStandardError().toStdString();
+    qint64 holder = 0;
+    QString host, application;
+    ASSERT_TRUE(refresh->getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, QCoreApplication::applicationPid());
+
+    refresh.reset();
+    QLockFile probe(lockPath);
+    EXPECT_TRUE(waitUntil(
+        [&] { return probe.getLockInfo(&holder, &host, &application) && holder == first.processId(); },
+        60000));
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(60000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();

@@ -2,7 +2,11 @@
 
 #include "Vorlenk/DesktopGrabber.h"
 #include "Vorlenk/HotKeys/HotKeyRecording.h"
+#include "Vorlenk/HotKeys/PortalHotKeyGrabber.h"
 #include "Vorlenk/HotKeys/X11HotKeyGrabber.h"
+#include "support/EventLoop.h"
+#include "support/FakeGlobalShortcutsPortal.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +159,48 @@ TEST_F(GlobalHotKeyTest, TheRecorderLabelAndClearButtonFollowTheShortcut) {
     recording.stop();
     EXPECT_FALSE(defaults->contains(GlobalHotKey::defaultsKey));
     EXPECT_EQ(recording.handle({40, 256, true}), HotKeyRecording::Outcome::ignored);
+}
+
+// Where the desktop's portal offers global shortcuts, the hot key is bound there, with the stored keys as
+// the preferred trigger, and the desktop's press toggles what the hot key toggles.
+TEST(PortalHotKeyGrabberTest, BindsTheShortcutOnThePortalAndHearsItsPresses) {
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isAvailable());
+    {
+        PortalHotKeyGrabber none(bus.connect(QStringLiteral("without-portal")));
+        EXPECT_FALSE(none.isAvailable());
+    }
+    FakeGlobalShortcutsPortal portal;
+    ASSERT_TRUE(portal.registerOn(bus.connect(QStringLiteral("portal"))));
+    TempDir dir;
+    const auto defaults = UserDefaults::atPath(dir.file(QStringLiteral("defaults.json")));
+    GlobalHotKey hotKey(defaults, std::make_unique<PortalHotKeyGrabber>(bus.connect(QStringLiteral("app"))));
+    int presses = 0;
+    hotKey.onPress = [&] { ++presses; };
+    ASSERT_TRUE(hotKey.isAvailable());
+    hotKey.registerHotKey();
+    EXPECT_TRUE(hotKey.isRegistered());
+    ASSERT_TRUE(waitUntil([&] { return !portal.bound().empty(); }));
+    EXPECT_EQ(portal.bound().back().id, QStringLiteral("quick-entry"));
+    EXPECT_EQ(portal.bound().back().trigger, QStringLiteral("LOGO+space"));
+    EXPECT_FALSE(portal.bound().back().description.isEmpty());
+    portal.press();
+    EXPECT_TRUE(waitUntil([&] { return presses == 1; }));
+
+    // A new shortcut ends the old session and binds in a new one.
+    hotKey.setSpec(HotKeySpec{40, 256 | 2048});
+    hotKey.registerHotKey();
+    ASSERT_TRUE(waitUntil([&] { return portal.bound().size() == 2; }));
+    EXPECT_EQ(portal.closed(), std::vector<QString>{portal.bound().front().session});
+    EXPECT_EQ(portal.bound().back().trigger, QStringLiteral("CTRL+ALT+k"));
+    EXPECT_NE(portal.bound().back().session, portal.bound().front().session);
+}
+
+TEST(PortalHotKeyGrabberTest, TriggersNameTheKeysAsThePortalDoes) {
+    EXPECT_EQ(PortalHotKeyGrabber::trigger(49, 4096), QStringLiteral("LOGO+space"));
+    EXPECT_EQ(PortalHotKeyGrabber::trigger(40, 256 | 512), QStringLiteral("CTRL+SHIFT+k"));
+    EXPECT_EQ(PortalHotKeyGrabber::trigger(40, 0), QStringLiteral("k"));
+    EXPECT_EQ(PortalHotKeyGrabber::trigger(0xFFFF, 256), std::nullopt);
 }
 
 } // namespace

@@ -134,10 +134,10 @@ TEST_F(SettingsWindowTest, WithoutGlobalShortcutsThePaneSaysSoAndDoesNotRecord) 
     ASSERT_TRUE(waitUntil([&] { return settings->window()->isExposed(); }));
     EXPECT_FALSE(item("settings-hotkey-recorder")->isEnabled());
     EXPECT_FALSE(item("settings-hotkey-clear")->isVisible());
-    EXPECT_TRUE(item("settings-hotkey-note")
-                    ->property("text")
-                    .toString()
-                    .startsWith(QStringLiteral("This desktop session does not let applications")));
+    EXPECT_EQ(item("settings-hotkey-note")->property("text").toString(),
+              QStringLiteral("This desktop does not let applications take a shortcut for the whole desktop: "
+                             "bind one to the command “vorlenk quick-entry” in your desktop's keyboard "
+                             "settings."));
     settings->toggleRecording();
     EXPECT_FALSE(settings->recording());
     screen(QStringLiteral("31-settings-unavailable"));

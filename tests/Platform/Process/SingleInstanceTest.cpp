@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -146,6 +148,62 @@ TEST_F(SingleInstanceTest, TheLockDecidesWhoRunsAndALiveSocketIsNeverRemoved) {
         EXPECT_EQ(handed.role, SingleInstance::Role::handedOff);
     }
     EXPECT_EQ(applied, 1);
+}
+
+// A running instance that is quitting hands the run over: a later start waits until the lock is free and
+// then runs itself, so nothing sent while the program winds down is lost.
+TEST_F(SingleInstanceTest, AStartDuringQuitRunsOnceTheQuittingInstanceHasGone) {
+    auto first = std::make_unique<SingleInstance>(socket, workspace);
+    ASSERT_EQ(first->claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    int applied = 0;
+    first->setHandler([&](const QStringList&) { return ++applied, true; });
+    first->handOverRun();
+
+    std::atomic<bool> answered = false;
+    std::optional<SingleInstance::Role> role;
+    QString failure;
+    // A thread of Qt's, as the new primary listens on it.
+    std::unique_ptr<QThread> later(QThread::create([&] {
+        SingleInstance instance(socket, workspace);
+        role = instance.claim({QStringLiteral("vorlenk"), QStringLiteral("vorlenk://add?title=Milk")}, 5000,
+                              60000);
+        failure = instance.failure();
+        answered = true;
+        // The new primary listens: a start after it reaches it.
+        if (role == SingleInstance::Role::primary) {
+            QLocalSocket client;
+            client.connectToServer(socket);
+            EXPECT_TRUE(client.waitForConnected(5000));
+        }
+    }));
+    later->start();
+    // The quitting instance still answers, and tells the later start to wait for its lock.
+    settle(200);
+    EXPECT_FALSE(answered);
+    first.reset();
+    later->wait();
+    EXPECT_EQ(role, SingleInstance::Role::primary) << failure.toStdString();
+    EXPECT_EQ(applied, 0);
+}
+
+// A running instance that works for longer than a stop would be given up on is waited for: only a
+// stopped process is no answer.
+TEST_F(SingleInstanceTest, ASlowHandOffStillCompletes) {
+    SingleInstance first(socket, workspace);
+    ASSERT_EQ(first.claim({QStringLiteral("vorlenk")}), SingleInstance::Role::primary);
+    first.setHandler([](const QStringList&) {
+        // Busy on the main thread, well past the later start's patience with a stopped instance.
+        QThread::msleep(600);
+        return true;
+    });
+    std::optional<SingleInstance::Role> role;
+    std::thread later([&] {
+        SingleInstance instance(socket, workspace);
+        role = instance.claim({QStringLiteral("vorlenk")}, 5000, 60000, 100);
+    });
+    EXPECT_TRUE(waitUntil([&] { return role.has_value(); }, 60000));
+    later.join();
+    EXPECT_EQ(role, SingleInstance::Role::handedOff);
 }
 
 TEST_F(SingleInstanceTest, ALockAndSocketLeftBehindAreTakenOver) {

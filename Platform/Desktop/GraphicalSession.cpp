@@ -1,0 +1,105 @@
+#include "Platform/Desktop/GraphicalSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace vorlenk {
+
+namespace {
+
+// Whether something listens on the local socket at `path`; an abstract socket's name starts with a NUL.
+bool answers(const QByteArray& path) {
+    sockaddr_un address{};
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + std::size_t(path.size()));
+    const bool connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(descriptor);
+    return connected;
+}
+
+} // namespace
+
+bool GraphicalSession::waylandAnswers(const QProcessEnvironment& environment) {
+    const QString name = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (name.isEmpty())
+        return false;
+    if (QDir::isAbsolutePath(name))
+        return answers(QFile::encodeName(name));
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return !runtime.isEmpty() && answers(QFile::encodeName(QDir(runtime).filePath(name)));
+}
+
+bool GraphicalSession::x11Answers(const QProcessEnvironment& environment) {
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    if (display.isEmpty())
+        return false;
+    // ":N", ":N.S", "unix:N" are this machine's server N; a host name means a connection over the network.
+    static const QRegularExpression local(QStringLiteral(R"(^(?:unix)?:(\d+)(?:\.\d+)?$)"));
+    const QRegularExpressionMatch match = local.match(display);
+    if (!match.hasMatch())
+        return true;
+    const QByteArray path = "/tmp/.X11-unix/X" + match.captured(1).toLatin1();
+    return answers(QByteArray(1, '\0') + path) || answers(path);
+}
+
+GraphicalSession GraphicalSession::probe(const QProcessEnvironment& environment, bool chosenByArguments) {
+    GraphicalSession session;
+    const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString x11 = environment.value(QStringLiteral("DISPLAY"));
+    const bool waylandUp = waylandAnswers(environment);
+    const bool x11Up = x11Answers(environment);
+    if (chosenByArguments)
+        return session;
+    // A choice of the user's stands, but one that can only be Wayland or X11 needs one of them to answer.
+    const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!chosen.isEmpty()) {
+        for (const QString& entry : chosen.split(u';', Qt::SkipEmptyParts)) {
+            const QString name = entry.section(u':', 0, 0);
+            if (name.startsWith(QStringLiteral("wayland")) ? waylandUp
+                : name == QStringLiteral("xcb")            ? x11Up
+                                                           : true)
+                return session;
+        }
+    } else if (waylandUp) {
+        session.platform = x11Up ? QStringLiteral("wayland;xcb") : QStringLiteral("wayland");
+        return session;
+    } else if (x11Up) {
+        session.platform = QStringLiteral("xcb");
+        return session;
+    }
+    const QString lead = QStringLiteral("Vorlenk needs a graphical session: ");
+    if (wayland.isEmpty() && x11.isEmpty())
+        session.problem = lead + QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    else if (x11.isEmpty())
+        session.problem =
+            lead +
+            QStringLiteral("no Wayland compositor answers on WAYLAND_DISPLAY (%1), and DISPLAY is not set.")
+                .arg(wayland);
+    else if (wayland.isEmpty())
+        session.problem = lead + QStringLiteral("no X server answers on DISPLAY (%1).").arg(x11);
+    else
+        session.problem =
+            lead +
+            QStringLiteral("neither the Wayland compositor on WAYLAND_DISPLAY (%1) nor the X server on "
+                           "DISPLAY (%2) answers.")
+                .arg(wayland, x11);
+    return session;
+}
+
+void GraphicalSession::apply() const {
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toUtf8());
+}
+
+} // namespace vorlenk

@@ -1,0 +1,118 @@
+#include "journeys/Desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+namespace {
+
+// Reads what a process writes until `done` holds or the process ends.
+bool readUntil(QProcess& process, QByteArray& seen, const std::function<bool()>& done, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return done();
+        process.waitForReadyRead(100);
+        seen += process.readAllStandardError();
+    }
+    return true;
+}
+
+void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+// On a Wayland desktop the program is a Wayland client of its own, with no X server to fall back on, and
+// `vorlenk quick-entry` (what such a desktop binds its shortcut to) opens the quick-entry panel there. The
+// compositor is weston nested in the journeys' X server, which gives it a seat with a keyboard.
+TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePanel) {
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (weston.isEmpty() || daemon.isEmpty())
+        GTEST_SKIP() << "weston and dbus-daemon are needed for a Wayland desktop (apt install weston dbus)";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString runtime = home.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString socket = QStringLiteral("vorlenk-journey");
+
+    QProcess compositor;
+    QProcessEnvironment compositorEnvironment = QProcessEnvironment::systemEnvironment();
+    compositorEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    compositor.setProcessEnvironment(compositorEnvironment);
+    compositor.setProcessChannelMode(QProcess::MergedChannels);
+    compositor.start(weston, {QStringLiteral("--backend=x11-backend.so"),
+                              QStringLiteral("--socket=") + socket, QStringLiteral("--width=1100"),
+                              QStringLiteral("--height=760"), QStringLiteral("--idle-time=0")});
+    ASSERT_TRUE(compositor.waitForStarted(30000));
+    const QString socketPath = QDir(runtime).filePath(socket);
+    while (!QFile::exists(socketPath) && compositor.state() == QProcess::Running)
+        compositor.waitForFinished(50);
+    ASSERT_TRUE(QFile::exists(socketPath)) << compositor.readAll().toStdString();
+
+    QProcess bus;
+    bus.start(daemon,
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(bus.waitForStarted(30000));
+    while (!bus.canReadLine() && bus.state() == QProcess::Running)
+        bus.waitForReadyRead(100);
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    ASSERT_FALSE(address.isEmpty());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "VORLENK_ENV"})
+        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment traced = environment;
+    // The client's side of the protocol, on standard error: which windows it makes and names.
+    traced.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+
+    QProcess app;
+    app.setProcessEnvironment(traced);
+    app.start(QStringLiteral(VORLENK_EXECUTABLE), {});
+    ASSERT_TRUE(app.waitForStarted(30000));
+    QByteArray protocol;
+    EXPECT_TRUE(readUntil(
+        app, protocol,
+        [&] { return protocol.contains("xdg_toplevel@") && protocol.contains(".set_title(\""); }, 120000))
+        << protocol.right(2000).toStdString();
+    EXPECT_FALSE(protocol.contains("set_title(\"Quick Entry\")"));
+
+    QProcess command;
+    command.setProcessEnvironment(environment);
+    command.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("quick-entry")});
+    ASSERT_TRUE(command.waitForFinished(120000));
+    EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    EXPECT_TRUE(readUntil(
+        app, protocol, [&] { return protocol.contains("set_title(\"Quick Entry\")"); }, 60000))
+        << protocol.right(2000).toStdString();
+    Desktop::waitAtRest(QRect(0, 0, 1100, 760));
+    Desktop::picture(QStringLiteral("wayland-quick-entry"));
+
+    stop(app);
+    EXPECT_EQ(app.exitCode(), 0);
+    stop(bus);
+    stop(compositor);
+}
+
+} // namespace
+} // namespace vorlenk::journey
