@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/API/Errors/APIError.h"
 #include "VorlenkCore/Dates/Calendar.h"
 
 #include <QDateTime>
@@ -13,8 +14,9 @@ namespace vorlenk {
 struct SyncPolicy {
     // Failures after which a row is flagged for the user and no longer pushed.
     int maxFailures = 5;
-    // Longest wait between two attempts of a failed row, in seconds.
-    double backoffCap = 300;
+    // Longest wait between two attempts of a failed row, in seconds; a server's "Retry-After" is held
+    // to it too.
+    double backoffCap = APIError::longestRetryAfter;
     // Age in seconds after which a row still marked in flight counts as stuck.
     double inflightTimeout = 20;
     // Age in seconds of the last full fetch after which a run that reconciles pulls everything.

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -152,12 +153,11 @@ std::optional<double> APIError::retryAfter(const std::optional<QString>& header,
     static const QRegularExpression number(
         QRegularExpression::anchoredPattern(QStringLiteral("[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?")));
     if (number.match(text).hasMatch()) {
-        const double seconds = parseSeconds(text);
-        return seconds >= 0 ? seconds : 0.0;
+        return std::clamp(parseSeconds(text), 0.0, longestRetryAfter);
     }
     if (const auto date = parseHttpDate(text)) {
         const double seconds = static_cast<double>(now.msecsTo(*date)) / 1000.0;
-        return seconds > 0 ? seconds : 0.0;
+        return std::clamp(seconds, 0.0, longestRetryAfter);
     }
     return std::nullopt;
 }

@@ -73,8 +73,13 @@ public:
 
     bool operator==(const APIError& other) const { return value_ == other.value_; }
 
+    // The longest wait a server's "Retry-After" can ask for, in seconds: the sync engine's longest backoff.
+    // A server asking for more (or for a date centuries ahead) is held to it, so no answer stops pushes
+    // for longer than the engine itself would.
+    static constexpr double longestRetryAfter = 300;
+
     // Seconds to wait as a "Retry-After" header gives them: a number of seconds (negative reads as 0) or
-    // an HTTP date (past dates read as 0); none for anything else.
+    // an HTTP date (past dates read as 0), at most `longestRetryAfter`; none for anything else.
     static std::optional<double> retryAfter(const std::optional<QString>& header, const QDateTime& now);
 
     // The refusals of the generic per-kind routes for the two kinds that have routes of their own; HTTP

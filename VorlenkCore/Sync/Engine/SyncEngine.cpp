@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -349,10 +350,13 @@ QCoro::Task<std::optional<SyncCycle::Outcome>> SyncEngine::runCycle(SyncTrigger 
 
     currentCycle_.reset();
     isRunning_ = false;
-    // The hold lasts until the server's time, however many cycles run before it.
-    if (outcome.retryAfter)
-        pushHoldUntil_ = clock_->now().addMSecs(qint64(std::llround(*outcome.retryAfter * 1000)));
-    else if (!outcome.stop && pushHoldUntil_ && *pushHoldUntil_ <= clock_->now())
+    // The hold lasts until the server's time, however many cycles run before it, but no longer than the
+    // engine's own longest backoff whatever the server asked.
+    if (outcome.retryAfter) {
+        const double cap = configuration_.policy.backoffCap;
+        const double wait = std::isfinite(*outcome.retryAfter) ? std::clamp(*outcome.retryAfter, 0.0, cap) : cap;
+        pushHoldUntil_ = clock_->now().addMSecs(std::llround(wait * 1000));
+    } else if (!outcome.stop && pushHoldUntil_ && *pushHoldUntil_ <= clock_->now())
         pushHoldUntil_.reset();
     lastPushComplete_ = outcome.push;
     for (auto it = pushSubscribers_.begin(); it != pushSubscribers_.end();) {

@@ -10,7 +10,7 @@ namespace {
 
 const QDateTime now = QDateTime(QDate(2015, 10, 21), QTime(7, 27, 0), QTimeZone::utc());
 
-TEST(APIErrorTest, RetryAfterReadsSecondsAndHttpDates) {
+TEST(APIErrorTest, RetryAfterReadsSecondsAndHttpDatesUpToTheLongestBackoff) {
     struct Case {
         std::optional<QString> header;
         std::optional<double> seconds;
@@ -22,9 +22,23 @@ TEST(APIErrorTest, RetryAfterReadsSecondsAndHttpDates) {
         {"-3", 0.0},
         {"0", 0.0},
         {"+4", 4.0},
-        {"1e400", HUGE_VAL},
         {"Wed, 21 Oct 2015 07:28:00 GMT", 60.0},
         {"Wed, 21 Oct 2015 07:00:00 GMT", 0.0},
+        // Beyond the longest backoff, however far: held to it.
+        {"300", 300.0},
+        {"300.5", 300.0},
+        {"1e12", 300.0},
+        {"1e400", 300.0},
+        {"32e91919", 300.0},
+        {"-1e400", 0.0},
+        {"Wed, 21 Oct 2015 07:32:00 GMT", 300.0},
+        {"Fri, 31 Dec 9999 23:59:59 GMT", 300.0},
+        // Not a number nor a date, though a reader of doubles would take them.
+        {"NaN", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"0x10", std::nullopt},
         {"soon", std::nullopt},
         {"", std::nullopt},
         {"   ", std::nullopt},

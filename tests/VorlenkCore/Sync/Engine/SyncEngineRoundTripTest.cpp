@@ -341,6 +341,22 @@ TEST_F(SyncEngineRoundTripTest, RetryAfterHoldsPushesBackUntilTheServersTimeHasP
     EXPECT_FALSE(a.engine->pushHoldUntil());
 }
 
+TEST_F(SyncEngineRoundTripTest, AWaitBeyondTheLongestBackoffHoldsPushesForTheLongestBackoff) {
+    for (const char* header : {"32e91919", "1e12", "Fri, 31 Dec 9999 23:59:59 GMT"}) {
+        SCOPED_TRACE(header);
+        const QString id = addTask(a, QStringLiteral("Held"));
+        server.addFault("PUT", "tasks/[^/]+", TestServer::Fault::status(429, {{"Retry-After", header}}));
+
+        syncNow(a);
+        EXPECT_EQ(a.engine->pushHoldUntil(), clock->now().addSecs(300));
+
+        clock->advance(301'000);
+        syncNow(a);
+        EXPECT_TRUE(server.row(QStringLiteral("tasks"), id)) << "pushed once the longest backoff has passed";
+        EXPECT_FALSE(a.engine->pushHoldUntil());
+    }
+}
+
 TEST_F(SyncEngineRoundTripTest, ASessionTheServerNoLongerAcceptsSignsOutAndHaltsTheEngine) {
     const QString id = addTask(a, QStringLiteral("Unsent"));
     server.expireIdTokens();
