@@ -31,7 +31,8 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLENK_SANITIZE=ON -DVORLENK_FUZZ=ON -DVORLENK_BUILD_TESTS=OFF \
   -DVORLENK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --parallel "$(nproc)" --target "$target"
+# VORLENK_JOBS lets the fuzz tree share the machine with other builds, as in build.sh.
+cmake --build "$dir" --parallel "${VORLENK_JOBS:-$(nproc)}" --target "$target"
 found="$dir/corpus/$target"
 mkdir -p "$found"
 cd "$dir"

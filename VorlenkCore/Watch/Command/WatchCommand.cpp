@@ -197,7 +197,12 @@ WatchCommand WatchCommand::fromJson(const JsonObject& o) {
     }
     command.issuedAt = decodeInstant(jsonRequired<JsonValue>(o, "issuedAt"), "issuedAt");
     const JsonObject actionObject = jsonRequired<JsonObject>(o, "action");
-    const auto [index, f] = oneCase(actionObject, caseNames.data(), int(caseNames.size()), "action");
+    // Named apart rather than bound: the lambda below reads the fields, and clang before 16 cannot
+    // capture a structured binding.
+    const std::pair<int, JsonObject> chosen =
+        oneCase(actionObject, caseNames.data(), int(caseNames.size()), "action");
+    const int index = chosen.first;
+    const JsonObject& f = chosen.second;
     const QString p = jsonPath("action", QString::fromLatin1(caseNames[size_t(index)]));
     const auto task = [&] { return jsonRequired<ID<TaskItem>>(f, "task", p); };
     switch (index) {
