@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Dates/Calendar.h"
 #include "VorlenkCore/Integration/Widgets/WidgetEvent.h"
+#include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 #include "VorlenkCore/Lists/Agenda/CalendarEvent.h"
 #include "VorlenkCore/Lists/Agenda/CalendarEventSource.h"
 #include "VorlenkCore/Settings/CalendarSettingsStore.h"
@@ -16,7 +17,7 @@ namespace vorlenk {
 // nothing left today all give an empty list. Main thread only; the source is read synchronously.
 class WidgetEventFeed {
 public:
-    static constexpr qsizetype maxEvents = 8;
+    static constexpr qsizetype maxEvents = WidgetSnapshot::eventLimit;
 
     WidgetEventFeed(std::shared_ptr<CalendarEventSource> source, CalendarSettingsStore& settings)
         : source_(std::move(source)), settings_(settings) {}

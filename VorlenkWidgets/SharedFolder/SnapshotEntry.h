@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Util/SharedOptional.h"
 #include "VorlenkCore/Integration/Widgets/WidgetSnapshot.h"
 
 #include <QDateTime>
@@ -15,7 +16,8 @@ namespace vorlenk {
 struct SnapshotEntry {
     // The moment the entry stands for; the widgets treat it as now.
     QDateTime date;
-    std::optional<WidgetSnapshot> snapshot;
+    // Shared by every entry of a timeline, so a snapshot is held once however many entries it has.
+    SharedOptional<WidgetSnapshot> snapshot;
     QSet<QString> doneIds;
 
     // The snapshot's environment unless it is exactly "prod"; none without a snapshot.

@@ -31,8 +31,9 @@ QSet<QString> SnapshotProvider::checkedOffTaskIds(const std::optional<WidgetSnap
 }
 
 SnapshotProvider::Timeline SnapshotProvider::timeline(const QDateTime& now) const {
-    const std::optional<WidgetSnapshot> snapshot = loadSnapshot();
-    const QSet<QString> checkedOff = checkedOffTaskIds(snapshot);
+    std::optional<WidgetSnapshot> loaded = loadSnapshot();
+    const QSet<QString> checkedOff = checkedOffTaskIds(loaded);
+    const SharedOptional<WidgetSnapshot> snapshot(std::move(loaded));
     QDateTime nextDay = DayDate::fromInstant(now, calendar_).addingDays(1).date(calendar_);
     if (nextDay == distantPast())
         nextDay = now;

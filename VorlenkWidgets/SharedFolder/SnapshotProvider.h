@@ -16,7 +16,8 @@ namespace vorlenk {
 class SnapshotProvider {
 public:
     // The moments at which what the widgets show changes by itself: now, each end of an event of the
-    // rest of today, and the next day's start, after which a new timeline is due.
+    // rest of today, and the next day's start, after which a new timeline is due. Every entry shares the
+    // one snapshot read.
     struct Timeline {
         std::vector<SnapshotEntry> entries;
         QDateTime reloadAfter;

@@ -57,6 +57,25 @@ TEST_F(SnapshotProviderTest, TheTimelineStepsAtEachEventEndAndTheNextDay) {
     EXPECT_EQ(none.entries[1].date, nextMidnight);
 }
 
+TEST_F(SnapshotProviderTest, ASnapshotWithManyEventsGivesABoundedTimelineSharingOneSnapshot) {
+    WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);
+    snapshot.events.clear();
+    for (int minute = 1; minute <= 5000; ++minute)
+        snapshot.events.push_back({QStringLiteral("e-%1").arg(minute), QStringLiteral("Slot"), morning,
+                                   morning.addSecs(minute), false, {}});
+    write(snapshot);
+
+    const SnapshotProvider::Timeline timeline = provider.timeline(morning);
+    // Now, the end of each event read, and the next day.
+    ASSERT_EQ(std::ssize(timeline.entries), WidgetSnapshot::eventLimit + 2);
+    ASSERT_TRUE(timeline.entries.front().snapshot);
+    EXPECT_EQ(std::ssize(timeline.entries.front().snapshot->events), WidgetSnapshot::eventLimit);
+    for (const SnapshotEntry& entry : timeline.entries)
+        EXPECT_TRUE(entry.snapshot.sharesValueWith(timeline.entries.front().snapshot));
+    EXPECT_EQ(timeline.entries[1].date, morning.addSecs(1));
+    EXPECT_EQ(timeline.entries.back().date, nextMidnight);
+}
+
 TEST_F(SnapshotProviderTest, CheckOffsCountUntilASnapshotWrittenAfterThemArrives) {
     const WidgetActionQueue queue = *provider.queue();
     WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);

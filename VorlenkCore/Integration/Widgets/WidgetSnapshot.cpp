@@ -2,12 +2,30 @@
 
 #include "Platform/Json/CanonicalJson.h"
 
+#include <algorithm>
+
 namespace vorlenk {
 
 namespace {
 
 template <class T> std::vector<T> listOrEmpty(const JsonObject& object, const QString& key) {
     return jsonOptional<std::vector<T>>(object, key).value_or(std::vector<T>{});
+}
+
+// The first `limit` members of an optional list; the rest are not read, so a file that holds far more
+// than the application writes costs no more than one within the limit.
+template <class T> std::vector<T> leading(const JsonObject& object, const QString& key, qsizetype limit) {
+    const JsonValue* json = object.find(key);
+    if (!json || json->isNull())
+        return {};
+    if (!json->isArray())
+        throw JsonError::wrongType(key, QStringLiteral("an array"));
+    const JsonArray& array = json->toArray();
+    std::vector<T> values;
+    values.reserve(size_t(std::min(array.size(), limit)));
+    for (qsizetype i = 0; i < array.size() && i < limit; ++i)
+        values.push_back(JsonCodec<T>::decode(array.at(i), jsonPath(key, i)));
+    return values;
 }
 
 } // namespace
@@ -48,7 +66,7 @@ WidgetSnapshot WidgetSnapshot::decode(QByteArrayView json) {
     snapshot.todayCompletedCount =
         jsonOptional<qint64>(object, QStringLiteral("todayCompletedCount")).value_or(0);
     snapshot.nextUp = listOrEmpty<WidgetRecommendation>(object, QStringLiteral("nextUp"));
-    snapshot.events = listOrEmpty<WidgetEvent>(object, QStringLiteral("events"));
+    snapshot.events = leading<WidgetEvent>(object, QStringLiteral("events"), eventLimit);
     return snapshot;
 }
 

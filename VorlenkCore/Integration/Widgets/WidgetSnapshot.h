@@ -40,6 +40,7 @@ struct WidgetSnapshot {
     QByteArray encoded() const;
     // Throws JsonError. The first seven keys are required; the others default to 0 or empty. A moment
     // with a fraction of a second, a day that does not parse or an unknown ring or reason is refused.
+    // Events past `eventLimit`, which the application never writes, are not read.
     static WidgetSnapshot decode(QByteArrayView json);
 
     bool operator==(const WidgetSnapshot&) const = default;

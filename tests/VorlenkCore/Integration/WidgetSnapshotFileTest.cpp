@@ -222,3 +222,32 @@ TEST(WidgetSnapshotFileTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenTh
                 EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
         });
 }
+
+TEST(WidgetSnapshotFileTest, AFileWithMoreEventsThanTheApplicationWritesIsReadUpToTheLimit) {
+    TempDir dir;
+    const QString path = *WidgetSnapshotFile::path(dir.path());
+    WidgetSnapshot snapshot = fullSnapshot();
+    snapshot.events.clear();
+    for (int minute = 0; minute < 5000; ++minute)
+        snapshot.events.push_back({QStringLiteral("e%1").arg(minute), QStringLiteral("Event"),
+                                   utc(9, 0, 0).addSecs(minute * 60), utc(10, 0, 0).addSecs(minute * 60),
+                                   false, std::nullopt});
+    WidgetSnapshotFile::write(snapshot, path);
+
+    const auto read = WidgetSnapshotFile::read(path);
+    ASSERT_TRUE(read);
+    snapshot.events.resize(WidgetSnapshot::eventLimit);
+    EXPECT_EQ(*read, snapshot) << "the first events, in the file's order";
+
+    // A flaw past the limit is never read; one within it still refuses the file.
+    QByteArray beyond = requiredKeysOnly();
+    beyond.chop(1);
+    QByteArray events;
+    for (qsizetype i = 0; i < WidgetSnapshot::eventLimit; ++i)
+        events += R"({"id":"e","title":"E","start":"2025-03-04T09:00:00Z","end":"2025-03-04T10:00:00Z","isAllDay":false},)";
+    const auto kept = readBytes(beyond + R"(,"events":[)" + events + R"("not an event"]})");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::ssize(kept->events), WidgetSnapshot::eventLimit);
+    EXPECT_FALSE(readBytes(beyond + R"(,"events":["not an event"]})"));
+    EXPECT_FALSE(readBytes(beyond + R"(,"events":{}})"));
+}
