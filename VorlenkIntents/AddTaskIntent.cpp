@@ -60,7 +60,9 @@ TaskEntity AddTaskIntent::perform() const {
         }
     }
     const QString actionName = QCoreApplication::translate("action.addTaskIntent", "Add Task");
-    const CaptureOutcome outcome = performer->addCapture(parse, CaptureDestination::inbox(), actionName);
+    const CaptureOutcome outcome =
+        performer->addCapture(parse, CaptureDestination::inbox(), actionName,
+                              id ? std::optional<ID<TaskItem>>(ID<TaskItem>(*id)) : std::nullopt);
     if (!outcome.createdId)
         throw IntentError(IntentError::Case::nothingToAdd);
     if (const std::function<void()>& afterWrite = IntentHost::afterWrite())

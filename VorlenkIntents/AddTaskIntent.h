@@ -20,6 +20,9 @@ struct AddTaskIntent {
     std::optional<QString> notes;
     std::optional<GtdListAppEnum> list;
     std::optional<ProjectEntity> project;
+    // The new task's identifier; a fresh one when none. A task with this identifier already in the
+    // workspace, in any state, makes the add fail rather than add a second.
+    std::optional<QString> id;
 
     // The new task, titled as the grammar left it. Throws IntentError: workspaceUnavailable before the
     // application installed its performer, nothingToAdd when no title remains or the write failed.

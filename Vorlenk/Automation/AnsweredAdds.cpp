@@ -3,6 +3,7 @@
 #include "Platform/AppGroup/SharedFileError.h"
 #include "Platform/Files/AtomicFile.h"
 #include "Platform/Files/OutsideFile.h"
+#include "Platform/Identifiers/NameBasedIdentifier.h"
 #include "Platform/Json/CanonicalJson.h"
 #include "Platform/Json/JsonError.h"
 
@@ -21,7 +22,16 @@ const QString titleField = QStringLiteral("title");
 // A full file of the longest titles and keys fits many times over; a larger one is not read.
 constexpr qint64 sizeLimit = 64 << 20;
 
+QUuid keyedAddNamespace() {
+    static const QUuid ns = QUuid::fromString(QStringLiteral("4cb55550-14df-4ad0-a7aa-87ce9c1e85b7"));
+    return ns;
+}
+
 } // namespace
+
+QString AnsweredAdds::taskId(const QString& key) {
+    return NameBasedIdentifier::text(NameBasedIdentifier::uuidV5(keyedAddNamespace(), key));
+}
 
 AnsweredAdds::AnsweredAdds(std::optional<QString> path, qsizetype capacity)
     : path_(std::move(path)), capacity_(std::max<qsizetype>(capacity, 1)) {

@@ -23,6 +23,11 @@ public:
     // Reads the answers kept at `path`, when given.
     explicit AnsweredAdds(std::optional<QString> path = std::nullopt, qsizetype capacity = defaultCapacity);
 
+    // The identifier a keyed add gives its task, derived from the key alone (a name-based identifier):
+    // a retry finds the task its key made in the workspace itself, however many keys were answered
+    // since and whether or not the answer was ever kept.
+    static QString taskId(const QString& key);
+
     std::optional<TaskEntity> find(const QString& key) const;
     // Keeps the answer and writes the file; a failed write is logged, and the answer still holds for
     // this process.

@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <csignal>
 
 namespace vorlenk {
 
@@ -28,12 +29,22 @@ void AutomationService::refuse(const QString& name, const QString& text) {
 
 QString AutomationService::AddTask(const QString& title, const QString& notes, const QString& list,
                                    const QString& project, const QString& key, QString& createdTitle) {
-    if (!key.isEmpty())
+    AddTaskIntent intent{title, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    if (!key.isEmpty()) {
         if (const std::optional<TaskEntity> answer = answers_.find(key)) {
             createdTitle = answer->title;
             return answer->id;
         }
-    AddTaskIntent intent{title, std::nullopt, std::nullopt, std::nullopt};
+        // The task of a try whose answer was never given or kept (the program ended between the task's
+        // commit and its answer, or the answers moved on) is in the workspace under the key's identifier,
+        // open, done or trashed.
+        intent.id = AnsweredAdds::taskId(key);
+        if (const IntentPerforming* performer = IntentHost::performer())
+            if (const std::optional<TaskItem> made = performer->readModel().task(ID<TaskItem>(*intent.id))) {
+                createdTitle = made->title;
+                return made->id.rawValue;
+            }
+    }
     if (!notes.isEmpty())
         intent.notes = notes;
     if (!list.isEmpty()) {
@@ -54,6 +65,9 @@ QString AutomationService::AddTask(const QString& title, const QString& notes, c
     }
     try {
         const TaskEntity created = intent.perform();
+        // For the crash test: the program stops here, with the task committed and not yet answered.
+        if (!key.isEmpty() && qEnvironmentVariableIsSet("VORLENK_TEST_STOP_BEFORE_ANSWER"))
+            ::raise(SIGSTOP);
         if (!key.isEmpty())
             answers_.remember(key, created);
         createdTitle = created.title;

@@ -40,8 +40,9 @@ public:
     bool showsWindows = true;
 
 public slots:
-    // The new task's id and cleaned title. Empty notes, list and project are absent; a non-empty key
-    // already answered returns that answer again and adds nothing.
+    // The new task's id and cleaned title. Empty notes, list and project are absent. A non-empty key
+    // gives the task an identifier derived from it; a key already answered, or whose task is in the
+    // workspace in any state, answers that task again and adds nothing.
     QString AddTask(const QString& title, const QString& notes, const QString& list, const QString& project,
                     const QString& key, QString& createdTitle);
     // The dialog text.

@@ -20,8 +20,10 @@ public:
 
     virtual const WorkspaceStore& readModel() const = 0;
     virtual CaptureParse parseCapture(const QString& text) const = 0;
+    // The task gets `id` when given, else a fresh identifier.
     virtual CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
-                                      const std::optional<QString>& actionName) = 0;
+                                      const std::optional<QString>& actionName,
+                                      const std::optional<ID<TaskItem>>& id) = 0;
     // `failed` stays apart from `notFound`, so the caller keeps a request that may succeed later.
     virtual CompleteTaskOutcome completeTask(const ID<TaskItem>& id, const QString& actionName) = 0;
     virtual void showList(GtdList list) = 0;

@@ -142,8 +142,10 @@ public:
     bool createTask(const TaskItem& task, const std::optional<RankSlot<ID<TaskItem>>>& slot,
                     const QString& actionName);
     std::optional<ID<TaskItem>> createTaskFromDraft(const TaskDraft& draft);
+    // The task gets `id` when given, else a fresh identifier.
     CaptureOutcome createTask(const CaptureParse& parse, const CaptureDestination& destination,
-                              const std::optional<QString>& actionName = std::nullopt);
+                              const std::optional<QString>& actionName = std::nullopt,
+                              const std::optional<ID<TaskItem>>& id = std::nullopt);
     struct ResolvedTags {
         std::vector<ID<Tag>> ids;
         bool failed = false;
@@ -447,8 +449,9 @@ public:
     const WorkspaceStore& readModel() const override { return store_; }
     CaptureParse parseCapture(const QString& text) const override { return parseQuickEntry(text); }
     CaptureOutcome addCapture(const CaptureParse& parse, const CaptureDestination& destination,
-                              const std::optional<QString>& actionName) override {
-        return createTask(parse, destination, actionName);
+                              const std::optional<QString>& actionName,
+                              const std::optional<ID<TaskItem>>& id) override {
+        return createTask(parse, destination, actionName, id);
     }
     void showList(GtdList list) override { navigation_.showList(list); }
 

@@ -110,7 +110,8 @@ std::optional<ID<TaskItem>> WorkspaceActions::createTaskFromDraft(const TaskDraf
 }
 
 CaptureOutcome WorkspaceActions::createTask(const CaptureParse& parse, const CaptureDestination& destination,
-                                            const std::optional<QString>& actionName) {
+                                            const std::optional<QString>& actionName,
+                                            const std::optional<ID<TaskItem>>& id) {
     if (parse.title.isEmpty())
         return CaptureOutcome::nothingToAdd();
     const QString name = actionName.value_or(quickEntryName());
@@ -124,6 +125,8 @@ CaptureOutcome WorkspaceActions::createTask(const CaptureParse& parse, const Cap
             return;
         TaskItem task = TaskItem::makeNew(parse.title, patch.status, patch.projectId, patch.areaId, tags.ids,
                                           std::nullopt, now());
+        if (id)
+            task.id = *id;
         task.notes = parse.notes;
         task.startDate = patch.startDate;
         task.dueDate = patch.dueDate;
