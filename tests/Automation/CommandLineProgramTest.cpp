@@ -470,6 +470,86 @@ TEST_F(CommandLineProgram, AnAddWhoseAnswerIsLostIsAskedAgainAndAddsOneTask) {
     stopActivated(watcher);
 }
 
+// The state letter of a process in /proc ("T" once it is stopped); empty once it is gone.
+QByteArray processState(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold blanks; the state follows its closing parenthesis.
+    return line.mid(line.lastIndexOf(')') + 2, 1);
+}
+
+TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnce) {
+    // The program started on this bus stops itself once a keyed add is committed and not yet answered.
+    QProcessEnvironment stopping = environment();
+    stopping.insert(QStringLiteral("VORLENK_TEST_STOP_BEFORE_ANSWER"), QStringLiteral("1"));
+    PrivateSessionBus stoppingBus(servicesWithProgram(), stopping);
+    ASSERT_TRUE(stoppingBus.isAvailable());
+    const QProcessEnvironment commands = environment(stoppingBus.address());
+    const QDBusConnection watcher = stoppingBus.connect(QStringLiteral("watcher"));
+    const QStringList stamps{QStringLiteral("add"), QStringLiteral("Buy stamps"), QStringLiteral("--key"),
+                             QStringLiteral("k-stamps")};
+
+    QProcess add;
+    add.setProcessEnvironment(commands);
+    add.start(QStringLiteral(VORLENK_EXECUTABLE), stamps);
+    ASSERT_TRUE(add.waitForStarted());
+    pid_t program = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QDBusReply<uint> pid = watcher.interface()->servicePid(AutomationService::serviceName());
+            program = pid.isValid() ? static_cast<pid_t>(pid.value()) : 0;
+            return program && processState(program) == "T";
+        },
+        300000))
+        << "the program stops between the commit and the answer";
+    ASSERT_EQ(::kill(program, SIGKILL), 0);
+
+    // The command asks again when its call goes unanswered; the bus starts the program anew for it, and
+    // that program finds the task the killed one committed.
+    ASSERT_TRUE(add.waitForFinished(300000));
+    ASSERT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+    const QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy stamps"))) << answer.toStdString();
+    EXPECT_NE(watcher.interface()->servicePid(AutomationService::serviceName()).value(), uint(program));
+    const ProgramRun retried = run(stamps, commands);
+    EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+    EXPECT_EQ(retried.out, answer);
+    const ProgramRun found =
+        run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("stamps")}, commands);
+    EXPECT_EQ(found.out, answer) << "exactly one task";
+    stopActivated(watcher);
+}
+
+TEST_F(CommandLineProgram, AKeyedAddRetriedAfterMoreKeysThanTheAnswersKeepAddsNothing) {
+    ASSERT_NO_FATAL_FAILURE(startBus());
+    const QStringList paint{QStringLiteral("add"), QStringLiteral("Buy paint"), QStringLiteral("--key"),
+                            QStringLiteral("k-paint")};
+    const ProgramRun first = run(paint, env);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QDBusConnection watcher = bus->connect(QStringLiteral("watcher"));
+    for (qsizetype number = 0; number <= AnsweredAdds::defaultCapacity; ++number) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(AutomationService::serviceName(), AutomationService::objectPath(),
+                                           AutomationService::interfaceName(), QStringLiteral("AddTask"));
+        message << QStringLiteral("Errand %1").arg(number) << QString() << QString() << QString()
+                << QStringLiteral("k-%1").arg(number);
+        ASSERT_EQ(watcher.call(message, QDBus::Block, 60000).type(), QDBusMessage::ReplyMessage) << number;
+    }
+
+    // Forgotten by the kept answers, the key is still known by its task; after a restart too.
+    for (int start = 0; start < 2; ++start) {
+        const ProgramRun retried = run(paint, env);
+        EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+        EXPECT_EQ(retried.out, first.out);
+        const ProgramRun found =
+            run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("paint")}, env);
+        EXPECT_EQ(found.out, first.out) << "exactly one task";
+        stopActivated(watcher);
+    }
+}
+
 // Captures queued by other processes while the program runs reach its workspace once each, without a
 // command asking for them: the program follows the queue folder.
 TEST_F(CommandLineProgram, CapturesQueuedWhileTheProgramRunsArriveOnceEach) {
