@@ -9,6 +9,7 @@
 #include <QRecursiveMutex>
 #include <QSet>
 #include <libical/ical.h>
+#include <algorithm>
 #include <optional>
 
 namespace vorlenk {
@@ -37,6 +38,44 @@ icaltimetype wallTime(const QDateTime& instant, bool isDate) {
     return icaltime_from_timet_with_zone(time_t(instant.toSecsSinceEpoch()), isDate ? 1 : 0, nullptr);
 }
 
+// How many of its rule's periods before a window an occurrence may have begun and still be shown in it.
+// An event longer than that overlaps more of its own repeats than anyone could tell apart (a meeting
+// lasting centuries, repeating every four hours): looking back over its whole length would cost every
+// occurrence since its start, however short the window.
+constexpr qint64 carriedPeriods = 100;
+
+// The rule's period in seconds (its frequency times its interval, a month as 31 days and a year as 366);
+// none for a rule without a frequency.
+std::optional<qint64> periodSeconds(const icalrecurrencetype& rule) {
+    qint64 unit = 0;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        unit = 1;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        unit = 60;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        unit = 3600;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        unit = 86'400;
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        unit = 7 * 86'400;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        unit = 31 * 86'400;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        unit = 366 * 86'400;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return unit * std::max<qint64>(rule.interval, 1);
+}
+
 bool hasLimits(const icalrecurrencetype& rule) {
     const auto used = [](const short* parts) { return parts[0] != ICAL_RECURRENCE_ARRAY_MAX; };
     return used(rule.by_second) || used(rule.by_minute) || used(rule.by_hour) || used(rule.by_day) ||
@@ -61,16 +100,12 @@ std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const 
         if (!start.is_date)
             start.hour = start.minute = start.second = 0;
     };
-    qint64 unit = 0;
+    bool shorterThanADay = false;
     switch (rule.freq) {
     case ICAL_SECONDLY_RECURRENCE:
-        unit = 1;
-        break;
     case ICAL_MINUTELY_RECURRENCE:
-        unit = 60;
-        break;
     case ICAL_HOURLY_RECURRENCE:
-        unit = 3600;
+        shorterThanADay = true;
         break;
     case ICAL_DAILY_RECURRENCE:
         beginDay();
@@ -90,12 +125,12 @@ std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const 
     default:
         return std::nullopt;
     }
-    if (unit > 0) {
+    if (shorterThanADay) {
         // libical does not keep a shorter rule's own limits (BYHOUR, BYDAY, …) aligned when it starts
         // elsewhere: such a rule is walked from its first occurrence.
         if (hasLimits(rule))
             return std::nullopt;
-        const qint64 period = unit * std::max<qint64>(rule.interval, 1);
+        const qint64 period = *periodSeconds(rule);
         start = icaltime_from_timet_with_zone(time_t(first + (wanted - first) / period * period), 0, nullptr);
     }
     start = icaltime_normalize(start);
@@ -284,9 +319,13 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                       qUtf8Printable(shape.base.uid));
             continue;
         }
-        // Occurrences that start up to the event's length before the window still reach into it.
+        // Occurrences that start up to the event's length before the window still reach into it, looked
+        // for over at most `carriedPeriods` of the rule's periods.
         const qint64 length = std::max<qint64>(shape.length, 0);
-        const QDateTime earliest = shape.base.isAllDay ? from.addDays(-length - 1) : from.addSecs(-length);
+        qint64 lookBack = shape.base.isAllDay ? (length + 1) * 86'400 : length;
+        if (const std::optional<qint64> period = periodSeconds(rule))
+            lookBack = std::min(lookBack, carriedPeriods * *period);
+        const QDateTime earliest = from.addSecs(-lookBack);
         // A rule with a COUNT is walked from its first occurrence, as only that counts its occurrences.
         if (rule.count == 0) {
             if (const std::optional<icaltimetype> start = iteratorStart(rule, shape.start.time, earliest))
@@ -307,7 +346,7 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                 break;
             }
             const qint64 instant = occurrence.start.toSecsSinceEpoch();
-            if (excluded.contains(instant) ||
+            if (occurrence.start < earliest || excluded.contains(instant) ||
                 overridden.contains(shape.base.uid + u'@' + QString::number(instant))) {
                 continue;
             }

@@ -178,21 +178,40 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         {"DTSTART:20010315T090000Z", "FREQ=YEARLY;INTERVAL=2;BYMONTH=3,6"},
         {"DTSTART:20000101T090000Z", "FREQ=DAILY;UNTIL=20250605T090000Z"},
         {"DTSTART:20250101T090000Z", "FREQ=DAILY;COUNT=200"},
+        {"DTSTART;TZID=Europe/Berlin:20000103T023000", "FREQ=DAILY"},
+        {"DTSTART;TZID=Europe/Berlin:20000103T013000\nEXDATE;TZID=Europe/Berlin:20250330T013000,"
+         "20250602T013000",
+         "FREQ=DAILY"},
+        {"DTSTART;TZID=America/New_York:20000104T020000\nEXDATE;TZID=America/New_York:20250310T020000",
+         "FREQ=WEEKLY;BYDAY=SU,MO"},
+        {"DTSTART;TZID=Europe/Berlin:20000107T083000\nDTEND;TZID=Europe/Berlin:20000110T170000",
+         "FREQ=DAILY;INTERVAL=2;UNTIL=20250620T000000Z"},
+        {"DTSTART;TZID=Europe/Berlin:20000103T090000\nDTEND;TZID=Europe/Berlin:20000124T090000",
+         "FREQ=WEEKLY;BYDAY=MO,TH"},
+        {"DTSTART;VALUE=DATE:20000103\nDTEND;VALUE=DATE:20000113", "FREQ=WEEKLY;INTERVAL=3;BYDAY=MO,FR"},
+        {"DTSTART;TZID=America/New_York:20000315T230000\nDTEND;TZID=America/New_York:20000501T230000",
+         "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=15"},
+        {"DTSTART:20001231T120000Z", "FREQ=MONTHLY;INTERVAL=5;BYMONTHDAY=-1"},
     };
-    const QDateTime from = utc(2025, 6, 1);
-    const QDateTime to = utc(2025, 7, 1);
+    // A month without a change of clocks, and the months of the spring and autumn changes.
+    const std::pair<QDateTime, QDateTime> windows[] = {{utc(2025, 6, 1), utc(2025, 7, 1)},
+                                                       {utc(2025, 3, 1), utc(2025, 4, 1)},
+                                                       {utc(2025, 10, 20), utc(2025, 11, 10)}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.rule);
         const QByteArray body =
             QByteArray("BEGIN:VEVENT\nUID:far\n") + c.start + "\nRRULE:" + c.rule + "\nEND:VEVENT\n";
         const CalendarFile file = CalendarFile::parse(calendar(body.constData()), QStringLiteral("far.ics"));
-        std::vector<QDateTime> walked;
-        for (const CalendarFileEvent& event : file.occurrences(utc(1999, 1, 1), to, berlin))
-            if (event.end > from || (event.end == event.start && event.start >= from))
-                walked.push_back(event.start);
-        const std::vector<QDateTime> shown = starts(file.occurrences(from, to, berlin));
-        EXPECT_FALSE(shown.empty());
-        EXPECT_EQ(shown, walked);
+        for (const auto& [from, to] : windows) {
+            SCOPED_TRACE(std::string(c.rule) + " from " + from.toString(Qt::ISODate).toStdString());
+            std::vector<QDateTime> walked;
+            for (const CalendarFileEvent& event : file.occurrences(utc(1999, 1, 1), to, berlin))
+                if (event.end > from || (event.end == event.start && event.start >= from))
+                    walked.push_back(event.start);
+            const std::vector<QDateTime> shown = starts(file.occurrences(from, to, berlin));
+            if (from.date().month() == 6)
+                EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(shown, walked);
+        }
     }
 
     // Hourly since 2019 is far more than any cap on steps from the first occurrence allowed.
@@ -200,6 +219,21 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
                              utc(2026, 1, 1), utc(2026, 1, 2));
     ASSERT_EQ(hourly.size(), 24u);
     EXPECT_EQ(hourly.front().start, utc(2026, 1, 1));
+}
+
+TEST(CalendarFileTest, AnEventLongerThanAHundredOfItsRepeatsShowsOnlyTheLastHundredBeforeTheWindow) {
+    // Lasting 1,010 years and repeating every four hours: each occurrence since its start reaches into
+    // any window, but only those begun in the hundred periods before it are looked for.
+    const auto lasting = read("BEGIN:VEVENT\nUID:l\nDTSTART:20160101T000000Z\nDTEND:30260101T000000Z\n"
+                            "RRULE:FREQ=HOURLY;INTERVAL=4\nEND:VEVENT\n",
+                            utc(2025, 6, 1), utc(2025, 7, 1));
+    std::vector<QDateTime> expected;
+    for (QDateTime start = utc(2025, 6, 1).addSecs(-100 * 4 * 3600); start < utc(2025, 7, 1);
+         start = start.addSecs(4 * 3600))
+        expected.push_back(start);
+    EXPECT_EQ(starts(lasting), expected);
+    ASSERT_FALSE(lasting.empty());
+    EXPECT_EQ(lasting.front().end, lasting.front().start.addSecs(utc(2016, 1, 1).secsTo(utc(3026, 1, 1))));
 }
 
 TEST(CalendarFileTest, RefusesWhatIsNotACalendar) {
