@@ -8,8 +8,8 @@
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSet>
-#include <libical/ical.h>
 #include <algorithm>
+#include <libical/ical.h>
 #include <optional>
 
 namespace vorlenk {

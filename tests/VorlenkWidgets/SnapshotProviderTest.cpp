@@ -61,8 +61,12 @@ TEST_F(SnapshotProviderTest, ASnapshotWithManyEventsGivesABoundedTimelineSharing
     WidgetSnapshot snapshot = busyDaySnapshot(morning, berlin);
     snapshot.events.clear();
     for (int minute = 1; minute <= 5000; ++minute)
-        snapshot.events.push_back({QStringLiteral("e-%1").arg(minute), QStringLiteral("Slot"), morning,
-                                   morning.addSecs(minute), false, {}});
+        snapshot.events.push_back({QStringLiteral("e-%1").arg(minute),
+                                   QStringLiteral("Slot"),
+                                   morning,
+                                   morning.addSecs(minute),
+                                   false,
+                                   {}});
     write(snapshot);
 
     const SnapshotProvider::Timeline timeline = provider.timeline(morning);

@@ -354,7 +354,8 @@ QCoro::Task<std::optional<SyncCycle::Outcome>> SyncEngine::runCycle(SyncTrigger 
     // engine's own longest backoff whatever the server asked.
     if (outcome.retryAfter) {
         const double cap = configuration_.policy.backoffCap;
-        const double wait = std::isfinite(*outcome.retryAfter) ? std::clamp(*outcome.retryAfter, 0.0, cap) : cap;
+        const double wait =
+            std::isfinite(*outcome.retryAfter) ? std::clamp(*outcome.retryAfter, 0.0, cap) : cap;
         pushHoldUntil_ = clock_->now().addMSecs(std::llround(wait * 1000));
     } else if (!outcome.stop && pushHoldUntil_ && *pushHoldUntil_ <= clock_->now())
         pushHoldUntil_.reset();

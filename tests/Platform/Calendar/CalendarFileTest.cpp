@@ -225,8 +225,8 @@ TEST(CalendarFileTest, AnEventLongerThanAHundredOfItsRepeatsShowsOnlyTheLastHund
     // Lasting 1,010 years and repeating every four hours: each occurrence since its start reaches into
     // any window, but only those begun in the hundred periods before it are looked for.
     const auto lasting = read("BEGIN:VEVENT\nUID:l\nDTSTART:20160101T000000Z\nDTEND:30260101T000000Z\n"
-                            "RRULE:FREQ=HOURLY;INTERVAL=4\nEND:VEVENT\n",
-                            utc(2025, 6, 1), utc(2025, 7, 1));
+                              "RRULE:FREQ=HOURLY;INTERVAL=4\nEND:VEVENT\n",
+                              utc(2025, 6, 1), utc(2025, 7, 1));
     std::vector<QDateTime> expected;
     for (QDateTime start = utc(2025, 6, 1).addSecs(-100 * 4 * 3600); start < utc(2025, 7, 1);
          start = start.addSecs(4 * 3600))

@@ -244,7 +244,8 @@ TEST(WidgetSnapshotFileTest, AFileWithMoreEventsThanTheApplicationWritesIsReadUp
     beyond.chop(1);
     QByteArray events;
     for (qsizetype i = 0; i < WidgetSnapshot::eventLimit; ++i)
-        events += R"({"id":"e","title":"E","start":"2025-03-04T09:00:00Z","end":"2025-03-04T10:00:00Z","isAllDay":false},)";
+        events +=
+            R"({"id":"e","title":"E","start":"2025-03-04T09:00:00Z","end":"2025-03-04T10:00:00Z","isAllDay":false},)";
     const auto kept = readBytes(beyond + R"(,"events":[)" + events + R"("not an event"]})");
     ASSERT_TRUE(kept);
     EXPECT_EQ(std::ssize(kept->events), WidgetSnapshot::eventLimit);
