@@ -167,6 +167,8 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
     } cases[] = {
         {"DTSTART:20210101T003000Z\nDTEND:20210101T011500Z", "FREQ=HOURLY"},
         {"DTSTART;TZID=Europe/Berlin:20190101T003000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART:20190101T003000", "FREQ=HOURLY;INTERVAL=5"},
+        {"DTSTART:20190101T001500Z", "FREQ=MINUTELY;INTERVAL=45"},
         {"DTSTART:20240101T000000Z", "FREQ=MINUTELY;INTERVAL=7;BYHOUR=9"},
         {"DTSTART;TZID=Europe/Berlin:20000101T090000", "FREQ=DAILY;INTERVAL=3"},
         {"DTSTART;VALUE=DATE:20000101\nDTEND;VALUE=DATE:20000104", "FREQ=DAILY;INTERVAL=2"},
@@ -191,7 +193,7 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         {"DTSTART;VALUE=DATE:20000103\nDTEND;VALUE=DATE:20000113", "FREQ=WEEKLY;INTERVAL=3;BYDAY=MO,FR"},
         {"DTSTART;TZID=America/New_York:20000315T230000\nDTEND;TZID=America/New_York:20000501T230000",
          "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=15"},
-        {"DTSTART:20001231T120000Z", "FREQ=MONTHLY;INTERVAL=5;BYMONTHDAY=-1"},
+        {"DTSTART:20001231T120000Z", "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1"},
     };
     // A month without a change of clocks, and the months of the spring and autumn changes.
     const std::pair<QDateTime, QDateTime> windows[] = {{utc(2025, 6, 1), utc(2025, 7, 1)},
@@ -203,11 +205,14 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
         const CalendarFile file = CalendarFile::parse(calendar(body.constData()), QStringLiteral("far.ics"));
         for (const auto& [from, to] : windows) {
             SCOPED_TRACE(std::string(c.rule) + " from " + from.toString(Qt::ISODate).toStdString());
-            std::vector<QDateTime> walked;
+            // As text, so that a difference reads as the moments it is made of.
+            std::vector<std::string> walked;
             for (const CalendarFileEvent& event : file.occurrences(utc(1999, 1, 1), to, berlin))
                 if (event.end > from || (event.end == event.start && event.start >= from))
-                    walked.push_back(event.start);
-            const std::vector<QDateTime> shown = starts(file.occurrences(from, to, berlin));
+                    walked.push_back(event.start.toString(Qt::ISODate).toStdString());
+            std::vector<std::string> shown;
+            for (const CalendarFileEvent& event : file.occurrences(from, to, berlin))
+                shown.push_back(event.start.toString(Qt::ISODate).toStdString());
             if (from.date().month() == 6)
                 EXPECT_FALSE(shown.empty());
             EXPECT_EQ(shown, walked);
