@@ -34,6 +34,11 @@ void expandMonth(benchmark::State& state, const char* event) {
 BENCHMARK_CAPTURE(expandMonth, lastingCenturiesEveryFourHours,
                   "DTSTART:20160101T000000Z\r\nDTEND:30260101T000000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=4\r\n")
     ->Unit(benchmark::kMicrosecond);
+// In a zone with clock changes a rule shorter than a day is walked from its start.
+BENCHMARK_CAPTURE(expandMonth, lastingCenturiesEveryFourHoursInBerlin,
+                  "DTSTART;TZID=Europe/Berlin:20160101T000000\r\nDTEND;TZID=Europe/Berlin:30260101T000000\r\n"
+                  "RRULE:FREQ=HOURLY;INTERVAL=4\r\n")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(expandMonth, weeklyMeeting,
                   "DTSTART;TZID=Europe/Berlin:20100104T100000\r\nDTEND;TZID=Europe/Berlin:20100104T110000\r\n"
                   "RRULE:FREQ=WEEKLY;BYDAY=MO,TH\r\n")

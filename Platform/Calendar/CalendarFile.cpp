@@ -334,6 +334,9 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                     rule, shape.start.time, shape.start.zone && !icaltime_is_utc(shape.start.time), earliest))
                 icalrecur_iterator_set_start(it, *start);
         }
+        // A rule walked from its start passes its occurrences long before the window without reading
+        // them as instants; two days cover any zone's offset.
+        const qint64 passedWall = earliest.toSecsSinceEpoch() - 2 * 86'400;
         bool finished = false;
         std::size_t shown = 0;
         for (int step = 0; step < maxRecurrenceSteps; ++step) {
@@ -343,6 +346,8 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
                 break;
             }
             next.is_date = shape.start.time.is_date;
+            if (qint64(icaltime_as_timet(next)) < passedWall)
+                continue;
             CalendarFileEvent occurrence = occurrenceAt(shape, next, floatingZone);
             if (occurrence.start >= to) {
                 finished = true;
