@@ -85,10 +85,10 @@ bool hasLimits(const icalrecurrencetype& rule) {
 
 // Where to start a rule's iterator so it reaches `earliest` (a UTC instant) soon after; none when the
 // first occurrence is that late anyway. libical keeps a day-or-longer rule aligned to its DTSTART when
-// started elsewhere, but restarts a shorter one at the given time, so those start on their own grid.
-// `inZone` tells a start in a named zone from one in UTC or floating.
+// started elsewhere, but restarts a shorter one in UTC at the given time, so those start on their own
+// grid.
 std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const icaltimetype& dtstart,
-                                          bool inZone, const QDateTime& earliest) {
+                                          const QDateTime& earliest) {
     if (!earliest.isValid())
         return std::nullopt;
     // Two days cover any zone's offset between the UTC wall time and the event's own.
@@ -128,9 +128,10 @@ std::optional<icaltimetype> iteratorStart(const icalrecurrencetype& rule, const 
     }
     if (shorterThanADay) {
         // libical does not keep a shorter rule's own limits (BYHOUR, BYDAY, …) aligned when it starts
-        // elsewhere, nor the steps of one in a zone with clock changes, whose walk from its start shifts
-        // at each change: such a rule is walked from its first occurrence.
-        if (hasLimits(rule) || inZone)
+        // elsewhere, nor the steps of one in local time (a zone's or floating), which its walk from its
+        // start and a jump place differently around clock changes: such a rule is walked from its first
+        // occurrence.
+        if (hasLimits(rule) || !icaltime_is_utc(dtstart))
             return std::nullopt;
         const qint64 period = *periodSeconds(rule);
         start = icaltime_from_timet_with_zone(time_t(first + (wanted - first) / period * period), 0, nullptr);
@@ -330,8 +331,7 @@ std::vector<CalendarFileEvent> CalendarFile::occurrences(const QDateTime& from, 
         const QDateTime earliest = from.addSecs(-lookBack);
         // A rule with a COUNT is walked from its first occurrence, as only that counts its occurrences.
         if (rule.count == 0) {
-            if (const std::optional<icaltimetype> start = iteratorStart(
-                    rule, shape.start.time, shape.start.zone && !icaltime_is_utc(shape.start.time), earliest))
+            if (const std::optional<icaltimetype> start = iteratorStart(rule, shape.start.time, earliest))
                 icalrecur_iterator_set_start(it, *start);
         }
         // A rule walked from its start passes its occurrences long before the window without reading
