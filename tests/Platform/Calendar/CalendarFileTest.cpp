@@ -213,8 +213,9 @@ TEST(CalendarFileTest, RepeatingEventsFarPastTheirStartShowWhatFallsInTheWindow)
             std::vector<std::string> shown;
             for (const CalendarFileEvent& event : file.occurrences(from, to, berlin))
                 shown.push_back(event.start.toString(Qt::ISODate).toStdString());
-            if (from.date().month() == 6)
+            if (from.date().month() == 6) {
                 EXPECT_FALSE(shown.empty());
+            }
             EXPECT_EQ(shown, walked);
         }
     }
