@@ -506,16 +506,24 @@ TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnc
         << "the program stops between the commit and the answer";
     ASSERT_EQ(::kill(program, SIGKILL), 0);
 
-    // The command asks again when its call goes unanswered; the bus starts the program anew for it, and
-    // that program finds the task the killed one committed.
+    // The command asks again when its call goes unanswered, and the bus starts the program anew for it;
+    // on a machine where that start takes longer than a call, the command names the key instead.
     ASSERT_TRUE(add.waitForFinished(300000));
-    ASSERT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
-    const QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy stamps"))) << answer.toStdString();
-    EXPECT_NE(watcher.interface()->servicePid(AutomationService::serviceName()).value(), uint(program));
+    QString answer = QString::fromUtf8(add.readAllStandardOutput()).trimmed();
+    if (add.exitCode() == 3) {
+        const QString said = QString::fromUtf8(add.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("--key k-stamps"))) << said.toStdString();
+    } else {
+        EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+    }
+    // The retry with the key finds the task the killed program committed.
     const ProgramRun retried = run(stamps, commands);
     EXPECT_EQ(retried.status, 0) << retried.err.toStdString();
+    if (answer.isEmpty())
+        answer = retried.out;
     EXPECT_EQ(retried.out, answer);
+    EXPECT_TRUE(answer.endsWith(QStringLiteral("\tBuy stamps"))) << answer.toStdString();
+    EXPECT_NE(watcher.interface()->servicePid(AutomationService::serviceName()).value(), uint(program));
     const ProgramRun found =
         run({QStringLiteral("tasks"), QStringLiteral("--search"), QStringLiteral("stamps")}, commands);
     EXPECT_EQ(found.out, answer) << "exactly one task";
@@ -523,7 +531,13 @@ TEST_F(CommandLineProgram, AKeyedAddKilledBetweenItsCommitAndItsAnswerIsAddedOnc
 }
 
 TEST_F(CommandLineProgram, AKeyedAddRetriedAfterMoreKeysThanTheAnswersKeepAddsNothing) {
-    ASSERT_NO_FATAL_FAILURE(startBus());
+    // A thousand adds log more than the bus's unread output holds: the program started by this bus
+    // logs nothing.
+    QProcessEnvironment quiet = environment();
+    quiet.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*=false"));
+    bus = std::make_unique<PrivateSessionBus>(servicesWithProgram(), quiet);
+    ASSERT_TRUE(bus->isAvailable());
+    env = environment(bus->address());
     const QStringList paint{QStringLiteral("add"), QStringLiteral("Buy paint"), QStringLiteral("--key"),
                             QStringLiteral("k-paint")};
     const ProgramRun first = run(paint, env);
@@ -535,7 +549,9 @@ TEST_F(CommandLineProgram, AKeyedAddRetriedAfterMoreKeysThanTheAnswersKeepAddsNo
                                            AutomationService::interfaceName(), QStringLiteral("AddTask"));
         message << QStringLiteral("Errand %1").arg(number) << QString() << QString() << QString()
                 << QStringLiteral("k-%1").arg(number);
-        ASSERT_EQ(watcher.call(message, QDBus::Block, 60000).type(), QDBusMessage::ReplyMessage) << number;
+        const QDBusMessage reply = watcher.call(message, QDBus::Block, 60000);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << number << ' ' << reply.errorMessage().toStdString();
     }
 
     // Forgotten by the kept answers, the key is still known by its task; after a restart too.
