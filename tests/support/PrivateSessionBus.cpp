@@ -1,8 +1,10 @@
 #include "support/PrivateSessionBus.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace vorlenk::test {
 
@@ -34,15 +36,27 @@ void PrivateSessionBus::start(const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (program.isEmpty())
         return;
+    if (!output_.isValid())
+        return;
+    const QString addressFile = output_.filePath(QStringLiteral("address"));
+    daemon_.setStandardOutputFile(addressFile);
+    daemon_.setStandardErrorFile(output_.filePath(QStringLiteral("log")));
     daemon_.start(program, arguments);
     if (!daemon_.waitForStarted())
         return;
     // The daemon prints its address once it listens.
-    while (!daemon_.canReadLine()) {
-        if (!daemon_.waitForReadyRead(30000))
-            return;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && daemon_.state() == QProcess::Running) {
+        QFile file(addressFile);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray text = file.readAll();
+            if (text.contains('\n')) {
+                address_ = QString::fromUtf8(text.left(text.indexOf('\n'))).trimmed();
+                return;
+            }
+        }
+        QThread::msleep(5);
     }
-    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
 }
 
 PrivateSessionBus::~PrivateSessionBus() {

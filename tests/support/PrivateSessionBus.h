@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace vorlenk::test {
@@ -29,6 +30,9 @@ public:
 private:
     void start(const QStringList& arguments);
 
+    // The daemon's output goes to files: programs the bus starts inherit it, and a pipe nobody reads
+    // while a test waits would stop a program that logs much at its next write.
+    QTemporaryDir output_;
     QProcess daemon_;
     QString address_;
     QStringList connections_;
