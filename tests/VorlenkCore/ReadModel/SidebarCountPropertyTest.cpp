@@ -51,11 +51,6 @@ public:
     explicit RandomWorkspace(std::mt19937& random) {
         const auto chance = [&](int percent) { return int(random() % 100) < percent; };
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-        // Days counted from today, Saturday 1 June 2024.
-        const auto day = [](int offset) {
-            const QDate date = QDate(2024, 6, 1).addDays(offset);
-            return DayDate{date.year(), date.month(), date.day()};
-        };
         const std::vector<const char*> areaIds{"a0", "a1", "a2"};
         for (size_t i = 0; i < areaIds.size(); ++i) {
             Area area;
@@ -77,7 +72,7 @@ public:
             project.isSomedayMaybe = chance(30);
             project.isCompleted = chance(10);
             if (chance(15))
-                project.startDate = day(pick(20));
+                project.startDate = DayDate{2024, 6, 1 + pick(20)};
             put(project);
             projects.push_back(project.id);
         }
@@ -99,7 +94,7 @@ public:
                 task.isInToday = true;
                 break;
             case 2:
-                task.startDate = day(1 + pick(30));
+                task.startDate = DayDate{2024, 6, 2 + pick(30)};
                 break;
             case 3:
                 task.isInSomedayMaybe = true;
@@ -114,7 +109,7 @@ public:
                 break;
             }
             if (chance(30))
-                task.dueDate = day(pick(14) - 7);
+                task.dueDate = DayDate{2024, 5, 25 + pick(14)};
             task.isCompleted = chance(10);
             if (task.projectId && chance(5))
                 task.type = TaskType::header;
