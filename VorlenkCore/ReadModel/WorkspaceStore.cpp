@@ -371,10 +371,8 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
         // Counts made for another day or window are dropped; the lists are then counted here on demand.
         if (counted && counted->listCounts && counted->countedToday == today_ &&
             counted->countedDueSoonDays == dueSoonDays_) {
-            std::map<GtdList, OutstandingCount> counts = *counted->listCounts;
-            UnlistedTasks::takeBack(counts, *snapshot_, *indexes_, today_, dueSoonDays_, std::nullopt);
             listCounts_.emplace(ListCountKey{snapshotVersion_, today_, dueSoonDays_, std::nullopt},
-                                std::move(counts));
+                                *counted->listCounts);
             // Made for the indexes just assigned with the snapshot.
             listMembers_ = counted->listMembers;
         }

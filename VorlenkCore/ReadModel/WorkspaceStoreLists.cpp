@@ -7,7 +7,6 @@
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
-#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <algorithm>
@@ -95,11 +94,8 @@ TaskRows::Row WorkspaceStore::taskRow(const ID<TaskItem>& id) const {
 OutstandingCount WorkspaceStore::outstanding(GtdList list, const std::optional<ID<Area>>& area) const {
     const ListCountKey key{snapshotVersion_, today_, dueSoonDays_, area};
     if (!listCounts_ || listCounts_->first != key) {
-        auto counts = Perf::interval(QLatin1StringView("sidebar.count"), [&] {
-            auto made = makeListCounts(area);
-            UnlistedTasks::takeBack(made, *snapshot_, *indexes_, today_, dueSoonDays_, area);
-            return made;
-        });
+        auto counts =
+            Perf::interval(QLatin1StringView("sidebar.count"), [&] { return makeListCounts(area); });
         listCounts_.emplace(key, std::move(counts));
     }
     const auto it = listCounts_->second.find(list);
