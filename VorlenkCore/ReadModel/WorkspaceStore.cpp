@@ -11,7 +11,6 @@
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
-#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
 
