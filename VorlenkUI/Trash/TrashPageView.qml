@@ -183,9 +183,12 @@ FocusScope {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.accessibleName
 
-                            RowLeadingSymbol {
+                            SidebarIcon {
                                 Layout.alignment: Qt.AlignTop
-                                name: part.modelData.symbol
+                                Layout.topMargin: 2
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                                glyph: part.modelData.symbol
                                 ink: pageView.secondaryInk
                             }
                             ColumnLayout {
