@@ -19,7 +19,6 @@ Q_LOGGING_CATEGORY(lcHotkey, "vorlenk.hotkey")
 Q_LOGGING_CATEGORY(lcAccount, "vorlenk.account")
 Q_LOGGING_CATEGORY(lcAttachments, "vorlenk.attachments")
 Q_LOGGING_CATEGORY(lcFiles, "vorlenk.files")
-// The timings are for developers (QT_LOGGING_RULES="vorlenk.perf.debug=true"); normal use keeps stderr quiet.
-Q_LOGGING_CATEGORY(lcPerf, "vorlenk.perf", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPerf, "vorlenk.perf")
 
 } // namespace vorlenk

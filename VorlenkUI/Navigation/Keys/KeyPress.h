@@ -20,10 +20,6 @@ struct KeyPress {
         deleteBackward,
         escape,
         tab,
-        home,
-        end,
-        pageUp,
-        pageDown,
         other
     };
     enum class Modifier {

@@ -52,8 +52,7 @@ MenuBar {
             required property int index
             readonly property var menuData: bar.shownMenus[index]
             entries: menuData ? menuData.items : []
-            // Alt and the marked letter open the menu.
-            title: menuData ? menuData.label : ""
+            title: menuData ? menuData.title : ""
             objectName: "menu-" + (menuData ? menuData.id : index)
             width: bar.model.menuWidth
             owner: bar

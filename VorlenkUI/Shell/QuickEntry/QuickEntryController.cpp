@@ -85,6 +85,7 @@ void QuickEntryController::hide() {
         defaults_->set(frameKey, QuickEntryPlacement::frameText(panel_->geometry()));
         panel_->hide();
     }
+    model_.reset();
 }
 
 void QuickEntryController::toggle() {

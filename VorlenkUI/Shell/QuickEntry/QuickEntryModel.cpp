@@ -171,14 +171,11 @@ void QuickEntryModel::open(const CaptureDestination& seed, const std::optional<Q
                            const std::optional<QString>& notes) {
     seed_ = seed;
     pickedDestination_.reset();
-    // A panel closed without adding keeps what was typed for its next opening; a prefill replaces it.
-    if (text || notes) {
-        text_ = text.value_or(QString());
-        prefillNotes_.reset();
-        extraTags_.clear();
-        if (notes && !notes->trimmed().isEmpty())
-            prefillNotes_ = *notes;
-    }
+    text_ = text.value_or(QString());
+    prefillNotes_.reset();
+    extraTags_.clear();
+    if (notes && !notes->trimmed().isEmpty())
+        prefillNotes_ = *notes;
     lastCommitSummary_.reset();
     emit changed();
 }
