@@ -223,6 +223,15 @@ std::optional<double> AppEnvironment::quickEntryDelay(const QStringList& argumen
 
 AppEnvironment::~AppEnvironment() {
     IntentHost::install(nullptr, nullptr, {});
+    // What is let go below still tells of its changes (a quick-entry panel open at quit closes as it goes),
+    // and the menu bar would answer by reading the hot key, which is let go first.
+    if (window_) {
+        AppMenuBar& menuBar = window_->model().menuBar();
+        if (quickEntry_)
+            quickEntry_->disconnect(&menuBar);
+        if (hotKey_)
+            hotKey_->disconnect(&menuBar);
+    }
 }
 
 void AppEnvironment::startCaptureImport() {

@@ -19,6 +19,8 @@ packages=(
   help2man desktop-file-utils
   # The tray journey's desktop: a window manager and a panel with a tray.
   openbox tint2
+  # The Wayland journey: a compositor nested in the journeys' X server, and Qt's Wayland platform.
+  weston qt6-wayland
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -47,17 +47,30 @@ void Desktop::click(QPoint at, int button) {
 }
 
 void Desktop::drag(QPoint from, QPoint to) {
-    QStringList steps{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                      QStringLiteral("mousedown"), QStringLiteral("1")};
-    // A drag starts only after the pointer travels past the platform's threshold, in several moves.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto move = [](QPoint at) {
+        return QStringList{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())};
+    };
+    // A first step sideways, past the row's threshold but across a list that scrolls up and down: the
+    // row takes the drag, whatever moves come after it and however late the program reads them. The drag
+    // goes on once the program has drawn it.
+    run(move(from) +
+        QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                    QStringLiteral("0.1")} +
+        move(from + QPoint(from.x() < to.x() ? 12 : -12, 0)));
+    waitAtRest(screen);
+    QStringList steps;
     for (int step = 1; step <= 12; ++step) {
-        const QPoint at = from + (to - from) * step / 12;
-        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
-              << QString::number(at.x()) << QString::number(at.y());
+        steps << move(from + (to - from) * step / 12);
+        steps << QStringLiteral("sleep") << QStringLiteral("0.05");
     }
-    steps << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
-          << QStringLiteral("1");
     run(steps);
+    // Let go once the program shows where the drop lands, after one more move over it for the place under
+    // the pointer to be read again.
+    waitAtRest(screen);
+    run(move(to + QPoint(1, 0)) + move(to));
+    waitAtRest(screen);
+    run({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 QString Desktop::windowOf(const QString& className, const QString& title, int timeoutMs) {

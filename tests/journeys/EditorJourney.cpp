@@ -8,9 +8,10 @@
 namespace vorlenk::journey {
 namespace {
 
+// The task on the page; its series' template, which carries the same title, is asked for apart.
 const QString task =
     QStringLiteral("SELECT title || '|' || coalesce(notes, '') || '|' || coalesce(startDate, '') || "
-                   "'|' || coalesce(dueDate, '') FROM task WHERE isTrashed = 0 AND title <> ''");
+                   "'|' || coalesce(dueDate, '') FROM task WHERE isTrashed = 0 AND isTemplate = 0");
 
 // A new task edited in every control of its editor, the keyboard's and the mouse's, then left with
 // Escape: everything typed and chosen is kept. The mouse goes where the window's default layout puts
@@ -85,9 +86,12 @@ TEST(EditorJourney, EveryEditorControlKeepsWhatWasChosenAfterEscape) {
     const QString kept = QStringLiteral("Water the plants|Use the rain barrel|") +
                          start.toString(Qt::ISODate) + u'|' + due.toString(Qt::ISODate);
     EXPECT_EQ(workspace.waitFor(task, {kept}), QStringList{kept});
-    EXPECT_EQ(
-        workspace.column(QStringLiteral("SELECT count(*) FROM task WHERE tagIds LIKE '%-%' AND title <> ''")),
-        QStringList{QStringLiteral("1")});
+    EXPECT_EQ(workspace.column(
+                  QStringLiteral("SELECT count(*) FROM task WHERE tagIds LIKE '%-%' AND isTemplate = 0")),
+              QStringList{QStringLiteral("1")});
+    // The series made while the title was being typed repeats that title.
+    EXPECT_EQ(workspace.column(QStringLiteral("SELECT title FROM task WHERE isTemplate = 1")),
+              QStringList{QStringLiteral("Water the plants")});
     rest();
     Desktop::picture(QStringLiteral("editor-4-after-escape"));
 

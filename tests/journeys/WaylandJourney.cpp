@@ -82,6 +82,10 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "VORLENK_ENV"})
         environment.remove(QString::fromLatin1(name));
+    // Qt's Wayland platform keeps memory past exit in the Wayland client library and in a plugin it has
+    // unloaded by then, whose frames no suppression can name: the program's leaks are checked on X11.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     QProcessEnvironment traced = environment;
     // The client's side of the protocol, on standard error: which windows it makes and names.
     traced.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
@@ -109,7 +113,14 @@ TEST(WaylandJourney, TheWindowIsAWaylandClientAndTheQuickEntryCommandOpensThePan
     Desktop::picture(QStringLiteral("wayland-quick-entry"));
 
     stop(app);
-    EXPECT_EQ(app.exitCode(), 0);
+    protocol += app.readAllStandardError();
+    // What the program said at its end, without the protocol's trace.
+    QByteArrayList said;
+    for (const QByteArray& line : protocol.split('\n'))
+        if (!line.startsWith('[') && !line.contains(" -> "))
+            said << line;
+    EXPECT_EQ(app.exitCode(), 0)
+        << said.mid(std::max<qsizetype>(0, said.size() - 30)).join('\n').toStdString();
     stop(bus);
     stop(compositor);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -20,14 +21,24 @@ namespace vorlenk::test {
 // items by object name, sends presses, releases and keys through the window, and saves its picture.
 // For the window tests only (header only: the support library itself has no Qt Quick).
 struct WindowDriver {
-    // The item of that name in `item`'s tree, itself included; none when there is none.
+    // The item of that name in `item`'s tree, itself included; none when there is none. A shown one comes
+    // first: a list may still hold a row's former item, hidden, until it lets it go or uses it again.
     static QQuickItem* find(QQuickItem* item, const QString& name) {
+        QQuickItem* hidden = nullptr;
+        QQuickItem* shown = findShown(item, name, hidden);
+        return shown ? shown : hidden;
+    }
+    static QQuickItem* findShown(QQuickItem* item, const QString& name, QQuickItem*& hidden) {
         if (!item)
             return nullptr;
-        if (item->objectName() == name)
-            return item;
+        if (item->objectName() == name) {
+            if (item->isVisible())
+                return item;
+            if (!hidden)
+                hidden = item;
+        }
         for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = find(child, name))
+            if (QQuickItem* found = findShown(child, name, hidden))
                 return found;
         return nullptr;
     }
@@ -52,20 +63,39 @@ struct WindowDriver {
     static QPointF centre(const QQuickItem* target) {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     }
+    // Waits until the window has drawn a frame asked for now. Layout, polish and motion move on with the
+    // window's frames, not with the clock: on a busy machine a frame can come long after a moment of
+    // quiet, so "nothing moved for a while" says nothing until a frame came between.
+    static bool nextFrame(QQuickWindow* window) {
+        if (!window || !window->isExposed())
+            return false;
+        // The threaded render loop tells of a frame from its own thread.
+        std::atomic<bool> drawn{false};
+        const QMetaObject::Connection connection =
+            QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+        window->update();
+        const bool came = waitUntil([&] { return drawn.load(); }, 30000);
+        QObject::disconnect(connection);
+        return came;
+    }
     // Waits until the item stops moving, or is gone: a list may make a row's item anew meanwhile, so
-    // prefer the form that looks the row up by name.
+    // prefer the form that looks the row up by name. At rest means in the same place across a frame.
     static void waitAtRest(const QQuickItem* target) {
         const QPointer<const QQuickItem> item(target);
         if (!item)
             return;
+        QPointer<QQuickWindow> window(item->window());
         QPointF last = centre(item);
-        waitUntil([&] {
-            settle(50);
-            if (!item)
-                return true;
-            const QPointF now = centre(item);
-            return std::exchange(last, now) == now;
-        });
+        waitUntil(
+            [&] {
+                settle(50);
+                nextFrame(window);
+                if (!item)
+                    return true;
+                const QPointF now = centre(item);
+                return std::exchange(last, now) == now;
+            },
+            20000);
     }
     // The item of that name once it stops moving: a page just shown may still be laying out its rows,
     // and a list may make the row's item anew meanwhile, so it is looked up again at every step.
@@ -74,14 +104,17 @@ struct WindowDriver {
         if (!target)
             return nullptr;
         QPointF last = centre(target);
-        waitUntil([&] {
-            settle(50);
-            target = find(window->contentItem(), name);
-            if (!target)
-                return false;
-            const QPointF now = centre(target);
-            return std::exchange(last, now) == now;
-        });
+        waitUntil(
+            [&] {
+                settle(50);
+                nextFrame(window);
+                target = find(window->contentItem(), name);
+                if (!target)
+                    return false;
+                const QPointF now = centre(target);
+                return std::exchange(last, now) == now;
+            },
+            20000);
         return target;
     }
     // Opens the menu bar's menu with that id and clicks its entry once the entry is enabled and the menu
