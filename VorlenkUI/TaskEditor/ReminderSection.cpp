@@ -57,13 +57,14 @@ void ReminderSection::refresh() {
         dates_.remove(gone.id);
         messages_.remove(gone.id);
         typing_.remove(gone.id);
+        typedDates_.remove(gone.id);
     };
     steps.arriving = [this](const Reminder& added) {
         dates_.insert(added.id, added.scheduledAt);
         messages_.insert(added.id, added.message.value_or(QString()));
     };
-    // The buffers follow the stored reminder when it changes, except a message being typed and not yet
-    // stored: the person's text stays until it is stored or the editor closes, which stores it.
+    // The buffers follow the stored reminder when it changes, except a time or message being typed and
+    // not yet stored: the person's text stays until it is stored or the editor closes, which stores it.
     steps.changed = [this](const Reminder&, const Reminder& now) {
         dates_[now.id] = now.scheduledAt;
         if (!typing_.contains(now.id))
@@ -92,12 +93,33 @@ void ReminderSection::setDate(const QString& id, const QDateTime& date) {
         actions_.updateReminder(key, date, stored.message);
 }
 
+QString ReminderSection::dateFieldText(const ID<Reminder>& id) const {
+    const auto typed = typedDates_.constFind(id);
+    return typed != typedDates_.cend() ? *typed : dateText(dates_.value(id));
+}
+
 bool ReminderSection::setDateText(const QString& id, const QString& text) {
+    const ID<Reminder> key(id);
+    const int at = indexOf(key);
+    if (typedDates_.remove(key) && at >= 0)
+        emit dataChanged(index(at), index(at), {DateTextRole});
     QDateTime date = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
     if (!date.isValid())
         return false;
     setDate(id, date.toUTC());
     return true;
+}
+
+void ReminderSection::setDateTyped(const QString& id, const QString& text) {
+    const ID<Reminder> key(id);
+    if (indexOf(key) >= 0)
+        typedDates_[key] = text;
+}
+
+void ReminderSection::commitDate(const ID<Reminder>& id) {
+    const auto typed = typedDates_.constFind(id);
+    if (typed != typedDates_.cend())
+        setDateText(id.rawValue, QString(*typed));
 }
 
 void ReminderSection::setMessage(const QString& id, const QString& text) {
@@ -120,7 +142,10 @@ void ReminderSection::commitMessage(const ID<Reminder>& id) {
 }
 
 void ReminderSection::commitTyped() {
-    // A copy: each write publishes, which refreshes the rows.
+    // Copies: each write publishes, which refreshes the rows.
+    const QList<ID<Reminder>> dates = typedDates_.keys();
+    for (const ID<Reminder>& id : dates)
+        commitDate(id);
     const QSet<ID<Reminder>> typed = typing_;
     for (const ID<Reminder>& id : typed)
         commitMessage(id);
@@ -139,6 +164,8 @@ void ReminderSection::fieldChanged(const std::optional<EditorField>& old,
                                    const std::optional<EditorField>& now) {
     if (old && old->kind == EditorField::Kind::reminderMessage && old != now)
         commitMessage(ID<Reminder>(old->id));
+    if (old && old->kind == EditorField::Kind::reminderDate && old != now)
+        commitDate(ID<Reminder>(old->id));
 }
 
 int ReminderSection::rowCount(const QModelIndex& parent) const {
@@ -155,7 +182,7 @@ QVariant ReminderSection::data(const QModelIndex& index, int role) const {
     case DateRole:
         return dates_.value(reminder.id);
     case DateTextRole:
-        return dateText(dates_.value(reminder.id));
+        return dateFieldText(reminder.id);
     case MessageRole:
         return messages_.value(reminder.id);
     case SentRole:

@@ -19,11 +19,12 @@ class NotificationSettingsStore;
 class WorkspaceActions;
 
 // The edited task's reminders, one row each in the store's order (by time, then identifier), keyed by the
-// reminder so a row keeps what is being typed while its reminder stays. A new time is stored at once;
-// the message when Return is pressed in it, the focus leaves it or the edit ends. The buffers follow the
-// stored reminder when it changes, except a message typed and not yet stored. Adding uses the default
-// alert time. Headings and series templates take no
-// reminders, so the section is hidden for them. Main thread only.
+// reminder so a row keeps what is being typed while its reminder stays. A new time is stored when its
+// field's editing finishes; the message when Return is pressed in it, the focus leaves it or the edit
+// ends. The buffers follow the stored reminder when it changes, except a time or a message typed and not
+// yet stored: what the person is typing is never rewritten under the cursor. Adding uses the default
+// alert time. Headings and series templates take no reminders, so the section is hidden for them. Main
+// thread only.
 class ReminderSection : public vorlenk::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -63,6 +64,8 @@ public:
     const std::vector<Reminder>& reminders() const { return rows_; }
     QDateTime dateBuffer(const ID<Reminder>& id) const { return dates_.value(id); }
     QString messageBuffer(const ID<Reminder>& id) const { return messages_.value(id); }
+    // What the time field shows: the text being typed, else the buffered time.
+    QString dateFieldText(const ID<Reminder>& id) const;
 
     void setTask(const TaskItem& task);
     void refresh();
@@ -70,12 +73,15 @@ public:
     Q_INVOKABLE void add();
     // The time field's new value, stored at once when it differs from the stored time.
     Q_INVOKABLE void setDate(const QString& id, const QDateTime& date);
-    // The time field's text ("yyyy-MM-dd HH:mm", local time); text that does not read as one changes nothing.
+    // The time field's text ("yyyy-MM-dd HH:mm", local time), its editing finished: the typing ends, and
+    // text that does not read as a time stores nothing (the field shows the stored time again).
     Q_INVOKABLE bool setDateText(const QString& id, const QString& text);
+    // The time field's text as it is being typed: kept, whatever is published, until its editing ends.
+    Q_INVOKABLE void setDateTyped(const QString& id, const QString& text);
     Q_INVOKABLE void setMessage(const QString& id, const QString& text);
     // Return in the message field.
     Q_INVOKABLE void submitMessage(const QString& id);
-    // The edit ends: every message typed and not yet stored is written.
+    // The edit ends: every time and message typed and not yet stored is written.
     void commitTyped();
     Q_INVOKABLE void remove(const QString& id);
 
@@ -93,6 +99,7 @@ signals:
 private:
     int indexOf(const ID<Reminder>& id) const;
     void commitMessage(const ID<Reminder>& id);
+    void commitDate(const ID<Reminder>& id);
 
     WorkspaceActions& actions_;
     const NotificationSettingsStore* settings_;
@@ -103,6 +110,8 @@ private:
     QHash<ID<Reminder>, QString> messages_;
     // The rows whose message was typed and not stored yet.
     QSet<ID<Reminder>> typing_;
+    // The time text of the rows whose time field is being typed in.
+    QHash<ID<Reminder>, QString> typedDates_;
 };
 
 } // namespace vorlenk

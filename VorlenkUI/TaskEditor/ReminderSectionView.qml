@@ -53,6 +53,7 @@ Column {
                 font.pixelSize: 12
                 inputMask: "9999-99-99 99:99"
                 Accessible.name: root.section.timeLabel
+                onTextEdited: root.section.setDateTyped(row.reminderId, text)
                 onEditingFinished: root.section.setDateText(row.reminderId, text)
                 onActiveFocusChanged: activeFocus ? root.editor.focusGained(row.dateField)
                                                   : root.editor.focusLost(row.dateField)

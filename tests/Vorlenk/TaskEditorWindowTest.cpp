@@ -470,6 +470,45 @@ TEST_F(TaskEditorWindowTest, ReturnInASubtaskAddsOneBelowAndTheReminderButtonAdd
     screen(QStringLiteral("task-editor-subtask-and-reminder"));
 }
 
+// A time being typed into a reminder stays in its field when the reminder changes elsewhere, and is
+// stored when its editing ends.
+TEST_F(TaskEditorWindowTest, ATimeBeingTypedIntoAReminderStaysWhenTheReminderChangesElsewhere) {
+    openEditor();
+    QQuickItem* date = editorItem(QStringLiteral("task-reminder-date"));
+    ASSERT_NE(date, nullptr);
+    click(date);
+    ASSERT_TRUE(waitUntil([&] { return date->hasActiveFocus(); }));
+    key(Qt::Key_Home);
+    // Over the shown "2024-06-03 09:00": the day becomes the tenth, the rest still to come.
+    for (const QChar digit : QStringLiteral("20240610"))
+        key(Qt::Key_0 + (digit.unicode() - u'0'), Qt::NoModifier, QString(digit));
+    ASSERT_TRUE(waitUntil([&] { return date->property("text").toString().startsWith(u"2024-06-10"); }));
+    const QString typed = date->property("text").toString();
+
+    // The same reminder is moved to another day elsewhere.
+    const ID<Reminder> id("6b0f4c1e-0000-4000-8000-0000000000c1");
+    published([&] {
+        Reminder moved = store.snapshot().remindersFor(bank).front();
+        moved.scheduledAt = at(2024, 6, 4, 7);
+        moved.updatedAt = at(2024, 6, 1, 9);
+        put(moved);
+    });
+    ASSERT_EQ(store.snapshot().remindersFor(bank).front().scheduledAt, at(2024, 6, 4, 7));
+    EXPECT_EQ(date->property("text").toString(), typed);
+    EXPECT_TRUE(date->hasActiveFocus());
+    screen(QStringLiteral("task-editor-reminder-time-typed"));
+
+    // Return ends the typing and stores the time typed.
+    key(Qt::Key_Return);
+    const QDateTime expected = QDateTime::fromString(typed, QStringLiteral("yyyy-MM-dd HH:mm")).toUTC();
+    EXPECT_TRUE(waitUntil([&] {
+        for (const Reminder& reminder : store.snapshot().remindersFor(bank))
+            if (reminder.id == id)
+                return reminder.scheduledAt == expected;
+        return false;
+    }));
+}
+
 // The layered motion on a frozen media clock, stepped by hand: the rows below the editor stand where
 // they stood and travel with the opening leg to where the list puts them, the edited row stays where
 // it was, and closing brings them back up while the editor stays in its row until the close has played.

@@ -123,6 +123,56 @@ TEST_F(ReminderSectionTest, TheMessageIsStoredOnReturnAndWhenTheFocusLeavesIt) {
     EXPECT_EQ(undo.undoActionName(), "Edit Reminder");
 }
 
+// A time being typed stays in its field whatever is published for its reminder (marked sent, changed
+// elsewhere), and is stored when its editing ends: the field's own finish, the focus moving on, or the
+// editor closing.
+TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditingEnds) {
+    const auto editor = editorOf("ed");
+    ReminderSection& section = editor->reminders();
+    const auto shown = [&](const char* id) {
+        return section
+            .data(section.index(int(ids(section).indexOf(QString::fromUtf8(id)))),
+                  ReminderSection::DateTextRole)
+            .toString();
+    };
+    const EditorField dateOfR0 = EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r0"));
+    editor->setField(dateOfR0);
+    section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-0 :"));
+    publishedTo(*editor, [&] { actions.markReminderSent(ID<Reminder>("r0")); });
+    EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-0 :"));
+    publishedTo(*editor, [&] {
+        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("first"));
+    });
+    EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-0 :"));
+    // Rows nobody types in follow the store.
+    EXPECT_EQ(shown("r2"), ReminderSection::dateText(at(2024, 6, 2, 9)));
+
+    // Text that is no time stores nothing when its editing finishes: the stored time shows again.
+    EXPECT_FALSE(section.setDateText(QStringLiteral("r0"), QStringLiteral("2024-06-0 :")));
+    EXPECT_EQ(shown("r0"), ReminderSection::dateText(at(2024, 6, 1, 19)));
+
+    // A whole time typed is stored once the focus moves on.
+    section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-07 08:30"));
+    publishedTo(*editor, [&] { actions.markReminderSent(ID<Reminder>("r0")); });
+    EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-07 08:30"));
+    const QDateTime typed =
+        QDateTime::fromString(QStringLiteral("2024-06-07 08:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
+    publishedTo(*editor, [&] { editor->setField(messageOf("r0")); });
+    EXPECT_EQ(section.dateBuffer(ID<Reminder>("r0")), typed.toUTC());
+    EXPECT_EQ(shown("r0"), ReminderSection::dateText(typed.toUTC()));
+
+    // Typed and left in the field as the editor closes: stored too.
+    editor->setField(EditorField::of(EditorField::Kind::reminderDate, QStringLiteral("r2")));
+    section.setDateTyped(QStringLiteral("r2"), QStringLiteral("2024-06-08 07:00"));
+    publishedTo(*editor, [&] { editor->cancel(); });
+    const QDateTime closing =
+        QDateTime::fromString(QStringLiteral("2024-06-08 07:00"), QStringLiteral("yyyy-MM-dd HH:mm"));
+    bool stored = false;
+    for (const Reminder& r : store.snapshot().remindersFor(ID<TaskItem>("ed")))
+        stored |= r.id == ID<Reminder>("r2") && r.scheduledAt == closing.toUTC();
+    EXPECT_TRUE(stored);
+}
+
 TEST_F(ReminderSectionTest, ATypedMessageOutlivesChangesToItsReminderAndIsStoredOnEscape) {
     const auto editor = editorOf("ed");
     ReminderSection& section = editor->reminders();
