@@ -11,6 +11,7 @@
 #include "VorlenkCore/Mutations/Upgrades/PostMigrationUpgrades.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
 #include "VorlenkCore/ReadModel/SnapshotFollower.h"
+#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/Records/Tags/TagCounts.h"
 #include "VorlenkCore/Records/Tags/TagTally.h"
 
@@ -370,8 +371,10 @@ void WorkspaceStore::assignSnapshot(std::shared_ptr<const WorkspaceSnapshot> sna
         // Counts made for another day or window are dropped; the lists are then counted here on demand.
         if (counted && counted->listCounts && counted->countedToday == today_ &&
             counted->countedDueSoonDays == dueSoonDays_) {
+            std::map<GtdList, OutstandingCount> counts = *counted->listCounts;
+            UnlistedTasks::takeBack(counts, *snapshot_, *indexes_, today_, dueSoonDays_, std::nullopt);
             listCounts_.emplace(ListCountKey{snapshotVersion_, today_, dueSoonDays_, std::nullopt},
-                                *counted->listCounts);
+                                std::move(counts));
             // Made for the indexes just assigned with the snapshot.
             listMembers_ = counted->listMembers;
         }

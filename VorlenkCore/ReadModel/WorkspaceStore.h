@@ -176,6 +176,8 @@ public:
     qint64 count(GtdList list, const std::optional<ID<Area>>& area = std::nullopt) const;
     ProjectTaskTally projectTally(const ID<Project>& projectId) const;
     std::map<GtdList, OutstandingCount> makeListCounts(const std::optional<ID<Area>>& area) const;
+    // What each list's page lists: the lists' counts less the open tasks their pages leave out.
+    std::map<GtdList, OutstandingCount> listedCounts(const std::optional<ID<Area>>& area) const;
     static std::map<GtdList, qint64>
     outstandingCounts(const TaskRows& tasks, const DayDate& today, qint64 dueSoonDays,
                       const std::function<const TaskItem*(const TaskItem&)>& parent);

@@ -7,6 +7,7 @@
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/Lists/SidebarCounts.h"
 #include "VorlenkCore/ReadModel/ListMembers.h"
+#include "VorlenkCore/ReadModel/UnlistedTasks.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 
 #include <algorithm>
@@ -94,8 +95,7 @@ TaskRows::Row WorkspaceStore::taskRow(const ID<TaskItem>& id) const {
 OutstandingCount WorkspaceStore::outstanding(GtdList list, const std::optional<ID<Area>>& area) const {
     const ListCountKey key{snapshotVersion_, today_, dueSoonDays_, area};
     if (!listCounts_ || listCounts_->first != key) {
-        auto counts =
-            Perf::interval(QLatin1StringView("sidebar.count"), [&] { return makeListCounts(area); });
+        auto counts = Perf::interval(QLatin1StringView("sidebar.count"), [&] { return listedCounts(area); });
         listCounts_.emplace(key, std::move(counts));
     }
     const auto it = listCounts_->second.find(list);
@@ -115,6 +115,12 @@ ProjectTaskTally WorkspaceStore::projectTally(const ID<Project>& projectId) cons
         projectTallies_.emplace(key, std::move(tallies));
     }
     return projectTallies_->second.value(projectId);
+}
+
+std::map<GtdList, OutstandingCount> WorkspaceStore::listedCounts(const std::optional<ID<Area>>& area) const {
+    auto counts = makeListCounts(area);
+    UnlistedTasks::takeBack(counts, *snapshot_, *indexes_, today_, dueSoonDays_, area);
+    return counts;
 }
 
 std::map<GtdList, OutstandingCount>

@@ -351,7 +351,7 @@ TEST_F(SnapshotFollowerTest, FollowedStoreEqualsAFullReadAfterEveryCommit) {
                 return IntervalRecorder::shared().intervalsNamed(QStringLiteral("sidebar.count")).size();
             };
             const size_t counted = countedHere();
-            const auto expected = reference.makeListCounts(std::nullopt);
+            const auto expected = reference.listedCounts(std::nullopt);
             for (const GtdList list : allGtdLists) {
                 const auto it = expected.find(list);
                 EXPECT_EQ(store.outstanding(list),
