@@ -153,7 +153,10 @@ TEST_F(ReminderSectionTest, ATypedTimeOutlivesChangesToItsReminderUntilItsEditin
 
     // A whole time typed is stored once the focus moves on.
     section.setDateTyped(QStringLiteral("r0"), QStringLiteral("2024-06-07 08:30"));
-    publishedTo(*editor, [&] { actions.markReminderSent(ID<Reminder>("r0")); });
+    // r0 is delivered already: its message changed elsewhere publishes it again.
+    publishedTo(*editor, [&] {
+        actions.updateReminder(ID<Reminder>("r0"), at(2024, 6, 1, 19), QStringLiteral("changed"));
+    });
     EXPECT_EQ(shown("r0"), QStringLiteral("2024-06-07 08:30"));
     const QDateTime typed =
         QDateTime::fromString(QStringLiteral("2024-06-07 08:30"), QStringLiteral("yyyy-MM-dd HH:mm"));
