@@ -4,9 +4,9 @@
 #include <QPromise>
 #include <QThread>
 #include <QThreadPool>
+#include <memory>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
-#include <memory>
 #include <type_traits>
 
 namespace vorlenk {

@@ -33,11 +33,15 @@ QPalette currentPalette() {
 
 CalendarEventSheet::CalendarEventSheet(QObject* parent) : QObject(parent) {
     // Rich text takes its link ink when it is read, so a new palette needs the texts read again.
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::paletteChanged, this, [this] {
-            if (showsLocation() || showsNotes())
-                emit changed();
-        });
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool CalendarEventSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange &&
+        (showsLocation() || showsNotes()))
+        emit changed();
+    return QObject::eventFilter(watched, event);
 }
 
 QColor CalendarEventSheet::linkColor(const QPalette& palette) {

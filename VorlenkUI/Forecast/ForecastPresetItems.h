@@ -25,7 +25,8 @@ struct ForecastPresetItems {
     QString extendTitle;
     bool extendDisabled = false;
 
-    static ForecastPresetItems make(const ForecastStore& forecast, const DayDate& today, const Calendar& calendar);
+    static ForecastPresetItems make(const ForecastStore& forecast, const DayDate& today,
+                                    const Calendar& calendar);
     QString label() const;
 
     bool operator==(const ForecastPresetItems&) const = default;

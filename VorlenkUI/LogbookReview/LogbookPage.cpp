@@ -135,7 +135,7 @@ void LogbookPage::refresh() {
         if (const TaskItem* task = row.taskValue()) {
             title = PresentationTexts::displayTitle(*task);
             QStringList parts;
-            for (const std::optional<QString>& part :
+            for (const std::optional<QString> part :
                  {task->loggedAreaName, task->loggedProjectName, task->loggedParentTitle})
                 if (part)
                     parts << *part;

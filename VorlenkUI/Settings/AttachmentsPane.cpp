@@ -1,7 +1,7 @@
 #include "VorlenkUI/Settings/AttachmentsPane.h"
 
-#include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Model/ByteCountText.h"
+#include "VorlenkUI/Model/UiText.h"
 
 #include <QVariantMap>
 
@@ -75,7 +75,8 @@ bool AttachmentsPane::Rules::overBudget(const std::optional<AttachmentCacheUsage
     return usage && usage->totalBytes > usage->budgetBytes;
 }
 
-bool AttachmentsPane::Rules::downloadAllEnabled(bool working, bool hasServerAttachments, bool waitingForWifi) {
+bool AttachmentsPane::Rules::downloadAllEnabled(bool working, bool hasServerAttachments,
+                                                bool waitingForWifi) {
     return !working && hasServerAttachments && !waitingForWifi;
 }
 
@@ -84,7 +85,8 @@ bool AttachmentsPane::Rules::clearEnabled(bool working, const std::optional<Atta
 }
 
 bool AttachmentsPane::downloadAllEnabled() const {
-    return attachments_ && Rules::downloadAllEnabled(isWorking_, attachments_->hasServerAttachments(), waitingForWifi());
+    return attachments_ &&
+           Rules::downloadAllEnabled(isWorking_, attachments_->hasServerAttachments(), waitingForWifi());
 }
 
 bool AttachmentsPane::clearEnabled() const {
@@ -96,9 +98,10 @@ bool AttachmentsPane::showsOverBudget() const {
 }
 
 QString AttachmentsPane::overBudgetText() const {
-    return uiText("settings.attachments.overBudget",
-                  "Over the limit. Files you asked for are never deleted to get back under it; clear the cache "
-                  "to reclaim what can be downloaded again.");
+    return uiText(
+        "settings.attachments.overBudget",
+        "Over the limit. Files you asked for are never deleted to get back under it; clear the cache "
+        "to reclaim what can be downloaded again.");
 }
 
 bool AttachmentsPane::waitingForWifi() const {

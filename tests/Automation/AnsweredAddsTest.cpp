@@ -74,13 +74,15 @@ TEST_F(AnsweredAddsFile, WhatWasPlantedUnderItsNamesIsNeitherReadNorWrittenThrou
                 EXPECT_FALSE(answers.find(QStringLiteral("k")));
                 answers.remember(QStringLiteral("k"), task(1));
                 EXPECT_EQ(answers.find(QStringLiteral("k")), task(1));
-                if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                if (kind == PlantedEntries::Kind::symlinkToUserFile) {
                     EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+                }
                 // A folder in the file's place cannot be replaced; anywhere else the answer is kept.
                 const bool kept = !(kind == PlantedEntries::Kind::folder && planted == answersPath);
                 EXPECT_EQ(PlantedEntries::isRegularFile(answersPath), kept);
-                if (kept)
+                if (kept) {
                     EXPECT_EQ(AnsweredAdds(answersPath).find(QStringLiteral("k")), task(1));
+                }
             });
     }
 }

@@ -106,8 +106,9 @@ TEST_F(AppEntriesTest, AContinuedActivityOfOursOpensItsPlaceAndBringsTheWindowFo
         EXPECT_EQ(app->continueActivity(c.activity), c.handled);
         EXPECT_EQ(app->window().window()->isVisible(), c.handled);
         EXPECT_EQ(app->stores().navigation().shownView(), c.view);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(app->stores().navigation().currentItem(), c.item);
+        }
     }
 }
 

@@ -65,9 +65,10 @@ public:
             mouse(QEvent::MouseMove, start + (end - start) * (step / 12.0), Qt::LeftButton);
             settle(5);
         }
-        if (hovering)
+        if (hovering) {
             ASSERT_TRUE(waitUntil(hovering)) << "key " << sidebar().pageDragKey().toStdString() << " mark "
                                              << sidebar().pageDragMark().toStdString();
+        }
         if (release)
             mouse(QEvent::MouseButtonRelease, end, Qt::NoButton);
     }

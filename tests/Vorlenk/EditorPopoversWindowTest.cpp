@@ -206,8 +206,8 @@ TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopo
     QQuickItem* row = WindowDriver::find(line, QStringLiteral("task-row"));
     ASSERT_NE(row, nullptr);
     const auto hover = [&](double x) {
-        WindowDriver::mouse(window->window(), QEvent::MouseMove, row->mapToScene(QPointF(x, row->height() / 2)),
-                            Qt::NoButton, Qt::NoButton);
+        WindowDriver::mouse(window->window(), QEvent::MouseMove,
+                            row->mapToScene(QPointF(x, row->height() / 2)), Qt::NoButton, Qt::NoButton);
     };
     // The row makes its button the first time the pointer comes over it.
     EXPECT_EQ(WindowDriver::find(line, QStringLiteral("defer-widget")), nullptr);
@@ -226,7 +226,8 @@ TEST_F(EditorPopoversWindow, TheScheduleButtonInARowsGutterOpensTheStartDatePopo
 
     WindowDriver::click(window->window(), button);
     ASSERT_TRUE(popoverOpen());
-    EXPECT_EQ(stores->navigation().presentation().activePopover()->anchor, EditorPopover::Anchor::gutterButton);
+    EXPECT_EQ(stores->navigation().presentation().activePopover()->anchor,
+              EditorPopover::Anchor::gutterButton);
     QQuickItem* field = item(QStringLiteral("date-field"));
     ASSERT_NE(field, nullptr);
     const QRectF fieldBox = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));

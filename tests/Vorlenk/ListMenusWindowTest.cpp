@@ -98,7 +98,7 @@ TEST_F(ListMenusWindow, ThePlanEditorCreatesAPlanAndTheConfirmationDeletesIt) {
         ASSERT_NE(ok, nullptr);
         EXPECT_FALSE(ok->isEnabled());
         for (const QChar c : QStringLiteral(" Trip"))
-            part.key(Qt::Key(c.isSpace() ? Qt::Key_Space : c.toUpper().unicode()), QString(c));
+            part.key(c.isSpace() ? Qt::Key_Space : Qt::Key(c.toUpper().unicode()), QString(c));
         ASSERT_NE(dialogs.editor(), nullptr);
         EXPECT_EQ(dialogs.editor()->name(), QStringLiteral(" Trip"));
         EXPECT_TRUE(ok->isEnabled());

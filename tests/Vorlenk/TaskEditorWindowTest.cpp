@@ -586,8 +586,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     EXPECT_TRUE(
         waitUntil([&] { return next && std::abs(next->property("motionOffset").toDouble() - mid) < 1; }));
     for (size_t i = 0; i < below.size(); ++i)
-        if (held(i))
+        if (held(i)) {
             EXPECT_NEAR(below[i]->property("motionOffset").toDouble(), mid, 1) << i;
+        }
     EXPECT_NEAR(lineAt(index)->findChild<QQuickItem*>(QStringLiteral("editor-reveal"))->height(),
                 collapsed + (row->height() - 12 - collapsed) * 0.6886 + 12, 40);
     EXPECT_EQ(row->y(), rowY);
@@ -597,8 +598,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return shift.phase() == RowsBelowShift::Phase::open; }));
     settle(60);
     for (size_t i = 0; i < below.size(); ++i)
-        if (held(i))
+        if (held(i)) {
             EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
+        }
     ASSERT_TRUE(next);
     EXPECT_EQ(next->y(), row->y() + row->height()) << "the next row rests right below the editor";
     EXPECT_EQ(row->y(), rowY);
@@ -628,8 +630,9 @@ TEST_F(TaskEditorWindowTest, TheRowsBelowTravelWithTheEditorWhileTheEditedRowSta
     ASSERT_TRUE(waitUntil([&] { return next && next->y() == rowY + rowHeight; }));
     EXPECT_TRUE(waitUntil([&] { return closingEditor.isNull(); })) << "the plain row is back";
     for (size_t i = 0; i < below.size(); ++i)
-        if (held(i))
+        if (held(i)) {
             EXPECT_EQ(below[i]->property("motionOffset").toDouble(), 0) << i;
+        }
 }
 
 // A new task given a repeat before its title was saved: the title and the notes typed in its editor are

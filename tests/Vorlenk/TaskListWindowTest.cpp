@@ -587,8 +587,9 @@ TEST_F(TaskListWindowTest, ASecondaryClickOpensTheRowsMenuAndItsEntryRuns) {
         ASSERT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
         EXPECT_NE(anywhere(QString::fromLatin1(c.offers)), nullptr);
         // The row the menu opened on is the one it acts on, and it shows selected.
-        if (QString::fromLatin1(c.name) == QLatin1String("task row"))
+        if (QString::fromLatin1(c.name) == QLatin1String("task row")) {
             EXPECT_EQ(stores->navigation().selectedTaskIds(), QSet<ID<TaskItem>>{bank});
+        }
         EXPECT_EQ(find(window->window()->contentItem(), QString::fromLatin1(c.lacks)), nullptr);
         screen(QStringLiteral("tasklist-menu-") + QString::fromLatin1(c.name).replace(u' ', u'-'));
         click(anywhere(QString::fromLatin1(c.chosen)));

@@ -245,8 +245,9 @@ TEST_F(WidgetActionDrainTest, ARequestLeftClaimedIsAppliedAtMostOnce) {
         EXPECT_EQ(pass(*drain), c.counts);
         EXPECT_EQ(completions, c.completesNow ? 1 : 0);
         EXPECT_EQ(taskInFile(c.name)->isCompleted, c.completedAfter);
-        if (c.completed)
+        if (c.completed) {
             EXPECT_EQ(taskInFile(c.name)->completedAt, launch.addDays(-1));
+        }
         EXPECT_TRUE(names(queue.claimedDirectory()).isEmpty());
         EXPECT_EQ(names(queue.doneDirectory()), c.done);
     }

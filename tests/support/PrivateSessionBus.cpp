@@ -22,7 +22,8 @@ PrivateSessionBus::PrivateSessionBus(const QString& servicesDirectory,
                    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
                    "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                    "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
-                   "<servicedir>%2</servicedir><limit name=\"service_start_timeout\">300000</limit><policy context=\"default\"><allow send_destination=\"*\"/>"
+                   "<servicedir>%2</servicedir><limit name=\"service_start_timeout\">300000</limit><policy "
+                   "context=\"default\"><allow send_destination=\"*\"/>"
                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
                    .arg(QDir::tempPath(), QDir(servicesDirectory).absolutePath())
                    .toUtf8());

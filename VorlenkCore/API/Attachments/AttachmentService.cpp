@@ -56,7 +56,7 @@ std::optional<QString> existingFileSpot(const AttachmentByteStore& store, const 
     try {
         const QString path = store.filePath(attachment.id, attachment.filename);
         std::error_code failure;
-        std::filesystem::status(path.toStdString(), failure);
+        (void)std::filesystem::status(path.toStdString(), failure);
         if (failure && failure != std::errc::no_such_file_or_directory &&
             failure != std::errc::not_a_directory) {
             return path;

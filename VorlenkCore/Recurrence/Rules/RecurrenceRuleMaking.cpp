@@ -11,8 +11,8 @@ namespace {
 // A stored end day such as 30 February ends the series on the last day of that month, as monthly
 // days past a month's end do; dropping it would let a series that should end repeat forever.
 bool isClampableDay(const DayDate& day) {
-    return day.year >= PlainDate::minYear && day.year <= PlainDate::maxYear && day.month >= 1 && day.month <= 12 &&
-           day.day >= 1;
+    return day.year >= PlainDate::minYear && day.year <= PlainDate::maxYear && day.month >= 1 &&
+           day.month <= 12 && day.day >= 1;
 }
 
 PlainDate clampedDay(const DayDate& day) {

@@ -37,7 +37,14 @@ FlatControl::Role flatRole(int role) {
 } // namespace
 
 ChromeTokens::ChromeTokens(QObject* parent) : QObject(parent) {
-    connect(qGuiApp, &QGuiApplication::paletteChanged, this, &ChromeTokens::inksChanged);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+bool ChromeTokens::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        emit inksChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 QFont ChromeTokens::windowTitle() const {

@@ -77,6 +77,9 @@ public:
     // A flat control's look in one state: "foreground" and "surface" colours and "opacity".
     Q_INVOKABLE QVariantMap flat(int role, bool isOn, bool isPressed, bool isHovered, bool isEnabled) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void inksChanged();
 };

@@ -6,8 +6,8 @@
 namespace vorlenk {
 
 // The answers the window's keys read from its page stores: the Review page's queue and selection, the
-// Logbook page's rows, selection and delete request, the Forecast page's task rows, and the window's quick find. Pages the window does not have yet keep the empty
-// answers. Main thread only.
+// Logbook page's rows, selection and delete request, the Forecast page's task rows, and the window's quick
+// find. Pages the window does not have yet keep the empty answers. Main thread only.
 class WindowPageStores : public KeyboardStores {
 public:
     explicit WindowPageStores(AppStores& stores) : stores_(stores) {}

@@ -81,8 +81,9 @@ TEST(SerialExecutorTest, AStepOnTheCallersOwnThreadRunsOnALaterTurnOfTheLoop) {
 TEST(SerialExecutorTest, AnExecutorOnItsOwnThreadLeavesNothingBehindWhenItGoes) {
     for (int round = 0; round < 100; ++round) {
         auto executor = SerialExecutor::onOwnThread("short-lived");
-        if (round % 2 == 1)
+        if (round % 2 == 1) {
             EXPECT_EQ(test::runTask(executor->run([round] { return round; })), round);
+        }
         executor.reset();
     }
 }

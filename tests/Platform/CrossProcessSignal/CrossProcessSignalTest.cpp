@@ -75,7 +75,8 @@ TEST(CrossProcessSignalTest, WhatWasPlantedUnderTheNameIsNoPostAndIsReplacedByOn
             ASSERT_TRUE(CrossProcessSignal::post(folder, name));
             EXPECT_TRUE(waitUntil([&] { return heard == 1; }));
             EXPECT_TRUE(PlantedEntries::isRegularFile(path));
-            if (kind == PlantedEntries::Kind::symlinkToUserFile)
+            if (kind == PlantedEntries::Kind::symlinkToUserFile) {
                 EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+            }
         });
 }

@@ -262,7 +262,8 @@ TEST_F(ObservationTest, TheFirstFetchWaitsForTheWorkItIsGivenAndShowsItsCommits)
     std::vector<qint64> cancelled;
     {
         auto held = observation.start(
-            pool, &context, [&](qint64 count) { cancelled.push_back(count); }, {}, never.get_future().share());
+            pool, &context, [&](qint64 count) { cancelled.push_back(count); }, {},
+            never.get_future().share());
         test::settle(20);
     }
     never.set_value();

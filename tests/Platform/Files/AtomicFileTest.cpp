@@ -85,8 +85,9 @@ TEST(AtomicFileTest, ReplacingNeverWritesThroughWhatWasPlantedUnderTheName) {
                 EXPECT_EQ(contents(path), QByteArray("snapshot"));
             }
             EXPECT_EQ(entries(QFileInfo(path).absolutePath()), QStringList{"current.json"});
-            if (kind == Kind::symlinkToUserFile)
+            if (kind == Kind::symlinkToUserFile) {
                 EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+            }
         });
 }
 

@@ -163,13 +163,13 @@ TEST(JsonFaultsTest, WholeNumbersFromOneQuadrillionUpTakeFloatingPointForm) {
 
 // Floating-point text of 2^63 and above stays floating point through any number of reads and writes.
 TEST(JsonFaultsTest, HugeFloatingPointNumbersKeepTheirForm) {
-    for (const char* text : {"9223372036854775808.0", "9.223372036854776e+18", "9.3e18", "1e19", "-9.3e18",
-                             "18446744073709551616.0", "1.8446744073709552e+19", "1e300", "[9.3e18]",
-                             R"({"n":1.0e19})"}) {
+    for (const char* text :
+         {"9223372036854775808.0", "9.223372036854776e+18", "9.3e18", "1e19", "-9.3e18",
+          "18446744073709551616.0", "1.8446744073709552e+19", "1e300", "[9.3e18]", R"({"n":1.0e19})"}) {
         SCOPED_TRACE(text);
         JsonValue value = CanonicalJson::parse(QByteArrayView(text));
         for (int round = 0; round < 3; ++round) {
-            const JsonValue number = value.isArray() ? value.toArray().at(0)
+            const JsonValue number = value.isArray()    ? value.toArray().at(0)
                                      : value.isObject() ? value.toObject().value(QStringLiteral("n"))
                                                         : value;
             EXPECT_EQ(number.type(), JsonValue::Type::Double) << CanonicalJson::write(value).constData();

@@ -1,7 +1,6 @@
 #include "Platform/Log/IntervalRecorder.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace vorlenk {

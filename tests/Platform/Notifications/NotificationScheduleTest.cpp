@@ -88,8 +88,9 @@ TEST(NotificationScheduleTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWritten
                                     schedule.add(entry("a", nine));
                                     EXPECT_TRUE(PlantedEntries::isRegularFile(path));
                                     EXPECT_EQ(NotificationSchedule(path).entries().size(), 1u);
-                                    if (kind == PlantedEntries::Kind::symlinkToUserFile)
+                                    if (kind == PlantedEntries::Kind::symlinkToUserFile) {
                                         EXPECT_EQ(PlantedEntries::userFileNow(elsewhere),
                                                   PlantedEntries::userBytes());
+                                    }
                                 });
 }

@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(APIClientTest, DotIdentifiersNeverReachTheServerUnderAnotherRoute) {
-    for (const QString id : {QStringLiteral("."), QStringLiteral("..")}) {
+    for (const QString& id : {QStringLiteral("."), QStringLiteral("..")}) {
         SCOPED_TRACE(id.toStdString());
         try {
             test::runTask(

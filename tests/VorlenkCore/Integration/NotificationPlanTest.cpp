@@ -72,8 +72,9 @@ TEST(NotificationPlanTest, IdentifiersCarryTheEnvironment) {
         const auto id = NotificationPlan::reminderIdFromNotification(QString::fromUtf8(c.identifier),
                                                                      QString::fromUtf8(c.environment));
         EXPECT_EQ(id.has_value(), c.reminder.has_value());
-        if (id && c.reminder)
+        if (id && c.reminder) {
             EXPECT_EQ(id->rawValue, *c.reminder);
+        }
         EXPECT_EQ(
             NotificationPlan::belongs(QString::fromUtf8(c.identifier), QString::fromUtf8(c.environment)),
             c.belongs);

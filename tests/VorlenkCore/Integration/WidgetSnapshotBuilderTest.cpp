@@ -95,16 +95,18 @@ TEST_F(WidgetSnapshotBuilderTest, DueOnlyTasksComeLastAndAreMarkedEverywhere) {
                                            {"inboxDueToday", true}}) {
         SCOPED_TRACE(c.id);
         for (const WidgetTask& t : snapshot.todayTasks) {
-            if (t.id == QString::fromUtf8(c.id))
+            if (t.id == QString::fromUtf8(c.id)) {
                 EXPECT_EQ(t.isDueOnly, c.dueOnly);
+            }
         }
     }
     EXPECT_EQ(ids(snapshot.inboxTasks), (std::vector<QString>{"dueTomorrow", "inboxDueToday"}));
     for (const WidgetTask& t : snapshot.inboxTasks)
         EXPECT_TRUE(t.isDueOnly);
     for (const WidgetRecommendation& pick : snapshot.nextUp) {
-        if (pick.task.id == QStringLiteral("dueTomorrow"))
+        if (pick.task.id == QStringLiteral("dueTomorrow")) {
             EXPECT_TRUE(pick.task.isDueOnly);
+        }
     }
 }
 
@@ -259,7 +261,8 @@ TEST_F(WidgetSnapshotBuilderTest, NextUpCandidates) {
         const WidgetSnapshot built = WidgetSnapshotBuilder::make(
             snapshot, SnapshotContext::at(QStringLiteral("prod"), 1, buildMoment.toUTC(), berlin));
         EXPECT_EQ(built.nextUp.size(), c.recommended ? 1u : 0u);
-        if (c.recommended)
+        if (c.recommended) {
             EXPECT_EQ(built.nextUp[0].reason, NextUpReason{NextUpReason::Flagged{}});
+        }
     }
 }

@@ -218,8 +218,9 @@ TEST(WidgetSnapshotFileTest, WhatWasPlantedUnderTheNameIsNeitherReadNorWrittenTh
             WidgetSnapshotFile::write(fullSnapshot(), path);
             EXPECT_TRUE(PlantedEntries::isRegularFile(path));
             EXPECT_EQ(WidgetSnapshotFile::read(path), fullSnapshot());
-            if (kind == PlantedEntries::Kind::symlinkToUserFile)
+            if (kind == PlantedEntries::Kind::symlinkToUserFile) {
                 EXPECT_EQ(PlantedEntries::userFileNow(elsewhere), PlantedEntries::userBytes());
+            }
         });
 }
 

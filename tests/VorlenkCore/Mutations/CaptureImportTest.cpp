@@ -121,8 +121,8 @@ TEST_F(CaptureImportTest, LandsAtTheEndOfTheNamedPlaceWithItsStatus) {
         {"a project by its beginning", inProject, GtdStatus::anytime, ID<Project>("p-garden"),
          ID<Area>("a-home"), QByteArray("0|t")},
         {"a box with no task yet", waiting, GtdStatus::waitingFor, std::nullopt, std::nullopt, std::nullopt},
-        {"a box inside a project", someday, GtdStatus::somedayMaybe, ID<Project>("p-garden"), ID<Area>("a-home"),
-         QByteArray("0|t")},
+        {"a box inside a project", someday, GtdStatus::somedayMaybe, ID<Project>("p-garden"),
+         ID<Area>("a-home"), QByteArray("0|t")},
         {"the Inbox", {}, GtdStatus::inbox, std::nullopt, std::nullopt, QByteArray("0|y")},
     };
     int made = 0;

@@ -99,7 +99,8 @@ TEST(NoteInlineScannerTest, HtmlAndEntityInputsReadAsThePatternsSay) {
                             "<!-- a -- b -->",
                             "<?php x ?>",
                             "<?>",
-                            "<?" "?>",
+                            "<?"
+                            "?>",
                             "<!DOCTYPE html>",
                             "<!x",
                             "<![CDATA[ a ]] ]]>",

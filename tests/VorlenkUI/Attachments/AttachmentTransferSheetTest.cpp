@@ -34,10 +34,12 @@ class AttachmentTransferSheetTest : public AttachmentsStoreFixture {};
 TEST_F(AttachmentTransferSheetTest, FollowsTheRunAndCancelLeavesItUpUntilTheRunEnds) {
     start();
     AttachmentTransferSheet sheet(attachments.get());
-    Attachment slow = attachment("slow", QStringLiteral("a-rather-long-name-of-a-slow-file.pdf"), QStringLiteral("r-slow"));
+    Attachment slow =
+        attachment("slow", QStringLiteral("a-rather-long-name-of-a-slow-file.pdf"), QStringLiteral("r-slow"));
     serverHas(*slow.remoteId, "slow");
     published([&] { put(slow); });
-    server.addFault("GET", "attachments/r-slow/download", TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
+    server.addFault("GET", "attachments/r-slow/download",
+                    TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
     SignalCount changes(&sheet, &AttachmentTransferSheet::changed);
 
     auto run = attachments->materialize({slow});

@@ -27,8 +27,8 @@ protected:
     }
     // An attachment of t1 the server never had, its bytes stored here.
     Attachment local(const char* id, const QByteArray& bytes) {
-        Attachment a = attachment(id, QStringLiteral("%1.txt").arg(QString::fromLatin1(id)), std::nullopt,
-                                  bytes.size());
+        Attachment a =
+            attachment(id, QStringLiteral("%1.txt").arg(QString::fromLatin1(id)), std::nullopt, bytes.size());
         store.store(bytes, a.id, a.filename, false);
         published([&] { put(a, SyncState::created); });
         return a;
@@ -96,8 +96,10 @@ TEST_F(AttachmentsStoreTest, AttachPublishesRefusalsAndAnAcceptedAttachClearsAnE
     };
     runTask(attachments->attach(refused, owner));
     ASSERT_EQ(attachments->rejections().size(), 2u);
-    EXPECT_TRUE(std::holds_alternative<AttachmentRejection::UnsupportedType>(attachments->rejections()[0].reason));
-    EXPECT_TRUE(std::holds_alternative<AttachmentRejection::UnsupportedType>(attachments->rejections()[1].reason));
+    EXPECT_TRUE(
+        std::holds_alternative<AttachmentRejection::UnsupportedType>(attachments->rejections()[0].reason));
+    EXPECT_TRUE(
+        std::holds_alternative<AttachmentRejection::UnsupportedType>(attachments->rejections()[1].reason));
     EXPECT_FALSE(attachments->isAttaching());
     EXPECT_EQ(attaching.count(), 2) << "on, then off";
     ASSERT_TRUE(waitUntil([&] { return attachments->attachments(owner).size() == 1; }));
@@ -106,9 +108,8 @@ TEST_F(AttachmentsStoreTest, AttachPublishesRefusalsAndAnAcceptedAttachClearsAnE
     ASSERT_EQ(attachments->rejections().size(), 3u);
     EXPECT_EQ(attachments->rejections()[2].filename(), QStringLiteral("locked.pdf"));
 
-    runTask(attachments->attach({{QStringLiteral("more.txt"), QStringLiteral("text/plain"),
-                                  AttachmentDraft::Data{"more"}}},
-                                owner));
+    runTask(attachments->attach(
+        {{QStringLiteral("more.txt"), QStringLiteral("text/plain"), AttachmentDraft::Data{"more"}}}, owner));
     EXPECT_TRUE(attachments->rejections().empty());
     EXPECT_FALSE(attachments->lastError());
     settleDrains();
@@ -118,10 +119,11 @@ TEST_F(AttachmentsStoreTest, FilesBecomeDraftsWithTheirTypeAndUnreadableOnesAreN
     const QString text = writeFile(dir.file(QStringLiteral("list.txt")), "milk");
     const QString picture = writePicture(dir.file(QStringLiteral("photo.png")), QSize(4, 4));
     QStringList unreadable;
-    const std::vector<AttachmentDraft> drafts = AttachmentsStore::draftsFromFiles(
-        {QUrl::fromLocalFile(text), QUrl::fromLocalFile(picture),
-         QUrl::fromLocalFile(dir.file(QStringLiteral("missing.doc"))), QUrl(QStringLiteral("https://x.test/a.png"))},
-        &unreadable);
+    const std::vector<AttachmentDraft> drafts =
+        AttachmentsStore::draftsFromFiles({QUrl::fromLocalFile(text), QUrl::fromLocalFile(picture),
+                                           QUrl::fromLocalFile(dir.file(QStringLiteral("missing.doc"))),
+                                           QUrl(QStringLiteral("https://x.test/a.png"))},
+                                          &unreadable);
     ASSERT_EQ(drafts.size(), 2u);
     EXPECT_EQ(drafts[0].filename, QStringLiteral("list.txt"));
     EXPECT_EQ(drafts[0].mimeType, QStringLiteral("text/plain"));
@@ -129,8 +131,9 @@ TEST_F(AttachmentsStoreTest, FilesBecomeDraftsWithTheirTypeAndUnreadableOnesAreN
     EXPECT_EQ(unreadable, (QStringList{QStringLiteral("missing.doc"), QStringLiteral("a.png")}));
 
     // The invokable face attaches the readable ones and lists the others as refusals.
-    attachments->startAttachFiles({QUrl::fromLocalFile(text), QUrl::fromLocalFile(dir.file(QStringLiteral("no.txt")))},
-                                  QStringLiteral("task"), QStringLiteral("t2"));
+    attachments->startAttachFiles(
+        {QUrl::fromLocalFile(text), QUrl::fromLocalFile(dir.file(QStringLiteral("no.txt")))},
+        QStringLiteral("task"), QStringLiteral("t2"));
     ASSERT_TRUE(waitUntil([&] { return attachments->hasAttachments(ID<TaskItem>("t2")); }));
     ASSERT_TRUE(waitUntil([&] { return attachments->rejections().size() == 1; }));
     EXPECT_EQ(attachments->rejections()[0].filename(), QStringLiteral("no.txt"));
@@ -224,7 +227,8 @@ TEST_F(AttachmentsStoreTest, ThumbnailsAreMadeOnceFromTheLocalPictureAtTheTileSi
     runTask(std::move(second));
     runTask(std::move(first));
     ASSERT_TRUE(attachments->thumbnail(photo));
-    EXPECT_EQ(attachments->thumbnail(photo)->size(), QSize(88, 44)) << "44 points at scale 2, proportions kept";
+    EXPECT_EQ(attachments->thumbnail(photo)->size(), QSize(88, 44))
+        << "44 points at scale 2, proportions kept";
     EXPECT_EQ(rendering.count(), 2) << "one rendering: in, then out";
     EXPECT_TRUE(attachments->rendering().isEmpty());
 
@@ -233,8 +237,9 @@ TEST_F(AttachmentsStoreTest, ThumbnailsAreMadeOnceFromTheLocalPictureAtTheTileSi
     EXPECT_TRUE(address.startsWith(QStringLiteral("image://attachments/photo/")));
     AttachmentImageProvider provider(attachments->thumbnailImages());
     QSize size;
-    EXPECT_EQ(provider.requestImage(address.mid(QStringLiteral("image://attachments/").size()), &size, {}).size(),
-              QSize(88, 44));
+    EXPECT_EQ(
+        provider.requestImage(address.mid(QStringLiteral("image://attachments/").size()), &size, {}).size(),
+        QSize(88, 44));
     EXPECT_TRUE(provider.requestImage(QStringLiteral("text/1"), &size, {}).isNull());
 
     // A file no image reader knows gets none, and leaves no entry.
@@ -311,7 +316,8 @@ TEST_F(AttachmentsStoreTest, OneRunAtATimeAndCancellingKeepsWhatArrived) {
     const Attachment first = remote("first", "one");
     const Attachment slow = remote("slow", "two");
     const Attachment last = remote("last", "three");
-    server.addFault("GET", "attachments/r-slow/download", TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
+    server.addFault("GET", "attachments/r-slow/download",
+                    TestServer::Fault::delayed(std::chrono::milliseconds(3000)));
 
     auto run = attachments->materialize({first, slow, last});
     ASSERT_TRUE(waitUntil([&] { return !server.requests("GET", "attachments/r-slow/download").empty(); }));
@@ -374,9 +380,9 @@ TEST_F(AttachmentsStoreTest, AFailedMeasurementClearsTheUsage) {
 
 TEST_F(AttachmentsStoreTest, PrefetchFetchesCurrentWorkWithinTheRulesAndCountsItsPasses) {
     settings.setPrefetchEnabled(true);
-    const Attachment current = remote("current", "now");     // on t1, changed today
+    const Attachment current = remote("current", "now"); // on t1, changed today
     Attachment old = remote("old", "then");
-    old.taskId = ID<TaskItem>("t2");                         // on t2, changed long ago
+    old.taskId = ID<TaskItem>("t2"); // on t2, changed long ago
     published([&] { put(old); });
     const QDateTime now = at(10);
 
@@ -435,14 +441,16 @@ TEST_F(AttachmentsStoreTest, AFolderThatCannotBeMadeRefusesAttachingAndSaysSo) {
     writeFile(blocked, "a file where the folder should be");
     const QString folder = blocked + QStringLiteral("/Attachments");
     const AttachmentByteStore nowhere(folder);
-    AttachmentsStore unusable(workspace,
-                              AttachmentService::make(database, nowhere, std::make_shared<ClientAttachmentAPI>(client), clock),
-                              nullptr, &settings, &network, preview, QStringLiteral("Cannot make %1").arg(folder));
+    AttachmentsStore unusable(
+        workspace,
+        AttachmentService::make(database, nowhere, std::make_shared<ClientAttachmentAPI>(client), clock),
+        nullptr, &settings, &network, preview, QStringLiteral("Cannot make %1").arg(folder));
     EXPECT_FALSE(unusable.canAttach());
     EXPECT_EQ(unusable.lastError(), QStringLiteral("Cannot make %1").arg(folder));
     unusable.dismissError();
-    runTask(unusable.attach({{QStringLiteral("a.txt"), QStringLiteral("text/plain"), AttachmentDraft::Data{"a"}}},
-                            AttachmentOwner::task(ID<TaskItem>("t1"))));
+    runTask(
+        unusable.attach({{QStringLiteral("a.txt"), QStringLiteral("text/plain"), AttachmentDraft::Data{"a"}}},
+                        AttachmentOwner::task(ID<TaskItem>("t1"))));
     EXPECT_TRUE(unusable.lastError());
     EXPECT_FALSE(unusable.isAttaching());
     EXPECT_TRUE(unusable.attachments(AttachmentOwner::task(ID<TaskItem>("t1"))).empty());

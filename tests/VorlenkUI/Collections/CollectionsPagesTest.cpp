@@ -229,8 +229,9 @@ TEST_F(CollectionsPagesTest, ACollectionsListTakesTasksOnlyOnItsProjectAndAreaHe
     const std::optional<DropTarget> header = list.dropTarget(rentRow, gardenHeader, QString());
     ASSERT_TRUE(header);
     EXPECT_TRUE(std::holds_alternative<DropTarget::Section>(header->value));
-    if (!otherHeader.isEmpty())
+    if (!otherHeader.isEmpty()) {
         EXPECT_EQ(list.dropTarget(digRow, otherHeader, QString()), std::nullopt);
+    }
 }
 
 } // namespace

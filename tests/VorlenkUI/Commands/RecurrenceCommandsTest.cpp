@@ -201,8 +201,14 @@ TEST_F(Recurrence, ASeriesCommandThatWritesNothingShowsNoToast) {
         const char* name;
         std::function<void()> command;
     } cases[] = {
-        {"a slot skipped already", [&] { actions.skipSlot(series, DayDate{2024, 6, 3}); }},
-        {"a slot never skipped", [&] { actions.restoreSlot(series, DayDate{2024, 6, 10}); }},
+        {"a slot skipped already",
+         [&] {
+             actions.skipSlot(series, DayDate{2024, 6, 3});
+         }},
+        {"a slot never skipped",
+         [&] {
+             actions.restoreSlot(series, DayDate{2024, 6, 10});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,8 +70,9 @@ TEST(SidebarRowChrome, SelectionAndDropWash) {
         const QColor wash =
             SidebarRowChrome::washColor(c.selected, c.dropTargeted, emphasised, c.increased, palette);
         EXPECT_NEAR(wash.alphaF(), c.alpha, 0.005) << c.name;
-        if (c.alpha > 0)
+        if (c.alpha > 0) {
             EXPECT_EQ(wash.rgb(), QColor(0, 90, 200).rgb()) << c.name;
+        }
     }
     const auto today = SidebarItem::list(GtdList::today);
     EXPECT_TRUE(SidebarRowChrome::isDropTargeted(today, today));

@@ -267,14 +267,29 @@ TEST_F(ForecastViewsTest, AClickedEventRowShowsTheWholeEventInTheSheetUntilDismi
         QStringList lines;
         bool location, notes;
     } cases[] = {
-        {"timed, with location and notes", "review@", "#2024-06-07", "Review",
-         {"Friday, June 7, 2024", "10:00 AM \u2013 11:00 AM"}, true, true},
+        {"timed, with location and notes",
+         "review@",
+         "#2024-06-07",
+         "Review",
+         {"Friday, June 7, 2024", "10:00 AM \u2013 11:00 AM"},
+         true,
+         true},
         // A middle day's row ("Continues") opens the whole event: its first and last day.
-        {"all day over three days, from its middle day", "trip@", "#2024-06-07", "Trip",
-         {"Thursday, June 6, 2024 \u2013", "Saturday, June 8, 2024"}, false, false},
+        {"all day over three days, from its middle day",
+         "trip@",
+         "#2024-06-07",
+         "Trip",
+         {"Thursday, June 6, 2024 \u2013", "Saturday, June 8, 2024"},
+         false,
+         false},
         // Over midnight: each day with its time. A location of blanks reads as none.
-        {"timed over midnight, no notes", "late@", "#2024-06-07", "Late call",
-         {"Friday, June 7, 2024, 11:00 PM \u2013", "Saturday, June 8, 2024, 1:00 AM"}, false, false},
+        {"timed over midnight, no notes",
+         "late@",
+         "#2024-06-07",
+         "Late call",
+         {"Friday, June 7, 2024, 11:00 PM \u2013", "Saturday, June 8, 2024, 1:00 AM"},
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -596,8 +611,9 @@ TEST_F(ForecastViewsTest, TasksLetGoOnAStripDayTakeItAsTheForecastPlotsThem) {
         forecast.setPlacement(c.placement);
         const std::optional<DropTarget> target = strip.dropTarget(c.x);
         ASSERT_EQ(target.has_value(), c.day.has_value());
-        if (c.day)
+        if (c.day) {
             EXPECT_EQ(*target, (DropTarget{DropTarget::ForecastDay{*c.day, c.placement}}));
+        }
     }
 
     // The highlight follows the drag and goes when it leaves.

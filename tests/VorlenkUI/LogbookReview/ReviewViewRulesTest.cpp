@@ -1,6 +1,6 @@
-#include "VorlenkUI/Model/KeyedRows.h"
 #include "VorlenkUI/LogbookReview/ReviewBlockPlace.h"
 #include "VorlenkUI/LogbookReview/ReviewTexts.h"
+#include "VorlenkUI/Model/KeyedRows.h"
 #include "support/SignalCount.h"
 
 #include <gtest/gtest.h>

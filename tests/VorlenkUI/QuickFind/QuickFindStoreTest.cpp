@@ -89,8 +89,9 @@ TEST_F(QuickFindStoreTest, EachRunOfOneSectionIsLedByOneHeading) {
             for (const QuickFindItem& item : items) {
                 if (const auto* header = std::get_if<QuickFindItem::Header>(&item.value)) {
                     EXPECT_FALSE(heading) << item.id().toStdString();
-                    if (last)
+                    if (last) {
                         EXPECT_LT(int(*last), int(header->section));
+                    }
                     last = header->section;
                     heading = true;
                 } else {
@@ -335,8 +336,9 @@ TEST_F(QuickFindStoreTest, OpeningAHitShowsItClosesThePanelAndSelectsALoggedRow)
         EXPECT_EQ(quickFind->query(), QString());
         EXPECT_EQ(quickFind->selectedIndex(), 0);
         EXPECT_EQ(navigation.shownView(), c.view);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(navigation.currentItem(), c.item);
+        }
         EXPECT_EQ(logbookSelections, c.logbook);
     }
     EXPECT_EQ(navigation.selectedTagId(), holiday);

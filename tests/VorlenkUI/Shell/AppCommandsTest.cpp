@@ -643,8 +643,9 @@ TEST_F(AppCommandsTest, ShortcutsRunTheFirstEnabledEntry) {
         SCOPED_TRACE(c.sequence);
         EXPECT_EQ(commands.triggerShortcut(QString::fromLatin1(c.sequence)), c.runs);
         EXPECT_EQ(stores->navigation().shownView(), c.view);
-        if (c.item)
+        if (c.item) {
             EXPECT_EQ(stores->navigation().currentItem(), c.item);
+        }
     }
 }
 

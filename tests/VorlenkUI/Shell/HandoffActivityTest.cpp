@@ -98,8 +98,9 @@ TEST_F(HandoffActivityTest, OnlyAnActivityOfOurTypeWithADeepLinkOpensAPlace) {
         EXPECT_EQ(HandoffActivity::request(c.activity), c.request);
         EXPECT_EQ(log.containing(QStringLiteral("Ignored Handoff activity without a route: ")).size(),
                   c.logged ? 1 : 0);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(log.containing(QStringLiteral("vorlenk.handoff: ")).size() == 1);
+        }
     }
 }
 

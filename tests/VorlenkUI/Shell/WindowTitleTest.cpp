@@ -95,8 +95,9 @@ TEST_F(WindowTitleTest, EachKindOfPageShowsItsOwnTitleBar) {
             show(c.view, c.item);
             EXPECT_EQ(bar().title(), c.title);
             EXPECT_EQ(model->windowTitle(), c.title);
-            if (!c.glyph.isEmpty())
+            if (!c.glyph.isEmpty()) {
                 EXPECT_EQ(bar().glyph(), c.glyph);
+            }
             EXPECT_FALSE(bar().glyph().isEmpty());
             EXPECT_EQ(bar().current().tint, c.tint);
             EXPECT_EQ(bar().tinted(), c.tint.has_value());

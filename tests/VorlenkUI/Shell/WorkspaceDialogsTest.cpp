@@ -101,8 +101,9 @@ TEST_F(WorkspaceDialogsTest, TitlesAndMessagesNameWhatIsAtStake) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WorkspaceDialogs::title(c.dialog, store), c.title);
-        if (!c.message.isNull())
+        if (!c.message.isNull()) {
             EXPECT_EQ(WorkspaceDialogs::message(c.dialog, store, calendar), c.message);
+        }
     }
 }
 

@@ -64,8 +64,9 @@ TEST_F(TagShortcutFieldTest, CommitsSaveRemoveOrRefuseTheKey) {
         EXPECT_EQ(field->edit(typed), typed.toLower());
         field->commit();
         // The snapshot that carries this commit, not any other one published meanwhile.
-        if (c.stored != before)
+        if (c.stored != before) {
             ASSERT_TRUE(waitUntil([&] { return keyOf(c.tag) == c.stored; }));
+        }
         EXPECT_EQ(keyOf(c.tag), c.stored);
         EXPECT_EQ(field->refusal(), c.refusal);
         EXPECT_EQ(field->messageIsRefusal(), c.refusal.has_value());

@@ -269,7 +269,8 @@ TEST(QuickFindSearchTest, IndexKeepsHitsOfTheSample) {
     for (const char16_t* query :
          {u"R", u"RE", u"REPORT", u"report", u"café", u"CAFE\u0301", u"cafe", u"réport", u"   ", u" mum",
           u" call", u"scheduled", u"maybe", u"decomposed"})
-        EXPECT_EQ(search.results(query), QuickFind::results(query, c)) << QStringView(query).toString().toStdString();
+        EXPECT_EQ(search.results(query), QuickFind::results(query, c))
+            << QStringView(query).toString().toStdString();
     const auto cafe = search.results(u"decomposed");
     ASSERT_EQ(cafe.size(), 1u);
     EXPECT_EQ(std::get<QuickFindHit::Task>(cafe[0].value).task.get(), c.tasks[6].get());

@@ -113,8 +113,9 @@ TEST_F(WatchCommandImportTest, CompletionLoggedTasksAndFractions) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.action, at(20)), c.outcome) << c.task;
-        if (std::string_view(c.task) == "plain")
+        if (std::string_view(c.task) == "plain") {
             EXPECT_DOUBLE_EQ(row("plain").completion, c.completion);
+        }
     }
     EXPECT_EQ(run(WatchCommand::SetCompleted{"logged", false}, at(20)), applied());
     EXPECT_FALSE(row("logged").isLogged);

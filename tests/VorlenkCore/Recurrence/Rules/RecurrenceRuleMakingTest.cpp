@@ -119,8 +119,8 @@ TEST(RecurrenceRuleMakingTest, EffectiveSpecTakesTheStoredBounds) {
          "FREQ=WEEKLY"},
         {"stored until on day 0", stored(QStringLiteral("FREQ=DAILY;COUNT=3"), {}, DayDate{2024, 5, 0}),
          "FREQ=DAILY"},
-        {"stored until past year 9999", stored(QStringLiteral("FREQ=DAILY;COUNT=3"), {}, DayDate{10000, 1, 1}),
-         "FREQ=DAILY"},
+        {"stored until past year 9999",
+         stored(QStringLiteral("FREQ=DAILY;COUNT=3"), {}, DayDate{10000, 1, 1}), "FREQ=DAILY"},
         {"completion interval", intervalOnly, "FREQ=DAILY;INTERVAL=3"},
         {"text over completion interval", textWinsOverInterval, "FREQ=WEEKLY"},
     };

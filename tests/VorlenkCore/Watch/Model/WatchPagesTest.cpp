@@ -27,14 +27,6 @@ Tag tag(const char* id, const char* name, std::optional<ID<Tag>> parent = std::n
     return t;
 }
 
-const WatchBrowseSection* section(const WatchBrowsePage& page, const QString& id) {
-    for (const auto& s : page.sections) {
-        if (s.id == id)
-            return &s;
-    }
-    return nullptr;
-}
-
 QDateTime utc(int month, int day, int hour, int minute = 0) {
     return QDateTime(QDate(2025, month, day), QTime(hour, minute), Qt::UTC);
 }

@@ -49,8 +49,9 @@ TEST(WatchCredentialTest, ValidityAndRoutes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.credential)
+        if (c.credential) {
             EXPECT_EQ(c.credential->isValid(now), c.valid);
+        }
         EXPECT_EQ(decideCaptureRoute(c.reachable, c.credential, now), c.capture);
         EXPECT_EQ(detailSourceOrder(c.reachable, c.credential, "prod", now), c.sources);
     }
