@@ -47,11 +47,6 @@ struct Pass {
         return DayDate::fromInstant(instant, calendar) == today;
     }
 
-    std::vector<TaskItem> sortedByRank(std::vector<TaskItem> tasks) const {
-        std::sort(tasks.begin(), tasks.end(), WorkspaceSnapshot::rankPrecedes);
-        return tasks;
-    }
-
     std::vector<TaskItem> upcomingTasks(const std::vector<OpenTask>& open) const {
         const DayDate first = today.addingDays(1);
         const DayDate last = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
@@ -152,16 +147,17 @@ struct Pass {
         return result;
     }
 
-    std::vector<NextUpRecommender::Pick> nextUp(const std::vector<TaskItem>& todaySorted,
+    std::vector<NextUpRecommender::Pick> nextUp(const std::vector<const TaskItem*>& todaySorted,
                                                 const std::vector<const TaskItem*>& inbox,
                                                 const std::vector<OpenTask>& open,
                                                 const std::vector<ID<TaskItem>>& todayOrder) const {
         QSet<ID<TaskItem>> inToday;
-        for (const TaskItem& task : todaySorted)
-            inToday.insert(task.id);
+        for (const TaskItem* task : todaySorted)
+            inToday.insert(task->id);
         std::vector<NextUpRecommender::Candidate> candidates;
-        for (const TaskItem& task : todaySorted)
-            candidates.push_back({task, true});
+        candidates.reserve(todaySorted.size());
+        for (const TaskItem* task : todaySorted)
+            candidates.push_back({*task, true});
         const auto consider = [&](const TaskItem& task) {
             if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
                 candidates.push_back({task, false});
@@ -200,24 +196,27 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
             open.push_back({&task, task.parentId ? indexes.parent(task) : nullptr});
     }
 
-    std::vector<TaskItem> todaySorted;
-    // The Inbox may hold thousands: it is sorted by its rows, and only those the widget lists are copied.
+    // Today and the Inbox may hold thousands: they are sorted by their rows, and only those the widget
+    // lists are copied.
+    std::vector<const TaskItem*> todaySorted;
     std::vector<const TaskItem*> inbox;
     for (const OpenTask& entry : open) {
         if (pass.contains(entry, GtdList::today))
-            todaySorted.push_back(*entry.task);
+            todaySorted.push_back(entry.task);
         if (pass.contains(entry, GtdList::inbox))
             inbox.push_back(entry.task);
     }
-    todaySorted = pass.sortedByRank(std::move(todaySorted));
-    std::sort(inbox.begin(), inbox.end(),
-              [](const TaskItem* a, const TaskItem* b) { return WorkspaceSnapshot::rankPrecedes(*a, *b); });
+    const auto byRank = [](const TaskItem* a, const TaskItem* b) {
+        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    };
+    std::sort(todaySorted.begin(), todaySorted.end(), byRank);
+    std::sort(inbox.begin(), inbox.end(), byRank);
 
-    std::vector<TaskItem> display;
-    std::vector<TaskItem> dueOnlyTasks;
-    for (const TaskItem& task : todaySorted) {
-        if (ListMembership::isTodayDueOnly(task, pass.today, pass.dueSoonDays)) {
-            pass.dueOnly.insert(task.id);
+    std::vector<const TaskItem*> display;
+    std::vector<const TaskItem*> dueOnlyTasks;
+    for (const TaskItem* task : todaySorted) {
+        if (ListMembership::isTodayDueOnly(*task, pass.today, pass.dueSoonDays)) {
+            pass.dueOnly.insert(task->id);
             dueOnlyTasks.push_back(task);
         } else {
             display.push_back(task);
@@ -225,8 +224,9 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     }
     display.insert(display.end(), dueOnlyTasks.begin(), dueOnlyTasks.end());
     std::vector<ID<TaskItem>> todayOrder;
-    for (const TaskItem& task : display)
-        todayOrder.push_back(task.id);
+    todayOrder.reserve(display.size());
+    for (const TaskItem* task : display)
+        todayOrder.push_back(task->id);
 
     const std::vector<TaskItem> upcoming = pass.upcomingTasks(open);
     const ForecastModel::Input forecastInput = pass.forecastInput();
