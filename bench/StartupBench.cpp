@@ -7,6 +7,9 @@
 // the list), timed from the command to the first frame the window draws after the snapshot holding the
 // change is published and the page's list has taken it: the handler, the snapshot follower, the page's
 // list model and the list view's item model, the sidebar counts and the frame itself.
+//
+// CPU per commit on the same workspace and page: the CPU time of the whole process, every thread, from
+// one such change to the moment all the work it caused has settled.
 #include "Platform/Memory/HeapTuning.h"
 #include "Vorlenk/AppEnvironment.h"
 #include "VorlenkCore/Database/AppDatabase.h"
@@ -37,9 +40,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <qcoro/qcorotask.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -163,6 +169,15 @@ void runLoop(
         loop.exec();
 }
 
+// Whether a case could not measure: the program then ends with a failing status, not only a skipped row.
+bool anyFailed = false;
+
+void cannotMeasure(benchmark::State& state, const std::string& why) {
+    anyFailed = true;
+    std::fprintf(stderr, "StartupBench cannot measure: %s\n", why.c_str());
+    state.SkipWithError(why.c_str());
+}
+
 // One launch: services, stores and window built as main() builds them and the window shown. Timed to the
 // first frame that shows the workspace (drawn after the read model published its first snapshot); the
 // first frame of all, which may still show an empty page, is the counter "firstFrameMs". The
@@ -193,7 +208,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
                 environment->window().window()->update();
         }
         if (loadedFrame < 0) {
-            state.SkipWithError("the main window drew no frame of the workspace");
+            cannotMeasure(state, "the main window drew no frame of the workspace");
             break;
         }
         state.SetIterationTime(double(loadedFrame) / 1e9);
@@ -265,10 +280,10 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         if (shown < 0) {
             process.kill();
             process.waitForFinished();
-            state.SkipWithError(
-                ("the program showed no workspace: " + process.readAllStandardError().right(400))
-                    .toStdString()
-                    .c_str());
+            cannotMeasure(state,
+                          ("the program showed no workspace: " + process.readAllStandardError().right(400))
+                              .toStdString()
+                              .c_str());
             return;
         }
         state.SetIterationTime(double(shown) / 1e9);
@@ -298,7 +313,7 @@ void BM_ProcessMemory(benchmark::State& state) {
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VORLENK_EXECUTABLE), {QStringLiteral("vorlenk://open/list/today")});
         if (!process.waitForStarted(10000)) {
-            state.SkipWithError("the program did not start");
+            cannotMeasure(state, "the program did not start");
             return;
         }
         const QString statusPath = QStringLiteral("/proc/%1/status").arg(process.processId());
@@ -318,9 +333,9 @@ void BM_ProcessMemory(benchmark::State& state) {
         process.kill();
         process.waitForFinished();
         if (!running || still.elapsed() < 3000 || last < 0) {
-            state.SkipWithError(("the program did not settle: " + process.readAllStandardError().right(400))
-                                    .toStdString()
-                                    .c_str());
+            cannotMeasure(state, ("the program did not settle: " + process.readAllStandardError().right(400))
+                                     .toStdString()
+                                     .c_str());
             return;
         }
         settled = last;
@@ -435,70 +450,92 @@ qint64 clickToFrame(RunningApp& app, const std::function<void()>& change, int se
 
 enum class ClickCase { complete, titleEdit, moveToProject, newTask, dragReorder };
 
+// The rows a change is made on, from the page's task lines as they stand: the `i`th line (by turns), and
+// for the drag the first line and the last of its section.
+struct ChangeTarget {
+    QString rowId;
+    ID<TaskItem> taskId;
+    QString firstRowId;
+    QString lastRowId;
+
+    // `closable`: only lines whose task has no open subtask, which a completion would ask about first.
+    static std::optional<ChangeTarget> of(RunningApp& app, int i, bool closable = false) {
+        std::vector<const TaskListEntry*> lines = app.taskLines();
+        if (closable)
+            std::erase_if(lines, [&](const TaskListEntry* entry) {
+                const std::vector<const TaskItem*> children =
+                    app.store().indexes().childrenByParent.value(*entry->taskId);
+                return std::ranges::any_of(children,
+                                           [](const TaskItem* child) { return !child->isCompleted; });
+            });
+        if (lines.size() < 2)
+            return std::nullopt;
+        const TaskListEntry& line = *lines[size_t(i) % lines.size()];
+        ChangeTarget target{line.id, *line.taskId, lines.front()->id, {}};
+        for (const TaskListEntry* other : lines) {
+            if (other->sectionId == lines.front()->sectionId)
+                target.lastRowId = other->id;
+        }
+        return target;
+    }
+};
+
+// The change as the window makes it.
+void makeChange(RunningApp& app, ClickCase kind, const ChangeTarget& target, int i) {
+    TaskListViewModel* list = app.list();
+    WorkspaceActions& actions = app.environment->stores().actions();
+    switch (kind) {
+    case ClickCase::complete:
+        list->toggleComplete(target.rowId);
+        break;
+    case ClickCase::titleEdit:
+        list->commitTitle(target.rowId, QStringLiteral("Call the supplier back %1").arg(i));
+        break;
+    case ClickCase::moveToProject:
+        actions.assignTasksToProject({target.taskId},
+                                     ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
+        break;
+    case ClickCase::newTask:
+        list->newTask();
+        break;
+    case ClickCase::dragReorder:
+        list->dropRow(target.firstRowId, target.lastRowId, QStringLiteral("after"));
+        break;
+    }
+}
+
+const char* const clickCaseNames[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
+
 void BM_ClickToFrame(benchmark::State& state) {
     const auto kind = ClickCase(state.range(0));
     // Clicks one after another (50 ms apart), or at a person's pace: the window rests long enough between
     // them for its idle work (the script engine's collection after a second without frames).
     const int settleMs = int(state.range(1));
-    static const char* const names[]{"complete", "titleEdit", "moveToProject", "newTask", "dragReorder"};
     // The Today page, or the Anytime page of some 32,000 lines: a change there rebuilds a long list.
     const GtdList page = state.range(2) == 1 ? GtdList::anytime : GtdList::today;
-    state.SetLabel(std::string(names[state.range(0)]) + (settleMs > 1000 ? " rested" : "") +
+    state.SetLabel(std::string(clickCaseNames[state.range(0)]) + (settleMs > 1000 ? " rested" : "") +
                    (page == GtdList::anytime ? " anytime" : ""));
     RunningApp& app = runningApp();
     if (!app.failure.isEmpty()) {
-        state.SkipWithError(app.failure.toStdString().c_str());
+        cannotMeasure(state, app.failure.toStdString());
         return;
     }
     if (!app.showList(page)) {
-        state.SkipWithError("the page showed no list");
+        cannotMeasure(state, "the page showed no list");
         return;
     }
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {
-        const std::vector<const TaskListEntry*> lines = app.taskLines();
-        if (lines.size() < 2) {
-            state.SkipWithError("the Today page has too few task rows");
+        const std::optional<ChangeTarget> target = ChangeTarget::of(app, i);
+        if (!target) {
+            cannotMeasure(state, "the page has too few task rows");
             return;
         }
-        const TaskListEntry& line = *lines[size_t(i) % lines.size()];
-        const QString rowId = line.id;
-        const ID<TaskItem> taskId = *line.taskId;
-        // The drag takes the first row to the end of its own section.
-        const QString firstRowId = lines.front()->id;
-        QString lastRowId;
-        for (const TaskListEntry* other : lines) {
-            if (other->sectionId == lines.front()->sectionId)
-                lastRowId = other->id;
-        }
-        TaskListViewModel* list = app.list();
-        WorkspaceActions& actions = app.environment->stores().actions();
         const qint64 frame = clickToFrame(
-            app,
-            [&] {
-                switch (kind) {
-                case ClickCase::complete:
-                    list->toggleComplete(rowId);
-                    break;
-                case ClickCase::titleEdit:
-                    list->commitTitle(rowId, QStringLiteral("Call the supplier back %1").arg(i));
-                    break;
-                case ClickCase::moveToProject:
-                    actions.assignTasksToProject(
-                        {taskId}, ID<Project>(QStringLiteral("project-%1").arg(i % projectCount)));
-                    break;
-                case ClickCase::newTask:
-                    list->newTask();
-                    break;
-                case ClickCase::dragReorder:
-                    list->dropRow(firstRowId, lastRowId, QStringLiteral("after"));
-                    break;
-                }
-            },
-            settleMs);
+            app, [&] { makeChange(app, kind, *target, i); }, settleMs);
         if (frame < 0) {
-            state.SkipWithError("no frame showed the change");
+            cannotMeasure(state, "no frame showed the change");
             return;
         }
         samples.push_back(double(frame) / 1e6);
@@ -518,6 +555,108 @@ BENCHMARK(BM_ClickToFrame)
     ->UseManualTime()
     ->Iterations(20);
 
+// The CPU time the whole process has used, every thread of it, in milliseconds.
+double processCpuMs() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Watches the process's CPU time in steps of `stepMs` while the event loop runs: a step that used more
+// than `busyMs` of it is busy. `settle` runs the loop until no step has been busy for `quietMs`, and gives
+// the CPU time used from `start` (a reading of processCpuMs, by default the call's own) to the end of the
+// last busy step; negative when the process did not come to rest within `limitMs`.
+struct CpuWatch {
+    static constexpr int stepMs = 50;
+    static constexpr double busyMs = 1.0;
+    static constexpr int quietMs = 2000;
+    static constexpr int limitMs = 60000;
+
+    static double settle(std::optional<double> from = std::nullopt) {
+        const double start = from.value_or(processCpuMs());
+        double previous = processCpuMs();
+        double lastBusyEnd = previous;
+        QElapsedTimer sinceBusy;
+        sinceBusy.start();
+        QElapsedTimer overall;
+        overall.start();
+        QEventLoop loop;
+        QTimer step;
+        bool rested = false;
+        QObject::connect(&step, &QTimer::timeout, &loop, [&] {
+            const double now = processCpuMs();
+            if (now - previous > busyMs) {
+                lastBusyEnd = now;
+                sinceBusy.restart();
+            }
+            previous = now;
+            if (sinceBusy.elapsed() >= quietMs) {
+                rested = true;
+                loop.quit();
+            } else if (overall.elapsed() >= limitMs) {
+                loop.quit();
+            }
+        });
+        step.start(stepMs);
+        loop.exec();
+        return rested && start >= 0 ? lastBusyEnd - start : -1;
+    }
+};
+
+// CPU per commit: the CPU time of the whole process (every thread) from one change made as the window
+// makes it, on the everyday workspace of 50,000 tasks with the Today page shown, to the moment the work it
+// caused has settled (the snapshot, the pages, the sidebar, the widget snapshot, the notification plan,
+// the account state, the menus): no step of 50 ms has used more than a millisecond for two seconds. Each
+// change starts from a process at rest.
+void BM_CommitCpu(benchmark::State& state) {
+    const auto kind = ClickCase(state.range(0));
+    state.SetLabel(clickCaseNames[state.range(0)]);
+    RunningApp& app = runningApp();
+    if (!app.failure.isEmpty()) {
+        cannotMeasure(state, app.failure.toStdString());
+        return;
+    }
+    if (!app.showList(GtdList::today)) {
+        cannotMeasure(state, "the Today page showed no list");
+        return;
+    }
+    std::vector<double> samples;
+    int i = 0;
+    for (auto _ : state) {
+        if (CpuWatch::settle() < 0) {
+            cannotMeasure(state, "the program did not come to rest before the change");
+            return;
+        }
+        const std::optional<ChangeTarget> target = ChangeTarget::of(app, i, kind == ClickCase::complete);
+        if (!target) {
+            cannotMeasure(state, "the Today page has too few task rows");
+            return;
+        }
+        const qint64 version = app.store().snapshotVersion();
+        const double before = processCpuMs();
+        makeChange(app, kind, *target, i);
+        const double cpu = CpuWatch::settle(before);
+        if (cpu < 0) {
+            cannotMeasure(state, "the program did not come to rest after the change");
+            return;
+        }
+        if (app.store().snapshotVersion() == version) {
+            cannotMeasure(state, "the change published no snapshot");
+            return;
+        }
+        samples.push_back(cpu);
+        state.SetIterationTime(cpu / 1e3);
+        ++i;
+    }
+    std::ranges::sort(samples);
+    state.counters["p50_ms"] = samples.empty() ? 0 : samples[samples.size() / 2];
+    state.counters["max_ms"] = samples.empty() ? 0 : samples.back();
+    state.counters["tasks"] = clickTaskCount;
+}
+BENCHMARK(BM_CommitCpu)->DenseRange(0, 3, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -532,5 +671,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     shared.reset();
     benchmark::Shutdown();
-    return 0;
+    return anyFailed ? 1 : 0;
 }

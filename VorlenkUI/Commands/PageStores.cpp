@@ -42,7 +42,16 @@ void PageStores::forget(const ViewPage& page) {
         mirrors_.remove(page);
 }
 
+void PageStores::setOnScreen(bool onScreen) {
+    if (onScreen_ == onScreen)
+        return;
+    onScreen_ = onScreen;
+    sync();
+}
+
 void PageStores::sync() {
+    if (!onScreen_)
+        return;
     if (WorkspaceStore* shown = existingMirror(showing_))
         shown->adopt(live_);
     // A pinned page's view may also run as one unpinned page, which is then the one on screen.

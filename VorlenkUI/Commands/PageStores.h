@@ -16,7 +16,9 @@ namespace vorlenk {
 // when a page is about to be shown, before it is drawn. A hidden page's mirror keeps the workspace as it
 // was when the page was last on screen, so work on screen never re-renders the pages behind it. The
 // page on screen keeps its mirror when forgotten. Its hooks on the live store and the window's pages
-// stay registered and do nothing once it is gone. Main thread only.
+// stay registered and do nothing once it is gone. While the window is off screen (hidden, minimised, or
+// never shown, as in a start by the session bus) not even the page on screen follows: it catches up when
+// the window comes back. Main thread only.
 class PageStores : public QObject {
 public:
     PageStores(WorkspaceStore& live, PageMarks& pages, QObject* parent = nullptr);
@@ -31,13 +33,17 @@ public:
     void setShowing(const ViewPage& page);
     // Drops the page's mirror, unless the page is on screen.
     void forget(const ViewPage& page);
-    // Brings the mirrors of the page on screen up to date with the live store.
+    // Brings the mirrors of the page on screen up to date with the live store; nothing while off screen.
     void sync();
+    // Whether the window of the pages is on screen; coming back brings the page on screen up to date.
+    void setOnScreen(bool onScreen);
+    bool isOnScreen() const { return onScreen_; }
 
 private:
     WorkspaceStore& live_;
     QHash<ViewPage, std::shared_ptr<WorkspaceStore>> mirrors_;
     ViewPage showing_;
+    bool onScreen_ = true;
 };
 
 } // namespace vorlenk

@@ -7,6 +7,7 @@
 #include "VorlenkUI/Shell/QuickEntry/QuickEntryPlacement.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
@@ -65,10 +66,15 @@ MainWindow::MainWindow(AppStores& stores, const PageKeeping& keeping, PageBuildQ
              {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
             connect(window_.data(), signal, &frameWrite_, qOverload<>(&QTimer::start));
     }
-    // A hidden or minimised window is in the background: calendar events are not fetched for it.
-    connect(window_.data(), &QWindow::visibilityChanged, this, [this](QWindow::Visibility visibility) {
-        model_.calendarDriver().setInBackground(visibility == QWindow::Hidden ||
-                                                visibility == QWindow::Minimized);
+    // A hidden or minimised window is in the background: calendar events are not fetched for it, and its
+    // page follows the workspace only once it is back (a start by the session bus never shows it).
+    const QPointer<PageStores> pages(&stores.actions().ensurePageStores());
+    pages->setOnScreen(window_->isVisible() && window_->visibility() != QWindow::Minimized);
+    connect(window_.data(), &QWindow::visibilityChanged, this, [this, pages](QWindow::Visibility visibility) {
+        const bool inBackground = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
+        model_.calendarDriver().setInBackground(inBackground);
+        if (pages)
+            pages->setOnScreen(!inBackground);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Dates/WallClock.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <map>
 
@@ -12,24 +13,33 @@ namespace {
 
 const QString reminderInfix = QStringLiteral(":reminder:");
 
-bool isOpen(const TaskItem& task, const std::vector<Project>& projects) {
+// The projects whose tasks are closed with them: logged or trashed. When two share an id the first counts.
+QSet<ID<Project>> closedProjects(const std::vector<Project>& projects) {
+    QSet<ID<Project>> seen;
+    QSet<ID<Project>> closed;
+    for (const Project& project : projects) {
+        if (seen.contains(project.id))
+            continue;
+        seen.insert(project.id);
+        if (project.isLogged || project.isTrashed)
+            closed.insert(project.id);
+    }
+    return closed;
+}
+
+bool isOpen(const TaskItem& task, const QSet<ID<Project>>& closedProjects) {
     if (task.isCompleted || task.isLogged || task.isTrashed || task.isTemplate ||
         task.type == TaskType::header)
         return false;
-    if (task.projectId) {
-        const auto project = std::find_if(projects.begin(), projects.end(),
-                                          [&](const Project& p) { return p.id == *task.projectId; });
-        if (project != projects.end() && (project->isLogged || project->isTrashed))
-            return false;
-    }
-    return true;
+    return !task.projectId || !closedProjects.contains(*task.projectId);
 }
 
-// The open tasks by id; when two share an id the first counts.
-QHash<ID<TaskItem>, const TaskItem*> openTasksById(const Inputs& inputs) {
+// The open tasks among those named, by id; when two share an id the first counts.
+QHash<ID<TaskItem>, const TaskItem*> openTasksById(const Inputs& inputs, const QSet<ID<TaskItem>>& named) {
+    const QSet<ID<Project>> closed = closedProjects(inputs.projects);
     QHash<ID<TaskItem>, const TaskItem*> open;
     for (const TaskItem& task : inputs.tasks) {
-        if (isOpen(task, inputs.projects) && !open.contains(task.id))
+        if (named.contains(task.id) && !open.contains(task.id) && isOpen(task, closed))
             open.insert(task.id, &task);
     }
     return open;
@@ -59,9 +69,10 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
                                       const QString& environment, const QDateTime& now,
                                       const Calendar& calendar) {
     const DayDate today = DayDate::fromInstant(now, calendar);
+    const QSet<ID<Project>> closed = closedProjects(inputs.projects);
     std::vector<const TaskItem*> open;
     for (const TaskItem& task : inputs.tasks) {
-        if (isOpen(task, inputs.projects))
+        if (isOpen(task, closed))
             open.push_back(&task);
     }
 
@@ -81,7 +92,12 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
         }
     }
 
-    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs);
+    QSet<ID<TaskItem>> reminded;
+    for (const Reminder& reminder : inputs.reminders) {
+        if (!reminder.isSent && reminder.scheduledAt >= now)
+            reminded.insert(reminder.taskId);
+    }
+    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs, reminded);
     for (const Reminder& reminder : inputs.reminders) {
         if (reminder.isSent || reminder.scheduledAt < now)
             continue;
@@ -102,12 +118,17 @@ std::vector<PlannedNotification> plan(const Inputs& inputs, const NotificationSe
 
 std::vector<PlannedNotification> remindersNamed(const Inputs& inputs, const std::vector<ID<Reminder>>& ids,
                                                 const QString& environment) {
-    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs);
     QHash<ID<Reminder>, const Reminder*> reminders;
     for (const Reminder& reminder : inputs.reminders) {
         if (!reminders.contains(reminder.id))
             reminders.insert(reminder.id, &reminder);
     }
+    QSet<ID<TaskItem>> named;
+    for (const ID<Reminder>& id : ids) {
+        if (const Reminder* reminder = reminders.value(id))
+            named.insert(reminder->taskId);
+    }
+    const QHash<ID<TaskItem>, const TaskItem*> openById = openTasksById(inputs, named);
     std::vector<PlannedNotification> result;
     for (const ID<Reminder>& id : ids) {
         const Reminder* reminder = reminders.value(id);

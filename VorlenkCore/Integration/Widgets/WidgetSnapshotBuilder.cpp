@@ -7,10 +7,17 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace vorlenk {
 
 namespace {
+
+// An open task with its parent row, looked up once for every list it is tested against.
+struct OpenTask {
+    const TaskItem* task;
+    const TaskItem* parent;
+};
 
 // The working state of one build.
 struct Pass {
@@ -20,24 +27,34 @@ struct Pass {
     Calendar calendar;
     qint64 dueSoonDays;
     QSet<ID<TaskItem>> dueOnly{};
+    // The instants today begins and tomorrow begins, when the calendar has both.
+    std::optional<QDateTime> todayStart{};
+    std::optional<QDateTime> tomorrowStart{};
 
     bool contains(const TaskItem& task, GtdList list) const {
         const TaskItem* parent = task.parentId ? indexes.parent(task) : nullptr;
         return ListMembership::contains(task, list, parent, today, dueSoonDays);
     }
-
-    std::vector<TaskItem> sortedByRank(std::vector<TaskItem> tasks) const {
-        std::sort(tasks.begin(), tasks.end(), WorkspaceSnapshot::rankPrecedes);
-        return tasks;
+    bool contains(const OpenTask& open, GtdList list) const {
+        return ListMembership::contains(*open.task, list, open.parent, today, dueSoonDays);
     }
 
-    std::vector<TaskItem> upcomingTasks(const std::vector<const TaskItem*>& open) const {
+    bool isToday(const QDateTime& instant) const {
+        // Days follow one another in instants, so the day is told by its bounds without a zone conversion
+        // for every completed task.
+        if (todayStart && tomorrowStart && instant.isValid())
+            return *todayStart <= instant && instant < *tomorrowStart;
+        return DayDate::fromInstant(instant, calendar) == today;
+    }
+
+    std::vector<TaskItem> upcomingTasks(const std::vector<OpenTask>& open) const {
         const DayDate first = today.addingDays(1);
         const DayDate last = today.addingDays(WidgetSnapshotBuilder::upcomingWindowDays);
         std::vector<TaskItem> kept;
-        for (const TaskItem* task : open) {
-            if (contains(*task, GtdList::upcoming) && task->startDate && first <= *task->startDate &&
-                *task->startDate <= last)
+        for (const OpenTask& entry : open) {
+            const TaskItem* task = entry.task;
+            if (task->startDate && first <= *task->startDate && *task->startDate <= last &&
+                contains(entry, GtdList::upcoming))
                 kept.push_back(*task);
         }
         std::sort(kept.begin(), kept.end(), [](const TaskItem& a, const TaskItem& b) {
@@ -74,7 +91,7 @@ struct Pass {
     bool isCompletedToday(const TaskItem& task) const {
         if (!task.isCompleted || task.isTrashed || !task.completedAt)
             return false;
-        if (DayDate::fromInstant(*task.completedAt, calendar) != today)
+        if (!isToday(*task.completedAt))
             return false;
         TaskItem reopened = task;
         reopened.isCompleted = false;
@@ -123,26 +140,34 @@ struct Pass {
             result.push_back(widgetTask(tasks[size_t(i)]));
         return result;
     }
+    std::vector<WidgetTask> widgetTasks(const std::vector<const TaskItem*>& tasks, qsizetype limit) const {
+        std::vector<WidgetTask> result;
+        for (qsizetype i = 0; i < qsizetype(tasks.size()) && i < limit; ++i)
+            result.push_back(widgetTask(*tasks[size_t(i)]));
+        return result;
+    }
 
-    std::vector<NextUpRecommender::Pick> nextUp(const std::vector<TaskItem>& todaySorted,
-                                                const std::vector<TaskItem>& inbox,
-                                                const std::vector<const TaskItem*>& open,
+    std::vector<NextUpRecommender::Pick> nextUp(const std::vector<const TaskItem*>& todaySorted,
+                                                const std::vector<const TaskItem*>& inbox,
+                                                const std::vector<OpenTask>& open,
                                                 const std::vector<ID<TaskItem>>& todayOrder) const {
         QSet<ID<TaskItem>> inToday;
-        for (const TaskItem& task : todaySorted)
-            inToday.insert(task.id);
+        for (const TaskItem* task : todaySorted)
+            inToday.insert(task->id);
         std::vector<NextUpRecommender::Candidate> candidates;
-        for (const TaskItem& task : todaySorted)
-            candidates.push_back({task, true});
+        candidates.reserve(todaySorted.size());
+        for (const TaskItem* task : todaySorted)
+            candidates.push_back({*task, true});
         const auto consider = [&](const TaskItem& task) {
             if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
                 candidates.push_back({task, false});
         };
-        for (const TaskItem& task : inbox)
-            consider(task);
-        for (const TaskItem* task : open) {
-            if (contains(*task, GtdList::anytime))
-                consider(*task);
+        for (const TaskItem* task : inbox)
+            consider(*task);
+        for (const OpenTask& entry : open) {
+            // Only a flagged task is considered, so the list is asked of those alone.
+            if (entry.task->isFlagged && contains(entry, GtdList::anytime))
+                consider(*entry.task);
         }
         return NextUpRecommender::recommend(candidates, todayOrder, today, dueSoonDays,
                                             NextUpRecommender::limit);
@@ -159,30 +184,39 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const std::shared_ptr<const Workspace
 WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, const SnapshotContext& context) {
     const WorkspaceSnapshot& snapshot = *indexes.snapshot;
     Pass pass{snapshot, indexes, context.today, context.calendar, context.dueSoonDays};
+    pass.todayStart = context.calendar.startOfDay(context.today.year, context.today.month, context.today.day);
+    const DayDate tomorrow = context.today.addingDays(1);
+    pass.tomorrowStart = context.calendar.startOfDay(tomorrow.year, tomorrow.month, tomorrow.day);
 
     // The open rows of the snapshot itself: only the few a list of the widgets shows are copied.
-    std::vector<const TaskItem*> open;
+    std::vector<OpenTask> open;
+    open.reserve(snapshot.tasks.size());
     for (const TaskItem& task : snapshot.tasks) {
         if (!task.isCompleted)
-            open.push_back(&task);
+            open.push_back({&task, task.parentId ? indexes.parent(task) : nullptr});
     }
 
-    std::vector<TaskItem> todaySorted;
-    std::vector<TaskItem> inbox;
-    for (const TaskItem* task : open) {
-        if (pass.contains(*task, GtdList::today))
-            todaySorted.push_back(*task);
-        if (pass.contains(*task, GtdList::inbox))
-            inbox.push_back(*task);
+    // Today and the Inbox may hold thousands: they are sorted by their rows, and only those the widget
+    // lists are copied.
+    std::vector<const TaskItem*> todaySorted;
+    std::vector<const TaskItem*> inbox;
+    for (const OpenTask& entry : open) {
+        if (pass.contains(entry, GtdList::today))
+            todaySorted.push_back(entry.task);
+        if (pass.contains(entry, GtdList::inbox))
+            inbox.push_back(entry.task);
     }
-    todaySorted = pass.sortedByRank(std::move(todaySorted));
-    inbox = pass.sortedByRank(std::move(inbox));
+    const auto byRank = [](const TaskItem* a, const TaskItem* b) {
+        return WorkspaceSnapshot::rankPrecedes(*a, *b);
+    };
+    std::sort(todaySorted.begin(), todaySorted.end(), byRank);
+    std::sort(inbox.begin(), inbox.end(), byRank);
 
-    std::vector<TaskItem> display;
-    std::vector<TaskItem> dueOnlyTasks;
-    for (const TaskItem& task : todaySorted) {
-        if (ListMembership::isTodayDueOnly(task, pass.today, pass.dueSoonDays)) {
-            pass.dueOnly.insert(task.id);
+    std::vector<const TaskItem*> display;
+    std::vector<const TaskItem*> dueOnlyTasks;
+    for (const TaskItem* task : todaySorted) {
+        if (ListMembership::isTodayDueOnly(*task, pass.today, pass.dueSoonDays)) {
+            pass.dueOnly.insert(task->id);
             dueOnlyTasks.push_back(task);
         } else {
             display.push_back(task);
@@ -190,8 +224,9 @@ WidgetSnapshot WidgetSnapshotBuilder::make(const WorkspaceIndexes& indexes, cons
     }
     display.insert(display.end(), dueOnlyTasks.begin(), dueOnlyTasks.end());
     std::vector<ID<TaskItem>> todayOrder;
-    for (const TaskItem& task : display)
-        todayOrder.push_back(task.id);
+    todayOrder.reserve(display.size());
+    for (const TaskItem* task : display)
+        todayOrder.push_back(task->id);
 
     const std::vector<TaskItem> upcoming = pass.upcomingTasks(open);
     const ForecastModel::Input forecastInput = pass.forecastInput();

@@ -9,10 +9,13 @@
 namespace vorlenk {
 
 std::vector<Synced<TaskItem>> RulePush::candidateTemplates(Connection& db) {
+    // Through the partial index of the series templates: left to itself the planner reads every top-level
+    // task by the parent index, and this runs after every commit.
     return TableRows::fetchAll<Synced<TaskItem>>(
         db,
-        QStringLiteral(R"("isTemplate" = 1 AND "parentId" IS NULL AND "ruleRev" > "ruleAckedRev" )"
-                       R"(AND "syncState" != ?)"),
+        QStringLiteral(R"("rowid" IN (SELECT "rowid" FROM "task" INDEXED BY "task_ruleDirty" )"
+                       R"(WHERE "isTemplate" = 1 AND "parentId" IS NULL) )"
+                       R"(AND "ruleRev" > "ruleAckedRev" AND "syncState" != ?)"),
         {toRaw(SyncState::deleted)});
 }
 

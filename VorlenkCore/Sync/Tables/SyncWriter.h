@@ -57,10 +57,13 @@ struct SyncWriter {
     }
     // The unsynced rows that failed at least that often: the only ones that can be flagged. A workspace
     // never synced holds every row unsynced, and the account's state asks after every commit.
+    // The unsynced states are named, not "<> synced", so the read goes through the sync state's index
+    // instead of every row of the table (it runs after every commit); in table order as a scan gives.
     template <class Model> static std::vector<Synced<Model>> failedRows(Connection& db, qint64 failures) {
         return TableRows::fetchAll<Synced<Model>>(
-            db, QStringLiteral(R"("syncState" <> ? AND "failureCount" >= ?)"),
-            {toRaw(SyncState::synced), failures});
+            db, QStringLiteral(R"("syncState" IN (?, ?, ?, ?) AND "failureCount" >= ? ORDER BY "rowid")"),
+            {toRaw(SyncState::created), toRaw(SyncState::updated), toRaw(SyncState::deleted),
+             toRaw(SyncState::inflight), failures});
     }
 
     // Pending pushes.

@@ -79,6 +79,43 @@ TEST_F(PageStoresTest, AHiddenPageCatchesUpAsItIsAboutToBeShown) {
     EXPECT_TRUE(mirror.task(ID<TaskItem>("a"))->isFlagged);
 }
 
+// A window off screen (hidden, minimised, never shown) leaves even the page on screen as it was; the page
+// catches up as the window comes back, and follows again from then on.
+TEST_F(PageStoresTest, APageOfAWindowOffScreenCatchesUpAsTheWindowComesBack) {
+    PageStores& stores = actions.ensurePageStores();
+    EXPECT_TRUE(stores.isOnScreen());
+    stores.setShowing(today);
+    WorkspaceStore& shown = stores.mirror(today);
+    WorkspaceStore& unpinned = stores.mirror(lists);
+    stores.setOnScreen(false);
+    const qint64 before = shown.snapshotVersion();
+    change();
+    change();
+    change();
+    for (WorkspaceStore* mirror : {&shown, &unpinned}) {
+        EXPECT_EQ(mirror->snapshotVersion(), before);
+        EXPECT_FALSE(mirror->task(ID<TaskItem>("a"))->isFlagged);
+    }
+    // Another page asked for while off screen is not followed either.
+    stores.setShowing(inbox);
+    WorkspaceStore& asked = stores.mirror(inbox);
+    const qint64 askedAt = asked.snapshotVersion();
+    change();
+    EXPECT_EQ(asked.snapshotVersion(), askedAt);
+
+    stores.setOnScreen(true);
+    for (WorkspaceStore* mirror : {&asked, &unpinned}) {
+        EXPECT_EQ(mirror->snapshotVersion(), store.snapshotVersion());
+        EXPECT_EQ(mirror->task(ID<TaskItem>("a"))->isFlagged, flagged);
+        EXPECT_TRUE(mirror->snapshot() == store.snapshot());
+    }
+    // The page left while off screen stays as it was.
+    EXPECT_EQ(shown.snapshotVersion(), before);
+    change();
+    EXPECT_EQ(asked.snapshotVersion(), store.snapshotVersion());
+    EXPECT_EQ(asked.task(ID<TaskItem>("a"))->isFlagged, flagged);
+}
+
 TEST_F(PageStoresTest, ForgettingKeepsThePageOnScreenAndAHookHeldBeforeStillRuns) {
     int earlierHook = 0;
     store.setDidChange([&] { ++earlierHook; });
