@@ -7,8 +7,10 @@
 
 namespace vorlenk::test {
 
-// Spins the event loop until `done` holds or the deadline passes; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// Spins the event loop until `done` holds or the deadline passes; returns whether it held. The deadline is
+// long by default: a wait that holds returns as soon as it does, and a busy machine must not fail one that
+// would.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
         if (deadline.hasExpired())

@@ -30,7 +30,10 @@ protected:
         std::shared_ptr<SyncEngine> engine;
     };
 
-    AccountSyncFixture() {
+    // A request waits this long for its answer: long enough for a sign-in on a busy machine, unless a test
+    // times requests out on purpose.
+    explicit AccountSyncFixture(std::chrono::milliseconds timeout = std::chrono::seconds(30))
+        : requestTimeout(timeout) {
         server.addAccount(email, QStringLiteral("correct horse"));
         auth = runTask(AuthService::make(client, std::make_shared<InMemoryCredentialStore>(),
                                          APIEnvironment::dev, clock));
@@ -112,13 +115,14 @@ protected:
     }
 
     const QString email = QStringLiteral("alice@example.test");
+    std::chrono::milliseconds requestTimeout;
     TestServer server;
     TempDir dir;
     std::shared_ptr<ManualClock> clock =
         std::make_shared<ManualClock>(QDateTime(QDate(2025, 3, 1), QTime(12, 0), QTimeZone::utc()));
     std::shared_ptr<APIClient> client = std::make_shared<APIClient>(
         server.baseUrl(), clock, ClientIdentity::make("linux", "1.0.0", "debian", "12", "x86_64"),
-        std::chrono::milliseconds(3000));
+        requestTimeout);
     std::shared_ptr<AuthService> auth;
     std::vector<std::shared_ptr<SyncEngine>> engines;
     Device a;

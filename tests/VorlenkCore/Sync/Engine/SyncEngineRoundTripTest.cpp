@@ -11,7 +11,11 @@ namespace {
 
 using test::TestServer;
 
-class SyncEngineRoundTripTest : public test::AccountSyncFixture {};
+class SyncEngineRoundTripTest : public test::AccountSyncFixture {
+protected:
+    // The faults below hold answers back past this.
+    SyncEngineRoundTripTest() : AccountSyncFixture(std::chrono::milliseconds(3000)) {}
+};
 
 // The status a cycle ended with, as a short text; a clock time is left out.
 std::string statusText(const SyncStatus& status) {
