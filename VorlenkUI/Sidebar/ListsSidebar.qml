@@ -1,5 +1,5 @@
 // The Lists sidebar: the GTD lists, the band with the filter field, loose projects and the areas with
-// their projects, or the focused area. Keyboard: arrows move, Return or Space selects, F2 renames, the
+// their projects, or the focused area. Keyboard: arrows select, Return or Space selects, F2 renames, the
 // menu key or Shift+F10 opens the row's menu, Delete deletes the selected item, Control+Return toggles
 // area focus. Layout and bindings only; the sidebar model decides everything.
 pragma ComponentBehavior: Bound
@@ -53,7 +53,9 @@ FocusScope {
         anchors.fill: parent
         clip: true
         model: root.sidebar.rows
-        keyNavigationEnabled: true
+        // The arrows and the page keys go to the window's keys, which move the selection; the current row
+        // (the one Return, F2 and the menu key act on, ringed while the sidebar has the keyboard) follows it.
+        keyNavigationEnabled: false
         activeFocusOnTab: true
         focus: true
         boundsBehavior: Flickable.StopAtBounds
@@ -96,6 +98,14 @@ FocusScope {
             dragProxy: proxy
             current: ListView.isCurrentItem && list.activeFocus
             sidebarFocused: root.activeFocus
+            onSelectedChanged: follow()
+            Component.onCompleted: follow()
+            function follow() {
+                if (!selected)
+                    return
+                list.currentIndex = index
+                list.positionViewAtIndex(index, ListView.Contain)
+            }
         }
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With

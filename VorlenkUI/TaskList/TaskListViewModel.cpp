@@ -73,6 +73,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
         focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
+        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
         const auto editing = [this] {
             focus_->setEditing(actions_.editingTaskId().has_value() ||
                                actions_.newTaskFormSeed().has_value());
@@ -322,8 +323,17 @@ void TaskListViewModel::refresh() {
     releaseInBackground(std::exchange(model_, model));
     density_ = density;
     followProjectDetails();
+    followFocusRing();
     if (headChanged)
         emit changed();
+}
+
+void TaskListViewModel::followFocusRing() {
+    const bool ring = keyboardFocused() && std::ranges::none_of(rows_.entries(), &TaskListEntry::selected);
+    if (ring == focusRing_)
+        return;
+    focusRing_ = ring;
+    emit focusRingChanged();
 }
 
 void TaskListViewModel::refreshAfterCommand() {
@@ -437,6 +447,15 @@ void TaskListViewModel::openContextMenu(const QString& rowId) {
         !actions_.navigation().selectedTaskIds().contains(*found->taskId))
         selectRow(rowId, false);
     emit contextMenuRequested(rowId);
+}
+
+bool TaskListViewModel::openSelectionMenu() {
+    for (const TaskListEntry& row : rows_.entries())
+        if (row.selected && row.enabled && row.kind == TaskListEntry::Kind::task) {
+            emit selectionMenuRequested(row.id);
+            return true;
+        }
+    return false;
 }
 
 void TaskListViewModel::openProject(const QString& rowId) {
