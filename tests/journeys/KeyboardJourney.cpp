@@ -1,0 +1,76 @@
+#include "journeys/AppProcess.h"
+#include "journeys/Desktop.h"
+#include "journeys/WorkspaceFile.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+namespace {
+
+const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title");
+
+// A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
+// the arrows, one task scheduled and another completed through the selection, a menu opened from F10. The
+// program keeps stderr quiet all the while: its timings are a developer's, behind a logging rule.
+TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
+    Desktop::focus(app.window());
+    rest();
+
+    // Each new task opens under the selected one; Return ends its edit and leaves it selected.
+    QStringList added;
+    for (const QString& title : {QStringLiteral("Book the dentist"), QStringLiteral("Call the bank"),
+                                 QStringLiteral("Water plants")}) {
+        Desktop::key(QStringLiteral("ctrl+n"));
+        rest();
+        Desktop::type(title);
+        Desktop::key(QStringLiteral("Return"));
+        added << title;
+        added.sort();
+        ASSERT_EQ(workspace.waitFor(titles, added), added);
+        rest();
+    }
+    Desktop::picture(QStringLiteral("keyboard-1-three-tasks"));
+
+    // Up twice from the last task reaches the first; Down once the second, which is scheduled.
+    Desktop::key({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Down")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-2-arrows"));
+    const QDate start(2040, 3, 5);
+    Desktop::key(QStringLiteral("ctrl+s"));
+    rest();
+    Desktop::type(start.toString(Qt::ISODate));
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE startDate IS NOT NULL"),
+                                {QStringLiteral("Call the bank")}),
+              QStringList{QStringLiteral("Call the bank")});
+    rest();
+
+    // Down to the third task, completed from the keyboard.
+    Desktop::key({QStringLiteral("Down"), QStringLiteral("ctrl+k")});
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE completedAt IS NOT NULL"),
+                                {QStringLiteral("Water plants")}),
+              QStringList{QStringLiteral("Water plants")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-3-scheduled-and-completed"));
+
+    // F10 opens the first menu and the arrows walk the bar; Escape closes it.
+    Desktop::key(QStringLiteral("F10"));
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-4-f10-file-menu"));
+    Desktop::key(QStringLiteral("Right"));
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-5-edit-menu"));
+    Desktop::key(QStringLiteral("Escape"));
+    rest();
+
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+    EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
+}
+
+} // namespace
+} // namespace vorlenk::journey
