@@ -403,8 +403,8 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
         return true;
     // The menu key, or Shift+F10, opens the selected row's menu, as a secondary click on it does.
     const Qt::KeyboardModifiers held = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
-    if (!textInputFocused &&
-        (key == Qt::Key_Menu && held == Qt::NoModifier || key == Qt::Key_F10 && held == Qt::ShiftModifier))
+    if (!textInputFocused && ((key == Qt::Key_Menu && held == Qt::NoModifier) ||
+                              (key == Qt::Key_F10 && held == Qt::ShiftModifier)))
         return openSelectionMenu();
     return !chord && !textInputFocused && menuBar_.handleShortcut(key, modifiers);
 }

@@ -79,6 +79,8 @@ class ShortcutsWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
     static inline const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
+    static inline const ID<TaskItem> seeds{"6b0f4c1e-0000-4000-8000-000000000009"};
+    static inline const ID<Tag> calls{"6b0f4c1e-0000-4000-8000-00000000000a"};
     int quickEntries = 0;
 
     void SetUp() override {
@@ -89,6 +91,16 @@ public:
         done.isCompleted = true;
         done.completedAt = at(2024, 5, 31, 9);
         put(done);
+        TaskItem sub = task("6b0f4c1e-0000-4000-8000-000000000009");
+        sub.title = QStringLiteral("Buy seeds");
+        sub.projectId = garden;
+        sub.parentId = dig;
+        put(sub);
+        Tag tag;
+        tag.id = calls;
+        tag.name = QStringLiteral("Calls");
+        tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+        put(tag);
         ASSERT_NO_FATAL_FAILURE(openMainWindow());
         CommandHooks hooks;
         hooks.toggleQuickEntry = [this] { ++quickEntries; };
@@ -143,14 +155,39 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
          }},
         {CommandID::indent, [&] { navigation.setSelectedTaskIds({plants}); }},
         {CommandID::toggleProjectDetails, [&] { navigation.select(SidebarItem::project(garden)); }},
+        {CommandID::outdent,
+         [&] {
+             navigation.select(SidebarItem::project(garden));
+             navigation.setSelectedTaskIds({seeds});
+         }},
+        {CommandID::showSubtasks,
+         [&] {
+             navigation.select(SidebarItem::project(garden));
+             navigation.setSelectedTaskIds({dig});
+         }},
+        {CommandID::collapseAll, [&] { navigation.select(SidebarItem::project(garden)); }},
+        {CommandID::expandAll, [&] { navigation.select(SidebarItem::project(garden)); }},
         {CommandID::goBack, [&] { navigation.showList(GtdList::today); }},
+        {CommandID::goForward,
+         [&] {
+             navigation.showList(GtdList::today);
+             stores->goBack();
+         }},
         {CommandID::sweepCompleted, [] {}},
         {CommandID::markReviewed, [&] { navigation.showView(AppView::review); }},
         {CommandID::nextReviewProject, [&] { navigation.showView(AppView::review); }},
         {CommandID::previousReviewProject, [&] { navigation.showView(AppView::review); }},
         {CommandID::restoreFromLogbook, [&] { navigation.showView(AppView::logbook); }},
-        {CommandID::renameTag, [&] { navigation.showView(AppView::tags); }},
-        {CommandID::deleteTag, [&] { navigation.showView(AppView::tags); }},
+        {CommandID::renameTag,
+         [&] {
+             navigation.showView(AppView::tags);
+             navigation.selectTag(calls);
+         }},
+        {CommandID::deleteTag,
+         [&] {
+             navigation.showView(AppView::tags);
+             navigation.selectTag(calls);
+         }},
     };
     // What a few entries leave behind, beyond the window taking their keys.
     const std::map<CommandID, std::function<bool()>> effect{
