@@ -228,8 +228,9 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
         EXPECT_TRUE(down.isAccepted()) << "the window left the key unused";
         QKeyEvent up(QEvent::KeyRelease, press.key, press.modifiers, press.text);
         QGuiApplication::sendEvent(window->window(), &up);
-        if (const auto it = effect.find(command.id); it != effect.end())
+        if (const auto it = effect.find(command.id); it != effect.end()) {
             EXPECT_TRUE(waitUntil(it->second)) << "the entry did not run";
+        }
         settle(50);
     }
 }

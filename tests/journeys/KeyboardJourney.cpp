@@ -21,7 +21,7 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::focus(app.window());
     rest();
 
-    // Each new task opens under the selected one; Return ends its edit and leaves it selected.
+    // Each new task opens at the top of the Inbox; Return ends its edit and leaves it selected.
     QStringList added;
     for (const QString& title : {QStringLiteral("Book the dentist"), QStringLiteral("Call the bank"),
                                  QStringLiteral("Water plants")}) {
@@ -36,8 +36,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     }
     Desktop::picture(QStringLiteral("keyboard-1-three-tasks"));
 
-    // Up twice from the last task reaches the first; Down once the second, which is scheduled.
-    Desktop::key({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Down")});
+    // From "Water plants" at the top: Down twice to the last row, Up once to "Call the bank", scheduled.
+    Desktop::key({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Up")});
     rest();
     Desktop::picture(QStringLiteral("keyboard-2-arrows"));
     const QDate start(2040, 3, 5);
@@ -50,8 +50,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
               QStringList{QStringLiteral("Call the bank")});
     rest();
 
-    // Down to the third task, completed from the keyboard.
-    Desktop::key({QStringLiteral("Down"), QStringLiteral("ctrl+k")});
+    // Up to the first task, completed from the keyboard.
+    Desktop::key({QStringLiteral("Up"), QStringLiteral("ctrl+k")});
     EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE completedAt IS NOT NULL"),
                                 {QStringLiteral("Water plants")}),
               QStringList{QStringLiteral("Water plants")});
