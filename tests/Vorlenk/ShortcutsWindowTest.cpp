@@ -89,7 +89,7 @@ public:
         done.title = QStringLiteral("Post the letter");
         done.isInInbox = true;
         done.isCompleted = true;
-        done.completedAt = at(2024, 5, 31, 9);
+        done.completedAt = at(2024, 6, 1, 9);
         put(done);
         TaskItem sub = task("6b0f4c1e-0000-4000-8000-000000000009");
         sub.title = QStringLiteral("Buy seeds");
@@ -173,11 +173,19 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
              navigation.showList(GtdList::today);
              stores->goBack();
          }},
-        {CommandID::sweepCompleted, [] {}},
-        {CommandID::markReviewed, [&] { navigation.showView(AppView::review); }},
+        {CommandID::markReviewed, [&] { navigation.select(SidebarItem::project(garden)); }},
         {CommandID::nextReviewProject, [&] { navigation.showView(AppView::review); }},
-        {CommandID::previousReviewProject, [&] { navigation.showView(AppView::review); }},
-        {CommandID::restoreFromLogbook, [&] { navigation.showView(AppView::logbook); }},
+        {CommandID::previousReviewProject,
+         [&] {
+             navigation.showView(AppView::review);
+             stores->review().step(1);
+         }},
+        {CommandID::restoreFromLogbook,
+         [&] {
+             navigation.showView(AppView::logbook);
+             stores->logbook().setSelectedRowIds(
+                 {QStringLiteral("task:6b0f4c1e-0000-4000-8000-000000000008")});
+         }},
         {CommandID::renameTag,
          [&] {
              navigation.showView(AppView::tags);
