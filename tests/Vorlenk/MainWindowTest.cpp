@@ -450,10 +450,11 @@ TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
     sidebarScreen(QStringLiteral("32-sidebar-focus-ring"));
 
     // Alt with a menu's marked letter opens that menu.
-    press(Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
+    // Mnemonics are shortcuts: the key goes through the toolkit's shortcut map, as a typed key does.
+    QTest::keyClick(window->window(), Qt::Key_T, Qt::AltModifier);
     EXPECT_TRUE(waitUntil([&] { return menuAt(3) && menuAt(3)->property("opened").toBool(); }));
     screen(QStringLiteral("33-alt-t-opens-the-task-menu"));
-    press(Qt::Key_Escape, Qt::NoModifier, {});
+    key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !menuAt(3)->property("opened").toBool(); }));
 }
 
