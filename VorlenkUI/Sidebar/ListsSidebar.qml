@@ -60,7 +60,7 @@ FocusScope {
         focus: true
         boundsBehavior: Flickable.StopAtBounds
         highlightFollowsCurrentItem: false
-        currentIndex: -1
+        currentIndex: root.sidebar.rows.selectedIndex
         Accessible.role: Accessible.List
         Accessible.name: root.texts.sidebar
 
@@ -98,13 +98,15 @@ FocusScope {
             dragProxy: proxy
             current: ListView.isCurrentItem && list.activeFocus
             sidebarFocused: root.activeFocus
-            onSelectedChanged: follow()
-            Component.onCompleted: follow()
-            function follow() {
-                if (!selected)
-                    return
-                list.currentIndex = index
-                list.positionViewAtIndex(index, ListView.Contain)
+        }
+        // The row that becomes the selected one comes into sight. Done here, when the model says so, and
+        // never by a delegate as it is made: delegates are made while the list lays itself out, and moving
+        // the list from there lets go of rows that layout still holds.
+        Connections {
+            target: root.sidebar.rows
+            function onSelectedRowChanged() {
+                if (root.sidebar.rows.selectedIndex >= 0)
+                    list.positionViewAtIndex(root.sidebar.rows.selectedIndex, ListView.Contain)
             }
         }
 

@@ -268,6 +268,13 @@ TaskListHost {
                 if (taskList.list.keyboardFocused && !rows.activeFocus && taskList.visible)
                     rows.forceActiveFocus()
             }
+            // A row the keys select comes into sight. Done here, when the model says so, and never by a
+            // delegate as it is made: delegates are made while the list lays itself out, and moving the
+            // list from there lets go of rows that layout still holds.
+            function onSelectionMoved(row) {
+                if (rows.activeFocus)
+                    rows.positionViewAtIndex(row, ListView.Contain)
+            }
         }
         Component.onCompleted: if (taskList.list) taskList.list.viewShown()
         ScrollBar.vertical: ScrollBar {}
@@ -293,13 +300,9 @@ TaskListHost {
         }
 
         delegate: TaskListLine {
-            required property int index
             width: ListView.view.width
             list: taskList.list
             host: taskList
-            // A row the keys select comes into sight.
-            readonly property bool keySelected: entry.selected && rows.activeFocus
-            onKeySelectedChanged: if (keySelected) rows.positionViewAtIndex(index, ListView.Contain)
         }
         // qmllint enable unqualified
 

@@ -285,7 +285,12 @@ void TaskListViewModel::refresh() {
         scheduleFullList(key);
     }
     std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
+    QSet<QString> selectedBefore;
+    for (const TaskListEntry& line : rows_.entries())
+        if (line.selected)
+            selectedBefore.insert(line.id);
     rows_.apply(std::move(lines));
+    followSelection(selectedBefore);
     dropGoneGhostMenus();
     // Most lists have no button made yet: nothing to weigh then.
     if (schedules_->count() > 0) {
@@ -326,6 +331,27 @@ void TaskListViewModel::refresh() {
     followFocusRing();
     if (headChanged)
         emit changed();
+}
+
+void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
+    // The row to bring into sight is the newly selected one farthest in the direction the selection
+    // went: the last of them when they all lie below the rows selected before, else the first.
+    const std::vector<TaskListEntry>& lines = rows_.entries();
+    std::optional<int> firstNew, lastNew, lastBefore;
+    for (int index = 0; index < int(lines.size()); ++index) {
+        if (!lines[size_t(index)].selected)
+            continue;
+        if (selectedBefore.contains(lines[size_t(index)].id)) {
+            lastBefore = index;
+            continue;
+        }
+        if (!firstNew)
+            firstNew = index;
+        lastNew = index;
+    }
+    if (!firstNew)
+        return;
+    emit selectionMoved(lastBefore && *lastBefore < *firstNew ? *lastNew : *firstNew);
 }
 
 void TaskListViewModel::followFocusRing() {

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -293,6 +294,9 @@ signals:
     void contextMenuRequested(const QString& rowId);
     // The menu key asked for the row's menu: it opens at the row rather than under the pointer.
     void selectionMenuRequested(const QString& rowId);
+    // Rows not selected before are selected now (by the keys, a click, a new task): the row at `row`
+    // is the one to bring into sight.
+    void selectionMoved(int row);
     void eventOpened(const QString& rowId);
     // The application's palette changed: the rows' inks follow it.
     void inksChanged();
@@ -346,6 +350,7 @@ private:
     ColumnFocus* focus_ = nullptr;
     bool focusRing_ = false;
     void followFocusRing();
+    void followSelection(const QSet<QString>& selectedBefore);
 };
 
 } // namespace vorlenk
