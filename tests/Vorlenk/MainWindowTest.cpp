@@ -1137,7 +1137,7 @@ TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) 
         return stores->navigation().currentItem() == SidebarItem::list(GtdList::inbox) &&
                shownPageTitle() == QStringLiteral("Inbox");
     })) << window->window()->title().toStdString();
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox \u2014 Vorlenk"));
     screen(QStringLiteral("34-conversion-undone"));
 }
 

@@ -79,8 +79,9 @@ class ShortcutsWindowTest : public MainWindowFixture {
 public:
     static inline const ID<TaskItem> bank{"6b0f4c1e-0000-4000-8000-000000000006"};
     static inline const ID<TaskItem> plants{"6b0f4c1e-0000-4000-8000-000000000007"};
-    static inline const ID<TaskItem> seeds{"6b0f4c1e-0000-4000-8000-000000000009"};
+    static inline const ID<TaskItem> compost{"6b0f4c1e-0000-4000-8000-00000000000b"};
     static inline const ID<Tag> calls{"6b0f4c1e-0000-4000-8000-00000000000a"};
+    static inline const ID<Project> shed{"6b0f4c1e-0000-4000-8000-00000000000c"};
     int quickEntries = 0;
 
     void SetUp() override {
@@ -96,6 +97,16 @@ public:
         sub.projectId = garden;
         sub.parentId = dig;
         put(sub);
+        // Outdented by its entry, so that "Buy seeds" stays a subtask for the subtasks toggle.
+        TaskItem second = sub;
+        second.id = compost;
+        second.title = QStringLiteral("Buy compost");
+        put(second);
+        // Marked reviewed by its entry, so that two projects are left to step through in the review.
+        Project shedProject = project(shed.rawValue.toUtf8().constData());
+        shedProject.name = QStringLiteral("Shed");
+        shedProject.order = vorlenk::test::rank("0|c");
+        put(shedProject);
         Tag tag;
         tag.id = calls;
         tag.name = QStringLiteral("Calls");
@@ -118,16 +129,22 @@ public:
         return nullptr;
     }
     bool enabled(CommandID id) {
+        // The details toggle is one entry for a project's details and an area's.
+        const QString entryId = id == CommandID::toggleProjectDetails ? QStringLiteral("details") : toRaw(id);
         for (const AppMenu& menu : window->model().menuBar().commands().menus())
-            if (const AppMenuItem* found = entry(menu.items, toRaw(id)))
+            if (const AppMenuItem* found = entry(menu.items, entryId))
                 return found->enabled;
         return false;
     }
 
-    // Puts the window back where most entries are enabled: the Inbox, its first task selected, no
-    // editor, popover or sheet open, the keyboard in the list.
+    // Puts the window back where most entries are enabled: the Inbox, its first task open and selected,
+    // no editor, popover, sheet or error open, the keyboard in the list.
     void rest() {
         NavigationStore& navigation = stores->navigation();
+        // A completed task takes no subtask, and the error it would show holds the keyboard.
+        if (const std::optional<TaskItem> task = store.task(bank); task && task->isCompleted)
+            published([&] { stores->actions().setCompleted({bank}, false); });
+        stores->actions().setLastError(QString());
         stores->quickFind().close();
         navigation.setExpandedTaskId(std::nullopt);
         navigation.presentation().setActivePopover(std::nullopt);
@@ -154,11 +171,14 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
              published([&] { stores->actions().handler().undoManager()->undo(); });
          }},
         {CommandID::indent, [&] { navigation.setSelectedTaskIds({plants}); }},
+        // The first task stays for the entries after it.
+        {CommandID::delete_, [&] { navigation.setSelectedTaskIds({plants}); }},
         {CommandID::toggleProjectDetails, [&] { navigation.select(SidebarItem::project(garden)); }},
+        {CommandID::newHeader, [&] { navigation.select(SidebarItem::project(garden)); }},
         {CommandID::outdent,
          [&] {
              navigation.select(SidebarItem::project(garden));
-             navigation.setSelectedTaskIds({seeds});
+             navigation.setSelectedTaskIds({compost});
          }},
         {CommandID::showSubtasks,
          [&] {
@@ -173,7 +193,7 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
              navigation.showList(GtdList::today);
              stores->goBack();
          }},
-        {CommandID::markReviewed, [&] { navigation.select(SidebarItem::project(garden)); }},
+        {CommandID::markReviewed, [&] { navigation.select(SidebarItem::project(shed)); }},
         {CommandID::nextReviewProject, [&] { navigation.showView(AppView::review); }},
         {CommandID::previousReviewProject,
          [&] {
@@ -210,8 +230,12 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
                                         [&](const TaskItem& t) { return t.parentId == bank; });
          }},
         {CommandID::quickEntry, [&] { return quickEntries == 1; }},
+        {CommandID::toggleProjectDetails, [&] { return navigation.isProjectDetailsExpanded(garden); }},
         {CommandID::showForecast, [&] { return navigation.shownView() == AppView::forecast; }},
         {CommandID::goToday, [&] { return navigation.currentItem() == SidebarItem::list(GtdList::today); }},
+        {CommandID::complete, [&] { return store.task(bank) && store.task(bank)->isCompleted; }},
+        {CommandID::delete_, [&] { return !store.task(plants); }},
+        {CommandID::outdent, [&] { return store.task(compost) && !store.task(compost)->parentId; }},
         {CommandID::flag, [&] { return store.task(bank) && store.task(bank)->isFlagged; }},
         {CommandID::keyboardShortcuts,
          [&] { return navigation.presentation().keyboardShortcutsPresented(); }},
@@ -240,6 +264,8 @@ TEST_F(ShortcutsWindowTest, EveryShortcutOfTheCatalogueRunsItsEntryThroughTheWin
             EXPECT_TRUE(waitUntil(it->second)) << "the entry did not run";
         }
         settle(50);
+        // An entry refused shows an error, which would hold the keyboard from the entries after it.
+        EXPECT_EQ(stores->actions().lastError(), QString());
     }
 }
 

@@ -228,7 +228,9 @@ TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.title);
         step.show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QLatin1String(step.title); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return window->window()->title() == QLatin1String(step.title) + QStringLiteral(" \u2014 Vorlenk");
+        }));
         settle(100);
         if (step.editable) {
             QQuickItem* field = item(QStringLiteral("project-name-field"));
