@@ -11,8 +11,9 @@ namespace {
 const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title");
 
 // A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
-// the arrows, one task scheduled and another completed through the selection, a menu opened from F10. The
-// program keeps stderr quiet all the while: its timings are a developer's, behind a logging rule.
+// the arrows, one task scheduled and another completed through the selection, a menu opened from F10 and
+// a fourth task added through its entry. The program keeps stderr quiet all the while: its timings are a
+// developer's, behind a logging rule.
 TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
@@ -67,6 +68,20 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     Desktop::picture(QStringLiteral("keyboard-5-edit-menu"));
     Desktop::key(QStringLiteral("Escape"));
     rest();
+
+    // F10 again, Down to the File menu's first entry and Return: New Task, named and kept.
+    Desktop::key({QStringLiteral("F10"), QStringLiteral("Down")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-6-new-task-entry"));
+    Desktop::key(QStringLiteral("Return"));
+    rest();
+    Desktop::type(QStringLiteral("Post the letter"));
+    Desktop::key(QStringLiteral("Return"));
+    added << QStringLiteral("Post the letter");
+    added.sort();
+    EXPECT_EQ(workspace.waitFor(titles, added), added);
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-7-added-from-the-menu"));
 
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
