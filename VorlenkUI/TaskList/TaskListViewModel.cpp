@@ -355,7 +355,9 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
 }
 
 void TaskListViewModel::followFocusRing() {
-    const bool ring = keyboardFocused() && std::ranges::none_of(rows_.entries(), &TaskListEntry::selected);
+    // An open editor holds the keyboard within the list: its fields show where it is.
+    const bool ring = keyboardFocused() && !actions_.navigation().expandedTaskId() &&
+                      std::ranges::none_of(rows_.entries(), &TaskListEntry::selected);
     if (ring == focusRing_)
         return;
     focusRing_ = ring;

@@ -66,7 +66,8 @@ class TaskListViewModel : public QObject {
     // takes the keyboard when this turns true (the window moved the column here, an editor closed).
     Q_PROPERTY(bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY
                    keyboardFocusedChanged FINAL)
-    // The list holds the keyboard with no row of it selected: the ring around it is what shows the focus.
+    // The list holds the keyboard with no row of it selected and no editor open: the ring around it is
+    // what shows the focus.
     Q_PROPERTY(bool showsFocusRing READ showsFocusRing NOTIFY focusRingChanged FINAL)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT FINAL)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.

@@ -393,6 +393,13 @@ TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
         list->forceActiveFocus(Qt::TabFocusReason);
         ASSERT_TRUE(
             waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+        // With no row selected, the ring around the list shows where the keyboard is; a selected row's
+        // wash shows it once the arrows select one.
+        QQuickItem* ring = WindowDriver::find(root, QStringLiteral("task-list-focus-ring"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return ring->isVisible(); }));
+        if (scheme == KeyboardScheme::mac)
+            screen(QStringLiteral("29-focus-ring-around-the-list"));
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -414,6 +421,7 @@ TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
             EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == step.selected; }))
                 << QKeySequence(step.key | step.modifiers).toString().toStdString();
         }
+        EXPECT_FALSE(ring->isVisible());
     }
     screen(QStringLiteral("30-arrows-extend-the-selection"));
 

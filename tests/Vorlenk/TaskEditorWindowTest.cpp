@@ -213,6 +213,11 @@ TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArri
     }
     screen(QStringLiteral("task-editor-tab-leaves-the-notes"));
     EXPECT_FALSE(notes->hasActiveFocus());
+    // The editor's fields show where the keyboard is, not a ring around the whole list.
+    QQuickItem* ring =
+        WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-list-focus-ring"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
     EXPECT_TRUE(waitUntil([&] { return store.task(bank)->notes == before + QStringLiteral(" soon"); }))
