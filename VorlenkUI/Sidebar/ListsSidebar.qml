@@ -60,7 +60,7 @@ FocusScope {
         focus: true
         boundsBehavior: Flickable.StopAtBounds
         highlightFollowsCurrentItem: false
-        currentIndex: root.sidebar.rows.selectedIndex
+        currentIndex: -1
         Accessible.role: Accessible.List
         Accessible.name: root.texts.sidebar
 
@@ -105,10 +105,19 @@ FocusScope {
         Connections {
             target: root.sidebar.rows
             function onSelectedRowChanged() {
+                list.followSelection()
                 if (root.sidebar.rows.selectedIndex >= 0)
                     list.positionViewAtIndex(root.sidebar.rows.selectedIndex, ListView.Contain)
             }
         }
+        // The current row follows the selection while the keyboard is on the rows themselves: a new
+        // current row takes the keyboard, which a row's rename field must keep.
+        function followSelection() {
+            const holder = root.Window.activeFocusItem
+            if (holder === list || (holder !== null && holder === list.currentItem))
+                list.currentIndex = root.sidebar.rows.selectedIndex
+        }
+        onActiveFocusChanged: if (activeFocus) followSelection()
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With
         // them, rows that arrived together (at start, or an area with its project) were left drawn over
