@@ -19,6 +19,7 @@ Q_LOGGING_CATEGORY(lcHotkey, "vorlenk.hotkey")
 Q_LOGGING_CATEGORY(lcAccount, "vorlenk.account")
 Q_LOGGING_CATEGORY(lcAttachments, "vorlenk.attachments")
 Q_LOGGING_CATEGORY(lcFiles, "vorlenk.files")
-Q_LOGGING_CATEGORY(lcPerf, "vorlenk.perf")
+// The timings are for developers (QT_LOGGING_RULES="vorlenk.perf.debug=true"); normal use keeps stderr quiet.
+Q_LOGGING_CATEGORY(lcPerf, "vorlenk.perf", QtInfoMsg)
 
 } // namespace vorlenk

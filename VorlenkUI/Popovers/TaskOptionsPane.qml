@@ -70,7 +70,10 @@ FocusScope {
             RowLayout {
                 Label { text: root.texts.gtdList }
                 ComboBox {
+                    id: gtdChoice
                     objectName: "options-gtd"
+                    // Its list opens over the window, outside the dark surface, in the surface's palette.
+                    Component.onCompleted: popup.palette = gtdChoice.palette
                     model: root.pane.gtdOptions
                     currentIndex: root.pane.gtdIndex
                     Accessible.name: root.texts.gtdList

@@ -36,6 +36,8 @@ FocusScope {
                 required property int index
                 text: modelData
                 checkable: true
+                // The chosen side in the surface's accent: a pressed dark button barely differs from the rest.
+                highlighted: checked
                 // This file holds a Loader, so its components cannot be bound (a Loader of Qt 6.4 cannot make a
                 // bound one), and the linter of Qt 6.4 sees the ids around a delegate only in bound components.
                 // qmllint disable unqualified
@@ -47,6 +49,12 @@ FocusScope {
                 // qmllint enable unqualified
             }
         }
+    }
+    // A choice whose list opens over the window, outside the dark surface: the list takes the surface's
+    // palette, as the field does.
+    component Choice: ComboBox {
+        id: choice
+        Component.onCompleted: popup.palette = choice.palette
     }
     component RowLabel: Label {
         Layout.preferredWidth: 92
@@ -68,7 +76,7 @@ FocusScope {
         RowLayout {
             visible: root.pane.isSchedule
             RowLabel { text: root.texts.repeat }
-            ComboBox {
+            Choice {
                 objectName: "repeat-frequency"
                 model: root.pane.frequencyOptions
                 currentIndex: root.pane.frequencyIndex
@@ -123,7 +131,7 @@ FocusScope {
         }
         RowLayout {
             visible: !root.pane.isSchedule
-            ComboBox {
+            Choice {
                 objectName: "repeat-after-unit"
                 model: root.pane.unitOptions
                 currentIndex: root.pane.frequencyIndex
@@ -174,14 +182,14 @@ FocusScope {
         RowLayout {
             visible: root.pane.pattern === "onThe"
             RowLabel { text: root.texts.onThe }
-            ComboBox {
+            Choice {
                 objectName: "repeat-position"
                 model: root.pane.positionOptions
                 currentIndex: root.pane.positionIndex
                 Accessible.name: root.texts.position
                 onActivated: (index) => root.pane.choosePosition(index)
             }
-            ComboBox {
+            Choice {
                 objectName: "repeat-kind"
                 model: root.pane.kindOptions
                 currentIndex: root.pane.kindIndex
@@ -192,7 +200,7 @@ FocusScope {
         RowLayout {
             visible: root.pane.pattern === "onThe" && root.pane.frequencyIndex === 3
             RowLabel { text: root.texts.inMonth }
-            ComboBox {
+            Choice {
                 objectName: "repeat-month"
                 model: root.pane.monthOptions
                 currentIndex: root.pane.monthIndex
@@ -274,7 +282,7 @@ FocusScope {
         }
         RowLayout {
             RowLabel { text: root.texts.ends }
-            ComboBox {
+            Choice {
                 objectName: "repeat-ends"
                 model: root.pane.endsOptions
                 currentIndex: root.pane.endsIndex

@@ -27,7 +27,7 @@ ApplicationWindow {
     height: 640
     minimumWidth: shell.minimumWidth
     minimumHeight: shell.minimumHeight
-    title: shell.windowTitle
+    title: shell.desktopTitle
     visible: false
 
     menuBar: AppMenus {
@@ -296,6 +296,7 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     property bool focusInPage: false
+                    onHeightChanged: root.shell.setListHeight(height)
 
                     function pageOf(item) {
                         for (let it = item; it; it = it.parent)
@@ -663,6 +664,25 @@ ApplicationWindow {
     Connections {
         target: root.shell
         function onRowMenuOpened() { rowMenu.popup() }
+        // From the keyboard the menu opens under the row's leading edge, where the pointer may not be.
+        function onRowMenuOpenedAt(rowId) {
+            const line = root.named(deck.shownPage() ?? root.contentItem, "line-" + rowId)
+            if (line !== null)
+                rowMenu.popup(line, 28, line.height)
+            else
+                rowMenu.popup()
+        }
+    }
+    // The item of that name in the item's tree, itself included; null when there is none.
+    function named(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = root.named(item.children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
     }
     KeptLoader {
         wanted: root.shell.planDialogs.editor !== null

@@ -2,12 +2,15 @@
 
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
+#include "VorlenkUI/Design/Type/RowRhythm.h"
 #include "VorlenkUI/Model/UiText.h"
 #include "VorlenkUI/Navigation/AppViewLabels.h"
 #include "VorlenkUI/Shell/Pages/PageEnvironment.h"
 #include "VorlenkUI/Shell/ViewSwitcherButton.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace vorlenk {
 
@@ -34,12 +37,18 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
                     if (TaskListViewModel* list = kept->list())
                         showCalendarAgenda(*list);
                     connect(kept.get(), &KeptPage::contentChanged, this, &MainWindowModel::contentChanged);
-                    if (TaskListViewModel* list = kept->list())
+                    if (TaskListViewModel* list = kept->list()) {
                         connect(list, &TaskListViewModel::contextMenuRequested, this,
                                 [this, list](const QString& rowId) {
                                     if (list->buildContextMenu(rowId, rowMenus_))
                                         emit rowMenuOpened();
                                 });
+                        connect(list, &TaskListViewModel::selectionMenuRequested, this,
+                                [this, list](const QString& rowId) {
+                                    if (list->buildContextMenu(rowId, rowMenus_))
+                                        emit rowMenuOpenedAt(rowId);
+                                });
+                    }
                     return kept;
                 },
                 [this] { return aheadPages(); },
@@ -121,6 +130,11 @@ MainWindowModel::MainWindowModel(AppStores& stores, const PageKeeping& keeping, 
             [this](const QString& rowId) {
                 if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
                     emit rowMenuOpened();
+            });
+    connect(&forecastPage_.list(), &TaskListViewModel::selectionMenuRequested, this,
+            [this](const QString& rowId) {
+                if (forecastPage_.list().buildContextMenu(rowId, rowMenus_))
+                    emit rowMenuOpenedAt(rowId);
             });
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(statusToastMilliseconds);
@@ -270,6 +284,10 @@ QString MainWindowModel::windowTitle() const {
     return title.isEmpty() ? AppViewLabels::title(stores_.navigation().shownView()) : title;
 }
 
+QString MainWindowModel::desktopTitle() const {
+    return uiText("window.desktopTitle", "%@ \u2014 Vorlenk").replace(QStringLiteral("%@"), windowTitle());
+}
+
 QString MainWindowModel::switcherLabel() const {
     return uiText("switcher.label", "View");
 }
@@ -383,7 +401,30 @@ bool MainWindowModel::handleKey(int key, int modifiers, const QString& text, boo
         return true;
     if (keys_.handleKeyDown(KeyPress::fromQt(key, Qt::KeyboardModifiers(modifiers), text)))
         return true;
+    // The menu key, or Shift+F10, opens the selected row's menu, as a secondary click on it does.
+    const Qt::KeyboardModifiers held = Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier;
+    if (!textInputFocused && ((key == Qt::Key_Menu && held == Qt::NoModifier) ||
+                              (key == Qt::Key_F10 && held == Qt::ShiftModifier)))
+        return openSelectionMenu();
     return !chord && !textInputFocused && menuBar_.handleShortcut(key, modifiers);
+}
+
+bool MainWindowModel::openSelectionMenu() {
+    const NavigationStore& navigation = stores_.navigation();
+    if (navigation.focusedColumn().value_or(KeyboardColumn::content) != KeyboardColumn::content ||
+        navigation.expandedTaskId())
+        return false;
+    if (navigation.shownView() == AppView::forecast)
+        return forecastPage_.list().openSelectionMenu();
+    const KeptPage* page = shownPage();
+    TaskListViewModel* list = page ? page->list() : nullptr;
+    return list && list->openSelectionMenu();
+}
+
+void MainWindowModel::setListHeight(double height) {
+    // A page keeps its last row in sight: it is the first of the next page.
+    const double rows = std::floor(height / RowRhythm::rowHeight(currentRowDensity()));
+    keyCommands_.setPageRowCount(std::max<qsizetype>(1, qsizetype(rows) - 1));
 }
 
 void MainWindowModel::dismissError() {

@@ -72,6 +72,7 @@ class MainWindowModel : public QObject {
     Q_PROPERTY(int crossfadeMilliseconds READ crossfadeMilliseconds NOTIFY motionChanged)
     Q_PROPERTY(int densityFadeMilliseconds READ densityFadeMilliseconds NOTIFY motionChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY contentChanged)
+    Q_PROPERTY(QString desktopTitle READ desktopTitle NOTIFY contentChanged)
     Q_PROPERTY(QString switcherLabel READ switcherLabel CONSTANT)
     Q_PROPERTY(QVariantList switcherButtons READ switcherButtons NOTIFY contentChanged)
     Q_PROPERTY(QString sidebarLabel READ sidebarLabel CONSTANT)
@@ -266,6 +267,9 @@ public:
     // How long both columns fade into their new row density.
     int densityFadeMilliseconds() const;
     QString windowTitle() const;
+    // What the desktop's taskbar and window list show: the page's title and the program's name
+    // ("Inbox — Vorlenk").
+    QString desktopTitle() const;
     QString switcherLabel() const;
     // One entry per switcher view: view (its stored number), title, glyph, symbol, selected, identifier and
     // the key sequence that shows it.
@@ -307,6 +311,10 @@ public:
     // being typed. A chord with Ctrl, Alt or Super goes to the menu bar's shortcuts first; a bare key goes
     // to them only when the window's own keys left it unused.
     Q_INVOKABLE bool handleKey(int key, int modifiers, const QString& text, bool textInputFocused);
+    // The height the page's list has on screen: Page Up and Page Down move by the rows that fit in it.
+    Q_INVOKABLE void setListHeight(double height);
+    // The menu key on the content column: the first selected row's menu; false when there is none.
+    bool openSelectionMenu();
     WindowKeyCommands& keyCommands() { return keyCommands_; }
 
 signals:
@@ -320,6 +328,8 @@ signals:
     void motionChanged();
     // A row of a page asked for its context menu and the row menus now hold it: the view pops it up.
     void rowMenuOpened();
+    // The row's menu, asked for by the keyboard: it opens at the row with that id.
+    void rowMenuOpenedAt(const QString& rowId);
 
 private:
     void refresh();

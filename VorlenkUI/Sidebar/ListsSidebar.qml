@@ -1,5 +1,5 @@
 // The Lists sidebar: the GTD lists, the band with the filter field, loose projects and the areas with
-// their projects, or the focused area. Keyboard: arrows move, Return or Space selects, F2 renames, the
+// their projects, or the focused area. Keyboard: arrows select, Return or Space selects, F2 renames, the
 // menu key or Shift+F10 opens the row's menu, Delete deletes the selected item, Control+Return toggles
 // area focus. Layout and bindings only; the sidebar model decides everything.
 pragma ComponentBehavior: Bound
@@ -53,7 +53,9 @@ FocusScope {
         anchors.fill: parent
         clip: true
         model: root.sidebar.rows
-        keyNavigationEnabled: true
+        // The arrows and the page keys go to the window's keys, which move the selection; the current row
+        // (the one Return, F2 and the menu key act on, ringed while the sidebar has the keyboard) follows it.
+        keyNavigationEnabled: false
         activeFocusOnTab: true
         focus: true
         boundsBehavior: Flickable.StopAtBounds
@@ -97,6 +99,25 @@ FocusScope {
             current: ListView.isCurrentItem && list.activeFocus
             sidebarFocused: root.activeFocus
         }
+        // The row that becomes the selected one comes into sight. Done here, when the model says so, and
+        // never by a delegate as it is made: delegates are made while the list lays itself out, and moving
+        // the list from there lets go of rows that layout still holds.
+        Connections {
+            target: root.sidebar.rows
+            function onSelectedRowChanged() {
+                list.followSelection()
+                if (root.sidebar.rows.selectedIndex >= 0)
+                    list.positionViewAtIndex(root.sidebar.rows.selectedIndex, ListView.Contain)
+            }
+        }
+        // The current row follows the selection while the keyboard is on the rows themselves: a new
+        // current row takes the keyboard, which a row's rename field must keep.
+        function followSelection() {
+            const holder = root.Window.activeFocusItem
+            if (holder === list || (holder !== null && holder === list.currentItem))
+                list.currentIndex = root.sidebar.rows.selectedIndex
+        }
+        onActiveFocusChanged: if (activeFocus) followSelection()
 
         // No add or displaced transitions: a row is drawn where it belongs from its first frame. With
         // them, rows that arrived together (at start, or an area with its project) were left drawn over

@@ -3,6 +3,7 @@
 #include "VorlenkUI/Design/Motion.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -181,6 +182,14 @@ void SidebarListModel::update(std::vector<SidebarRow> rows) {
     }
     if (count() != before)
         emit countChanged();
+    const auto selected = std::ranges::find_if(rows_, &SidebarRow::selected);
+    const int selectedIndex = selected == rows_.end() ? -1 : int(selected - rows_.begin());
+    const QString selectedKey = selectedIndex < 0 ? QString() : selected->key;
+    if (selectedIndex == selectedIndex_ && selectedKey == selectedKey_)
+        return;
+    selectedIndex_ = selectedIndex;
+    selectedKey_ = selectedKey;
+    emit selectedRowChanged();
 }
 
 } // namespace vorlenk

@@ -16,6 +16,9 @@ class SidebarListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the window")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The selected row's position (-1 when none is selected): the view's current row follows it, and it is
+    // brought into sight whenever another row becomes the selected one.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedRowChanged)
 
 public:
     enum Role {
@@ -54,6 +57,7 @@ public:
     // The row's position by key; -1 when absent.
     Q_INVOKABLE int indexOf(const QString& key) const;
     const SidebarRow* row(const QString& key) const;
+    int selectedIndex() const { return selectedIndex_; }
     void update(std::vector<SidebarRow> rows);
 
     // The view's name of a kind ("list", "project", …) and of a glyph.
@@ -62,9 +66,13 @@ public:
 
 signals:
     void countChanged();
+    // Another row is the selected one, or the selected row moved; sent once the rows are in place.
+    void selectedRowChanged();
 
 private:
     std::vector<SidebarRow> rows_;
+    QString selectedKey_;
+    int selectedIndex_ = -1;
 };
 
 } // namespace vorlenk

@@ -254,6 +254,9 @@ TaskListHost {
         // qmllint enable
         onContentYChanged: if (!taskList.restoring) scrollRest.restart()
         activeFocusOnTab: true
+        // The arrows and the page keys move the selection through the window's keys, not the list's own
+        // current item, which nothing shows.
+        keyNavigationEnabled: false
         Accessible.role: Accessible.List
         Accessible.name: taskList.list ? taskList.list.title : ""
         // The list is the window's content column: it tells the window when it holds the keyboard, and
@@ -264,6 +267,13 @@ TaskListHost {
             function onKeyboardFocusedChanged() {
                 if (taskList.list.keyboardFocused && !rows.activeFocus && taskList.visible)
                     rows.forceActiveFocus()
+            }
+            // A row the keys select comes into sight. Done here, when the model says so, and never by a
+            // delegate as it is made: delegates are made while the list lays itself out, and moving the
+            // list from there lets go of rows that layout still holds.
+            function onSelectionMoved(row) {
+                if (rows.activeFocus)
+                    rows.positionViewAtIndex(row, ListView.Contain)
             }
         }
         Component.onCompleted: if (taskList.list) taskList.list.viewShown()
@@ -322,6 +332,20 @@ TaskListHost {
             }
             // qmllint enable unqualified
         }
+    }
+
+    // The keyboard's ring around the list while it holds the keyboard and no row of it is selected; a
+    // selected row's strong wash shows the focus otherwise.
+    Rectangle {
+        objectName: "task-list-focus-ring"
+        anchors.fill: rows
+        anchors.margins: 2
+        visible: taskList.list !== null && taskList.list.showsFocusRing && rows.activeFocus
+        color: "transparent"
+        radius: 6
+        border.width: 2
+        border.color: palette.highlight
+        Accessible.ignored: true
     }
 
     // The empty page: its title and how to add a task; a double-click adds one.

@@ -73,6 +73,7 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
         focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
+        connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
         const auto editing = [this] {
             focus_->setEditing(actions_.editingTaskId().has_value() ||
                                actions_.newTaskFormSeed().has_value());
@@ -284,7 +285,12 @@ void TaskListViewModel::refresh() {
         scheduleFullList(key);
     }
     std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
+    QSet<QString> selectedBefore;
+    for (const TaskListEntry& line : rows_.entries())
+        if (line.selected)
+            selectedBefore.insert(line.id);
     rows_.apply(std::move(lines));
+    followSelection(selectedBefore);
     dropGoneGhostMenus();
     // Most lists have no button made yet: nothing to weigh then.
     if (schedules_->count() > 0) {
@@ -322,8 +328,40 @@ void TaskListViewModel::refresh() {
     releaseInBackground(std::exchange(model_, model));
     density_ = density;
     followProjectDetails();
+    followFocusRing();
     if (headChanged)
         emit changed();
+}
+
+void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
+    // The row to bring into sight is the newly selected one farthest in the direction the selection
+    // went: the last of them when they all lie below the rows selected before, else the first.
+    const std::vector<TaskListEntry>& lines = rows_.entries();
+    std::optional<int> firstNew, lastNew, lastBefore;
+    for (int index = 0; index < int(lines.size()); ++index) {
+        if (!lines[size_t(index)].selected)
+            continue;
+        if (selectedBefore.contains(lines[size_t(index)].id)) {
+            lastBefore = index;
+            continue;
+        }
+        if (!firstNew)
+            firstNew = index;
+        lastNew = index;
+    }
+    if (!firstNew)
+        return;
+    emit selectionMoved(lastBefore && *lastBefore < *firstNew ? *lastNew : *firstNew);
+}
+
+void TaskListViewModel::followFocusRing() {
+    // An open editor holds the keyboard within the list: its fields show where it is.
+    const bool ring = keyboardFocused() && !actions_.navigation().expandedTaskId() &&
+                      std::ranges::none_of(rows_.entries(), &TaskListEntry::selected);
+    if (ring == focusRing_)
+        return;
+    focusRing_ = ring;
+    emit focusRingChanged();
 }
 
 void TaskListViewModel::refreshAfterCommand() {
@@ -437,6 +475,15 @@ void TaskListViewModel::openContextMenu(const QString& rowId) {
         !actions_.navigation().selectedTaskIds().contains(*found->taskId))
         selectRow(rowId, false);
     emit contextMenuRequested(rowId);
+}
+
+bool TaskListViewModel::openSelectionMenu() {
+    for (const TaskListEntry& row : rows_.entries())
+        if (row.selected && row.enabled && row.kind == TaskListEntry::Kind::task) {
+            emit selectionMenuRequested(row.id);
+            return true;
+        }
+    return false;
 }
 
 void TaskListViewModel::openProject(const QString& rowId) {

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -65,6 +66,9 @@ class TaskListViewModel : public QObject {
     // takes the keyboard when this turns true (the window moved the column here, an editor closed).
     Q_PROPERTY(bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY
                    keyboardFocusedChanged FINAL)
+    // The list holds the keyboard with no row of it selected and no editor open: the ring around it is
+    // what shows the focus.
+    Q_PROPERTY(bool showsFocusRing READ showsFocusRing NOTIFY focusRingChanged FINAL)
     Q_PROPERTY(QString detailsLabel READ detailsLabel CONSTANT FINAL)
     // The area cue the page's wash and bars show; invalid (and `hasAreaCue` false) when it has none.
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed FINAL)
@@ -265,6 +269,10 @@ public:
     // Asks whoever hosts the menus for the row's context menu. A task row outside the selection becomes
     // the selection first, so the menu acts on the row it was opened on and shows it selected.
     Q_INVOKABLE void openContextMenu(const QString& rowId);
+    // The menu key: the context menu of the first selected row, from the keyboard; false when no row of
+    // the list is selected.
+    bool openSelectionMenu();
+    bool showsFocusRing() const { return focusRing_; }
     // A click (or Return) on a calendar event row: the page that shows events decides what it opens.
     Q_INVOKABLE void openEvent(const QString& rowId) { emit eventOpened(rowId); }
     // Builds the row's context menu into the window's row menus: a task row's for this page, a header's,
@@ -279,11 +287,17 @@ signals:
     void changed();
     void dropped();
     void keyboardFocusedChanged();
+    void focusRingChanged();
     // The rows show a snapshot of the workspace they had not shown before (a drop's move among them).
     void snapshotShown();
     void projectDetailsChanged();
     // A secondary click on a row: the menus' single entry point.
     void contextMenuRequested(const QString& rowId);
+    // The menu key asked for the row's menu: it opens at the row rather than under the pointer.
+    void selectionMenuRequested(const QString& rowId);
+    // Rows not selected before are selected now (by the keys, a click, a new task): the row at `row`
+    // is the one to bring into sight.
+    void selectionMoved(int row);
     void eventOpened(const QString& rowId);
     // The application's palette changed: the rows' inks follow it.
     void inksChanged();
@@ -335,6 +349,9 @@ private:
     void followProjectDetails();
     RowSchedules* schedules_ = nullptr;
     ColumnFocus* focus_ = nullptr;
+    bool focusRing_ = false;
+    void followFocusRing();
+    void followSelection(const QSet<QString>& selectedBefore);
 };
 
 } // namespace vorlenk

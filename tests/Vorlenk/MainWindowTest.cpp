@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -190,7 +191,7 @@ public:
 };
 
 TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistory) {
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox \u2014 Vorlenk"));
     EXPECT_EQ(window->window()->minimumSize(), QSize(720, 440));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Inbox"));
     EXPECT_FALSE(item(QStringLiteral("history-goBack"))->isEnabled());
@@ -198,14 +199,14 @@ TEST_F(MainWindowTest, TheWindowOpensOnTheInboxAndNavigatesThroughViewsAndHistor
 
     click(QStringLiteral("sidebar-project-") + garden.rawValue);
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(garden));
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Garden"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Garden \u2014 Vorlenk"));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Garden"));
     screen(QStringLiteral("02-project"));
 
     click(QStringLiteral("view-switcher-forecast"));
     EXPECT_EQ(stores->navigation().shownView(), AppView::forecast);
     // The Forecast page names its window of days: the remembered preset at first.
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Next 14 Days"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Next 14 Days \u2014 Vorlenk"));
     EXPECT_TRUE(waitUntil([&] { return item(QStringLiteral("history-goBack"))->isEnabled(); }));
     screen(QStringLiteral("03-forecast"));
 
@@ -333,7 +334,8 @@ TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QGuiApplication::sendEvent(window->window(), &release);
     }
-    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
     EXPECT_EQ(shownPageTitle(), QStringLiteral("Today"));
     screen(QStringLiteral("08-vim-today"));
@@ -371,6 +373,97 @@ TEST_F(MainWindowTest, KeysOnTheSelectionGoThroughTheCommandLayer) {
         return std::ranges::any_of(trashed, [&](const TaskItem& t) { return t.id == plants; });
     }));
     screen(QStringLiteral("11-keys-on-the-selection"));
+}
+
+// The keys of any desktop list, in both schemes: the arrows move the selection of the focused list or
+// sidebar, Shift extends it, Home and End go to the ends; the menu key opens the selected row's menu, F10
+// and Alt with a menu's letter open the menu bar.
+TEST_F(MainWindowTest, TheListKeysMoveTheSelectionAndTheMenuKeysOpenMenus) {
+    const ID<TaskItem> bank("6b0f4c1e-0000-4000-8000-000000000006");
+    const ID<TaskItem> plants("6b0f4c1e-0000-4000-8000-000000000007");
+    QQuickItem* root = window->window()->contentItem();
+    ASSERT_TRUE(waitUntil([&] { return shownList(root) != nullptr; }));
+    for (const KeyboardScheme scheme : {KeyboardScheme::mac, KeyboardScheme::vim}) {
+        SCOPED_TRACE(toRaw(scheme).toStdString());
+        stores->keyboardScheme().setScheme(scheme);
+        stores->navigation().showList(GtdList::inbox);
+        stores->navigation().setSelectedTaskIds({});
+        QQuickItem* list = shownList(root);
+        ASSERT_NE(list, nullptr);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(
+            waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+        // With no row selected, the ring around the list shows where the keyboard is; a selected row's
+        // wash shows it once the arrows select one.
+        QQuickItem* ring = WindowDriver::find(root, QStringLiteral("task-list-focus-ring"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return ring->isVisible(); }));
+        if (scheme == KeyboardScheme::mac)
+            screen(QStringLiteral("29-focus-ring-around-the-list"));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QSet<ID<TaskItem>> selected;
+        } steps[] = {
+            {Qt::Key_Down, Qt::NoModifier, {bank}},
+            {Qt::Key_Down, Qt::NoModifier, {plants}},
+            {Qt::Key_Down, Qt::NoModifier, {plants}},
+            {Qt::Key_Up, Qt::NoModifier, {bank}},
+            {Qt::Key_Down, Qt::ShiftModifier, {bank, plants}},
+            {Qt::Key_Up, Qt::ShiftModifier, {bank}},
+            {Qt::Key_End, Qt::NoModifier, {plants}},
+            {Qt::Key_Home, Qt::NoModifier, {bank}},
+            {Qt::Key_PageDown, Qt::NoModifier, {plants}},
+            {Qt::Key_PageUp, Qt::ShiftModifier, {bank, plants}},
+        };
+        for (const auto& step : steps) {
+            press(step.key, step.modifiers, {});
+            EXPECT_TRUE(waitUntil([&] { return stores->navigation().selectedTaskIds() == step.selected; }))
+                << QKeySequence(step.key | step.modifiers).toString().toStdString();
+        }
+        EXPECT_FALSE(ring->isVisible());
+    }
+    screen(QStringLiteral("30-arrows-extend-the-selection"));
+
+    // The menu key and Shift+F10 open the selected row's menu, at the row.
+    QObject* menu = window->window()->findChild<QObject*>(QStringLiteral("list-menu"));
+    ASSERT_NE(menu, nullptr);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        stores->navigation().setSelectedTaskIds({plants});
+        press(key, modifiers, {});
+        EXPECT_TRUE(waitUntil([&] { return menu->property("opened").toBool(); }));
+        screen(QStringLiteral("31-menu-key-opens-the-row-menu"));
+        key == Qt::Key_Menu ? press(Qt::Key_Escape, Qt::NoModifier, {}) : (void)0;
+        QMetaObject::invokeMethod(menu, "close");
+        EXPECT_TRUE(waitUntil([&] { return !menu->property("visible").toBool(); }));
+    }
+
+    // The sidebar: the arrows select the next list, which the page follows.
+    stores->keyboardScheme().setScheme(KeyboardScheme::mac);
+    QQuickItem* sidebar = item(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    sidebar->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+    press(Qt::Key_Down, Qt::NoModifier, {});
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::today); }));
+    press(Qt::Key_Up, Qt::NoModifier, {});
+    EXPECT_TRUE(
+        waitUntil([&] { return stores->navigation().currentItem() == SidebarItem::list(GtdList::inbox); }));
+    // The row the keys selected is the sidebar's ringed row.
+    QQuickItem* inboxRow = item(QStringLiteral("sidebar-inbox"));
+    ASSERT_NE(inboxRow, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return inboxRow->property("current").toBool(); }));
+    sidebarScreen(QStringLiteral("32-sidebar-focus-ring"));
+
+    // Alt with a menu's marked letter opens that menu.
+    // Mnemonics are shortcuts: the key goes through the toolkit's shortcut map, as a typed key does.
+    QTest::keyClick(window->window(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return menuAt(3) && menuAt(3)->property("opened").toBool(); }));
+    screen(QStringLiteral("33-alt-t-opens-the-task-menu"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !menuAt(3)->property("opened").toBool(); }));
 }
 
 TEST_F(MainWindowTest, TheTaskMenuCompletesAndFlagsTheSelection) {
@@ -452,8 +545,7 @@ TEST_F(MainWindowTest, AStatusNoticeIsShownOverThePage) {
     // A capsule of the floating surfaces' material.
     EXPECT_DOUBLE_EQ(toast->property("radius").toDouble(), toast->height() / 2);
     const QColor ground = QGuiApplication::palette().color(QPalette::Window);
-    EXPECT_EQ(toast->property("color").value<QColor>().rgba(),
-              ChromeMaterial::regular(ground, false, false).rgba());
+    EXPECT_EQ(toast->property("color").value<QColor>().rgba(), ChromeMaterial::regular(ground, false).rgba());
     screen(QStringLiteral("06-status"));
     EXPECT_EQ(window->model().statusText(), QStringLiteral("Two follow-ups created"));
     // The same text again is another notice: the toast takes it up as a new arrival.
@@ -509,7 +601,8 @@ TEST_F(MainWindowTest, TheMenuBarShowsTheMenusWithTheirStatesAndRunsAnEntry) {
 
     openMenu(QStringLiteral("view"));
     click(QStringLiteral("menu-item-goToday"));
-    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::list(GtdList::today));
 }
 
@@ -876,7 +969,8 @@ TEST_F(MainWindowTest, AMenusEntriesAreMadeWhenItFirstOpens) {
     EXPECT_NE(entry("goToday"), nullptr);
     EXPECT_EQ(entry("undo"), nullptr);
     click(QStringLiteral("menu-item-goToday"));
-    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
 }
 
 // F10 opens the first menu and the arrow keys walk the bar from there, one menu open at a time, as in
@@ -1051,7 +1145,7 @@ TEST_F(MainWindowTest, APageWhoseSubjectGoesAwayGoesBackToWhereTheUserCameFrom) 
         return stores->navigation().currentItem() == SidebarItem::list(GtdList::inbox) &&
                shownPageTitle() == QStringLiteral("Inbox");
     })) << window->window()->title().toStdString();
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Inbox \u2014 Vorlenk"));
     screen(QStringLiteral("34-conversion-undone"));
 }
 

@@ -108,18 +108,27 @@ TEST_F(QuickEntryPanelTest, InFrontItCapturesIntoThePageOnScreenAndEscapeClosesW
     ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
     EXPECT_EQ(controller->model().destinationTitle(), QStringLiteral("Garden"));
     const int focus = controller->model().focusToken();
-    // Shown again while visible: the text is replaced and the field takes the keyboard again.
+    // Shown again while visible: the text stays and the field takes the keyboard again.
     controller->show(std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_EQ(controller->model().text(), QString());
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Buy bulbs"));
     EXPECT_EQ(controller->model().focusToken(), focus + 1);
 
-    controller->model().setText(QStringLiteral("Buy bulbs"));
+    // Escape closes without adding and keeps the draft for the next opening; a prefill replaces it.
+    controller->model().setText(QStringLiteral("Buy bulbs and"));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QGuiApplication::sendEvent(controller->panel(), &escape);
     EXPECT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
-    EXPECT_EQ(controller->model().text(), QString());
     settle(50);
-    EXPECT_FALSE(taskTitled(QStringLiteral("Buy bulbs")));
+    EXPECT_FALSE(taskTitled(QStringLiteral("Buy bulbs and")));
+    controller->show();
+    ASSERT_TRUE(waitUntil([&] { return controller->isVisible(); }));
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Buy bulbs and"));
+    EXPECT_EQ(item(QStringLiteral("quick-entry-field"))->property("text").toString(),
+              QStringLiteral("Buy bulbs and"));
+    controller->show(std::nullopt, QStringLiteral("Plant tulips"), std::nullopt);
+    EXPECT_EQ(controller->model().text(), QStringLiteral("Plant tulips"));
+    controller->hide();
+    ASSERT_TRUE(waitUntil([&] { return !controller->isVisible(); }));
 
     controller->toggle();
     EXPECT_TRUE(waitUntil([&] { return controller->isVisible(); }));

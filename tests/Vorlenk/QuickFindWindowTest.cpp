@@ -173,6 +173,15 @@ TEST_F(QuickFindWindowTest, AClickOnAHitOpensItAndTheResultsReadInLightAndDark) 
         EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("quick-find-results")); }));
         press(Qt::Key_Down);
         screen(dark ? QStringLiteral("quickfind-list-dark") : QStringLiteral("quickfind-list-light"));
+        // Nothing behind the card shows through it: beside the typed text the field is the card's own ink.
+        QQuickItem* card = item(QStringLiteral("quick-find"));
+        ASSERT_NE(card, nullptr);
+        const QColor ink = card->property("color").value<QColor>();
+        EXPECT_EQ(ink.alpha(), 255);
+        const QImage picture = window->window()->grabWindow();
+        const QPointF beside = card->mapToScene(QPointF(card->width() - 24, 24));
+        const qreal scale = picture.width() / qreal(window->window()->width());
+        EXPECT_EQ(picture.pixelColor((beside * scale).toPoint()).rgb(), ink.rgb());
         quickFind().close();
         expectClosed();
     }

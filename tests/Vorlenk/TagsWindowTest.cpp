@@ -406,12 +406,13 @@ TEST_F(TagsWindowTest, ATagsPageListsTheTasksThatCarryIt) {
     EXPECT_TRUE(waitUntil([&] { return line(compost) != nullptr; }));
     EXPECT_EQ(line(seeds), nullptr);
     EXPECT_FALSE(window->model().tagsContent().emptyState() == QStringLiteral("noTasks"));
-    EXPECT_EQ(window->window()->title(), QStringLiteral("Errands"));
+    EXPECT_EQ(window->window()->title(), QStringLiteral("Errands \u2014 Vorlenk"));
     screen(QStringLiteral("tags-page-errands"));
 
     stores->navigation().selectTag(garden);
     EXPECT_TRUE(waitUntil([&] { return line(seeds) != nullptr && line(compost) != nullptr; }));
-    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Garden"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Garden \u2014 Vorlenk"); }));
 
     // A tag nothing carries says so over an empty list.
     stores->navigation().selectTag(home);

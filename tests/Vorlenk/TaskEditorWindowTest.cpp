@@ -191,6 +191,39 @@ TEST_F(TaskEditorWindowTest, EscapeKeepsTheTypedTitleAndTabTakesTheTypingIntoThe
     EXPECT_FALSE(store.task(bank)->isFlagged);
 }
 
+// Tab and Shift+Tab move between the editor's controls and never type into the notes; the notes take
+// the caret at their end, so what is typed there goes on from the last line.
+TEST_F(TaskEditorWindowTest, TabAndShiftTabLeaveTheNotesAsTheyAreAndTheCaretArrivesAtTheirEnd) {
+    openEditor();
+    const QString before = store.task(bank)->notes.value_or(QString());
+    ASSERT_FALSE(before.isEmpty());
+    key(Qt::Key_Tab);
+    QQuickItem* notes = editorItem(QStringLiteral("task-notes"));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return notes->hasActiveFocus(); }));
+    EXPECT_EQ(notes->property("cursorPosition").toInt(), notes->property("length").toInt());
+    type(QStringLiteral(" soon"));
+    for (const auto& [press, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+          std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        key(press, modifiers);
+        settle(50);
+        EXPECT_FALSE(notes->property("text").toString().contains(u'\t'));
+    }
+    screen(QStringLiteral("task-editor-tab-leaves-the-notes"));
+    EXPECT_FALSE(notes->hasActiveFocus());
+    // The editor's fields show where the keyboard is, not a ring around the whole list.
+    QQuickItem* ring =
+        WindowDriver::find(window->window()->contentItem(), QStringLiteral("task-list-focus-ring"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return store.task(bank)->notes == before + QStringLiteral(" soon"); }))
+        << store.task(bank)->notes.value_or(QString()).toStdString();
+}
+
 TEST_F(TaskEditorWindowTest, EscapeKeepsANewTaskWithItsTypedTitle) {
     ASSERT_TRUE(window->model().menuBar().commands().trigger(QStringLiteral("newTask")));
     ASSERT_TRUE(waitUntil([&] { return stores->navigation().expandedTaskId().has_value(); }));

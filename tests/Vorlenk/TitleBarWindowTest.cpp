@@ -98,14 +98,16 @@ public:
 
 TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     stores->navigation().select(SidebarItem::list(GtdList::today));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     expectLaidOut(false);
     EXPECT_EQ(item(QStringLiteral("view-title-text"))->property("text").toString(), QStringLiteral("Today"));
     EXPECT_FALSE(item(QStringLiteral("view-title-mark"))->property("ring").toBool());
     screen(QStringLiteral("today"));
 
     stores->navigation().select(SidebarItem::project(garden));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Garden"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Garden \u2014 Vorlenk"); }));
     expectLaidOut(true);
     EXPECT_TRUE(item(QStringLiteral("view-title-mark"))->property("ring").toBool());
     QQuickItem* field = item(QStringLiteral("project-name-field"));
@@ -120,12 +122,14 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     screen(QStringLiteral("project-renaming"));
     published([&] { key(Qt::Key_Return); });
     EXPECT_EQ(store.project(garden)->name, QStringLiteral("Vegetables"));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Vegetables"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Vegetables \u2014 Vorlenk"); }));
     EXPECT_EQ(item(QStringLiteral("project-name-field"))->property("text").toString(),
               QStringLiteral("Vegetables"));
 
     stores->navigation().select(SidebarItem::tag(errands));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Errands"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Errands \u2014 Vorlenk"); }));
     expectLaidOut(false);
     // A tag page is not tinted: its mark is drawn in the secondary ink.
     EXPECT_FALSE(window->model().titleBar().tinted());
@@ -134,7 +138,8 @@ TEST_F(TitleBarWindowTest, TodayAProjectAndATagShowTheirTitleBars) {
     screen(QStringLiteral("tag"));
 
     stores->navigation().show(AppView::forecast);
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Next 14 Days"); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->window()->title() == QStringLiteral("Next 14 Days \u2014 Vorlenk"); }));
     expectLaidOut(false);
     screen(QStringLiteral("forecast"));
 }
@@ -151,12 +156,14 @@ TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
         put(plan);
     });
     stores->navigation().select(SidebarItem::list(GtdList::inbox));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Inbox"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Inbox \u2014 Vorlenk"); }));
     settle(100);
     EXPECT_EQ(find(window->window()->contentItem(), QStringLiteral("view-title-slot-menu")), nullptr);
 
     stores->navigation().select(SidebarItem::list(GtdList::today));
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
     QQuickItem* button = item(QStringLiteral("view-title-slot-menu"));
     ASSERT_NE(button, nullptr);
     WindowDriver::click(window->window(), button);
@@ -170,7 +177,8 @@ TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
     WindowDriver::waitAtRest(weekend);
     published([&] { WindowDriver::click(window->window(), weekend); });
     EXPECT_TRUE(store.plan(ID<Plan>("weekend"))->isActive);
-    ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Weekend"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Weekend \u2014 Vorlenk"); }));
     EXPECT_NE(item(QStringLiteral("view-title-slot-menu")), nullptr) << "a plan's page keeps the menu";
 
     // A secondary click on the title opens the same menu, now with the plan's own commands.
@@ -186,7 +194,8 @@ TEST_F(TitleBarWindowTest, TodaysTitleOffersTheSlotMenuThatPutsAPlanInTheSlot) {
     WindowDriver::waitAtRest(today);
     published([&] { WindowDriver::click(window->window(), today); });
     EXPECT_FALSE(store.plan(ID<Plan>("weekend"))->isActive);
-    EXPECT_TRUE(waitUntil([&] { return window->window()->title() == QStringLiteral("Today"); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return window->window()->title() == QStringLiteral("Today \u2014 Vorlenk"); }));
 }
 
 // Each heading shows whole however long the title before it was, on list, project and view pages, and
@@ -219,7 +228,9 @@ TEST_F(TitleBarWindowTest, AHeadingIsNeverCutToThePreviousTitlesWidth) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.title);
         step.show();
-        ASSERT_TRUE(waitUntil([&] { return window->window()->title() == QLatin1String(step.title); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return window->window()->title() == QLatin1String(step.title) + QStringLiteral(" \u2014 Vorlenk");
+        }));
         settle(100);
         if (step.editable) {
             QQuickItem* field = item(QStringLiteral("project-name-field"));

@@ -39,6 +39,7 @@
 #include "VorlenkUI/Commands/SwipeAction.h"
 #include "VorlenkUI/ListModel/FilterSummary.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Keys/VimAction.h"
 #include "VorlenkUI/Navigation/WindowNavigation.h"
 
@@ -532,9 +533,13 @@ public:
     // The Vim keys. What an action does depends on the column with the keyboard (the content column when
     // none has it) and the view shown.
     void performVimAction(const VimAction& action, KeyboardStores& stores);
-    // Moves the selection of the page shown one row (toEnd: to the first row for a step of 0, else the
-    // last); it never wraps around and always leaves one row selected.
-    void stepContentSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
+    // Moves or extends the selection of the column with the keyboard (the content column when none has
+    // it): the list keys of both schemes.
+    void moveSelection(const SelectionStep& step, KeyboardStores& stores);
+    // Moves the selection of the page shown (toEnd: to the first row for a step of 0, else the last); it
+    // never wraps around, stops at either end and leaves one row selected, or with `extend` the rows from
+    // the anchored row to the one the step lands on (task rows only).
+    void stepContentSelection(const SelectionStep& step, KeyboardStores& stores);
     // The same through the sidebar of the shown view (for the Logbook, through its periods).
     void stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores);
     void deleteForKeyboard(bool contentFocused, KeyboardStores& stores);
@@ -684,6 +689,7 @@ signals:
 
 private:
     void selectTrashRow(const std::optional<QString>& id);
+    void selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows);
     // The rows the conversion rules look at: open tasks, then logged ones.
     std::vector<TaskItem> conversionRows() const;
     // Drawn once per window from the system's random source.
@@ -709,6 +715,9 @@ private:
     bool usesTouchSurfaces_ = false;
     bool showsDropDiagnostics_ = false;
     std::optional<ID<TaskItem>> editingTaskId_;
+    // The ends of the range the list keys extend: where it started and the row it reaches.
+    std::optional<ID<TaskItem>> selectionAnchor_;
+    std::optional<ID<TaskItem>> selectionCursor_;
     std::optional<StatusToastMessage> statusToast_;
     std::optional<UndoToastMessage> undoToast_;
     std::optional<TaskDraft> newTaskFormSeed_;

@@ -1,5 +1,6 @@
 #include "VorlenkCore/ReadModel/TrashRow.h"
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Motion/RowWalker.h"
 #include "VorlenkUI/Navigation/SidebarOrder.h"
 
@@ -10,9 +11,7 @@ namespace {
 // The row a step lands on; none leaves the selection as it is.
 template <class Id>
 std::optional<Id> pick(qsizetype step, bool toEnd, const QSet<Id>& selection, const QList<Id>& rows) {
-    if (toEnd)
-        return step == 0 ? RowWalker::first(rows) : RowWalker::last(rows);
-    return RowWalker::step(step, selection, rows);
+    return RowWalker::land(step, toEnd, selection, rows);
 }
 
 } // namespace
@@ -23,12 +22,7 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
         navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content;
     const AppView view = navigation_.shownView();
     const bool taskView = view != AppView::logbook && view != AppView::trash;
-    const auto step = [&](qsizetype by, bool toEnd) {
-        if (contentFocused)
-            stepContentSelection(by, toEnd, stores);
-        else
-            stepSidebarSelection(by, toEnd, stores);
-    };
+    const auto step = [&](qsizetype by, bool toEnd) { moveSelection({by, toEnd, false}, stores); };
     switch (action.kind) {
     case Kind::move:
         if (contentFocused && taskView)
@@ -100,16 +94,54 @@ void WorkspaceActions::performVimAction(const VimAction& action, KeyboardStores&
     }
 }
 
-void WorkspaceActions::stepContentSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {
-    switch (navigation_.shownView()) {
-    case AppView::forecast: {
-        const QList<ID<TaskItem>> rows = stores.forecastTaskIds(navigation_.filters());
-        if (const auto next = pick(step, toEnd, navigation_.selectedTaskIds(), rows))
+void WorkspaceActions::moveSelection(const SelectionStep& step, KeyboardStores& stores) {
+    if (navigation_.focusedColumn().value_or(KeyboardColumn::content) == KeyboardColumn::content)
+        stepContentSelection(step, stores);
+    else
+        stepSidebarSelection(step.by, step.toEnd, stores);
+}
+
+void WorkspaceActions::selectTaskRows(const SelectionStep& step, const QList<ID<TaskItem>>& rows) {
+    const QSet<ID<TaskItem>> selection = navigation_.selectedTaskIds();
+    if (!step.extend) {
+        if (const auto next = pick(step.by, step.toEnd, selection, rows)) {
             navigation_.setSelectedTaskIds({*next});
+            selectionAnchor_ = selectionCursor_ = *next;
+        }
         return;
     }
+    // The range held since the last extension goes on from its moving end; a selection made any other
+    // way is anchored at its far end from the direction of the step.
+    const auto range = [&] {
+        const QList<ID<TaskItem>> ids = RowWalker::between(*selectionAnchor_, *selectionCursor_, rows);
+        return QSet<ID<TaskItem>>(ids.cbegin(), ids.cend());
+    };
+    if (!selectionAnchor_ || !selectionCursor_ || range() != selection) {
+        const bool up = step.toEnd ? step.by == 0 : step.by < 0;
+        const std::optional<qsizetype> near = RowWalker::edge(up ? -1 : 1, selection, rows);
+        const std::optional<qsizetype> far = RowWalker::edge(up ? 1 : -1, selection, rows);
+        if (!near || !far) {
+            selectTaskRows({step.by, step.toEnd, false}, rows);
+            return;
+        }
+        selectionAnchor_ = rows.at(*far);
+        selectionCursor_ = rows.at(*near);
+    }
+    const std::optional<ID<TaskItem>> next = pick(step.by, step.toEnd, {*selectionCursor_}, rows);
+    if (!next)
+        return;
+    selectionCursor_ = *next;
+    navigation_.setSelectedTaskIds(range());
+}
+
+void WorkspaceActions::stepContentSelection(const SelectionStep& step, KeyboardStores& stores) {
+    switch (navigation_.shownView()) {
+    case AppView::forecast:
+        selectTaskRows(step, stores.forecastTaskIds(navigation_.filters()));
+        return;
     case AppView::logbook: {
-        if (const auto next = pick(step, toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
+        if (const auto next =
+                pick(step.by, step.toEnd, stores.logbookSelectedRowIds(), stores.logbookRowIds()))
             stores.setLogbookSelectedRowIds({*next});
         return;
     }
@@ -117,7 +149,7 @@ void WorkspaceActions::stepContentSelection(qsizetype step, bool toEnd, Keyboard
         QList<QString> rows;
         for (const TrashRow& row : store_.trashRows(navigation_.trashBand()))
             rows.append(row.id());
-        if (const auto next = pick(step, toEnd, navigation_.selectedTrashRowIds(), rows))
+        if (const auto next = pick(step.by, step.toEnd, navigation_.selectedTrashRowIds(), rows))
             navigation_.setSelectedTrashRowIds({*next});
         return;
     }
@@ -139,8 +171,7 @@ void WorkspaceActions::stepContentSelection(qsizetype step, bool toEnd, Keyboard
             if (const TaskItem* task = row.taskItem())
                 rows.append(task->id);
     }
-    if (const auto next = pick(step, toEnd, navigation_.selectedTaskIds(), rows))
-        navigation_.setSelectedTaskIds({*next});
+    selectTaskRows(step, rows);
 }
 
 void WorkspaceActions::stepSidebarSelection(qsizetype step, bool toEnd, KeyboardStores& stores) {

@@ -23,8 +23,10 @@ QColor ChromeMaterial::bar(const QColor& ground, bool dark, bool opaque) {
     return lifted(ground, dark ? 0.05 : 0.45, opaque);
 }
 
-QColor ChromeMaterial::regular(const QColor& ground, bool dark, bool opaque) {
-    return lifted(ground, dark ? 0.1 : 0.6, opaque);
+// Without a blur behind it, a translucent card lets the rows under it show through its text: a floating
+// surface is always opaque.
+QColor ChromeMaterial::regular(const QColor& ground, bool dark) {
+    return lifted(ground, dark ? 0.1 : 0.6, true);
 }
 
 bool ChromeMaterial::opaqueNow() {

@@ -55,6 +55,18 @@ KeyPress KeyPress::fromQt(int qtKey, Qt::KeyboardModifiers modifiers, const QStr
     case Qt::Key_Tab:
         key = Key::tab;
         break;
+    case Qt::Key_Home:
+        key = Key::home;
+        break;
+    case Qt::Key_End:
+        key = Key::end;
+        break;
+    case Qt::Key_PageUp:
+        key = Key::pageUp;
+        break;
+    case Qt::Key_PageDown:
+        key = Key::pageDown;
+        break;
     default:
         key = text.isEmpty() ? Key::other : Key::character;
         break;

@@ -20,6 +20,10 @@ struct KeyPress {
         deleteBackward,
         escape,
         tab,
+        home,
+        end,
+        pageUp,
+        pageDown,
         other
     };
     enum class Modifier {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkUI/Navigation/Keys/SelectionStep.h"
 #include "VorlenkUI/Navigation/Keys/VimAction.h"
 
 #include <QChar>
@@ -27,6 +28,10 @@ public:
     virtual void stepCompletion(bool down) = 0;
     virtual void newTask(NewTaskPlace place) = 0;
     virtual void performVimAction(const VimAction& action) = 0;
+    // Moves or extends the selection of the focused column.
+    virtual void moveSelection(const SelectionStep& step) = 0;
+    // How many rows a page of the focused list shows, for Page Up and Page Down.
+    virtual qsizetype pageRowCount() const { return 1; }
     virtual void deleteSelection() = 0;
 
     // Offers a bare key to the tag shortcuts; true when it was used up (a match, the picker, or the first

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QSet>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace vorlenk {
@@ -29,6 +31,44 @@ public:
         if (target < 0 || target >= rows.size())
             return std::nullopt;
         return rows.at(target);
+    }
+
+    // A step of any length that stops at the first or last row instead of leaving the list (Page Up and
+    // Page Down); to the first row for a step of 0 and the last for any other with `toEnd`.
+    template <class Id>
+    static std::optional<Id> land(qsizetype offset, bool toEnd, const QSet<Id>& selection,
+                                  const QList<Id>& rows) {
+        if (toEnd)
+            return offset == 0 ? first(rows) : last(rows);
+        if (offset == 0 || rows.isEmpty())
+            return std::nullopt;
+        const std::optional<qsizetype> from = edge(offset, selection, rows);
+        if (!from)
+            return offset < 0 ? rows.last() : rows.first();
+        return rows.at(std::clamp<qsizetype>(*from + offset, 0, rows.size() - 1));
+    }
+
+    // The rows from `anchor` to `cursor`, both included, in list order; empty when either is not listed.
+    template <class Id> static QList<Id> between(const Id& anchor, const Id& cursor, const QList<Id>& rows) {
+        const qsizetype a = rows.indexOf(anchor);
+        const qsizetype c = rows.indexOf(cursor);
+        if (a < 0 || c < 0)
+            return {};
+        return rows.mid(std::min(a, c), std::abs(a - c) + 1);
+    }
+
+    // The place of the topmost selected row (for a step up) or the bottommost (down); none when no
+    // selected row is listed.
+    template <class Id>
+    static std::optional<qsizetype> edge(qsizetype offset, const QSet<Id>& selection, const QList<Id>& rows) {
+        std::optional<qsizetype> found;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!selection.contains(rows.at(i)))
+                continue;
+            if (!found || offset > 0)
+                found = i;
+        }
+        return found;
     }
 
     template <class Id> static std::optional<Id> first(const QList<Id>& rows) {

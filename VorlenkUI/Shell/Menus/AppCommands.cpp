@@ -7,6 +7,7 @@
 #include "VorlenkUI/Sidebar/SidebarMenus.h"
 #include "VorlenkUI/Tags/TagMoveToParentMenu.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <algorithm>
 
@@ -565,10 +566,15 @@ bool AppCommands::trigger(const QString& id) const {
 bool AppCommands::triggerShortcut(const QString& keySequence) const {
     if (keySequence.isEmpty())
         return false;
+    // Compared as key sequences, not as text: the toolkit writes Super before Ctrl ("Meta+Ctrl+R"), the
+    // catalogue after it.
+    const QKeySequence pressed = QKeySequence::fromString(keySequence, QKeySequence::PortableText);
     const std::vector<AppMenu> all = menus();
     for (const AppMenu& menu : all)
-        if (const AppMenuItem* found =
-                find(menu.items, [&](const AppMenuItem& item) { return item.keySequence == keySequence; })) {
+        if (const AppMenuItem* found = find(menu.items, [&](const AppMenuItem& item) {
+                return !item.keySequence.isEmpty() &&
+                       QKeySequence::fromString(item.keySequence, QKeySequence::PortableText) == pressed;
+            })) {
             if (!found->action)
                 return false;
             const auto action = found->action;

@@ -7,6 +7,7 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QSet>
 #include <QVariantMap>
 
 namespace vorlenk {
@@ -84,10 +85,16 @@ void AppMenuBar::scheduleRefresh() {
 void AppMenuBar::refresh() {
     refreshTimer_.stop();
     QVariantList menus;
-    for (const AppMenu& menu : commands_.menus())
-        menus.append(QVariantMap{{QStringLiteral("id"), menu.id},
-                                 {QStringLiteral("title"), menu.title},
-                                 {QStringLiteral("items"), itemList(menu.items)}});
+    const std::vector<AppMenu> all = commands_.menus();
+    QStringList titles;
+    for (const AppMenu& menu : all)
+        titles.append(menu.title);
+    const QStringList labels = mnemonicTitles(titles);
+    for (size_t i = 0; i < all.size(); ++i)
+        menus.append(QVariantMap{{QStringLiteral("id"), all[i].id},
+                                 {QStringLiteral("title"), all[i].title},
+                                 {QStringLiteral("label"), labels.at(qsizetype(i))},
+                                 {QStringLiteral("items"), itemList(all[i].items)}});
     if (menus == shown_)
         return;
     shown_ = std::move(menus);
@@ -114,6 +121,36 @@ void AppMenuBar::rest(QQuickItem* bar) const {
     QCoreApplication::sendEvent(bar, &leave);
 }
 
+std::optional<int> AppMenuBar::unshiftedSymbol(int key) {
+    // The symbols of the standard layout's keys, as typed with Shift and without it.
+    static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+    static const QString plain = QStringLiteral("`1234567890-=[]\\;',./");
+    if (key <= 0 || key > 0x7f)
+        return std::nullopt;
+    const qsizetype at = shifted.indexOf(QChar(key));
+    if (at < 0)
+        return std::nullopt;
+    return int(plain.at(at).unicode());
+}
+
+QStringList AppMenuBar::mnemonicTitles(const QStringList& titles) {
+    QStringList labels;
+    QSet<QChar> taken;
+    for (const QString& title : titles) {
+        QString label = title;
+        for (qsizetype i = 0; i < title.size(); ++i) {
+            const QChar letter = title.at(i).toLower();
+            if (!letter.isLetterOrNumber() || taken.contains(letter))
+                continue;
+            taken.insert(letter);
+            label = title.left(i) + u'&' + title.mid(i);
+            break;
+        }
+        labels.append(label);
+    }
+    return labels;
+}
+
 QString AppMenuBar::keySequence(int key, int modifiers) {
     const Qt::KeyboardModifiers flags =
         Qt::KeyboardModifiers(modifiers) &
@@ -123,6 +160,11 @@ QString AppMenuBar::keySequence(int key, int modifiers) {
 
 bool AppMenuBar::handleShortcut(int key, int modifiers) {
     bool ran = commands_.triggerShortcut(keySequence(key, modifiers));
+    // The catalogue names a symbol typed with Shift by its key's own symbol ("Ctrl+Shift+]"); the
+    // keyboard reports the shifted one ("}").
+    if (!ran && (Qt::KeyboardModifiers(modifiers) & Qt::ShiftModifier))
+        if (const std::optional<int> base = unshiftedSymbol(key))
+            ran = commands_.triggerShortcut(keySequence(*base, modifiers));
     // The menus name Backspace for deleting; a PC keyboard's Delete key does the same.
     if (!ran && key == Qt::Key_Delete)
         ran = commands_.triggerShortcut(keySequence(Qt::Key_Backspace, modifiers));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace vorlenk {
 
@@ -29,8 +30,9 @@ public:
     void setHooks(CommandHooks hooks);
     const AppCommands& commands() const { return commands_; }
 
-    // One map per menu: id, title, items. Each item: kind ("command", "toggle", "submenu", "separator"),
-    // id, title, shortcut (as shown), enabled, checked, items (a submenu's).
+    // One map per menu: id, title, label (the title with its mnemonic marked), items. Each item: kind
+    // ("command", "toggle", "submenu", "separator"), id, title, shortcut (as shown), enabled, checked, items
+    // (a submenu's).
     QVariantList menus() const { return shown_; }
 
     // Wide enough for the longest title beside its shortcut.
@@ -52,6 +54,12 @@ public:
 
     // The portable key sequence text of a key press ("Ctrl+Shift+N"), as the catalogue writes it.
     static QString keySequence(int key, int modifiers);
+    // The menus' titles with the letter Alt opens each by marked ("&File"): its first letter no menu
+    // before it took, else its next; a title with none left to take is shown unmarked.
+    static QStringList mnemonicTitles(const QStringList& titles);
+    // The symbol a key of the standard layout types without Shift, for the symbol it types with Shift
+    // ("}" gives "]"); none for any other key.
+    static std::optional<int> unshiftedSymbol(int key);
 
 signals:
     void menusChanged();

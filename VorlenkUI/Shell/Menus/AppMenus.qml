@@ -52,7 +52,8 @@ MenuBar {
             required property int index
             readonly property var menuData: bar.shownMenus[index]
             entries: menuData ? menuData.items : []
-            title: menuData ? menuData.title : ""
+            // Alt and the marked letter open the menu.
+            title: menuData ? menuData.label : ""
             objectName: "menu-" + (menuData ? menuData.id : index)
             width: bar.model.menuWidth
             owner: bar

@@ -20,6 +20,10 @@ void WindowKeyCommands::performVimAction(const VimAction& action) {
     stores_.actions().performVimAction(action, pages_);
 }
 
+void WindowKeyCommands::moveSelection(const SelectionStep& step) {
+    stores_.actions().moveSelection(step, pages_);
+}
+
 bool WindowKeyCommands::handleTagShortcut(QChar key, const QDateTime& now) {
     const std::shared_ptr<const TagSequenceTable> table = stores_.tagShortcuts().table();
     if (table->isEmpty())

@@ -24,6 +24,10 @@ public:
     void stepCompletion(bool down) override;
     void newTask(NewTaskPlace place) override;
     void performVimAction(const VimAction& action) override;
+    void moveSelection(const SelectionStep& step) override;
+    qsizetype pageRowCount() const override { return pageRows_; }
+    // Set by the view as the list's height changes: how many rows a page of it shows.
+    void setPageRowCount(qsizetype rows) { pageRows_ = rows; }
     void deleteSelection() override { stores_.actions().deleteSelection(); }
     // A match toggles the tag on the tasks the commands act on; the leader twice opens the tag picker.
     bool handleTagShortcut(QChar key, const QDateTime& now) override;
@@ -38,6 +42,7 @@ private:
     // What the keys read from the window's page stores.
     WindowPageStores pages_;
     bool textInputFocused_ = false;
+    qsizetype pageRows_ = 1;
     TagSequenceMatcher tagMatcher_;
 };
 

@@ -85,7 +85,6 @@ void QuickEntryController::hide() {
         defaults_->set(frameKey, QuickEntryPlacement::frameText(panel_->geometry()));
         panel_->hide();
     }
-    model_.reset();
 }
 
 void QuickEntryController::toggle() {

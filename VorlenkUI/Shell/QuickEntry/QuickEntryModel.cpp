@@ -171,11 +171,14 @@ void QuickEntryModel::open(const CaptureDestination& seed, const std::optional<Q
                            const std::optional<QString>& notes) {
     seed_ = seed;
     pickedDestination_.reset();
-    text_ = text.value_or(QString());
-    prefillNotes_.reset();
-    extraTags_.clear();
-    if (notes && !notes->trimmed().isEmpty())
-        prefillNotes_ = *notes;
+    // A panel closed without adding keeps what was typed for its next opening; a prefill replaces it.
+    if (text || notes) {
+        text_ = text.value_or(QString());
+        prefillNotes_.reset();
+        extraTags_.clear();
+        if (notes && !notes->trimmed().isEmpty())
+            prefillNotes_ = *notes;
+    }
     lastCommitSummary_.reset();
     emit changed();
 }

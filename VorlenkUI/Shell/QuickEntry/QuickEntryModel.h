@@ -100,10 +100,11 @@ public:
     QString placeholder() const;
     QString addTitle() const;
 
-    // A new capture: the seed, the text (or none) and notes kept apart unless they are blank.
+    // A new capture: the seed, and the text and notes (kept apart unless they are blank) when either is
+    // handed in; without them the draft left at the last close stays.
     void open(const CaptureDestination& seed, const std::optional<QString>& text,
               const std::optional<QString>& notes);
-    // Tags handed in with a prefill that the line cannot spell; added to the next capture. Opening and
+    // Tags handed in with a prefill that the line cannot spell; added to the next capture. A prefill and
     // resetting forget them.
     void setExtraTags(QStringList tags) { extraTags_ = std::move(tags); }
     const QStringList& extraTags() const { return extraTags_; }

@@ -36,7 +36,26 @@ Item {
         placeholderText: root.notes ? root.notes.placeholder : ""
         Accessible.name: root.notes ? root.notes.label : ""
         onTextChanged: if (root.editor && text !== root.text) root.editor.setNotes(text)
-        onActiveFocusChanged: activeFocus ? root.editor.focusGained("notes") : root.editor.focusLost("notes")
+        onActiveFocusChanged: {
+            // The caret arrives at the end of the notes, to go on writing; a click then places it.
+            if (activeFocus)
+                cursorPosition = length
+            activeFocus ? root.editor.focusGained("notes") : root.editor.focusLost("notes")
+        }
+        // Tab and Shift+Tab go on to the editor's other controls, as in every other field; the notes
+        // never take a tab character from them.
+        Keys.onTabPressed: (event) => {
+            const next = area.nextItemInFocusChain(true)
+            if (next !== null)
+                next.forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+        }
+        Keys.onBacktabPressed: (event) => {
+            const previous = area.nextItemInFocusChain(false)
+            if (previous !== null)
+                previous.forceActiveFocus(Qt.BacktabFocusReason)
+            event.accepted = true
+        }
         Keys.onReturnPressed: (event) => {
             if (event.modifiers & Qt.ControlModifier) {
                 root.editor.commandReturn()

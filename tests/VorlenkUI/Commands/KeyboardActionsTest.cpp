@@ -100,6 +100,49 @@ TEST_F(Keyboard, SteppingThroughTheRowsOfAListNeverWraps) {
     EXPECT_EQ(navigation.selected, taskIdSet({"s1"}));
 }
 
+// The list keys of both schemes: plain steps of any length stop at either end, Shift grows the selection
+// from where it was anchored and shrinks it on the way back, as in any desktop list.
+TEST_F(Keyboard, TheListKeysStepByPagesAndExtendTheSelectionFromItsAnchor) {
+    struct Step {
+        SelectionStep step;
+        QStringList after;
+    };
+    const struct {
+        const char* name;
+        QStringList selected;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a page down stops at the last row",
+         {"a"},
+         {{{2, false, false}, {"c"}}, {{2, false, false}, {"c"}}}},
+        {"a page up from nothing: the last row", {}, {{{-2, false, false}, {"c"}}}},
+        {"shift down grows, shift up shrinks back past the anchor",
+         {"b"},
+         {{{1, false, true}, {"b", "c"}},
+          {{1, false, true}, {"b", "c"}},
+          {{-1, false, true}, {"b"}},
+          {{-1, false, true}, {"a", "b"}}}},
+        {"shift from nothing selects the row the step lands on", {}, {{{1, false, true}, {"a"}}}},
+        {"shift home and shift end reach the ends from the anchor",
+         {"b"},
+         {{{0, true, true}, {"a", "b"}}, {{1, true, true}, {"b", "c"}}}},
+        {"a selection made elsewhere is anchored at its far end",
+         {"a", "b"},
+         {{{-1, false, true}, {"a", "b"}}, {{1, false, true}, {"b"}}}},
+        {"a plain step after an extension selects one row",
+         {"b"},
+         {{{1, false, true}, {"b", "c"}}, {{-1, false, false}, {"a"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.selected = taskIdSet(c.selected);
+        for (const Step& step : c.steps) {
+            actions.moveSelection(step.step, pages);
+            EXPECT_EQ(navigation.selected, taskIdSet(step.after));
+        }
+    }
+}
+
 TEST_F(Keyboard, TheOtherViewsStepTheirOwnRows) {
     // The Trash: its rows, newest first.
     navigation.view = AppView::trash;

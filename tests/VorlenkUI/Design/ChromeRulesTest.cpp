@@ -181,8 +181,9 @@ TEST(ContentColumnChrome, KeepsAtMostItsWidthAtTheLeadingSide) {
     EXPECT_EQ(ContentColumnChrome::width(700), 700);
 }
 
-// Both materials lift the ground towards white, the bar's less than a floating surface's; they let a
-// little through unless the display settings ask for opaque surfaces, which they read when asked.
+// Both materials lift the ground towards white, the bar's less than a floating surface's; the bar lets a
+// little through unless the display settings ask for opaque surfaces, which it reads when asked; a
+// floating surface, with no blur behind it, never does.
 TEST(ChromeMaterial, LiftsTheGroundAndTurnsOpaqueWhenTheDisplayAsks) {
     const QColor light(0xEF, 0xEF, 0xEF);
     const QColor dark(0x2A, 0x2A, 0x2A);
@@ -190,10 +191,11 @@ TEST(ChromeMaterial, LiftsTheGroundAndTurnsOpaqueWhenTheDisplayAsks) {
         const bool isDark = ground == dark;
         SCOPED_TRACE(isDark ? "dark" : "light");
         const QColor bar = ChromeMaterial::bar(ground, isDark, false);
-        const QColor regular = ChromeMaterial::regular(ground, isDark, false);
+        const QColor regular = ChromeMaterial::regular(ground, isDark);
         EXPECT_GT(bar.lightnessF(), ground.lightnessF());
         EXPECT_GT(regular.lightnessF(), bar.lightnessF());
         EXPECT_LT(bar.alphaF(), 1.0);
+        EXPECT_FLOAT_EQ(regular.alphaF(), 1.0f);
         EXPECT_FLOAT_EQ(ChromeMaterial::bar(ground, isDark, true).alphaF(), 1.0f);
         EXPECT_EQ(ChromeMaterial::bar(ground, isDark, true).rgb(), bar.rgb());
     }
@@ -212,7 +214,7 @@ TEST(ChromeMaterial, LiftsTheGroundAndTurnsOpaqueWhenTheDisplayAsks) {
     for (const auto& c : settings) {
         DisplayAccessibility::setCurrent(c.settings);
         EXPECT_EQ(ChromeMaterial::barMaterial(light, false).alphaF() == 1.0f, c.opaque);
-        EXPECT_EQ(ChromeMaterial::regularMaterial(light, false).alphaF() == 1.0f, c.opaque);
+        EXPECT_FLOAT_EQ(ChromeMaterial::regularMaterial(light, false).alphaF(), 1.0f);
         EXPECT_NEAR(ChromeMaterial::edge(Qt::black).alphaF(), c.edge, 0.01);
     }
     DisplayAccessibility::setCurrent({});

@@ -21,6 +21,8 @@ public:
 
     std::vector<QString> calls;
     std::vector<VimAction> actions;
+    std::vector<SelectionStep> steps;
+    qsizetype pageRows = 1;
 
     bool hardwareKeyboardAttached() const override { return attached; }
     bool quickFindPresented() const override { return quickFind; }
@@ -31,6 +33,8 @@ public:
         calls.push_back(place == NewTaskPlace::belowSelection ? "new below" : "new sibling");
     }
     void performVimAction(const VimAction& action) override { actions.push_back(action); }
+    void moveSelection(const SelectionStep& step) override { steps.push_back(step); }
+    qsizetype pageRowCount() const override { return pageRows; }
     void deleteSelection() override { calls.push_back("delete"); }
     bool handleTagShortcut(QChar key, const QDateTime&) override {
         if (!tagKeys.contains(key))

@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/Database/Rows/PlanRow.h"
 #include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 #include "VorlenkUI/Shell/ShellFixture.h"
 #include "support/TagFixtures.h"
 
@@ -772,6 +773,30 @@ TEST_F(AppCommandsTest, TheEditMenuCopiesCutsAndPastesTasksThroughTheClipboard) 
     // Nowhere to create a task: Paste is off.
     stores->navigation().show(AppView::trash);
     EXPECT_FALSE(enabled(commands, "paste"));
+}
+
+// Each menu title marks the letter Alt opens it by: its first letter no earlier menu took, else its next
+// one; titles with none left stay unmarked.
+TEST(AppMenuBarMnemonics, EachMenuTakesALetterNoEarlierMenuTook) {
+    EXPECT_EQ(AppMenuBar::mnemonicTitles({"File", "Edit", "View", "Task", "Tag", "Collection", "Review",
+                                          "Logbook", "Trash", "Help"}),
+              (QStringList{"&File", "&Edit", "&View", "&Task", "T&ag", "&Collection", "&Review", "&Logbook",
+                           "Tra&sh", "&Help"}));
+    EXPECT_EQ(AppMenuBar::mnemonicTitles({"Ab", "Ba", "ab"}), (QStringList{"&Ab", "&Ba", "ab"}));
+}
+
+// A shortcut reaches its entry however the keyboard reports it: the toolkit writes Super before Ctrl, and a
+// symbol typed with Shift arrives as the shifted symbol.
+TEST_F(AppCommandsTest, ShortcutsMatchAsKeySequencesAndShiftedSymbolsAsTheirKeys) {
+    const AppCommands commands(*stores, {});
+    stores->navigation().setSelectedTaskIds({ID<TaskItem>("6b0f4c1e-0000-4000-8000-000000000006")});
+    EXPECT_EQ(AppMenuBar::keySequence(Qt::Key_R, Qt::ControlModifier | Qt::MetaModifier),
+              QStringLiteral("Meta+Ctrl+R"));
+    EXPECT_TRUE(commands.triggerShortcut(QStringLiteral("Meta+Ctrl+R")));
+    EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_BraceRight), std::optional<int>(Qt::Key_BracketRight));
+    EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_Question), std::optional<int>(Qt::Key_Slash));
+    EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_BracketRight), std::nullopt);
+    EXPECT_EQ(AppMenuBar::unshiftedSymbol(Qt::Key_N), std::nullopt);
 }
 
 } // namespace

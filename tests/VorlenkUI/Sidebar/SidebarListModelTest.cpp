@@ -73,6 +73,52 @@ TEST(SidebarListModel, AChangedRowReportsOnlyItsOwnData) {
     EXPECT_EQ(changed, std::vector<int>{1});
 }
 
+// The view's current row and what it brings into sight follow the selected row: a change is told once
+// the rows are in place, and only when another row is selected or the selected one moved.
+TEST(SidebarListModel, TellsWhenAnotherRowIsTheSelectedOneOrItMoved) {
+    const auto rows = [](std::vector<const char*> keys, const char* selected) {
+        std::vector<SidebarRow> built;
+        for (const char* key : keys) {
+            built.push_back(keyed(key));
+            built.back().selected = qstrcmp(key, selected) == 0;
+        }
+        return built;
+    };
+    const struct {
+        const char* name;
+        std::vector<const char*> after;
+        const char* selected;
+        int index;
+        bool told;
+    } cases[] = {
+        {"nothing changes", {"a", "b", "c"}, "b", 1, false},
+        {"another row", {"a", "b", "c"}, "c", 2, true},
+        {"the selected row moves down", {"x", "a", "b", "c"}, "b", 2, true},
+        {"another row in the same place", {"a", "c"}, "c", 1, true},
+        {"none selected", {"a", "b", "c"}, "", -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SidebarListModel model;
+        model.update(rows({"a", "b", "c"}, "b"));
+        ASSERT_EQ(model.selectedIndex(), 1);
+        int told = 0;
+        int indexWhenTold = -2;
+        QObject::connect(&model, &SidebarListModel::selectedRowChanged, [&] {
+            ++told;
+            indexWhenTold = model.selectedIndex();
+            // The rows are in place when it is told.
+            if (indexWhenTold >= 0)
+                EXPECT_TRUE(model.data(model.index(indexWhenTold), SidebarListModel::selectedRole).toBool());
+        });
+        model.update(rows(c.after, c.selected));
+        EXPECT_EQ(model.selectedIndex(), c.index);
+        EXPECT_EQ(told, c.told ? 1 : 0);
+        if (c.told)
+            EXPECT_EQ(indexWhenTold, c.index);
+    }
+}
+
 class SidebarModelLive : public SidebarFixture {};
 
 TEST_F(SidebarModelLive, MovingAProjectToAnAreaMovesItsRowAndCountsFollowTasks) {

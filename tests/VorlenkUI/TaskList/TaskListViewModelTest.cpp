@@ -383,6 +383,45 @@ TEST_F(TaskListViewModelTest, SelectionFoldsAndTheContextMenuGoThroughTheWindow)
     EXPECT_EQ(menus, QStringList{QStringLiteral("p2")});
 }
 
+// The row a changed selection brings into sight: the newly selected row farthest in the direction the
+// selection went; nothing when no row became selected.
+TEST_F(TaskListViewModelTest, ANewlySelectedRowIsTheOneToBringIntoSight) {
+    const struct {
+        const char* name;
+        std::vector<const char*> before, after;
+        const char* shown;
+    } cases[] = {
+        {"from none", {}, {"p2"}, "p2"},
+        {"another row", {"p2"}, {"p1"}, "p1"},
+        {"grown downwards", {"p1"}, {"p1", "p2", "par"}, "par"},
+        {"grown upwards", {"par"}, {"p1", "p2", "par"}, "p1"},
+        {"shrunk", {"p1", "p2"}, {"p1"}, nullptr},
+        {"the same", {"p1"}, {"p1"}, nullptr},
+    };
+    const auto selection = [](const std::vector<const char*>& raw) {
+        QStringList list;
+        for (const char* id : raw)
+            list << QString::fromUtf8(id);
+        return taskIdSet(list);
+    };
+    auto list = open(plans);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation.selected = selection(c.before);
+        list->refresh();
+        std::vector<int> shown;
+        const QMetaObject::Connection told = QObject::connect(list.get(), &TaskListViewModel::selectionMoved,
+                                                              [&](int row) { shown.push_back(row); });
+        navigation.selected = selection(c.after);
+        list->refresh();
+        QObject::disconnect(told);
+        if (c.shown)
+            EXPECT_EQ(shown, std::vector<int>{list->rows().indexOf(QString::fromUtf8(c.shown))});
+        else
+            EXPECT_TRUE(shown.empty());
+    }
+}
+
 TEST_F(TaskListViewModelTest, TaskRowsCarryTheirBadgesAndTagChips) {
     auto list = open(ViewPage{AppView::lists, SidebarItem::list(GtdList::today)});
     const struct {

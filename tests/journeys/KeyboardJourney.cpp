@@ -1,0 +1,91 @@
+#include "journeys/AppProcess.h"
+#include "journeys/Desktop.h"
+#include "journeys/WorkspaceFile.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace vorlenk::journey {
+namespace {
+
+const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 0 ORDER BY title");
+
+// A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
+// the arrows, one task scheduled and another completed through the selection, a menu opened from F10 and
+// a fourth task added through its entry. The program keeps stderr quiet all the while: its timings are a
+// developer's, behind a logging rule.
+TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    const auto rest = [&] { ASSERT_TRUE(app.waitAtRest()); };
+    Desktop::focus(app.window());
+    rest();
+
+    // Each new task opens at the top of the Inbox; Return ends its edit and leaves it selected.
+    QStringList added;
+    for (const QString& title : {QStringLiteral("Book the dentist"), QStringLiteral("Call the bank"),
+                                 QStringLiteral("Water plants")}) {
+        Desktop::key(QStringLiteral("ctrl+n"));
+        rest();
+        Desktop::type(title);
+        Desktop::key(QStringLiteral("Return"));
+        added << title;
+        added.sort();
+        ASSERT_EQ(workspace.waitFor(titles, added), added);
+        rest();
+    }
+    Desktop::picture(QStringLiteral("keyboard-1-three-tasks"));
+
+    // From "Water plants" at the top: Down twice to the last row, Up once to "Call the bank", scheduled.
+    Desktop::key({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Up")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-2-arrows"));
+    const QDate start(2040, 3, 5);
+    Desktop::key(QStringLiteral("ctrl+s"));
+    rest();
+    Desktop::type(start.toString(Qt::ISODate));
+    Desktop::key(QStringLiteral("Return"));
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE startDate IS NOT NULL"),
+                                {QStringLiteral("Call the bank")}),
+              QStringList{QStringLiteral("Call the bank")});
+    rest();
+
+    // Up to the first task, completed from the keyboard.
+    Desktop::key({QStringLiteral("Up"), QStringLiteral("ctrl+k")});
+    EXPECT_EQ(workspace.waitFor(QStringLiteral("SELECT title FROM task WHERE completedAt IS NOT NULL"),
+                                {QStringLiteral("Water plants")}),
+              QStringList{QStringLiteral("Water plants")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-3-scheduled-and-completed"));
+
+    // F10 opens the first menu and the arrows walk the bar; Escape closes it.
+    Desktop::key(QStringLiteral("F10"));
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-4-f10-file-menu"));
+    Desktop::key(QStringLiteral("Right"));
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-5-edit-menu"));
+    Desktop::key(QStringLiteral("Escape"));
+    rest();
+
+    // F10 again, Down to the File menu's first entry and Return: New Task, named and kept.
+    Desktop::key({QStringLiteral("F10"), QStringLiteral("Down")});
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-6-new-task-entry"));
+    Desktop::key(QStringLiteral("Return"));
+    rest();
+    Desktop::type(QStringLiteral("Post the letter"));
+    Desktop::key(QStringLiteral("Return"));
+    added << QStringLiteral("Post the letter");
+    added.sort();
+    EXPECT_EQ(workspace.waitFor(titles, added), added);
+    rest();
+    Desktop::picture(QStringLiteral("keyboard-7-added-from-the-menu"));
+
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+    EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
+}
+
+} // namespace
+} // namespace vorlenk::journey
