@@ -163,6 +163,30 @@ Item {
                     Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
                     onClicked: pageView.list.toggleProjectDetails()
                 }
+                // Shows or hides the area's details band, beside the area's title.
+                ToolButton {
+                    id: areaDetailsButton
+                    objectName: "area-details-toggle"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 4
+                    visible: pageView.list !== null && pageView.list.areaPage
+                    highlighted: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
+                    Accessible.checkable: true
+                    Accessible.checked: highlighted
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    contentItem: SymbolIcon {
+                        name: "ellipsis"
+                        size: 16
+                        color: areaDetailsButton.highlighted ? palette.highlight : palette.windowText
+                    }
+                    ToolTip.visible: hovered
+                    ToolTip.text: pageView.list ? pageView.list.areaDetailsLabel : ""
+                    Accessible.name: pageView.list ? pageView.list.areaDetailsLabel : ""
+                    onClicked: pageView.list.toggleAreaDetails()
+                }
             },
             // An area page's details panel, while the window has them open; it slides in from the top of its
             // place. Made afresh each time it opens (a Loader of Qt 6.4 cannot make a bound component).
