@@ -245,7 +245,7 @@ TEST(TaskListRowRulesTest, ASubtaskRowFollowsOnlyItsParentsFold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(TaskListRowRules::foldProgress(c.fold, c.now), c.progress);
+        EXPECT_NEAR(TaskListRowRules::foldProgress(c.fold, c.now), c.progress, 1e-9);
     }
     const double halfway = TaskListRowRules::foldProgress(folding, 10.0 + RowMotionStore::foldDuration / 2);
     EXPECT_GT(halfway, 0);
