@@ -42,7 +42,7 @@ TaskListLineItem {
 
     // A subtask row fades and rises as its parent folds or unfolds.
     readonly property real foldProgress: entry.foldParent !== ""
-                                         ? (list.foldFrame, list.subtaskFoldProgress(entry.foldParent)) : 1
+                                         ? list.subtaskFoldProgress(entry.foldParent, list.foldFrame) : 1
 
     // The row's slice of its project group's band, the selection tint over it and the parts only a drag
     // shows are the line frame's decorations, made only on lines that show them.

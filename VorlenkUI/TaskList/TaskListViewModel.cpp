@@ -73,8 +73,13 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         // A row returning from its editor holds its decorations back until the closing motion ends.
         connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
         connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
-        // A folding task's subtasks stay until the fold has played, then go.
-        connect(&store->motion(), &RowMotionStore::taskFoldChanged, this, follow);
+        // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
+        // rest when it ends, whatever frame the ticker drew last.
+        connect(&store->motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
+            follow();
+            if (active_)
+                emit foldFrameChanged();
+        });
         connect(&store->motion(), &RowMotionStore::foldFrameChanged, this, [this] {
             if (active_ && actions_.navigation().motion().taskFold())
                 emit foldFrameChanged();
@@ -862,7 +867,7 @@ QString TaskListViewModel::accessibleValue(QObject* session, const QString& rowI
     return TaskListRowRules::accessibilityValue(found->accessibleValue, zone);
 }
 
-double TaskListViewModel::subtaskFoldProgress(const QString& parentId) const {
+double TaskListViewModel::subtaskFoldProgress(const QString& parentId, int /*frame*/) const {
     if (parentId.isEmpty())
         return 1;
     RowMotionStore& motion = actions_.navigation().motion();

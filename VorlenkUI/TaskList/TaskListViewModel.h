@@ -75,7 +75,7 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed FINAL)
     Q_PROPERTY(bool hasAreaCue READ hasAreaCue NOTIFY changed FINAL)
     Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT FINAL)
-    // Raised on every frame of a subtask fold, so the folding rows follow it.
+    // Raised on every frame of a subtask fold and when it ends, so the folding rows follow it.
     Q_PROPERTY(int foldFrame READ foldFrame NOTIFY foldFrameChanged FINAL)
 
 public:
@@ -246,8 +246,9 @@ public:
     // "drop-nest", "drop-after") while a drag targets it, else the row's own value.
     Q_INVOKABLE QString accessibleValue(QObject* session, const QString& rowId) const;
     // A subtask row's presence while its parent folds or unfolds: from 1 to 0 while folding, 0 to 1
-    // while unfolding, 1 when no fold moves it.
-    Q_INVOKABLE double subtaskFoldProgress(const QString& parentId) const;
+    // while unfolding, 1 when no fold moves it. A view passes `foldFrame` as `frame`, which binds it to
+    // every frame of the fold.
+    Q_INVOKABLE double subtaskFoldProgress(const QString& parentId, int frame = 0) const;
     Q_INVOKABLE static double foldOpacity(double progress);
     Q_INVOKABLE static double foldOffset(double progress);
     int foldFrame() const;

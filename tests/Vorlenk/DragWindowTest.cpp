@@ -309,6 +309,7 @@ TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
         TaskItem t = task(soil.rawValue.toUtf8().constData());
         t.title = QStringLiteral("Buy soil");
         t.parentId = plants;
+        t.order = LexoRank::fromRaw(QStringLiteral("0|900"));
         put(t);
     });
     DragSession& session = sidebar().drag();

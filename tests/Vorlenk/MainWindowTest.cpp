@@ -367,9 +367,11 @@ TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
         if (c.view == AppView::tags)
             screen(QStringLiteral("column-focus-tags-sidebar"));
 
-        // Focus taken into the sidebar some other way claims the column too.
+        // Focus taken into the sidebar some other way claims the column too. The keyboard leaves it
+        // first for another item of the window: an empty page's content (the Forecast's) takes none.
         stores->navigation().setFocusedColumn(KeyboardColumn::content);
-        window->window()->contentItem()->forceActiveFocus();
+        QQuickItem elsewhere(window->window()->contentItem());
+        elsewhere.forceActiveFocus();
         EXPECT_TRUE(waitUntil([&] { return !model->property("keyboardFocused").toBool(); }));
         sidebar->forceActiveFocus(Qt::MouseFocusReason);
         EXPECT_TRUE(

@@ -97,10 +97,12 @@ Item {
         anchors.fill: parent
         columnWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
         bar: [
-            // A project page's details switch and complete button; the title itself is in the window's title bar.
+            // A project page's details switch and complete button, an area page's details switch; the title
+            // itself is in the window's title bar.
             Item {
                 width: parent.width
-                visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
+                visible: pageView.list !== null
+                         && (pageView.list.projectPage || pageView.list.areaPage || pageView.list.completeTitle !== "")
                 // 8 points above the buttons.
                 implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) + 8 : 0
 
