@@ -339,6 +339,7 @@ TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
         {AppView::review, "reviewSidebar", "review-queue"},
         {AppView::collections, "collectionsSidebar", "collection-list"},
         {AppView::logbook, "logbookSidebar", "logbook-filters"},
+        {AppView::trash, "trashSidebar", "trash-bands"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
