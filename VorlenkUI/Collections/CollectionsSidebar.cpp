@@ -10,6 +10,8 @@ namespace vorlenk {
 CollectionsSidebar::CollectionsSidebar(WorkspaceActions& actions, NavigationStore& navigation,
                                        QObject* parent)
     : QAbstractListModel(parent), actions_(actions), navigation_(navigation) {
+    focus_ = ColumnFocus::sidebarOf(navigation_, AppView::collections, this,
+                                    &CollectionsSidebar::keyboardFocusedChanged);
     connect(&navigation_, &NavigationStore::selectionsChanged, this, &CollectionsSidebar::refresh);
     connect(&actions_.store(), &WorkspaceStore::snapshotChanged, this, &CollectionsSidebar::refresh);
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QAbstractListModel>
@@ -29,7 +30,17 @@ class CollectionsSidebar : public QAbstractListModel {
     Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
 
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 public:
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused) {
+        if (focus_)
+            focus_->setFocused(focused);
+    }
+
     struct Row {
         QString id;
         QString name;
@@ -82,9 +93,11 @@ public:
     void refresh();
 
 signals:
+    void keyboardFocusedChanged();
     void countChanged();
 
 private:
+    ColumnFocus* focus_ = nullptr;
     std::optional<ID<TaskCollection>> selectedId() const;
     std::vector<Row> buildRows() const;
 

@@ -14,6 +14,17 @@ FocusScope {
     required property CollectionsSidebarModel sidebar
     readonly property color secondaryInk: Chrome.secondary
 
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: column.sidebar
+        function onKeyboardFocusedChanged() {
+            if (column.sidebar.keyboardFocused && !column.activeFocus && column.visible)
+                list.forceActiveFocus()
+        }
+    }
+
     ListView {
         id: list
         objectName: "collection-list"

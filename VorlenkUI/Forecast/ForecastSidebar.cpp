@@ -15,6 +15,8 @@ ForecastSidebar::ForecastSidebar(ForecastStore& forecast, CalendarStore& calenda
     : QObject(parent), forecast_(forecast), actions_(actions),
       calendar_(forecast, calendarStore, actions.store(), actions.calendar()),
       follower_(actions.navigation(), AppView::forecast, [this] { emit changed(); }) {
+    focus_ = ColumnFocus::sidebarOf(actions.navigation(), AppView::forecast, this,
+                                    &ForecastSidebar::keyboardFocusedChanged);
     calendar_.setParent(this);
     connect(&forecast_, &ForecastStore::changed, this, &ForecastSidebar::changed);
     // Its counts walk the whole workspace: hidden, it would pay for them after every commit.

@@ -4,6 +4,7 @@
 #include "VorlenkUI/Forecast/CalendarStore.h"
 #include "VorlenkUI/Forecast/ForecastCalendar.h"
 #include "VorlenkUI/Forecast/ForecastStore.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
@@ -36,7 +37,17 @@ class ForecastSidebar : public QObject {
     // 3 points above and below a row in compact density, 4 in normal.
     Q_PROPERTY(double rowPadding READ rowPadding NOTIFY changed)
 
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 public:
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused) {
+        if (focus_)
+            focus_->setFocused(focused);
+    }
+
     ForecastSidebar(ForecastStore& forecast, CalendarStore& calendarStore, WorkspaceActions& actions,
                     QObject* parent = nullptr);
 
@@ -62,9 +73,11 @@ public:
     Q_INVOKABLE void extend();
 
 signals:
+    void keyboardFocusedChanged();
     void changed();
 
 private:
+    ColumnFocus* focus_ = nullptr;
     void toggle(ForecastMode mode);
     void showContent();
     QVariantMap modeRow(ForecastMode mode, qint64 count) const;

@@ -20,6 +20,17 @@ ScrollView {
     Accessible.role: Accessible.Pane
     Accessible.name: "forecast-sidebar"
 
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: sidebar.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: sidebar.sidebar
+        function onKeyboardFocusedChanged() {
+            if (sidebar.sidebar.keyboardFocused && !sidebar.activeFocus && sidebar.visible)
+                plotToggle.forceActiveFocus()
+        }
+    }
+
     // A Past or Future row, or a preset: its title (and symbol and count), chosen or not.
     component SidebarRow: Item {
         id: rowItem

@@ -128,17 +128,14 @@ FocusScope {
                             enabled: entry.isHeader ? false : entry.line.unfoldable
                             opacity: enabled ? 1 : 0
                             Accessible.name: entry.isHeader ? "" : entry.line.foldLabel
-                            contentItem: SidebarIcon {
-                                glyph: "symbol:chevron.right"
+                            contentItem: RowDisclosureChevron {
+                                isCollapsed: entry.isHeader || !entry.line.expanded
                                 ink: pageView.secondaryInk
-                                rotation: !entry.isHeader && entry.line.expanded ? 90 : 0
                             }
                             onClicked: pageView.page.toggle(entry.lineId)
                         }
-                        SidebarIcon {
-                            Layout.preferredWidth: 16
-                            Layout.preferredHeight: 16
-                            glyph: entry.line.kind === "project" ? "symbol:circle.circle" : "symbol:checkmark.circle"
+                        RowLeadingSymbol {
+                            name: entry.line.kind === "project" ? "circle.circle" : "checkmark.circle"
                             ink: pageView.secondaryInk
                         }
                         ColumnLayout {

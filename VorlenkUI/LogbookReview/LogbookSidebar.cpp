@@ -11,6 +11,8 @@ namespace vorlenk {
 LogbookSidebar::LogbookSidebar(LogbookStore& logbook, QObject* parent)
     : QObject(parent), logbook_(logbook),
       follower_(logbook_.navigation(), AppView::logbook, [this] { refresh(); }) {
+    focus_ = ColumnFocus::sidebarOf(logbook_.navigation(), AppView::logbook, this,
+                                    &LogbookSidebar::keyboardFocusedChanged);
     connect(&logbook_, &LogbookStore::workspaceChanged, &follower_, &ShownViewFollower::changed);
     connect(&logbook_.navigation(), &NavigationStore::logbookDateFilterChanged, this,
             &LogbookSidebar::refresh);

@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/LogbookReview/LogbookStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/ShownViewFollower.h"
 
 #include <QObject>
@@ -20,7 +21,17 @@ class LogbookSidebar : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)
 
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 public:
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused) {
+        if (focus_)
+            focus_->setFocused(focused);
+    }
+
     explicit LogbookSidebar(LogbookStore& logbook, QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
@@ -37,9 +48,11 @@ public:
     void refresh();
 
 signals:
+    void keyboardFocusedChanged();
     void changed();
 
 private:
+    ColumnFocus* focus_ = nullptr;
     LogbookStore& logbook_;
     KeyedRows rows_;
     // Counting the logbook walks the workspace: behind another view the sidebar catches up once shown.

@@ -23,6 +23,17 @@ ListView {
     Keys.onUpPressed: sidebar.move(-1)
     Keys.onDownPressed: sidebar.move(1)
 
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: filters.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: filters.sidebar
+        function onKeyboardFocusedChanged() {
+            if (filters.sidebar.keyboardFocused && !filters.activeFocus && filters.visible)
+                filters.forceActiveFocus()
+        }
+    }
+
     delegate: Item {
         id: entry
         required property string lineId

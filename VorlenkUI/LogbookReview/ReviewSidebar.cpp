@@ -11,6 +11,8 @@
 namespace vorlenk {
 
 ReviewSidebar::ReviewSidebar(ReviewStore& review, QObject* parent) : QObject(parent), review_(review) {
+    focus_ = ColumnFocus::sidebarOf(review_.navigation(), AppView::review, this,
+                                    &ReviewSidebar::keyboardFocusedChanged);
     // Off screen the queue is read again only once the Review is shown: the store changes after every
     // commit, and the queue walks every project.
     connect(&review_, &ReviewStore::changed, this, [this] {

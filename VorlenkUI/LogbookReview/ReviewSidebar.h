@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/LogbookReview/ReviewStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -29,7 +30,17 @@ class ReviewSidebar : public QObject {
     Q_PROPERTY(QString showUpcomingLabel READ showUpcomingLabel CONSTANT)
     Q_PROPERTY(QString markReviewedLabel READ markReviewedLabel CONSTANT)
 
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 public:
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused) {
+        if (focus_)
+            focus_->setFocused(focused);
+    }
+
     explicit ReviewSidebar(ReviewStore& review, QObject* parent = nullptr);
 
     KeyedRows& rows() { return rows_; }
@@ -55,9 +66,11 @@ public:
     void refresh();
 
 signals:
+    void keyboardFocusedChanged();
     void changed();
 
 private:
+    ColumnFocus* focus_ = nullptr;
     bool isShowing() const;
 
     ReviewStore& review_;

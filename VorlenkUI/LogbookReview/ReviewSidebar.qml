@@ -19,6 +19,17 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: sidebar.accessibleName
 
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: column.sidebar
+        function onKeyboardFocusedChanged() {
+            if (column.sidebar.keyboardFocused && !column.activeFocus && column.visible)
+                queue.forceActiveFocus()
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -29,6 +29,19 @@ public:
     ColumnFocus(NavigationStore& navigation, std::optional<ViewPage> page, KeyboardColumn column,
                 QObject* parent = nullptr);
 
+    // The sidebar column of a view's page, owned by `owner`, whose focus changes it tells through
+    // `changed`; none for a window whose navigation is not a store of its own.
+    template <class Owner>
+    static ColumnFocus* sidebarOf(WindowNavigation& navigation, AppView view, Owner* owner,
+                                  void (Owner::*changed)()) {
+        auto* store = dynamic_cast<NavigationStore*>(&navigation);
+        if (!store)
+            return nullptr;
+        auto* focus = new ColumnFocus(*store, ViewPage{view, std::nullopt}, KeyboardColumn::sidebar, owner);
+        connect(focus, &ColumnFocus::isFocusedChanged, owner, changed);
+        return focus;
+    }
+
     bool isFocused() const { return isFocused_; }
     // The view's own focus changed.
     void setFocused(bool focused);

@@ -17,9 +17,10 @@ template <class T> bool flip(QSet<T>& set, const T& id) {
 
 void NavigationStore::toggleTaskCollapsed(const ID<TaskItem>& id) {
     const bool collapsed = flip(collapsedTaskIds_, id);
+    // The fold starts before the change is told, so the lists keep the folding rows for its motion.
+    motion_->foldTask(id, collapsed);
     emit collapsedTaskIdsChanged();
     schedulePersist();
-    motion_->foldTask(id, collapsed);
 }
 
 QSet<ID<TaskItem>> NavigationStore::shownCollapsedTaskIds() const {

@@ -89,23 +89,10 @@ Item {
                     text: line.subtitle
                 }
             }
-            Rectangle {
+            RowPill {
+                objectName: "quick-find-pill"
                 visible: line.badge !== ""
-                implicitWidth: pillText.implicitWidth + 12
-                implicitHeight: pillText.implicitHeight + 4
-                radius: height / 2
-                color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.08)
-                border.color: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.15)
-                border.width: 1
-
-                Text {
-                    id: pillText
-                    anchors.centerIn: parent
-                    text: line.badge
-                    font.pixelSize: 10
-                    font.weight: Font.Medium
-                    color: line.secondaryInk
-                }
+                text: line.badge
             }
         }
     }

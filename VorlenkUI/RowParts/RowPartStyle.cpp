@@ -2,6 +2,7 @@
 
 #include "VorlenkUI/Design/Appearance/InterfaceSettings.h"
 #include "VorlenkUI/Design/Appearance/SystemInk.h"
+#include "VorlenkUI/Design/Type/RowFonts.h"
 #include "VorlenkUI/RowParts/RowPartMetrics.h"
 
 namespace vorlenk {
@@ -13,6 +14,14 @@ RowPartStyle::RowPartStyle(QObject* parent) : QObject(parent) {
 
 double RowPartStyle::captionSize() {
     return RowPartMetrics::smallFontSize();
+}
+
+double RowPartStyle::leadingSymbolSize() {
+    return leadingSymbolSize(currentRowDensity());
+}
+
+double RowPartStyle::leadingSymbolSize(RowDensity density) {
+    return RowFonts::rowTitle(density, FontWeight::regular).pointSize;
 }
 
 QColor RowPartStyle::secondary(const QColor& ink) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VorlenkUI/Design/Appearance/RowDensity.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -7,13 +9,14 @@
 namespace vorlenk {
 
 // The look the small recurring parts of every list row share, so the task, ghost, logbook, trash and
-// quick-find rows draw their captions, pills and disclosure chevrons alike: sizes follow the row density,
-// inks are the palette's ink at the secondary, tertiary and quaternary strengths.
+// quick-find rows draw their captions, pills, leading symbols and disclosure chevrons alike: sizes follow the
+// row density, inks are the palette's ink at the secondary, tertiary and quaternary strengths.
 class RowPartStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double captionSize READ captionSize NOTIFY densityChanged)
+    Q_PROPERTY(double leadingSymbolSize READ leadingSymbolSize NOTIFY densityChanged)
     Q_PROPERTY(double pillPaddingH READ pillPaddingH CONSTANT)
     Q_PROPERTY(double pillPaddingV READ pillPaddingV CONSTANT)
 
@@ -22,6 +25,9 @@ public:
 
     // A caption and a pill's text: 11 points, 10 in the compact density.
     static double captionSize();
+    // A row's leading symbol stands as tall as the row's title: 14 points, 13 in the compact density.
+    static double leadingSymbolSize();
+    static double leadingSymbolSize(RowDensity density);
     static double pillPaddingH() { return 6; }
     static double pillPaddingV() { return 1; }
     // The ink at a strength: secondary for pills and chevrons, tertiary for captions, quaternary for the

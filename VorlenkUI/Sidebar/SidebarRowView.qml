@@ -405,6 +405,15 @@ Item {
                     acceptedModifiers: Qt.AltModifier
                     onTapped: row.sidebar.toggleArea(row.rowKey, true)
                 }
+                // The chevron's named accessibility action: it always does what its name says, from
+                // this area's state.
+                Item {
+                    objectName: "area-disclosure-all"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.collapsed ? row.texts.expandAll : row.texts.collapseAll
+                    Accessible.onPressAction: row.sidebar.setAllAreasLike(row.rowKey)
+                }
             }
         }
         // qmllint enable

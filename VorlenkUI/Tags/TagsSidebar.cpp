@@ -12,6 +12,8 @@ namespace vorlenk {
 TagsSidebar::TagsSidebar(WorkspaceActions& actions, TagsStore& tags, TagShortcutStore* shortcuts,
                          QObject* parent)
     : QAbstractListModel(parent), actions_(actions), tags_(tags), shortcuts_(shortcuts) {
+    focus_ =
+        ColumnFocus::sidebarOf(tags_.navigation(), AppView::tags, this, &TagsSidebar::keyboardFocusedChanged);
     NavigationStore& navigation = tags_.navigation();
     for (const auto signal :
          {&NavigationStore::expandedTagsChanged, &NavigationStore::expandedTagRowKeysChanged,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VorlenkUI/Commands/Actions/WorkspaceActions.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Sidebar/SidebarFilterField.h"
 #include "VorlenkUI/Tags/TagShortcutStore.h"
 #include "VorlenkUI/Tags/TagTreeRow.h"
@@ -36,7 +37,17 @@ class TagsSidebar : public QAbstractListModel {
     Q_PROPERTY(QString mirrorLabel READ mirrorLabel CONSTANT)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
 
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 public:
+    bool keyboardFocused() const { return focus_ && focus_->isFocused(); }
+    void setKeyboardFocused(bool focused) {
+        if (focus_)
+            focus_->setFocused(focused);
+    }
+
     enum Role {
         keyRole = Qt::UserRole + 1,
         tagIdRole,
@@ -104,10 +115,12 @@ public:
     void refresh();
 
 signals:
+    void keyboardFocusedChanged();
     void countChanged();
     void emptyChanged();
 
 private:
+    ColumnFocus* focus_ = nullptr;
     std::vector<TagTreeRow> buildRows() const;
     void update(std::vector<TagTreeRow> rows);
     const TagTreeRow* row(const QString& key) const;

@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vorlenk.Design
+import Vorlenk.RowParts
 import Vorlenk.Sidebar
 import Vorlenk.Tags
 
@@ -20,6 +21,17 @@ FocusScope {
 
     Accessible.role: Accessible.List
     Accessible.name: outline.sidebar.accessibleName
+
+    // The sidebar is the window's sidebar column: it tells the window when it holds the keyboard, and
+    // takes it into its list when the window moves the keyboard here.
+    onActiveFocusChanged: outline.sidebar.keyboardFocused = activeFocus
+    Connections {
+        target: outline.sidebar
+        function onKeyboardFocusedChanged() {
+            if (outline.sidebar.keyboardFocused && !outline.activeFocus && outline.visible)
+                list.forceActiveFocus()
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -292,14 +304,9 @@ FocusScope {
                         visible: row.hasChildren
                         Accessible.name: row.disclosureLabel
                         Accessible.role: Accessible.Button
-                        contentItem: Item {
-                            SymbolIcon {
-                                anchors.centerIn: parent
-                                name: "chevron.right"
-                                size: 10
-                                rotation: row.expanded ? 90 : 0
-                                color: outline.secondaryInk
-                            }
+                        contentItem: RowDisclosureChevron {
+                            isCollapsed: !row.expanded
+                            ink: outline.secondaryInk
                         }
                         background: Item {}
                         onClicked: outline.sidebar.toggle(row.rowKey)

@@ -307,6 +307,11 @@ struct Builder {
             entry.selected = context.selected.contains(task->id);
             entry.draggable = true;
             entry.nestable = !isSubtask;
+            entry.block = TaskListRowRules::blockRow(section, *task, index, isSubtask);
+            if (isSubtask) {
+                entry.foldParent = task->parentId;
+                entry.accessibleValue = TaskListRowRules::subtaskValue();
+            }
         }
         push(std::move(entry));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VorlenkCore/Gtd/Drops/BlockDropRule.h"
 #include "VorlenkCore/Gtd/Ring/RingAppearance.h"
 #include "VorlenkCore/Recurrence/Projection/SeriesGhost.h"
 #include "VorlenkCore/Values/OutOfLine.h"
@@ -58,6 +59,10 @@ struct TaskListEntry {
     // Rows that take dragged tasks and can start a drag.
     bool draggable = false;
     bool nestable = false;
+    // Where a task row stands among parents and subtasks, for where a drop beside it lands.
+    BlockDropRule::Row block{};
+    // A subtask row's parent, whose fold moves the row.
+    std::optional<ID<TaskItem>> foldParent{};
 
     // Section headers.
     QString sectionTitle{};
@@ -96,8 +101,10 @@ struct TaskListEntry {
     OutOfLine<HeaderRowContent> header{};
     // Project rows.
     OutOfLine<ProjectRowContent> project{};
-    // What assistive technology reads for the whole row.
+    // What assistive technology reads for the whole row, and what it reads as the row's value: that a
+    // row is a subtask.
     QString accessibleName{};
+    QString accessibleValue{};
 
     static QString kindName(Kind kind);
     // The accessibility identifier of a line drawn as a task row: "context-parent-row" and

@@ -87,6 +87,14 @@ QString TaskListEntryView::accessibleName() const {
     return entry().accessibleName;
 }
 
+QString TaskListEntryView::accessibleValue() const {
+    return entry().accessibleValue;
+}
+
+QString TaskListEntryView::foldParent() const {
+    return entry().foldParent ? entry().foldParent->rawValue : QString();
+}
+
 QString TaskListEntryView::rowIdentifier() const {
     return TaskListEntry::rowIdentifier(entry().kind);
 }

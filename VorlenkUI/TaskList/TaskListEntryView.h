@@ -30,6 +30,8 @@ class TaskListEntryView {
     Q_PROPERTY(double shadeSideInset READ shadeSideInset FINAL)
     Q_PROPERTY(bool draggable READ draggable FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName FINAL)
+    Q_PROPERTY(QString accessibleValue READ accessibleValue FINAL)
+    Q_PROPERTY(QString foldParent READ foldParent FINAL)
     Q_PROPERTY(QString title READ title FINAL)
     Q_PROPERTY(QString rowIdentifier READ rowIdentifier FINAL)
     Q_PROPERTY(bool decorationsArrive READ decorationsArrive FINAL)
@@ -91,6 +93,8 @@ public:
     double shadeSideInset() const;
     bool draggable() const;
     QString accessibleName() const;
+    QString accessibleValue() const;
+    QString foldParent() const;
     QString title() const;
     QString rowIdentifier() const;
     bool decorationsArrive() const;

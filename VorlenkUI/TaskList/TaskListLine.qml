@@ -34,7 +34,15 @@ TaskListLineItem {
 
     Accessible.role: isRow ? Accessible.ListItem : Accessible.Heading
     Accessible.name: entry.accessibleName
+    // That the row is a subtask, or where a drop over it would go while a drag targets it.
+    Accessible.description: line.isRow
+                            ? (session !== null ? session.gapVersion : 0, list.accessibleValue(session, rowId))
+                            : ""
     Accessible.selected: entry.selected
+
+    // A subtask row fades and rises as its parent folds or unfolds.
+    readonly property real foldProgress: entry.foldParent !== ""
+                                         ? list.subtaskFoldProgress(entry.foldParent, list.foldFrame) : 1
 
     // The row's slice of its project group's band, the selection tint over it and the parts only a drag
     // shows are the line frame's decorations, made only on lines that show them.
@@ -73,8 +81,8 @@ TaskListLineItem {
     Loader {
         id: content
         objectName: "task-list-line-content"
-        y: line.topGap
-        opacity: line.lifted || !line.landedShown ? 0 : line.entry.opacity
+        y: line.topGap + line.list.foldOffset(line.foldProgress)
+        opacity: line.lifted || !line.landedShown ? 0 : line.entry.opacity * line.list.foldOpacity(line.foldProgress)
         Behavior on opacity {
             enabled: line.host.draggedRowId !== "" || line.lifted || line.landed
             NumberAnimation { duration: Interface.standard; easing.type: Easing.OutQuad }

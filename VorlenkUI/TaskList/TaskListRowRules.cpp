@@ -1,6 +1,7 @@
 #include "VorlenkUI/TaskList/TaskListRowRules.h"
 
 #include "VorlenkCore/Gtd/GtdPlacement.h"
+#include "VorlenkUI/Model/UiText.h"
 
 namespace vorlenk {
 
@@ -57,6 +58,29 @@ std::optional<GtdList> TaskListRowRules::awayList(const ListModel::Section& sect
 double TaskListRowRules::opacity(const ListModel::Section& section, const TaskItem& task, bool isSubtask,
                                  const DayDate& today) {
     return awayList(section, task, isSubtask, today) ? 0.55 : 1.0;
+}
+
+QString TaskListRowRules::subtaskValue() {
+    return uiText("subtask", "subtask");
+}
+
+QString TaskListRowRules::accessibilityValue(const QString& rowValue, std::optional<DropZone> shownZone) {
+    // While a drag is over the row, where the drop goes matters more than what the row is.
+    if (shownZone)
+        return QStringLiteral("drop-") + toRaw(*shownZone);
+    return rowValue;
+}
+
+std::optional<RowMotionStore::TaskFold>
+TaskListRowRules::subtaskFold(const std::optional<RowMotionStore::TaskFold>& fold,
+                              const std::optional<ID<TaskItem>>& parentId) {
+    if (!fold || !parentId || fold->subject != *parentId)
+        return std::nullopt;
+    return fold;
+}
+
+double TaskListRowRules::foldProgress(const std::optional<RowMotionStore::TaskFold>& fold, double now) {
+    return fold ? fold->progress(now, RowMotionStore::foldDuration) : 1.0;
 }
 
 } // namespace vorlenk

@@ -3,6 +3,7 @@
 #include "VorlenkCore/Dates/DayDate.h"
 #include "VorlenkCore/Gtd/Drops/BlockDropRule.h"
 #include "VorlenkUI/ListModel/ListModel.h"
+#include "VorlenkUI/Navigation/Motion/RowMotionStore.h"
 
 #include <optional>
 
@@ -23,6 +24,19 @@ struct TaskListRowRules {
     // Dimmed subtasks (with an away list) at 0.55, others 1.
     static double opacity(const ListModel::Section& section, const TaskItem& task, bool isSubtask,
                           const DayDate& today);
+
+    // What assistive technology reads as a subtask row's value.
+    static QString subtaskValue();
+    // The row's value while a drag is over it: where the drop would go ("drop-before", "drop-nest",
+    // "drop-after"); otherwise the row's own value.
+    static QString accessibilityValue(const QString& rowValue, std::optional<DropZone> shownZone);
+
+    // The fold in progress that moves a subtask row: its parent's; none for other rows and folds.
+    static std::optional<RowMotionStore::TaskFold>
+    subtaskFold(const std::optional<RowMotionStore::TaskFold>& fold,
+                const std::optional<ID<TaskItem>>& parentId);
+    // The row's presence under that fold at `now`: 1 without one.
+    static double foldProgress(const std::optional<RowMotionStore::TaskFold>& fold, double now);
 };
 
 } // namespace vorlenk

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import Vorlenk.Design
 import Vorlenk.TaskEditor
+import Vorlenk.Sidebar
 import Vorlenk.TaskList
 
 TaskListHost {
@@ -348,28 +349,62 @@ TaskListHost {
         Accessible.ignored: true
     }
 
-    // The empty page: its title and how to add a task; a double-click adds one.
-    Column {
+    // The empty page: its icon, its title and how to add a task; a double-click adds one. It takes the
+    // keyboard (Tab reaches it, and it shows its ring), and Ctrl+V pastes tasks onto the empty page.
+    FocusScope {
+        id: emptyHint
         objectName: "task-list-empty"
         anchors.centerIn: rows
+        width: emptyColumn.implicitWidth + 24
+        height: emptyColumn.implicitHeight + 16
         visible: taskList.list !== null && taskList.list.showsEmptyHint
-        spacing: 6
+        activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: taskList.list ? taskList.list.title + ". " + taskList.list.emptyHint : ""
-
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: taskList.list ? taskList.list.title : ""
-            font.pixelSize: 17
-            font.bold: true
-            opacity: 0.55
+        Keys.onPressed: (event) => {
+            if (event.matches(StandardKey.Paste)) {
+                taskList.list.pasteClipboard()
+                event.accepted = true
+            }
         }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: taskList.list ? taskList.list.emptyHint : ""
-            opacity: 0.55
+
+        Rectangle {
+            objectName: "task-list-empty-focus"
+            anchors.fill: parent
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: palette.highlight
+            visible: emptyHint.activeFocus
+        }
+        Column {
+            id: emptyColumn
+            anchors.centerIn: parent
+            spacing: 6
+            SidebarIcon {
+                objectName: "task-list-empty-icon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 44
+                height: 44
+                glyph: taskList.list ? taskList.list.emptyGlyph : ""
+                ink: palette.windowText
+                opacity: 0.55
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: taskList.list ? taskList.list.title : ""
+                font.pixelSize: 17
+                font.bold: true
+                opacity: 0.55
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: taskList.list ? taskList.list.emptyHint : ""
+                opacity: 0.55
+            }
         }
         TapHandler {
+            onTapped: emptyHint.forceActiveFocus()
             onDoubleTapped: taskList.list.newTaskInSpace(-1)
         }
     }
@@ -381,8 +416,9 @@ TaskListHost {
         readonly property bool framed: taskList.hoverHint === "nest" || taskList.hoverHint === "section"
         readonly property point origin: taskList.hoverLine
             ? taskList.hoverLine.mapToItem(taskList, 0, 0) : Qt.point(0, 0)
-        visible: taskList.draggedRowId !== "" && taskList.hoverLine !== null && taskList.hoverHint !== ""
-                 && (framed || taskList.session === null)
+        visible: taskList.hoverLine !== null && taskList.hoverHint !== ""
+                 && ((taskList.draggedRowId !== "" && (framed || taskList.session === null))
+                     || taskList.projectOver)
         x: 12
         width: taskList.width - 24
         y: !taskList.hoverLine ? 0 : framed ? origin.y + taskList.hoverLine.topGap - 1.5
@@ -497,6 +533,48 @@ TaskListHost {
         font.pixelSize: Chrome.detail.pixelSize
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+    }
+
+    // A project dragged from the Lists sidebar becomes a task where it is let go: beside a row, atop a
+    // section, or at the page's default place over the list's space.
+    property bool projectOver: false
+    DropArea {
+        objectName: "task-list-project-drop"
+        anchors.fill: parent
+        keys: ["projects"]
+        enabled: taskList.session !== null && taskList.list !== null
+        function follow(drag) {
+            const line = taskList.lineAt(drag.x, drag.y)
+            taskList.hoverLine = line
+            taskList.hoverHint = line === null ? "" : taskList.list.trackProjectDrag(
+                taskList.session, line.rowId, mapToItem(line, drag.x, drag.y).y - line.topGap, line.contentHeight)
+        }
+        onEntered: (drag) => {
+            drag.accepted = taskList.session.draggingProjects
+            taskList.projectOver = drag.accepted
+            if (drag.accepted)
+                follow(drag)
+        }
+        onPositionChanged: (drag) => follow(drag)
+        onExited: {
+            taskList.projectOver = false
+            taskList.hoverLine = null
+            taskList.hoverHint = ""
+        }
+        onDropped: (drop) => {
+            const line = taskList.lineAt(drop.x, drop.y)
+            const done = taskList.list.dropDraggedProjects(
+                taskList.session, line === null ? "" : line.rowId,
+                line === null ? 0 : mapToItem(line, drop.x, drop.y).y - line.topGap,
+                line === null ? 0 : line.contentHeight)
+            taskList.projectOver = false
+            taskList.hoverLine = null
+            taskList.hoverHint = ""
+            if (done)
+                drop.accept(Qt.MoveAction)
+            else
+                drop.accepted = false
+        }
     }
 
     // Text and web addresses from another application become tasks, as a copy; anything else is refused.

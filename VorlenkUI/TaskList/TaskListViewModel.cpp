@@ -24,7 +24,9 @@
 #include "VorlenkUI/TaskList/RowShiftEasing.h"
 #include "VorlenkUI/TaskList/SoftSelection.h"
 #include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListRowRules.h"
 
+#include <QClipboard>
 #include <QDrag>
 #include <QEvent>
 #include <QGuiApplication>
@@ -71,6 +73,17 @@ TaskListViewModel::TaskListViewModel(ViewPage page, WorkspaceActions& actions, P
         // A row returning from its editor holds its decorations back until the closing motion ends.
         connect(&store->motion(), &RowMotionStore::closingEditorIdChanged, this, follow);
         connect(&store->motion(), &RowMotionStore::editorClosedIdChanged, this, follow);
+        // A folding task's subtasks stay until the fold has played, then go; the rows that stay come to
+        // rest when it ends, whatever frame the ticker drew last.
+        connect(&store->motion(), &RowMotionStore::taskFoldChanged, this, [this, follow] {
+            follow();
+            if (active_)
+                emit foldFrameChanged();
+        });
+        connect(&store->motion(), &RowMotionStore::foldFrameChanged, this, [this] {
+            if (active_ && actions_.navigation().motion().taskFold())
+                emit foldFrameChanged();
+        });
         focus_ = new ColumnFocus(*store, page_, KeyboardColumn::content, this);
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::keyboardFocusedChanged);
         connect(focus_, &ColumnFocus::isFocusedChanged, this, &TaskListViewModel::followFocusRing);
@@ -868,14 +881,58 @@ QString TaskListViewModel::trackDrag(QObject* session, const QString& draggedRow
         drag->targetFixed(drop);
         return hint;
     }
-    const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr;
-    drag->updateTarget(drop, slot, point, row && row->zone == DropZone::nest);
+    // Beside a row among parents and subtasks the drop joins the family the gap opens in: after a
+    // parent showing its subtasks it becomes the first of them, beside a subtask one of its siblings.
+    bool landsAsSubtask = false;
+    if (const auto* row = drop ? drop->get<DropTarget::Row>() : nullptr) {
+        landsAsSubtask = row->zone == DropZone::nest;
+        if (target->taskId && target->draggable && entry(draggedRowId) && entry(draggedRowId)->taskId) {
+            const QSet<ID<TaskItem>>& travellers = drag->travellers();
+            const BlockDropRule::Target family = BlockDropRule::target(
+                row->zone, row->taskId, target->block, false,
+                [&travellers](const ID<TaskItem>& id) { return travellers.contains(id); });
+            drop = DropTarget{DropTarget::Row{family.row, family.zone}};
+            landsAsSubtask = family.landsAsSubtask;
+        }
+    }
+    drag->updateTarget(drop, slot, point, landsAsSubtask);
     return hint;
 }
 
 void TaskListViewModel::leaveDrag(QObject* session, const QPointF& point) {
     if (auto* drag = qobject_cast<DragSession*>(session))
         drag->updateTarget(std::nullopt, std::nullopt, point, false);
+}
+
+QString TaskListViewModel::accessibleValue(QObject* session, const QString& rowId) const {
+    const TaskListEntry* found = entry(rowId);
+    if (!found)
+        return {};
+    const auto* drag = qobject_cast<DragSession*>(session);
+    const std::optional<DropZone> zone =
+        drag && found->taskId && found->draggable ? drag->zoneForRow(*found->taskId) : std::nullopt;
+    return TaskListRowRules::accessibilityValue(found->accessibleValue, zone);
+}
+
+double TaskListViewModel::subtaskFoldProgress(const QString& parentId, int /*frame*/) const {
+    if (parentId.isEmpty())
+        return 1;
+    RowMotionStore& motion = actions_.navigation().motion();
+    return TaskListRowRules::foldProgress(
+        TaskListRowRules::subtaskFold(motion.taskFold(), ID<TaskItem>(parentId)), motion.mediaTime());
+}
+
+double TaskListViewModel::foldOpacity(double progress) {
+    return FoldMotion::opacity(progress);
+}
+
+double TaskListViewModel::foldOffset(double progress) {
+    return FoldMotion::offsetY(progress);
+}
+
+int TaskListViewModel::foldFrame() const {
+    // Only its changes matter to the views: a count that wraps is as good.
+    return int(actions_.navigation().motion().foldFrame());
 }
 
 QString TaskListViewModel::gapEdge(QObject* session, const QString& rowId) const {
@@ -922,6 +979,50 @@ bool TaskListViewModel::dropOnList(const QString& draggedRowId) {
         return false;
     const quint64 before = undoSerial();
     actions_.dropProjects({*dragged->projectId}, std::nullopt);
+    emit dropped();
+    return undoSerial() != before;
+}
+
+bool TaskListViewModel::takesProjects() const {
+    return !source_.headerDrop && source_.rowsAcceptDrops && page_.view != AppView::collections &&
+           page_.view != AppView::logbook && page_.view != AppView::trash;
+}
+
+std::optional<DropTarget> TaskListViewModel::projectDropTarget(const QString& targetRowId, double y,
+                                                               double height) const {
+    const TaskListEntry* target = entry(targetRowId);
+    if (!target || !takesProjects())
+        return std::nullopt;
+    if (target->kind == TaskListEntry::Kind::section)
+        return DropTarget{DropTarget::Section{target->sectionId}};
+    if (!target->taskId || !target->draggable)
+        return std::nullopt;
+    // A project is no subtask: over a row it lands above or below it, split at the row's middle.
+    const DropZone zone =
+        DropZones::resolve(y, height, false, std::nullopt, DropZones::hysteresis, DropZones::edgeBandRatio);
+    return DropTarget{DropTarget::Row{*target->taskId, zone}};
+}
+
+QString TaskListViewModel::trackProjectDrag(QObject* session, const QString& targetRowId, double y,
+                                            double height) {
+    const auto* drag = qobject_cast<DragSession*>(session);
+    if (!drag || !drag->draggingProjects() || !takesProjects())
+        return {};
+    const std::optional<DropTarget> drop = projectDropTarget(targetRowId, y, height);
+    if (!drop)
+        return {};
+    if (const auto* row = drop->get<DropTarget::Row>())
+        return toRaw(row->zone);
+    return QStringLiteral("section");
+}
+
+bool TaskListViewModel::dropDraggedProjects(QObject* session, const QString& targetRowId, double y,
+                                            double height) {
+    const auto* drag = qobject_cast<DragSession*>(session);
+    if (!drag || !drag->projectPayload() || !takesProjects())
+        return false;
+    const quint64 before = undoSerial();
+    actions_.dropProjects(*drag->projectPayload(), projectDropTarget(targetRowId, y, height));
     emit dropped();
     return undoSerial() != before;
 }
@@ -990,6 +1091,24 @@ void TaskListViewModel::followProjectDetails() {
 
 QString TaskListViewModel::detailsLabel() {
     return uiText("command.toggleProjectDetails", "Project Details");
+}
+
+QString TaskListViewModel::areaDetailsLabel() {
+    return uiText("area.details", "Area Details");
+}
+
+void TaskListViewModel::toggleAreaDetails() {
+    if (areaPage())
+        actions_.toggleAreaDetails(*model_.areaId);
+}
+
+bool TaskListViewModel::pasteClipboard() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const QString text = app ? QGuiApplication::clipboard()->text() : QString();
+    // A clipboard of blanks pastes nothing.
+    if (text.trimmed().isEmpty() || !actions_.canCreateTask())
+        return false;
+    return !actions_.pasteTasks(text).empty();
 }
 
 void TaskListViewModel::toggleProjectDetails() {

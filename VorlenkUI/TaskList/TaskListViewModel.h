@@ -41,6 +41,11 @@ class TaskListViewModel : public QObject {
     // (the Review, Collections and Tags pages say why they are empty themselves).
     Q_PROPERTY(bool showsEmptyHint READ showsEmptyHint NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyHint READ emptyHint CONSTANT FINAL)
+    // The page's own icon over the empty hint ("symbol:<name>" or "drawn:<number>").
+    Q_PROPERTY(QString emptyGlyph READ emptyGlyph NOTIFY changed FINAL)
+    // An area page's details switch: shown on area pages, named "Area Details".
+    Q_PROPERTY(bool areaPage READ areaPage NOTIFY changed FINAL)
+    Q_PROPERTY(QString areaDetailsLabel READ areaDetailsLabel CONSTANT FINAL)
     Q_PROPERTY(bool projectPage READ projectPage NOTIFY changed FINAL)
     Q_PROPERTY(bool compact READ compact NOTIFY changed FINAL)
     Q_PROPERTY(int quickMilliseconds READ quickMilliseconds NOTIFY changed FINAL)
@@ -74,6 +79,8 @@ class TaskListViewModel : public QObject {
     Q_PROPERTY(QColor areaCue READ areaCueInk NOTIFY changed FINAL)
     Q_PROPERTY(bool hasAreaCue READ hasAreaCue NOTIFY changed FINAL)
     Q_PROPERTY(double contentMaxWidth READ contentMaxWidth CONSTANT FINAL)
+    // Raised on every frame of a subtask fold and when it ends, so the folding rows follow it.
+    Q_PROPERTY(int foldFrame READ foldFrame NOTIFY foldFrameChanged FINAL)
 
 public:
     // A page whose sections come from elsewhere than the page's list model (the Forecast): its model, its
@@ -102,6 +109,13 @@ public:
                page_.view != AppView::tags;
     }
     static QString emptyHint();
+    QString emptyGlyph() const { return model_.glyph.name(); }
+    bool areaPage() const { return !model_.projectId && model_.areaId.has_value(); }
+    static QString areaDetailsLabel();
+    // Shows or hides the area's details band.
+    Q_INVOKABLE void toggleAreaDetails();
+    // The clipboard's text pasted as tasks of the page (the empty hint's paste); true when tasks came.
+    Q_INVOKABLE bool pasteClipboard();
     bool projectPage() const { return model_.projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
     // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
@@ -232,6 +246,16 @@ public:
                                   double y, double height, const QPointF& point);
     Q_INVOKABLE void leaveDrag(QObject* session, const QPointF& point);
     Q_INVOKABLE QString gapEdge(QObject* session, const QString& rowId) const;
+    // What assistive technology reads as the row's value: the drop zone shown over it ("drop-before",
+    // "drop-nest", "drop-after") while a drag targets it, else the row's own value.
+    Q_INVOKABLE QString accessibleValue(QObject* session, const QString& rowId) const;
+    // A subtask row's presence while its parent folds or unfolds: from 1 to 0 while folding, 0 to 1
+    // while unfolding, 1 when no fold moves it. A view passes `foldFrame` as `frame`, which binds it to
+    // every frame of the fold.
+    Q_INVOKABLE double subtaskFoldProgress(const QString& parentId, int frame = 0) const;
+    Q_INVOKABLE static double foldOpacity(double progress);
+    Q_INVOKABLE static double foldOffset(double progress);
+    int foldFrame() const;
     Q_INVOKABLE bool dropDragged(QObject* session, const QString& draggedRowId);
     // Whether a row that moved by `dy` during a drag slides there (RowShiftEasing).
     Q_INVOKABLE static bool easesRowShift(double dy, double rowHeight, bool rowsInMotion);
@@ -240,6 +264,19 @@ public:
     // A row let go over the list's empty space: a project row becomes a task at the page's default
     // place; dragged tasks are refused. True when something changed.
     Q_INVOKABLE bool dropOnList(const QString& draggedRowId);
+    // A project dragged from the Lists sidebar (the session's project payload) over the list: the line
+    // under the pointer ("" for the list's space), y over its content of that height. `trackProjectDrag`
+    // answers the mark ("before", "after", "section", or "" over the space); `dropDraggedProjects` turns
+    // the project into a task there, at the page's default place over the space. True when that
+    // changed something.
+    Q_INVOKABLE QString trackProjectDrag(QObject* session, const QString& targetRowId, double y,
+                                         double height);
+    Q_INVOKABLE bool dropDraggedProjects(QObject* session, const QString& targetRowId, double y,
+                                         double height);
+    // Where a dragged project lands on the line; none over the list's space or a line that takes none.
+    std::optional<DropTarget> projectDropTarget(const QString& targetRowId, double y, double height) const;
+    // Whether the page takes dragged projects at all (its rows come from its own lists).
+    bool takesProjects() const;
     // What a drop of the dragged row on the target line means; none where nothing takes it.
     std::optional<DropTarget> dropTarget(const QString& draggedRowId, const QString& targetRowId,
                                          const QString& zone) const;
@@ -288,6 +325,7 @@ signals:
     void dropped();
     void keyboardFocusedChanged();
     void focusRingChanged();
+    void foldFrameChanged();
     // The rows show a snapshot of the workspace they had not shown before (a drop's move among them).
     void snapshotShown();
     void projectDetailsChanged();

@@ -118,7 +118,7 @@ QVariantMap TrashPage::taskLine(const TaskItem& task, const QString& lineId, boo
     QVariantMap part{
         {QStringLiteral("id"), lineId},
         {QStringLiteral("symbol"),
-         task.isCompleted ? QStringLiteral("symbol:checkmark.circle.fill") : QStringLiteral("symbol:circle")},
+         task.isCompleted ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle")},
         {QStringLiteral("title"), PresentationTexts::displayTitle(task)},
         {QStringLiteral("struck"), task.isCompleted},
         {QStringLiteral("logged"), task.isLogged},
@@ -140,8 +140,8 @@ QVariantMap TrashPage::projectLine(const Project& project, qint64 retention, con
             caption = area->name;
     QVariantMap part{
         {QStringLiteral("id"), QStringLiteral("project:") + project.id.rawValue},
-        {QStringLiteral("symbol"), project.isCompleted ? QStringLiteral("symbol:circle.circle.fill")
-                                                       : QStringLiteral("symbol:circle.circle")},
+        {QStringLiteral("symbol"),
+         project.isCompleted ? QStringLiteral("circle.circle.fill") : QStringLiteral("circle.circle")},
         // The name as stored: an unnamed project reads as nothing here.
         {QStringLiteral("title"), project.name},
         {QStringLiteral("struck"), false},

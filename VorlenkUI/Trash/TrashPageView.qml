@@ -183,12 +183,9 @@ FocusScope {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.accessibleName
 
-                            SidebarIcon {
+                            RowLeadingSymbol {
                                 Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: 2
-                                Layout.preferredWidth: 16
-                                Layout.preferredHeight: 16
-                                glyph: part.modelData.symbol
+                                name: part.modelData.symbol
                                 ink: pageView.secondaryInk
                             }
                             ColumnLayout {

@@ -13,7 +13,9 @@
 namespace vorlenk {
 
 TrashSidebar::TrashSidebar(WorkspaceStore& store, NavigationStore& navigation, QObject* parent)
-    : QObject(parent), store_(store), navigation_(navigation) {
+    : QObject(parent), store_(store), navigation_(navigation),
+      focus_(navigation, ViewPage{AppView::trash, std::nullopt}, KeyboardColumn::sidebar) {
+    connect(&focus_, &ColumnFocus::isFocusedChanged, this, &TrashSidebar::keyboardFocusedChanged);
     connect(&store_, &WorkspaceStore::snapshotVersionChanged, this, &TrashSidebar::refresh);
     connect(&store_, &WorkspaceStore::todayChanged, this, &TrashSidebar::refresh);
     connect(&navigation_, &NavigationStore::trashBandChanged, this, &TrashSidebar::refresh);

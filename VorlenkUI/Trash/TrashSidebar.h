@@ -2,6 +2,7 @@
 
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Model/KeyedRows.h"
+#include "VorlenkUI/Navigation/ColumnFocus.h"
 #include "VorlenkUI/Navigation/NavigationStore.h"
 
 #include <QObject>
@@ -24,6 +25,10 @@ class TrashSidebar : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString retentionText READ retentionText NOTIFY changed)
     Q_PROPERTY(double rowHeight READ rowHeight NOTIFY changed)
+    // The sidebar holds the keyboard as the window's sidebar column: the view reports its focus here and
+    // takes the keyboard when this turns true (Vim's "h", a click into it).
+    Q_PROPERTY(
+        bool keyboardFocused READ keyboardFocused WRITE setKeyboardFocused NOTIFY keyboardFocusedChanged)
 
 public:
     TrashSidebar(WorkspaceStore& store, NavigationStore& navigation, QObject* parent = nullptr);
@@ -46,13 +51,18 @@ public:
 
     void refresh();
 
+    bool keyboardFocused() const { return focus_.isFocused(); }
+    void setKeyboardFocused(bool focused) { focus_.setFocused(focused); }
+
 signals:
     void changed();
+    void keyboardFocusedChanged();
 
 private:
     WorkspaceStore& store_;
     NavigationStore& navigation_;
     KeyedRows rows_;
+    ColumnFocus focus_;
 };
 
 } // namespace vorlenk

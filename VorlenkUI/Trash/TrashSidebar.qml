@@ -71,6 +71,17 @@ ColumnLayout {
         Keys.onUpPressed: column.sidebar.move(-1)
         Keys.onDownPressed: column.sidebar.move(1)
 
+        // The band list is the window's sidebar column (the header above takes no keyboard): it tells
+        // the window when it holds the keyboard, and takes it when the window moves the keyboard here.
+        onActiveFocusChanged: column.sidebar.keyboardFocused = activeFocus
+        Connections {
+            target: column.sidebar
+            function onKeyboardFocusedChanged() {
+                if (column.sidebar.keyboardFocused && !bands.activeFocus && column.visible)
+                    bands.forceActiveFocus()
+            }
+        }
+
         delegate: Item {
             id: entry
             required property string lineId

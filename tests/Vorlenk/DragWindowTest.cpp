@@ -1,7 +1,9 @@
 #include "VorlenkUI/Shell/MainWindow.h"
+#include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QQuickItem>
@@ -295,6 +297,119 @@ TEST_F(DragWindowTest, ARowDraggedWithinItsListOpensAGapAndLandsInIt) {
     EXPECT_FALSE(session.slot().has_value());
     EXPECT_FALSE(line(plants)->property("gapEdge").toString().size());
     EXPECT_FALSE(spacer->isVisible() && spacer->opacity() > 0 && session.isOrigin(bank));
+}
+
+// A row dragged low over a parent whose subtask shows opens its gap under the parent and lands there,
+// as the parent's first subtask; assistive technology hears the subtask row as a subtask, and during
+// the drag which row takes the drop and how. Folding the parent fades its subtask away, unfolding
+// brings it back the same way.
+TEST_F(DragWindowTest, ARowLetGoUnderAParentJoinsItsSubtasksWhereTheGapOpens) {
+    const ID<TaskItem> soil("6b0f4c1e-0000-4000-8000-0000000000d1");
+    published([&] {
+        TaskItem t = task(soil.rawValue.toUtf8().constData());
+        t.title = QStringLiteral("Buy soil");
+        t.parentId = plants;
+        t.order = LexoRank::fromRaw(QStringLiteral("0|900"));
+        put(t);
+    });
+    DragSession& session = sidebar().drag();
+    const auto spoken = [&](const ID<TaskItem>& id) {
+        QQuickItem* found = line(id);
+        QAccessibleInterface* face = found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+        return face ? face->text(QAccessible::Description) : QStringLiteral("<none>");
+    };
+    ASSERT_NE(line(soil), nullptr);
+    EXPECT_EQ(spoken(soil), QStringLiteral("subtask"));
+    EXPECT_EQ(spoken(plants), QString());
+
+    QQuickItem* parent = line(plants);
+    const double content = parent->property("contentHeight").toDouble();
+    const QPointF low = parent->mapToScene(QPointF(parent->width() / 2, content - 3));
+    const DropTarget underParent{DropTarget::Row{soil, DropZone::before}};
+    ASSERT_NO_FATAL_FAILURE(dragRow(
+        bank, low, [&] { return session.target() == underParent; }, false))
+        << "target "
+        << (session.target() ? ListDropHandling::description(*session.target(), store).toStdString()
+                             : std::string("none"));
+    EXPECT_EQ(session.slot(), (DropSlot{DropSlot::After{plants}}));
+    EXPECT_TRUE(session.gapIndents());
+    EXPECT_TRUE(waitUntil([&] { return spoken(soil) == QStringLiteral("drop-before"); }));
+    EXPECT_EQ(spoken(plants), QString());
+    EXPECT_TRUE(
+        waitUntil([&] { return line(plants)->property("gapEdge").toString() == QStringLiteral("bottom"); }));
+    screen(QStringLiteral("drag-09-gap-under-a-parent"));
+
+    mouse(QEvent::MouseButtonRelease, low, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<TaskItem> moved = store.task(bank);
+        const std::optional<TaskItem> first = store.task(soil);
+        return moved && first && moved->parentId == plants && moved->order && first->order &&
+               *moved->order < *first->order;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return !session.hasRowsInMotion(); }));
+    EXPECT_TRUE(waitUntil([&] { return spoken(soil) == QStringLiteral("subtask"); }));
+    EXPECT_EQ(spoken(bank), QStringLiteral("subtask"));
+
+    // The fold: the subtask rows fade as they go, and fade in as they come back.
+    const auto contentOf = [&](const ID<TaskItem>& id) -> QQuickItem* {
+        QQuickItem* found = WindowDriver::find(quick()->contentItem(), QStringLiteral("line-") + id.rawValue);
+        return found ? WindowDriver::find(found, QStringLiteral("task-list-line-content")) : nullptr;
+    };
+    QQuickItem* toggle = WindowDriver::find(line(plants), QStringLiteral("subtask-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    WindowDriver::click(quick(), toggle);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* fading = contentOf(soil);
+        return fading && fading->opacity() < 1 && fading->opacity() > 0;
+    }));
+    EXPECT_TRUE(waitUntil([&] { return contentOf(soil) == nullptr; }));
+    EXPECT_TRUE(stores->navigation().collapsedTaskIds().contains(plants));
+    toggle = WindowDriver::find(line(plants), QStringLiteral("subtask-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    WindowDriver::click(quick(), toggle);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* arriving = contentOf(soil);
+        return arriving && arriving->opacity() < 1;
+    }));
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem* arrived = contentOf(soil);
+        return arrived && arrived->opacity() == 1;
+    }));
+}
+
+// A project dragged from the Lists sidebar onto the Inbox's list becomes a task there: let go on the
+// lower half of a row, it lands below that row; the list marks where meanwhile.
+TEST_F(DragWindowTest, AProjectDraggedFromTheSidebarOntoAListBecomesATaskThere) {
+    QQuickItem* target = line(bank);
+    ASSERT_NE(target, nullptr);
+    const QPointF low = target->mapToScene(QPointF(target->width() / 2, target->height() - 4));
+    const QPointF start = onRow(QStringLiteral("sidebar-project-") + garden.rawValue);
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (int step = 1; step <= 16; ++step) {
+        mouse(QEvent::MouseMove, start + (low - start) * (step / 16.0), Qt::LeftButton);
+        settle(5);
+    }
+    ASSERT_TRUE(waitUntil([&] { return sidebar().drag().draggingProjects(); }));
+    QQuickItem* mark = WindowDriver::find(quick()->contentItem(), QStringLiteral("drop-mark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return mark->isVisible(); }));
+    screen(QStringLiteral("drag-10-project-over-a-list"));
+    mouse(QEvent::MouseButtonRelease, low, Qt::NoButton);
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(store.openProjects(), [&](const Project& p) { return p.id == garden; });
+    }));
+    EXPECT_FALSE(sidebar().drag().draggingProjects());
+    // The task stands right below the row it was let go on.
+    EXPECT_TRUE(waitUntil([&] {
+        TaskListViewModel* shown = list();
+        if (!shown)
+            return false;
+        const std::vector<TaskListEntry>& entries = shown->rows().entries();
+        const int at = shown->rows().indexOf(bank.rawValue);
+        return at >= 0 && size_t(at + 1) < entries.size() &&
+               entries[size_t(at + 1)].accessibleName == QStringLiteral("Garden");
+    }));
+    screen(QStringLiteral("drag-11-project-became-a-task"));
 }
 
 // A status group's header takes tasks into its group and washes the group's rows meanwhile.

@@ -171,6 +171,13 @@ TEST_F(LogbookReviewWindowTest, TheLogbookKeepsToTheContentColumnAndTakesItsKeyb
     stores->navigation().setFocusedColumn(KeyboardColumn::sidebar);
     click(QStringLiteral("logbook-row-task:") + post.rawValue);
     EXPECT_TRUE(waitUntil([&] { return list->hasActiveFocus(); }));
+    // The row draws its kind with the leading symbol all list rows share, as tall as its title, and
+    // hidden from assistive technology.
+    QQuickItem* symbol = WindowDriver::find(item(QStringLiteral("logbook-row-task:") + post.rawValue),
+                                            QStringLiteral("row-leading-symbol"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(symbol->isVisible());
+    EXPECT_EQ(symbol->height(), 14);
     EXPECT_TRUE(waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
     screens(QStringLiteral("logbook-wide"));
 }

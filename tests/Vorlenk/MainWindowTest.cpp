@@ -10,6 +10,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/WindowDriver.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -322,6 +323,108 @@ TEST_F(MainWindowTest, TheFocusedColumnAndTheKeyboardFollowEachOther) {
         return focused && (focused == sidebar || sidebar->isAncestorOf(focused));
     }));
     EXPECT_FALSE(today->hasActiveFocus());
+}
+
+// Every view's sidebar is the window's sidebar column as the Lists sidebar is: Vim's "l" hands the
+// keyboard to the content column and "h" brings it back into the sidebar of the view on screen, which
+// tells the window it holds the keyboard; a click into it does the same.
+TEST_F(MainWindowTest, EveryViewsSidebarTakesTheKeyboardAsTheSidebarColumn) {
+    stores->keyboardScheme().setScheme(KeyboardScheme::vim);
+    const struct {
+        AppView view;
+        const char* model;
+        const char* item;
+    } cases[] = {
+        {AppView::tags, "tagsSidebar", "tag-outline"},
+        {AppView::forecast, "forecastSidebar", "forecast-sidebar"},
+        {AppView::review, "reviewSidebar", "review-queue"},
+        {AppView::collections, "collectionsSidebar", "collection-list"},
+        {AppView::logbook, "logbookSidebar", "logbook-filters"},
+        {AppView::trash, "trashSidebar", "trash-bands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        stores->navigation().showView(c.view);
+        QQuickItem* sidebar = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            sidebar = find(window->window()->contentItem(), QString::fromUtf8(c.item));
+            return sidebar && sidebar->isVisible();
+        }));
+        auto* model = window->model().property(c.model).value<QObject*>();
+        ASSERT_NE(model, nullptr);
+        const auto holdsKeyboard = [&] {
+            QQuickItem* focused = window->window()->activeFocusItem();
+            return focused && (focused == sidebar || sidebar->isAncestorOf(focused));
+        };
+
+        press(Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+        EXPECT_TRUE(
+            waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::content; }));
+        EXPECT_TRUE(waitUntil([&] { return !model->property("keyboardFocused").toBool(); }));
+        press(Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+        EXPECT_TRUE(
+            waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+        EXPECT_TRUE(waitUntil(holdsKeyboard));
+        EXPECT_TRUE(model->property("keyboardFocused").toBool());
+        if (c.view == AppView::tags)
+            screen(QStringLiteral("column-focus-tags-sidebar"));
+
+        // Focus taken into the sidebar some other way claims the column too. The keyboard leaves it
+        // first for another item of the window: an empty page's content (the Forecast's) takes none.
+        stores->navigation().setFocusedColumn(KeyboardColumn::content);
+        QQuickItem elsewhere(window->window()->contentItem());
+        elsewhere.forceActiveFocus();
+        EXPECT_TRUE(waitUntil([&] { return !model->property("keyboardFocused").toBool(); }));
+        sidebar->forceActiveFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(
+            waitUntil([&] { return stores->navigation().focusedColumn() == KeyboardColumn::sidebar; }));
+    }
+}
+
+// An area's chevron offers assistive technology one named action that folds or unfolds every area at
+// once, named by what it will do from this area's state.
+TEST_F(MainWindowTest, TheAreaChevronsAccessibilityActionFoldsOrUnfoldsEveryArea) {
+    const ID<Area> work("6b0f4c1e-0000-4000-8000-0000000000a1");
+    published([&] {
+        Area area;
+        area.id = work;
+        area.name = QStringLiteral("Work");
+        area.createdAt = area.updatedAt = at(2024, 1, 1);
+        area.order = vorlenk::test::rank("0|b");
+        put(area);
+    });
+    stores->navigation().showList(GtdList::inbox);
+    QQuickItem* row = item(QStringLiteral("sidebar-area-") + home.rawValue);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* action = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        action = find(row, QStringLiteral("area-disclosure-all"));
+        return action && action->isVisible();
+    }));
+    const auto named = [&](const char* name) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(action);
+        return spoken && spoken->text(QAccessible::Name) == QString::fromUtf8(name);
+    };
+    const auto press = [&] {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(action);
+        ASSERT_NE(spoken, nullptr);
+        ASSERT_NE(spoken->actionInterface(), nullptr);
+        EXPECT_TRUE(
+            spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const QSet<ID<Area>> both{home, work};
+
+    // Only Work is folded: Home is open, so its action folds all.
+    stores->navigation().toggleAreaCollapsed(work);
+    EXPECT_TRUE(waitUntil([&] { return named("Collapse All Areas"); }));
+    press();
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreas() == both; }));
+    EXPECT_TRUE(waitUntil([&] { return named("Expand All Areas"); }));
+    screen(QStringLiteral("area-action-all-folded"));
+    press();
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().collapsedAreas().isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return named("Collapse All Areas"); }));
 }
 
 TEST_F(MainWindowTest, VimKeysTypedIntoTheWindowShowLists) {

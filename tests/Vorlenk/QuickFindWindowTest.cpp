@@ -1,3 +1,4 @@
+#include "VorlenkUI/RowParts/RowPartStyle.h"
 #include "VorlenkUI/Shell/MainWindow.h"
 #include "support/EventLoop.h"
 #include "support/MainWindowFixture.h"
@@ -200,6 +201,37 @@ TEST_F(QuickFindWindowTest, AClickOnAHitOpensItAndTheResultsReadInLightAndDark) 
     WindowDriver::click(window->window(), found);
     expectClosed();
     EXPECT_EQ(stores->navigation().currentItem(), SidebarItem::project(kitchen));
+}
+
+// A logged task's hit says so with the pill every list row shares: its caption text on a capsule, padded
+// as the other rows' pills are.
+TEST_F(QuickFindWindowTest, ALoggedTasksHitWearsTheSharedRowPill) {
+    const ID<TaskItem> receipts("6b0f4c1e-0000-4000-8000-000000000151");
+    published([&] {
+        TaskItem done = task(receipts.rawValue.toUtf8().constData());
+        done.title = QStringLiteral("File the receipts");
+        done.isAnytime = true;
+        done.isCompleted = true, done.completion = 1, done.isLogged = true;
+        done.completedAt = at(2024, 6, 1, 9);
+        put(done);
+    });
+    quickFind().open();
+    expectOpen();
+    type(QStringLiteral("receipts"));
+    QQuickItem* row = item(QStringLiteral("quick-find-row-logged:") + receipts.rawValue);
+    ASSERT_NE(row, nullptr);
+    QQuickItem* pill = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        pill = WindowDriver::find(row, QStringLiteral("quick-find-pill"));
+        return pill && pill->isVisible();
+    }));
+    EXPECT_EQ(pill->property("text").toString(), QStringLiteral("Logged"));
+    EXPECT_EQ(pill->property("leftPadding").toDouble(), RowPartStyle::pillPaddingH());
+    EXPECT_EQ(pill->property("topPadding").toDouble(), RowPartStyle::pillPaddingV());
+    EXPECT_EQ(pill->property("font").value<QFont>().pixelSize(), int(RowPartStyle::captionSize()));
+    screen(QStringLiteral("quickfind-logged-pill"));
+    quickFind().close();
+    expectClosed();
 }
 
 TEST_F(QuickFindWindowTest, ALongListScrollsAndTheSelectionIsBroughtIntoView) {

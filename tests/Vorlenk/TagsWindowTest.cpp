@@ -211,6 +211,18 @@ TEST_F(TagsWindowTest, MoveToParentPutsTheSelectedTagUnderAnother) {
         waitUntil([&] { return outline.indexOf(garden.rawValue) == outline.indexOf(home.rawValue) + 1; }));
     EXPECT_EQ(outline.rows()[size_t(outline.indexOf(garden.rawValue))].depth, 1);
     screen(QStringLiteral("tags-moved-under-home"));
+
+    // Home's disclosure draws the chevron all list rows share: down while Home is open, right once folded.
+    const QString disclosure =
+        QStringLiteral("tag-disclosure-") + outline.rows()[size_t(outline.indexOf(home.rawValue))].key;
+    const auto chevronTurn = [&] {
+        QQuickItem* chevron = WindowDriver::find(item(disclosure), QStringLiteral("disclosure-chevron"));
+        return chevron ? chevron->rotation() : -1;
+    };
+    EXPECT_EQ(chevronTurn(), 90);
+    click(disclosure);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTags().contains(home); }));
+    EXPECT_TRUE(waitUntil([&] { return chevronTurn() == 0; }));
 }
 
 TEST_F(TagsWindowTest, ATagDroppedOnAnotherBecomesItsChildAndOnTheFreeSpaceATopLevelTag) {

@@ -1084,6 +1084,49 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
     screen(QStringLiteral("tasklist-pasted-on-empty-page"));
 }
 
+// An empty page's hint shows the page's icon over its title and how to add a task; Tab reaches it and
+// it shows its ring, and a paste while it holds the keyboard adds the clipboard's tasks to the page.
+// An area page has its details switch beside its title.
+TEST_F(TaskListWindowTest, TheEmptyHintTakesTheKeyboardAndAnAreaPageSwitchesItsDetails) {
+    show(SidebarItem::list(GtdList::someday));
+    QQuickItem* hint = item(QStringLiteral("task-list-empty"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return hint->isVisible(); }));
+    QQuickItem* icon = find(hint, QStringLiteral("task-list-empty-icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->width(), 44);
+    EXPECT_FALSE(icon->property("glyph").toString().isEmpty());
+    hint->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitUntil([&] { return hint->hasActiveFocus(); }));
+    QQuickItem* ring = find(hint, QStringLiteral("task-list-empty-focus"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return ring->isVisible(); }));
+    screen(QStringLiteral("tasklist-empty-hint-focused"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Learn to juggle"));
+    QTest::keyClick(window->window(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::count_if(store.snapshot().tasks, [](const TaskItem& t) {
+                   return t.title == QStringLiteral("Learn to juggle") && t.isInSomedayMaybe;
+               }) == 1;
+    }));
+
+    show(SidebarItem::area(home));
+    QQuickItem* toggle = item(QStringLiteral("area-details-toggle"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return toggle->isVisible(); }));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Area Details"));
+    EXPECT_FALSE(find(page(), QStringLiteral("project-details-toggle"))->isVisible());
+    click(toggle);
+    EXPECT_TRUE(waitUntil([&] { return stores->navigation().isAreaDetailsExpanded(home); }));
+    EXPECT_TRUE(waitUntil([&] { return toggle->property("highlighted").toBool(); }));
+    screen(QStringLiteral("tasklist-area-details-open"));
+    click(toggle);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().isAreaDetailsExpanded(home); }));
+}
+
 TEST_F(TaskListWindowTest, AnAreasCueWashesItsPagesAndBarsAndTheListKeepsToItsColumn) {
     published([&] {
         Area area = *store.area(home);

@@ -97,10 +97,12 @@ Item {
         anchors.fill: parent
         columnWidth: pageView.list !== null ? pageView.list.contentWidth(pageView.width) : pageView.width
         bar: [
-            // A project page's details switch and complete button; the title itself is in the window's title bar.
+            // A project page's details switch and complete button, an area page's details switch; the title
+            // itself is in the window's title bar.
             Item {
                 width: parent.width
-                visible: pageView.list !== null && (pageView.list.projectPage || pageView.list.completeTitle !== "")
+                visible: pageView.list !== null
+                         && (pageView.list.projectPage || pageView.list.areaPage || pageView.list.completeTitle !== "")
                 // 8 points above the buttons.
                 implicitHeight: visible ? Math.max(completeButton.implicitHeight, detailsButton.implicitHeight) + 8 : 0
 
@@ -162,6 +164,30 @@ Item {
                     ToolTip.text: pageView.list ? pageView.list.detailsLabel : ""
                     Accessible.name: pageView.list ? pageView.list.detailsLabel : ""
                     onClicked: pageView.list.toggleProjectDetails()
+                }
+                // Shows or hides the area's details band, beside the area's title.
+                ToolButton {
+                    id: areaDetailsButton
+                    objectName: "area-details-toggle"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 4
+                    visible: pageView.list !== null && pageView.list.areaPage
+                    highlighted: pageView.page.areaDetails !== null && pageView.page.areaDetails.shown
+                    Accessible.checkable: true
+                    Accessible.checked: highlighted
+                    implicitWidth: 30
+                    implicitHeight: 30
+                    contentItem: SymbolIcon {
+                        name: "ellipsis"
+                        size: 16
+                        color: areaDetailsButton.highlighted ? palette.highlight : palette.windowText
+                    }
+                    ToolTip.visible: hovered
+                    ToolTip.text: pageView.list ? pageView.list.areaDetailsLabel : ""
+                    Accessible.name: pageView.list ? pageView.list.areaDetailsLabel : ""
+                    onClicked: pageView.list.toggleAreaDetails()
                 }
             },
             // An area page's details panel, while the window has them open; it slides in from the top of its

@@ -1,4 +1,5 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/TaskListViewModel.h"
 
 namespace vorlenk::test {
@@ -116,6 +117,40 @@ TEST_F(TaskListDrops, AProjectRowLetGoOnTheListBecomesATaskThere) {
         waitUntil([&] { return store.snapshotVersion() > version && store.project(ID<Project>("hp")); }));
     list->refresh();
     published([&] { accepted = list->dropOnList(projectRow); });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(converted("hp"));
+}
+
+// A project dragged from the Lists sidebar over a page's list: over a row it lands above or below it
+// (never under it), over a header atop its section, over the list's space at the page's default place.
+TEST_F(TaskListDrops, AProjectDraggedFromTheSidebarBecomesATaskWhereItIsLetGo) {
+    auto list = open(upcoming);
+    DragSession session;
+    EXPECT_EQ(list->trackProjectDrag(&session, QStringLiteral("ht"), 5, 40), QString())
+        << "no project dragged";
+    session.setProjectPayload(std::vector<ID<Project>>{ID<Project>("hp")});
+    struct Case {
+        const char* name;
+        QString line;
+        double y;
+        QString hint;
+        std::optional<DropTarget> target;
+    };
+    const ID<TaskItem> ht("ht");
+    const Case cases[] = {
+        {"upper half of a row", QStringLiteral("ht"), 5, QStringLiteral("before"),
+         DropTarget{DropTarget::Row{ht, DropZone::before}}},
+        {"middle of a row", QStringLiteral("ht"), 20, QStringLiteral("after"),
+         DropTarget{DropTarget::Row{ht, DropZone::after}}},
+        {"the list's space", QString(), 0, QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(list->trackProjectDrag(&session, c.line, c.y, 40), c.hint);
+        EXPECT_EQ(list->projectDropTarget(c.line, c.y, 40), c.target);
+    }
+    bool accepted = false;
+    published([&] { accepted = list->dropDraggedProjects(&session, QStringLiteral("ht"), 5, 40); });
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(converted("hp"));
 }

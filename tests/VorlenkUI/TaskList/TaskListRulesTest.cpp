@@ -192,6 +192,66 @@ TEST(TaskListRowRulesTest, ASubtaskFromAnotherListIsDimmedAndNamesItsList) {
     }
 }
 
+// Assistive technology hears a subtask row as a subtask, and, while a drag targets a row, where the drop
+// would go instead.
+TEST(TaskListRowRulesTest, TheRowsValueSaysSubtaskOrTheDropZoneShownOverIt) {
+    const QString subtask = TaskListRowRules::subtaskValue();
+    EXPECT_EQ(subtask, QStringLiteral("subtask"));
+    struct Case {
+        const char* name;
+        QString rowValue;
+        std::optional<DropZone> zone;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {"a plain row", QString(), std::nullopt, QString()},
+        {"a subtask row", subtask, std::nullopt, subtask},
+        {"a row the drop goes before", QString(), DropZone::before, QStringLiteral("drop-before")},
+        {"a row the drop nests under", QString(), DropZone::nest, QStringLiteral("drop-nest")},
+        {"a subtask row the drop goes after", subtask, DropZone::after, QStringLiteral("drop-after")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TaskListRowRules::accessibilityValue(c.rowValue, c.zone), c.spoken);
+    }
+}
+
+// Only the fold of a subtask's own parent moves its row: from present to gone while folding, the other
+// way while unfolding, eased over the fold's duration.
+TEST(TaskListRowRulesTest, ASubtaskRowFollowsOnlyItsParentsFold) {
+    using Fold = RowMotionStore::TaskFold;
+    const ID<TaskItem> parent("par");
+    const Fold folding{parent, Fold::Phase::folding, 1, 10.0};
+    const Fold unfolding{parent, Fold::Phase::unfolding, 2, 10.0};
+    const Fold other{ID<TaskItem>("other"), Fold::Phase::folding, 3, 10.0};
+    EXPECT_EQ(TaskListRowRules::subtaskFold(folding, parent), folding);
+    EXPECT_EQ(TaskListRowRules::subtaskFold(other, parent), std::nullopt);
+    EXPECT_EQ(TaskListRowRules::subtaskFold(folding, std::nullopt), std::nullopt);
+    EXPECT_EQ(TaskListRowRules::subtaskFold(std::nullopt, parent), std::nullopt);
+
+    const double end = 10.0 + RowMotionStore::foldDuration;
+    struct Case {
+        const char* name;
+        std::optional<Fold> fold;
+        double now;
+        double progress;
+    };
+    const Case cases[] = {
+        {"no fold", std::nullopt, 10.0, 1},
+        {"folding, at its start", folding, 10.0, 1},
+        {"folding, at its end", folding, end, 0},
+        {"unfolding, at its start", unfolding, 10.0, 0},
+        {"unfolding, past its end", unfolding, end + 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(TaskListRowRules::foldProgress(c.fold, c.now), c.progress, 1e-9);
+    }
+    const double halfway = TaskListRowRules::foldProgress(folding, 10.0 + RowMotionStore::foldDuration / 2);
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 0.5) << "the fold eases out: past half its way at half its time";
+}
+
 TEST(SoftSelectionTest, TheTintFollowsSelectionAndTheWindowsActivityOverTheGroupShade) {
     const QColor accent(0, 122, 255);
     const QColor label(Qt::black);

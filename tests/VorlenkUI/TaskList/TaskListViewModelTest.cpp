@@ -5,6 +5,7 @@
 #include "VorlenkUI/Commands/CommandsFixture.h"
 #include "VorlenkUI/Design/Appearance/DisplayAccessibility.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
+#include "VorlenkUI/Sidebar/Drops/DragSession.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
@@ -280,6 +281,65 @@ TEST_F(TaskListViewModelTest, DraggingARowMovesItAndADropThatChangesNothingIsNot
     refreshed(*list,
               [&] { list->dropRow(QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("after")); });
     EXPECT_EQ(ids(*list), QStringList({"a", "b", "c"}));
+}
+
+// A row dragged beside a family of subtasks joins the family where its gap opens: after a parent that
+// shows its subtasks it lands as the first subtask, after the last subtask as the last one; the rows
+// tell assistive technology which of them takes the drop, and how.
+TEST_F(TaskListViewModelTest, ARowDroppedBesideAFamilyOfSubtasksLandsWhereItsGapOpens) {
+    auto list = open(plans);
+    const ID<TaskItem> par("par"), s1("s1"), s2("s2"), p1("p1");
+    EXPECT_EQ(line(*list, QStringLiteral("s1")).accessibleValue, QStringLiteral("subtask"));
+    EXPECT_EQ(line(*list, QStringLiteral("par")).accessibleValue, QString());
+    EXPECT_EQ(line(*list, QStringLiteral("s1")).foldParent, par);
+
+    struct Case {
+        const char* name;
+        QString over;
+        double y;
+        DropTarget target;
+        DropSlot slot;
+        bool landsAsSubtask;
+    };
+    const Case cases[] = {
+        {"after the parent", QStringLiteral("par"), 35, DropTarget{DropTarget::Row{s1, DropZone::before}},
+         DropSlot{DropSlot::After{par}}, true},
+        {"after the last subtask", QStringLiteral("s2"), 35, DropTarget{DropTarget::Row{s2, DropZone::after}},
+         DropSlot{DropSlot::After{s2}}, true},
+        {"into the parent", QStringLiteral("par"), 20, DropTarget{DropTarget::Row{par, DropZone::nest}},
+         DropSlot{DropSlot::After{par}}, true},
+        {"after a row without subtasks", QStringLiteral("p2"), 35,
+         DropTarget{DropTarget::Row{ID<TaskItem>("p2"), DropZone::after}},
+         DropSlot{DropSlot::After{ID<TaskItem>("p2")}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragSession session;
+        session.beginTaskDrag({p1}, {});
+        list->trackDrag(&session, QStringLiteral("p1"), c.over, c.y, 40, QPointF(0, 0));
+        EXPECT_EQ(session.target(), c.target);
+        EXPECT_EQ(session.slot(), c.slot);
+        EXPECT_EQ(session.landsAsSubtask(), c.landsAsSubtask);
+        const auto* row = c.target.get<DropTarget::Row>();
+        EXPECT_EQ(list->accessibleValue(&session, row->taskId.rawValue),
+                  QStringLiteral("drop-") + toRaw(row->zone));
+        if (row->taskId != ID<TaskItem>("p2")) {
+            EXPECT_EQ(list->accessibleValue(&session, QStringLiteral("p2")), QString());
+        }
+        session.endDrag();
+    }
+
+    // Let go after the parent: the row becomes its first subtask, above the one that was first.
+    DragSession session;
+    session.beginTaskDrag({p1}, {});
+    list->trackDrag(&session, QStringLiteral("p1"), QStringLiteral("par"), 35, 40, QPointF(0, 0));
+    refreshed(*list, [&] { EXPECT_TRUE(list->dropDragged(&session, QStringLiteral("p1"))); });
+    const std::optional<TaskItem> dropped = store.task(p1);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->parentId, par);
+    const QStringList shown = ids(*list);
+    EXPECT_EQ(shown.indexOf(QStringLiteral("p1")), shown.indexOf(QStringLiteral("par")) + 1);
+    EXPECT_EQ(shown.indexOf(QStringLiteral("s1")), shown.indexOf(QStringLiteral("p1")) + 1);
 }
 
 TEST_F(TaskListViewModelTest, TextFromAnotherApplicationIsPastedAsACopyAndFilesAreNot) {

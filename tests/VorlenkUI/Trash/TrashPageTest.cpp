@@ -37,22 +37,20 @@ TEST_F(TrashPageTest, EachPartSaysWhatItIsWhereItLivedAndWhenItGoes) {
         const char* metaEnd;
         double indent;
     } cases[] = {
-        {"task:par", 0, "task:par", "symbol:circle", "Pack boxes", false, false, "", 1, "purges in 30 days",
-         0},
+        {"task:par", 0, "task:par", "circle", "Pack boxes", false, false, "", 1, "purges in 30 days", 0},
         // The folded subtasks, newest first, indented under their parent.
-        {"task:par", 1, "task:k1", "symbol:checkmark.circle.fill", "Tape", true, false, "", 1,
-         "purges in 30 days", 28},
-        {"task:par", 2, "task:k2", "symbol:circle", "Labels", false, false, "", 1, "purges in 30 days", 28},
-        {"project:xp", 0, "project:xp", "symbol:circle.circle", "Shed", false, false, "Home", 1,
-         "purges in 30 days", 0},
-        // Trashed together with its project: the project's name, dimmed.
-        {"task:xt", 0, "task:xt", "symbol:circle", "Paint", false, false, "Shed", 0.45, "purges in 30 days",
+        {"task:par", 1, "task:k1", "checkmark.circle.fill", "Tape", true, false, "", 1, "purges in 30 days",
+         28},
+        {"task:par", 2, "task:k2", "circle", "Labels", false, false, "", 1, "purges in 30 days", 28},
+        {"project:xp", 0, "project:xp", "circle.circle", "Shed", false, false, "Home", 1, "purges in 30 days",
          0},
+        // Trashed together with its project: the project's name, dimmed.
+        {"task:xt", 0, "task:xt", "circle", "Paint", false, false, "Shed", 0.45, "purges in 30 days", 0},
         // From the Logbook, of a live project: the name fully opaque; 20 May + 30 days is 17.6 days away.
-        {"task:old", 0, "task:old", "symbol:checkmark.circle.fill", "Old note", true, true, "Garden", 1,
+        {"task:old", 0, "task:old", "checkmark.circle.fill", "Old note", true, true, "Garden", 1,
          "purges in 18 days", 0},
         // Untitled, in an area, without a trash time: the area's name and no meta caption.
-        {"task:nodate", 0, "task:nodate", "symbol:circle", "New Task", false, false, "Home", 1, "", 0},
+        {"task:nodate", 0, "task:nodate", "circle", "New Task", false, false, "Home", 1, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.part));
