@@ -36,6 +36,10 @@ std::optional<MotionPreset> Motion::standardInOut() {
     return preset(Curve::easeInOut);
 }
 
+MotionPreset Motion::emptyHintFade() {
+    return {easeInOut(), DisplayAccessibility::current().reduceMotion ? 0.15 : 0.18};
+}
+
 std::optional<MotionPreset> Motion::dropLanding() {
     return unlessReduced(MotionCurve::easeOut(), 0.26);
 }

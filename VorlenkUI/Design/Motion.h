@@ -40,6 +40,9 @@ struct Motion {
     static std::optional<MotionPreset> editorOpen();
     // Ease-out over a third of the editor's opening, started with it.
     static std::optional<MotionPreset> editorOpenFade();
+    // Ease-in-out 0.18 s, or 0.15 s while the desktop asks to reduce motion: an empty page's hint fades in
+    // and out even then.
+    static MotionPreset emptyHintFade();
     // The 0.22-second preset of a curve kind.
     static std::optional<MotionPreset> preset(Curve curve);
 

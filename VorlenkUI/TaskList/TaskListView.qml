@@ -357,7 +357,15 @@ TaskListHost {
         anchors.centerIn: rows
         width: emptyColumn.implicitWidth + 24
         height: emptyColumn.implicitHeight + 16
-        visible: taskList.list !== null && taskList.list.showsEmptyHint
+        // It fades in and out; gone, it is out of the way of the keyboard and the pointer.
+        opacity: taskList.list !== null && taskList.list.showsEmptyHint ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Interface.emptyHintFade
+                easing.type: Easing.InOutQuad
+            }
+        }
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
         Accessible.name: taskList.list ? taskList.list.title + ". " + taskList.list.emptyHint : ""

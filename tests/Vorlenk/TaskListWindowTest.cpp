@@ -1075,12 +1075,17 @@ TEST_F(TaskListWindowTest, DoubleClickingARowOpensItAndTheEditKeysCopyCutAndPast
 
     // Text from elsewhere pastes on an empty page too.
     show(SidebarItem::list(GtdList::someday));
-    ASSERT_NE(item(QStringLiteral("task-list-empty")), nullptr);
+    QQuickItem* hint = item(QStringLiteral("task-list-empty"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return hint->isVisible() && hint->opacity() == 1; }));
     QGuiApplication::clipboard()->setText(QStringLiteral("Learn the cello\nVisit Lisbon"));
     ASSERT_TRUE(window->model().menuBar().handleShortcut(Qt::Key_V, Qt::ControlModifier));
     EXPECT_TRUE(waitUntil([&] {
         return count(QStringLiteral("Learn the cello")) == 1 && count(QStringLiteral("Visit Lisbon")) == 1;
     }));
+    // The hint fades out under the pasted rows, and once gone it is out of the keyboard's way.
+    EXPECT_TRUE(waitUntil([&] { return !hint->isVisible(); }));
+    EXPECT_EQ(hint->opacity(), 0);
     screen(QStringLiteral("tasklist-pasted-on-empty-page"));
 }
 

@@ -47,6 +47,10 @@ int InterfaceSettings::fold() const {
     return int(std::lround(FoldMotion::duration() * 1000));
 }
 
+int InterfaceSettings::emptyHintFade() const {
+    return Motion::emptyHintFade().durationMs();
+}
+
 bool InterfaceSettings::reduceMotion() const {
     return DisplayAccessibility::current().reduceMotion;
 }

@@ -23,6 +23,7 @@ class InterfaceSettings : public QObject {
     Q_PROPERTY(int smooth READ smooth NOTIFY displayChanged)
     Q_PROPERTY(int lift READ lift NOTIFY displayChanged)
     Q_PROPERTY(int fold READ fold NOTIFY displayChanged)
+    Q_PROPERTY(int emptyHintFade READ emptyHintFade NOTIFY displayChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
     Q_PROPERTY(bool increaseContrast READ increaseContrast NOTIFY displayChanged)
     Q_PROPERTY(bool largeText READ largeText NOTIFY displayChanged)
@@ -43,6 +44,8 @@ public:
     // The lift of dragged rows and the fade of a drop gap's box (Motion.dropLanding).
     int lift() const;
     int fold() const;
+    // Motion.emptyHintFade.
+    int emptyHintFade() const;
     bool reduceMotion() const;
     bool increaseContrast() const;
     bool largeText() const;

@@ -37,12 +37,15 @@ TEST_F(MotionTest, PresetsAndTheirSilenceUnderReducedMotion) {
     EXPECT_EQ(Motion::preset(Motion::Curve::easeInOut), Motion::standardInOut());
     EXPECT_EQ(Motion::quick()->durationMs(), 150);
     EXPECT_EQ(FoldMotion::duration(), 0.22);
+    EXPECT_EQ(Motion::emptyHintFade(), (MotionPreset{Motion::easeInOut(), 0.18}));
 
     DisplayAccessibility::setCurrent({.reduceMotion = true});
     for (const Case& c : cases)
         EXPECT_FALSE(c.preset());
     EXPECT_FALSE(Motion::preset(Motion::Curve::easeOut));
     EXPECT_EQ(FoldMotion::duration(), 0);
+    // The empty hint still fades, only quicker.
+    EXPECT_EQ(Motion::emptyHintFade(), (MotionPreset{Motion::easeInOut(), 0.15}));
 }
 
 TEST_F(MotionTest, FoldedRowsFadeAndRiseFourPoints) {
