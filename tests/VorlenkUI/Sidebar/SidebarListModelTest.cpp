@@ -108,14 +108,16 @@ TEST(SidebarListModel, TellsWhenAnotherRowIsTheSelectedOneOrItMoved) {
             ++told;
             indexWhenTold = model.selectedIndex();
             // The rows are in place when it is told.
-            if (indexWhenTold >= 0)
+            if (indexWhenTold >= 0) {
                 EXPECT_TRUE(model.data(model.index(indexWhenTold), SidebarListModel::selectedRole).toBool());
+            }
         });
         model.update(rows(c.after, c.selected));
         EXPECT_EQ(model.selectedIndex(), c.index);
         EXPECT_EQ(told, c.told ? 1 : 0);
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(indexWhenTold, c.index);
+        }
     }
 }
 
