@@ -8,26 +8,46 @@
 
 namespace vorlenk::test {
 
+namespace {
+// A session bus's configuration that starts only the services of `servicesDirectory`, none when it is
+// empty: the machine's own session services (a notification daemon, an installed Vorlenk) must never
+// answer on a test's bus.
+bool writeConfiguration(const QString& path, const QString& servicesDirectory) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString services =
+        servicesDirectory.isEmpty()
+            ? QString()
+            : QStringLiteral("<servicedir>%1</servicedir>").arg(QDir(servicesDirectory).absolutePath());
+    file.write(
+        QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                       "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                       "%2<limit name=\"service_start_timeout\">300000</limit><policy "
+                       "context=\"default\"><allow send_destination=\"*\"/>"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+            .arg(QDir::tempPath(), services)
+            .toUtf8());
+    return true;
+}
+} // namespace
+
 PrivateSessionBus::PrivateSessionBus() {
-    start({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    if (!output_.isValid())
+        return;
+    const QString configuration = output_.filePath(QStringLiteral("bus.conf"));
+    if (!writeConfiguration(configuration, QString()))
+        return;
+    start({QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
+           QStringLiteral("--print-address")});
 }
 
 PrivateSessionBus::PrivateSessionBus(const QString& servicesDirectory,
                                      const QProcessEnvironment& environment) {
     const QString configuration = QDir(servicesDirectory).absoluteFilePath(QStringLiteral("../bus.conf"));
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writeConfiguration(configuration, servicesDirectory))
         return;
-    file.write(QStringLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                   "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
-                   "<servicedir>%2</servicedir><limit name=\"service_start_timeout\">300000</limit><policy "
-                   "context=\"default\"><allow send_destination=\"*\"/>"
-                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
-                   .arg(QDir::tempPath(), QDir(servicesDirectory).absolutePath())
-                   .toUtf8());
-    file.close();
     daemon_.setProcessEnvironment(environment);
     start({QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
            QStringLiteral("--print-address")});

@@ -9,8 +9,8 @@
 namespace vorlenk::test {
 
 // A session bus of the test's own: a dbus-daemon started for the test and stopped with it, so D-Bus
-// services can be played without touching the user's session. Unavailable where no dbus-daemon is
-// installed; tests then skip.
+// services can be played without touching the user's session. It starts none of the machine's own
+// session services. Unavailable where no dbus-daemon is installed; tests then skip.
 class PrivateSessionBus {
 public:
     PrivateSessionBus();
