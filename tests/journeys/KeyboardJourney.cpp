@@ -87,5 +87,30 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
 }
 
+// A quick typist adds tasks one after another without waiting for the window: Return ends one title and
+// Ctrl+N opens the next while the list is still settling from the last edit. Every letter lands in its title.
+TEST(KeyboardJourney, TitlesTypedOneAfterAnotherWithoutAPauseKeepEveryLetter) {
+    AppProcess app;
+    ASSERT_FALSE(app.start().isEmpty());
+    const WorkspaceFile workspace(app.workspaceFile());
+    Desktop::focus(app.window());
+    ASSERT_TRUE(app.waitAtRest());
+
+    QStringList added;
+    for (const QString& title :
+         {QStringLiteral("Renew the passport"), QStringLiteral("Send the invoice"),
+          QStringLiteral("Sharpen the knives"), QStringLiteral("Fix the bike light")}) {
+        Desktop::key(QStringLiteral("ctrl+n"));
+        Desktop::type(title);
+        Desktop::key(QStringLiteral("Return"));
+        added << title;
+    }
+    added.sort();
+    EXPECT_EQ(workspace.waitFor(titles, added), added);
+    ASSERT_TRUE(app.waitAtRest());
+    Desktop::picture(QStringLiteral("keyboard-quick-typist"));
+    ASSERT_TRUE(app.quit()) << app.errors().toStdString();
+}
+
 } // namespace
 } // namespace vorlenk::journey
