@@ -344,7 +344,7 @@ Item {
                     // qmllint disable
                     Qt.callLater(renameField.forceActiveFocus)
                 }
-                onAccepted: row.sidebar.commitRename(row.rowKey, text)
+                onAccepted: row.sidebar.submitRename(row.rowKey, text)
                 Keys.onEscapePressed: (event) => {
                     event.accepted = true
                     row.sidebar.cancelRename()

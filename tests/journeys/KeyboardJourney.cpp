@@ -107,6 +107,17 @@ TEST(KeyboardJourney, TitlesTypedOneAfterAnotherWithoutAPauseKeepEveryLetter) {
     }
     added.sort();
     EXPECT_EQ(workspace.waitFor(titles, added), added);
+
+    // A new project named with Return leaves the keyboard on its page: Space adds its first task there.
+    Desktop::key(QStringLiteral("ctrl+shift+n"));
+    Desktop::type(QStringLiteral("Kitchen"));
+    Desktop::key({QStringLiteral("Return"), QStringLiteral("space")});
+    Desktop::type(QStringLiteral("Measure the walls"));
+    Desktop::key(QStringLiteral("Return"));
+    const QString inProjects =
+        QStringLiteral("SELECT p.name || ': ' || t.title FROM task t JOIN project p ON p.id = t.projectId");
+    EXPECT_EQ(workspace.waitFor(inProjects, {QStringLiteral("Kitchen: Measure the walls")}),
+              QStringList{QStringLiteral("Kitchen: Measure the walls")});
     ASSERT_TRUE(app.waitAtRest());
     Desktop::picture(QStringLiteral("keyboard-quick-typist"));
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
