@@ -501,9 +501,7 @@ ApplicationWindow {
                     // pointer. The model decides the place; this only draws it.
                     property Item placeLine: null
                     function shownPage() {
-                        // The Forecast, Logbook and Trash draw their own rows over the deck.
-                        if (root.shell.shownView === "forecast" || root.shell.shownView === "logbook"
-                                || root.shell.shownView === "trash")
+                        if (root.shell.shownViewCoversDeck)
                             return null
                         for (let i = 0; i < children.length; ++i)
                             if (children[i].isKeptPage === true && children[i].visible)
