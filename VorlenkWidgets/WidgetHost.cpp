@@ -124,7 +124,7 @@ void WidgetHost::openWindow(WidgetView& view) {
                             QUrl(QStringLiteral("qrc:/qt/qml/Vorlenk/Widgets/WidgetWindow.qml")));
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("widget"), QVariant::fromValue(&view)},
-         {QStringLiteral("surface"), QVariant::fromValue<QObject*>(&surface_)}});
+         {QStringLiteral("look"), QVariant::fromValue<QObject*>(&look_)}});
     auto* window = qobject_cast<QQuickWindow*>(root);
     if (!window) {
         qCWarning(lcWidgets, "Could not make the %s widget: %s", qUtf8Printable(view.kind()),

@@ -10,21 +10,21 @@ Window {
 
     required property var widget
     // How every widget is drawn: the appearance's card and inks, and its corners.
-    required property var surface
+    required property var look
     readonly property var content: widget.content
     readonly property var metrics: widget.metrics
 
-    readonly property bool dark: surface.dark
-    readonly property color ink: surface.ink
-    readonly property color card: surface.card
-    readonly property color accent: surface.accent
+    readonly property bool dark: look.dark
+    readonly property color ink: look.ink
+    readonly property color card: look.card
+    readonly property color accent: look.accent
 
     width: widget.size.width
     height: widget.size.height
     x: widget.position.x
     y: widget.position.y
     flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
-    color: window.surface.windowColor
+    color: window.look.windowColor
     title: widget.displayName
     visible: widget.shown
 
@@ -41,7 +41,7 @@ Window {
         id: surface
         objectName: "widget-surface"
         anchors.fill: parent
-        radius: window.surface.cornerRadius
+        radius: window.look.cornerRadius
         color: window.card
         border.color: Qt.rgba(window.ink.r, window.ink.g, window.ink.b, 0.08)
         activeFocusOnTab: true

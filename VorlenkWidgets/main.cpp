@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     // The application wakes the widgets when it changes its appearance, as when it writes a snapshot.
     QObject::connect(&host, &WidgetHost::reloaded, &appearance, &WidgetAppearance::refresh);
     QObject::connect(&host, &WidgetHost::quitRequested, &application, &QGuiApplication::quit);
-    host.surface().setComposited(DesktopWindowHints::isComposited());
+    host.look().setComposited(DesktopWindowHints::isComposited());
     host.start();
     if (options.showAll)
         host.showAll();

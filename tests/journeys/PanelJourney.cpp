@@ -40,14 +40,17 @@ void writePreferences(const AppProcess& app, const QByteArray& json) {
     preferences.write(json);
 }
 
-// The Today widget alone, in the screen's bottom right corner, clear of the main window.
+// The Today widget alone, in the screen's bottom right corner, clear of the main window (see below).
 void placeTodayWidget(const AppProcess& app) {
     QFile placements(app.configFolder() + QStringLiteral("/Vorlenk/widgets.conf"));
     ASSERT_TRUE(QDir().mkpath(app.configFolder() + QStringLiteral("/Vorlenk")));
     ASSERT_TRUE(placements.open(QIODevice::WriteOnly));
-    placements.write("[today]\nx=1090\ny=560\n[inbox]\nshown=false\n[forecast]\nshown=false\n"
+    placements.write("[today]\nx=860\ny=560\n[inbox]\nshown=false\n[forecast]\nshown=false\n"
                      "[summary]\nshown=false\n");
 }
+
+// The main window where an earlier run left it: in the top left corner, at 800 × 500.
+const QByteArray mainWindowFrame = R"("mainWindowFrame":"{{0, 0}, {800, 500}}")";
 
 // On a desktop with a taskbar, only the main window has an entry: the quick-entry panel and the widgets
 // are parts of the program, not windows to switch to. Settings opens the first time over the main window,
@@ -56,6 +59,7 @@ TEST(PanelJourney, OnlyTheMainWindowIsOnTheTaskbarAndSettingsOpensOverIt) {
     PanelDesktop desktop;
     ASSERT_TRUE(desktop.isReady()) << "openbox and tint2 are needed (scripts/setup.sh installs them)";
     AppProcess app;
+    ASSERT_NO_FATAL_FAILURE(writePreferences(app, "{" + mainWindowFrame + "}"));
     const QString window = app.start();
     ASSERT_FALSE(window.isEmpty());
     EXPECT_FALSE(state(window).contains(skipTaskbar)) << state(window).toStdString();
@@ -93,10 +97,11 @@ TEST(PanelJourney, OnlyTheMainWindowIsOnTheTaskbarAndSettingsOpensOverIt) {
     const QRect placed = Desktop::geometry(settings);
     EXPECT_TRUE(Desktop::waitAtRest(placed));
     Desktop::picture(QStringLiteral("panel-settings-first-open"));
-    // Centred over the main window (within its title bar's height), and above the panel.
+    // Centred across the main window and over its middle; taller than the room above and below that
+    // middle, it moves down just far enough to keep its title bar on the screen, and stays above the panel.
     const QRect main = Desktop::geometry(window);
     EXPECT_LE(std::abs(placed.center().x() - main.center().x()), 2) << placed.x() << " " << main.x();
-    EXPECT_LE(std::abs(placed.center().y() - main.center().y()), 40) << placed.y() << " " << main.y();
+    EXPECT_TRUE(placed.contains(main.center())) << placed.y() << " " << main.y();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LE(placed.bottom(), screen.bottom() - PanelDesktop::panelHeight);
     EXPECT_GE(placed.top(), screen.top());
@@ -109,7 +114,7 @@ TEST(PanelJourney, ADarkAppearanceDarkensTheMenuBarAndTheWidgets) {
     PanelDesktop desktop;
     ASSERT_TRUE(desktop.isReady()) << "openbox and tint2 are needed (scripts/setup.sh installs them)";
     AppProcess app;
-    ASSERT_NO_FATAL_FAILURE(writePreferences(app, R"({"appearance":"dark"})"));
+    ASSERT_NO_FATAL_FAILURE(writePreferences(app, R"({"appearance":"dark",)" + mainWindowFrame + "}"));
     ASSERT_NO_FATAL_FAILURE(placeTodayWidget(app));
     const QString window = app.start();
     ASSERT_FALSE(window.isEmpty());

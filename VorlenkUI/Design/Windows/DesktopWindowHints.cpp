@@ -17,10 +17,18 @@ namespace vorlenk {
 
 namespace {
 
+// The X11 connection of a program on the xcb platform; none elsewhere (the offscreen platform may hold an X
+// connection of its own, with no window manager behind its windows).
 QNativeInterface::QX11Application* x11() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!app || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() ? x11 : nullptr;
 }
+
+// Marks a window whose states are already kept.
+constexpr const char* keptOffTaskbar = "vorlenkKeptOffTaskbar";
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
@@ -35,7 +43,7 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
 
 // Adds the skip states to the window: on the property itself while it is not mapped (the manager reads it
 // when it maps the window, and Qt keeps states it finds there), and by a request to the manager once it is.
-void skipTaskbar(QWindow* window) {
+void skipTaskbar(QWindow* window, bool mapped) {
     QNativeInterface::QX11Application* app = x11();
     if (!app)
         return;
@@ -46,7 +54,7 @@ void skipTaskbar(QWindow* window) {
                                           atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     if (state == XCB_ATOM_NONE || skips[0] == XCB_ATOM_NONE || skips[1] == XCB_ATOM_NONE)
         return;
-    if (window->isVisible()) {
+    if (mapped) {
         // _NET_WM_STATE's client message: add (1) the two states.
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -83,9 +91,10 @@ class SkipOnShow : public QObject {
 public:
     explicit SkipOnShow(QWindow* window) : QObject(window) { window->installEventFilter(this); }
 
+    // A window is told to show before it is mapped, though it counts as visible by then.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            skipTaskbar(static_cast<QWindow*>(watched));
+            skipTaskbar(static_cast<QWindow*>(watched), false);
         return false;
     }
 };
@@ -93,10 +102,11 @@ public:
 } // namespace
 
 void DesktopWindowHints::keepOffTaskbar(QWindow* window) {
-    if (!window || !x11() || window->findChild<SkipOnShow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window || !x11() || window->property(keptOffTaskbar).toBool())
         return;
+    window->setProperty(keptOffTaskbar, true);
     new SkipOnShow(window);
-    skipTaskbar(window);
+    skipTaskbar(window, window->isVisible());
 }
 
 bool DesktopWindowHints::isComposited() {

@@ -9,7 +9,7 @@ namespace vorlenk {
 // application's palette is, which follows the application's own appearance), and the card's corners,
 // rounded only where a compositor shows the desktop through the clear pixels around them. Without one
 // those pixels are drawn black, so there the card is square and fills an opaque window. Main thread only.
-class WidgetSurface : public QObject {
+class WidgetLook : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(QColor ink READ ink NOTIFY changed)
@@ -23,7 +23,7 @@ public:
     static constexpr double roundedRadius = 18;
 
     // Follows the application's palette from now on.
-    explicit WidgetSurface(bool composited, QObject* parent = nullptr);
+    explicit WidgetLook(bool composited, QObject* parent = nullptr);
 
     bool dark() const { return dark_; }
     bool composited() const { return composited_; }

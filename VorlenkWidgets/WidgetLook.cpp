@@ -1,4 +1,4 @@
-#include "VorlenkWidgets/WidgetSurface.h"
+#include "VorlenkWidgets/WidgetLook.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,26 +6,26 @@
 
 namespace vorlenk {
 
-WidgetSurface::WidgetSurface(bool composited, QObject* parent) : QObject(parent), composited_(composited) {
+WidgetLook::WidgetLook(bool composited, QObject* parent) : QObject(parent), composited_(composited) {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);
     followPalette();
 }
 
-bool WidgetSurface::eventFilter(QObject* watched, QEvent* event) {
+bool WidgetLook::eventFilter(QObject* watched, QEvent* event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         followPalette();
     return false;
 }
 
-void WidgetSurface::setComposited(bool composited) {
+void WidgetLook::setComposited(bool composited) {
     if (composited == composited_)
         return;
     composited_ = composited;
     emit changed();
 }
 
-void WidgetSurface::followPalette() {
+void WidgetLook::followPalette() {
     const bool dark = QGuiApplication::palette().color(QPalette::Window).lightnessF() < 0.5;
     if (dark == dark_)
         return;
@@ -33,23 +33,23 @@ void WidgetSurface::followPalette() {
     emit changed();
 }
 
-QColor WidgetSurface::accent() const {
+QColor WidgetLook::accent() const {
     return QColor(0x00, 0x7A, 0xFF);
 }
 
-QColor WidgetSurface::ink(bool dark) {
+QColor WidgetLook::ink(bool dark) {
     return dark ? QColor(0xF2, 0xF2, 0xF4) : QColor(0x1D, 0x1D, 0x1F);
 }
 
-QColor WidgetSurface::card(bool dark) {
+QColor WidgetLook::card(bool dark) {
     return dark ? QColor(0x2A, 0x2A, 0x2D) : QColor(0xF4, 0xF4, 0xF6);
 }
 
-QColor WidgetSurface::windowColor(bool dark, bool composited) {
+QColor WidgetLook::windowColor(bool dark, bool composited) {
     return composited ? QColor(Qt::transparent) : card(dark);
 }
 
-double WidgetSurface::cornerRadius(bool composited) {
+double WidgetLook::cornerRadius(bool composited) {
     return composited ? roundedRadius : 0;
 }
 
