@@ -15,10 +15,18 @@ AppProcess::AppProcess() {
 }
 
 AppProcess::~AppProcess() {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(10000);
+    for (QProcess* running : {&widgets_, &process_}) {
+        if (running->state() != QProcess::NotRunning) {
+            running->kill();
+            running->waitForFinished(10000);
+        }
     }
+}
+
+bool AppProcess::startWidgets() {
+    widgets_.setProcessEnvironment(environment());
+    widgets_.start(QStringLiteral(VORLENK_WIDGETS_EXECUTABLE), {});
+    return widgets_.waitForStarted(30000);
 }
 
 QProcessEnvironment AppProcess::environment() const {
