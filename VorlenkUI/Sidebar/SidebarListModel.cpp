@@ -1,5 +1,6 @@
 #include "VorlenkUI/Sidebar/SidebarListModel.h"
 
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Design/Motion.h"
 
 #include <QSet>
@@ -11,24 +12,22 @@ int SidebarListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
+namespace {
+
+constexpr RawTable<SidebarRow::Kind, 7> kindNames{{
+    {SidebarRow::Kind::list, u"list"},
+    {SidebarRow::Kind::gap, u"gap"},
+    {SidebarRow::Kind::band, u"band"},
+    {SidebarRow::Kind::project, u"project"},
+    {SidebarRow::Kind::area, u"area"},
+    {SidebarRow::Kind::focusHeading, u"focusHeading"},
+    {SidebarRow::Kind::promoteGap, u"promoteGap"},
+}};
+
+} // namespace
+
 QString SidebarListModel::kindName(SidebarRow::Kind kind) {
-    switch (kind) {
-    case SidebarRow::Kind::list:
-        return QStringLiteral("list");
-    case SidebarRow::Kind::gap:
-        return QStringLiteral("gap");
-    case SidebarRow::Kind::band:
-        return QStringLiteral("band");
-    case SidebarRow::Kind::project:
-        return QStringLiteral("project");
-    case SidebarRow::Kind::area:
-        return QStringLiteral("area");
-    case SidebarRow::Kind::focusHeading:
-        return QStringLiteral("focusHeading");
-    case SidebarRow::Kind::promoteGap:
-        break;
-    }
-    return QStringLiteral("promoteGap");
+    return rawOf(kindNames, kind);
 }
 
 QString SidebarListModel::glyphName(const std::optional<Glyph>& glyph) {

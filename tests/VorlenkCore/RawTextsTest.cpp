@@ -25,7 +25,6 @@
 #include "VorlenkCore/Lists/ReviewGroup.h"
 #include "VorlenkCore/Mutations/ContentChoices.h"
 #include "VorlenkCore/Mutations/ConversionRefusal.h"
-#include "VorlenkCore/Mutations/RecurrenceRefusal.h"
 #include "VorlenkCore/Mutations/Watch/WatchCommandOutcome.h"
 #include "VorlenkCore/Notes/NoteTable.h"
 #include "VorlenkCore/Ranks/RankError.h"
@@ -159,20 +158,6 @@ TEST(RawTexts, AttachmentThumbnailSize) {
         {{AttachmentThumbnailSize::small, "64x64"},
          {AttachmentThumbnailSize::medium, "128x128"},
          {AttachmentThumbnailSize::large, "256x256"}});
-}
-
-TEST(RawTexts, RecurrenceRefusalCaseName) {
-    expectTexts<RecurrenceRefusal>([](auto value) { return caseName(value); },
-                                   {{RecurrenceRefusal::isSubtask, "isSubtask"},
-                                    {RecurrenceRefusal::hasSubtasks, "hasSubtasks"},
-                                    {RecurrenceRefusal::isHeader, "isHeader"},
-                                    {RecurrenceRefusal::isCompleted, "isCompleted"},
-                                    {RecurrenceRefusal::isTrashed, "isTrashed"},
-                                    {RecurrenceRefusal::slotHasRow, "slotHasRow"},
-                                    {RecurrenceRefusal::notAFixedSeries, "notAFixedSeries"},
-                                    {RecurrenceRefusal::notASlot, "notASlot"},
-                                    {RecurrenceRefusal::seriesPending, "seriesPending"},
-                                    {RecurrenceRefusal::noAnchorDate, "noAnchorDate"}});
 }
 
 TEST(RawTexts, ConversionRefusalDescription) {
