@@ -99,7 +99,7 @@ void CaptureQueue::setAside(const QString& path) const {
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
         destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
                                       QLatin1Char('-') + name);
-    AppGroupContainer::publish(path, destination);
+    AtomicFile::moveNew(path, destination);
 }
 
 } // namespace vorlenk

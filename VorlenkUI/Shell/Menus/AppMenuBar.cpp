@@ -1,6 +1,7 @@
 #include "VorlenkUI/Shell/Menus/AppMenuBar.h"
 
 #include "Platform/Undo/UndoManager.h"
+#include "Platform/Util/RawTable.h"
 #include "VorlenkUI/Model/UiText.h"
 
 #include <QCoreApplication>
@@ -13,18 +14,15 @@
 namespace vorlenk {
 namespace {
 
+constexpr RawTable<AppMenuItem::Kind, 4> kindNames{{
+    {AppMenuItem::Kind::command, u"command"},
+    {AppMenuItem::Kind::toggle, u"toggle"},
+    {AppMenuItem::Kind::submenu, u"submenu"},
+    {AppMenuItem::Kind::separator, u"separator"},
+}};
+
 QString kindName(AppMenuItem::Kind kind) {
-    switch (kind) {
-    case AppMenuItem::Kind::command:
-        return QStringLiteral("command");
-    case AppMenuItem::Kind::toggle:
-        return QStringLiteral("toggle");
-    case AppMenuItem::Kind::submenu:
-        return QStringLiteral("submenu");
-    case AppMenuItem::Kind::separator:
-        return QStringLiteral("separator");
-    }
-    return {};
+    return rawOf(kindNames, kind);
 }
 
 QVariantList itemList(const std::vector<AppMenuItem>& items) {

@@ -163,6 +163,7 @@ TEST_F(WindowTitleTest, TheBarIsLaidOutAsOneRowWithTheTitleFont) {
     EXPECT_EQ(bar().trailingPadding(), 12);
     EXPECT_EQ(bar().fontSize(), 22);
     EXPECT_EQ(bar().markFrame(), 24);
+    EXPECT_EQ(bar().markRing(), 22);
     EXPECT_EQ(bar().identifier(), QStringLiteral("view-title"));
 }
 
