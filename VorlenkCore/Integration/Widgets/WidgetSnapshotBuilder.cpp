@@ -67,11 +67,18 @@ struct Pass {
 
     ForecastModel::Input forecastInput() const {
         ForecastModel::Input input;
-        input.tasks = snapshot.tasks;
+        input.placement = ForecastPlacement::due;
+        // Only open tasks with a day to be placed on count, and few tasks have one: only their rows are
+        // shared with the input.
+        std::vector<TaskRows::Row> dated;
+        for (const TaskRows::Row& row : snapshot.tasks.rows()) {
+            if (row->isOpen() && placementDate(input.placement, *row))
+                dated.push_back(row);
+        }
+        input.tasks = TaskRows(std::move(dated));
         input.projects = snapshot.projects;
         input.filters = ListFilters::none();
         input.projectAreas = ProjectAreas(snapshot.projects);
-        input.placement = ForecastPlacement::due;
         input.today = today;
         input.calendar = calendar;
         return input;
@@ -157,10 +164,10 @@ struct Pass {
         std::vector<NextUpRecommender::Candidate> candidates;
         candidates.reserve(todaySorted.size());
         for (const TaskItem* task : todaySorted)
-            candidates.push_back({*task, true});
+            candidates.push_back({task, true});
         const auto consider = [&](const TaskItem& task) {
             if (task.isFlagged && !inToday.contains(task.id) && (!task.startDate || *task.startDate <= today))
-                candidates.push_back({task, false});
+                candidates.push_back({&task, false});
         };
         for (const TaskItem* task : inbox)
             consider(*task);
