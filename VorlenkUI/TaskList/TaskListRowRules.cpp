@@ -7,8 +7,8 @@ namespace vorlenk {
 
 namespace {
 
-// The task of a visible row, read in place: a page asks this of every row, and a copy of the section's
-// rows for each would make a long page's build grow with the square of its rows.
+// The task of the visible row at `index`; none past either end, in a collapsed section or for a row
+// without a task. Read in place: a section can hold thousands of rows, and each of them asks.
 const TaskItem* taskAt(const ListModel::Section& section, qsizetype index) {
     if (section.isCollapsed || index < 0 || index >= qsizetype(section.rows.size()))
         return nullptr;
@@ -35,7 +35,7 @@ std::optional<ID<TaskItem>> TaskListRowRules::rowBelow(const ListModel::Section&
 
 BlockDropRule::Row TaskListRowRules::blockRow(const ListModel::Section& section, const TaskItem& task,
                                               qsizetype index, bool isSubtask) {
-    const TaskItem* const next = taskAt(section, index + 1);
+    const TaskItem* next = taskAt(section, index + 1);
     BlockDropRule::Row row;
     if (isSubtask && task.parentId) {
         row.parent = task.parentId;
