@@ -17,27 +17,35 @@ mkdir -p "$logs"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORLENK_SANITIZE=ON -DVORLENK_BUILD_BENCH=OFF -DVORLENK_WERROR=ON
 
-load_group=""
+load_session=""
 stop_load() {
-  if [ -n "$load_group" ]; then
-    kill -- "-$load_group" 2>/dev/null || true
-    wait "$load_group" 2>/dev/null || true
-    load_group=""
+  if [ -n "$load_session" ]; then
+    # Every process of the load's session, the compilers in the process groups the build gives them
+    # included; one that is stopped is woken so that it can end.
+    pkill -TERM -s "$load_session" 2>/dev/null || true
+    pkill -CONT -s "$load_session" 2>/dev/null || true
+    while pgrep -s "$load_session" >/dev/null; do sleep 1; done
+    load_session=""
   fi
   rm -rf "$load_tree"
 }
 trap stop_load EXIT
+trap 'exit 1' INT TERM
 
 if [ "${STRESS_LOAD:-1}" != 0 ]; then
   # The load: the Release tree compiled again and again from nothing, the compiler cache bypassed, on
-  # every core, in a process group of its own so that all of it stops with the runs.
+  # every core, in a session of its own so that all of it stops with the runs.
   cmake -S "$root" -B "$load_tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLENK_BUILD_BENCH=OFF >/dev/null
-  setsid bash -c "while true; do cmake --build '$load_tree' --target clean >/dev/null 2>&1; \
+  # The loop leads the session and writes down its id, which is the loop's own.
+  rm -f "$logs/load.session"
+  setsid bash -c "echo \$\$ > '$logs/load.session'; while true; do \
+    cmake --build '$load_tree' --target clean >/dev/null 2>&1; \
     CCACHE_DISABLE=1 cmake --build '$load_tree' --parallel $cores >/dev/null 2>&1 || true; done" &
-  load_group=$!
+  until [ -s "$logs/load.session" ]; do sleep 1; done
+  load_session=$(cat "$logs/load.session")
   # The runs start once the load does: the first compiler is at work.
-  until pgrep -g "$load_group" -f 'cc1plus|c\+\+|g\+\+' >/dev/null; do
-    if ! kill -0 "$load_group" 2>/dev/null; then
+  until pgrep -s "$load_session" cc1plus >/dev/null; do
+    if ! pgrep -s "$load_session" >/dev/null; then
       echo "stress: the load build did not start" >&2
       exit 1
     fi

@@ -1,10 +1,12 @@
 #include "Platform/AppGroup/AppGroupContainer.h"
 
 #include "Platform/AppGroup/SharedFileError.h"
+#include "Platform/Files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -53,6 +55,17 @@ void AppGroupContainer::remove(const QString& path) {
         info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (!removed)
         throw SharedFileError(path, QStringLiteral("could not be deleted"));
+}
+
+void AppGroupContainer::setAside(const QString& path, const QString& folder) {
+    makeFolder(folder);
+    const QDir into(folder);
+    const QString name = QFileInfo(path).fileName();
+    QString destination = into.filePath(name);
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        destination = into.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
+                                    QLatin1Char('-') + name);
+    AtomicFile::moveNew(path, destination);
 }
 
 } // namespace vorlenk

@@ -21,6 +21,10 @@ struct AppGroupContainer {
     static void makeFolder(const QString& path);
     // Throws SharedFileError when the file exists and cannot be deleted, or does not exist.
     static void remove(const QString& path);
+    // Moves the entry `path` into `folder` (made when missing) under its own name, or under that name with
+    // a fresh prefix when the name is taken there: nothing in the folder is ever replaced. Throws
+    // SharedFileError.
+    static void setAside(const QString& path, const QString& folder);
 };
 
 } // namespace vorlenk

@@ -182,14 +182,7 @@ void WidgetActionQueue::remove(const QString& path) const {
 }
 
 void WidgetActionQueue::moveToFailed(const QString& path) const {
-    const QDir failed(failedDirectory());
-    AppGroupContainer::makeFolder(failed.path());
-    const QString name = QFileInfo(path).fileName();
-    QString destination = failed.filePath(name);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
-        destination = failed.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() +
-                                      QLatin1Char('-') + name);
-    AtomicFile::moveNew(path, destination);
+    AppGroupContainer::setAside(path, failedDirectory());
 }
 
 } // namespace vorlenk

@@ -58,3 +58,26 @@ TEST(AppGroupContainerTest, RemovesWhatIsThereAndSaysWhenNothingIs) {
         EXPECT_THROW(AppGroupContainer::remove(path), SharedFileError);
     }
 }
+
+// An entry set aside keeps its name in the folder while the name is free there and takes a fresh prefix
+// once it is not; what the folder held stays as it was.
+TEST(AppGroupContainerTest, SetsAsideUnderAFreshNameWhenItsOwnIsTaken) {
+    TempDir dir;
+    const QString folder = dir.file(QStringLiteral("failed"));
+    for (const char* bytes : {"first", "second"}) {
+        SCOPED_TRACE(bytes);
+        const QString path = dir.file(QStringLiteral("request.json"));
+        AtomicFile::replace(path, bytes);
+        AppGroupContainer::setAside(path, folder);
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.contains(QStringLiteral("request.json")));
+    const QString fresh = names.at(names.indexOf(QStringLiteral("request.json")) == 0 ? 1 : 0);
+    EXPECT_TRUE(fresh.endsWith(QStringLiteral("-request.json"))) << fresh.toStdString();
+    QFile kept(QDir(folder).filePath(QStringLiteral("request.json")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("first"));
+    EXPECT_EQ(permissions(folder), mode_t(0700));
+}
