@@ -149,6 +149,17 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     return model;
 }
 
+ListModel::Context WorkspaceActions::listContext() const {
+    const std::optional<SidebarItem> item = navigation_.item(std::nullopt);
+    const AppView view = navigation_.shownView();
+    // The views whose list model is empty without a chosen item, as listModel has it.
+    if ((view == AppView::collections && !(item && item->get<ID<TaskCollection>>())) ||
+        (view == AppView::tags && !(item && item->get<ID<Tag>>())) ||
+        (view == AppView::review && !(item && item->get<ID<Project>>())))
+        return {};
+    return ListModel::context(item, store_);
+}
+
 std::optional<FilterSummary> WorkspaceActions::filterSummary(const std::optional<ViewPage>& page) {
     if (!page || !pageStores_)
         return computeFilterSummary();

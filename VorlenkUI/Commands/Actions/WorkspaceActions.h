@@ -605,6 +605,9 @@ public:
     // serves its last model unchanged until it is about to be shown again.
     // The list model of a page (none: the page on screen).
     ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
+    // Where the rows of the page on screen go, as its list model gives it, without building the page:
+    // what the menus and the add control read after every change.
+    ListModel::Context listContext() const;
     // The per-page state a page's model is built with.
     ListModel::ViewState viewState(const ListFilters& filters, const std::optional<SidebarItem>& item) const;
     ListKey listKey(const ListFilters& filters, const std::optional<SidebarItem>& item,

@@ -77,11 +77,28 @@ void AppMenuBar::setHooks(CommandHooks hooks) {
 }
 
 void AppMenuBar::scheduleRefresh() {
+    if (!onScreen_) {
+        stale_ = true;
+        return;
+    }
     refreshTimer_.start();
+}
+
+void AppMenuBar::setOnScreen(bool onScreen) {
+    if (onScreen_ == onScreen)
+        return;
+    onScreen_ = onScreen;
+    if (!onScreen_ && refreshTimer_.isActive()) {
+        refreshTimer_.stop();
+        stale_ = true;
+    }
+    if (onScreen_ && stale_)
+        refresh();
 }
 
 void AppMenuBar::refresh() {
     refreshTimer_.stop();
+    stale_ = false;
     QVariantList menus;
     const std::vector<AppMenu> all = commands_.menus();
     QStringList titles;
