@@ -29,6 +29,14 @@ ApplicationWindow {
         id: layout
         anchors.fill: parent
         spacing: 0
+        // Holds the keyboard when no control does, so that Escape and Ctrl+W close the window from anywhere.
+        focus: true
+        Keys.onPressed: (event) => {
+            if (window.settings.closesWindow(event.key, event.modifiers)) {
+                event.accepted = true
+                window.close()
+            }
+        }
 
         TabBar {
             id: tabs

@@ -8,10 +8,12 @@
 #include "VorlenkUI/Settings/RemindersImportPane.h"
 #include "VorlenkUI/Settings/SettingsWindowPlacement.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 namespace vorlenk {
 
@@ -79,6 +81,18 @@ public:
     // area is that tall.
     Q_INVOKABLE int windowHeight(int tabBar, int availableHeight) const {
         return SettingsWindowPlacement::height(SettingsWindowPlacement::paneHeight, tabBar, availableHeight);
+    }
+
+    // Whether a key press the focused control left unused closes the window: Escape, or the desktop's
+    // Close shortcut (Ctrl+W here). A press the recorder takes never reaches this.
+    Q_INVOKABLE static bool closesWindow(int key, int modifiers) {
+        const QKeyCombination pressed(Qt::KeyboardModifiers(modifiers) & ~Qt::KeypadModifier, Qt::Key(key));
+        if (pressed == QKeyCombination(Qt::Key_Escape))
+            return true;
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Close);
+        return std::any_of(bindings.begin(), bindings.end(), [&](const QKeySequence& binding) {
+            return binding.count() == 1 && binding[0] == pressed;
+        });
     }
 
     // The recorder button: starts recording, or stops it.

@@ -22,7 +22,7 @@ Item {
     readonly property bool isRepeat: kind === "recurrence" && contentKind === "repeat"
     readonly property bool isOptions: kind === "options" && contentKind === "options"
     // The counts make the choice follow the views as their repeaters make them.
-    readonly property Item shown: kind === "tags" ? picker
+    readonly property Item shown: kind === "tags" ? (picker.count > 0 ? picker.itemAt(0) : null)
                                 : isDate && date.count > 0 ? date.itemAt(0)
                                 : isRepeat && repeat.count > 0 ? repeat.itemAt(0)
                                 : isOptions && options.count > 0 ? options.itemAt(0) : null
@@ -31,12 +31,17 @@ Item {
     implicitWidth: shown ? Math.max(shown.implicitWidth, shown.width) : 0
     implicitHeight: shown ? Math.max(shown.implicitHeight, shown.height) : 0
 
-    TagPickerView {
+    // One view per content: a popover opened anew gets a new view with an empty field or form. Only the
+    // Tags surface has a tag picker: a hidden one in another surface would take its keyboard, Escape
+    // included.
+    Repeater {
         id: picker
-        visible: root.kind === "tags"
-        picker: root.kind === "tags" && root.bar ? root.bar.tagPicker : null
+        model: root.kind === "tags" && root.bar && root.bar.tagPicker ? [root.bar.tagPicker] : []
+        delegate: TagPickerView {
+            required property TagPicker modelData
+            picker: modelData
+        }
     }
-    // One view per content: a popover opened anew gets a new view with an empty field or form.
     Repeater {
         id: date
         model: root.isDate ? [root.popovers.dateContent] : []

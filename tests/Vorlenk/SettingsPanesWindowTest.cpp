@@ -163,6 +163,47 @@ TEST_F(SettingsPanesWindowTest, EveryTabKeepsOneHeightAndTheWindowOpensOverTheMa
     EXPECT_EQ(window()->position(), QPoint(120, 90));
 }
 
+// Escape and the desktop's Close shortcut close the window wherever the keyboard is, except that Escape
+// while a shortcut is being recorded only ends the recording.
+TEST_F(SettingsPanesWindowTest, EscapeAndCtrlWCloseTheWindowButEscapeFirstEndsARecording) {
+    make(makeStore());
+    const auto showActive = [&] {
+        settings->show();
+        return waitUntil([&] { return window()->isExposed() && window()->isActive(); });
+    };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& press :
+         {Case{"Escape", Qt::Key_Escape, Qt::NoModifier}, Case{"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
+        SCOPED_TRACE(press.name);
+        ASSERT_TRUE(showActive());
+        // The keyboard on a tab closes it too.
+        click("settings-tab-account");
+        ASSERT_TRUE(waitUntil([&] { return settings->selectedTabValue() == QLatin1String("account"); }));
+        QTest::keyClick(window(), press.key, press.modifiers);
+        EXPECT_TRUE(waitUntil([&] { return !window()->isVisible(); }));
+    }
+    // Keys that close nothing leave the window up.
+    ASSERT_TRUE(showActive());
+    QTest::keyClick(window(), Qt::Key_W);
+    QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+    settle(50);
+    EXPECT_TRUE(window()->isVisible());
+
+    click("settings-tab-quickEntry");
+    ASSERT_TRUE(waitUntil([&] { return settings->selectedTabValue() == QLatin1String("quickEntry"); }));
+    click("settings-hotkey-recorder");
+    ASSERT_TRUE(waitUntil([&] { return settings->recording(); }));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !settings->recording(); }));
+    EXPECT_TRUE(window()->isVisible());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !window()->isVisible(); }));
+}
+
 TEST_F(SettingsPanesWindowTest, GeneralNotificationsAndRemindersWriteTheirStoresFromTheWindow) {
     make(makeStore());
     settings->show();

@@ -310,6 +310,28 @@ TEST_F(TaskEditorWindowTest, TheRepeatButtonOpensOneRepeatEditorThatTakesClicks)
               RepeatEditorHost::repeatSummary(stores->actions(), bank, stores->actions().calendar()));
 }
 
+// Whichever of the bar's popovers a click opened, Escape takes it down and leaves the editor open, and a
+// second Escape then closes the editor.
+TEST_F(TaskEditorWindowTest, EscapeClosesEveryPopoverTheBarOpenedByAClick) {
+    openEditor();
+    for (const char* button :
+         {"editor-when", "editor-deadline", "editor-tags", "editor-repeat", "editor-options"}) {
+        SCOPED_TRACE(button);
+        QQuickItem* opener = editorItem(QString::fromLatin1(button));
+        ASSERT_NE(opener, nullptr);
+        click(opener);
+        ASSERT_TRUE(
+            waitUntil([&] { return stores->navigation().presentation().activePopover().has_value(); }));
+        settle(50);
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(
+            waitUntil([&] { return !stores->navigation().presentation().activePopover().has_value(); }));
+        EXPECT_EQ(stores->navigation().expandedTaskId(), bank);
+    }
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !stores->navigation().expandedTaskId().has_value(); }));
+}
+
 // At the window's default height the open editor leaves the date popover room neither under nor over
 // its button: it opens beside it, whole inside its surface.
 TEST_F(TaskEditorWindowTest, TheWhenButtonShowsOneDatePopoverBesideItselfWholeInItsSurface) {
