@@ -22,6 +22,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,9 @@ bool platformChosen(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     HeapTuning::apply();
+    // Our debug lines (one per edit, key or drag) are a developer's: normal use keeps stderr quiet, and
+    // QT_LOGGING_RULES, which Qt reads after this, turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*.debug=false"));
     if (const std::optional<int> status = runWithoutWindow(argc, argv))
         return *status;
     // Qt ends the process when its platform cannot connect; a start without a display says so instead.

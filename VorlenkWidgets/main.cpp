@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
@@ -45,6 +46,9 @@ Options parseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Our debug lines (one per edit, key or drag) are a developer's: normal use keeps stderr quiet, and
+    // QT_LOGGING_RULES, which Qt reads after this, turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlenk.*.debug=false"));
     const Options options = parseOptions(argc, argv);
     // Qt ends the process when its platform cannot connect; without a display the host says so instead.
     bool platformChosen = false;

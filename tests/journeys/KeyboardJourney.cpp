@@ -12,8 +12,8 @@ const QString titles = QStringLiteral("SELECT title FROM task WHERE isTrashed = 
 
 // A person who never touches the mouse: three tasks added on an empty workspace, the selection moved with
 // the arrows, one task scheduled and another completed through the selection, a menu opened from F10 and
-// a fourth task added through its entry. The program keeps stderr quiet all the while: its timings are a
-// developer's, behind a logging rule.
+// a fourth task added through its entry. The program keeps stderr quiet all the while: its timings and
+// debug lines are a developer's, behind a logging rule.
 TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenusOpenWithoutTheMouse) {
     AppProcess app;
     ASSERT_FALSE(app.start().isEmpty());
@@ -85,6 +85,8 @@ TEST(KeyboardJourney, ThreeTasksAreAddedMovedThroughScheduledCompletedAndTheMenu
 
     ASSERT_TRUE(app.quit()) << app.errors().toStdString();
     EXPECT_FALSE(app.errors().contains(QStringLiteral(" ms\n"))) << app.errors().toStdString();
+    // Nor a line for each edit ended.
+    EXPECT_FALSE(app.errors().contains(QStringLiteral("vorlenk.editor:"))) << app.errors().toStdString();
 }
 
 // A quick typist adds tasks one after another without waiting for the window: Return ends one title and
