@@ -17,7 +17,7 @@ qint64 FilterSummary::taskRowCount(const ListModel& model) {
     qint64 count = 0;
     for (const ListModel::Section& section : model.sections)
         for (const ListRow& row : section.rows)
-            if (row.is<ListRow::Task>() || row.is<ListRow::GhostParent>())
+            if (row.is<ListRow::Task>() || row.is<ListRow::AbsentParent>())
                 ++count;
     return count;
 }

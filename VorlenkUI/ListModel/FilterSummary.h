@@ -15,7 +15,7 @@ struct FilterSummary {
     qint64 hidden = 0;
     QStringList parts{};
 
-    // Task and ghost-parent rows; headers, projects, context parents, subtasks, logged rows and projected
+    // Task and absent-parent rows; headers, projects, context parents, subtasks, logged rows and projected
     // occurrences do not count.
     static qint64 taskRowCount(const ListModel& model);
     // Flagged, overdue, the view filter, one tag, the area (only without a project), the project; a tag,

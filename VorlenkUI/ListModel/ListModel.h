@@ -159,12 +159,12 @@ struct ListModel {
     // The passes of a build, editing the model in place; a section is written back only when changed.
     // Subtasks become task rows after their top-level parent, so the filter judges them like tasks.
     void insertFilteredSubtasks(const WorkspaceStore& store);
-    // Gathers subtask rows whose parent is not on the page under a ghost parent; ends with
+    // Gathers subtask rows whose parent is not on the page under a absent parent; ends with
     // markContextParents.
-    void insertGhostParents(const WorkspaceStore& store);
-    // A ghost parent shown again, or whose task has its own row, becomes a context parent.
+    void insertAbsentParents(const WorkspaceStore& store);
+    // A absent parent shown again, or whose task has its own row, becomes a context parent.
     void markContextParents();
-    // Lists each unfolded task's subtasks under it; a folded ghost parent hides its subtask rows.
+    // Lists each unfolded task's subtasks under it; a folded absent parent hides its subtask rows.
     void expandSubtasks(const QSet<ID<TaskItem>>& collapsedTasks, const WorkspaceStore& store);
     // Under active filters: drops emptied groups and counts what matched.
     void pruneAndCountMatches();

@@ -89,7 +89,7 @@ ListModel ListModelBuilder::build(const ListModel::ViewState& state, const std::
                     model.insertFilteredSubtasks(store);
                 removeFailingTasks(model, state.filters, store);
             }
-            model.insertGhostParents(store);
+            model.insertAbsentParents(store);
             model.expandSubtasks(state.collapsedTasks, store);
             if (page && page->get<GtdList>() && *page->get<GtdList>() == GtdList::upcoming) {
                 const std::vector<SeriesGhost> ghosts =

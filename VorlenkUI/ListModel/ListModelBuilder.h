@@ -78,7 +78,7 @@ struct ListModelBuilder {
     // The same from rows that all are rows of one snapshot, which the sections then share too.
     static std::vector<ListModel::Section> sharedDisplaySections(std::vector<GroupedSharedRows> groups,
                                                                  const CollapsedProjects& collapsedProjects);
-    // A context parent becomes a ghost parent and the run of its children after it subtask rows.
+    // A context parent becomes a absent parent and the run of its children after it subtask rows.
     static std::vector<ListRow> listRows(std::vector<DisplayRow> rows,
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.

@@ -29,7 +29,7 @@ std::vector<ListRow> makeListRows(std::vector<Display> rows, std::optional<ID<Ta
     for (Display& display : rows) {
         if (display.isContextParent) {
             contextParent = display.id();
-            result.push_back(ListRow::ghostParent(takeTask(display)));
+            result.push_back(ListRow::absentParent(takeTask(display)));
         } else if (contextParent && taskOf(display).parentId == contextParent) {
             result.push_back(ListRow::subtask(takeTask(display)));
         } else {

@@ -129,7 +129,7 @@ ListModel ListModelBuilder::statusGroupedProject(const ID<Project>& projectId, c
     model.createContext = {std::nullopt, projectId, areaId};
     model.projectId = projectId;
     model.areaId = areaId;
-    model.insertGhostParents(store);
+    model.insertAbsentParents(store);
     model.expandSubtasks(collapsedTasks, store);
     return model;
 }
@@ -163,7 +163,7 @@ ListModel ListModelBuilder::statusGroupedArea(const ID<Area>& areaId, const List
     model.glyph = Glyph::lucide(LucideIcon::package);
     model.createContext = {std::nullopt, std::nullopt, areaId};
     model.areaId = areaId;
-    model.insertGhostParents(store);
+    model.insertAbsentParents(store);
     model.expandSubtasks(collapsedTasks, store);
     return model;
 }

@@ -1,6 +1,6 @@
 #include "VorlenkCore/Lists/Grouping/StatusGroups.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
-#include "VorlenkUI/ListModel/GhostParentSlot.h"
+#include "VorlenkUI/ListModel/AbsentParentSlot.h"
 #include "VorlenkUI/ListModel/ListModel.h"
 #include "VorlenkUI/ListModel/SnapshotContextParents.h"
 
@@ -124,14 +124,14 @@ template <class Key> using KeySet = std::conditional_t<std::is_pointer_v<Key>, R
 
 template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>& sections) {
     using Key = typename Keys::Key;
-    // Only ghost parents can change, so only rows naming one of them are remembered. Every row of the page
-    // is asked about, and few are ghosts: their set answers most of them without a probe.
-    KeySet<Key> ghosts;
+    // Only absent parents can change, so only rows naming one of them are remembered. Every row of the page
+    // is asked about, and few are absent parents: their set answers most of them without a probe.
+    KeySet<Key> absentParents;
     for (const ListModel::Section& section : sections)
         for (const ListRow& row : section.rows)
-            if (const auto* ghost = row.get<ListRow::GhostParent>())
-                ghosts.insert(Keys::key(ghost->task()));
-    if (ghosts.isEmpty())
+            if (const auto* absent = row.get<ListRow::AbsentParent>())
+                absentParents.insert(Keys::key(absent->task()));
+    if (absentParents.isEmpty())
         return;
     KeySet<Key> shown;
     for (const ListModel::Section& section : sections)
@@ -141,17 +141,17 @@ template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>&
                 task = &taskRow->task();
             else if (const auto* header = row.get<ListRow::Header>())
                 task = &header->task();
-            if (task && ghosts.contains(Keys::key(*task)))
+            if (task && absentParents.contains(Keys::key(*task)))
                 shown.insert(Keys::key(*task));
         }
     for (ListModel::Section& section : sections)
         for (ListRow& row : section.rows) {
-            auto* ghost = std::get_if<ListRow::GhostParent>(&row.value);
-            if (!ghost)
+            auto* absent = std::get_if<ListRow::AbsentParent>(&row.value);
+            if (!absent)
                 continue;
-            const Key key = Keys::key(ghost->task());
+            const Key key = Keys::key(absent->task());
             if (shown.contains(key)) {
-                SharedTask task = std::move(ghost->shared);
+                SharedTask task = std::move(absent->shared);
                 row = ListRow::contextParent(std::move(task), section.id);
             } else {
                 shown.insert(key);
@@ -159,7 +159,7 @@ template <class Keys> void markContextParentsBy(std::vector<ListModel::Section>&
         }
 }
 
-template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>& sections, const Keys& keys) {
+template <class Keys> void insertAbsentParentsBy(std::vector<ListModel::Section>& sections, const Keys& keys) {
     using Key = typename Keys::Key;
     // The task rows with a parent, by section, with their parent's key. Only the parents of these rows are
     // ever looked up, and only these rows are looked into again, so each row's task is read once here: on a
@@ -235,12 +235,12 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
         ListModel::Section& section = sections[at];
         const QSet<Key> present = topLevelByGroup.value(groupKey(section.statusGroup));
         // What becomes of each row is settled first, so that the rows are moved only when some change:
-        // a row stays, goes (its parent has its own row), or starts a ghost parent gathering the
+        // a row stays, goes (its parent has its own row), or starts a absent parent gathering the
         // subtasks of that parent.
         constexpr qsizetype kept = -1;
         constexpr qsizetype gathered = -2;
         std::vector<qsizetype> fate(section.rows.size(), kept);
-        std::vector<GhostParentSlot> ghosts;
+        std::vector<AbsentParentSlot> absentParents;
         QHash<Key, qsizetype> slotOfParent;
         bool changes = false;
         for (const Parented& row : parented[at]) {
@@ -252,27 +252,27 @@ template <class Keys> void insertGhostParentsBy(std::vector<ListModel::Section>&
                 continue;
             }
             if (const auto slot = slotOfParent.constFind(*row.parent); slot != slotOfParent.cend()) {
-                ghosts[size_t(*slot)].children.push_back(row.index);
+                absentParents[size_t(*slot)].children.push_back(row.index);
                 fate[row.index] = gathered;
                 continue;
             }
             TaskRows::Row parent = keys.row(*row.parent);
             if (!parent)
                 continue;
-            fate[row.index] = qsizetype(ghosts.size());
-            slotOfParent.insert(*row.parent, qsizetype(ghosts.size()));
-            ghosts.push_back({SharedTask(std::move(parent)), {row.index}});
+            fate[row.index] = qsizetype(absentParents.size());
+            slotOfParent.insert(*row.parent, qsizetype(absentParents.size()));
+            absentParents.push_back({SharedTask(std::move(parent)), {row.index}});
             changes = true;
         }
         if (!changes)
             continue;
         std::vector<ListRow> rows;
-        rows.reserve(section.rows.size() + ghosts.size());
+        rows.reserve(section.rows.size() + absentParents.size());
         for (size_t index = 0; index < section.rows.size(); ++index) {
             if (fate[index] == kept)
                 rows.push_back(std::move(section.rows[index]));
             else if (fate[index] != gathered)
-                ghosts[size_t(fate[index])].appendRows(section.rows, rows);
+                absentParents[size_t(fate[index])].appendRows(section.rows, rows);
         }
         section.rows = std::move(rows);
     }
@@ -300,8 +300,8 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
                 if (typename Keys::Children children = keys.findChildren(task->task());
                     !Keys::isEmpty(children))
                     found.emplace_back(index, std::move(children));
-            } else if (const auto* ghost = row.get<ListRow::GhostParent>();
-                       ghost && isCollapsed(ghost->task())) {
+            } else if (const auto* absent = row.get<ListRow::AbsentParent>();
+                       absent && isCollapsed(absent->task())) {
                 foldsGhost = true;
             }
         }
@@ -334,8 +334,8 @@ void expandSubtasksBy(std::vector<ListModel::Section>& sections, const QSet<ID<T
             if (const auto* subtask = row.get<ListRow::Subtask>();
                 subtask && foldedParent && subtask->task().parentId == foldedParent)
                 continue;
-            const auto* ghost = row.get<ListRow::GhostParent>();
-            foldedParent = ghost && isCollapsed(ghost->task()) ? std::optional<ID<TaskItem>>(ghost->task().id)
+            const auto* absent = row.get<ListRow::AbsentParent>();
+            foldedParent = absent && isCollapsed(absent->task()) ? std::optional<ID<TaskItem>>(absent->task().id)
                                                                : std::nullopt;
             // The parent's task is shared, so it stays where it is when the row moves.
             const TaskItem* parent = nullptr;
@@ -382,11 +382,11 @@ void ListModel::insertFilteredSubtasks(const WorkspaceStore& store) {
     }
 }
 
-void ListModel::insertGhostParents(const WorkspaceStore& store) {
+void ListModel::insertAbsentParents(const WorkspaceStore& store) {
     if (holdsLiveRowsOnly(sections, store))
-        insertGhostParentsBy(sections, ByRow{{}, store});
+        insertAbsentParentsBy(sections, ByRow{{}, store});
     else
-        insertGhostParentsBy(sections, ById{{}, store});
+        insertAbsentParentsBy(sections, ById{{}, store});
 }
 
 void ListModel::markContextParents() {
@@ -421,7 +421,7 @@ void ListModel::pruneAndCountMatches() {
             if (section.rows.empty())
                 continue;
             section.matchingCount = std::ranges::count_if(section.rows, [](const ListRow& row) {
-                return row.is<ListRow::Task>() || row.is<ListRow::GhostParent>();
+                return row.is<ListRow::Task>() || row.is<ListRow::AbsentParent>();
             });
             areaHasContent = true;
             kept.push_back(std::move(section));

@@ -26,7 +26,7 @@ const SharedTask* ListRow::sharedTask() const {
         return &row->shared;
     if (const auto* row = get<Header>())
         return &row->shared;
-    if (const auto* row = get<GhostParent>())
+    if (const auto* row = get<AbsentParent>())
         return &row->shared;
     if (const auto* row = get<Subtask>())
         return &row->shared;

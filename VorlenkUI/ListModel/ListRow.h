@@ -13,7 +13,7 @@
 namespace vorlenk {
 
 // One row of a list page. Its id is what views, selection and drops know the row by: the task's id for
-// task, header, ghost-parent and subtask rows, "project-<id>", "context-<section>-<task>", "logged-<task>",
+// task, header, absent-parent and subtask rows, "project-<id>", "context-<section>-<task>", "logged-<task>",
 // or the projected occurrence's id.
 struct ListRow {
     struct Task {
@@ -46,10 +46,10 @@ struct ListRow {
         bool operator==(const ProjectRow&) const = default;
     };
     // A parent shown above subtasks that belong to the section although the parent does not.
-    struct GhostParent {
+    struct AbsentParent {
         SharedTask shared;
         const TaskItem& task() const { return *shared; }
-        bool operator==(const GhostParent&) const = default;
+        bool operator==(const AbsentParent&) const = default;
     };
     // A parent shown only for context; the scope is the id of the section holding the row, so one
     // parent in two sections makes two rows.
@@ -75,13 +75,13 @@ struct ListRow {
         bool operator==(const Ghost&) const = default;
     };
 
-    std::variant<Task, Header, ProjectRow, GhostParent, ContextParent, Subtask, Logged, Ghost> value;
+    std::variant<Task, Header, ProjectRow, AbsentParent, ContextParent, Subtask, Logged, Ghost> value;
 
     // Task rows share the task they are given; a plain task becomes a shared row of its own.
     static ListRow task(SharedTask task) { return {Task{std::move(task)}}; }
     static ListRow header(SharedTask task) { return {Header{std::move(task)}}; }
     static ListRow project(Project project) { return {ProjectRow{Shared<Project>(std::move(project))}}; }
-    static ListRow ghostParent(SharedTask task) { return {GhostParent{std::move(task)}}; }
+    static ListRow absentParent(SharedTask task) { return {AbsentParent{std::move(task)}}; }
     static ListRow contextParent(SharedTask task, QString scope) {
         return {ContextParent{std::move(task), std::move(scope)}};
     }
@@ -93,7 +93,7 @@ struct ListRow {
     template <class Case> const Case* get() const { return std::get_if<Case>(&value); }
 
     QString id() const;
-    // The task a command can act on: task, header, ghost-parent and subtask rows only.
+    // The task a command can act on: task, header, absent-parent and subtask rows only.
     const TaskItem* taskItem() const;
     // The shared row of that task, for a row built from it; null for the other cases.
     const SharedTask* sharedTask() const;

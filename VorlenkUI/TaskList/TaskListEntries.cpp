@@ -303,7 +303,7 @@ struct Builder {
             fillTaskRow(entry, section, *task, isSubtask, true);
             entry.indent = isSubtask ? RowRhythm::indentWidth(density) : 0;
             entry.opacity = TaskListRowRules::opacity(section, *task, isSubtask, context.store.today());
-            if (row.is<ListRow::GhostParent>())
+            if (row.is<ListRow::AbsentParent>())
                 entry.opacity = 0.55;
             entry.selected = context.selected.contains(task->id);
             entry.draggable = true;

@@ -17,7 +17,7 @@
 #include "VorlenkUI/Navigation/NavigationStore.h"
 #include "VorlenkUI/Navigation/Presentation/PresentationStore.h"
 #include "VorlenkUI/Sidebar/Drops/DragSession.h"
-#include "VorlenkUI/Sidebar/Drops/TaskDragGhost.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragCard.h"
 #include "VorlenkUI/TaskList/ExpandOnDoubleClick.h"
 #include "VorlenkUI/TaskList/GhostMenuPages.h"
 #include "VorlenkUI/TaskList/ListDropHandling.h"
@@ -605,8 +605,8 @@ QVariantMap TaskListViewModel::dragGhost(const QString& rowId, const QString& ro
     // A project row carries no task; the card shows the row itself.
     if (titles.isEmpty())
         titles.append(rowTitle);
-    return {{QStringLiteral("title"), TaskDragGhost::title(titles)},
-            {QStringLiteral("badge"), TaskDragGhost::badge(titles)}};
+    return {{QStringLiteral("title"), TaskDragCard::title(titles)},
+            {QStringLiteral("badge"), TaskDragCard::badge(titles)}};
 }
 
 bool TaskListViewModel::dragOut(const QString& rowId) {

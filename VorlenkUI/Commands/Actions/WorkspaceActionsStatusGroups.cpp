@@ -77,8 +77,8 @@ std::optional<DropSlot> WorkspaceActions::landingSlot(const TaskItem& first,
                 const TaskItem* rowTask = nullptr;
                 if (const auto* task = row.get<ListRow::Task>())
                     rowTask = &task->task();
-                else if (const auto* ghost = row.get<ListRow::GhostParent>())
-                    rowTask = &ghost->task();
+                else if (const auto* absent = row.get<ListRow::AbsentParent>())
+                    rowTask = &absent->task();
                 else if (const auto* context = row.get<ListRow::ContextParent>())
                     rowTask = &context->task();
                 if (!rowTask || rowTask->id != parent)
@@ -121,7 +121,7 @@ std::optional<DropSlot> WorkspaceActions::landingSlot(const TaskItem& first,
         if (!task || moved.contains(task->id))
             continue;
         lastKept = task->id;
-        if ((row.is<ListRow::Task>() || row.is<ListRow::GhostParent>()) && RankOrder::precedes(first, *task))
+        if ((row.is<ListRow::Task>() || row.is<ListRow::AbsentParent>()) && RankOrder::precedes(first, *task))
             return DropSlot{DropSlot::Before{task->id}};
     }
     if (lastKept)

@@ -21,7 +21,7 @@ void asSheet(PresentationStore& presentation) {
 }
 
 bool isTopLevelRow(const ListRow& row) {
-    return row.is<ListRow::Task>() || row.is<ListRow::Header>() || row.is<ListRow::GhostParent>();
+    return row.is<ListRow::Task>() || row.is<ListRow::Header>() || row.is<ListRow::AbsentParent>();
 }
 
 } // namespace

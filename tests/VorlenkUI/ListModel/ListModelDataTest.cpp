@@ -36,7 +36,7 @@ TEST(ListModelDataTest, RowsAreKnownByTheirIds) {
         {ListRow::task(taskNamed("a")), "a", true, false},
         {ListRow::header(taskNamed("a")), "a", true, false},
         {ListRow::project(project), "project-p1", false, false},
-        {ListRow::ghostParent(taskNamed("a")), "a", true, false},
+        {ListRow::absentParent(taskNamed("a")), "a", true, false},
         {ListRow::contextParent(taskNamed("a"), QStringLiteral("main")), "context-main-a", false, false},
         {ListRow::contextParent(taskNamed("a"), QStringLiteral("project-p1")), "context-project-p1-a", false,
          false},

@@ -20,7 +20,7 @@ namespace vorlenk::test {
 inline QString renderRow(const ListRow& row) {
     if (row.is<ListRow::Header>())
         return u'#' + row.id();
-    if (row.is<ListRow::GhostParent>())
+    if (row.is<ListRow::AbsentParent>())
         return u'^' + row.id();
     if (row.is<ListRow::Subtask>())
         return u'>' + row.id();

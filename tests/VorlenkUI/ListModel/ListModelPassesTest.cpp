@@ -6,7 +6,7 @@ namespace {
 using test::renderRows;
 
 // Hand-made sections over the fixture's tasks, so each pass is seen on its own. Rows are written as
-// the renderer shows them: "a" a task row, "#a" a header, "^a" a ghost parent, ">a" a subtask,
+// the renderer shows them: "a" a task row, "#a" a header, "^a" a absent parent, ">a" a subtask,
 // "context-s-a" a context parent of section s.
 class ListModelPassesTest : public test::ListModelFixture {
 public:
@@ -19,7 +19,7 @@ public:
         if (text.startsWith(u'#'))
             return ListRow::header(taskOf(QStringView(text).mid(1)));
         if (text.startsWith(u'^'))
-            return ListRow::ghostParent(taskOf(QStringView(text).mid(1)));
+            return ListRow::absentParent(taskOf(QStringView(text).mid(1)));
         if (text.startsWith(u'>'))
             return ListRow::subtask(taskOf(QStringView(text).mid(1)));
         if (text.startsWith(QLatin1String("context-"))) {
@@ -80,9 +80,9 @@ TEST_F(ListModelPassesTest, FilteredSubtasksFollowTheirTopLevelParent) {
     }
 }
 
-TEST_F(ListModelPassesTest, SubtasksOfAbsentParentsGatherUnderGhostParents) {
+TEST_F(ListModelPassesTest, SubtasksOfParentsOffThePageGatherUnderAbsentParents) {
     const std::vector<PassCase> cases = {
-        {"the ghost parent stands where the first subtask stood",
+        {"the absent parent stands where the first subtask stood",
          {{"s", {"in1", "sub1", "in2", "sub2"}}},
          {"s: in1 ^par >sub1 >sub2 in2"}},
         {"a parent shown at the top level takes its subtasks",
@@ -97,7 +97,7 @@ TEST_F(ListModelPassesTest, SubtasksOfAbsentParentsGatherUnderGhostParents) {
         {"the same status group counts",
          {{"a", {"par"}, {}, StatusGroupID::upcoming}, {"b", {"sub2"}, {}, StatusGroupID::upcoming}},
          {"a: par", "b: "}},
-        {"a ghost parent whose task also has a header row is a context parent",
+        {"a absent parent whose task also has a header row is a context parent",
          {{"a", {"sub1"}}, {"b", {"#par"}}},
          {"a: context-a-par >sub1", "b: #par"}},
         {"sections without subtask rows are left alone",
@@ -107,7 +107,7 @@ TEST_F(ListModelPassesTest, SubtasksOfAbsentParentsGatherUnderGhostParents) {
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.name);
         ListModel model = modelOf(c.sections);
-        model.insertGhostParents(store);
+        model.insertAbsentParents(store);
         EXPECT_EQ(renderRows(model), c.expected);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(ListModelPassesTest, ASubtaskWhoseParentIsGoneStaysATaskRow) {
     orphan.parentId = ID<TaskItem>("gone");
     ListModel model = modelOf({{"s", {"in2"}}});
     model.sections[0].rows.push_back(ListRow::task(orphan));
-    model.insertGhostParents(store);
+    model.insertAbsentParents(store);
     EXPECT_EQ(renderRows(model), std::vector<std::string>{"s: in2 orphan"});
 }
 
@@ -135,11 +135,11 @@ TEST_F(ListModelPassesTest, SubtasksUnfoldUnderTheirTasks) {
          {},
          {"s: in1 par >sub1 >sub2 in2"}},
         {"a folded task lists none", {{"s", {"par"}}}, test::taskIds({"par"}), {"s: par"}},
-        {"a folded ghost parent hides the subtasks after it",
+        {"a folded absent parent hides the subtasks after it",
          {{"s", {"^par", ">sub1", ">sub2", "in1"}}},
          test::taskIds({"par"}),
          {"s: ^par in1"}},
-        {"an unfolded ghost parent keeps them",
+        {"an unfolded absent parent keeps them",
          {{"s", {"^par", ">sub1", ">sub2"}}},
          {},
          {"s: ^par >sub1 >sub2"}},
@@ -192,7 +192,7 @@ TEST_F(ListModelPassesTest, LiveRowsAndCopiesGiveTheSameRows) {
         QSet<ID<TaskItem>> collapsed;
     };
     const std::vector<Case> cases = {
-        {"a ghost parent gathers the subtasks of an absent parent",
+        {"a absent parent gathers the subtasks of an absent parent",
          {{"s", {"in1", "sub1", "in2", "sub2"}}},
          {}},
         {"a parent shown at the top level takes its subtasks", {{"a", {"par"}}, {"b", {"sub2", "in1"}}}, {}},
@@ -202,7 +202,7 @@ TEST_F(ListModelPassesTest, LiveRowsAndCopiesGiveTheSameRows) {
          {}},
         {"a header row of the parent", {{"a", {"sub1"}}, {"b", {"#par"}}}, {}},
         {"a folded parent", {{"s", {"in1", "par", "in2"}}}, test::taskIds({"par"})},
-        {"a folded ghost parent", {{"s", {"sub1", "in1", "sub2"}}}, test::taskIds({"par"})},
+        {"a folded absent parent", {{"s", {"sub1", "in1", "sub2"}}}, test::taskIds({"par"})},
         {"an unfolded parent", {{"s", {"in1", "par", "in2"}}, {"t", {"par"}, GtdList::anytime}}, {}},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(ListModelPassesTest, LiveRowsAndCopiesGiveTheSameRows) {
         ListModel copies = modelOf(c.sections);
         ListModel live = modelOf(c.sections, true);
         for (ListModel* model : {&copies, &live}) {
-            model->insertGhostParents(store);
+            model->insertAbsentParents(store);
             model->expandSubtasks(c.collapsed, store);
         }
         EXPECT_EQ(renderRows(live), renderRows(copies));

@@ -79,14 +79,14 @@ TEST_F(ListModelPipelineTest, ActiveFiltersNarrowPruneAndCount) {
 }
 
 TEST_F(ListModelPipelineTest, PassesRunInOrder) {
-    // Filtered subtasks, then the filter, then ghost parents, then subtasks: a folded ghost parent made
+    // Filtered subtasks, then the filter, then absent parents, then subtasks: a folded absent parent made
     // from a filtered subtask hides it.
     ListModel::ViewState folded = flaggedOnly();
     folded.collapsedTasks = test::taskIds({"par"});
     EXPECT_EQ(test::renderRows(page(SidebarItem::project(ID<Project>("p-home")), folded)),
               (std::vector<std::string>{"main: #hdr ^par", "logged: logged-done1"}));
-    // Without filters a subtask in Today under an absent parent is a ghost parent's subtask; folding the
-    // parent leaves the ghost parent alone.
+    // Without filters a subtask in Today under an absent parent is a absent parent's subtask; folding the
+    // parent leaves the absent parent alone.
     ListModel::ViewState parFolded;
     parFolded.collapsedTasks = test::taskIds({"par"});
     EXPECT_EQ(test::renderRows(page(SidebarItem::list(GtdList::today), parFolded))[1],
@@ -179,11 +179,11 @@ TEST_F(ListModelPipelineTest, PruningKeepsAreasWithContent) {
         }
         EXPECT_EQ(kept, c.kept);
     }
-    // Task and ghost-parent rows are counted; subtasks, headers and context parents are not.
+    // Task and absent-parent rows are counted; subtasks, headers and context parents are not.
     ListModel counted;
     counted.sections.push_back(section("p", Kind::projectGroup(project), 0));
     counted.sections[0].rows = {ListRow::task(task),
-                                ListRow::ghostParent(task),
+                                ListRow::absentParent(task),
                                 ListRow::subtask(task),
                                 ListRow::subtask(task),
                                 ListRow::task(task),

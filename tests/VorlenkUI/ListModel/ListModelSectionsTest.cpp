@@ -72,7 +72,7 @@ TEST(ListModelDisplayRowsTest, GroupsBecomeSectionsByTheirContainer) {
                                         "main looseTags uncategorized d: ",
                                         "project-p1 project:p1 project-p1 cd: context-project-p1-P >b",
                                         "area-a1-3 area:a1 area-a1 d: P"}));
-    // Shown nowhere as a task: the first context parent stays a ghost parent.
+    // Shown nowhere as a task: the first context parent stays a absent parent.
     model.sections = ListModelBuilder::displaySections({groups[0], groups[1], groups[2]}, {});
     EXPECT_EQ(
         test::renderRows(model),

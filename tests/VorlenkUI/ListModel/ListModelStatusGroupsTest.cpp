@@ -33,7 +33,7 @@ TEST_F(ListModelStatusGroupsTest, PagesSplitIntoActiveUpcomingAndSomeday) {
          {"status-active status:active project-p-home d s=active: par >sub1 >sub2",
           "status-someday status:someday status-someday d s=someday: some1",
           "logged logged:p-home project-p-home c: logged-done1"}},
-        // A flagged subtask of an unflagged task is listed, under its parent as a ghost parent.
+        // A flagged subtask of an unflagged task is listed, under its parent as a absent parent.
         {"flagged project",
          SidebarItem::project(ID<Project>("p-home")),
          flagged,

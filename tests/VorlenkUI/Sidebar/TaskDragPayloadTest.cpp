@@ -1,7 +1,7 @@
 #include "VorlenkUI/Sidebar/Drops/TaskDragPayload.h"
 
 #include "Platform/Json/CanonicalJson.h"
-#include "VorlenkUI/Sidebar/Drops/TaskDragGhost.h"
+#include "VorlenkUI/Sidebar/Drops/TaskDragCard.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST(TaskDragPayload, ReadsOnlyWellFormedRecordsOfItsOwnType) {
     EXPECT_FALSE(TaskDragPayload::load(nullptr));
 }
 
-TEST(TaskDragGhost, ShowsTheFirstTitleCutToFortyAndCountsTheRest) {
+TEST(TaskDragCard, ShowsTheFirstTitleCutToFortyAndCountsTheRest) {
     const QString forty(40, u'x');
     const QString fortyOne(41, u'y');
     const struct {
@@ -81,8 +81,8 @@ TEST(TaskDragGhost, ShowsTheFirstTitleCutToFortyAndCountsTheRest) {
         {{fortyOne}, QString(39, u'y') + QChar(0x2026), QString()},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TaskDragGhost::title(c.titles), c.title) << c.titles.join(u',').toStdString();
-        EXPECT_EQ(TaskDragGhost::badge(c.titles), c.badge) << c.titles.join(u',').toStdString();
+        EXPECT_EQ(TaskDragCard::title(c.titles), c.title) << c.titles.join(u',').toStdString();
+        EXPECT_EQ(TaskDragCard::badge(c.titles), c.badge) << c.titles.join(u',').toStdString();
     }
 }
 

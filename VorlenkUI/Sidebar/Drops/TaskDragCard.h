@@ -7,7 +7,7 @@ namespace vorlenk {
 
 // The card that follows the pointer while tasks are dragged: the first dragged task's title behind an
 // empty check circle, and a badge counting the further tasks that travel with it.
-struct TaskDragGhost {
+struct TaskDragCard {
     // Longer titles are cut to this many characters, the last one an ellipsis.
     static constexpr qsizetype maxTitle = 40;
 
