@@ -33,7 +33,8 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> shared = sharedListModel();
+    const ListModel& model = *shared;
     const std::optional<SidebarItem> current = navigation_.currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{

@@ -20,12 +20,14 @@ QString newProjectName() {
 } // namespace
 
 bool WorkspaceActions::canAddHeader() {
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     return model.projectId || model.areaId;
 }
 
 void WorkspaceActions::newHeader() {
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     if (!model.projectId && !model.areaId)
         return;
     const std::vector<TaskItem> tasks = model.tasks();

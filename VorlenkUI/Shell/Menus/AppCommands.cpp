@@ -296,7 +296,8 @@ AppMenu AppCommands::viewMenu() const {
     items.push_back(AppMenuItem::separator());
 
     // The details toggle names an area on an area page and a project elsewhere; the ids are taken now.
-    const ListModel model = actions.listModel();
+    const std::shared_ptr<const ListModel> modelShared = actions.sharedListModel();
+    const ListModel& model = *modelShared;
     AppMenuItem details = command(CommandID::toggleProjectDetails, false, {});
     details.id = QStringLiteral("details");
     details.kind = Kind::toggle;
