@@ -33,8 +33,7 @@ AddScreen WorkspaceActions::addScreen() {
             break;
         }
     }
-    const std::shared_ptr<const ListModel> shared = sharedListModel();
-    const ListModel& model = *shared;
+    const ListModel::Context model = listContext();
     const std::optional<SidebarItem> current = navigation_.currentItem();
     const bool isPlan = current && current->get<ID<Plan>>() != nullptr;
     return {AddScreen::List{

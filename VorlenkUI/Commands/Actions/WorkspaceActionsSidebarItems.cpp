@@ -20,8 +20,7 @@ QString newProjectName() {
 } // namespace
 
 bool WorkspaceActions::canAddHeader() {
-    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
-    const ListModel& model = *modelShared;
+    const ListModel::Context model = listContext();
     return model.projectId || model.areaId;
 }
 
