@@ -553,8 +553,7 @@ void BM_ClickToFrame(benchmark::State& state) {
     state.counters["tasks"] = clickTaskCount;
 }
 BENCHMARK(BM_ClickToFrame)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0}})
-    ->Args({1, 50, 1})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {50, 1300}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);

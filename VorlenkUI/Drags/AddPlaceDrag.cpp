@@ -14,7 +14,7 @@ namespace {
 const TaskListEntry* lineOf(const TaskListViewModel* list, const QString& rowId) {
     if (!list || rowId.isEmpty())
         return nullptr;
-    const std::vector<TaskListEntry>& lines = list->rows().entries();
+    const TaskListLines& lines = list->rows().entries();
     const auto found = std::ranges::find(lines, rowId, &TaskListEntry::id);
     return found == lines.end() ? nullptr : &*found;
 }

@@ -1,6 +1,7 @@
 #include "VorlenkUI/ListModel/ListModelBuilder.h"
 
 #include "VorlenkCore/Lists/Filters/FilterRuleSet.h"
+#include "VorlenkCore/Lists/Grouping/PlacedGroups.h"
 #include "VorlenkCore/Lists/ProjectAreas.h"
 #include "VorlenkCore/ReadModel/WorkspaceStore.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
@@ -110,6 +111,58 @@ ListModel ListModelBuilder::build(const ListModel::ViewState& state, const std::
     return model;
 }
 
+bool ListModelBuilder::isRanked(const std::optional<SidebarItem>& page, const ListModel::ViewState& state) {
+    if (state.filters.isActive() || (state.statusGrouped && ListModel::supportsStatusGrouping(page)))
+        return false;
+    if (!page)
+        return true;
+    // Today is laid out like a plan and Upcoming by date.
+    if (const auto* gtdList = page->get<GtdList>())
+        return *gtdList != GtdList::today && *gtdList != GtdList::upcoming;
+    return page->get<ID<Project>>() || page->get<ID<Area>>();
+}
+
+std::optional<ListModel> ListModelBuilder::rankedPage(const std::optional<SidebarItem>& page,
+                                                      const ListModel::ViewState& state,
+                                                      const WorkspaceStore& store) {
+    if (!isRanked(page, state))
+        return std::nullopt;
+    if (!page)
+        return list(GtdList::inbox, store, state.collapsedProjects);
+    if (const auto* gtdList = page->get<GtdList>())
+        return list(*gtdList, store, state.collapsedProjects);
+    if (const auto* id = page->get<ID<Project>>())
+        return project(*id, store);
+    return area(std::get<ID<Area>>(page->value), store, state.collapsedProjects);
+}
+
+ListModel ListModelBuilder::listOf(GtdList list, TaskRows members, const std::vector<TaskPlace>& places,
+                                   const WorkspaceStore& store, const CollapsedProjects& collapsedProjects) {
+    ListModel model;
+    if (list == GtdList::inbox) {
+        model.sections.push_back(mainSection(members, ContainerKey::uncategorized()));
+    } else {
+        const WorkspaceSnapshot& snapshot = store.snapshot();
+        model.sections = groupedSections(
+            PlacedGroups::list(list, std::move(members), places, snapshot.projects, snapshot.areas),
+            ContainerKey::uncategorized(), collapsedProjects);
+    }
+    finishList(model, list);
+    return model;
+}
+
+void ListModelBuilder::finishList(ListModel& model, GtdList list) {
+    const bool showsContext = list == GtdList::inbox || list == GtdList::upcoming;
+    for (Section& section : model.sections) {
+        section.viewList = list;
+        if (showsContext)
+            section.showsRowContext = true;
+    }
+    model.title = GtdListAppearance::title(list);
+    model.glyph = GtdListAppearance::glyph(list);
+    model.createContext = {list, std::nullopt, std::nullopt};
+}
+
 ListModel ListModelBuilder::list(GtdList list, const WorkspaceStore& store,
                                  const CollapsedProjects& collapsedProjects) {
     ListModel model;
@@ -144,15 +197,7 @@ ListModel ListModelBuilder::list(GtdList list, const WorkspaceStore& store,
             groupedSections(store.groupedTasksIn(list), ContainerKey::uncategorized(), collapsedProjects);
         break;
     }
-    const bool showsContext = list == GtdList::inbox || list == GtdList::upcoming;
-    for (Section& section : model.sections) {
-        section.viewList = list;
-        if (showsContext)
-            section.showsRowContext = true;
-    }
-    model.title = GtdListAppearance::title(list);
-    model.glyph = GtdListAppearance::glyph(list);
-    model.createContext = {list, std::nullopt, std::nullopt};
+    finishList(model, list);
     return model;
 }
 

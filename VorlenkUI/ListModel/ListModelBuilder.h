@@ -5,6 +5,7 @@
 #include "VorlenkCore/Lists/Grouping/GroupedDisplayRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedSharedRows.h"
 #include "VorlenkCore/Lists/Grouping/GroupedTasks.h"
+#include "VorlenkCore/Lists/Grouping/TaskPlace.h"
 #include "VorlenkCore/Lists/Plans/PlanLayoutGroup.h"
 #include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
 #include "VorlenkUI/ListModel/ListModel.h"
@@ -27,6 +28,20 @@ struct ListModelBuilder {
     // No page builds the Inbox.
     static ListModel build(const ListModel::ViewState& state, const std::optional<SidebarItem>& page,
                            const WorkspaceStore& store);
+
+    // The sections of a page whose rows are live tasks in rank order within each section, as its builder
+    // gives them before the row passes: the Inbox, the GTD lists that group by project and area, project
+    // and area pages. None for every other page, and under active filters or status grouping.
+    static std::optional<ListModel> rankedPage(const std::optional<SidebarItem>& page,
+                                               const ListModel::ViewState& state,
+                                               const WorkspaceStore& store);
+    // Whether rankedPage builds the page.
+    static bool isRanked(const std::optional<SidebarItem>& page, const ListModel::ViewState& state);
+    // The Inbox or a GTD list that groups by project and area, over some of its members alone: rows of the
+    // store's snapshot in snapshot order, each with its place (ListMembers::placesOf) on a list that groups.
+    // Its sections are the loose one and those the members fill, in the page's order.
+    static ListModel listOf(GtdList list, TaskRows members, const std::vector<TaskPlace>& places,
+                            const WorkspaceStore& store, const CollapsedProjects& collapsedProjects);
 
     // Page builders.
     static ListModel list(GtdList list, const WorkspaceStore& store,
@@ -83,6 +98,9 @@ struct ListModelBuilder {
                                          std::optional<ID<TaskItem>>& contextParent);
     // A header task makes a header row, any other a task row.
     static ListRow row(SharedTask task);
+    // A GTD list page's own parts beside its sections: the view list and row context of its sections, its
+    // title, glyph and where its new tasks go.
+    static void finishList(ListModel& model, GtdList list);
 };
 
 } // namespace vorlenk

@@ -220,7 +220,8 @@ WindowTitle MainWindowModel::shownWindowTitle() {
         return *routed;
     }
     if (current.pin) {
-        const ListModel model = stores_.actions().listModel(current);
+        const std::shared_ptr<const ListModel> modelShared = stores_.actions().sharedListModel(current);
+        const ListModel& model = *modelShared;
         return WindowTitle::fallback(current, &model);
     }
     return WindowTitle::fallback(current, nullptr);

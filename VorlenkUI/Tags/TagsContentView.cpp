@@ -24,7 +24,9 @@ TagsContentView::Empty TagsContentView::empty() const {
     const std::optional<Tag> shownTag = tag();
     if (!shownTag)
         return Empty::noSelection;
-    const ListModel model = actions_.listModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
+    const std::shared_ptr<const ListModel> modelShared =
+        actions_.sharedListModel(ViewPage{AppView::tags, SidebarItem::tag(shownTag->id)});
+    const ListModel& model = *modelShared;
     for (const ListModel::Section& section : model.sections)
         if (!section.rows.empty())
             return Empty::none;

@@ -47,9 +47,9 @@ void RowSchedules::setDragging(bool dragging) {
             row->setDragging(dragging);
 }
 
-void RowSchedules::keepOnly(const std::set<QString>& taskIds) {
+void RowSchedules::keepOnly(const std::function<bool(const QString& taskId)>& shown) {
     for (auto it = rows_.begin(); it != rows_.end();) {
-        if (it->second && taskIds.contains(it->first)) {
+        if (it->second && shown(it->first)) {
             ++it;
             continue;
         }

@@ -7,9 +7,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace vorlenk {
 
@@ -36,8 +36,8 @@ public:
     Q_INVOKABLE static double gutterOffset(bool compact);
     Q_INVOKABLE static double buttonHeight(bool compact);
     Q_INVOKABLE void setDragging(bool dragging);
-    // The tasks the list shows now: the parts of the others go.
-    void keepOnly(const std::set<QString>& taskIds);
+    // The tasks the list shows now, asked of each task that has a part: the parts of the others go.
+    void keepOnly(const std::function<bool(const QString& taskId)>& shown);
     void setActive(bool active);
 
     DateFieldContent* content() const { return content_; }

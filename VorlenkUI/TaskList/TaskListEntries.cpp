@@ -25,7 +25,7 @@ namespace vorlenk {
 
 namespace {
 
-struct Builder {
+struct LineBuilder {
     const TaskListEntries::Context& context;
     // The first section the page shows: an area header there sits closer to the top.
     std::optional<QString> leadingSection{};
@@ -139,9 +139,10 @@ struct Builder {
 
     // The section's calendar events as one block under its header: the capped rows, then the line
     // counting the rest. Each line knows its place in the block, which draws one tinted ground.
-    void addEvents(const AgendaSectionItem& item) {
+    std::vector<TaskListEntry> eventLines(const AgendaSectionItem& item) const {
+        std::vector<TaskListEntry> made;
         if (item.section.isCollapsed || item.events.empty())
-            return;
+            return made;
         const AgendaMerge::Capped capped = CalendarEventRows::capped(item.events);
         const qsizetype lines = qsizetype(capped.rows.size()) + (capped.more > 0 ? 1 : 0);
         const auto place = [lines](qsizetype index) {
@@ -172,7 +173,7 @@ struct Builder {
                 QStringLiteral("calendar-event-") + row.event.eventIdentifier;
             entry.event[QStringLiteral("blockPlace")] = place(index++);
             entry.accessibleName = CalendarEventRows::accessibilityText(row, item.showsDay, context.calendar);
-            push(std::move(entry));
+            made.push_back(std::move(entry));
         }
         if (capped.more > 0) {
             TaskListEntry entry;
@@ -186,50 +187,54 @@ struct Builder {
             entry.event[QStringLiteral("identifier")] = QStringLiteral("calendar-more-events");
             entry.event[QStringLiteral("blockPlace")] = place(index);
             entry.accessibleName = CalendarEventRows::moreText(capped.more);
-            push(std::move(entry));
+            made.push_back(std::move(entry));
         }
+        return made;
     }
 
-    void addSection(const ListModel::Section& section, const AgendaSectionItem* item = nullptr) {
+    TaskListEntry headerLine(const ListModel::Section& section) const {
         const RowDensity density = context.density;
-        if (TaskListSectionRules::hasHeader(section)) {
-            TaskListEntry header;
-            header.id = QStringLiteral("section:") + section.id;
-            header.kind = TaskListEntry::Kind::section;
-            header.sectionId = section.id;
-            const TaskListSectionRules::Insets insets =
-                TaskListSectionRules::headerInsets(section.kind, density);
-            header.leadingInset = insets.leading;
-            header.topInset = insets.top;
-            header.shade = section.headerShadePosition();
-            header.backdrop = RowBackdrop::slice(header.shade, density);
-            header.group = GroupHeader::make(section, leadingSection == section.id, context.store, density);
-            // The header's own title where it draws one; the plain section title otherwise.
-            header.sectionTitle =
-                header.group->title.isEmpty()
-                    ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
-                    : header.group->title;
-            header.sectionCollapsed = section.isCollapsed;
-            header.accessibleName = header.sectionTitle;
-            if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
-                header.projectId = group->project.id;
-            if (const auto* logged = section.kind.get<ListModel::SectionKind::LoggedTasks>()) {
-                header.projectId = logged->projectId;
-                header.loggedToggle = ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()),
-                                                                              !section.isCollapsed);
-                header.loggedToggleFontSize = RowPartMetrics::smallFontSize(density);
-            }
-            push(std::move(header));
+        TaskListEntry header;
+        header.id = QStringLiteral("section:") + section.id;
+        header.kind = TaskListEntry::Kind::section;
+        header.sectionId = section.id;
+        const TaskListSectionRules::Insets insets = TaskListSectionRules::headerInsets(section.kind, density);
+        header.leadingInset = insets.leading;
+        header.topInset = insets.top;
+        header.shade = section.headerShadePosition();
+        header.backdrop = RowBackdrop::slice(header.shade, density);
+        header.group = GroupHeader::make(section, leadingSection == section.id, context.store, density);
+        // The header's own title where it draws one; the plain section title otherwise.
+        header.sectionTitle =
+            header.group->title.isEmpty()
+                ? TaskListSectionTitle::of(section.kind, context.store.today(), context.calendar)
+                : header.group->title;
+        header.sectionCollapsed = section.isCollapsed;
+        header.accessibleName = header.sectionTitle;
+        if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
+            header.projectId = group->project.id;
+        if (const auto* logged = section.kind.get<ListModel::SectionKind::LoggedTasks>()) {
+            header.projectId = logged->projectId;
+            header.loggedToggle =
+                ProjectHeaderActions::loggedToggleTitle(qint64(section.rows.size()), !section.isCollapsed);
+            header.loggedToggleFontSize = RowPartMetrics::smallFontSize(density);
         }
-        if (item)
-            addEvents(*item);
+        return header;
+    }
+
+    void addSection(const AgendaSectionItem& item) {
+        const ListModel::Section& section = item.section;
+        if (TaskListSectionRules::hasHeader(section))
+            push(headerLine(section));
+        for (TaskListEntry& event : eventLines(item))
+            push(std::move(event));
         if (section.isCollapsed)
             return;
         for (qsizetype index = 0; index < qsizetype(section.rows.size()); ++index)
-            addRow(section, section.rows[size_t(index)], index);
+            push(rowLine(section, section.rows[size_t(index)], index));
     }
 
-    void addRow(const ListModel::Section& section, const ListRow& row, qsizetype index) {
+    TaskListEntry rowLine(const ListModel::Section& section, const ListRow& row, qsizetype index) {
         const RowDensity density = context.density;
         TaskListEntry entry;
         entry.id = row.id();
@@ -314,7 +319,7 @@ struct Builder {
                 entry.accessibleValue = TaskListRowRules::subtaskValue();
             }
         }
-        push(std::move(entry));
+        return entry;
     }
 };
 
@@ -324,25 +329,53 @@ std::vector<TaskListEntry> TaskListEntries::build(const ListModel& model, const 
     return build(AgendaSectionItem::plain(model.sections), context);
 }
 
-std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectionItem>& items,
-                                                  const Context& context) {
-    Builder builder{context};
-    std::vector<ListModel::Section> sections;
+std::optional<QString> TaskListEntries::leadingSection(const std::vector<AgendaSectionItem>& items) {
     for (const AgendaSectionItem& item : items)
-        sections.push_back(item.section);
-    builder.leadingSection = TaskListSectionRules::leadingSectionId(sections);
+        if (TaskListSectionRules::leads(item.section))
+            return item.section.id;
+    return std::nullopt;
+}
+
+std::vector<TaskListEntry> TaskListEntries::build(const std::vector<AgendaSectionItem>& items,
+                                                  const Context& context, std::vector<qsizetype>* counts) {
+    LineBuilder builder{context, leadingSection(items)};
     // Lines are large and a page can hold tens of thousands: room for all at once, never twice that.
     size_t lines = 0;
     for (const AgendaSectionItem& item : items)
         lines += 1 + item.section.rows.size() + item.events.size();
     builder.entries.reserve(lines);
     builder.seen.reserve(qsizetype(lines));
+    if (counts)
+        counts->clear();
     for (const AgendaSectionItem& item : items) {
-        if (!AgendaSectionItem::isShown(item))
-            continue;
-        builder.addSection(item.section, &item);
+        const size_t before = builder.entries.size();
+        if (AgendaSectionItem::isShown(item))
+            builder.addSection(item);
+        if (counts)
+            counts->push_back(qsizetype(builder.entries.size() - before));
     }
     return std::move(builder.entries);
+}
+
+struct TaskListEntries::Maker::Builder : LineBuilder {};
+
+TaskListEntries::Maker::Maker(const Context& context, const std::vector<AgendaSectionItem>& items)
+    : builder_(std::make_unique<Builder>(Builder{{context, TaskListEntries::leadingSection(items)}})) {}
+
+TaskListEntries::Maker::~Maker() = default;
+
+std::optional<TaskListEntry> TaskListEntries::Maker::header(const ListModel::Section& section) {
+    if (!TaskListSectionRules::hasHeader(section))
+        return std::nullopt;
+    return builder_->headerLine(section);
+}
+
+std::vector<TaskListEntry> TaskListEntries::Maker::events(const AgendaSectionItem& item) {
+    return builder_->eventLines(item);
+}
+
+TaskListEntry TaskListEntries::Maker::row(const ListModel::Section& section, qsizetype index) {
+    return builder_->rowLine(section, section.rows[size_t(index)], index);
 }
 
 QString TaskListEntries::eventTimeText(const AgendaRow& row, const Calendar& calendar,

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QSet>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,11 +50,36 @@ struct TaskListEntries {
     static std::vector<TaskListEntry> build(const ListModel& model, const Context& context);
     // The same over the page's agenda items: each shown item's header and rows, then its calendar events
     // (while the section is open), one line each.
+    // With `counts`, that gets the number of lines each item gave, in order.
     static std::vector<TaskListEntry> build(const std::vector<AgendaSectionItem>& items,
-                                            const Context& context);
+                                            const Context& context, std::vector<qsizetype>* counts = nullptr);
     // "All day", the start time, or "Until" and the end time for an event that began on an earlier day.
     static QString eventTimeText(const AgendaRow& row, const Calendar& calendar,
                                  const QLocale& locale = QLocale());
+    // The first section the page shows: an area header there sits closer to the top.
+    static std::optional<QString> leadingSection(const std::vector<AgendaSectionItem>& items);
+
+    // Makes the lines of a page's items one at a time, each as build makes it; what lines share (a tag's
+    // chip, the first section shown) is made once for all of them.
+    class Maker {
+    public:
+        Maker(const Context& context, const std::vector<AgendaSectionItem>& items);
+        ~Maker();
+        Maker(const Maker&) = delete;
+        Maker& operator=(const Maker&) = delete;
+
+        // The section's header line; none for a section whose kind shows none.
+        std::optional<TaskListEntry> header(const ListModel::Section& section);
+        // The item's calendar event lines.
+        std::vector<TaskListEntry> events(const AgendaSectionItem& item);
+        // The line of the section's row at `index`.
+        TaskListEntry row(const ListModel::Section& section, qsizetype index);
+
+    private:
+        struct Builder;
+        std::unique_ptr<Builder> builder_;
+    };
+
     // The row ids of the open sections, in order: what the scroll memory keeps its place by.
     static QStringList rowOrder(const ListModel& model);
 };

@@ -5,6 +5,8 @@ namespace vorlenk {
 TaskListEntryView::TaskListEntryView(TaskListEntry entry)
     : entry_(std::make_shared<const TaskListEntry>(std::move(entry))) {}
 
+TaskListEntryView::TaskListEntryView(std::shared_ptr<const TaskListEntry> entry) : entry_(std::move(entry)) {}
+
 const TaskListEntry& TaskListEntryView::entry() const {
     static const TaskListEntry empty;
     return entry_ ? *entry_ : empty;

@@ -75,6 +75,8 @@ class TaskListEntryView {
 public:
     TaskListEntryView() = default;
     explicit TaskListEntryView(TaskListEntry entry);
+    // A view of a line the list holds, shared rather than copied.
+    explicit TaskListEntryView(std::shared_ptr<const TaskListEntry> entry);
 
     const TaskListEntry& entry() const;
 

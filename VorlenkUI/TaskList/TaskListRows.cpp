@@ -4,22 +4,20 @@
 #include "VorlenkUI/TaskList/TaskListEntryView.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
-#include <iterator>
 
 namespace vorlenk {
 
 TaskListRows::TaskListRows(QObject* parent) : QAbstractListModel(parent) {}
 
 int TaskListRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(entries_.size());
+    return parent.isValid() ? 0 : int(lines_.size());
 }
 
 QVariant TaskListRows::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(entries_.size()))
+    if (!index.isValid() || index.row() >= int(lines_.size()))
         return {};
-    const TaskListEntry& entry = entries_[size_t(index.row())];
+    const TaskListEntry& entry = lines_[size_t(index.row())];
     switch (role) {
     case idRole:
     case Qt::DisplayRole:
@@ -27,7 +25,7 @@ QVariant TaskListRows::data(const QModelIndex& index, int role) const {
     case kindRole:
         return TaskListEntry::kindName(entry.kind);
     case entryRole:
-        return QVariant::fromValue(TaskListEntryView(entry));
+        return QVariant::fromValue(TaskListEntryView(lines_.line(size_t(index.row()))));
     default:
         return {};
     }
@@ -38,103 +36,161 @@ QHash<int, QByteArray> TaskListRows::roleNames() const {
 }
 
 int TaskListRows::indexOf(const QString& id) const {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].id == id)
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].id == id)
             return int(i);
     }
     return -1;
 }
 
+void TaskListRows::arrived(const TaskListEntry& line) {
+    if (line.selected)
+        selected_.insert(line.id);
+    if (line.taskId)
+        ++taskLines_[*line.taskId];
+}
+
+void TaskListRows::left(const TaskListEntry& line) {
+    if (line.selected)
+        selected_.remove(line.id);
+    if (!line.taskId)
+        return;
+    const auto found = taskLines_.find(*line.taskId);
+    if (found != taskLines_.end() && --*found <= 0)
+        taskLines_.erase(found);
+}
+
 void TaskListRows::apply(std::vector<TaskListEntry> next) {
-    const int before = count();
-    // A list's first lines are taken as they come: the walk below would move them into a second vector
-    // as large as the first.
-    if (entries_.empty()) {
+    QHash<QString, int> here;
+    here.reserve(qsizetype(lines_.size()));
+    for (int i = 0; i < int(lines_.size()); ++i)
+        here.insert(lines_[size_t(i)].id, i);
+    std::vector<Next> wanted;
+    wanted.reserve(next.size());
+    for (TaskListEntry& entry : next) {
+        const int current = here.value(entry.id, -1);
+        // A line equal to the one kept needs no new content.
+        if (current >= 0 && lines_[size_t(current)] == entry)
+            wanted.push_back(Next{current, nullptr});
+        else
+            wanted.push_back(Next{current, std::make_shared<const TaskListEntry>(std::move(entry))});
+    }
+    releaseInBackground(std::move(next));
+    patch(std::move(wanted));
+}
+
+void TaskListRows::patch(std::vector<Next> next) {
+    std::vector<TaskListLines::Line>& lines = lines_.lines();
+    const int before = int(lines.size());
+    // A list's first lines are taken as they come.
+    if (lines.empty()) {
         if (next.empty())
             return;
         beginInsertRows(QModelIndex(), 0, int(next.size()) - 1);
-        entries_ = std::move(next);
+        lines.reserve(next.size());
+        taskLines_.reserve(qsizetype(next.size()));
+        for (Next& line : next) {
+            arrived(*line.fresh);
+            lines.push_back(std::move(line.fresh));
+        }
         endInsertRows();
         emit countChanged();
         return;
     }
-    QHash<QString, int> wantedAt;
-    wantedAt.reserve(qsizetype(next.size()));
+    // Where each current line is wanted, and which current line each place now holds; lines that
+    // arrived hold none.
+    std::vector<int> wantedAt(static_cast<size_t>(before), -1);
     for (int i = 0; i < int(next.size()); ++i)
-        wantedAt.insert(next[size_t(i)].id, i);
+        if (next[size_t(i)].current >= 0)
+            wantedAt[size_t(next[size_t(i)].current)] = i;
+    std::vector<int> origin(static_cast<size_t>(before));
+    for (int i = 0; i < before; ++i)
+        origin[size_t(i)] = i;
 
     // Removals, from the end, in runs of adjacent lines.
-    for (int end = int(entries_.size()) - 1; end >= 0;) {
-        if (wantedAt.contains(entries_[size_t(end)].id)) {
+    for (int end = before - 1; end >= 0;) {
+        if (wantedAt[size_t(end)] >= 0) {
             --end;
             continue;
         }
         int start = end;
-        while (start > 0 && !wantedAt.contains(entries_[size_t(start - 1)].id))
+        while (start > 0 && wantedAt[size_t(start - 1)] < 0)
             --start;
         beginRemoveRows(QModelIndex(), start, end);
-        entries_.erase(entries_.begin() + start, entries_.begin() + end + 1);
+        for (int at = start; at <= end; ++at)
+            left(*lines[size_t(at)]);
+        releaseInBackground(
+            std::vector<TaskListLines::Line>(std::make_move_iterator(lines.begin() + start),
+                                             std::make_move_iterator(lines.begin() + end + 1)));
+        lines.erase(lines.begin() + start, lines.begin() + end + 1);
+        origin.erase(origin.begin() + start, origin.begin() + end + 1);
         endRemoveRows();
         end = start - 1;
     }
 
-    entries_.reserve(next.size());
-    QSet<QString> here;
-    here.reserve(qsizetype(entries_.size()));
-    for (const TaskListEntry& entry : entries_)
-        here.insert(entry.id);
-
-    // Walk the wanted order; lines before `i` are final. A line already here moves into place and a new
-    // one is inserted. When the line in the way is the one that moved down (the wanted line is right
-    // behind it), that line moves instead, so one row moved anywhere costs one move.
+    lines.reserve(next.size());
+    origin.reserve(next.size());
+    std::vector<TaskListLines::Line> replaced;
+    // Walk the wanted order; lines before `i` are final, and every line from `i` on is a kept one. A
+    // kept line moves into place and a new one is inserted. When the line in the way is the one that
+    // moved down (the wanted line is right behind it), that line moves instead, so one line moved
+    // anywhere costs one move.
     for (int i = 0; i < int(next.size());) {
-        TaskListEntry& target = next[size_t(i)];
-        if (i < int(entries_.size()) && entries_[size_t(i)].id == target.id) {
-            if (!(entries_[size_t(i)] == target)) {
-                entries_[size_t(i)] = std::move(target);
+        Next& target = next[size_t(i)];
+        if (target.current < 0) {
+            // New lines side by side arrive in one insertion.
+            int end = i + 1;
+            while (end < int(next.size()) && next[size_t(end)].current < 0)
+                ++end;
+            beginInsertRows(QModelIndex(), i, end - 1);
+            std::vector<TaskListLines::Line> arriving;
+            arriving.reserve(size_t(end - i));
+            for (int at = i; at < end; ++at) {
+                arrived(*next[size_t(at)].fresh);
+                arriving.push_back(std::move(next[size_t(at)].fresh));
+            }
+            lines.insert(lines.begin() + i, std::make_move_iterator(arriving.begin()),
+                         std::make_move_iterator(arriving.end()));
+            origin.insert(origin.begin() + i, size_t(end - i), -1);
+            endInsertRows();
+            i = end;
+            continue;
+        }
+        if (origin[size_t(i)] == target.current) {
+            if (target.fresh && !(*target.fresh == *lines[size_t(i)])) {
+                left(*lines[size_t(i)]);
+                arrived(*target.fresh);
+                replaced.push_back(std::exchange(lines[size_t(i)], std::move(target.fresh)));
                 emit dataChanged(index(i), index(i));
             }
             ++i;
             continue;
         }
-        if (!here.contains(target.id)) {
-            // New lines side by side arrive in one insertion.
-            int end = i + 1;
-            while (end < int(next.size()) && !here.contains(next[size_t(end)].id))
-                ++end;
-            beginInsertRows(QModelIndex(), i, end - 1);
-            entries_.insert(entries_.begin() + i, std::make_move_iterator(next.begin() + i),
-                            std::make_move_iterator(next.begin() + end));
-            endInsertRows();
-            i = end;
-            continue;
-        }
-        int found = -1;
-        for (int j = i + 1; j < int(entries_.size()); ++j) {
-            if (entries_[size_t(j)].id == target.id) {
-                found = j;
-                break;
-            }
-        }
-        const int last = int(entries_.size()) - 1;
-        const int occupantWanted = std::min(wantedAt.value(entries_[size_t(i)].id), last);
+        const auto found =
+            int(std::find(origin.begin() + i + 1, origin.end(), target.current) - origin.begin());
+        const int last = int(lines.size()) - 1;
+        const int occupantWanted = std::min(wantedAt[size_t(origin[size_t(i)])], last);
+        const auto moveLine = [&](int from, int to) {
+            TaskListLines::Line moved = std::move(lines[size_t(from)]);
+            const int movedOrigin = origin[size_t(from)];
+            lines.erase(lines.begin() + from);
+            origin.erase(origin.begin() + from);
+            lines.insert(lines.begin() + to, std::move(moved));
+            origin.insert(origin.begin() + to, movedOrigin);
+        };
         if (found == i + 1 && occupantWanted > found) {
             beginMoveRows(QModelIndex(), i, i, QModelIndex(), occupantWanted + 1);
-            TaskListEntry moved = std::move(entries_[size_t(i)]);
-            entries_.erase(entries_.begin() + i);
-            entries_.insert(entries_.begin() + occupantWanted, std::move(moved));
+            moveLine(i, occupantWanted);
             endMoveRows();
             continue;
         }
         beginMoveRows(QModelIndex(), found, found, QModelIndex(), i);
-        TaskListEntry moved = std::move(entries_[size_t(found)]);
-        entries_.erase(entries_.begin() + found);
-        entries_.insert(entries_.begin() + i, std::move(moved));
+        moveLine(found, i);
         endMoveRows();
     }
-    // What is left of the new lines are copies of lines kept in place, as many as the list is long.
+    // The lines replaced, and what is left of the wanted ones, may be the last holds of large lines.
+    releaseInBackground(std::move(replaced));
     releaseInBackground(std::move(next));
-    releaseInBackground(std::move(wantedAt));
     if (count() != before)
         emit countChanged();
 }

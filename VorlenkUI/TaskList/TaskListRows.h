@@ -1,8 +1,10 @@
 #pragma once
 
-#include "VorlenkUI/TaskList/TaskListEntry.h"
+#include "VorlenkUI/TaskList/TaskListLines.h"
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace vorlenk {
@@ -17,25 +19,46 @@ class TaskListRows : public QAbstractListModel {
 public:
     enum Role { idRole = Qt::UserRole + 1, kindRole, entryRole };
 
+    // One line of the next set: the line now at `current` kept (moved when it is wanted elsewhere), with
+    // `fresh` as its new content when given; or, with no current line (-1), `fresh` arriving.
+    struct Next {
+        int current = -1;
+        TaskListLines::Line fresh{};
+    };
+
     explicit TaskListRows(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return int(entries_.size()); }
-    const std::vector<TaskListEntry>& entries() const { return entries_; }
+    int count() const { return int(lines_.size()); }
+    const TaskListLines& entries() const { return lines_; }
     // The line's position, or -1.
     Q_INVOKABLE int indexOf(const QString& id) const;
+    // Whether some line shows the task.
+    bool showsTask(const ID<TaskItem>& taskId) const { return taskLines_.contains(taskId); }
+    // The ids of the lines drawn selected.
+    const QSet<QString>& selectedIds() const { return selected_; }
 
-    // Brings the lines to `next`. Ids must be unique.
+    // Brings the lines to `next`, each line known by its id. Ids must be unique.
     void apply(std::vector<TaskListEntry> next);
+    // Brings the lines to `next`, which names the current lines it keeps (each at most once); the lines it
+    // does not name go. A kept line given fresh content is told changed only when the content differs.
+    // Ids must be unique in the result. Works in the lines that change, not in those that stay.
+    void patch(std::vector<Next> next);
 
 signals:
     void countChanged();
 
 private:
-    std::vector<TaskListEntry> entries_;
+    void arrived(const TaskListEntry& line);
+    void left(const TaskListEntry& line);
+
+    TaskListLines lines_;
+    // How many lines show each task, kept with every line that arrives or leaves.
+    QHash<ID<TaskItem>, int> taskLines_;
+    QSet<QString> selected_;
 };
 
 } // namespace vorlenk

@@ -33,10 +33,14 @@ double TaskListSectionRules::rowLeadingInset(RowDensity density) {
 std::optional<QString>
 TaskListSectionRules::leadingSectionId(const std::vector<ListModel::Section>& sections) {
     for (const ListModel::Section& section : sections) {
-        if (!isBare(section.kind) || (!section.isCollapsed && !section.rows.empty()))
+        if (leads(section))
             return section.id;
     }
     return std::nullopt;
+}
+
+bool TaskListSectionRules::leads(const ListModel::Section& section) {
+    return !isBare(section.kind) || (!section.isCollapsed && !section.rows.empty());
 }
 
 bool TaskListSectionRules::isShown(const ListModel::Section& section) {

@@ -27,6 +27,8 @@ struct TaskListSectionRules {
     // The first section really shown: a bare section only when open and holding rows; any section with
     // a header at once, even collapsed or empty. None when no section counts.
     static std::optional<QString> leadingSectionId(const std::vector<ListModel::Section>& sections);
+    // Whether the section counts as the first really shown, when none before it does.
+    static bool leads(const ListModel::Section& section);
     // The sections a list shows: all but flat and loose-tag sections that are collapsed or empty.
     static bool isShown(const ListModel::Section& section);
 };

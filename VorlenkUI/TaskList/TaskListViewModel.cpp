@@ -34,7 +34,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <algorithm>
-#include <set>
 
 namespace vorlenk {
 
@@ -249,7 +248,9 @@ void TaskListViewModel::refresh() {
     const SignpostInterval interval(QStringLiteral("taskList.build"));
     stale_ = false;
     WindowNavigation& navigation = actions_.navigation();
-    const ListModel model = source_.model ? source_.model() : actions_.listModel(page_);
+    const std::shared_ptr<const ListModel> shared =
+        source_.model ? std::make_shared<const ListModel>(source_.model()) : actions_.sharedListModel(page_);
+    const ListModel& model = *shared;
     const RowDensity density = currentRowDensity();
     TaskListEntries::Context context{actions_.store(), actions_.calendar()};
     context.page = navigation.item(page_);
@@ -297,23 +298,22 @@ void TaskListViewModel::refresh() {
         items = gate_.cut(std::move(items), key);
         scheduleFullList(key);
     }
-    std::vector<TaskListEntry> lines = TaskListEntries::build(items, context);
-    QSet<QString> selectedBefore;
-    for (const TaskListEntry& line : rows_.entries())
-        if (line.selected)
-            selectedBefore.insert(line.id);
-    rows_.apply(std::move(lines));
+    const QSet<QString> selectedBefore = rows_.selectedIds();
+    // The lines follow from the last ones where they can, else are built afresh.
+    std::vector<qsizetype> counts;
+    std::optional<std::vector<TaskListRows::Next>> next;
+    if (basis_)
+        next = TaskListPatch::follow(*basis_, rows_.entries(), items, context, counts);
+    if (next)
+        rows_.patch(std::move(*next));
+    else
+        rows_.apply(TaskListEntries::build(items, context, &counts));
+    basis_ = TaskListPatch::Basis::of(std::move(items), std::move(counts), context);
     followSelection(selectedBefore);
     dropGoneGhostMenus();
-    // Most lists have no button made yet: nothing to weigh then.
-    if (schedules_->count() > 0) {
-        std::set<QString> shownTasks;
-        // Only the few rows that made theirs are looked for: a list can hold tens of thousands of lines.
-        for (const TaskListEntry& line : rows_.entries())
-            if (line.taskId && schedules_->holds(line.taskId->rawValue))
-                shownTasks.insert(line.taskId->rawValue);
-        schedules_->keepOnly(shownTasks);
-    }
+    // Only the few tasks that made their button are looked for: a list can hold tens of thousands of lines.
+    if (schedules_->count() > 0)
+        schedules_->keepOnly([this](const QString& taskId) { return rows_.showsTask(ID<TaskItem>(taskId)); });
     if (const qint64 version = actions_.store().snapshotVersion(); version != shownSnapshot_) {
         shownSnapshot_ = version;
         emit snapshotShown();
@@ -329,16 +329,16 @@ void TaskListViewModel::refresh() {
     if (const std::optional<QString> text =
             actions_.store().areaCue(NavigationStore::areaCueTarget(page_.view, context.page)))
         cue = HexColor::parse(*text);
-    const bool headChanged = cue != areaCue_ || model.title != model_.title ||
-                             model.isEmpty() != model_.isEmpty() || hasEvents != hasEvents_ ||
-                             model.projectId != model_.projectId || density != density_ ||
+    const bool headChanged = cue != areaCue_ || model.title != model_->title ||
+                             model.isEmpty() != model_->isEmpty() || hasEvents != hasEvents_ ||
+                             model.projectId != model_->projectId || density != density_ ||
                              complete != complete_ || look != completeLook_;
     areaCue_ = cue;
     complete_ = complete;
     completeLook_ = look;
     hasEvents_ = hasEvents;
     // The page's previous model may be the last to hold the snapshot it was made from.
-    releaseInBackground(std::exchange(model_, model));
+    releaseLastHoldInBackground(std::exchange(model_, shared));
     density_ = density;
     followProjectDetails();
     followFocusRing();
@@ -349,18 +349,28 @@ void TaskListViewModel::refresh() {
 void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
     // The row to bring into sight is the newly selected one farthest in the direction the selection
     // went: the last of them when they all lie below the rows selected before, else the first.
-    const std::vector<TaskListEntry>& lines = rows_.entries();
+    const QSet<QString>& selected = rows_.selectedIds();
+    if (std::ranges::all_of(selected, [&](const QString& id) { return selectedBefore.contains(id); }))
+        return;
     std::optional<int> firstNew, lastNew, lastBefore;
-    for (int index = 0; index < int(lines.size()); ++index) {
-        if (!lines[size_t(index)].selected)
-            continue;
-        if (selectedBefore.contains(lines[size_t(index)].id)) {
-            lastBefore = index;
-            continue;
+    const auto place = [&](int index, const QString& id) {
+        if (selectedBefore.contains(id)) {
+            lastBefore = std::max(lastBefore.value_or(index), index);
+            return;
         }
-        if (!firstNew)
-            firstNew = index;
-        lastNew = index;
+        firstNew = std::min(firstNew.value_or(index), index);
+        lastNew = std::max(lastNew.value_or(index), index);
+    };
+    // A few selected rows are looked up by id; a long selection is read off the lines in one walk.
+    constexpr qsizetype lookedUp = 8;
+    if (selected.size() <= lookedUp) {
+        for (const QString& id : selected)
+            place(rows_.indexOf(id), id);
+    } else {
+        const TaskListLines& lines = rows_.entries();
+        for (int index = 0; index < int(lines.size()); ++index)
+            if (lines[size_t(index)].selected)
+                place(index, lines[size_t(index)].id);
     }
     if (!firstNew)
         return;
@@ -369,8 +379,8 @@ void TaskListViewModel::followSelection(const QSet<QString>& selectedBefore) {
 
 void TaskListViewModel::followFocusRing() {
     // An open editor holds the keyboard within the list: its fields show where it is.
-    const bool ring = keyboardFocused() && !actions_.navigation().expandedTaskId() &&
-                      std::ranges::none_of(rows_.entries(), &TaskListEntry::selected);
+    const bool ring =
+        keyboardFocused() && !actions_.navigation().expandedTaskId() && rows_.selectedIds().isEmpty();
     if (ring == focusRing_)
         return;
     focusRing_ = ring;
@@ -408,7 +418,7 @@ bool TaskListViewModel::buildContextMenu(const QString& rowId, RowMenus& menus) 
         return false;
     // A project group's header offers its project's menu; other section headers have none.
     if (found->kind == TaskListEntry::Kind::section) {
-        for (const ListModel::Section& section : model_.sections) {
+        for (const ListModel::Section& section : model_->sections) {
             if (section.id != found->sectionId)
                 continue;
             const auto* group = std::get_if<ListModel::SectionKind::ProjectGroup>(&section.kind.value);
@@ -568,8 +578,8 @@ void TaskListViewModel::cancelHeaderRename() {
 }
 
 void TaskListViewModel::renameProject(const QString& name) {
-    if (model_.projectId)
-        actions_.renameSidebarItem(SidebarItem::project(*model_.projectId), name);
+    if (model_->projectId)
+        actions_.renameSidebarItem(SidebarItem::project(*model_->projectId), name);
 }
 
 QString TaskListViewModel::dropZone(const QString& rowId, double y, double height) const {
@@ -647,7 +657,7 @@ std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRo
     if (page_.view == AppView::collections) {
         if (target->kind != TaskListEntry::Kind::section || !dragged->taskId)
             return std::nullopt;
-        for (const ListModel::Section& section : model_.sections)
+        for (const ListModel::Section& section : model_->sections)
             if (section.id == target->sectionId &&
                 (std::holds_alternative<ListModel::SectionKind::ProjectGroup>(section.kind.value) ||
                  std::holds_alternative<ListModel::SectionKind::AreaGroup>(section.kind.value)))
@@ -657,7 +667,7 @@ std::optional<DropTarget> TaskListViewModel::dropTarget(const QString& draggedRo
     if (target->kind == TaskListEntry::Kind::section) {
         // A status group's header takes tasks into the group; a project becomes a task atop the section.
         if (dragged->taskId)
-            for (const ListModel::Section& section : model_.sections)
+            for (const ListModel::Section& section : model_->sections)
                 if (section.id == target->sectionId && section.statusGroup)
                     return DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
         return DropTarget{DropTarget::Section{target->sectionId}};
@@ -755,7 +765,7 @@ bool TaskListViewModel::dropTasksOnLine(const QStringList& taskIds, const QStrin
     std::optional<DropTarget> drop;
     if (target->kind == TaskListEntry::Kind::section) {
         drop = DropTarget{DropTarget::Section{target->sectionId}};
-        for (const ListModel::Section& section : model_.sections)
+        for (const ListModel::Section& section : model_->sections)
             if (section.id == target->sectionId && section.statusGroup)
                 drop = DropTarget{DropTarget::StatusGroup{*section.statusGroup}};
     } else if (target->taskId && target->draggable &&
@@ -1057,18 +1067,18 @@ void TaskListViewModel::toggleLogged(const QString& rowId) {
 }
 
 void TaskListViewModel::completeOrReopenProject() {
-    if (!model_.projectId || !complete_)
+    if (!model_->projectId || !complete_)
         return;
     if (complete_->completed)
-        actions_.reopenProject(*model_.projectId);
+        actions_.reopenProject(*model_->projectId);
     else
-        actions_.requestCompleteProject(*model_.projectId);
+        actions_.requestCompleteProject(*model_->projectId);
 }
 
 void TaskListViewModel::followProjectDetails() {
     std::optional<Project> project;
-    if (model_.projectId && actions_.navigation().isProjectDetailsExpanded(*model_.projectId))
-        project = actions_.store().project(*model_.projectId);
+    if (model_->projectId && actions_.navigation().isProjectDetailsExpanded(*model_->projectId))
+        project = actions_.store().project(*model_->projectId);
     if (!project) {
         if (details_) {
             // Leaving saves what was typed.
@@ -1099,7 +1109,7 @@ QString TaskListViewModel::areaDetailsLabel() {
 
 void TaskListViewModel::toggleAreaDetails() {
     if (areaPage())
-        actions_.toggleAreaDetails(*model_.areaId);
+        actions_.toggleAreaDetails(*model_->areaId);
 }
 
 bool TaskListViewModel::pasteClipboard() {
@@ -1112,13 +1122,13 @@ bool TaskListViewModel::pasteClipboard() {
 }
 
 void TaskListViewModel::toggleProjectDetails() {
-    if (model_.projectId)
-        actions_.toggleProjectDetails(*model_.projectId);
+    if (model_->projectId)
+        actions_.toggleProjectDetails(*model_->projectId);
     refreshAfterCommand();
 }
 
 void TaskListViewModel::rememberTopRow(int index) {
-    const std::vector<TaskListEntry>& lines = rows_.entries();
+    const TaskListLines& lines = rows_.entries();
     if (index < 0 || index >= int(lines.size()))
         return;
     actions_.pageMemo().scroll.insert(page_, ListScrollMemory{lines[size_t(index)].id, index});

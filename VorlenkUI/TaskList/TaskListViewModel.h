@@ -11,6 +11,7 @@
 #include "VorlenkUI/TaskList/Project/ProjectDetailsHeader.h"
 #include "VorlenkUI/TaskList/Project/ProjectHeaderActions.h"
 #include "VorlenkUI/TaskList/RowSchedules.h"
+#include "VorlenkUI/TaskList/TaskListPatch.h"
 #include "VorlenkUI/TaskList/TaskListRows.h"
 
 #include <QColor>
@@ -98,25 +99,25 @@ public:
     TaskListViewModel(ViewPage page, WorkspaceActions& actions, PageSource source, QObject* parent = nullptr);
 
     const ViewPage& page() const { return page_; }
-    QString title() const { return model_.title; }
+    QString title() const { return model_->title; }
     TaskListRows& rows() { return rows_; }
     const TaskListRows& rows() const { return rows_; }
     QObject* rowsObject() { return &rows_; }
     // No section holds a row, collapsed ones counted.
-    bool isEmpty() const { return model_.isEmpty() && !hasEvents_; }
+    bool isEmpty() const { return model_->isEmpty() && !hasEvents_; }
     bool showsEmptyHint() const {
         return isEmpty() && page_.view != AppView::review && page_.view != AppView::collections &&
                page_.view != AppView::tags;
     }
     static QString emptyHint();
-    QString emptyGlyph() const { return model_.glyph.name(); }
-    bool areaPage() const { return !model_.projectId && model_.areaId.has_value(); }
+    QString emptyGlyph() const { return model_->glyph.name(); }
+    bool areaPage() const { return !model_->projectId && model_->areaId.has_value(); }
     static QString areaDetailsLabel();
     // Shows or hides the area's details band.
     Q_INVOKABLE void toggleAreaDetails();
     // The clipboard's text pasted as tasks of the page (the empty hint's paste); true when tasks came.
     Q_INVOKABLE bool pasteClipboard();
-    bool projectPage() const { return model_.projectId.has_value(); }
+    bool projectPage() const { return model_->projectId.has_value(); }
     bool compact() const { return density_ == RowDensity::compact; }
     // The page's cue colour: the cue of its area (or its project's area) when that reads as a colour;
     // none on every other page and for a cue that is not a colour.
@@ -127,7 +128,7 @@ public:
     static double contentMaxWidth();
     Q_INVOKABLE static double contentWidth(double available);
     int quickMilliseconds() const;
-    const ListModel& listModel() const { return model_; }
+    const ListModel& listModel() const { return *model_; }
     QString lastDropDescription() const { return lastDropDescription_; }
     bool showsDropDiagnostics() const;
     QString dropResult() const {
@@ -355,7 +356,7 @@ private:
     ViewPage page_;
     WorkspaceActions& actions_;
     PageSource source_;
-    ListModel model_;
+    std::shared_ptr<const ListModel> model_ = std::make_shared<const ListModel>();
     TaskListRows rows_;
     RowDensity density_ = RowDensity::normal;
     std::optional<QColor> areaCue_{};
@@ -377,6 +378,8 @@ private:
     // After a command of the list's own: builds unless the window's navigation store tells the list.
     void refreshAfterCommand();
     FirstFrameGate gate_;
+    // What the lines were last built from, which the next lines follow from.
+    std::optional<TaskListPatch::Basis> basis_;
     std::optional<QString> scheduled_{};
     bool active_ = true;
     // The list follows the window's navigation store: its selection, open task and folds.

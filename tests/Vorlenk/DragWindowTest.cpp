@@ -404,7 +404,7 @@ TEST_F(DragWindowTest, AProjectDraggedFromTheSidebarOntoAListBecomesATaskThere) 
         TaskListViewModel* shown = list();
         if (!shown)
             return false;
-        const std::vector<TaskListEntry>& entries = shown->rows().entries();
+        const TaskListLines& entries = shown->rows().entries();
         const int at = shown->rows().indexOf(bank.rawValue);
         return at >= 0 && size_t(at + 1) < entries.size() &&
                entries[size_t(at + 1)].accessibleName == QStringLiteral("Garden");

@@ -3,6 +3,7 @@
 #include "Platform/Log/LogCategories.h"
 #include "Platform/Undo/UndoManager.h"
 #include "VorlenkUI/Commands/Messages/ErrorText.h"
+#include "VorlenkUI/ListModel/ListModelPatch.h"
 #include "VorlenkUI/Model/CollectionIcon.h"
 
 namespace vorlenk {
@@ -116,11 +117,15 @@ bool WorkspaceActions::isOnScreen(const ViewPage& page) const {
 }
 
 ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
+    return *sharedListModel(page);
+}
+
+std::shared_ptr<const ListModel> WorkspaceActions::sharedListModel(const std::optional<ViewPage>& page) {
     if (page && pageStores_ && !isOnScreen(*page)) {
         if (const auto cached = listCaches_.constFind(*page); cached != listCaches_.constEnd()) {
             pageMemo_.refreshMark(*page);
             pageMemo_.hiddenReads.insert(*page);
-            return cached->second;
+            return cached->model;
         }
     }
     WorkspaceStore* mirror = page && pageStores_ ? pageStores_->existingMirror(*page) : nullptr;
@@ -132,20 +137,32 @@ ListModel WorkspaceActions::listModel(const std::optional<ViewPage>& page) {
     if (view == AppView::collections && !(item && item->get<ID<TaskCollection>>())) {
         ListModel none;
         none.glyph = CollectionIcon::glyph(std::nullopt);
-        return none;
+        return std::make_shared<const ListModel>(std::move(none));
     }
     if ((view == AppView::tags && !(item && item->get<ID<Tag>>())) ||
         (view == AppView::review && !(item && item->get<ID<Project>>())))
-        return ListModel{};
+        return std::make_shared<const ListModel>();
     ListKey key = listKey(navigation_.filters(), item, &source);
     const ViewPage cachePage = page          ? *page
                                : pageStores_ ? navigation_.page(navigation_.shownView(), std::nullopt)
                                              : ViewPage{navigation_.shownView(), std::nullopt};
-    if (const auto cached = listCaches_.constFind(cachePage);
-        cached != listCaches_.constEnd() && cached->first == key)
-        return cached->second;
-    ListModel model = ListModel::make(key.selection, key.state, source);
-    listCaches_.insert(cachePage, {std::move(key), model});
+    std::shared_ptr<const ListModel> model;
+    if (const auto cached = listCaches_.constFind(cachePage); cached != listCaches_.constEnd()) {
+        if (cached->key == key)
+            return cached->model;
+        // The same page on the same day, a later snapshot or other folds: patched where that is enough.
+        const ListKey& was = cached->key;
+        if (was.today == key.today && was.dueSoonDays == key.dueSoonDays && was.selection == key.selection)
+            if (const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
+                    *cached->indexes->snapshot, source.snapshot(), ListModelPatch::changeLimit))
+                if (std::optional<ListModel> followed =
+                        ListModelPatch::follow(*cached->model, was.state, *cached->indexes, *changes,
+                                               key.selection, key.state, source))
+                    model = std::make_shared<const ListModel>(std::move(*followed));
+    }
+    if (!model)
+        model = std::make_shared<const ListModel>(ListModel::make(key.selection, key.state, source));
+    listCaches_.insert(cachePage, CachedList{std::move(key), model, source.sharedIndexes()});
     return model;
 }
 
@@ -176,7 +193,8 @@ std::optional<FilterSummary> WorkspaceActions::filterSummary(const std::optional
 std::optional<FilterSummary> WorkspaceActions::computeFilterSummary() {
     if (!navigation_.filters().isActive() || navigation_.shownView() == AppView::forecast)
         return std::nullopt;
-    const ListModel filtered = listModel();
+    const std::shared_ptr<const ListModel> filteredShared = sharedListModel();
+    const ListModel& filtered = *filteredShared;
     ListKey key = listKey(ListFilters::none(), navigation_.currentItem());
     if (!unfilteredCache_ || !(unfilteredCache_->first == key)) {
         ListModel model = ListModel::make(key.selection, key.state, store_);

@@ -605,6 +605,9 @@ public:
     // serves its last model unchanged until it is about to be shown again.
     // The list model of a page (none: the page on screen).
     ListModel listModel(const std::optional<ViewPage>& page = std::nullopt);
+    // The same model, shared with the cache rather than copied. A page whose model was built before
+    // follows the workspace by patching that model where the change allows it (ListModelPatch).
+    std::shared_ptr<const ListModel> sharedListModel(const std::optional<ViewPage>& page = std::nullopt);
     // Where the rows of the page on screen go, as its list model gives it, without building the page:
     // what the menus and the add control read after every change.
     ListModel::Context listContext() const;
@@ -740,7 +743,13 @@ private:
 
     std::unique_ptr<PageStores> pageStores_;
     PageMemo pageMemo_;
-    QHash<ViewPage, std::pair<ListKey, ListModel>> listCaches_;
+    // A page's model with its key and the indexes it was built from, which it is followed from.
+    struct CachedList {
+        ListKey key;
+        std::shared_ptr<const ListModel> model;
+        std::shared_ptr<const WorkspaceIndexes> indexes;
+    };
+    QHash<ViewPage, CachedList> listCaches_;
     // The snapshot's version and address: a store that adopts another's snapshot keeps its version.
     using SweepableKey = std::pair<qint64, const WorkspaceSnapshot*>;
     std::optional<std::pair<SweepableKey, std::vector<TaskItem>>> sweepable_;

@@ -84,7 +84,8 @@ void WorkspaceActions::dropProjects(const std::vector<ID<Project>>& ids,
         reportActionError(MutationError(MutationError::ConversionRefused{ConversionRefusal::multiple}));
         return;
     }
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     const std::vector<TaskItem> tasks = model.tasks();
     const auto anchorOf = [](const TaskItem& task) { return task.parentId ? *task.parentId : task.id; };
     std::optional<RankPosition<ID<TaskItem>>> position;

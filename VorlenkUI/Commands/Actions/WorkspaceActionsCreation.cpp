@@ -45,7 +45,8 @@ void WorkspaceActions::newTask(const NewTaskPlacement& placement) {
         newTask(NewTaskPlacement{NewTaskPlacement::End{}});
         return;
     }
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     const GtdStatus status = GtdTransitions::statusForView(model.createContext);
     std::optional<TaskItem> context;
     if (const auto* after = placement.get<NewTaskPlacement::After>())
@@ -188,7 +189,8 @@ std::optional<ID<TaskItem>> WorkspaceActions::addTask(const QString& text,
 }
 
 std::vector<ID<TaskItem>> WorkspaceActions::pasteTasks(const QString& text) {
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     const PasteDestination destination{GtdTransitions::statusForView(model.createContext), model.projectId,
                                        model.areaId, model.tasks()};
     return importText(text, destination, uiText("action.pasteTasks", "Paste Tasks"));

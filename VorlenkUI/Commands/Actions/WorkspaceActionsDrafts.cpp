@@ -84,7 +84,8 @@ RankSlot<ID<TaskItem>> WorkspaceActions::rankSlot(const NewTaskPlacement& placem
         position = RankPosition<ID<TaskItem>>::before(anchor->id);
     else if (anchor && !placement.is<NewTaskPlacement::End>())
         position = RankPosition<ID<TaskItem>>::after(anchor->id);
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     std::optional<std::vector<TaskItem>> section;
     if (anchor)
         if (const std::optional<ContainerKey> key = containerKey(anchor->id))

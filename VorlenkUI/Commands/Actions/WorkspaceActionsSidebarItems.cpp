@@ -25,7 +25,8 @@ bool WorkspaceActions::canAddHeader() {
 }
 
 void WorkspaceActions::newHeader() {
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     if (!model.projectId && !model.areaId)
         return;
     const std::vector<TaskItem> tasks = model.tasks();

@@ -85,7 +85,8 @@ void WorkspaceActions::toggleSubtasks(const ID<TaskItem>& id) {
 }
 
 std::optional<WorkspaceActions::FoldAllScope> WorkspaceActions::foldAllScope() {
-    const ListModel model = listModel();
+    const std::shared_ptr<const ListModel> modelShared = sharedListModel();
+    const ListModel& model = *modelShared;
     std::vector<ID<Project>> projects;
     for (const ListModel::Section& section : model.sections)
         if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())

@@ -92,32 +92,39 @@ void KeptPage::refresh() {
     describe();
 }
 
+QStringList KeptPage::rows() const {
+    QStringList rows;
+    if (!list_)
+        return rows;
+    for (const ListModel::Section& section : list_->listModel().sections)
+        if (!section.isCollapsed)
+            for (const ListRow& row : section.rows)
+                rows << rowTitle(row);
+    return rows;
+}
+
 void KeptPage::describe() {
     stale_ = false;
     QString title;
-    QStringList rows;
     if (list_) {
         // The bar's names and what its filters hide follow the workspace.
         if (filterBar_)
             filterBar_->refresh();
         if (areaDetails_)
             areaDetails_->refresh();
-        const ListModel& model = list_->listModel();
+        // A list page's rows are its list's, which tells its view of them itself: only the title is the
+        // page's to tell.
         title = page_.view == AppView::review && !showsReviewProject() ? AppViewLabels::title(page_.view)
-                                                                       : model.title;
-        for (const ListModel::Section& section : model.sections)
-            for (const ListRow& row : section.visibleRows())
-                rows << rowTitle(row);
+                                                                       : list_->listModel().title;
     } else {
         title = AppViewLabels::title(page_.view);
     }
     followFilterBar();
     windowTitle_ = makeWindowTitle();
     route_.evaluate(windowTitle_);
-    if (title == title_ && rows == rows_)
+    if (title == title_)
         return;
     title_ = title;
-    rows_ = rows;
     emit contentChanged();
 }
 

@@ -47,7 +47,8 @@ public:
     // What the page puts in the window's title bar: its list's title and glyph, a project's ring and
     // rename, a tag's colour; the other views their own title and symbol.
     const WindowTitle& windowTitle() const { return windowTitle_; }
-    const QStringList& rows() const { return rows_; }
+    // The titles of the rows a list page shows, read from its list when asked; none on other pages.
+    QStringList rows() const;
     bool shown() const { return shown_; }
     TaskListViewModel* list() const { return list_; }
     FiltersToolbar* filterBar() const { return filterBar_; }
@@ -84,7 +85,6 @@ private:
     QString title_;
     WindowTitle windowTitle_;
     WindowTitleRoute route_;
-    QStringList rows_;
     bool shown_ = false;
     bool stale_ = false;
     TaskListViewModel* list_ = nullptr;

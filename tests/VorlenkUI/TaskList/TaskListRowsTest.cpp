@@ -134,6 +134,46 @@ TEST(TaskListRowsTest, AMovedLineThatAlsoChangedIsMovedThenUpdated) {
     EXPECT_EQ(rows.indexOf(QStringLiteral("zz")), -1);
 }
 
+TEST(TaskListRowsTest, APatchKeepsTheLinesItNamesAndTellsOnlyWhatChanged) {
+    // Lines of tasks "a".."e", "b" and "d" selected.
+    const auto made = [](const QString& id, bool selected = false, const QString& title = {}) {
+        TaskListEntry entry;
+        entry.id = id;
+        entry.taskId = ID<TaskItem>(id);
+        entry.selected = selected;
+        entry.row.title = title.isEmpty() ? id : title;
+        return std::make_shared<const TaskListEntry>(entry);
+    };
+    TaskListRows rows;
+    rows.patch(
+        {{-1, made("a")}, {-1, made("b", true)}, {-1, made("c")}, {-1, made("d", true)}, {-1, made("e")}});
+    Recorder recorder(rows);
+    std::vector<int> changed;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex&) { changed.push_back(first.row()); });
+    // "a" kept as it is, "b" given equal content, "c" renamed, "d" gone, "e" moved to the top, "f" new.
+    rows.patch({{4, nullptr},
+                {0, nullptr},
+                {1, made("b", true)},
+                {2, made("c", false, QStringLiteral("Call the bank"))},
+                {-1, made("f", true)}});
+    EXPECT_EQ(idsOf(rows), QStringList({"e", "a", "b", "c", "f"}));
+    EXPECT_EQ(recorder.shadow, idsOf(rows));
+    EXPECT_EQ(recorder.moved, 1);
+    EXPECT_EQ(recorder.removed, 1);
+    EXPECT_EQ(recorder.inserted, 1);
+    EXPECT_EQ(recorder.resets, 0);
+    EXPECT_EQ(changed, std::vector<int>{3});
+    EXPECT_EQ(rows.entries()[3].row.title, QStringLiteral("Call the bank"));
+    // What the list keeps beside its lines follows them: the tasks shown and the lines selected.
+    EXPECT_TRUE(rows.showsTask(ID<TaskItem>("f")));
+    EXPECT_FALSE(rows.showsTask(ID<TaskItem>("d")));
+    EXPECT_EQ(rows.selectedIds(), (QSet<QString>{"b", "f"}));
+    rows.apply({});
+    EXPECT_FALSE(rows.showsTask(ID<TaskItem>("a")));
+    EXPECT_TRUE(rows.selectedIds().isEmpty());
+}
+
 TEST(TaskListRowsTest, RolesNameTheLineItsKindAndItsEntry) {
     TaskListRows rows;
     const auto contract = checkContract(&rows);

@@ -1,0 +1,78 @@
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
+
+#include "VorlenkCore/Ranks/RankOrder.h"
+
+namespace vorlenk {
+
+namespace {
+
+// Walks two lists in rank order, which every task list of a snapshot keeps: a row of one that the other
+// does not hold at its place left or arrived. False once more than `limit` rows differ.
+bool walk(const TaskRows& before, const TaskRows& after, std::size_t limit, SnapshotChanges& changes,
+          bool live) {
+    const std::vector<TaskRows::Row>& old = before.rows();
+    const std::vector<TaskRows::Row>& now = after.rows();
+    std::vector<const TaskItem*>* left = &changes.left;
+    std::vector<const TaskItem*>* arrived = &changes.arrived;
+    const auto differs = [&](const TaskItem* row, std::vector<const TaskItem*>* into) {
+        changes.taskIds.insert(row->id);
+        into->push_back(row);
+        if (live)
+            (into == left ? changes.liveLeft : changes.liveArrived).push_back(row);
+        return changes.left.size() + changes.arrived.size() <= limit;
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old.size() && j < now.size()) {
+        const TaskItem* a = old[i].get();
+        const TaskItem* b = now[j].get();
+        if (a == b) {
+            ++i, ++j;
+            continue;
+        }
+        const int order = RankOrder::compare(*a, *b);
+        if (order < 0) {
+            if (!differs(a, left))
+                return false;
+            ++i;
+        } else if (order > 0) {
+            if (!differs(b, arrived))
+                return false;
+            ++j;
+        } else {
+            // The same task, changed: its row left and its new one arrived.
+            if (!differs(a, left) || !differs(b, arrived))
+                return false;
+            ++i, ++j;
+        }
+    }
+    for (; i < old.size(); ++i)
+        if (!differs(old[i].get(), left))
+            return false;
+    for (; j < now.size(); ++j)
+        if (!differs(now[j].get(), arrived))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<SnapshotChanges> SnapshotChanges::between(const WorkspaceSnapshot& before,
+                                                        const WorkspaceSnapshot& after, std::size_t limit) {
+    SnapshotChanges changes;
+    if (&before == &after)
+        return changes;
+    for (const WorkspaceSnapshot::TaskList list : WorkspaceSnapshot::taskLists) {
+        if (!walk(before.*list, after.*list, limit, changes, list == &WorkspaceSnapshot::tasks))
+            return std::nullopt;
+    }
+    changes.otherTables =
+        before.areas != after.areas || before.projects != after.projects || before.tags != after.tags ||
+        before.tagMirrors != after.tagMirrors || before.reminders != after.reminders ||
+        before.collections != after.collections || before.plans != after.plans ||
+        before.attachments != after.attachments || before.trashRetentionDays != after.trashRetentionDays ||
+        before.captureGrammar != after.captureGrammar || before.workspaceMode != after.workspaceMode;
+    return changes;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "VorlenkUI/ListModel/ListModel.h"
+
+#include <optional>
+
+namespace vorlenk {
+
+class WorkspaceStore;
+
+// Brings a page's list model from one snapshot to the next by patching the rows that changed, not by
+// building every row again. A row's place and kind after the row passes (ghost parents, subtasks under
+// their parent, context parents) depend only on the tasks of its family: the topmost live task above
+// it and every live task below that. So the families of the tasks that changed are taken out of the
+// page, their rows made again from the page's fresh sections by the same passes, and put back in rank
+// order; every other row is the one the page had. The page's sections themselves (which there are,
+// their order, kinds and folds) come afresh from its builder. Works for the pages whose sections hold
+// live tasks in rank order (ListModelBuilder::rankedPage); the result equals a fresh build.
+struct ListModelPatch {
+    // At most this many changed task rows are followed; beyond, a page is built afresh.
+    static constexpr std::size_t changeLimit = 400;
+
+    // The page for `state` over the store's snapshot, from `before`, the same page built for
+    // `beforeState` over the snapshot of `beforeIndexes`. None when the page, the change or the state
+    // cannot be followed (another page kind, filters, other tables changed, too many rows): the caller
+    // then builds it afresh.
+    static std::optional<ListModel> follow(const ListModel& before, const ListModel::ViewState& beforeState,
+                                           const WorkspaceIndexes& beforeIndexes,
+                                           const SnapshotChanges& changes,
+                                           const std::optional<SidebarItem>& page,
+                                           const ListModel::ViewState& state, const WorkspaceStore& store);
+};
+
+} // namespace vorlenk

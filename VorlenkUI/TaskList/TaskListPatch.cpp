@@ -1,0 +1,367 @@
+#include "VorlenkUI/TaskList/TaskListPatch.h"
+
+#include "Platform/Log/IntervalRecorder.h"
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/ListModel/RowAddressSet.h"
+#include "VorlenkUI/TaskList/TaskListRowRules.h"
+#include "VorlenkUI/TaskList/TaskListSectionRules.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace vorlenk {
+
+namespace {
+
+using Section = ListModel::Section;
+using Next = TaskListRows::Next;
+
+// Rows equal as a page holds them: the same case over the same shared task, or equal values for the
+// rows a page makes of its own (projects, logged tasks, projected occurrences).
+bool sameRow(const ListRow& a, const ListRow& b) {
+    if (a.value.index() != b.value.index())
+        return false;
+    if (const SharedTask* shared = a.sharedTask())
+        return shared->row() == b.sharedTask()->row();
+    if (const auto* parent = a.get<ListRow::ContextParent>()) {
+        const auto* other = b.get<ListRow::ContextParent>();
+        return parent->shared.row() == other->shared.row() && parent->scope == other->scope;
+    }
+    return a == b;
+}
+
+// What a row is matched by among the rows of its section that moved: its case and its task's address
+// where it shares one, else its id.
+struct RowKey {
+    int kind = 0;
+    const void* task = nullptr;
+    QString id{};
+    bool operator==(const RowKey&) const = default;
+};
+
+size_t qHash(const RowKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.kind, key.task, key.id);
+}
+
+RowKey keyOf(const ListRow& row) {
+    const int kind = int(row.value.index());
+    if (const SharedTask* shared = row.sharedTask())
+        return {kind, shared->row().get(), {}};
+    if (const auto* parent = row.get<ListRow::ContextParent>())
+        return {kind, parent->shared.row().get(), parent->scope};
+    return {kind, nullptr, row.id()};
+}
+
+// The parts of a section its rows' lines read, beside the rows themselves.
+bool sameFrame(const Section& a, const Section& b) {
+    return a.id == b.id && a.kind == b.kind && a.isCollapsed == b.isCollapsed &&
+           a.showsRowContext == b.showsRowContext && a.viewList == b.viewList;
+}
+
+bool sameItem(const AgendaSectionItem& a, const AgendaSectionItem& b) {
+    return a.events == b.events && a.showsDay == b.showsDay && a.eventsOnly == b.eventsOnly;
+}
+
+// What changed for the lines: tasks whose line may read otherwise (their own row, a parent's subtask
+// tally, the window's state of them) and projects whose headers and rows count otherwise.
+struct Dirty {
+    QSet<ID<TaskItem>> tasks;
+    RowAddressSet rows;
+    QSet<ID<Project>> projects;
+
+    bool holds(const ListRow& row) const {
+        if (const SharedTask* shared = row.sharedTask())
+            return rows.contains(shared->row().get());
+        if (const auto* parent = row.get<ListRow::ContextParent>())
+            return rows.contains(&parent->task());
+        if (const auto* logged = row.get<ListRow::Logged>())
+            return tasks.contains(logged->task().id);
+        if (const auto* project = row.get<ListRow::ProjectRow>())
+            return projects.contains(project->project().id);
+        if (const auto* ghost = row.get<ListRow::Ghost>())
+            return tasks.contains(ghost->ghost().templateTask.id);
+        return false;
+    }
+    bool holdsHeader(const Section& section) const {
+        if (const auto* group = section.kind.get<ListModel::SectionKind::ProjectGroup>())
+            return projects.contains(group->project.id);
+        return false;
+    }
+};
+
+template <class T>
+void addChanged(const std::optional<T>& before, const std::optional<T>& now, QSet<T>& into) {
+    if (before != now) {
+        if (before)
+            into.insert(*before);
+        if (now)
+            into.insert(*now);
+    }
+}
+
+template <class T> void addDifference(const QSet<T>& before, const QSet<T>& now, QSet<T>& into) {
+    for (const T& value : before)
+        if (!now.contains(value))
+            into.insert(value);
+    for (const T& value : now)
+        if (!before.contains(value))
+            into.insert(value);
+}
+
+// The block of lines one item gave: its header, its events, its visible rows, in that order.
+struct Block {
+    qsizetype first = 0;
+    qsizetype header = 0;
+    qsizetype events = 0;
+    qsizetype rows = 0;
+};
+
+std::optional<Block> blockOf(const AgendaSectionItem& item, qsizetype first, qsizetype count) {
+    Block block{first};
+    if (count == 0)
+        return block;
+    block.header = TaskListSectionRules::hasHeader(item.section) ? 1 : 0;
+    block.rows = item.section.isCollapsed ? 0 : qsizetype(item.section.rows.size());
+    block.events = count - block.header - block.rows;
+    if (block.events < 0)
+        return std::nullopt;
+    return block;
+}
+
+// The drop rule's reading of a row as its line stores it: only task, ghost-parent and subtask rows have one.
+BlockDropRule::Row blockRowOf(const Section& section, qsizetype index) {
+    const ListRow& row = section.rows[size_t(index)];
+    if (!(row.is<ListRow::Task>() || row.is<ListRow::GhostParent>() || row.is<ListRow::Subtask>()))
+        return {};
+    return TaskListRowRules::blockRow(section, *row.taskItem(), index, row.isSubtask());
+}
+
+} // namespace
+
+TaskListPatch::Basis TaskListPatch::Basis::of(std::vector<AgendaSectionItem> items,
+                                              std::vector<qsizetype> counts,
+                                              const TaskListEntries::Context& context) {
+    Basis basis;
+    basis.items = std::move(items);
+    basis.lineCounts = std::move(counts);
+    basis.indexes = context.store.sharedIndexes();
+    basis.page = context.page;
+    basis.selected = context.selected;
+    basis.collapsedTasks = context.collapsedTasks;
+    basis.openTask = context.openTask;
+    basis.closingEditor = context.closingEditor;
+    basis.closedEditor = context.closedEditor;
+    basis.density = context.density;
+    basis.layout = context.layout;
+    basis.accessibilitySize = context.accessibilitySize;
+    basis.increaseContrast = context.increaseContrast;
+    basis.palette = context.palette;
+    basis.readingFont = currentReadingFont();
+    basis.language = QLocale().name();
+    basis.today = context.store.today();
+    basis.dueSoonDays = context.store.dueSoonDays();
+    return basis;
+}
+
+std::optional<std::vector<Next>> TaskListPatch::follow(const Basis& basis, const TaskListLines& lines,
+                                                       const std::vector<AgendaSectionItem>& items,
+                                                       const TaskListEntries::Context& context,
+                                                       std::vector<qsizetype>& counts) {
+    const WorkspaceStore& store = context.store;
+    if (!basis.indexes || basis.items.size() != basis.lineCounts.size() || basis.page != context.page ||
+        basis.density != context.density || basis.layout != context.layout ||
+        basis.accessibilitySize != context.accessibilitySize ||
+        basis.increaseContrast != context.increaseContrast || basis.palette != context.palette ||
+        basis.readingFont != currentReadingFont() || basis.language != QLocale().name() ||
+        basis.today != store.today() || basis.dueSoonDays != store.dueSoonDays() ||
+        TaskListEntries::leadingSection(basis.items) != TaskListEntries::leadingSection(items))
+        return std::nullopt;
+    const std::optional<SnapshotChanges> changes =
+        SnapshotChanges::between(*basis.indexes->snapshot, store.snapshot(), changeLimit);
+    if (!changes || changes->otherTables)
+        return std::nullopt;
+    const SignpostInterval interval(QStringLiteral("taskList.follow"));
+    const WorkspaceIndexes& before = *basis.indexes;
+    const WorkspaceIndexes& now = store.indexes();
+
+    // A line reads its task, its parent's subtasks (the parent's line counts them), its project's tally
+    // (the project's header and rows), and a series template for every occurrence: a changed template
+    // makes every line be built again.
+    Dirty dirty;
+    dirty.tasks = changes->taskIds;
+    for (const std::vector<const TaskItem*>* rows : {&changes->left, &changes->arrived})
+        for (const TaskItem* task : *rows) {
+            if (task->isTemplate || before.templatesById.value(task->id) || now.templatesById.value(task->id))
+                return std::nullopt;
+            if (task->parentId) {
+                dirty.tasks.insert(*task->parentId);
+                for (const WorkspaceIndexes* indexes : {&before, &now})
+                    if (const TaskItem* parent = indexes->task(*task->parentId); parent && parent->projectId)
+                        dirty.projects.insert(*parent->projectId);
+            }
+            if (task->projectId)
+                dirty.projects.insert(*task->projectId);
+        }
+    addDifference(basis.selected, context.selected, dirty.tasks);
+    addDifference(basis.collapsedTasks, context.collapsedTasks, dirty.tasks);
+    addChanged(basis.openTask, context.openTask, dirty.tasks);
+    addChanged(basis.closingEditor, context.closingEditor, dirty.tasks);
+    addChanged(basis.closedEditor, context.closedEditor, dirty.tasks);
+    for (const ID<TaskItem>& id : std::as_const(dirty.tasks))
+        for (const WorkspaceIndexes* indexes : {&before, &now})
+            if (const TaskItem* task = indexes->task(id))
+                dirty.rows.insert(task);
+
+    QHash<QString, size_t> beforeAt;
+    std::vector<qsizetype> firstLines(basis.items.size());
+    qsizetype first = 0;
+    for (size_t at = 0; at < basis.items.size(); ++at) {
+        beforeAt.insert(basis.items[at].section.id, at);
+        firstLines[at] = first;
+        first += basis.lineCounts[at];
+    }
+    if (first != qsizetype(lines.size()))
+        return std::nullopt;
+
+    TaskListEntries::Maker maker(context, items);
+    std::vector<Next> next;
+    next.reserve(lines.size() + 16);
+    std::vector<bool> claimed(lines.size(), false);
+    // Lines made again whose row is not one the list has at its place: they may keep a line the list has
+    // elsewhere under the same id (a task moved to another section). Resolved once all are made.
+    std::vector<size_t> unmatched;
+    const auto keep = [&](qsizetype current) {
+        claimed[size_t(current)] = true;
+        next.push_back(Next{int(current), nullptr});
+    };
+    const auto fresh = [&](TaskListEntry line, qsizetype current) {
+        if (current >= 0)
+            claimed[size_t(current)] = true;
+        else
+            unmatched.push_back(next.size());
+        next.push_back(Next{int(current), std::make_shared<const TaskListEntry>(std::move(line))});
+    };
+    counts.clear();
+    counts.reserve(items.size());
+    for (const AgendaSectionItem& item : items) {
+        const size_t start = next.size();
+        const auto found = beforeAt.constFind(item.section.id);
+        std::optional<Block> old;
+        const AgendaSectionItem* was = nullptr;
+        if (found != beforeAt.cend()) {
+            was = &basis.items[*found];
+            old = blockOf(*was, firstLines[*found], basis.lineCounts[*found]);
+            if (!old)
+                return std::nullopt;
+        }
+        if (!AgendaSectionItem::isShown(item)) {
+            counts.push_back(0);
+            continue;
+        }
+        const Section& section = item.section;
+        const bool oldShown = old && basis.lineCounts[*found] > 0;
+        const bool sameSection = oldShown && sameFrame(was->section, section);
+        // The header, when it reads otherwise.
+        if (TaskListSectionRules::hasHeader(section)) {
+            const qsizetype current = oldShown && old->header ? old->first : -1;
+            if (current >= 0 && sameSection && was->section.rows.size() == section.rows.size() &&
+                was->section.matchingCount == section.matchingCount && !dirty.holdsHeader(section))
+                keep(current);
+            else
+                fresh(*maker.header(section), current);
+        }
+        // The events, kept when they are the same.
+        const qsizetype oldEvents = oldShown ? old->events : 0;
+        if (oldShown && sameItem(*was, item) && sameSection) {
+            for (qsizetype at = 0; at < oldEvents; ++at)
+                keep(old->first + old->header + at);
+        } else {
+            QHash<QString, qsizetype> eventsAt;
+            for (qsizetype at = 0; at < oldEvents; ++at)
+                eventsAt.insert(lines[size_t(old->first + old->header + at)].id,
+                                old->first + old->header + at);
+            for (TaskListEntry& event : maker.events(item)) {
+                const qsizetype current = eventsAt.value(event.id, -1);
+                fresh(std::move(event), current >= 0 && !claimed[size_t(current)] ? current : -1);
+            }
+        }
+        // The rows: matched with the rows the section had, by their place where both agree at the two ends
+        // and by their task in between.
+        if (!section.isCollapsed) {
+            const qsizetype rowsAt = oldShown ? old->first + old->header + old->events : 0;
+            const std::vector<ListRow> none;
+            const std::vector<ListRow>& oldRows =
+                oldShown && !was->section.isCollapsed ? was->section.rows : none;
+            const std::vector<ListRow>& newRows = section.rows;
+            const qsizetype oldCount = qsizetype(oldRows.size());
+            const qsizetype newCount = qsizetype(newRows.size());
+            std::vector<qsizetype> oldOf(size_t(newCount), -1);
+            qsizetype head = 0;
+            while (head < oldCount && head < newCount &&
+                   sameRow(oldRows[size_t(head)], newRows[size_t(head)])) {
+                oldOf[size_t(head)] = head;
+                ++head;
+            }
+            qsizetype tail = 0;
+            while (tail < oldCount - head && tail < newCount - head &&
+                   sameRow(oldRows[size_t(oldCount - 1 - tail)], newRows[size_t(newCount - 1 - tail)])) {
+                oldOf[size_t(newCount - 1 - tail)] = oldCount - 1 - tail;
+                ++tail;
+            }
+            if (head + tail < newCount && head + tail < oldCount) {
+                QHash<RowKey, qsizetype> moved;
+                moved.reserve(oldCount - head - tail);
+                for (qsizetype at = head; at < oldCount - tail; ++at)
+                    moved.insert(keyOf(oldRows[size_t(at)]), at);
+                for (qsizetype at = head; at < newCount - tail; ++at) {
+                    const auto hit = moved.constFind(keyOf(newRows[size_t(at)]));
+                    if (hit != moved.cend() && sameRow(oldRows[size_t(*hit)], newRows[size_t(at)])) {
+                        oldOf[size_t(at)] = *hit;
+                        moved.erase(hit);
+                    }
+                }
+            }
+            for (qsizetype at = 0; at < newCount; ++at) {
+                const qsizetype oldRow = oldOf[size_t(at)];
+                const qsizetype current = oldRow >= 0 ? rowsAt + oldRow : -1;
+                const ListRow& row = newRows[size_t(at)];
+                if (current >= 0 && sameSection && !dirty.holds(row)) {
+                    // A row at either end of its section where it was, before the same row as before,
+                    // stands where it stood; any other is read from its line.
+                    const bool sameNext = at + 1 < newCount
+                                              ? oldOf[size_t(at + 1)] == oldRow + 1 && oldRow + 1 < oldCount
+                                              : oldRow + 1 == oldCount;
+                    const bool samePlace = sameNext && (at == 0) == (oldRow == 0);
+                    const TaskListEntry* line = samePlace ? nullptr : &lines[size_t(current)];
+                    if (!line ||
+                        (line->firstInSection == (at == 0) && line->shade == section.shadePosition(at) &&
+                         line->block == blockRowOf(section, at))) {
+                        keep(current);
+                        continue;
+                    }
+                }
+                fresh(maker.row(section, at), current);
+            }
+        }
+        counts.push_back(qsizetype(next.size() - start));
+    }
+
+    // A line made again for a row the list showed elsewhere keeps that line.
+    if (!unmatched.empty()) {
+        QHash<QString, qsizetype> left;
+        for (qsizetype at = 0; at < qsizetype(lines.size()); ++at)
+            if (!claimed[size_t(at)])
+                left.insert(lines[size_t(at)].id, at);
+        for (const size_t at : unmatched) {
+            const auto hit = left.constFind(next[at].fresh->id);
+            if (hit == left.cend())
+                continue;
+            next[at].current = int(*hit);
+            left.erase(hit);
+        }
+    }
+    return next;
+}
+
+} // namespace vorlenk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "VorlenkCore/ReadModel/WorkspaceIndexes.h"
+#include "VorlenkUI/Design/Appearance/ReadingFont.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListRows.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vorlenk {
+
+// Brings a task list's lines from one build to the next by making only the lines that changed. A line
+// shows its row, its place in its section and what the store and the window tell of its task: a line
+// whose row, place, task and window state all stayed is the line the list has, and the list keeps it
+// untouched; only the others are made again, each keeping the identity of the line it replaces. The
+// result equals a fresh build (TaskListEntries::build) of the same items under the same context.
+struct TaskListPatch {
+    // At most this many changed task rows are followed; beyond, the lines are built afresh.
+    static constexpr std::size_t changeLimit = 400;
+
+    // What a list's lines were built from: the items, how many lines each gave, the store's indexes and
+    // the window's state then.
+    struct Basis {
+        std::vector<AgendaSectionItem> items{};
+        std::vector<qsizetype> lineCounts{};
+        std::shared_ptr<const WorkspaceIndexes> indexes{};
+        std::optional<SidebarItem> page{};
+        QSet<ID<TaskItem>> selected{};
+        QSet<ID<TaskItem>> collapsedTasks{};
+        std::optional<ID<TaskItem>> openTask{};
+        std::optional<ID<TaskItem>> closingEditor{};
+        std::optional<ID<TaskItem>> closedEditor{};
+        RowDensity density = RowDensity::normal;
+        TaskRowLayout layout = TaskRowLayout::singleLine;
+        bool accessibilitySize = false;
+        bool increaseContrast = false;
+        QPalette palette{};
+        // The reading font and the language, which the lines read from the application.
+        ReadingFont readingFont = ReadingFont::system;
+        QString language{};
+        DayDate today{};
+        qint64 dueSoonDays = 0;
+
+        // The basis of lines built from the items under the context, `counts` lines an item.
+        static Basis of(std::vector<AgendaSectionItem> items, std::vector<qsizetype> counts,
+                        const TaskListEntries::Context& context);
+    };
+
+    // The lines for `items` under `context` as the next lines of a list that holds `lines`, built from
+    // `basis`: each line the list keeps named by its place there, with content only where it is made
+    // again. `counts` gets the number of lines of each item. None when the lines must be built afresh:
+    // the window's look, the day, other tables than the tasks' or too many tasks changed.
+    static std::optional<std::vector<TaskListRows::Next>>
+    follow(const Basis& basis, const TaskListLines& lines, const std::vector<AgendaSectionItem>& items,
+           const TaskListEntries::Context& context, std::vector<qsizetype>& counts);
+};
+
+} // namespace vorlenk

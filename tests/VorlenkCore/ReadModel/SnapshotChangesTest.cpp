@@ -1,0 +1,154 @@
+#include "VorlenkCore/ReadModel/SnapshotChanges.h"
+
+#include "WorkspaceFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vorlenk {
+namespace {
+
+using test::WorkspaceFixture;
+
+TaskItem ranked(const char* id, const char* rank) {
+    TaskItem task = WorkspaceFixture::task(id);
+    task.order = LexoRank::fromRaw(QString::fromUtf8(rank));
+    return task;
+}
+
+// A snapshot whose lists share the rows of `base`, edited by `edit` on the lists' rows.
+WorkspaceSnapshot
+edited(const WorkspaceSnapshot& base,
+       const std::function<void(std::vector<TaskRows::Row>& live, std::vector<TaskRows::Row>& logged,
+                                WorkspaceSnapshot&)>& edit) {
+    WorkspaceSnapshot next = base;
+    std::vector<TaskRows::Row> live = base.tasks.rows();
+    std::vector<TaskRows::Row> logged = base.loggedTasks.rows();
+    edit(live, logged, next);
+    next.tasks = TaskRows(std::move(live));
+    next.loggedTasks = TaskRows(std::move(logged));
+    return next;
+}
+
+TaskRows::Row row(TaskItem task) {
+    return std::make_shared<const TaskItem>(std::move(task));
+}
+
+QStringList ids(const std::vector<const TaskItem*>& rows) {
+    QStringList result;
+    for (const TaskItem* task : rows)
+        result << task->id.rawValue;
+    return result;
+}
+
+TEST(SnapshotChangesTest, TellsTheRowsThatLeftAndArrivedInEachListAndWhetherOtherTablesChanged) {
+    WorkspaceSnapshot base;
+    base.tasks =
+        TaskRows({ranked("a", "0|10"), ranked("b", "0|20"), ranked("c", "0|30"), ranked("d", "0|40")});
+    base.loggedTasks = TaskRows({ranked("old", "0|05")});
+    base.projects = {WorkspaceFixture::project("p")};
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<TaskRows::Row>&, std::vector<TaskRows::Row>&, WorkspaceSnapshot&)>
+            edit;
+        QStringList liveLeft, liveArrived, taskIds;
+        int left, arrived;
+        bool otherTables;
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, {}, {}, {}, 0, 0, false},
+        {"a title",
+         [](auto& live, auto&, auto&) {
+             TaskItem b = *live[1];
+             b.title = QStringLiteral("Buy milk");
+             live[1] = row(b);
+         },
+         {"b"},
+         {"b"},
+         {"b"},
+         1,
+         1,
+         false},
+        {"a task arrives between two",
+         [](auto& live, auto&, auto&) { live.insert(live.begin() + 2, row(ranked("bb", "0|25"))); },
+         {},
+         {"bb"},
+         {"bb"},
+         0,
+         1,
+         false},
+        {"the last goes", [](auto& live, auto&, auto&) { live.pop_back(); }, {"d"}, {}, {"d"}, 1, 0, false},
+        {"the first moves to the end",
+         [](auto& live, auto&, auto&) {
+             TaskItem a = *live[0];
+             a.order = LexoRank::fromRaw(QStringLiteral("0|50"));
+             live.erase(live.begin());
+             live.push_back(row(a));
+         },
+         {"a"},
+         {"a"},
+         {"a"},
+         1,
+         1,
+         false},
+        {"a task is logged, its row moving lists",
+         [](auto& live, auto& logged, auto&) {
+             const TaskRows::Row c = live[2];
+             live.erase(live.begin() + 2);
+             logged.push_back(c);
+         },
+         {"c"},
+         {},
+         {"c"},
+         1,
+         1,
+         false},
+        {"a project renamed",
+         [](auto&, auto&, WorkspaceSnapshot& next) { next.projects.front().name = QStringLiteral("Garden"); },
+         {},
+         {},
+         {},
+         0,
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkspaceSnapshot after = edited(base, c.edit);
+        const std::optional<SnapshotChanges> changes = SnapshotChanges::between(base, after, 100);
+        ASSERT_TRUE(changes.has_value());
+        EXPECT_EQ(ids(changes->liveLeft), c.liveLeft);
+        EXPECT_EQ(ids(changes->liveArrived), c.liveArrived);
+        QStringList taskIds;
+        for (const ID<TaskItem>& id : changes->taskIds)
+            taskIds << id.rawValue;
+        taskIds.sort();
+        EXPECT_EQ(taskIds, c.taskIds);
+        EXPECT_EQ(int(changes->left.size()), c.left);
+        EXPECT_EQ(int(changes->arrived.size()), c.arrived);
+        EXPECT_EQ(changes->otherTables, c.otherTables);
+        // The rows point into their own snapshots.
+        for (const TaskItem* task : changes->liveArrived)
+            EXPECT_TRUE(
+                std::ranges::any_of(after.tasks.rows(), [&](const auto& r) { return r.get() == task; }));
+        for (const TaskItem* task : changes->liveLeft)
+            EXPECT_TRUE(
+                std::ranges::any_of(base.tasks.rows(), [&](const auto& r) { return r.get() == task; }));
+    }
+}
+
+TEST(SnapshotChangesTest, GivesNoneBeyondTheLimitAsForAReadAfreshThatSharesNoRow) {
+    WorkspaceSnapshot base;
+    base.tasks = TaskRows({ranked("a", "0|10"), ranked("b", "0|20"), ranked("c", "0|30")});
+    // Equal tasks in rows of their own, as a full read gives them: every row differs.
+    WorkspaceSnapshot reread = base;
+    reread.tasks = TaskRows(base.tasks.toVector());
+    EXPECT_FALSE(SnapshotChanges::between(base, reread, 4).has_value());
+    const std::optional<SnapshotChanges> within = SnapshotChanges::between(base, reread, 6);
+    ASSERT_TRUE(within.has_value());
+    EXPECT_EQ(within->taskIds.size(), 3);
+    EXPECT_TRUE(SnapshotChanges::between(base, base, 0).has_value());
+}
+
+} // namespace
+} // namespace vorlenk

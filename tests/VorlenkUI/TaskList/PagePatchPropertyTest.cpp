@@ -1,0 +1,431 @@
+// A page followed through random runs of real commits on a workspace file: after every commit, and after
+// every change of its folds, selection or open task, the page's list model patched from the one before
+// equals one built afresh from the same snapshot, and so do the lines patched into its list (sections,
+// rows, headers with their counts); the list is told of the lines that changed only, and a line that
+// stays keeps its identity.
+#include "Platform/Undo/UndoManager.h"
+#include "VorlenkCore/Database/Rows/AreaRow.h"
+#include "VorlenkCore/Database/Rows/TagRow.h"
+#include "VorlenkCore/Mutations/MutationHandler.h"
+#include "VorlenkCore/Mutations/ProjectPatch.h"
+#include "VorlenkCore/Mutations/SyncSignal.h"
+#include "VorlenkCore/ReadModel/WorkspaceFixture.h"
+#include "VorlenkCore/ReadModel/WorkspaceStore.h"
+#include "VorlenkUI/ListModel/ListModelFixture.h"
+#include "VorlenkUI/ListModel/ListModelPatch.h"
+#include "VorlenkUI/TaskList/TaskListEntries.h"
+#include "VorlenkUI/TaskList/TaskListPatch.h"
+#include "VorlenkUI/TaskList/TaskListRows.h"
+#include "support/EventLoop.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+
+namespace vorlenk::test {
+namespace {
+
+const SyncMeta synced{SyncState::synced, {}, {}, {}, 0, {}};
+
+// One page as a window follows it: its model and the state and indexes it was built for, and its lines.
+struct FollowedPage {
+    std::optional<SidebarItem> page;
+    std::shared_ptr<const ListModel> model{};
+    ListModel::ViewState state{};
+    std::shared_ptr<const WorkspaceIndexes> indexes{};
+    std::unique_ptr<TaskListRows> rows = std::make_unique<TaskListRows>();
+    std::optional<TaskListPatch::Basis> basis{};
+};
+
+// What the window shows of its tasks beside the pages' own state.
+struct WindowState {
+    QSet<ID<TaskItem>> selected;
+    std::optional<ID<TaskItem>> openTask;
+    std::optional<ID<TaskItem>> closingEditor;
+};
+
+class PagePatchPropertyTest : public ::testing::Test, protected WorkspaceFixture {
+protected:
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(at(2024, 6, 1, 10));
+    Calendar calendar = Calendar::gregorian(QTimeZone("Europe/Berlin"));
+
+    static TaskItem ranked(const QString& id, int rank) {
+        TaskItem t = task("x");
+        t.id = ID<TaskItem>(id);
+        t.title = id;
+        if (rank % 9 != 0)
+            t.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(rank, 4, 10, QLatin1Char('0')));
+        return t;
+    }
+
+    // Two areas, five projects (two in areas, one in Someday), a tag, and tasks in every list, many with
+    // subtasks (some in lists of their own), headers in a project, logged and trashed ones.
+    void seed() {
+        database->writer().write([&](Connection& db) {
+            for (int a = 0; a < 2; ++a) {
+                Area area;
+                area.id = ID<Area>(QStringLiteral("area-%1").arg(a));
+                area.name = area.id.rawValue;
+                area.createdAt = area.updatedAt = at(2024, 1, 1);
+                TableRows::insert(db, Synced<Area>{area, synced});
+            }
+            for (int p = 0; p < 5; ++p) {
+                Project project = WorkspaceFixture::project("p");
+                project.id = ID<Project>(QStringLiteral("project-%1").arg(p));
+                project.name = project.id.rawValue;
+                project.order = LexoRank::fromRaw(QStringLiteral("0|%1").arg(p * 3, 4, 10, QLatin1Char('0')));
+                if (p >= 3)
+                    project.areaId = ID<Area>(QStringLiteral("area-%1").arg(p - 3));
+                project.isSomedayMaybe = p == 2;
+                TableRows::insert(db, Synced<Project>{project, synced});
+            }
+            Tag tag;
+            tag.id = ID<Tag>("tag-0");
+            tag.name = QStringLiteral("Errands");
+            tag.createdAt = tag.updatedAt = at(2024, 1, 1);
+            TableRows::insert(db, Synced<Tag>{tag, synced});
+            for (int i = 0; i < 48; ++i) {
+                TaskItem t = ranked(QStringLiteral("task-%1").arg(i), (i * 17) % 53);
+                if (i % 3 == 0)
+                    t.projectId = ID<Project>(QStringLiteral("project-%1").arg(i % 5));
+                else if (i % 5 == 1)
+                    t.areaId = ID<Area>(QStringLiteral("area-%1").arg(i % 2));
+                switch (i % 6) {
+                case 0:
+                    t.isInInbox = !t.projectId && !t.areaId;
+                    t.isAnytime = !t.isInInbox;
+                    break;
+                case 1:
+                    t.isInToday = true;
+                    break;
+                case 2:
+                    t.isInSomedayMaybe = true;
+                    break;
+                case 3:
+                    t.isWaitingFor = true;
+                    break;
+                default:
+                    t.isAnytime = true;
+                }
+                if (i % 7 == 3)
+                    t.tagIds = {tag.id};
+                // Subtasks: most under the task before them, some in a list of their own.
+                if (i % 4 == 2 && i > 1) {
+                    t.parentId = ID<TaskItem>(QStringLiteral("task-%1").arg(i - 1));
+                    t.isInToday = t.isInSomedayMaybe = t.isWaitingFor = t.isInInbox = false;
+                    t.isAnytime = i % 8 == 2;
+                }
+                if (i % 11 == 10 && t.projectId) {
+                    t.type = TaskType::header;
+                    t.parentId.reset();
+                }
+                if (i % 13 == 5)
+                    t.isLogged = t.isCompleted = true;
+                if (i % 17 == 9) {
+                    t.isTrashed = true;
+                    t.trashedAt = at(2024, 5, 30);
+                }
+                if (i % 5 == 2)
+                    t.dueDate = DayDate{2024, 6, 1 + i % 6};
+                TableRows::insert(db, Synced<TaskItem>{t, synced});
+            }
+        });
+    }
+};
+
+std::vector<std::optional<SidebarItem>> pages() {
+    std::vector<std::optional<SidebarItem>> all{std::nullopt};
+    for (const GtdList list : {GtdList::inbox, GtdList::today, GtdList::upcoming, GtdList::anytime,
+                               GtdList::someday, GtdList::waitingFor, GtdList::delegated})
+        all.push_back(SidebarItem::list(list));
+    for (int p = 0; p < 5; ++p)
+        all.push_back(SidebarItem::project(ID<Project>(QStringLiteral("project-%1").arg(p))));
+    for (int a = 0; a < 2; ++a)
+        all.push_back(SidebarItem::area(ID<Area>(QStringLiteral("area-%1").arg(a))));
+    return all;
+}
+
+std::string describe(const std::optional<SidebarItem>& page) {
+    return page ? page->description().toStdString() : std::string("none");
+}
+
+TEST_F(PagePatchPropertyTest, APatchedPageEqualsAFreshBuildAfterEveryCommit) {
+    seed();
+    UndoManager undo;
+    MutationHandler handler(database, std::make_shared<NoSyncSignal>(), clock, &undo);
+    WorkspaceStore store(database, calendar, clock);
+    WorkspaceStore reference(database, calendar, clock);
+    store.start();
+    ASSERT_TRUE(waitUntil([&] { return store.snapshotVersion() > 0; }));
+
+    int followedModels = 0;
+    int followedLines = 0;
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+        std::vector<FollowedPage> followed;
+        for (const std::optional<SidebarItem>& page : pages())
+            followed.push_back(FollowedPage{page});
+        WindowState window;
+        QSet<ID<Project>> collapsedProjects;
+        QSet<ID<TaskItem>> collapsedTasks;
+        int created = 0;
+        for (int step = 0; step < 45; ++step) {
+            reference.sweepTrashAndLoad();
+            const WorkspaceSnapshot& now = reference.snapshot();
+            const auto anyTask = [&]() -> ID<TaskItem> {
+                return now.tasks.empty() ? ID<TaskItem>("task-0")
+                                         : now.tasks[size_t(pick(int(now.tasks.size())))].id;
+            };
+            const auto anyParent = [&]() -> ID<TaskItem> {
+                for (int tries = 0; tries < 20; ++tries) {
+                    const ID<TaskItem> id = anyTask();
+                    const std::optional<TaskItem> found = reference.task(id);
+                    if (found && !found->parentId && found->type != TaskType::header)
+                        return id;
+                }
+                return anyTask();
+            };
+            const auto anyProject = [&] { return ID<Project>(QStringLiteral("project-%1").arg(pick(5))); };
+            const int kind = pick(24);
+            std::string what = std::to_string(kind);
+            try {
+                switch (kind) {
+                case 0:
+                case 1: {
+                    TaskItem t = ranked(QStringLiteral("new-%1-%2").arg(seed).arg(++created), pick(60));
+                    switch (pick(4)) {
+                    case 0:
+                        t.projectId = anyProject();
+                        break;
+                    case 1:
+                        t.areaId = ID<Area>(QStringLiteral("area-%1").arg(pick(2)));
+                        break;
+                    case 2:
+                        t.parentId = anyParent();
+                        break;
+                    default:
+                        break;
+                    }
+                    t.isAnytime = pick(2) == 0;
+                    t.isInToday = !t.isAnytime && pick(2) == 0;
+                    t.isInInbox = !t.isAnytime && !t.isInToday;
+                    handler.apply(Mutation::CreateTask{t, std::nullopt});
+                    break;
+                }
+                case 2:
+                case 3:
+                    handler.apply(Mutation::SetCompleted{{anyTask()}, pick(3) != 0});
+                    break;
+                case 4:
+                case 5:
+                    handler.apply(Mutation::RenameTask{anyTask(), QStringLiteral("title %1").arg(step)});
+                    break;
+                case 6:
+                    handler.apply(Mutation::AssignToProject{{anyTask()}, anyProject()});
+                    break;
+                case 7:
+                    handler.apply(Mutation::AssignToArea{{anyTask()},
+                                                         ID<Area>(QStringLiteral("area-%1").arg(pick(2)))});
+                    break;
+                case 8:
+                    handler.apply(Mutation::SetTags{
+                        {anyTask()}, pick(2) ? std::vector{ID<Tag>("tag-0")} : std::vector<ID<Tag>>{}});
+                    break;
+                case 9:
+                    handler.apply(
+                        Mutation::NestTasks{{anyTask()}, anyParent(), RankPosition<ID<TaskItem>>::end()});
+                    break;
+                case 10:
+                    handler.apply(Mutation::DetachTasks{{anyTask()}, GtdStatus::anytime, std::nullopt});
+                    break;
+                case 11:
+                    handler.apply(Mutation::SetStatus{{anyTask()}, allGtdStatuses[size_t(pick(6))]});
+                    break;
+                case 12:
+                    handler.apply(Mutation::ReorderTasks{{anyTask()},
+                                                         ContainerKey::project(anyProject()),
+                                                         pick(2)
+                                                             ? RankPosition<ID<TaskItem>>::start()
+                                                             : RankPosition<ID<TaskItem>>::after(anyTask()),
+                                                         {}});
+                    break;
+                case 13:
+                    handler.apply(
+                        Mutation::TrashTasks{{anyTask()}, TrashScope::thisTask, pick(2) == 0, std::nullopt});
+                    break;
+                case 14:
+                case 15:
+                    if (undo.canUndo())
+                        undo.undo();
+                    break;
+                case 16:
+                    if (undo.canRedo())
+                        undo.redo();
+                    break;
+                case 17: {
+                    handler.apply(
+                        Mutation::SetDates{{anyTask()},
+                                           FieldChange<DayDate>::set(DayDate{2024, 6, 2 + pick(20)}),
+                                           FieldChange<DayDate>::unchanged()});
+                    break;
+                }
+                case 18:
+                    handler.apply(Mutation::SetFlagged{{anyTask()}, pick(2) == 0});
+                    break;
+                case 19: {
+                    // A project's own record changes: the pages are built afresh, and followed again after.
+                    ProjectPatch patch;
+                    patch.isSomedayMaybe = pick(2) == 0;
+                    handler.apply(Mutation::UpdateProject{anyProject(), patch});
+                    break;
+                }
+                case 20:
+                    handler.apply(Mutation::DeleteTasks{{anyTask()}});
+                    break;
+                default: {
+                    // No commit: the window folds or unfolds, selects, opens or closes.
+                    what += " window";
+                    const ID<TaskItem> id = anyTask();
+                    switch (pick(5)) {
+                    case 0:
+                        if (!collapsedTasks.remove(id))
+                            collapsedTasks.insert(id);
+                        break;
+                    case 1: {
+                        const ID<Project> project = anyProject();
+                        if (!collapsedProjects.remove(project))
+                            collapsedProjects.insert(project);
+                        break;
+                    }
+                    case 2:
+                        window.selected = {id};
+                        break;
+                    case 3:
+                        window.openTask = pick(2) ? std::optional(id) : std::nullopt;
+                        break;
+                    default:
+                        window.closingEditor = pick(2) ? std::optional(id) : std::nullopt;
+                        break;
+                    }
+                }
+                }
+            } catch (const std::exception& refused) {
+                what += std::string(" refused: ") + refused.what();
+            }
+            reference.sweepTrashAndLoad();
+            ASSERT_TRUE(waitUntil([&] { return store.snapshot() == reference.snapshot(); }))
+                << "step " << step << " mutation " << what;
+
+            for (FollowedPage& page : followed) {
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " mutation " << what << " page " << describe(page.page));
+                ListModel::ViewState state;
+                state.collapsedTasks = collapsedTasks;
+                state.collapsedProjects = collapsedProjects;
+                const ListModel fresh = ListModel::make(page.page, state, store);
+                std::shared_ptr<const ListModel> model;
+                if (page.model) {
+                    const std::optional<SnapshotChanges> changes = SnapshotChanges::between(
+                        *page.indexes->snapshot, store.snapshot(), ListModelPatch::changeLimit);
+                    std::optional<ListModel> patched;
+                    if (changes)
+                        patched = ListModelPatch::follow(*page.model, page.state, *page.indexes, *changes,
+                                                         page.page, state, store);
+                    if (patched) {
+                        ++followedModels;
+                        EXPECT_EQ(render(*patched), render(fresh));
+                        EXPECT_TRUE(*patched == fresh);
+                        model = std::make_shared<const ListModel>(std::move(*patched));
+                    }
+                }
+                if (!model)
+                    model = std::make_shared<const ListModel>(fresh);
+                page.model = model;
+                page.state = state;
+                page.indexes = store.sharedIndexes();
+
+                // The lines of the model, patched into the list from the lines it had.
+                TaskListEntries::Context context{store, calendar, page.page};
+                context.selected = window.selected;
+                context.collapsedTasks = collapsedTasks;
+                context.openTask = window.openTask;
+                context.closingEditor = window.closingEditor;
+                std::vector<AgendaSectionItem> items = AgendaSectionItem::plain(model->sections);
+                std::vector<qsizetype> freshCounts;
+                const std::vector<TaskListEntry> expected =
+                    TaskListEntries::build(AgendaSectionItem::plain(fresh.sections), context, &freshCounts);
+                std::vector<qsizetype> counts;
+                std::optional<std::vector<TaskListRows::Next>> next;
+                if (page.basis)
+                    next = TaskListPatch::follow(*page.basis, page.rows->entries(), items, context, counts);
+                TaskListRows& rows = *page.rows;
+                // What the list was told: lines changed, arrived and gone by id, and never a reset.
+                QHash<QString, TaskListLines::Line> before;
+                for (size_t at = 0; at < rows.entries().size(); ++at)
+                    before.insert(rows.entries()[at].id, rows.entries().line(at));
+                QStringList changed, arrived, gone;
+                int resets = 0;
+                const QList<QMetaObject::Connection> told{
+                    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                                     [&](const QModelIndex& first, const QModelIndex& last) {
+                                         for (int i = first.row(); i <= last.row(); ++i)
+                                             changed << rows.entries()[size_t(i)].id;
+                                     }),
+                    QObject::connect(&rows, &QAbstractItemModel::rowsInserted,
+                                     [&](const QModelIndex&, int first, int last) {
+                                         for (int i = first; i <= last; ++i)
+                                             arrived << rows.entries()[size_t(i)].id;
+                                     }),
+                    QObject::connect(&rows, &QAbstractItemModel::rowsAboutToBeRemoved,
+                                     [&](const QModelIndex&, int first, int last) {
+                                         for (int i = first; i <= last; ++i)
+                                             gone << rows.entries()[size_t(i)].id;
+                                     }),
+                    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { ++resets; }),
+                };
+                if (next) {
+                    ++followedLines;
+                    rows.patch(std::move(*next));
+                    EXPECT_EQ(counts, freshCounts);
+                } else {
+                    rows.apply(expected);
+                    counts = freshCounts;
+                }
+                for (const QMetaObject::Connection& connection : told)
+                    QObject::disconnect(connection);
+                page.basis = TaskListPatch::Basis::of(std::move(items), std::move(counts), context);
+
+                ASSERT_EQ(rows.entries().size(), expected.size());
+                for (size_t at = 0; at < expected.size(); ++at) {
+                    EXPECT_EQ(rows.entries()[at].id, expected[at].id) << "line " << at;
+                    EXPECT_TRUE(rows.entries()[at] == expected[at])
+                        << "line " << expected[at].id.toStdString();
+                }
+                EXPECT_EQ(resets, 0);
+                // A line that stays is never taken out and put back, and is told changed only when it did.
+                for (const QString& id : arrived)
+                    EXPECT_FALSE(gone.contains(id)) << id.toStdString() << " lost its identity";
+                for (const QString& id : changed) {
+                    const int at = rows.indexOf(id);
+                    ASSERT_GE(at, 0) << id.toStdString();
+                    EXPECT_FALSE(before.contains(id) && *before.value(id) == rows.entries()[size_t(at)])
+                        << id.toStdString() << " told changed without a change";
+                }
+                if (HasFailure()) {
+                    ADD_FAILURE() << "failing seed " << seed << " at step " << step << " mutation " << what
+                                  << " on " << describe(page.page);
+                    return;
+                }
+            }
+        }
+    }
+    // The pages were followed, not only built afresh.
+    EXPECT_GT(followedModels, 0);
+    EXPECT_GT(followedLines, 0);
+}
+
+} // namespace
+} // namespace vorlenk::test
