@@ -876,4 +876,6 @@ ApplicationWindow {
         }
         // qmllint enable unqualified
     }
+
+    FocusRingLayer {}
 }
